@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/penalty_double.h"
 #include "engine/bidding/responses/small_response_tests.h"
+#include "engine/bidding/slam/continuation_side_rules.h"
 #include "engine/bidding/slam/later_call_continuation_context.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -92,6 +93,18 @@ void mark() {
 }
 void aceAsk(Context& c) {
     askForAcesFourNotrump(c.decided, c.strain);
+}
+// The side rules choose the call; when they advise a pass the routine ends at once with the
+// contract to stand, and the caller records the pass. False then: the routine returns without
+// a call.
+bool sideRules(Context& c) {
+    AGlobal& g = sharedGlobal();
+    Flag passWanted = 0;
+    continuationSideRules(c.decided, passWanted, c.strain);
+    if (!c.decided || !passWanted) return true;
+    g.slamAuctionFlag = 1;
+    g.keepContractMark = 1;
+    return false;
 }
 void cue(Context& c, char level) {
     setOurSideFlagB();
@@ -231,7 +244,7 @@ bool gameAuctionTries(Context& c) {
     // With two aces: ask in a major below the five level, cue-bid in a minor.
     if (isSuitLetter(c.highSuit) && c.bidStrain != c.savedDStrain &&
         partnersNewSuitAfterOurJump(c) && aceCount() >= 2) {
-        if (g.callLevel > '4') return true;
+        if (g.callLevel > '4') return sideRules(c);
         if (isMajorLetter(c.highSuit)) {
             aceAsk(c);
         } else {
@@ -251,9 +264,11 @@ bool gameAuctionTries(Context& c) {
             suspendConventionSwitches();
             clearOurSideFlagC();
             aceAsk(c);
+            return true;
         }
     }
-    return true;
+    // Otherwise the side rules choose.
+    return sideRules(c);
 }
 
 // Group C, cue bids, slam tries and game contracts. False when the routine returns without a
@@ -283,7 +298,9 @@ bool cueBidsAndSlamTries(Context& c) {
     if (c.savedEStrain != c.savedFStrain && c.longLength >= 7 &&
         c.savedFStrain == c.bidStrain && c.bidStrain == c.savedDStrain &&
         c.savedEStrain == c.savedAStrain) {
-        if (!ourSideMadeJumpBid() && workRank(c.longSuit, 2) >= kTen) {
+        // After our jump the side rules choose.
+        if (ourSideMadeJumpBid()) return sideRules(c);
+        if (workRank(c.longSuit, 2) >= kTen) {
             Flag preempt = 0;
             chooseOvercall(0, c.strain, c.decided, preempt);
         }
@@ -382,7 +399,11 @@ void laterCallContinuation(char& strain) {
     // Group A.
     partnersConventionalCall(c);
     // Group B, then group C when it bid nothing.
-    if (!c.decided && !belowGame(c) && !cueBidsAndSlamTries(c)) return;
+    if (!c.decided && !belowGame(c)) {
+        // B6. Saved calls E and F in one strain and no jump of ours: the side rules choose.
+        if (c.savedEStrain == c.savedFStrain && noJumps() && !sideRules(c)) return;
+        if (!cueBidsAndSlamTries(c)) return;
+    }
     // Group G.
     if (!lateSlamTry(c)) return;
     close(c);

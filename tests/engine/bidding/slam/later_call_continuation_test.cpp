@@ -57,8 +57,9 @@ TEST_F(LaterCallContinuationTest, PartnersConventionalCall) {
 }
 
 // Our major agreed, partner's new suit (or notrump) below game over his minor: four of our
-// major with nine points; short of them nothing is chosen: a pass, or no call at all in a
-// game-forcing auction.
+// major with nine points; short of them the side rules choose (saved calls E and F alike, no
+// jump of ours), and with game values between us and our suits raised their rule 11a bids
+// four of partner's last suit.
 TEST_F(LaterCallContinuationTest, FourOfOurMajorBelowGame) {
     struct Case {
         int handPoints;
@@ -68,8 +69,8 @@ TEST_F(LaterCallContinuationTest, FourOfOurMajorBelowGame) {
     };
     const Case cases[] = {
         {9, false, "3hN", "4s"},
-        {8, true, "3hN", "none"},
-        {8, false, "3hN", "P"},
+        {8, true, "3hN", "4h"},
+        {8, false, "3hN", "4h"},
         {9, false, "2tN", "4s"},  // his notrump ranks above his minor too
     };
     for (const Case& c : cases) {
@@ -82,6 +83,40 @@ TEST_F(LaterCallContinuationTest, FourOfOurMajorBelowGame) {
                    22, c.forcing);
         EXPECT_EQ(run(), c.expected);
         EXPECT_EQ(g.bidDecidedFlag != 0, c.expected == "4s");
+    }
+}
+
+// Saved calls E and F in one strain and no jump of ours: the side rules choose. All four suits
+// bid below three notrump take the jump to four of our suit; with nothing to choose they advise
+// a pass, and the routine ends at once with the contract to stand, leaving the pass to its
+// caller.
+TEST_F(LaterCallContinuationTest, SideRulesWithSavedCallsEAndFAlike) {
+    struct Case {
+        std::string_view hand;
+        LateAuction auction;
+        int points;
+        std::string expected;
+        char strain;
+        int keep;  // keepContractMark and slamAuctionFlag
+    };
+    const Case cases[] = {
+        {"KQ32.Q3.A32.J432",
+         {.current = "2dN", .lastCall = "2dN", .lastBid = "2dN", .savedA = "1cS",
+          .savedD = "1hN", .savedE = "1sS", .savedF = "1sS", .highSuit = 's', .stage = 5},
+         14, "4s", 's', 0},
+        {"K432.Q32.J32.432",
+         {.current = "2hN", .lastCall = "2hN", .lastBid = "2hN", .savedA = "1hN",
+          .highSuit = 'h', .stage = 5},
+         10, "none", 'b', 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachLater(c.hand, c.auction, c.points, false);
+        g.keepContractMark = 0;
+        EXPECT_EQ(run(), c.expected);
+        EXPECT_EQ(strain, c.strain);
+        EXPECT_EQ(g.keepContractMark, c.keep);
+        EXPECT_EQ(g.slamAuctionFlag, c.keep);
     }
 }
 
@@ -107,7 +142,8 @@ TEST_F(LaterCallContinuationTest, LongFirstSuitOverPartnersGame) {
 }
 
 // Partner's 3NT after our notrump rebid and his minor: a weak hand short in his suit leaves
-// the call to the caller; a better one passes.
+// the call to the caller; a better one goes to the side rules, which advise a pass: the
+// routine ends with the contract to stand and its caller records the pass.
 TEST_F(LaterCallContinuationTest, PartnersThreeNotrumpOverOurNotrumpRebid) {
     struct Case {
         std::string_view hand;
@@ -115,7 +151,7 @@ TEST_F(LaterCallContinuationTest, PartnersThreeNotrumpOverOurNotrumpRebid) {
     };
     const Case cases[] = {
         {"AK32.Q5432.32.32", "none"},
-        {"AK32.AQ432.32.32", "P"},
+        {"AK32.AQ432.32.32", "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
@@ -124,11 +160,15 @@ TEST_F(LaterCallContinuationTest, PartnersThreeNotrumpOverOurNotrumpRebid) {
                     .savedD = "2dN", .savedE = "2hS", .savedF = "3tS", .stage = 5},
                    24, false);
         EXPECT_EQ(run(), c.expected);
+        EXPECT_EQ(g.keepContractMark, c.hand == "AK32.AQ432.32.32");
     }
 }
 
 // Partner's conventional notrump and no suit agreed: a six-card suit with a void is bid; else
-// a pass below game, or no call in a game-forcing auction.
+// a pass below game, or no call in a game-forcing auction. (Partner's notrump is saved call
+// F, so the side rules, which need saved calls E and F alike, do not choose first; with them
+// alike the side rules' rule 3 bids the cheapest clubs, saved call A's strain, with the seven
+// hearts.)
 TEST_F(LaterCallContinuationTest, LongSuitAfterPartnersConventionalNotrump) {
     struct Case {
         std::string_view hand;
@@ -146,11 +186,17 @@ TEST_F(LaterCallContinuationTest, LongSuitAfterPartnersConventionalNotrump) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.forcing);
         reachLater(c.hand,
                    {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedA = "1cS",
-                    .stage = 5},
+                    .savedF = "2tN", .stage = 5},
                    12, c.forcing);
         g.userCallMeaningA = 1;
         EXPECT_EQ(run(), c.expected);
     }
+    reachLater("32.AKJ9876.5432.",
+               {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedA = "1cS",
+                .stage = 5},
+               12, false);
+    g.userCallMeaningA = 1;
+    EXPECT_EQ(run(), "3c");
 }
 
 // Partner's raise of the suit we named at our third call, at the advanced level: six with

@@ -62,7 +62,8 @@ constexpr const char* kFourKings = "K5.KQ642.K43.K63";
 constexpr const char* kThreeKings = "AK5.KQJ642.AK4.5";
 
 // With no conversation open the plain dispatch makes no call; the conversation step hands the
-// turn to the later calls' continuation, whose one call (here a pass) settles the turn.
+// turn to the later calls' continuation, whose side rules advise a pass: the step records it,
+// the one call of the turn, and the contract stands.
 TEST_F(SlamDispatchTest, StatesOtherThanTheAnswerMakeNoCall) {
     struct Case {
         Row row;
@@ -74,13 +75,13 @@ TEST_F(SlamDispatchTest, StatesOtherThanTheAnswerMakeNoCall) {
           {"5tN", "5tN", "", "", "", "", 'h', ' '},
           {},
           {"none", 0, ' ', 0, 0}},
-         {"P", 1, ' ', 0, 0}},
+         {"P", 1, ' ', 0, 1}},
         {{"a state it does not know",
           kTwoKings,
           {"5tN", "5tN", "", "", "", "", 'h', '9'},
           {},
           {"none", 0, '9', 0, 0}},
-         {"P", 1, '9', 0, 0}},
+         {"P", 1, '9', 0, 1}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dispatch(c.row), c.row.expected) << c.row.name;
@@ -140,19 +141,27 @@ TEST_F(SlamDispatchTest, TheAskerDecidesAfterTheReply) {
 // continuation, which records its own call, a pass leaving no strain: the turn has exactly that
 // one call and is decided, also when the contract is to stand (keepContractMark).
 TEST_F(SlamDispatchTest, StepContinuationRecordsOneCall) {
+    const SlamAuction overFiveNotrump{"5tN", "5tN", "", "", "", "", 'h', ' '};
+    // Partner's two hearts below game, our saved call E in spades: the later calls'
+    // continuation records its own pass.
+    const SlamAuction belowGame{"2hN", "2hN", "", "", "", "1sS", 'h', ' '};
     struct Case {
         const char* name;
+        SlamAuction auction;
         int continuation;
         bool keep;
         Outcome expected;
     };
     const Case cases[] = {
-        {"the fifth call", 1, false, {"P", 1, ' ', 0, 0}},
-        {"the later calls", 0, false, {"P", 1, ' ', 0, 0}},
-        {"the later calls, the contract to stand", 0, true, {"P", 1, ' ', 0, 1}},
+        {"the fifth call", overFiveNotrump, 1, false, {"P", 1, ' ', 0, 0}},
+        {"the later calls: the side rules' pass", overFiveNotrump, 0, false, {"P", 1, ' ', 0, 1}},
+        {"the later calls, the contract to stand", overFiveNotrump, 0, true, {"P", 1, ' ', 0, 1}},
+        {"the later calls' own pass", belowGame, 0, false, {"P", 1, ' ', 0, 0}},
+        {"the later calls' own pass, the contract to stand", belowGame, 0, true,
+         {"P", 1, ' ', 0, 1}},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(southHolds(kTwoKings, {"5tN", "5tN", "", "", "", "", 'h', ' '}));
+        ASSERT_TRUE(southHolds(kTwoKings, c.auction));
         g.keepContractMark = c.keep;
         Flag decided = 7;
         slamConversationStep(c.continuation, decided);
@@ -427,7 +436,7 @@ TEST_F(SlamDispatchTest, StepFallBackRules) {
          {"4cN", "4cN", "", "", "", "", 'c', ' ', ' ', 'N'},
          false,
          '0',
-         {"P", 1, ' ', 0, 0}},
+         {"P", 1, ' ', 0, 1}},
         {"partner's Gerber while a state '1' answer passes",
          {"4cN", "4cN", "", "", "", "", 'h', '1', ' ', 'N'},
          false,
