@@ -11,6 +11,7 @@
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/decide_slam_bidding.h"
 #include "engine/bidding/slam/slam_ask_state.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -143,9 +144,14 @@ Next ownSeatAskRules(FifthCallContext& ctx) {
         ctx.close();
         return Next::Done;
     }
-    // Rule 14. The slam conversation under way: (slamConversationStep(0, ctx.decided) decides
-    // here, not built yet) the slam tries.
-    if (ourSlamAskState() != kUnset) return Next::SlamTries;
+    // Rule 14. The slam conversation under way: its step makes the call and closes the turn;
+    // when it makes none, the slam tries.
+    if (ourSlamAskState() != kUnset) {
+        slamConversationStep(0, ctx.decided);
+        if (!ctx.decided) return Next::SlamTries;
+        ctx.close();
+        return Next::Done;
+    }
     // Rule 15. Advanced: partner's raise of our long suit over their overcall, controls and
     // a short suit: ask for aces.
     const char theirs = ctx.theirBid.strain;

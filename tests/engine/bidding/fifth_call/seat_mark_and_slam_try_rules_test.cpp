@@ -133,9 +133,10 @@ TEST_F(SeatMarkAndSlamTryRulesTest, NoControlToCueBidOverGame) {
     EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), "P");
 }
 
-// The seat holding the mark, with the slam conversation under way but no slam try to make
-// (the recorded letter is not ours): the group makes no call and hands the turn on undecided,
-// so the later groups still try their rules.
+// The seat holding the mark, with the slam conversation under way but no step for it (the
+// key-card queen ask with Roman Key Card off) and no slam try to make (the recorded letter is
+// not ours): the group makes no call and hands the turn on undecided, so the later groups
+// still try their rules.
 TEST_F(SeatMarkAndSlamTryRulesTest, NoSlamTryHandsOnUndecided) {
     struct Case {
         const char* what;
@@ -148,11 +149,40 @@ TEST_F(SeatMarkAndSlamTryRulesTest, NoSlamTryHandsOnUndecided) {
         g.sideSeatLetterMark[1] = 'S';
         g.sideHighestSuitNamed[1] = 's';
         g.auctionLetters[3] = c.recorded;
-        g.nsSlamAskState = '1';
+        g.nsSlamAskState = '3';
         g.doublerLetter = '0';
         EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), "none");
         EXPECT_EQ(ctx.exit, FifthCallExit::None);
         EXPECT_EQ(ctx.decided, 0);
+    }
+}
+
+// Rule 14: the seat holding the mark hands its turn to the slam conversation, whose step makes
+// the call and closes the turn: in ask state '1' partner's four spades asks nothing, so the
+// answer is a pass; in state '0' the asker's decision over our six spades standing with an ace
+// missing is a pass that ends the conversation.
+TEST_F(SeatMarkAndSlamTryRulesTest, SlamConversationStepMakesTheCall) {
+    struct Case {
+        const char* what;
+        const char* current;
+        char state;
+        int done;  // slamSequenceDone
+    };
+    const Case cases[] = {
+        {"state '1': the answer", "4sN", '1', 0},
+        {"state '0': the decision", "6sN", '0', 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach("K32.Q432.Q32.J32", {c.current, c.current, "1sS", "3sS", c.current}));
+        g.sideSeatLetterMark[1] = 'S';
+        g.sideHighestSuitNamed[1] = 's';
+        g.nsSlamAskState = c.state;
+        g.doublerLetter = '0';
+        EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), "P");
+        EXPECT_EQ(ctx.exit, FifthCallExit::Close);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(g.slamSequenceDone, c.done);
     }
 }
 
