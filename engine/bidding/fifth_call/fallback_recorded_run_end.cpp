@@ -2,6 +2,8 @@
 // over their bid, our strong opening's slam moves, partner's jump shift, the doubled and
 // redoubled auctions, the inverted minor, and the short branch (rules 272 to 274) that
 // settles a hand between partner's two suits. Every hand that reaches this end makes a call.
+#include <cstddef>
+
 #include "engine/bidding/fifth_call/fallback_late_rule_terms.h"
 #include "engine/bidding/fifth_call/fifth_call_fallback_context.h"
 #include "engine/bidding/fifth_call/fifth_call_fallback_groups.h"
@@ -9,8 +11,10 @@
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -442,8 +446,17 @@ void fallbackRecordedRunEnd(FifthCallFallbackContext& ctx) {
         ctx.raiseAndBidAtHeldLevel(ctx.lastCallStrain);
         return;
     }
-    // (271: every other hand goes to the slam conversation, slamConversationStep, not built
-    // yet; until it is, the hand goes on to the last resort.)
+    // 271. Every other hand: the slam conversation's step (with the fifth call's continuation)
+    // makes the call. When it leaves the contract to stand without a call, the seat passes:
+    // the turn holds exactly one call.
+    AGlobal& g = sharedGlobal();
+    const std::size_t callsBefore = g.auctionHistory.size();
+    slamConversationStep(1, ctx.decided);
+    if (g.auctionHistory.size() == callsBefore) {
+        recordPass();
+        countPassForLho();
+    }
+    ctx.ended = true;
 }
 
 void fallbackGroupRecordedRunShortBranch(FifthCallFallbackContext& ctx) {

@@ -389,10 +389,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:5.J.KT73.AKQT653 KQJ32.AKQ94.QJ8. 64.7653.9654.J94 AT987.T82.A2.872", kWest, true,
          true, {"P", "P"}, "P 1c 2c P 3s 4c P P P", "4c", kNorth},
         // South's fifth call by the hint: the fallback rule that repeats our last bid has no
-        // bid of ours on record to repeat, does not fire, and the later rules choose.
+        // bid of ours on record to repeat and does not fire; rule 271 hands the turn to the
+        // slam conversation's step, whose fifth-call continuation chooses nothing for the
+        // near-yarborough and passes North's 4d.
         {"South's fifth call over North's 4d after doubling East's 1d",
          "N:3.KJ9.Q97632.AK3 A864.82.AKJT85.T KJ2.AQT7..QJ8754 QT975.6543.4.962", kEast, false,
-         false, {"hint", "hint", "hint"}, "1d Db P 3d Db 3h P 4d P 5d P P P", "5d", kNorth},
+         false, {"hint", "hint", "hint"}, "1d Db P 3d Db 3h P 4d P P P", "4d", kNorth},
         // West's fourth call after his double of South's 4d and North's redouble: the loop
         // hands West the contract marked as doubled, and the rule that doubles again does not
         // apply to a contract the auction has redoubled. West passes and the auction ends.

@@ -64,9 +64,9 @@ TEST_F(BidFifthCallTest, GerberReplyAndNothingElse) {
 
 // Rule 4: with Acol, after our 2NT rebid and partner's three-level return to our first suit in
 // a quiet auction, fewer than 19 HCP pass, and the refusal mark stays for the next stage. When
-// rule 4 does not apply the later rules decide: with these flat hands the fallback rules' last
-// resort takes the minor-suit rebid rules' notrump try over partner's clubs, 3NT with spades
-// stopped.
+// rule 4 does not apply the later rules decide: with these flat hands the fallback rules' rule
+// 271 hands the turn to the slam conversation's step, whose fifth-call continuation chooses
+// nothing over partner's clubs and passes, with no refusal mark.
 TEST_F(BidFifthCallTest, AcolMinimumPassesPartnersPreference) {
     struct Case {
         const char* what;
@@ -74,12 +74,13 @@ TEST_F(BidFifthCallTest, AcolMinimumPassesPartnersPreference) {
         bool acol;
         const char* savedD;
         const char* call;
+        bool refusalMark;
     };
     const Case cases[] = {
-        {"Acol, 18 HCP", "AK3.KQ2.KJ2.Q432", true, "2tS", "P"},
-        {"Acol off: the later rules", "AK3.KQ2.KJ2.Q432", false, "2tS", "3t"},
-        {"19 HCP: the later rules", "AK3.KQ2.KQ2.Q432", true, "2tS", "3t"},
-        {"our rebid was not 2NT: the later rules", "AK3.KQ2.KJ2.Q432", true, "2hS", "3t"},
+        {"Acol, 18 HCP", "AK3.KQ2.KJ2.Q432", true, "2tS", "P", true},
+        {"Acol off: the later rules", "AK3.KQ2.KJ2.Q432", false, "2tS", "P", false},
+        {"19 HCP: the later rules", "AK3.KQ2.KQ2.Q432", true, "2tS", "P", false},
+        {"our rebid was not 2NT: the later rules", "AK3.KQ2.KJ2.Q432", true, "2hS", "P", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,7 +88,7 @@ TEST_F(BidFifthCallTest, AcolMinimumPassesPartnersPreference) {
         g.nsAcol = c.acol;
         const std::string call = entryCall();
         EXPECT_EQ(call, c.call);
-        EXPECT_EQ(g.keepContractMark != 0, call == "P");
+        EXPECT_EQ(g.keepContractMark != 0, c.refusalMark);
     }
 }
 
