@@ -1,6 +1,7 @@
 #include "engine/bidding/late_auction/bid_seventh_call.h"
 
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
@@ -34,9 +35,13 @@ void bidSeventhCall() {
     }
     // 6. The slam-state and strong-opening rules.
     if (!c.callMade()) seventhCallSlamStateRules(c);
-    // A slam conversation that none of them answered belongs to the slam-ask dispatch, not to
-    // the later groups, which all read a side with no conversation running.
-    if (!c.callMade() && ourSlamAskState() != kUnset) return lateCallClosing(c);
+    // Rule 10. A slam conversation that none of them answered: the slam-ask dispatch makes the
+    // call, then the closing steps. The later groups all read a side with no conversation
+    // running.
+    if (!c.callMade() && ourSlamAskState() != kUnset) {
+        dispatchSlamAskState(c.decided);
+        return lateCallClosing(c);
+    }
 
     // 7. After our strong two-bid: the strong two-bid rules, which end the turn.
     if (!c.callMade() && theirSideFlagFBit() && ourConvention("myTwoWeakBidF") &&

@@ -86,20 +86,29 @@ TEST_F(SeventhCallBeforeHandOverTest, NotrumpAfterPartnersMark) {
 
 // After our strong two-bid, our hearts below game: with no slam conversation the strong
 // two-bid rules bid on; while a conversation runs that no slam rule answers, none of the
-// later groups is tried and the seat passes.
+// later groups is tried: the slam-ask dispatch has the turn (rule 10). With nothing for it to
+// do (the queen-ask step once the conversation is complete) the seat passes; partner's 5NT
+// king ask (Roman Key Card off) is answered by steps, three kings six spades.
 TEST_F(SeventhCallBeforeHandOverTest, RunningSlamConversationSkipsTheLaterGroups) {
     struct Case {
         char slamState;
+        std::string_view partners;
         std::string expected;
     };
-    const Case cases[] = {{' ', "4h"}, {'1', "P"}};
+    const Case cases[] = {{' ', "3hN", "4h"}, {'3', "3hN", "P"}, {'1', "5tN", "6s"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slamState);
-        reach(southHolds("KQ32.AKQ32.K32.2"), {.current = "3hN", .lastCall = "3hN",
+        reach(southHolds("KQ32.AKQ32.K32.2"), {.current = c.partners, .lastCall = c.partners,
                                                 .lastBid = "2cS", .highSuit = 'h', .stage = 6});
         g.nsTwoWeakBid = 1;
         g.ewSideMarkF = 1;  // our side opened at the two level
         g.nsSlamAskState = c.slamState;
+        g.slamSequenceDone = c.slamState == '3';
+        if (c.slamState == '1') {
+            // Blackwood's plain king ask, not a key-card follow-up.
+            g.nsBlackwood = 1;
+            g.nsRkc = 0;
+        }
         EXPECT_EQ(routineCall(bidSeventhCall), c.expected);
     }
 }
