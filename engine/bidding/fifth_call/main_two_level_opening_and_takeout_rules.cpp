@@ -13,8 +13,10 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/strong_two_entry.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -153,15 +155,33 @@ bool ourSuitOverTheirBid(const FifthCallMainContext& ctx) {
            (g.callLevel <= '5' || (g.callLevel == '6' && g.callStrain < ctx.highSuit));
 }
 
+// The slam conversation's step makes the turn's call and the rule set ends; when the step
+// leaves the contract to stand without a call, the seat passes, so the turn holds one call.
+void slamStepMakesTheCall(FifthCallMainContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const std::size_t callsBefore = g.auctionHistory.size();
+    slamConversationStep(0, ctx.decided);
+    if (g.auctionHistory.size() == callsBefore) {
+        recordPass();
+        countPassForLho();
+    }
+    ctx.ended = 1;
+}
+
 // Rule 61: our strong two (2C, or Benjamin's 2D) among weak twos. A slam conversation under way
-// belongs to the slam conversation's next step, not built yet: the rule then stays out and the
-// rules go on at rule 62. Otherwise the rule settles the call: a pass over our own last call,
+// goes to the conversation's step, which makes the call. Otherwise the rule settles the call:
+// a pass over our own last call,
 // our long suit over partner's double, the answer to partner's Gerber, a pass over partner's
 // double, our suit over their bid with slam values, else the strong-two continuation rules.
 void ourStrongTwoAmongWeakTwos(FifthCallMainContext& ctx) {
     AGlobal& g = sharedGlobal();
-    if (!theirSideFlagFBit() || !ourConvention("myTwoWeakBidF") || !isOurStrongTwoBid() ||
-        ourSlamAskState() != kUnset) {
+    if (!theirSideFlagFBit() || !ourConvention("myTwoWeakBidF") || !isOurStrongTwoBid()) {
+        return;
+    }
+    // Rule 61 The slam conversation under way: its step makes the call.
+    if (ourSlamAskState() != kUnset) {
+        slamStepMakesTheCall(ctx);
+        ctx.decided = 1;
         return;
     }
     // Rule 61 Our last call is the one of our last bid: pass.
@@ -265,7 +285,11 @@ void takeoutSequences(FifthCallMainContext& ctx) {
         ctx.askForAces(true);
         return;
     }
-    // Rule 66 (left out: the slam conversation's next step is not built yet)
+    // Rule 66 After our take-out, the slam conversation under way: its step makes the call.
+    if (takeout && ourSlamAskState() != kUnset) {
+        slamStepMakesTheCall(ctx);
+        return;
+    }
     // Rule 67 Advanced, after our jump and two-over-one, a fourth suit to name: the fourth
     // suit forcing.
     if (g.levelAdvanced && ourSideMadeJumpBid() && ctx.savedAStrain <= kDiamondLetter &&

@@ -67,6 +67,25 @@ TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, TwoLevelOpenings) {
           kStrongTwos},
          "6s",
          true},
+        {"rule 66: after our take-out, a slam conversation under way: its step, a pass",
+         {"AKQJ32.AK2.32.32",
+          20,
+          {"2s", "P", "2t", "P", "3c", "P"},
+          "2sS",
+          "2tN",
+          "3cN",
+          "",
+          "",
+          'b',
+          false,
+          20,
+          -1,
+          [](AGlobal& g) {
+              g.nsStrongOpeningMark = 1;
+              g.nsSlamAskState = '1';
+          }},
+         "P",
+         true},
         {"rule 64: strong twos, partner's 2NT after our take-out, 20 points: our spades again",
          {"AKQJ32.AK2.32.32",
           20,
@@ -92,7 +111,7 @@ TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, TwoLevelOpenings) {
 
 // Rule 61: our strong 2C among weak twos settles the call (its slam-conversation step apart):
 // a pass over our own last call, the answer to partner's 4C after his notrump, our suit over
-// their bid with slam values. While a slam conversation is under way the rule stays out.
+// their bid with slam values. While a slam conversation is under way its step makes the call.
 TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, OurStrongTwoAmongWeakTwos) {
     const std::vector<std::string> overTheirHearts = {"P", "P", "2c", "P", "2d", "3h"};
     const std::vector<std::string> partnersGerber = {"P", "P", "2c", "P", "2t",
@@ -121,11 +140,11 @@ TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, OurStrongTwoAmongWeakTwos) {
           -1, kOurWeakTwo},
          "4c",
          true},
-        {"a slam conversation under way: the rule stays out",
+        {"a slam conversation under way: its step answers, a pass (nothing was asked)",
          {"AKQ2.AK2.A2.KQ32", 24, overTheirHearts, "2cS", "", "2cS", "", "", 'b', false, -1, -1,
           slamTalkUnderWay},
-         "",
-         false},
+         "P",
+         true},
     };
     runRows(*this, rows);
 }
