@@ -66,7 +66,7 @@ void splinterCloseWithBid(SplinterContext& ctx) {
         return;
     }
     makeCall(ctx.bidStrain);
-    if (g.auctionCharB == kUnset && ctx.referenceStrain != kNoStrain) {
+    if (!isSetLetter(g.auctionCharB) && ctx.referenceStrain != kNoStrain) {
         if (ourLastBidStrainIndex() > 0) {
             saveCallE();
         } else {

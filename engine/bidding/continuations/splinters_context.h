@@ -60,3 +60,18 @@ void jumpShiftOrCueInLongSuit(char& strain, Flag& decided);
 // The rule groups, each ending the seat's turn.
 void splinterNotrumpGroup(SplinterContext& ctx);
 void splinterJumpShiftGroup(SplinterContext& ctx);
+// The suit group's first rules: partner bid a suit, or has no call of his own.
+void splinterSuitGroup(SplinterContext& ctx);
+
+// Partner's cue bid of their suit, or a game-forcing auction: the answer, ending the turn (true);
+// false when neither holds.
+bool splinterCueBidAnswers(SplinterContext& ctx);
+
+// Over their two different majors: the minor with more cards, then more high-card points,
+// diamonds on a tie, into chosenSuit. False, nothing written, unless their last bid and saved
+// call A are two different majors.
+bool pickMinorAgainstMajors();
+// Over their two different minors: the longer major, then the one with more high-card points,
+// spades on a tie, into chosenSuit. False, nothing written, unless their two strains are two
+// different minors.
+bool pickMajorAgainstMinors();

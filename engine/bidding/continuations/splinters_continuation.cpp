@@ -48,8 +48,11 @@ void continuationRulesWithSplinters() {
         splinterJumpShiftGroup(ctx);
         return;
     }
-    // Partner's suit: the suit group (not built yet).
-    if (ctx.partnerStrain != kNoStrain) return;
+    // Partner's suit.
+    if (ctx.partnerStrain != kNoStrain) {
+        splinterSuitGroup(ctx);
+        return;
+    }
     // Partner has no call of his own. A strong two-suiter after our negative-double sequence
     // bids its top suit, jumping with 22 points.
     if (g.auctionCharC == g.actingLetter && strongTwoSuiter()) {
@@ -62,5 +65,6 @@ void continuationRulesWithSplinters() {
         splinterBidAt(ctx, '1', otherFourCardSuitOfTwoSuiter());
         return;
     }
-    // Otherwise the suit group, marked as partner having no call (not built yet).
+    // Otherwise the suit group, with partner having no call.
+    splinterSuitGroup(ctx);
 }

@@ -99,7 +99,7 @@ bool openingRules(SplinterContext& ctx) {
     const bool noFourCardMajorToShow =
         (lengthOf(kSpadeLetter) < 4 || ctx.theirBidStrain == kSpadeLetter) &&
         (lengthOf(kHeartLetter) < 4 || ctx.theirBidStrain == kHeartLetter);
-    if (checkTheirTransferOrBrozel(true) && g.callLevel <= '2' && isBalanced() && g.redoublerLetter == kUnset &&
+    if (checkTheirTransferOrBrozel(true) && g.callLevel <= '2' && isBalanced() && !isSetLetter(g.redoublerLetter) &&
         hcp() >= 14 && (ctx.partnerSuit < kClubs || g.callLevel > '2' || noFourCardMajorToShow)) {
         setOurSideFlagB();
         splinterBidAt(ctx, '2', kNotrumpLetter);
@@ -146,7 +146,7 @@ void withoutFreeSuit(SplinterContext& ctx) {
     }
     // Rule J9.
     if (hcp() <= 23 && ctx.lastCallSuitLength <= 4 && isMinorLetter(partner) &&
-        ctx.theirCallABidder == kUnset && ctx.theirBidLevel == '1' && g.callLevel == '3' &&
+        !isSetLetter(ctx.theirCallABidder) && ctx.theirBidLevel == '1' && g.callLevel == '3' &&
         currentByPartner() && ctx.longSuitLength <= 4 && checkTheirTransferOrBrozel(true) && isBalanced() &&
         partnerIsPassedHand()) {
         splinterPass();

@@ -145,7 +145,7 @@ bool suitAndGameRules(SplinterContext& ctx, char partnerLevel) {
         (hasSingleton() && !singletonHonourNotAce());
     if (ctx.pointsWithShortness >= 19 && ctx.longSuitLength >= 6 &&
         workRank(ctx.longSuit, 4) == kJack && shortInTheirBidSuit(ctx) &&
-        ctx.theirCallABidder == kUnset && shortness && aceCount() >= 2) {
+        !isSetLetter(ctx.theirCallABidder) && shortness && aceCount() >= 2) {
         splinterBidAt(ctx, '6', ctx.freeSuit);
         return true;
     }
@@ -167,7 +167,7 @@ bool suitAndGameRules(SplinterContext& ctx, char partnerLevel) {
     }
     // Rule N13.
     if (isMajorLetter(ctx.freeSuit) && g.combinedPoints >= 13 && shortInTheirBidSuit(ctx) &&
-        ctx.theirCallABidder == kUnset) {
+        !isSetLetter(ctx.theirCallABidder)) {
         splinterBidAt(ctx, '1', ctx.freeSuit);
         return true;
     }

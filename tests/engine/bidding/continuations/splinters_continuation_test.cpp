@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/auction_records.h"
@@ -215,6 +216,71 @@ TEST_F(SplintersContinuationTest, LebensohlOverTheirOvercall) {
          "2hE", "", twoLevelMark, "P"},
         {"over two clubs: no relay, pass", "K32.32.QJ432.K32",
          {"2cE", "1tN", "1tN", "1tN", "", "", "", 'b', 1}, 21, 10, "2cE", "", lebensohl, "P"},
+    });
+}
+
+// West opened 1C, North overcalled 1S, East passed or raised to 2C.
+const LateAuction kOneSpadeOvercall{"1sN", "1sN", "1sN", "1sN", "", "", "", 'b', 1};
+const LateAuction kOverTheirRaise{"2cE", "1sN", "1sN", "1sN", "", "", "", 'b', 1};
+const auto nothing = [](AGlobal&) {};
+
+// Partner bid a suit: a weak hand passes; a strong balanced hand with their suit stopped jumps
+// in notrump (2NT with 21 or 22, 3NT with 24).
+TEST_F(SplintersContinuationTest, PartnersSuitStrongNotrumpOrPass) {
+    check({
+        {"ten points: pass", "K32.Q32.J432.Q32", kOverTheirRaise, 14, 10, "2cE", "1cW", nothing,
+         "P"},
+        {"22 balanced, clubs stopped: 2NT", "AQ2.KQ32.AQ3.K32", kOneSpadeOvercall, 26, 22, "1cW",
+         "1cW", nothing, "2t"},
+        {"24 balanced, clubs stopped: 3NT", "AQ2.KQ32.AQ3.K32", kOneSpadeOvercall, 26, 24, "1cW",
+         "1cW", nothing, "3t"},
+    });
+}
+
+// North overcalled 1H, East bid 2C: a five-card spade suit with 19 points jumps to 3S; with 16
+// high-card points and no earlier call of theirs it is bid at the cheapest level.
+TEST_F(SplintersContinuationTest, NewSuitOverPartnersSuit) {
+    const LateAuction overOneHeart{"2cE", "1hN", "1hN", "1hN", "", "", "", 'b', 1};
+    check({
+        {"20 high-card points: 3S", "AKJ32.K32.AQ2.K2", overOneHeart, 24, 19, "2cE", "", nothing,
+         "3s"},
+        {"16 high-card points: 2S", "AKJ32.K32.Q32.K2", overOneHeart, 24, 19, "2cE", "", nothing,
+         "2s"},
+        {"16 high-card points after their two calls: 3S", "AKJ32.K32.Q32.K2", overOneHeart, 24, 19,
+         "2cE", "1cW", nothing, "3s"},
+    });
+}
+
+// Partner has no call and West's 1NT overcall of South's 1H is the current call: a double with
+// a balanced 16; a pass with 15.
+TEST_F(SplintersContinuationTest, DoubleOfTheirOneNotrump) {
+    const LateAuction overTheirNotrump{"1tW", "1hS", "1hS", "1hS", "", "", "", 'b', 1};
+    for (const auto& [hand, hcp, expected] :
+         {std::tuple{"AQ2.KQ432.K32.Q2", 16, "Db"}, std::tuple{"AQ2.KQ432.Q32.Q2", 15, "P"}}) {
+        SCOPED_TRACE(hand);
+        resetSharedGlobalForTests();
+        reach(southHolds(hand), overTheirNotrump, 20);
+        g.auctionHistory = {"P", "P", "1h", "1t", "P", "P"};
+        setCall(g.ewLastBid, "1tW");
+        g.ewLastBidStrain = 't';
+        setCall(g.ewSavedCallA, "1tW");
+        handPoints = hcp;
+        preamble();
+        continuationRulesWithSplinters();
+        ASSERT_EQ(g.auctionHistory.size(), 7U);
+        EXPECT_EQ(g.auctionHistory.back(), expected);
+    }
+}
+
+// Partner cue-bid their hearts: a free minor at the cheapest level, game in a six-card major,
+// and without a five-card suit a four-card spade suit outside their two strains.
+TEST_F(SplintersContinuationTest, AnswersToPartnersCueBid) {
+    const LateAuction cueBid{"2hN", "2hN", "2hN", "1cS", "", "", "", 'b', 2};
+    check({
+        {"five diamonds: 3D", "KQ32.32.AJ432.32", cueBid, 20, -1, "1hW", "", nothing, "3d"},
+        {"six spades: 4S", "KJ9432.32.A32.32", cueBid, 20, -1, "1hW", "", nothing, "4s"},
+        {"four spades, their hearts and clubs: 2S", "K432.32.Q32.K432", cueBid, 20, -1, "1hW",
+         "1cE", nothing, "2s"},
     });
 }
 
