@@ -284,4 +284,17 @@ TEST_F(SplintersContinuationTest, AnswersToPartnersCueBid) {
     });
 }
 
+// East opened 1H and North bid 3NT. With six hearts (their suit) and no other five-card suit
+// there is no free suit to bid: where a rule names that suit the seat passes rather than leave
+// its turn without a call.
+TEST_F(SplintersContinuationTest, NoFreeSuitToBidIsAPass) {
+    const LateAuction overTheirHearts{"3tN", "3tN", "3tN", "3tN", "", "", "", 'b', 1};
+    check({
+        {"16 points, six of their hearts: pass", "AQ.KQJ932.K32.32", overTheirHearts, 25, 16,
+         "1hE", "1hE", nothing, "P"},
+        {"16 points, six spades: 4S", "KQJ932.AQ.K32.32", overTheirHearts, 25, 16, "1hE", "1hE",
+         nothing, "4s"},
+    });
+}
+
 }  // namespace
