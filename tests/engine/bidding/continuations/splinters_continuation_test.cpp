@@ -297,4 +297,20 @@ TEST_F(SplintersContinuationTest, NoFreeSuitToBidIsAPass) {
     });
 }
 
+// Partner's jump shift in spades is our free suit too: with 23 combined we ask for aces and
+// name spades as our suit (Blackwood on); with 22 the splinter in their diamonds follows.
+TEST_F(SplintersContinuationTest, AceAskInPartnersMajor) {
+    const auto on = [](AGlobal& g) {
+        partnerJumped(g);
+        rhoPassed(g);
+        splinters(g);
+        g.nsBlackwood = 1;
+    };
+    check({
+        {"23 combined: 4NT", "AKQ32.A32.2.Q432", kTwoSpadeJump, 23, -1, "1dW", "1dW", on, "4t"},
+        {"22 combined: 4D", "AKQ32.A32.2.Q432", kTwoSpadeJump, 22, -1, "1dW", "1dW", on, "4d"},
+    });
+    EXPECT_EQ(ourHighestSuitBid(), 's');
+}
+
 }  // namespace
