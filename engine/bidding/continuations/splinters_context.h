@@ -8,8 +8,8 @@
 #include "engine/core/types.h"
 
 struct SplinterContext {
-    char freeSuit = '0';            // a five-card suit the opponents have not bid; '0' none
-    Suit longSuit = kNoSuit;        // the strictly longest suit; 0 on a tie
+    char freeSuit = '0';      // a five-card suit the opponents have not bid; '0' none
+    Suit longSuit = kNoSuit;  // the strictly longest suit; 0 on a tie
     std::int32_t longSuitLength = 0;
     char longSuitStrain = kNotrumpLetter;  // 't' on a tie
     std::int32_t lastCallSuitLength = -1;  // cards in our last call's strain (-1 no strain)
@@ -25,11 +25,11 @@ struct SplinterContext {
     char theirCallABidder = kUnset;
     std::int32_t pointsWithShortness = 0;  // hand points and shortness in their suits
     std::int32_t stoppedSuits = 0;
-    char highSuit = kNoStrain;             // our side's highest suit named
+    char highSuit = kNoStrain;  // our side's highest suit named
 
-    char bidStrain = kNoStrain;            // the strain handed to the call
+    char bidStrain = kNoStrain;  // the strain handed to the call
     Flag decided = 0;
-    char referenceStrain = kNoStrain;      // the strain the closing bookkeeping compares with
+    char referenceStrain = kNoStrain;  // the strain the closing bookkeeping compares with
 };
 
 // The working values, with decided clear and the reference strain partner's.

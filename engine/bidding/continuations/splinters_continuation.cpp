@@ -11,8 +11,7 @@ namespace {
 
 // A strong two-suiter: two equal suits of five or more, 19 points and a void or a singleton.
 bool strongTwoSuiter() {
-    return equalTwoSuiterTopSuit() != '0' && sharedGlobal().bidderPoints >= 19 &&
-           shortSomewhere();
+    return equalTwoSuiterTopSuit() != '0' && sharedGlobal().bidderPoints >= 19 && shortSomewhere();
 }
 
 // The strong two-suiter after our side's negative-double sequence: the top suit, as a jump

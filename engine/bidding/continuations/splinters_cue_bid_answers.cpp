@@ -55,11 +55,10 @@ void overTheirTwoStrains(SplinterContext& ctx) {
     char chosen = kNoStrain;
     bool settled = false;  // step 4.6 follows at once
     g.newBidLevel = '1';
-    const bool noMajorOutside =
-        (lengthOf(kSpadeLetter) < 4 || ctx.theirBidStrain == kSpadeLetter ||
-         ctx.theirCallAStrain == kSpadeLetter) &&
-        (lengthOf(kHeartLetter) < 4 || ctx.theirBidStrain == kHeartLetter ||
-         ctx.theirCallAStrain == kHeartLetter);
+    const bool noMajorOutside = (lengthOf(kSpadeLetter) < 4 || ctx.theirBidStrain == kSpadeLetter ||
+                                 ctx.theirCallAStrain == kSpadeLetter) &&
+                                (lengthOf(kHeartLetter) < 4 || ctx.theirBidStrain == kHeartLetter ||
+                                 ctx.theirCallAStrain == kHeartLetter);
     if (ctx.theirBidStrain == ctx.theirCallAStrain && g.callLevel <= '3' &&
         checkTheirTransferOrBrozel(false) && (notFour333() == 0 || notFour432() == 0)) {
         // Step 4.1.
@@ -141,8 +140,8 @@ bool pickMajorAgainstMinors() {
 // then end the turn).
 bool splinterCueBidAnswers(SplinterContext& ctx) {
     const AGlobal& g = sharedGlobal();
-    const bool partnerCueBid = ctx.partnerStrain == ctx.theirBidStrain &&
-                               (ourSideFlagB() || ourStage() == 2);
+    const bool partnerCueBid =
+        ctx.partnerStrain == ctx.theirBidStrain && (ourSideFlagB() || ourStage() == 2);
     if (!ctx.gameForcing && !partnerCueBid) return false;
     // Step 1.
     clearOurSideFlagB();

@@ -99,8 +99,9 @@ bool openingRules(SplinterContext& ctx) {
     const bool noFourCardMajorToShow =
         (lengthOf(kSpadeLetter) < 4 || ctx.theirBidStrain == kSpadeLetter) &&
         (lengthOf(kHeartLetter) < 4 || ctx.theirBidStrain == kHeartLetter);
-    if (checkTheirTransferOrBrozel(true) && g.callLevel <= '2' && isBalanced() && !isSetLetter(g.redoublerLetter) &&
-        hcp() >= 14 && (ctx.partnerSuit < kClubs || g.callLevel > '2' || noFourCardMajorToShow)) {
+    if (checkTheirTransferOrBrozel(true) && g.callLevel <= '2' && isBalanced() &&
+        !isSetLetter(g.redoublerLetter) && hcp() >= 14 &&
+        (ctx.partnerSuit < kClubs || g.callLevel > '2' || noFourCardMajorToShow)) {
         setOurSideFlagB();
         splinterBidAt(ctx, '2', kNotrumpLetter);
         return true;
@@ -147,14 +148,15 @@ void withoutFreeSuit(SplinterContext& ctx) {
     // Rule J9.
     if (hcp() <= 23 && ctx.lastCallSuitLength <= 4 && isMinorLetter(partner) &&
         !isSetLetter(ctx.theirCallABidder) && ctx.theirBidLevel == '1' && g.callLevel == '3' &&
-        currentByPartner() && ctx.longSuitLength <= 4 && checkTheirTransferOrBrozel(true) && isBalanced() &&
-        partnerIsPassedHand()) {
+        currentByPartner() && ctx.longSuitLength <= 4 && checkTheirTransferOrBrozel(true) &&
+        isBalanced() && partnerIsPassedHand()) {
         splinterPass();
         return;
     }
     // Rule J10.
     if (hcp() >= 17 && ctx.lastCallSuitLength >= 3 && isMinorLetter(partner) &&
-        g.callLevel <= '3' && ctx.longSuitLength <= 4 && checkTheirTransferOrBrozel(true) && isBalanced()) {
+        g.callLevel <= '3' && ctx.longSuitLength <= 4 && checkTheirTransferOrBrozel(true) &&
+        isBalanced()) {
         splinterBidAt(ctx, '1', kNotrumpLetter);
         return;
     }
@@ -234,7 +236,8 @@ bool splinterRules(SplinterContext& ctx) {
     }
     // Rule J20.
     const bool raiseValues =
-        combined() >= 17 && (!isGameContract() || (theirSideVulnerable() && !rhoPassedSinceMyBid()));
+        combined() >= 17 &&
+        (!isGameContract() || (theirSideVulnerable() && !rhoPassedSinceMyBid()));
     if (isMajorLetter(partner) && partnerMadeJumpShift() && ctx.lastCallSuitLength >= 4 &&
         raiseValues && (!redoubledByThem() || ctx.lastCallSuitLength >= 5)) {
         raiseOurHighestSuitBid(partner);
@@ -243,8 +246,8 @@ bool splinterRules(SplinterContext& ctx) {
     }
     // Rule J21.
     const std::int32_t aces = aceCount();
-    if (ctx.lastCallSuitLength >= 5 && combined() >= 22 && suitWithLength(1) == ctx.theirBidStrain &&
-        !singletonHonourNotAce() &&
+    if (ctx.lastCallSuitLength >= 5 && combined() >= 22 &&
+        suitWithLength(1) == ctx.theirBidStrain && !singletonHonourNotAce() &&
         (aces >= 2 || (aces == 1 && partner != kClubLetter && holdsKingInOurHighestSuit())) &&
         !slamAskUnsafe()) {
         raiseOurHighestSuitBid(partner);
@@ -273,7 +276,8 @@ bool fitRules(SplinterContext& ctx) {
         return true;
     }
     // Rule J24.
-    if (points() >= 18 && workRank(ctx.longSuit, 1) >= kQueen && workRank(ctx.longSuit, 2) >= kTen) {
+    if (points() >= 18 && workRank(ctx.longSuit, 1) >= kQueen &&
+        workRank(ctx.longSuit, 2) >= kTen) {
         setOurSideFlagB();
         splinterBidAt(ctx, '1', ctx.freeSuit);
         return true;

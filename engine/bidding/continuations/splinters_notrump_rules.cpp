@@ -48,8 +48,7 @@ void freeSuitWithJump(SplinterContext& ctx, bool values) {
         splinterPass();
         return;
     }
-    const bool room =
-        g.callLevel == '1' || (g.callLevel == '2' && g.callStrain < ctx.freeSuit);
+    const bool room = g.callLevel == '1' || (g.callLevel == '2' && g.callStrain < ctx.freeSuit);
     if (values && room) {
         setJumpShift(ctx.freeSuit);
         splinterBidAt(ctx, '3', ctx.freeSuit);
@@ -68,13 +67,11 @@ bool overTheirTwoLevelBid(SplinterContext& ctx, char partnerLevel) {
                                     ourSideFlagF();
     // Rule N1. 6NT with 20 and four aces, or 22 and three aces with their suit held short
     // without its ace; else notrump at the cheapest level.
-    if (afterPartnersThree && !benjaminDiamonds && hcp() >= 19 && isBalanced() &&
-        aceCount() >= 3) {
+    if (afterPartnersThree && !benjaminDiamonds && hcp() >= 19 && isBalanced() && aceCount() >= 3) {
         const Suit theirs = theirLastBidStrainIndex();
-        const bool slam =
-            hcp() >= 20 && (aceCount() == 4 || (hcp() >= 22 && aceCount() == 3 &&
-                                                 workRank(theirs, 1) != kAce &&
-                                                 lengthOfSuit(theirs) <= 2));
+        const bool slam = hcp() >= 20 && (aceCount() == 4 || (hcp() >= 22 && aceCount() == 3 &&
+                                                              workRank(theirs, 1) != kAce &&
+                                                              lengthOfSuit(theirs) <= 2));
         splinterBidAt(ctx, slam ? '6' : '1', kNotrumpLetter);
         return true;
     }
@@ -84,8 +81,7 @@ bool overTheirTwoLevelBid(SplinterContext& ctx, char partnerLevel) {
         return true;
     }
     // Rule N3.
-    if (ourConvention("myLebensohlF") &&
-        (ctx.pointsWithShortness <= 18 || ctx.losingTricks >= 9) &&
+    if (ourConvention("myLebensohlF") && (ctx.pointsWithShortness <= 18 || ctx.losingTricks >= 9) &&
         ctx.theirBidStrain != kClubLetter && g.callLevel == '2' && ctx.theirBidLevel == '2' &&
         ourSideFlagF()) {
         splinterBidAt(ctx, '1', kClubLetter);
@@ -140,9 +136,9 @@ bool suitAndGameRules(SplinterContext& ctx, char partnerLevel) {
     }
     // Rule N10. Six of the suit with A-K-Q-J sixth, their suit short, the shortness to spare
     // and two aces.
-    const bool shortness =
-        hasTwoVoids() || (hasTwoOrMoreSingletons() && ctx.pointsWithShortness >= 21) ||
-        (hasSingleton() && !singletonHonourNotAce());
+    const bool shortness = hasTwoVoids() ||
+                           (hasTwoOrMoreSingletons() && ctx.pointsWithShortness >= 21) ||
+                           (hasSingleton() && !singletonHonourNotAce());
     if (ctx.pointsWithShortness >= 19 && ctx.longSuitLength >= 6 &&
         workRank(ctx.longSuit, 4) == kJack && shortInTheirBidSuit(ctx) &&
         !isSetLetter(ctx.theirCallABidder) && shortness && aceCount() >= 2) {
@@ -150,11 +146,10 @@ bool suitAndGameRules(SplinterContext& ctx, char partnerLevel) {
         return true;
     }
     // Rule N11.
-    if (ctx.pointsWithShortness >= 19 && ctx.pointsWithShortness <= 25 &&
-        ctx.longSuitLength <= 6 && isMinorLetter(ctx.longSuitStrain) && g.callLevel <= '3' &&
-        g.callStrain != kNotrumpLetter && ctx.theirBidStrain != ctx.theirCallAStrain &&
-        checkTheirTransferOrBrozel(false) && !hasVoid() && partnerIsPassedHand() &&
-        rhoIsPassedHand()) {
+    if (ctx.pointsWithShortness >= 19 && ctx.pointsWithShortness <= 25 && ctx.longSuitLength <= 6 &&
+        isMinorLetter(ctx.longSuitStrain) && g.callLevel <= '3' && g.callStrain != kNotrumpLetter &&
+        ctx.theirBidStrain != ctx.theirCallAStrain && checkTheirTransferOrBrozel(false) &&
+        !hasVoid() && partnerIsPassedHand() && rhoIsPassedHand()) {
         if (g.callLevel == '2') setJumpShift(kNotrumpLetter);
         splinterBidAt(ctx, '3', kNotrumpLetter);
         return true;

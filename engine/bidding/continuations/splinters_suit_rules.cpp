@@ -74,9 +74,9 @@ bool strongNotrumpAndJumps(SplinterContext& ctx) {
         return true;
     }
     // Rule S2.
-    const bool notrumpShape =
-        isMinorLetter(partner) || (ctx.lastCallSuitLength <= 3 && longSuitMinor(ctx)) ||
-        (fourThreeThreeThree() && ctx.longSuit != ctx.partnerSuit);
+    const bool notrumpShape = isMinorLetter(partner) ||
+                              (ctx.lastCallSuitLength <= 3 && longSuitMinor(ctx)) ||
+                              (fourThreeThreeThree() && ctx.longSuit != ctx.partnerSuit);
     if (hasCall(ctx) && hcp() >= 19 && hcp() <= 21 && balancedOrFiveFourTwoTwo() &&
         (g.callLevel <= '2' || (ourSavedCallA(kCallLevel) == '2' && g.callLevel <= '3')) &&
         notrumpShape && checkTheirTransferOrBrozel(true)) {
@@ -91,9 +91,8 @@ bool strongNotrumpAndJumps(SplinterContext& ctx) {
         return true;
     }
     // Rule S4. A cue bid of their suit with a solid minor and no stopper.
-    if (longSuitMinor(ctx) && workRank(ctx.longSuit, 5) == kTen &&
-        ctx.pointsWithShortness >= 20 && hasCall(ctx) &&
-        majorOrNotrump(ctx.theirBidStrain) && longStrain != partner &&
+    if (longSuitMinor(ctx) && workRank(ctx.longSuit, 5) == kTen && ctx.pointsWithShortness >= 20 &&
+        hasCall(ctx) && majorOrNotrump(ctx.theirBidStrain) && longStrain != partner &&
         longStrain != ctx.theirBidStrain && ctx.lastCallSuitLength <= 2 &&
         ctx.longSuitLength <= 6 && g.callLevel <= '2' && !hasVoid() &&
         !checkTheirTransferOrBrozel(true)) {
@@ -112,16 +111,15 @@ bool strongNotrumpAndJumps(SplinterContext& ctx) {
     // Rule S6.
     if (longSuitMinor(ctx) && hasCall(ctx) && partner != longStrain &&
         !isSetLetter(ctx.theirCallABidder) && points() >= 19 && ctx.longSuitLength <= 6 &&
-        ctx.lastCallSuitLength <= 3 && g.callLevel <= '2' && !hasVoid() &&
-        partnerIsPassedHand() && checkTheirJacobyTransfer(true)) {
+        ctx.lastCallSuitLength <= 3 && g.callLevel <= '2' && !hasVoid() && partnerIsPassedHand() &&
+        checkTheirJacobyTransfer(true)) {
         splinterBidAt(ctx, '1', kNotrumpLetter);
         return true;
     }
     // Rule S7. A jump shift in a good major after partner's minor.
-    const bool goodLongSuit =
-        (ctx.longSuitLength >= 5 && workRank(ctx.longSuit, 3) == kQueen &&
-         workRank(ctx.longSuit, 1) == kAce) ||
-        (ctx.longSuitLength >= 6 && longSuitTricks(ctx) >= 10);
+    const bool goodLongSuit = (ctx.longSuitLength >= 5 && workRank(ctx.longSuit, 3) == kQueen &&
+                               workRank(ctx.longSuit, 1) == kAce) ||
+                              (ctx.longSuitLength >= 6 && longSuitTricks(ctx) >= 10);
     if (isMinorLetter(partner) && longSuitMajorOrTied(ctx) && !isSetLetter(ctx.theirCallABidder) &&
         hcp() >= 19 && hcp() <= 21 && ctx.lastCallSuitLength <= 3 && goodLongSuit &&
         g.callLevel <= '2') {
@@ -308,8 +306,7 @@ bool strongHands(SplinterContext& ctx) {
     if (!isBalanced()) return false;
     // Rule P8.
     if (g.callLevel <= '2' &&
-        ((ourSideFlagF() && ctx.theirBidStrain != kClubLetter) ||
-         isSetLetter(g.redoublerLetter)) &&
+        ((ourSideFlagF() && ctx.theirBidStrain != kClubLetter) || isSetLetter(g.redoublerLetter)) &&
         ctx.longSuitStrain != partner && (points() == 19 || points() == 20)) {
         if (rhoPassedSinceMyBid() && checkTheirTransferOrBrozel(false)) {
             splinterBidAt(ctx, '1', kNotrumpLetter);
@@ -321,8 +318,8 @@ bool strongHands(SplinterContext& ctx) {
     // Rule P9.
     if ((isMinorLetter(ctx.theirBidStrain) || ctx.theirBidStrain == kNoStrain ||
          !isSetLetter(ctx.theirBidStrain)) &&
-        partner == kHeartLetter && ctx.freeSuit == kSpadeLetter &&
-        ctx.lastCallSuitLength <= 3 && workRank(kSpades, 2) >= kJack) {
+        partner == kHeartLetter && ctx.freeSuit == kSpadeLetter && ctx.lastCallSuitLength <= 3 &&
+        workRank(kSpades, 2) >= kJack) {
         splinterBidAt(ctx, '1', kSpadeLetter);
         return true;
     }
@@ -338,8 +335,7 @@ void splinterSuitGroup(SplinterContext& ctx) {
     // auction is already above its top suit at the three level.
     const char twoSuiter = equalTwoSuiterTopSuit();
     if (!hasCall(ctx) && partnerIsPassedHand() && twoSuiter != '0' &&
-        (g.callLevel >= '4' || (g.callLevel == '3' && g.callStrain > twoSuiter)) &&
-        points() < 19) {
+        (g.callLevel >= '4' || (g.callLevel == '3' && g.callStrain > twoSuiter)) && points() < 19) {
         splinterPass();
         return;
     }

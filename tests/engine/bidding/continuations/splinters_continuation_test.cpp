@@ -94,8 +94,8 @@ TEST_F(SplintersContinuationTest, SplinterInTheirSuit) {
          "1dW", on, "4s"},
         {"the convention off: 4S", "KQ32.A32.2.AQ432", kTwoSpadeJump, 22, -1, "1dW", "1dW", off,
          "4s"},
-        {"19 combined: no splinter, 4S", "KQ32.A32.2.AQ432", kTwoSpadeJump, 19, -1, "1dW", "1dW", on,
-         "4s"},
+        {"19 combined: no splinter, 4S", "KQ32.A32.2.AQ432", kTwoSpadeJump, 19, -1, "1dW", "1dW",
+         on, "4s"},
     });
 }
 
@@ -142,8 +142,15 @@ TEST_F(SplintersContinuationTest, WithoutAFreeSuit) {
          16, "2dW", "2dW", partnerJumped, "5c"},
         {"balanced 17 with a diamond stopper: 3NT", "AK32.KQ2.K32.Q32", kThreeClubJump, 14, 17,
          "2dW", "2dW", partnerJumped, "3t"},
-        {"our own jump bid, no call of partner's: pass", "K432.Q32.J32.K32",
-         {"3hS", "3hS", "3hS", "1cS", "", "", "", 'b', 2}, 14, -1, "1dW", "1dW", weJumped, "P"},
+        {"our own jump bid, no call of partner's: pass",
+         "K432.Q32.J32.K32",
+         {"3hS", "3hS", "3hS", "1cS", "", "", "", 'b', 2},
+         14,
+         -1,
+         "1dW",
+         "1dW",
+         weJumped,
+         "P"},
     });
 }
 
@@ -164,8 +171,14 @@ TEST_F(SplintersContinuationTest, StrongTwoSuiterWithoutPartnersCall) {
 
 // The jump to three marks the jump shift, our side's bid note and the strong two-suiter note.
 TEST_F(SplintersContinuationTest, StrongTwoSuiterJumpNotes) {
-    const Row r{"22 with shortness after our double", "AKQ32.AKJ32.2.32",
-                {"2cE", "1sS", "1sS", "1sS", "", "", "", 'b', 2}, 22, 21, "2cE", "2cE", weDoubled,
+    const Row r{"22 with shortness after our double",
+                "AKQ32.AKJ32.2.32",
+                {"2cE", "1sS", "1sS", "1sS", "", "", "", 'b', 2},
+                22,
+                21,
+                "2cE",
+                "2cE",
+                weDoubled,
                 "3s"};
     EXPECT_EQ(run(r), "3s");
     EXPECT_EQ(madeJumpShift(), 1);
@@ -186,8 +199,8 @@ const auto benjamin = [](AGlobal& g) {
 // aces; else a pass, except over a Benjamin two diamonds.
 TEST_F(SplintersContinuationTest, OverPartnersThreeNotrump) {
     check({
-        {"four aces, 21: 6NT", "AK32.AQ2.A32.A32", kThreeNotrumpOverTwo, 25, -1, "2sE", "", twoLevelMark,
-         "6t"},
+        {"four aces, 21: 6NT", "AK32.AQ2.A32.A32", kThreeNotrumpOverTwo, 25, -1, "2sE", "",
+         twoLevelMark, "6t"},
         {"three aces, 22, K-Q of their diamonds: 6NT", "AK32.AQ32.KQ.A32", kThreeNotrumpOverTwo, 25,
          -1, "2dE", "", twoLevelMark, "6t"},
         {"three aces, 21: 4NT", "AK32.AQ32.KJ.A32", kThreeNotrumpOverTwo, 25, -1, "2dE", "",
@@ -214,8 +227,15 @@ TEST_F(SplintersContinuationTest, LebensohlOverTheirOvercall) {
          "", lebensohl, "3c"},
         {"ten points, Lebensohl off: pass", "K32.32.QJ432.K32", kOneNotrumpOvercalled, 21, 10,
          "2hE", "", twoLevelMark, "P"},
-        {"over two clubs: no relay, pass", "K32.32.QJ432.K32",
-         {"2cE", "1tN", "1tN", "1tN", "", "", "", 'b', 1}, 21, 10, "2cE", "", lebensohl, "P"},
+        {"over two clubs: no relay, pass",
+         "K32.32.QJ432.K32",
+         {"2cE", "1tN", "1tN", "1tN", "", "", "", 'b', 1},
+         21,
+         10,
+         "2cE",
+         "",
+         lebensohl,
+         "P"},
     });
 }
 
@@ -290,8 +310,8 @@ TEST_F(SplintersContinuationTest, AnswersToPartnersCueBid) {
 TEST_F(SplintersContinuationTest, NoFreeSuitToBidIsAPass) {
     const LateAuction overTheirHearts{"3tN", "3tN", "3tN", "3tN", "", "", "", 'b', 1};
     check({
-        {"16 points, six of their hearts: pass", "AQ.KQJ932.K32.32", overTheirHearts, 25, 16,
-         "1hE", "1hE", nothing, "P"},
+        {"16 points, six of their hearts: pass", "AQ.KQJ932.K32.32", overTheirHearts, 25, 16, "1hE",
+         "1hE", nothing, "P"},
         {"16 points, six spades: 4S", "KQJ932.AQ.K32.32", overTheirHearts, 25, 16, "1hE", "1hE",
          nothing, "4s"},
     });
@@ -311,6 +331,40 @@ TEST_F(SplintersContinuationTest, AceAskInPartnersMajor) {
         {"22 combined: 4D", "AKQ32.A32.2.Q432", kTwoSpadeJump, 22, -1, "1dW", "1dW", on, "4d"},
     });
     EXPECT_EQ(ourHighestSuitBid(), 's');
+}
+
+// Partner's minor and a strong hand with A-K-Q fifth in spades, their suit unstopped: a jump
+// shift in spades, to three over a one-level call and to four over a two-level call below it.
+TEST_F(SplintersContinuationTest, JumpShiftInAGoodMajorOverPartnersMinor) {
+    check({
+        {"North 1C, East 1D: 3S",
+         "AKQ32.KQ2.32.AK2",
+         {"1dE", "1cN", "1cN", "1cN", "", "", "", 'b', 1},
+         24,
+         21,
+         "1dE",
+         "",
+         nothing,
+         "3s"},
+        {"West 1D, North 2C: 4S",
+         "AKQ32.KQ2.32.AK2",
+         {"2cN", "2cN", "2cN", "2cN", "", "", "", 'b', 1},
+         24,
+         21,
+         "1dW",
+         "",
+         nothing,
+         "4s"},
+        {"diamonds stopped: 2NT",
+         "AKQ32.KQ2.A2.K32",
+         {"2cN", "2cN", "2cN", "2cN", "", "", "", 'b', 1},
+         24,
+         21,
+         "1dW",
+         "",
+         nothing,
+         "2t"},
+    });
 }
 
 }  // namespace
