@@ -304,9 +304,9 @@ TEST_F(SplintersContinuationTest, AnswersToPartnersCueBid) {
     });
 }
 
-// East opened 1H and North bid 3NT. With six hearts (their suit) and no other five-card suit
-// there is no free suit to bid: where a rule names that suit the seat passes rather than leave
-// its turn without a call.
+// East opened 1H and North bid 3NT, or East overcalled North's 1NT with 2H. With six hearts
+// (their suit) and no other five-card suit there is no free suit to bid: where a rule names that
+// suit the seat passes rather than leave its turn without a call.
 TEST_F(SplintersContinuationTest, NoFreeSuitToBidIsAPass) {
     const LateAuction overTheirHearts{"3tN", "3tN", "3tN", "3tN", "", "", "", 'b', 1};
     check({
@@ -314,6 +314,12 @@ TEST_F(SplintersContinuationTest, NoFreeSuitToBidIsAPass) {
          "1hE", nothing, "P"},
         {"16 points, six spades: 4S", "KQJ932.AQ.K32.32", overTheirHearts, 25, 16, "1hE", "1hE",
          nothing, "4s"},
+        {"21 with shortness, six of East's hearts, East's only call: pass", "A2.AKQ932.K2.A32",
+         kOneNotrumpOvercalled, 25, 21, "2hE", "2hE", nothing, "P"},
+        {"21 with shortness, six of East's hearts, West opened 1D: pass", "A2.AKQ932.K2.A32",
+         kOneNotrumpOvercalled, 25, 21, "2hE", "1dW", nothing, "P"},
+        {"21 with shortness, six spades, East's only call: 3S", "AKQ932.A2.K2.A32",
+         kOneNotrumpOvercalled, 25, 21, "2hE", "2hE", nothing, "3s"},
     });
 }
 
