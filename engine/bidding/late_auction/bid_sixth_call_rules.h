@@ -1,0 +1,17 @@
+// The rule groups of the sixth call, in the order bidSixthCall tries them. Each group tries its
+// rules while no call has been made in the turn; the first rule that calls ends the group.
+#pragma once
+
+#include "engine/bidding/late_auction/bid_sixth_call_context.h"
+
+// Group 1: the 4NT ace ask after partner's notrump over the opponents, our side having started
+// in notrump.
+void sixthCallNotrumpAceAskRule(SixthCallContext& ctx);
+// Group 3 (stage 5 only): the five-level sign-off after an all-notrump auction, the escapes and
+// passes after the opponents double partner's 1NT, the inverted-minor and notrump
+// continuations, and the preference between two of our suits.
+void sixthCallStageFiveRules(SixthCallContext& ctx);
+
+// The sign-off of a notrump auction that reached the five level: back to the suit the hand
+// fits best among saved call D's, our last bid's and saved call E's; the bid is made.
+void pickFiveLevelStrain(SixthCallContext& ctx);
