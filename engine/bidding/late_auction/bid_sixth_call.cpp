@@ -19,6 +19,9 @@ void bidSixthCall(Flag& decided) {
     sixthCallNotrumpAceAskRule(c);
     // Group 3. The stage-5 continuations.
     sixthCallStageFiveRules(c);
+    // Groups 6 and 7. The continuations of our conventional sequences and the slam answers.
+    sixthCallConventionContinuationRules(c);
+    sixthCallSlamAnswerRules(c);
 
     // The closing steps.
     sixthCallClosing(c);

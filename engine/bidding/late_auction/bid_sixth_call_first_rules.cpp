@@ -2,6 +2,7 @@
 // stage-5 continuations.
 #include "engine/bidding/late_auction/bid_sixth_call_rules.h"
 
+#include "engine/bidding/late_auction/bid_sixth_call_terms.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
@@ -18,16 +19,6 @@
 
 namespace {
 
-bool madeByPartner(const LateCallRecord& call) {
-    return call.caller == partnerLetter();
-}
-bool madeByUs(const LateCallRecord& call) {
-    return call.caller == bidderLetter();
-}
-// The opponents' last bid stands doubled by our side ('D' as its caller letter).
-bool theirLastBidDoubled() {
-    return theirLastBid(static_cast<std::int32_t>(kCallLetter)) == 'D';
-}
 bool opponentsHaveNoLastBid() {
     return theirLastBid(static_cast<std::int32_t>(kCallLetter)) == kUnset;
 }

@@ -15,3 +15,11 @@ void sixthCallStageFiveRules(SixthCallContext& ctx);
 // The sign-off of a notrump auction that reached the five level: back to the suit the hand
 // fits best among saved call D's, our last bid's and saved call E's; the bid is made.
 void pickFiveLevelStrain(SixthCallContext& ctx);
+
+// Group 6: help-suit game-try passes, the Drury continuation, four of our major without Acol,
+// and 4NT after partner's jump shift.
+void sixthCallConventionContinuationRules(SixthCallContext& ctx);
+// Group 7: forcing-1NT and Michaels continuations, the answers to partner's ace asks and
+// five-level slam try, the 4NT ask in a major, preferences, the rules after partner's double,
+// the quantitative 4NT and the ace replies.
+void sixthCallSlamAnswerRules(SixthCallContext& ctx);
