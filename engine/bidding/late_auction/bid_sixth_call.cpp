@@ -19,6 +19,10 @@ void bidSixthCall(Flag& decided) {
     sixthCallNotrumpAceAskRule(c);
     // Group 3. The stage-5 continuations.
     sixthCallStageFiveRules(c);
+    // Group 4. The support-double rules and the Lebensohl continuation.
+    sixthCallSupportDoubleAndLebensohlRules(c);
+    // Group 5. Partner's calls over their 1NT.
+    sixthCallDefenceToTheirNotrumpRules(c);
     // Groups 6 and 7. The continuations of our conventional sequences and the slam answers.
     sixthCallConventionContinuationRules(c);
     sixthCallSlamAnswerRules(c);

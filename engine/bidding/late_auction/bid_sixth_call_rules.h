@@ -23,3 +23,8 @@ void sixthCallConventionContinuationRules(SixthCallContext& ctx);
 // five-level slam try, the 4NT ask in a major, preferences, the rules after partner's double,
 // the quantitative 4NT and the ace replies.
 void sixthCallSlamAnswerRules(SixthCallContext& ctx);
+
+// Group 4: the support-double rules, then the Lebensohl continuation after our 1NT and Stayman.
+void sixthCallSupportDoubleAndLebensohlRules(SixthCallContext& ctx);
+// Group 5: partner's calls over their 1NT (D.O.N.T. and the other defences).
+void sixthCallDefenceToTheirNotrumpRules(SixthCallContext& ctx);

@@ -4,6 +4,7 @@
 // answer is the call recorded in the turn ("none" for no call, "many" for more than one).
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -18,19 +19,30 @@ protected:
 
     // The groups given run in order on the values the entry reads; `decided` keeps the flag.
     std::string groups(std::initializer_list<RuleGroup> list) {
+        const std::size_t before = g.auctionHistory.size();
         preamble();
         decided = 0;
         SixthCallContext c(decided);
         startSixthCall(c);
         for (RuleGroup group : list) group(c);
-        return madeCall();
+        return callSince(before);
     }
 
     // The whole stage routine, closing steps included.
     std::string routine() {
+        const std::size_t before = g.auctionHistory.size();
         decided = 0;
         bidSixthCall(decided);
-        return madeCall();
+        return callSince(before);
+    }
+
+    // The call recorded since the history held `before` calls (a test may lay the auction's
+    // earlier calls into the history after reach()).
+    std::string callSince(std::size_t before) const {
+        const std::size_t after = g.auctionHistory.size();
+        if (after == before) return "none";
+        if (after > before + 1) return "many";
+        return g.auctionHistory.back();
     }
 
     Flag decided = 0;
