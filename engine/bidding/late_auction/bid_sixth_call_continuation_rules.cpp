@@ -11,6 +11,7 @@
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/decide_slam_bidding.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -119,8 +120,7 @@ bool passAfterPartnersDouble(const SixthCallContext& c) {
     return c.stage == 5 && (partnersRaise || ourBidDoubled || weakFourOfOurMinor);
 }
 
-// Rule 7.9: partner's double with our side's bid flag. Only its slam-conversation branch
-// (7.9.2) is not taken here; otherwise the routine ends after this rule.
+// Rule 7.9: partner's double with our side's bid flag; the routine ends after this rule.
 void afterPartnersDoubleWithOurBid(SixthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     // 7.9.1. Partner's 4NT in our suit: the ace reply.
@@ -128,6 +128,8 @@ void afterPartnersDoubleWithOurBid(SixthCallContext& c) {
         blackwoodReply(c.strain);
         return sixthCallBidAtHeldLevel(c, c.strain);
     }
+    // 7.9.2. A slam conversation runs: its step takes the turn.
+    if (c.askState != kUnset) return dispatchSlamAskState(c.decided);
     // 7.9.3. Stage 5: six of our long suit with the aces and values; the passes; else the
     // stage-5 continuation.
     if (c.stage <= 5) {
@@ -159,22 +161,26 @@ void sixthCallConventionContinuationRules(SixthCallContext& c) {
     if (c.callMade()) return;
     // 6.1, 6.2. Help-suit game try refused: pass.
     if (helpSuitPass(c)) return sixthCallPass(c);
-    // 6.3. The Drury continuation (6.3.1, the slam conversation after partner's 4NT, is not
-    // taken here).
+    // 6.3. The Drury continuation.
     const bool drury = ourConvention("myDruryF") && g.auctionCharE == g.actingLetter &&
                        !c.lastCall.is('4', kNotrumpLetter);
     const bool partnerAskedFourNotrump = c.lastCall.strain == kNotrumpLetter &&
                                          c.lastCall.level >= '5' &&
                                          blackwoodAsker() == partnerLetter();
-    if (drury && !partnerAskedFourNotrump) {
-        // 6.3.2. Without our cue bid the Drury rules choose.
-        if (!sideCueBidMade()) {
+    if (drury) {
+        // 6.3.1. After partner's 4NT the slam conversation takes the turn.
+        if (partnerAskedFourNotrump) {
+            dispatchSlamAskState(c.decided);
+        } else if (!sideCueBidMade()) {
+            // 6.3.2. Without our cue bid the Drury rules choose.
             laterCallRulesAfterTwoLevelStart(c.decided, c.subPass, c.strain);
             if (c.subPass) return sixthCallPass(c);
             return sixthCallBidAtHeldLevel(c, c.strain);
+        } else {
+            // 6.3.3.
+            return druryAfterCueBid(c);
         }
-        // 6.3.3.
-        return druryAfterCueBid(c);
+        if (c.callMade()) return;
     }
     // 6.4. Four of our major without Acol.
     if (fourOfOurMajorAuction(c) && !ourConvention("myACOLF")) {
@@ -211,21 +217,25 @@ void sixthCallSlamAnswerRules(SixthCallContext& c) {
         if (c.subPass || c.strain == kNoStrain) return sixthCallPass(c);
         return sixthCallBidAtHeldLevel(c, c.strain);
     }
-    // 7.4. The Michaels slam try, Advanced level (7.4.1, the running slam conversation, is not
-    // taken here).
+    // 7.4. The Michaels slam try, Advanced level.
     const bool michaels = g.levelAdvanced && ourConvention("myMichaelsCueBF") &&
                           g.callAlertFlags[43] == partnerLetter();
-    const bool conversationRuns = g.callLevel < '6' && c.askState != kUnset && !g.slamSequenceDone;
-    if (michaels && !conversationRuns) {
-        // 7.4.2. Partner's 4NT: the ace reply.
-        if (blackwoodAsker() == partnerLetter() && c.askState == kUnset && !g.slamSequenceDone) {
+    if (michaels) {
+        if (g.callLevel < '6' && c.askState != kUnset && !g.slamSequenceDone) {
+            // 7.4.1. A slam conversation runs: its step takes the turn.
+            dispatchSlamAskState(c.decided);
+        } else if (blackwoodAsker() == partnerLetter() && c.askState == kUnset &&
+                   !g.slamSequenceDone) {
+            // 7.4.2. Partner's 4NT: the ace reply.
             blackwoodReply(c.strain);
             return sixthCallBidAtHeldLevel(c, c.strain);
+        } else {
+            // 7.4.3. The Michaels bidder's continuation.
+            michaelsContinuationRules(c.decided, c.subPass, c.strain);
+            if (c.decided == 0) return sixthCallPass(c);
+            return sixthCallBidAtHeldLevel(c, c.strain);
         }
-        // 7.4.3. The Michaels bidder's continuation.
-        michaelsContinuationRules(c.decided, c.subPass, c.strain);
-        if (c.decided == 0) return sixthCallPass(c);
-        return sixthCallBidAtHeldLevel(c, c.strain);
+        if (c.callMade()) return;
     }
     // 7.5. Partner's five-level slam try after our 5NT: the answer makes the call.
     if (!g.levelBasic && g.callAlertFlags[44] == g.actingLetter && c.askState == kUnset &&
@@ -260,12 +270,9 @@ void sixthCallSlamAnswerRules(SixthCallContext& c) {
         g.bidDecidedFlag = 1;
         return sixthCallBid(c, '1', c.lastCall.strain);
     }
-    // 7.9. Partner's double with our side's bid flag: this rule ends the routine. While a slam
-    // conversation runs and there is no 4NT to answer, it belongs to the slam-ask dispatch and
-    // is not tried here.
-    const bool aceReplyDue = c.lastCall.is('4', kNotrumpLetter) && c.highSuit != kNoStrain;
+    // 7.9. Partner's double with our side's bid flag: this rule ends the routine.
     if (g.auctionFlagD && !sideCueBidMade() && ourSideBidFlag() &&
-        !ourConvention("myModernTkOutResponseF") && (c.askState == kUnset || aceReplyDue)) {
+        !ourConvention("myModernTkOutResponseF")) {
         return afterPartnersDoubleWithOurBid(c);
     }
     // 7.10. Partner's quantitative 4NT with a long minor or a strong hand.
