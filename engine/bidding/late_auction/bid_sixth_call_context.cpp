@@ -65,14 +65,31 @@ void sixthCallBid(SixthCallContext& ctx, char level, char strain) {
 }
 
 void sixthCallBidAtHeldLevel(SixthCallContext& ctx, char strain) {
+    const AGlobal& g = sharedGlobal();
     ctx.strain = strain;
-    if (!isSuitLetter(strain) && strain != kNotrumpLetter) return sixthCallPass(ctx);
-    ctx.decided = 1;
-    makeCall(strain);
+    if (isSuitLetter(strain) || strain == kNotrumpLetter) {
+        ctx.decided = 1;
+        return makeCall(strain);
+    }
+    // No bid. A routine that made the seat's double or redouble itself has made its call:
+    // makeCall closes that call's bookkeeping and no pass follows. Otherwise the seat passes.
+    if (g.auctionHistory.size() > ctx.historyAtStart) {
+        if (g.doubleMark) {
+            ctx.decided = 1;
+            makeCall(strain);
+        }
+        return;
+    }
+    sixthCallPass(ctx);
 }
 
 void sixthCallPass(SixthCallContext& /*ctx*/) {
     stageRoutinePass();
+}
+
+void sixthCallAceReply(SixthCallContext& ctx) {
+    sixthCallBidAtHeldLevel(ctx, ctx.strain);
+    ctx.decided = 1;
 }
 
 void sixthCallAceAsk(SixthCallContext& ctx) {

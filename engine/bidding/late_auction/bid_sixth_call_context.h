@@ -63,6 +63,9 @@ void sixthCallBid(SixthCallContext& ctx, char level, char strain);
 void sixthCallBidAtHeldLevel(SixthCallContext& ctx, char strain);
 // The pass exit: recordPass, then countPassForLho. The decided flag stays clear.
 void sixthCallPass(SixthCallContext& ctx);
+// The answer to partner's ace ask that blackwoodReply or gerberReply chose in ctx.strain: the
+// step bid, or over their call the double or pass; the turn counts as decided.
+void sixthCallAceReply(SixthCallContext& ctx);
 // The 4NT ask (or 4C, as askForAcesFourNotrump chooses), made at once.
 void sixthCallAceAsk(SixthCallContext& ctx);
 

@@ -126,7 +126,7 @@ void afterPartnersDoubleWithOurBid(SixthCallContext& c) {
     // 7.9.1. Partner's 4NT in our suit: the ace reply.
     if (c.lastCall.is('4', kNotrumpLetter) && c.highSuit != kNoStrain) {
         blackwoodReply(c.strain);
-        return sixthCallBidAtHeldLevel(c, c.strain);
+        return sixthCallAceReply(c);
     }
     // 7.9.2. A slam conversation runs: its step takes the turn.
     if (c.askState != kUnset) return dispatchSlamAskState(c.decided);
@@ -228,7 +228,7 @@ void sixthCallSlamAnswerRules(SixthCallContext& c) {
                    !g.slamSequenceDone) {
             // 7.4.2. Partner's 4NT: the ace reply.
             blackwoodReply(c.strain);
-            return sixthCallBidAtHeldLevel(c, c.strain);
+            return sixthCallAceReply(c);
         } else {
             // 7.4.3. The Michaels bidder's continuation.
             michaelsContinuationRules(c.decided, c.subPass, c.strain);
@@ -293,11 +293,11 @@ void sixthCallSlamAnswerRules(SixthCallContext& c) {
     if (ourConvention("myBlackWoodF") && c.lastCall.is('4', kNotrumpLetter) &&
         c.callE.strain != kNotrumpLetter && partnerAsked) {
         blackwoodReply(c.strain);
-        return sixthCallBidAtHeldLevel(c, c.strain);
+        return sixthCallAceReply(c);
     }
     if (ourConvention("myGerberF") && c.lastCall.is('4', kClubLetter) &&
         gerberAsker() == partnerLetter()) {
         gerberReply(c.strain);
-        return sixthCallBidAtHeldLevel(c, c.strain);
+        return sixthCallAceReply(c);
     }
 }

@@ -154,7 +154,7 @@ void sixthCallDefenceToTheirNotrumpRules(SixthCallContext& c) {
     if (c.lastCall.is('4', kNotrumpLetter) && blackwoodAsker() == partnerLetter()) {
         blackwoodReply(c.strain);
         g.bidDecidedFlag = 1;
-        return sixthCallBidAtHeldLevel(c, c.strain);
+        return sixthCallAceReply(c);
     }
     // 5.2.2, 5.2.3. Otherwise the seat passes.
     defenceSixthCallPass(c.subPass);

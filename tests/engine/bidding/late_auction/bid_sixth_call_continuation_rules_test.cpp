@@ -142,6 +142,40 @@ TEST_F(BidSixthCallContinuationTest, PartnersFourNotrump) {
     }
 }
 
+// Partner's 4NT ace ask overcalled by East's 5C, Advanced level: double with no ace (the one
+// call of the turn, no pass after it), pass with one, the next suit up with two; each answer
+// decides the turn.
+TEST_F(BidSixthCallContinuationTest, AceReplyOverTheirCall) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"K32.K32.KQ432.32", "Db", 1},
+        {"A32.K32.KQ432.32", "P", 1},
+        {"A32.A32.KQ432.32", "5d", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "5cE",
+                                   .lastCall = "4tN",
+                                   .lastBid = "4tN",
+                                   .savedA = "1dN",
+                                   .savedE = "2dS",
+                                   .highSuit = 'd',
+                                   .stage = 5});
+        flags({});
+        g.auctionHistory = {"1d", "P", "2d", "P", "4t", "5c"};
+        g.nsBlackwood = 1;
+        g.nsRkc = 0;
+        g.levelAdvanced = 1;
+        g.auctionLetterPair[2] = 'N';
+        EXPECT_EQ(groups({sixthCallSlamAnswerRules}), c.expected);
+        EXPECT_EQ(decided, c.decided);
+    }
+}
+
 // After partner's double with our side's bid flag, at a later call: our suit at game force
 // below game, six of our minor with the aces and values; with nothing to bid the routine still
 // closes with one pass.
