@@ -13,16 +13,6 @@
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
 
-namespace {
-
-LateCallRecord readRecord(char (*part)(std::int32_t)) {
-    return {part(static_cast<std::int32_t>(kCallLevel)),
-            part(static_cast<std::int32_t>(kCallStrain)),
-            part(static_cast<std::int32_t>(kCallLetter))};
-}
-
-}  // namespace
-
 bool SixthCallContext::callMade() const {
     return decided != 0 || sharedGlobal().auctionHistory.size() > historyAtStart;
 }
@@ -32,8 +22,8 @@ void startSixthCall(SixthCallContext& ctx) {
     ctx.twoOverOne = ourSideMadeTwoOverOne();
     storedAceCountOfSide(ctx.sideAces);
     ctx.theirStrain = theirLastBidStrain();
-    ctx.callD = readRecord(ourSavedCallD);
-    ctx.lastCall = readRecord(ourLastCall);
+    ctx.callD = readLateCallRecord(ourSavedCallD);
+    ctx.lastCall = readLateCallRecord(ourLastCall);
     const CallChars bid = ourLastBidCopy();
     ctx.lastBid = {bid[kCallLevel], bid[kCallStrain], bid[kCallLetter]};
     ctx.staymanUsed = ourSideBidStayman();
@@ -44,7 +34,7 @@ void startSixthCall(SixthCallContext& ctx) {
     selectOurLastCallSuit(ctx.lastCallSuitLength);
     ctx.highSuit = ourHighestSuitBid();
     ctx.highSuitIndex = ourHighestSuitBidIndex();
-    ctx.callE = readRecord(ourSavedCallE);
+    ctx.callE = readLateCallRecord(ourSavedCallE);
     markSuitsBidBySide();
     ctx.longSuit = longestSuit();
     ctx.longSuitLength = longestSuitLength();
