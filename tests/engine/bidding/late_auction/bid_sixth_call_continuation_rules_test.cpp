@@ -176,6 +176,24 @@ TEST_F(BidSixthCallContinuationTest, AceReplyOverTheirCall) {
     }
 }
 
+// Partner's Michaels auction, Advanced level: over East's 5S the continuation doubles with 15
+// and a singleton spade, and that double is the turn's one call.
+TEST_F(BidSixthCallContinuationTest, MichaelsContinuationDoubles) {
+    reach(southHolds("2.AKJ32.KQ32.Q32"), {.current = "5sE",
+                                           .lastCall = "4hN",
+                                           .lastBid = "4hN",
+                                           .highSuit = 'h',
+                                           .stage = 5},
+          18);
+    flags({.their = "5sE"});
+    g.auctionHistory = {"1h", "1s", "2s", "3s", "4h", "5s"};
+    g.nsMichaelsCueB = 1;
+    g.levelAdvanced = 1;
+    g.callAlertFlags[43] = 'N';
+    EXPECT_EQ(groups({sixthCallSlamAnswerRules}), "Db");
+    EXPECT_EQ(decided, 1);
+}
+
 // After partner's double with our side's bid flag, at a later call: our suit at game force
 // below game, six of our minor with the aces and values; with nothing to bid the routine still
 // closes with one pass.
