@@ -1,0 +1,32 @@
+#include "engine/bidding/late_auction/bid_sixth_call.h"
+
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
+#include "engine/bidding/late_auction/bid_sixth_call_context.h"
+#include "engine/bidding/late_auction/bid_sixth_call_rules.h"
+#include "engine/core/global.h"
+
+void bidSixthCall(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    SixthCallContext c(decided);
+    // Entry: no refusal or double pending, no call yet; the hand loaded, then the working
+    // values.
+    g.doubleMark = 0;
+    decided = 0;
+    stageRoutinePreamble(PreambleMarks::ClearKeepContract);
+    startSixthCall(c);
+
+    // Group 1. The 4NT ace ask after partner's notrump.
+    sixthCallNotrumpAceAskRule(c);
+    // Group 3. The stage-5 continuations.
+    sixthCallStageFiveRules(c);
+    // Group 4. The support-double rules and the Lebensohl continuation.
+    sixthCallSupportDoubleAndLebensohlRules(c);
+    // Group 5. Partner's calls over their 1NT.
+    sixthCallDefenceToTheirNotrumpRules(c);
+    // Groups 6 and 7. The continuations of our conventional sequences and the slam answers.
+    sixthCallConventionContinuationRules(c);
+    sixthCallSlamAnswerRules(c);
+
+    // The closing steps.
+    sixthCallClosing(c);
+}

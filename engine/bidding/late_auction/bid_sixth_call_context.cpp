@@ -1,0 +1,100 @@
+// The working values of the sixth call and the calls its rules make.
+#include "engine/bidding/late_auction/bid_sixth_call_context.h"
+
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
+#include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/responses/response_helpers.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
+
+bool SixthCallContext::callMade() const {
+    return decided != 0 || sharedGlobal().auctionHistory.size() > historyAtStart;
+}
+
+void startSixthCall(SixthCallContext& ctx) {
+    ctx.historyAtStart = sharedGlobal().auctionHistory.size();
+    ctx.twoOverOne = ourSideMadeTwoOverOne();
+    storedAceCountOfSide(ctx.sideAces);
+    ctx.theirStrain = theirLastBidStrain();
+    ctx.callD = readLateCallRecord(ourSavedCallD);
+    ctx.lastCall = readLateCallRecord(ourLastCall);
+    const CallChars bid = ourLastBidCopy();
+    ctx.lastBid = {bid[kCallLevel], bid[kCallStrain], bid[kCallLetter]};
+    ctx.staymanUsed = ourSideBidStayman();
+    ctx.subPass = 0;
+    ctx.callAStrain = ourSavedCallA(static_cast<std::int32_t>(kCallStrain));
+    // The current suit moves to our last call's strain and stays there: the suit marks and
+    // the later tests read it.
+    selectOurLastCallSuit(ctx.lastCallSuitLength);
+    ctx.highSuit = ourHighestSuitBid();
+    ctx.highSuitIndex = ourHighestSuitBidIndex();
+    ctx.callE = readLateCallRecord(ourSavedCallE);
+    markSuitsBidBySide();
+    ctx.longSuit = longestSuit();
+    ctx.longSuitLength = longestSuitLength();
+    storedKingCountOfSide(ctx.sideKings);
+    ctx.stage = ourStage();
+    ctx.strain = kNoStrain;
+    ctx.partnerJumpShift = partnerMadeJumpShift();
+    ctx.jumpBid = ourSideMadeJumpBid();
+    ourSideGameForcing(ctx.gameForcing);
+    ctx.askState = ourSlamAskState();
+    ctx.longSuitStrain = strainChar(ctx.longSuit);
+    ctx.lastBidSuitLength = lengthInOurLastBidSuit();
+}
+
+void sixthCallBid(SixthCallContext& ctx, char level, char strain) {
+    sharedGlobal().newBidLevel = level;
+    sixthCallBidAtHeldLevel(ctx, strain);
+}
+
+void sixthCallBidAtHeldLevel(SixthCallContext& ctx, char strain) {
+    const AGlobal& g = sharedGlobal();
+    ctx.strain = strain;
+    if (isSuitLetter(strain) || strain == kNotrumpLetter) {
+        ctx.decided = 1;
+        return makeCall(strain);
+    }
+    // No bid. A routine that made the seat's double or redouble itself has made its call:
+    // makeCall closes that call's bookkeeping and no pass follows. Otherwise the seat passes.
+    if (g.auctionHistory.size() > ctx.historyAtStart) {
+        if (g.doubleMark) {
+            ctx.decided = 1;
+            makeCall(strain);
+        }
+        return;
+    }
+    sixthCallPass(ctx);
+}
+
+void sixthCallPass(SixthCallContext& /*ctx*/) {
+    stageRoutinePass();
+}
+
+void sixthCallAceReply(SixthCallContext& ctx) {
+    sixthCallBidAtHeldLevel(ctx, ctx.strain);
+    ctx.decided = 1;
+}
+
+void sixthCallAceAsk(SixthCallContext& ctx) {
+    askForAcesFourNotrump(ctx.decided, ctx.strain);
+    makeCall(ctx.strain);
+}
+
+void sixthCallClosing(const SixthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    // 1-3. The seat has called in this turn: a pass (its own, or a refused bid recorded as one),
+    // a double or a bid. It makes no second call; a bid of its own is kept as our first bid.
+    if (g.auctionHistory.size() > ctx.historyAtStart) {
+        if (!g.keepContractMark && g.callBidder == g.actingLetter) saveFirstBid();
+        return;
+    }
+    // 4. No call yet (no rule fitted, or a request to keep the contract): the pass exit.
+    stageRoutinePass();
+}

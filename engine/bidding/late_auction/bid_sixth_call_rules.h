@@ -1,0 +1,30 @@
+// The rule groups of the sixth call, in the order bidSixthCall tries them. Each group tries its
+// rules while no call has been made in the turn; the first rule that calls ends the group.
+#pragma once
+
+#include "engine/bidding/late_auction/bid_sixth_call_context.h"
+
+// Group 1: the 4NT ace ask after partner's notrump over the opponents, our side having started
+// in notrump.
+void sixthCallNotrumpAceAskRule(SixthCallContext& ctx);
+// Group 3 (stage 5 only): the five-level sign-off after an all-notrump auction, the escapes and
+// passes after the opponents double partner's 1NT, the inverted-minor and notrump
+// continuations, and the preference between two of our suits.
+void sixthCallStageFiveRules(SixthCallContext& ctx);
+
+// The sign-off of a notrump auction that reached the five level: back to the suit the hand
+// fits best among saved call D's, our last bid's and saved call E's; the bid is made.
+void pickFiveLevelStrain(SixthCallContext& ctx);
+
+// Group 6: help-suit game-try passes, the Drury continuation, four of our major without Acol,
+// and 4NT after partner's jump shift.
+void sixthCallConventionContinuationRules(SixthCallContext& ctx);
+// Group 7: forcing-1NT and Michaels continuations, the answers to partner's ace asks and
+// five-level slam try, the 4NT ask in a major, preferences, the rules after partner's double,
+// the quantitative 4NT and the ace replies.
+void sixthCallSlamAnswerRules(SixthCallContext& ctx);
+
+// Group 4: the support-double rules, then the Lebensohl continuation after our 1NT and Stayman.
+void sixthCallSupportDoubleAndLebensohlRules(SixthCallContext& ctx);
+// Group 5: partner's calls over their 1NT (D.O.N.T. and the other defences).
+void sixthCallDefenceToTheirNotrumpRules(SixthCallContext& ctx);
