@@ -7,6 +7,7 @@
 #include "engine/bidding/fifth_call/bid_fifth_call.h"
 #include "engine/bidding/late_auction/bid_eighth_call.h"
 #include "engine/bidding/late_auction/bid_ninth_call.h"
+#include "engine/bidding/late_auction/bid_sixth_call.h"
 #include "engine/bidding/late_auction/bid_seventh_call.h"
 #include "engine/bidding/late_auction/tenth_and_later_calls.h"
 #include "engine/bidding/opening/first_call.h"
@@ -35,8 +36,8 @@ struct StageRoutines {
 //   4 bidFifthCall, 5 bidSixthCall (with a scratch decided flag), 6 bidSeventhCall,
 //   7 bidEighthCall, 8 bidNinthCall, 9 bidTenthCall
 //   10 every later stage: bidEleventhOrLaterCall
-// A stage joins the table when its rule set is built; until then it holds no routine (the
-// sixth call's, stage 5, is not built yet: the seat passes there).
+// A stage joins the table when its rule set is built; until then it holds no routine and the
+// seat passes there.
 constexpr std::size_t kLastStageSlot = 10;
 // Stage 0 of either side: the first call, with the stopper count as its scratch value.
 char firstCall() {
@@ -48,6 +49,13 @@ char firstCall() {
 // Stage 4 of either side: the fifth call.
 char fifthCall() {
     bidFifthCall();
+    return kUnset;
+}
+
+// Stage 5 of either side: the sixth call, with a scratch decided flag.
+char sixthCall() {
+    Flag decided = 0;
+    bidSixthCall(decided);
     return kUnset;
 }
 
@@ -67,7 +75,7 @@ constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{{
     {selectFourthCallNorthSouth, selectFourthCallEastWest, "stage 3: selectFourthCallNorthSouth",
      "stage 3: selectFourthCallEastWest"},
     {fifthCall, fifthCall, "stage 4: bidFifthCall", "stage 4: bidFifthCall"},
-    {},
+    {sixthCall, sixthCall, "stage 5: bidSixthCall", "stage 5: bidSixthCall"},
     {lateCall<bidSeventhCall>, lateCall<bidSeventhCall>, "stage 6: bidSeventhCall",
      "stage 6: bidSeventhCall"},
     {lateCall<bidEighthCall>, lateCall<bidEighthCall>, "stage 7: bidEighthCall",
