@@ -1,0 +1,135 @@
+#include "engine/bidding/competitive_support/third_call_competitive_rules.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+// North, who opened, makes its side's third call. The auction is laid from North; the marks
+// the earlier rounds would leave (the opponents' bid mark, partner's jump, the agreed suit) are
+// set by each case.
+class ThirdCallCompetitiveRulesTest : public AuctionTest {
+protected:
+    void lay(const char* north, std::initializer_list<std::string_view> texts) {
+        newBoard(kNorth, std::string("N:") + north + " - - -");
+        calls(kNorth, texts);
+        actAs(kNorth);
+    }
+
+    // The call North makes with the strength given: "no single call" unless exactly one call
+    // was recorded.
+    std::string northRebids(std::int32_t hcp, std::int32_t points, std::int32_t combined,
+                            std::int32_t stopped = 2, std::int32_t kind = 3) {
+        actAs(kNorth);
+        g.bidderHcp = hcp;
+        g.bidderPoints = points;
+        g.combinedPoints = combined;
+        g.keepContractMark = 0;
+        g.newBidLevel = '1';
+        const std::size_t before = g.auctionHistory.size();
+        Flag decided = 0;
+        Flag finished = 0;
+        char strain = kNoStrain;
+        thirdCallCompetitiveRules(kind, stopped, decided, finished, strain);
+        if (g.auctionHistory.size() != before + 1) return "no single call: " + history();
+        return g.auctionHistory.back();
+    }
+};
+
+// Rule 2: with 16 or more and no fit for partner's suit, North redoubles West's double of
+// partner's bid: three cards of partner's major is a fit, three of partner's minor is not.
+TEST_F(ThirdCallCompetitiveRulesTest, RedoubleWithoutAFit) {
+    struct Row {
+        const char* why;
+        const char* north;
+        const char* response;
+        std::int32_t points;
+        bool redouble;
+    };
+    const std::vector<Row> rows = {
+        {"two hearts, 17 points", "AK32.J2.AKJ32.32", "1h", 17, true},
+        {"three hearts is a fit", "AK3.J32.AKJ32.32", "1h", 17, false},
+        {"three clubs after partner's clubs", "AK3.J2.AKJ32.432", "2c", 17, true},
+        {"15 points", "AK32.J2.AKJ32.32", "1h", 15, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        lay(row.north, {"1d", "P", row.response, "X"});
+        // West's double stands on partner's bid; the opponents' bid mark is set and the
+        // has-doubled marks are clear.
+        g.doubleCallMark = 1;
+        g.doublerLetter = 'W';
+        g.ewBidRuleMark = 1;
+        g.seatFlagJ = {};
+        const std::string made = northRebids(row.points - 2, row.points, row.points + 6);
+        EXPECT_EQ(made == "RD", row.redouble) << made;
+    }
+}
+
+// Rule 4: after partner's inverted raise of our diamonds over their overcall, the combined
+// points decide: 21 passes, 22 bids five diamonds, 26 cue-bids the ace of hearts.
+TEST_F(ThirdCallCompetitiveRulesTest, InvertedMinorContinuation) {
+    struct Row {
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {21, "P"}, {22, "5d"}, {26, "2h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.combined);
+        lay("K32.A32.KQJ32.32", {"1d", "1s", "2d", "P"});
+        g.nsZelInvMinorR = 1;
+        setCall(g.nsLastBid, "2dS");
+        raiseOurHighestSuitBid(kDiamondLetter);
+        setOurJumpBid();
+        g.ewBidRuleMark = 1;
+        EXPECT_EQ(northRebids(13, 13, row.combined), row.call);
+    }
+}
+
+// Rules 5, 7 and 9 after partner's jump raise in an uncontested auction: six of our suit with
+// three aces, a void and a good suit; the ask with three aces and no void (4NT with Blackwood,
+// else Gerber); the cheapest notrump in our minor with a minimum and every suit stopped.
+TEST_F(ThirdCallCompetitiveRulesTest, AfterPartnersJump) {
+    struct Row {
+        const char* why;
+        const char* north;
+        const char* opening;
+        char agreed;
+        std::int32_t points;
+        std::int32_t combined;
+        std::int32_t stopped;
+        bool blackwood;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {"three aces, a void, a good six-card suit: six", "AK32.AQ5432.A32.", "1h", 'h', 19, 22,
+         3, false, "6h"},
+        {"three aces, no void: Blackwood", "AK32.AQ432.A2.32", "1h", 'h', 19, 22, 3, true, "4t"},
+        {"three aces, no void, no Blackwood: Gerber", "AK32.AQ432.A2.32", "1h", 'h', 19, 22, 3,
+         false, "4c"},
+        {"a minimum in our minor, all stopped: 3NT", "K32.Q32.AQJ32.Q2", "1d", 'b', 13, 20, 4,
+         false, "3t"},
+        {"balanced with a suit open: three notrump all the same", "K32.Q32.AQJ32.Q2", "1d", 'b',
+         13, 20, 3, false, "3t"},
+        {"a singleton, all stopped: 3NT", "K32.Q.AQJ32.Q432", "1d", 'b', 13, 20, 4, false, "3t"},
+        {"a singleton, a suit open: the pass after the jump (rule 16)", "K32.Q.AQJ32.Q432",
+         "1d", 'b', 13, 20, 3, false, "P"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        lay(row.north, {row.opening, "P", std::string{'3', row.opening[1]}, "P"});
+        raiseOurHighestSuitBid(row.agreed);
+        setOurJumpBid();
+        g.nsBlackwood = row.blackwood ? 1 : 0;
+        EXPECT_EQ(northRebids(row.points, row.points, row.combined, row.stopped), row.call);
+    }
+}
+
+}  // namespace
