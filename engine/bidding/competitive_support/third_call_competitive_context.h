@@ -45,6 +45,12 @@ struct CompetitiveThirdCall : SupportValues {
 
     // A rule may still choose the call.
     bool open() const { return !decided && !finished; }
+    // The values to show a second suit: 17 points, or a long suit with few losers.
+    bool secondSuitValues() const {
+        const std::int32_t points = sharedGlobal().bidderPoints;
+        return points > 16 ||
+               (longLength > 5 && ((losers <= 10 && points > 12) || (losers <= 8 && points > 11)));
+    }
     // Our side has named no suit.
     bool noSuitOfOurs() const { return agreed == kNoStrain; }
     // The opponents have made no bid.
@@ -90,3 +96,13 @@ void competitiveLongSuitAndGameRules(CompetitiveThirdCall& c);
 // Rules 26 and 26a: a seven-card or longer suit with at most 18 points when our side has named
 // no suit, and the three-level new suit of a strong minor two-suiter.
 void competitiveLongSuitMinimumRules(CompetitiveThirdCall& c);
+
+// High-card points in the notrump range of a jump rebid, by the first range switch that is on:
+// 17-18 with a weak notrump, 18-19 with 15-17, 19-20 with 16-18.
+bool jumpRebidNotrumpRange();
+
+// Rules 27 to 36: the two-notrump jump by the range, the minor with a side major, the jump
+// shift after the spade preference rule, Blackwood with a fit, the rebids after our take-out
+// double, game or slam in partner's suit, the penalty double of a high overcall, and the strong
+// rebids of a long minor.
+void competitiveStrongRebidRules(CompetitiveThirdCall& c);

@@ -100,9 +100,7 @@ LongSuitStep firstSteps(CompetitiveThirdCall& c, const LongSuitValues& v) {
             return LongSuitStep::Ended;
         }
         // 3.2: the spade preference rule with the values to show a second suit.
-        const bool values = points > 16 || (c.longLength > 5 && ((c.losers <= 10 && points > 12) ||
-                                                                 (c.losers <= 8 && points > 11)));
-        if (values && g.callLevel <= '2' &&
+        if (c.secondSuitValues() && g.callLevel <= '2' &&
             (g.bidderHcp > 10 || c.longLength < 7 || v.tricks < 10)) {
             Flag found = 0;
             spadeSuitPreferenceRule(found, c.decided, c.strain);

@@ -41,15 +41,6 @@ bool inRebidRange() {
     return false;
 }
 
-// The high-card points of a jump to three notrump over their bid, by the same switches.
-bool inThreeNotrumpRange() {
-    const std::int32_t hcp = sharedGlobal().bidderHcp;
-    if (ourConvention("myT12_14")) return hcp == 17 || hcp == 18;
-    if (ourConvention("myT15_17")) return hcp == 18 || hcp == 19;
-    if (ourConvention("myT16_18")) return hcp == 19 || hcp == 20;
-    return false;
-}
-
 // Rule 11: a minimum opposite a passed partner, their right-hand seat passed too: pass.
 bool passWithPassedPartner(CompetitiveThirdCall& c) {
     if (c.noSuitOfOurs() || sharedGlobal().bidderPoints > 14 || c.theirSuit == kUnset ||
@@ -179,10 +170,8 @@ bool balancedFirstSteps(CompetitiveThirdCall& c) {
         return true;
     }
     // 13.3: the spade preference rule with a side suit above our suit.
-    const std::int32_t points = g.bidderPoints;
-    const bool values = points >= 17 || (c.longLength > 5 && ((c.losers <= 10 && points > 12) ||
-                                                              (c.losers <= 8 && points > 11)));
-    if (shape && side > c.bidStrain && c.bidLevel == '1' && g.callLevel <= '2' && values) {
+    if (shape && side > c.bidStrain && c.bidLevel == '1' && g.callLevel <= '2' &&
+        c.secondSuitValues()) {
         Flag found = 0;
         spadeSuitPreferenceRule(found, c.decided, c.strain);
         return true;
@@ -198,7 +187,7 @@ void balancedLaterSteps(CompetitiveThirdCall& c) {
     const bool acol = ourConvention("myACOLF");
     const bool noShortSuit = !hasVoid() && !hasSingleton();
     // 13.4: three notrump over their bid with their suit stopped.
-    if (g.callLevel <= '3' && c.lastLevel == '1' && inThreeNotrumpRange() &&
+    if (g.callLevel <= '3' && c.lastLevel == '1' && jumpRebidNotrumpRange() &&
         c.theirSuit != kUnset && stopsTheirSuit() && noShortSuit) {
         c.bid('3', kNotrumpLetter);
         setOurJumpBid();
@@ -268,6 +257,14 @@ void lastCatches(CompetitiveThirdCall& c) {
 }
 
 }  // namespace
+
+bool jumpRebidNotrumpRange() {
+    const std::int32_t hcp = sharedGlobal().bidderHcp;
+    if (ourConvention("myT12_14")) return hcp == 17 || hcp == 18;
+    if (ourConvention("myT15_17")) return hcp == 18 || hcp == 19;
+    if (ourConvention("myT16_18")) return hcp == 19 || hcp == 20;
+    return false;
+}
 
 void competitiveMinimumAndNotrumpRules(CompetitiveThirdCall& c) {
     // Rule 11: pass with a passed partner.

@@ -91,6 +91,7 @@ void thirdCallCompetitiveRules(std::int32_t shown, std::int32_t stoppedSum, Flag
     if (c.open()) competitiveMinimumAndNotrumpRules(c);
     if (c.open()) competitiveLongSuitAndGameRules(c);
     if (c.open()) competitiveLongSuitMinimumRules(c);
+    if (c.open()) competitiveStrongRebidRules(c);
     if (handled) return;
 
     const std::size_t before = sharedGlobal().auctionHistory.size();
