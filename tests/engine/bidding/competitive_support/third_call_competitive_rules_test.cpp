@@ -132,4 +132,106 @@ TEST_F(ThirdCallCompetitiveRulesTest, AfterPartnersJump) {
     }
 }
 
+// Rule 12 step 2: partner raised our diamonds to three over their spades. Playing Acol a
+// minimum of 13 passes and 14 shows the stoppers (three notrump with every side suit held);
+// without Acol the combined points decide, 14 passing and 15 bidding on.
+TEST_F(ThirdCallCompetitiveRulesTest, MinimumAfterRaiseToThree) {
+    struct Row {
+        bool acol;
+        std::int32_t hcp;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {true, 13, 20, "P"}, {true, 14, 20, "3t"}, {false, 14, 14, "P"}, {false, 14, 15, "3t"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.hcp) + (row.acol ? " acol" : "") + " combined " +
+                     std::to_string(row.combined));
+        lay("K32.A32.KJ32.Q32", {"1d", "1s", "3d", "P"});
+        g.nsAcol = row.acol ? 1 : 0;
+        setCall(g.nsLastBid, "3dS");
+        raiseOurHighestSuitBid(kDiamondLetter);
+        setOurJumpBid();
+        EXPECT_EQ(northRebids(row.hcp, 14, row.combined), row.call);
+    }
+}
+
+// Rules 15 and 22 when the other rules stay silent: a six-card major after partner's limit
+// raise over their two-level bid is rebid at the cheapest level with 16 combined, not with
+// 15; with no suit agreed and 19 points, four cards in each major jump in spades, four hearts
+// alone in hearts.
+TEST_F(ThirdCallCompetitiveRulesTest, LongMajorAndJumpShift) {
+    struct Row {
+        const char* why;
+        const char* north;
+        std::vector<std::string_view> auction;  // from North
+        char agreed;
+        bool limitRaises;
+        std::int32_t points;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {"six hearts, 16 combined: four hearts", "K2.AQJ432.K32.32", {"1h", "2c", "3h", "P"},
+         'h', true, 16, 16, "4h"},
+        {"six hearts, 15 combined", "K2.AQJ432.K32.32", {"1h", "2c", "3h", "P"}, 'h', true, 16,
+         15, "P"},
+        {"both majors: spades", "AK32.AQ32.KQ32.2", {"1d", "P", "2d", "P"}, 'b', false, 19, 22,
+         "3s"},
+        {"four hearts: hearts", "A32.AQ32.KQ32.K2", {"1d", "P", "2d", "P"}, 'b', false, 19, 22,
+         "3h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        newBoard(kNorth, std::string("N:") + row.north + " - - -");
+        Seat seat = kNorth;
+        for (std::string_view text : row.auction) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        actAs(kNorth);
+        g.nsLmtR = row.limitRaises ? 1 : 0;
+        raiseOurHighestSuitBid(row.agreed);
+        if (row.agreed != kNoStrain) setOurJumpBid();
+        EXPECT_EQ(northRebids(row.points, row.points, row.combined), row.call);
+    }
+}
+
+// Rule 26 after partner's one notrump with a seven-card spade suit: 13 to 16 points and ten
+// tricks rebid the suit at once; 17 points jump to three (rule 26 step 7) when partner's side
+// has not bid.
+TEST_F(ThirdCallCompetitiveRulesTest, SevenCardSuitWithMinimum) {
+    struct Row {
+        std::int32_t points;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {{15, 18, "2s"}, {17, 18, "3s"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.points);
+        lay("AKQJ432.A2.32.32", {"1s", "P", "1t", "P"});
+        setCall(g.nsLastBid, "1sN");
+        EXPECT_EQ(northRebids(row.points, row.points, row.combined), row.call);
+    }
+}
+
+// Rule 27: with their bid over partner's pass and both shown suits stopped, a balanced hand in
+// the range of the strong notrump (18-19 with 15-17) jumps to two notrump; 17 does not.
+TEST_F(ThirdCallCompetitiveRulesTest, TwoNotrumpJumpByTheRange) {
+    struct Row {
+        std::int32_t hcp;
+        std::string call;
+    };
+    const std::vector<Row> rows = {{18, "2t"}, {19, "2t"}, {17, "P"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hcp);
+        lay("AQ32.KQ3.KJ2.A32", {"1c", "P", "P", "1s"});
+        g.nsT12To14 = 0;
+        g.nsT15To17 = 1;
+        g.nsT16To18 = 0;
+        EXPECT_EQ(northRebids(row.hcp, row.hcp, row.hcp + 4, 2, 2), row.call);
+    }
+}
+
 }  // namespace
