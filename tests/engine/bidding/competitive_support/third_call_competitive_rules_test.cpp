@@ -234,4 +234,16 @@ TEST_F(ThirdCallCompetitiveRulesTest, TwoNotrumpJumpByTheRange) {
     }
 }
 
+// Rule 13 with a weak notrump range, after 1D - 1S: a 5-4-2-2 hand of 17 high-card points and
+// 19 points whose four-card side suit has no honour has no suit to jump shift into; it falls to
+// two notrump by the range (step 7) rather than to a jump shift that names no suit.
+TEST_F(ThirdCallCompetitiveRulesTest, NoJumpShiftWithoutASideSuit) {
+    lay("A2.5432.AKQ32.K2", {"1d", "P", "1s", "P"});
+    g.nsT12To14 = 1;
+    g.nsT15To17 = 0;
+    g.nsT16To18 = 0;
+    g.nsAcol = 0;
+    EXPECT_EQ(northRebids(17, 19, 25, 1, 2), "2t");
+}
+
 }  // namespace
