@@ -246,4 +246,12 @@ TEST_F(ThirdCallCompetitiveRulesTest, NoJumpShiftWithoutASideSuit) {
     EXPECT_EQ(northRebids(17, 19, 25, 1, 2), "2t");
 }
 
+// Rule 35 step 3 after 1D - 1S, our diamonds still our side's last bid: a solid seven-card
+// diamond suit with 19 points and 21 combined jumps to three diamonds.
+TEST_F(ThirdCallCompetitiveRulesTest, StrongLongMinorJumps) {
+    lay("A2.K2.AKQJ432.32", {"1d", "P", "1s", "P"});
+    EXPECT_EQ(northRebids(17, 19, 21), "3d");
+    EXPECT_EQ(ourSideMadeJumpBid(), 1);
+}
+
 }  // namespace
