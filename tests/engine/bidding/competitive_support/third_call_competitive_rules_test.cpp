@@ -71,6 +71,25 @@ TEST_F(ThirdCallCompetitiveRulesTest, RedoubleWithoutAFit) {
     }
 }
 
+// Rule 2 when the double marks still name East's double of our opening although partner has
+// bid since: a redouble of partner's own bid is no call, and the seat passes rather than
+// leaving its turn without a call.
+TEST_F(ThirdCallCompetitiveRulesTest, NoRedoubleOfPartnersBid) {
+    lay("AK32.J2.AKJ32.32", {"1d", "x", "1h", "P"});
+    g.doubleCallMark = 1;
+    g.doublerLetter = 'E';
+    g.ewBidRuleMark = 1;
+    g.seatFlagJ = {};
+    EXPECT_EQ(northRebids(15, 17, 23), "P");
+}
+
+// Rule 33 step 3.1: over their four-level overcall of partner's two-level response, North with
+// 19 points and a card in their suit doubles for penalty.
+TEST_F(ThirdCallCompetitiveRulesTest, PenaltyDoubleOfHighOvercall) {
+    lay("K2.AQ3.AKJ32.Q32", {"1d", "P", "2c", "4s"});
+    EXPECT_EQ(northRebids(17, 19, 21), "Db");
+}
+
 // Rule 4: after partner's inverted raise of our diamonds over their overcall, the combined
 // points decide: 21 passes, 22 bids five diamonds, 26 cue-bids the ace of hearts.
 TEST_F(ThirdCallCompetitiveRulesTest, InvertedMinorContinuation) {
