@@ -273,4 +273,13 @@ TEST_F(ThirdCallCompetitiveRulesTest, StrongLongMinorJumps) {
     EXPECT_EQ(ourSideMadeJumpBid(), 1);
 }
 
+// Rule 35 step 2 with a solid nine-card diamond suit and 22 combined: the jump shift goes to the
+// fallback suit, and with none (our diamonds bid, partner's spades saved, a singleton in each
+// other suit) the hand jumps in its own diamonds rather than making no call.
+TEST_F(ThirdCallCompetitiveRulesTest, StrongLongMinorWithNoSideSuitToShow) {
+    lay("32.2.AKQJ65432.2", {"1d", "P", "1s", "P"});
+    setCall(g.nsSavedCallA, "1sS");
+    EXPECT_EQ(northRebids(17, 19, 22), "3d");
+}
+
 }  // namespace
