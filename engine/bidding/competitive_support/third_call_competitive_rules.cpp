@@ -3,33 +3,99 @@
 #include <cstddef>
 
 #include "engine/bidding/competitive_support/competitive_support_rules.h"
+#include "engine/bidding/competitive_support/third_call_competitive_context.h"
+#include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/framework/late_auction_shared_tests.h"
+#include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/rebid_support/third_call_support_rules.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
+
+void CompetitiveThirdCall::readWorkingValues() {
+    read();
+    losers = losingTrickCount();
+}
+
+void CompetitiveThirdCall::forcingBid(char level, char bidStrain) {
+    bid(level, bidStrain);
+    setJumpShift(bidStrain);
+    setOurSideGameForcing(1);
+    specialCall = 1;
+}
+
+void CompetitiveThirdCall::askForAces() { askForAcesFourNotrump(decided, strain); }
+
+void CompetitiveThirdCall::cueBidOrGame() {
+    cueBidOrFourLevel(decided, cueRefused, specialCall, strain);
+}
+
+void CompetitiveThirdCall::passNow() {
+    recordPass();
+    countPassForLho();
+    finished = 1;
+}
+
+void CompetitiveThirdCall::redoubleNow() {
+    AGlobal& g = sharedGlobal();
+    const std::size_t before = g.auctionHistory.size();
+    g.doubleCallMark = 0;
+    g.redoubleCallMark = 1;
+    recordDoubleOrRedouble();
+    // A redouble the auction does not allow is never recorded: the seat passes instead.
+    if (g.auctionHistory.size() == before) {
+        passNow();
+        return;
+    }
+    decided = 1;
+    finishCallBookkeeping();
+    finished = 1;
+}
+
+void CompetitiveThirdCall::callNow() {
+    AGlobal& g = sharedGlobal();
+    const std::size_t before = g.auctionHistory.size();
+    applyCallChar(strain);
+    // A refused bid, or a strain that names no bid, leaves the seat to pass.
+    if (g.keepContractMark || g.auctionHistory.size() == before) {
+        passNow();
+        return;
+    }
+    finishCallBookkeeping();
+    saveContract();
+    saveCallD();
+    finished = 1;
+}
 
 void thirdCallCompetitiveRules(std::int32_t shown, std::int32_t stoppedSum, Flag& decided,
                                Flag& handled, char& strain) {
     handled = 0;
-    // The cue-bid flags of this call, shared with the support rules (the special-call flag,
-    // set with some notrump and cue bids, is also the competitive support rules' strong-hand
-    // flag, copied into our side's strong-bid mark), and the support rules' pass request.
-    Flag cueRefused = 0;
-    Flag specialCall = 0;
-    Flag supportPass = 0;
+    CompetitiveThirdCall c(shown, stoppedSum, decided, handled, strain);
+    c.readWorkingValues();
     // The support rules for a fit or a strong hand come first: a pass they ask for is recorded
     // here; a call they made ends the routine.
-    thirdCallSupportRules(shown, stoppedSum, cueRefused, specialCall, decided, handled, supportPass,
-                          strain);
+    Flag supportPass = 0;
+    thirdCallSupportRules(shown, stoppedSum, c.cueRefused, c.specialCall, decided, handled,
+                          supportPass, strain);
     if (supportPass) {
-        recordPass();
-        countPassForLho();
-        handled = 1;
+        c.passNow();
         return;
     }
     if (handled) return;
+
+    // The rule groups in order, each only while the call is open.
+    if (c.open()) competitiveFirstRules(c);
+    if (c.open()) competitiveMinimumAndNotrumpRules(c);
+    if (c.open()) competitiveLongSuitAndGameRules(c);
+    if (c.open()) competitiveLongSuitMinimumRules(c);
+    if (c.open()) competitiveStrongRebidRules(c);
+    if (handled) return;
+
     const std::size_t before = sharedGlobal().auctionHistory.size();
-    competitiveSupportRules(shown, stoppedSum, specialCall, decided, strain);
+    competitiveSupportRules(shown, stoppedSum, c.specialCall, decided, strain);
     // The routine makes the acting seat's call. A double the support rules left pending that
     // the auction does not allow (their bid doubled already, or partner's bid on top) was never
     // recorded: the seat passes.

@@ -1,0 +1,108 @@
+// The working state of one competitive third call after our side opened with a suit: the
+// caller's arguments and flags, the facts about the auction and the hand read once on entry
+// (the same values the support rules read), and the calls the rules make.
+//
+// Each rule group runs its rules in order while the call is open; a rule that chooses a bid
+// sets the strain, newBidLevel where it names a level, and the decided flag, and the competitive
+// support rules at the end make the call. A rule that makes the call itself (a pass, a
+// redouble, a direct bid) sets the finished flag: nothing else runs.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/bidding/rebid_support/support_rules_context.h"
+#include "engine/core/global.h"
+#include "engine/core/types.h"
+
+struct CompetitiveThirdCall : SupportValues {
+    CompetitiveThirdCall(std::int32_t suitsToStop, std::int32_t stoppersHeld, Flag& decidedFlag,
+                         Flag& finishedFlag, char& strainChar)
+        : suitsToStop(suitsToStop),
+          stoppersHeld(stoppersHeld),
+          decided(decidedFlag),
+          finished(finishedFlag),
+          strain(strainChar) {}
+
+    // The caller's arguments: 2 with a pair of shown suits to stop (stoppersHeld of the two
+    // stopped), 3 otherwise (stoppersHeld of the four suits stopped).
+    std::int32_t suitsToStop;
+    std::int32_t stoppersHeld;
+    Flag& decided;
+    Flag& finished;
+    char& strain;
+
+    // The cue-bid flags shared with the support rules; specialCall is also the competitive
+    // support rules' strong-hand flag.
+    Flag cueRefused = 0;
+    Flag specialCall = 0;
+
+    std::int32_t losers = 0;  // losing tricks in half losers
+    // No strictly longest suit of five or more cards: fixed by rule 15 for the later groups.
+    bool noFiveCardSuit = false;
+
+    // Reads the working values, in the order the rules name them.
+    void readWorkingValues();
+
+    // A rule may still choose the call.
+    bool open() const { return !decided && !finished; }
+    // The values to show a second suit: 17 points, or a long suit with few losers.
+    bool secondSuitValues() const {
+        const std::int32_t points = sharedGlobal().bidderPoints;
+        return points > 16 ||
+               (longLength > 5 && ((losers <= 10 && points > 12) || (losers <= 8 && points > 11)));
+    }
+    // Our side has named no suit.
+    bool noSuitOfOurs() const { return agreed == kNoStrain; }
+    // The opponents have made no bid.
+    bool noBidOfTheirs() const { return theirBidder == kUnset; }
+
+    // A bid at the level newBidLevel already holds (lifted by the call step when too low).
+    void choose(char bidStrain) {
+        strain = bidStrain;
+        decided = 1;
+    }
+    void bid(char level, char bidStrain) {
+        sharedGlobal().newBidLevel = level;
+        choose(bidStrain);
+    }
+    // The game-forcing new suit: the bid chosen, the side's game force and the strong-hand
+    // flag.
+    void forcingBid(char level, char bidStrain);
+    // The 4NT ask for aces.
+    void askForAces();
+    // The cheapest cue bid of an ace, or game in our suit.
+    void cueBidOrGame();
+    // The seat passes here and the routine ends.
+    void passNow();
+    // The seat redoubles their double here and the routine ends.
+    void redoubleNow();
+    // The chosen bid is made here and the routine ends; a bid the call step refuses is a pass.
+    void callNow();
+};
+
+// Rules 1 to 10: slam asks with a fit, the redouble, the inverted-minor continuations, the slam
+// jump, the limit-raise continuations and the cheapest notrump.
+void competitiveFirstRules(CompetitiveThirdCall& c);
+
+// Rules 11 to 14: the minimum passes with our suit, the notrump rebids by the notrump range in
+// force, and three notrump with a balanced minimum.
+void competitiveMinimumAndNotrumpRules(CompetitiveThirdCall& c);
+
+// Rules 15 to 25: the long major after a limit raise, three notrump with the suits stopped,
+// slam asks with a big fit, game in our suit or the other major, the jump shifts, and the
+// answers after a take-out double. Rule 15 also fixes noFiveCardSuit for the later groups.
+void competitiveLongSuitAndGameRules(CompetitiveThirdCall& c);
+
+// Rules 26 and 26a: a seven-card or longer suit with at most 18 points when our side has named
+// no suit, and the three-level new suit of a strong minor two-suiter.
+void competitiveLongSuitMinimumRules(CompetitiveThirdCall& c);
+
+// High-card points in the notrump range of a jump rebid, by the first range switch that is on:
+// 17-18 with a weak notrump, 18-19 with 15-17, 19-20 with 16-18.
+bool jumpRebidNotrumpRange();
+
+// Rules 27 to 36: the two-notrump jump by the range, the minor with a side major, the jump
+// shift after the spade preference rule, Blackwood with a fit, the rebids after our take-out
+// double, game or slam in partner's suit, the penalty double of a high overcall, and the strong
+// rebids of a long minor.
+void competitiveStrongRebidRules(CompetitiveThirdCall& c);

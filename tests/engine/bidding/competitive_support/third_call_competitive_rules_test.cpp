@@ -1,0 +1,285 @@
+#include "engine/bidding/competitive_support/third_call_competitive_rules.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+// North, who opened, makes its side's third call. The auction is laid from North; the marks
+// the earlier rounds would leave (the opponents' bid mark, partner's jump, the agreed suit) are
+// set by each case.
+class ThirdCallCompetitiveRulesTest : public AuctionTest {
+protected:
+    void lay(const char* north, std::initializer_list<std::string_view> texts) {
+        newBoard(kNorth, std::string("N:") + north + " - - -");
+        calls(kNorth, texts);
+        actAs(kNorth);
+    }
+
+    // The call North makes with the strength given: "no single call" unless exactly one call
+    // was recorded.
+    std::string northRebids(std::int32_t hcp, std::int32_t points, std::int32_t combined,
+                            std::int32_t stopped = 2, std::int32_t kind = 3) {
+        actAs(kNorth);
+        g.bidderHcp = hcp;
+        g.bidderPoints = points;
+        g.combinedPoints = combined;
+        g.keepContractMark = 0;
+        g.newBidLevel = '1';
+        const std::size_t before = g.auctionHistory.size();
+        Flag decided = 0;
+        Flag finished = 0;
+        char strain = kNoStrain;
+        thirdCallCompetitiveRules(kind, stopped, decided, finished, strain);
+        if (g.auctionHistory.size() != before + 1) return "no single call: " + history();
+        return g.auctionHistory.back();
+    }
+};
+
+// Rule 2: with 16 or more and no fit for partner's suit, North redoubles West's double of
+// partner's bid: three cards of partner's major is a fit, three of partner's minor is not.
+TEST_F(ThirdCallCompetitiveRulesTest, RedoubleWithoutAFit) {
+    struct Row {
+        const char* why;
+        const char* north;
+        const char* response;
+        std::int32_t points;
+        bool redouble;
+    };
+    const std::vector<Row> rows = {
+        {"two hearts, 17 points", "AK32.J2.AKJ32.32", "1h", 17, true},
+        {"three hearts is a fit", "AK3.J32.AKJ32.32", "1h", 17, false},
+        {"three clubs after partner's clubs", "AK3.J2.AKJ32.432", "2c", 17, true},
+        {"15 points", "AK32.J2.AKJ32.32", "1h", 15, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        lay(row.north, {"1d", "P", row.response, "X"});
+        // West's double stands on partner's bid; the opponents' bid mark is set and the
+        // has-doubled marks are clear.
+        g.doubleCallMark = 1;
+        g.doublerLetter = 'W';
+        g.ewBidRuleMark = 1;
+        g.seatFlagJ = {};
+        const std::string made = northRebids(row.points - 2, row.points, row.points + 6);
+        EXPECT_EQ(made == "RD", row.redouble) << made;
+    }
+}
+
+// Rule 2 when the double marks still name East's double of our opening although partner has
+// bid since: a redouble of partner's own bid is no call, and the seat passes rather than
+// leaving its turn without a call.
+TEST_F(ThirdCallCompetitiveRulesTest, NoRedoubleOfPartnersBid) {
+    lay("AK32.J2.AKJ32.32", {"1d", "x", "1h", "P"});
+    g.doubleCallMark = 1;
+    g.doublerLetter = 'E';
+    g.ewBidRuleMark = 1;
+    g.seatFlagJ = {};
+    EXPECT_EQ(northRebids(15, 17, 23), "P");
+}
+
+// Rule 33 step 3.1: over their four-level overcall of partner's two-level response, North with
+// 19 points and a card in their suit doubles for penalty.
+TEST_F(ThirdCallCompetitiveRulesTest, PenaltyDoubleOfHighOvercall) {
+    lay("K2.AQ3.AKJ32.Q32", {"1d", "P", "2c", "4s"});
+    EXPECT_EQ(northRebids(17, 19, 21), "Db");
+}
+
+// Rule 4: after partner's inverted raise of our diamonds over their overcall, the combined
+// points decide: 21 passes, 22 bids five diamonds, 26 cue-bids the ace of hearts.
+TEST_F(ThirdCallCompetitiveRulesTest, InvertedMinorContinuation) {
+    struct Row {
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {21, "P"}, {22, "5d"}, {26, "2h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.combined);
+        lay("K32.A32.KQJ32.32", {"1d", "1s", "2d", "P"});
+        g.nsZelInvMinorR = 1;
+        setCall(g.nsLastBid, "2dS");
+        raiseOurHighestSuitBid(kDiamondLetter);
+        setOurJumpBid();
+        g.ewBidRuleMark = 1;
+        EXPECT_EQ(northRebids(13, 13, row.combined), row.call);
+    }
+}
+
+// Rules 5, 7 and 9 after partner's jump raise in an uncontested auction: six of our suit with
+// three aces, a void and a good suit; the ask with three aces and no void (4NT with Blackwood,
+// else Gerber); the cheapest notrump in our minor with a minimum and every suit stopped.
+TEST_F(ThirdCallCompetitiveRulesTest, AfterPartnersJump) {
+    struct Row {
+        const char* why;
+        const char* north;
+        const char* opening;
+        char agreed;
+        std::int32_t points;
+        std::int32_t combined;
+        std::int32_t stopped;
+        bool blackwood;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {"three aces, a void, a good six-card suit: six", "AK32.AQ5432.A32.", "1h", 'h', 19, 22,
+         3, false, "6h"},
+        {"three aces, no void: Blackwood", "AK32.AQ432.A2.32", "1h", 'h', 19, 22, 3, true, "4t"},
+        {"three aces, no void, no Blackwood: Gerber", "AK32.AQ432.A2.32", "1h", 'h', 19, 22, 3,
+         false, "4c"},
+        {"a minimum in our minor, all stopped: 3NT", "K32.Q32.AQJ32.Q2", "1d", 'b', 13, 20, 4,
+         false, "3t"},
+        {"balanced with a suit open: three notrump all the same", "K32.Q32.AQJ32.Q2", "1d", 'b',
+         13, 20, 3, false, "3t"},
+        {"a singleton, all stopped: 3NT", "K32.Q.AQJ32.Q432", "1d", 'b', 13, 20, 4, false, "3t"},
+        {"a singleton, a suit open: the pass after the jump (rule 16)", "K32.Q.AQJ32.Q432",
+         "1d", 'b', 13, 20, 3, false, "P"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        lay(row.north, {row.opening, "P", std::string{'3', row.opening[1]}, "P"});
+        raiseOurHighestSuitBid(row.agreed);
+        setOurJumpBid();
+        g.nsBlackwood = row.blackwood ? 1 : 0;
+        EXPECT_EQ(northRebids(row.points, row.points, row.combined, row.stopped), row.call);
+    }
+}
+
+// Rule 12 step 2: partner raised our diamonds to three over their spades. Playing Acol a
+// minimum of 13 passes and 14 shows the stoppers (three notrump with every side suit held);
+// without Acol the combined points decide, 14 passing and 15 bidding on.
+TEST_F(ThirdCallCompetitiveRulesTest, MinimumAfterRaiseToThree) {
+    struct Row {
+        bool acol;
+        std::int32_t hcp;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {true, 13, 20, "P"}, {true, 14, 20, "3t"}, {false, 14, 14, "P"}, {false, 14, 15, "3t"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.hcp) + (row.acol ? " acol" : "") + " combined " +
+                     std::to_string(row.combined));
+        lay("K32.A32.KJ32.Q32", {"1d", "1s", "3d", "P"});
+        g.nsAcol = row.acol ? 1 : 0;
+        setCall(g.nsLastBid, "3dS");
+        raiseOurHighestSuitBid(kDiamondLetter);
+        setOurJumpBid();
+        EXPECT_EQ(northRebids(row.hcp, 14, row.combined), row.call);
+    }
+}
+
+// Rules 15 and 22 when the other rules stay silent: a six-card major after partner's limit
+// raise over their two-level bid is rebid at the cheapest level with 16 combined, not with
+// 15; with no suit agreed and 19 points, four cards in each major jump in spades, four hearts
+// alone in hearts.
+TEST_F(ThirdCallCompetitiveRulesTest, LongMajorAndJumpShift) {
+    struct Row {
+        const char* why;
+        const char* north;
+        std::vector<std::string_view> auction;  // from North
+        char agreed;
+        bool limitRaises;
+        std::int32_t points;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {"six hearts, 16 combined: four hearts", "K2.AQJ432.K32.32", {"1h", "2c", "3h", "P"},
+         'h', true, 16, 16, "4h"},
+        {"six hearts, 15 combined", "K2.AQJ432.K32.32", {"1h", "2c", "3h", "P"}, 'h', true, 16,
+         15, "P"},
+        {"both majors: spades", "AK32.AQ32.KQ32.2", {"1d", "P", "2d", "P"}, 'b', false, 19, 22,
+         "3s"},
+        {"four hearts: hearts", "A32.AQ32.KQ32.K2", {"1d", "P", "2d", "P"}, 'b', false, 19, 22,
+         "3h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        newBoard(kNorth, std::string("N:") + row.north + " - - -");
+        Seat seat = kNorth;
+        for (std::string_view text : row.auction) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        actAs(kNorth);
+        g.nsLmtR = row.limitRaises ? 1 : 0;
+        raiseOurHighestSuitBid(row.agreed);
+        if (row.agreed != kNoStrain) setOurJumpBid();
+        EXPECT_EQ(northRebids(row.points, row.points, row.combined), row.call);
+    }
+}
+
+// Rule 26 after partner's one notrump with a seven-card spade suit: 13 to 16 points and ten
+// tricks rebid the suit at once; 17 points jump to three (rule 26 step 7) when partner's side
+// has not bid.
+TEST_F(ThirdCallCompetitiveRulesTest, SevenCardSuitWithMinimum) {
+    struct Row {
+        std::int32_t points;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {{15, 18, "2s"}, {17, 18, "3s"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.points);
+        lay("AKQJ432.A2.32.32", {"1s", "P", "1t", "P"});
+        setCall(g.nsLastBid, "1sN");
+        EXPECT_EQ(northRebids(row.points, row.points, row.combined), row.call);
+    }
+}
+
+// Rule 27: with their bid over partner's pass and both shown suits stopped, a balanced hand in
+// the range of the strong notrump (18-19 with 15-17) jumps to two notrump; 17 does not.
+TEST_F(ThirdCallCompetitiveRulesTest, TwoNotrumpJumpByTheRange) {
+    struct Row {
+        std::int32_t hcp;
+        std::string call;
+    };
+    const std::vector<Row> rows = {{18, "2t"}, {19, "2t"}, {17, "P"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hcp);
+        lay("AQ32.KQ3.KJ2.A32", {"1c", "P", "P", "1s"});
+        g.nsT12To14 = 0;
+        g.nsT15To17 = 1;
+        g.nsT16To18 = 0;
+        EXPECT_EQ(northRebids(row.hcp, row.hcp, row.hcp + 4, 2, 2), row.call);
+    }
+}
+
+// Rule 13 with a weak notrump range, after 1D - 1S: a 5-4-2-2 hand of 17 high-card points and
+// 19 points whose four-card side suit has no honour has no suit to jump shift into; it falls to
+// two notrump by the range (step 7) rather than to a jump shift that names no suit.
+TEST_F(ThirdCallCompetitiveRulesTest, NoJumpShiftWithoutASideSuit) {
+    lay("A2.5432.AKQ32.K2", {"1d", "P", "1s", "P"});
+    g.nsT12To14 = 1;
+    g.nsT15To17 = 0;
+    g.nsT16To18 = 0;
+    g.nsAcol = 0;
+    EXPECT_EQ(northRebids(17, 19, 25, 1, 2), "2t");
+}
+
+// Rule 35 step 3 after 1D - 1S, our diamonds still our side's last bid: a solid seven-card
+// diamond suit with 19 points and 21 combined jumps to three diamonds.
+TEST_F(ThirdCallCompetitiveRulesTest, StrongLongMinorJumps) {
+    lay("A2.K2.AKQJ432.32", {"1d", "P", "1s", "P"});
+    EXPECT_EQ(northRebids(17, 19, 21), "3d");
+    EXPECT_EQ(ourSideMadeJumpBid(), 1);
+}
+
+// Rule 35 step 2 with a solid nine-card diamond suit and 22 combined: the jump shift goes to the
+// fallback suit, and with none (our diamonds bid, partner's spades saved, a singleton in each
+// other suit) the hand jumps in its own diamonds rather than making no call.
+TEST_F(ThirdCallCompetitiveRulesTest, StrongLongMinorWithNoSideSuitToShow) {
+    lay("32.2.AKQJ65432.2", {"1d", "P", "1s", "P"});
+    setCall(g.nsSavedCallA, "1sS");
+    EXPECT_EQ(northRebids(17, 19, 22), "3d");
+}
+
+}  // namespace
