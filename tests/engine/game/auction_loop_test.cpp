@@ -401,6 +401,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West does not double South's redoubled 4d again",
          "E:QT62.J87.Q986.43 874.T93.K.QT7652 AKJ95.K542.JT.KJ 3.AQ6.A75432.A98", kEast, false,
          false, {"P", "4d", "P"}, "P P 1s 2d 3s 4d Db RD P P P", "4dxx", kNorth},
+        // North's sixth call answers South's Blackwood: no ace, 5c; South, an ace short of
+        // the slam, passes it.
+        {"North answers Blackwood at his sixth call",
+         "N:985.T32.K9542.QT QJ642.865.Q6.K53 AK7.AKQ4.7.A8742 T3.J97.AJT83.J96", kEast, false,
+         false, {"hint", "hint", "hint", "hint"}, "P 1c P 1t P 2h P 3c P 4t P 5c P P P",
+         "5c", kSouth},
         // South's bid over partner's: the contract is South's, not partner's bid before it.
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
