@@ -14,6 +14,8 @@ void bidEighthCall() {
     // Group 2: the rules after the slam zone.
     if (!c.callMade()) eighthCallRulesAfterSlamZone(c);
 
-    // The closing step: the frame's check, then a pass when no rule decided.
+    // The closing step: the frame's check, then a pass when no rule decided. The sixth call's
+    // rules, when they took the turn, made its one call.
+    if (c.ended) return;
     lateCallClosing(c);
 }

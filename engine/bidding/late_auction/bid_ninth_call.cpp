@@ -270,6 +270,8 @@ void ninthCallFirstGroup(LateCallContext& c) {
         blackwoodReply(c.strain);
         return lateCallAceReply(c);
     }
+    // Rule 16. No cue bid: the sixth call's rules make the call, and the turn ends with it.
+    if (!c.cueBidMade && !c.callMade()) lateCallSixthCallRules(c);
 }
 
 void ninthCallSecondGroup(LateCallContext& c) {
@@ -516,6 +518,7 @@ void bidNinthCall() {
     }
     // Opening test 5. The first group; when it leaves the call open, the second group.
     ninthCallFirstGroup(c);
+    if (c.ended) return;
     if (!c.callMade()) ninthCallSecondGroup(c);
     lateCallClosing(c);
 }

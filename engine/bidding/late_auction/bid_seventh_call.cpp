@@ -54,7 +54,11 @@ void bidSeventhCall() {
     // 8. The rules before the hand-over. When they make no call and our side has not
     // cue-bid, the decision belongs to the sixth call's rules.
     if (!c.callMade()) seventhCallBeforeHandOverRules(c);
-    if (!c.callMade() && !c.cueBidMade) return lateCallClosing(c);
+    if (!c.callMade() && !c.cueBidMade) {
+        lateCallSixthCallRules(c);
+        if (c.ended) return;
+        return lateCallClosing(c);
+    }
 
     // 9. After our cue bids: the cue-bid and control rules, and the control-showing bid.
     if (!c.callMade()) seventhCallCueBidAndControlRules(c);

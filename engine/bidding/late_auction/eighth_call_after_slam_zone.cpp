@@ -195,6 +195,14 @@ void eighthCallRulesAfterSlamZone(LateCallContext& c) {
         lengthOf(kHeartLetter) <= 3 && !hasVoid()) {
         return lateCallAceAsk(c);
     }
+    // Rule 47. No slam conversation and no cue bid: the sixth call's rules make the call; a
+    // turn they leave without one is the seat's pass.
+    if (noSlam && !c.cueBidMade && !c.callMade()) {
+        lateCallSixthCallRules(c);
+        if (!c.ended) lateCallPass(c);
+        c.ended = 1;
+        return;
+    }
     // Rule 48. A queen ask running in partner's suit, no cue bid: pass.
     if (!c.cueBidMade && c.lastCall.strain == c.lastBid.strain && c.slamState == '3') {
         return lateCallPass(c);

@@ -1,6 +1,8 @@
 // The working values of the late stages and the calls their rules make.
 #include "engine/bidding/late_auction/late_call_context.h"
 
+#include "engine/bidding/late_auction/bid_sixth_call.h"
+
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -61,6 +63,11 @@ void lateCallClosing(const LateCallContext& ctx) {
     if (stageClosingCheck() == ClosingCheck::TurnOver) return;
     const bool callRecorded = sharedGlobal().auctionHistory.size() > ctx.historyAtStart;
     if (!ctx.callMade() || !callRecorded) stageRoutinePass();
+}
+
+void lateCallSixthCallRules(LateCallContext& ctx) {
+    bidSixthCall(ctx.decided);
+    if (sharedGlobal().auctionHistory.size() > ctx.historyAtStart) ctx.ended = 1;
 }
 
 void lateCallBid(LateCallContext& ctx, char level, char strain) {

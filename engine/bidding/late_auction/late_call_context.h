@@ -68,6 +68,9 @@ struct LateCallContext {
 void startLateCall(LateCallContext& ctx);
 // One of our side's call records (`ourLastCall`, `ourSavedCallA`, ...) read into a record.
 LateCallRecord readLateCallRecord(char (*part)(std::int32_t));
+// Hands the turn to the sixth call's rules, the later stages' fall-back. They make the seat's one
+// call: when it is recorded, `ended` is set and the routine ends with no closing step after it.
+void lateCallSixthCallRules(LateCallContext& ctx);
 // Reads the working values of the turn into `ctx` (after the hand preamble), every value but
 // acesShown and kingsShown; the current suit is left on our last call's strain.
 void readLateCallValues(LateCallContext& ctx);

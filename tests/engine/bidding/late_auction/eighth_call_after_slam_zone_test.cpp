@@ -12,9 +12,9 @@ std::string southHolds(std::string_view hand) {
     return "N:- - " + std::string(hand) + " -";
 }
 
-// Without cue bids and without a slam conversation the later rules go on to our suit as after
-// cue bids (no rule decides in the sixth-call rules' place); with partner in our suit at game
-// after cue bids and nothing to add they pass.
+// Without cue bids and without a slam conversation the sixth call's rules make the call (rule
+// 47: partner's game in hearts stands for this minimum); after cue bids the later rules go on
+// to our suit, and with partner in our suit at game and nothing to add they pass.
 TEST_F(EighthCallAfterSlamZoneTest, CueBidsDecideWhoCarriesOn) {
     struct Case {
         bool cueBids;
@@ -22,7 +22,7 @@ TEST_F(EighthCallAfterSlamZoneTest, CueBidsDecideWhoCarriesOn) {
         std::string expected;
     };
     const Case cases[] = {
-        {false, "4hN", "4s"},
+        {false, "4hN", "P"},
         {true, "4hN", "4s"},
         {true, "5sN", "P"},
     };
