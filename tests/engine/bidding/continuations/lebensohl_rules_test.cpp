@@ -1,0 +1,232 @@
+#include "engine/bidding/continuations/lebensohl_rules.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/auction_records.h"
+#include "tests/engine/bidding/late_auction/late_call_fixture.h"
+
+namespace {
+
+std::string southHolds(std::string_view hand) {
+    return "N:- - " + std::string(hand) + " -";
+}
+
+// The notes and switches a row writes after the deal (South acting, North partner).
+void partnerPassedHand(AGlobal& g) {
+    g.seatFlagA[1] = 1;  // North (seat order N, S, W, E)
+}
+void partnerJumpShifted(AGlobal& g) {
+    g.seatFlagG[1] = 1;  // North (seat order N, E, W, S)
+}
+void weJumpShifted(AGlobal& g) {
+    g.seatFlagG[4] = 1;  // South
+}
+void ourSideJumped(AGlobal& g) {
+    g.sideFlagE[1] = 1;
+}
+// West's last bid, as their call record and their last-bid strain.
+void theyBid(AGlobal& g, std::string_view call) {
+    setCall(g.ewLastBid, call);
+    g.ewLastBidStrain = call[1];
+}
+void cheapestLevel(AGlobal& g) {
+    g.newBidLevel = '1';
+}
+// Passed partner's answer to our double of West's 1H, to be raised at the four level.
+void passedPartner(AGlobal& g) {
+    partnerPassedHand(g);
+    theyBid(g, "1hW");
+    g.newBidLevel = '4';
+}
+// West's 1H opening, the bid made at the cheapest level.
+void theirHeartsAtCheapest(AGlobal& g) {
+    theyBid(g, "1hW");
+    cheapestLevel(g);
+}
+
+// A row: South's hand, our side's records, the partnership's points and South's own points
+// (-1 as valued), the notes written after the deal -> the call South makes ("P" a pass,
+// "none" for no call at all).
+struct Row {
+    const char* why;
+    const char* hand;
+    LateAuction auction;
+    int combined;
+    int own;
+    const char* expected;
+    void (*setup)(AGlobal&) = nullptr;
+};
+
+class LebensohlRulesTest : public LateCallTest {
+protected:
+    std::string run(const Row& r) {
+        resetSharedGlobalForTests();  // each row starts from a fresh record
+        reach(southHolds(r.hand), r.auction, r.combined);
+        handPoints = r.own;
+        if (r.setup != nullptr) r.setup(g);
+        preamble();
+        lebensohlRules();
+        return madeCall();
+    }
+    void check(const std::vector<Row>& rows) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.why);
+            EXPECT_EQ(run(r), r.expected);
+        }
+    }
+};
+
+// After our take-out double of their 1H and passed partner's 2S: raise with six spades and 19
+// points (22 combined), or with four spades, shortness, 21 points, 24 combined and their hearts
+// stopped; short of that pass with four spades and 19 points; a jump already made by our side
+// leaves the raise to the cheapest level.
+TEST_F(LebensohlRulesTest, AfterPartnersAnswerToOurTakeoutDouble) {
+    const LateAuction answer{"2sN", "2sN", "1 S", "1hD", "", "", "", 'b', 5};
+    check({
+        {"six spades, 19 points, 22 combined: 4S", "AKQ432.2.AK2.K32", answer, 22, 19, "4s",
+         passedPartner},
+        {"six spades, 21 combined: four cards and 19 points, pass", "AKQ432.2.AK2.K32", answer,
+         21, 19, "P", passedPartner},
+        {"four spades, singleton ace of hearts, 21 points, 24 combined: 4S", "AKQ2.A.KQ32.A432",
+         answer, 24, 21, "4s", passedPartner},
+        {"four spades, small singleton heart: pass", "AKQ2.2.KQ32.AK32", answer, 24, 21, "P",
+         passedPartner},
+        {"our side has jumped: the cheapest raise, 3S", "AKQ432.2.AK2.K32", answer, 22, 19, "3s",
+         [](AGlobal& g) {
+             passedPartner(g);
+             ourSideJumped(g);
+         }},
+    });
+}
+
+// Partner's 2NT over their 2H, the suit we doubled: after his continuation, 19 HCP and no void
+// over their change of suit, notrump; else the side suit headed by an honour, the longest suit,
+// or 3NT with no suit longer than the others.
+TEST_F(LebensohlRulesTest, OverPartnersTwoNotrump) {
+    const LateAuction twoNotrump{"2tN", "2tN", "1 S", "1hD", "", "", "", 'b', 5};
+    const auto theirHearts = [](AGlobal& g) {
+        theyBid(g, "2hW");
+        cheapestLevel(g);
+    };
+    const auto afterHisContinuation = [](AGlobal& g) {
+        theyBid(g, "2hW");
+        cheapestLevel(g);
+        g.continuationChar = 'N';
+        setCall(g.ewSavedCallA, "1cE");
+    };
+    check({
+        {"his continuation, 20 HCP, no void: 3NT", "AKJ432.K2.KQ3.A2", twoNotrump, 22, 20, "3t",
+         afterHisContinuation},
+        {"no continuation: the six-card suit, 3S", "AKJ432.K2.KQ3.A2", twoNotrump, 22, 20, "3s",
+         theirHearts},
+        {"a side suit of four to the king: 3D", "AK432.2.KJ32.K32", twoNotrump, 22, 14, "3d",
+         theirHearts},
+        {"4-4-3-2 without a longest suit: 3NT", "AK32.32.KQ32.K32", twoNotrump, 22, 14, "3t",
+         theirHearts},
+    });
+}
+
+// Partner at the three level in the strain of their opening: 3NT with 19 HCP, balanced and
+// their suit stopped; with three cards and no shortness the suit is noted and raised, and
+// after partner's jump shift with two aces the hand asks with 4NT.
+TEST_F(LebensohlRulesTest, OverPartnersCallInTheOpeningStrain) {
+    const LateAuction cueBid{"3hN", "3hN", "1 S", "1hD", "", "", "", 'b', 5};
+    const auto theirHearts = theirHeartsAtCheapest;
+    check({
+        {"19 HCP, 4-3-3-3, K-J-x of hearts: 3NT", "AQ32.KJ2.KQ2.KJ2", cueBid, 22, 19, "3t",
+         theirHearts},
+        {"21 HCP, hearts unstopped: raise, 4H", "AKQ2.432.KQ2.AK2", cueBid, 22, 21, "4h",
+         theirHearts},
+        {"after partner's jump shift with two aces: 4NT", "AKQ2.A32.KQ2.K32", cueBid, 22, 21, "4t",
+         [](AGlobal& g) {
+             theirHeartsAtCheapest(g);
+             partnerJumpShifted(g);
+             g.nsBlackwood = 1;
+         }},
+    });
+}
+
+// The first flag-B-clear rules: after our jump shift a pass of partner's game try under 19
+// combined, else a raise with three cards.
+TEST_F(LebensohlRulesTest, AfterOurJumpShift) {
+    const LateAuction gameTry{"3hN", "3hN", "3dS", "", "", "", "", 'h', 5};
+    const auto jumpShift = [](AGlobal& g) {
+        weJumpShifted(g);
+        cheapestLevel(g);
+    };
+    check({
+        {"18 combined: pass", "A2.K32.AKQ432.32", gameTry, 18, 17, "P", jumpShift},
+        {"19 combined, three hearts: 4H", "A2.K32.AKQ432.32", gameTry, 19, 17, "4h", jumpShift},
+    });
+}
+
+// Partner's 3NT after our 1NT and their 2H overcall, with Lebensohl on: a seven-card minor is
+// bid at the five level with 22 combined and no five cards in spades, else at the cheapest.
+TEST_F(LebensohlRulesTest, LebensohlOverPartnersThreeNotrump) {
+    const LateAuction threeNotrump{"3tN", "3tN", "1tS", "1tS", "", "", "", 'b', 5};
+    const auto lebensohl = [](AGlobal& g) {
+        g.nsLebensohl = 1;
+        g.nsSideMarkF = 1;
+        theyBid(g, "2hW");
+        cheapestLevel(g);
+    };
+    check({
+        {"seven diamonds, 22 combined: 5D", "2.32.AKQ5432.K32", threeNotrump, 22, 12, "5d",
+         lebensohl},
+        {"21 combined: 4D", "2.32.AKQ5432.K32", threeNotrump, 21, 12, "4d", lebensohl},
+        {"five spades beside: 4D", "AKQ32.2.KQJ5432.", threeNotrump, 24, 15, "4d", lebensohl},
+    });
+}
+
+// Passed partner's 3NT after our double of their opening: a pass with a singleton in their
+// suit, or the suit we doubled with three cards to the queen and their suit open.
+TEST_F(LebensohlRulesTest, OverPassedPartnersThreeNotrump) {
+    const LateAuction threeNotrump{"3tN", "3tN", "1 S", "1hD", "", "", "", 'b', 5};
+    check({
+        {"singleton heart, their hearts: pass", "432.2.AKQ32.K432", threeNotrump, 20, 12, "P",
+         [](AGlobal& g) {
+             partnerPassedHand(g);
+             theyBid(g, "2hW");
+             cheapestLevel(g);
+         }},
+        {"A-Q-x of hearts, their spades open: 4H", "432.AQ2.KQ32.432", threeNotrump, 20, 11,
+         "4h",
+         [](AGlobal& g) {
+             partnerPassedHand(g);
+             theyBid(g, "2sW");
+             cheapestLevel(g);
+         }},
+    });
+}
+
+// A pass kept out of saved call F leaves it as it stood; the other endings store the call.
+TEST_F(LebensohlRulesTest, SavedCallFAfterThePasses) {
+    const LateAuction gameTry{"3hN", "3hN", "3dS", "", "", "", "2cN", 'h', 5};
+    resetSharedGlobalForTests();
+    reach(southHolds("A2.K32.AKQ432.32"), gameTry, 18);
+    weJumpShifted(g);
+    preamble();
+    lebensohlRules();
+    EXPECT_EQ(madeCall(), "P");
+    EXPECT_EQ(ourSavedCallF(kCallLevel), '2');
+    EXPECT_EQ(ourSavedCallF(kCallStrain), 'c');
+}
+
+// A pass by partner in our last call with a major named by our side: the seat passes rather
+// than hand a strain that names nothing to the call.
+TEST_F(LebensohlRulesTest, PartnersPassInOurLastCallGivesAPass) {
+    const LateAuction partnerPassed{"2dE", "0bN", "1sS", "", "", "", "", 's', 5};
+    check({
+        {"our jump shift, 19 combined, partner's pass: pass", "AKQ432.2.AK2.K32", partnerPassed,
+         19, 19, "P",
+         [](AGlobal& g) {
+             weJumpShifted(g);
+             theyBid(g, "2dE");
+             cheapestLevel(g);
+         }},
+    });
+}
+
+}  // namespace
