@@ -52,6 +52,7 @@ void lebensohlPassNoRecord();
 // The rule groups, each returning true when it made the call.
 bool lebensohlFirstRules(LebensohlContext& c);       // R1 to R5
 bool lebensohlFlagBClearRules(LebensohlContext& c);  // R7 to R22
+bool lebensohlSlamAndGameRules(LebensohlContext& c);  // R23 to R39
 
 // The terms the rules share: the partnership's and the hand's points, and the hand's holding
 // in our last call's suit (curSuit).

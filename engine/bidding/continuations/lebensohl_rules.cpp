@@ -208,5 +208,7 @@ void lebensohlRules() {
     if (lebensohlFirstRules(c)) return;
     // After a strong bid of ours (flag B) the branch of its own makes the call.
     if (ourSideFlagB()) return;
-    lebensohlFlagBClearRules(c);
+    if (lebensohlFlagBClearRules(c) || lebensohlSlamAndGameRules(c)) return;
+    // R40. Nothing else fits: pass.
+    lebensohlPass();
 }

@@ -229,4 +229,41 @@ TEST_F(LebensohlRulesTest, PartnersPassInOurLastCallGivesAPass) {
     });
 }
 
+// After partner's jump shift and his game in a new suit, with two aces: 4NT with 18 HCP, a cue
+// bid with 17.
+TEST_F(LebensohlRulesTest, SlamTryAfterPartnersJumpShift) {
+    const LateAuction hisGame{"4hN", "4hN", "1sS", "1sS", "", "", "", 's', 5};
+    const auto jumpShift = [](AGlobal& g) {
+        partnerJumpShifted(g);
+        g.nsBlackwood = 1;
+        cheapestLevel(g);
+    };
+    check({
+        {"19 HCP, two aces: 4NT", "AKQ32.K32.A2.K32", hisGame, 24, 18, "4t", jumpShift},
+        {"17 HCP: the cue bid of the diamond ace", "AKJ32.Q32.A2.K32", hisGame, 24, 17, "5d",
+         jumpShift},
+    });
+}
+
+// With Lebensohl off partner's 3NT is passed; with our side forced to game, partner's cue bid
+// of the opening we doubled, short in it with a long suit: the long suit.
+TEST_F(LebensohlRulesTest, TheLastRulesOfTheUnmarkedBranch) {
+    check({
+        {"Lebensohl off: pass", "2.32.AKQ5432.K32",
+         {"3tN", "3tN", "1tS", "1tS", "", "", "", 'b', 5}, 22, 12, "P",
+         [](AGlobal& g) {
+             g.nsSideMarkF = 1;
+             theyBid(g, "2hW");
+             cheapestLevel(g);
+         }},
+        {"forced, 4D cue bid, singleton diamond: 4S", "AKQJ32.A32.2.K32",
+         {"4dN", "4dN", "3 S", "3dD", "", "", "", 'b', 5}, 22, 18, "4s",
+         [](AGlobal& g) {
+             g.nsGameForcing = 1;
+             theyBid(g, "3hE");
+             cheapestLevel(g);
+         }},
+    });
+}
+
 }  // namespace
