@@ -53,6 +53,8 @@ void lebensohlPassNoRecord();
 bool lebensohlFirstRules(LebensohlContext& c);       // R1 to R5
 bool lebensohlFlagBClearRules(LebensohlContext& c);  // R7 to R22
 bool lebensohlSlamAndGameRules(LebensohlContext& c);  // R23 to R39
+// The branch after a strong bid of ours (flag B): clears the mark and always makes the call.
+void lebensohlFlagBRules(LebensohlContext& c);
 
 // The terms the rules share: the partnership's and the hand's points, and the hand's holding
 // in our last call's suit (curSuit).

@@ -205,9 +205,14 @@ bool lebensohlFirstRules(LebensohlContext& c) {
 
 void lebensohlRules() {
     LebensohlContext c = readValues();
+    // (R0, a slam-ask conversation in progress handed to the slam dispatcher, joins here once
+    // the dispatcher is built.)
     if (lebensohlFirstRules(c)) return;
     // After a strong bid of ours (flag B) the branch of its own makes the call.
-    if (ourSideFlagB()) return;
+    if (ourSideFlagB()) {
+        lebensohlFlagBRules(c);
+        return;
+    }
     if (lebensohlFlagBClearRules(c) || lebensohlSlamAndGameRules(c)) return;
     // R40. Nothing else fits: pass.
     lebensohlPass();

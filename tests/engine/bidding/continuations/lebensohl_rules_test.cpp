@@ -266,4 +266,40 @@ TEST_F(LebensohlRulesTest, TheLastRulesOfTheUnmarkedBranch) {
     });
 }
 
+// After a strong bid of ours (flag B), cleared whatever the call: partner's game in a new
+// strain is passed unless our six-card suit shown first has the ten second; over partner's
+// last bid below game the long suit, at the four level with shortness in their suit.
+TEST_F(LebensohlRulesTest, AfterOurStrongBid) {
+    const LateAuction hisHeartGame{"4hN", "4hN", "1sS", "1sS", "", "", "", 's', 5};
+    const LateAuction overTheirClubs{"3cE", "2dN", "2dN", "", "", "", "", 'b', 5};
+    const auto strong = [](AGlobal& g) {
+        g.nsStrongBidMark = 1;
+        theyBid(g, "3cE");
+    };
+    const auto strongAtCheapest = [](AGlobal& g) {
+        g.nsStrongBidMark = 1;
+        theyBid(g, "3cE");
+        cheapestLevel(g);
+    };
+    check({
+        {"five spades: pass partner's 4H", "AKT43.32.AK2.K32", hisHeartGame, 22, 17, "P", strong},
+        {"six spades to the ace-king: 4S", "AKT432.2.AK2.K32", hisHeartGame, 22, 17, "4s",
+         strong},
+        {"five spades to the jack, void in clubs: 4S", "AJ432.AK32.Q432.", overTheirClubs, 18,
+         14, "4s", strongAtCheapest},
+        {"no shortness in clubs: 3S", "AJ432.AK3.Q32.32", overTheirClubs, 18, 14, "3s",
+         strongAtCheapest},
+    });
+}
+
+TEST_F(LebensohlRulesTest, TheStrongBidMarkIsCleared) {
+    resetSharedGlobalForTests();
+    reach(southHolds("AKT43.32.AK2.K32"), {"4hN", "4hN", "1sS", "1sS", "", "", "", 's', 5}, 22);
+    g.nsStrongBidMark = 1;
+    preamble();
+    lebensohlRules();
+    EXPECT_EQ(madeCall(), "P");
+    EXPECT_EQ(g.nsStrongBidMark, 0);
+}
+
 }  // namespace
