@@ -102,15 +102,13 @@ bool partnerAnsweredOurTakeoutDouble(const LebensohlContext& c) {
 }
 // ---- Rules R1 to R5.
 
-// R1. A raise of partner's answer to our take-out double: 19 points, 22 combined and six cards
-// below his three-level answer; or with his two-level answer 21 points, 24 combined, four
-// cards, shortness and their suit stopped.
+// R1. A raise of partner's answer to our take-out double: with no suit named by our side, 19
+// points, 22 combined and six cards below his three-level answer; or with his two-level answer
+// 21 points, 24 combined, four cards, shortness and their suit stopped.
 bool raiseAfterTakeoutDouble(LebensohlContext& c) {
     const AGlobal& g = sharedGlobal();
-    if (c.highSuit != kNoStrain || !partnerAnsweredOurTakeoutDouble(c) || ourSideMadeJumpBid()) {
-        return false;
-    }
-    const bool sixCards = combined() >= 22 && c.lastCallLength >= 6 &&
+    if (!partnerAnsweredOurTakeoutDouble(c) || ourSideMadeJumpBid()) return false;
+    const bool sixCards = c.highSuit == kNoStrain && combined() >= 22 && c.lastCallLength >= 6 &&
                           (g.callLevel < '3' ||
                            (g.callLevel == '3' && c.lastCallStrain > g.callStrain)) &&
                           points() >= 19;

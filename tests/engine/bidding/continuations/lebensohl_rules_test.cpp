@@ -91,6 +91,8 @@ TEST_F(LebensohlRulesTest, AfterPartnersAnswerToOurTakeoutDouble) {
          21, 19, "P", passedPartner},
         {"four spades, singleton ace of hearts, 21 points, 24 combined: 4S", "AKQ2.A.KQ32.A432",
          answer, 24, 21, "4s", passedPartner},
+        {"four spades, singleton ace, spades already named: 4S", "AKQ2.A.KQ32.A432",
+         {"2sN", "2sN", "1 S", "1hD", "", "", "", 's', 5}, 24, 21, "4s", passedPartner},
         {"four spades, small singleton heart: pass", "AKQ2.2.KQ32.AK32", answer, 24, 21, "P",
          passedPartner},
         {"our side has jumped: the cheapest raise, 3S", "AKQ432.2.AK2.K32", answer, 22, 19, "3s",
