@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/continuations/second_call_acol_context.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
@@ -19,40 +20,6 @@
 #include "engine/core/types.h"
 #include "engine/core/valuation.h"
 #include "engine/core/work_hand_cards.h"
-
-namespace {
-
-// The values read at the start, in this order.
-struct SecondCall {
-    Flag decided = 0;
-    char strain = kNoStrain;          // the chosen strain
-    std::int32_t longSuit = 0;        // LX: the strictly longest suit, 0 on a tie
-    std::int32_t longLength = 0;      // LL: its length, 0 on a tie
-    char longLetter = kNotrumpLetter; // LXs: its letter, 't' on a tie
-    std::int32_t lastCallLength = -1; // nLC: cards in our last call's strain (-1 no suit)
-    char partnerStrain = kNoStrain;   // PS: partner's last-call strain, 'b' when not his
-    char lastBidLevel = kUnset;       // LB: our side's last bid
-    char lastBidStrain = kUnset;
-    char lastBidLetter = kUnset;
-    std::int32_t losers = 0;          // LTC, in half losers
-    char highSuit = kNoStrain;        // H: the highest suit our side has named
-};
-
-SecondCall readValues() {
-    SecondCall c;
-    c.longSuit = longestSuit();
-    c.longLength = longestSuitLength();
-    c.longLetter = strainChar(c.longSuit);
-    selectOurLastCallSuit(c.lastCallLength);
-    c.partnerStrain = partnerLastCallStrain();
-    const CallChars lastBid = ourLastBidCopy();
-    c.lastBidLevel = lastBid[kCallLevel];
-    c.lastBidStrain = lastBid[kCallStrain];
-    c.lastBidLetter = lastBid[kCallLetter];
-    c.losers = losingTrickCount();
-    c.highSuit = ourHighestSuitBid();
-    return c;
-}
 
 // ---- The routine's small tests and steps.
 
@@ -75,7 +42,7 @@ bool theirDoubleOfOurBidByPassedLho() {
 
 // The pass, marking the seat a passed hand when it has not bid and its left-hand opponent has
 // not passed since.
-void passAndMarkSeat(const SecondCall& c) {
+void passAndMarkSeat(const SecondCallContext& c) {
     if (!lhoPassCountPositive() && c.lastBidLetter != sharedGlobal().actingLetter) {
         markPassedHand();
     }
@@ -87,7 +54,7 @@ void passAndMarkSeat(const SecondCall& c) {
 // The finish of every decided call: the bid (a redouble just made is already the call), then
 // the contract recorded as our side's bid, or as saved call D after their double of our
 // opening by a passed hand; a one-level bid sets our side's strong-bid mark.
-void finish(const SecondCall& c) {
+void secondCallFinish(const SecondCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (!(g.redoublerLetter == g.actingLetter && g.auctionFlagA)) makeCall(c.strain);
     if (g.keepContractMark) return;
@@ -102,11 +69,29 @@ void finish(const SecondCall& c) {
     if (g.callLevel == '1') setOurSideFlagB();
 }
 
+namespace {
+
+SecondCallContext readValues() {
+    SecondCallContext c;
+    c.longSuit = longestSuit();
+    c.longLength = longestSuitLength();
+    c.longLetter = strainChar(c.longSuit);
+    selectOurLastCallSuit(c.lastCallLength);
+    c.partnerStrain = partnerLastCallStrain();
+    const CallChars lastBid = ourLastBidCopy();
+    c.lastBidLevel = lastBid[kCallLevel];
+    c.lastBidStrain = lastBid[kCallStrain];
+    c.lastBidLetter = lastBid[kCallLetter];
+    c.losers = losingTrickCount();
+    c.highSuit = ourHighestSuitBid();
+    return c;
+}
+
 // ---- Early rules, each returning true when the turn is over.
 
 // A1. After partner's weak jump overcall and their double, under 16 combined, no seven-card
 // suit and short in his suit: pass.
-bool passOverPartnersWeakJump(const SecondCall& c) {
+bool passOverPartnersWeakJump(const SecondCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (g.auctionCharB == kUnset || g.weakJumpOvercallLetter() != partnerLetter() ||
         g.combinedPoints >= 16 || c.longLength >= 7 || c.lastCallLength >= 3) {
@@ -118,7 +103,7 @@ bool passOverPartnersWeakJump(const SecondCall& c) {
 
 // A2. A seven-card suit under 16 points, short in partner's suit, below the three level: the
 // overcall choice.
-bool longSuitOvercall(SecondCall& c) {
+bool longSuitOvercall(SecondCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (c.lastCallLength >= 4 || g.callLevel >= '3' || c.partnerStrain == kNotrumpLetter ||
         g.bidderPoints >= 16 || c.longLength < 7) {
@@ -127,14 +112,14 @@ bool longSuitOvercall(SecondCall& c) {
     Flag preempt = 0;
     chooseOvercall(0, c.strain, c.decided, preempt);
     if (!c.decided) return false;
-    finish(c);
+    secondCallFinish(c);
     return true;
 }
 
 // A3. Their double of partner's low bid, 16 points, short in his suit, no suit named by us:
 // redouble (with the modern take-out responses and no ACOL, not with three cards in his
 // major at our first call).
-bool redoubleTheirDouble(SecondCall& c) {
+bool redoubleTheirDouble(SecondCallContext& c) {
     AGlobal& g = sharedGlobal();
     const bool threeInHisMajorModern = c.lastBidStrain >= kHeartLetter &&
                                        c.lastCallLength >= 3 && !ourConvention("myACOLF") &&
@@ -154,13 +139,13 @@ bool redoubleTheirDouble(SecondCall& c) {
     g.auctionCharsA[2] = c.lastBidStrain;
     g.auctionCharsA[3] = c.lastBidLetter;
     finishCallBookkeeping();
-    finish(c);
+    secondCallFinish(c);
     return true;
 }
 
 // A4. Our side's last bid at the three level or higher: the answers to partner's pre-empts
 // and jumps make the call.
-bool highBidHandedOver(const SecondCall& c) {
+bool highBidHandedOver(const SecondCallContext& c) {
     const bool highSuitBid =
         c.lastBidLevel >= '3' && c.partnerStrain != kNotrumpLetter &&
         (!theirSideBidFlag() || c.lastBidLevel == '3' ||
@@ -174,7 +159,7 @@ bool highBidHandedOver(const SecondCall& c) {
 
 // A5. The splinter: four cards in partner's one-level major, a void or a singleton below the
 // king, no good side suit, 19 combined.
-bool splinter(SecondCall& c) {
+bool splinter(SecondCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool lowSingleton =
         hasSingleton() && workRank(strainIndex(suitWithLength(1)), 1) < kKing;
@@ -186,13 +171,13 @@ bool splinter(SecondCall& c) {
     }
     chooseSplinterBid(c.decided, c.strain);
     if (!c.decided) return false;
-    finish(c);
+    secondCallFinish(c);
     return true;
 }
 
 // A6. With the modern take-out responses, over their double of partner's one-level minor and
 // six points: a four-card major, hearts when as long as spades.
-bool majorOverTheirDouble(SecondCall& c) {
+bool majorOverTheirDouble(SecondCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t spades = g.workSuitLengths[kSpades];
     const std::int32_t hearts = g.workSuitLengths[kHearts];
@@ -205,18 +190,22 @@ bool majorOverTheirDouble(SecondCall& c) {
     c.strain = hearts >= 4 && hearts >= spades ? kHeartLetter : kSpadeLetter;
     c.decided = 1;
     setOurSideFlagB();
-    finish(c);
+    secondCallFinish(c);
     return true;
 }
 
 }  // namespace
 
 void secondCallAcolRules() {
-    SecondCall c = readValues();
+    SecondCallContext c = readValues();
     if (passOverPartnersWeakJump(c) || longSuitOvercall(c) || redoubleTheirDouble(c) ||
         highBidHandedOver(c) || splinter(c) || majorOverTheirDouble(c)) {
         return;
     }
-    // (The two main branches, with the modern take-out responses before our second call and
-    // the standard one, join here once they are built.)
+    // The modern take-out responses before our second call.
+    if (ourConvention("myModernTkOutResponseF") && ourStage() < 2) {
+        secondCallModernRules(c);
+        return;
+    }
+    // (The standard branch joins here once it is built.)
 }

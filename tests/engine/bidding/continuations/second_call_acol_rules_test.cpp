@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -23,6 +24,7 @@ struct Row {
     bool acol;
     int combined;
     const char* expected;
+    int own = -1;  // when not negative, stands for South's points
 };
 
 class SecondCallAcolRulesTest : public AuctionTest {
@@ -34,7 +36,9 @@ protected:
         g.nsModernTkOutResponse = r.modern ? 1 : 0;
         g.nsAcol = r.acol ? 1 : 0;
         actAs(kSouth);
+        stageRoutinePreamble(PreambleMarks::KeepAsFound);  // the hand valued as the callers do
         g.combinedPoints = r.combined;
+        if (r.own >= 0) g.bidderPoints = r.own;
         const std::size_t before = g.auctionHistory.size();
         secondCallAcolRules();
         if (g.auctionHistory.size() == before) return "none";
@@ -71,6 +75,25 @@ TEST_F(SecondCallAcolRulesTest, MajorOverTheirDoubleOfPartnersMinor) {
         {"five spades, four hearts: 1S", "Q5432.KJ32.2.432", {"1c", "x"}, true, false, 26, "1s"},
     });
     EXPECT_EQ(g.nsStrongBidMark, 1);
+}
+
+// With the modern take-out responses and a weak hand over their double of partner's 1H: the
+// pre-emptive raise, to four with five losers, to three with seven and a half, with three
+// small hearts only without ACOL (with it, three to the jack); with more losers the jump raise
+// to three on 10 combined, four clubs only under ACOL.
+TEST_F(SecondCallAcolRulesTest, WeakHandsWithModernResponses) {
+    check({
+        {"five hearts, five losers: 4H", "2.KQ432.KQ432.32", {"1h", "x"}, true, false, 14, "4h",
+         6},
+        {"four hearts, 8.5 losers, 14 combined: 3H", "32.K432.Q5432.32", {"1h", "x"}, true, false, 14, "3h",
+         6},
+        {"three small hearts without ACOL: 3H", "2.432.KQ543.Q432", {"1h", "x"}, true, false, 8,
+         "3h"},
+        {"three hearts to the jack with ACOL: 3H", "2.J32.KQ543.Q432", {"1h", "x"}, true, true, 8,
+         "3h"},
+        {"four clubs, eleven losers, 10 combined, ACOL: 3C", "432.432.432.K432", {"1c", "1s"},
+         true, true, 10, "3c", 6},
+    });
 }
 
 }  // namespace
