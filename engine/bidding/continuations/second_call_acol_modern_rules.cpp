@@ -5,6 +5,7 @@
 
 #include "engine/bidding/continuations/second_call_acol_context.h"
 #include "engine/bidding/framework/four_card_suit_choice.h"
+#include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -126,12 +127,87 @@ bool newSuitOrNotrump(SecondCallContext& c) {
     return false;
 }
 
+// The opponents' last bid is in a minor, or they have bid no suit.
+bool theirLastBidMinorOrNone() {
+    const std::int32_t theirs = theirLastBidStrainIndex();
+    return theirs < 0 || theirs >= kClubs;
+}
+// One-level spades with our side's strong-bid mark.
+void oneSpadeMarked(SecondCallContext& c) {
+    sharedGlobal().newBidLevel = '1';
+    setOurSideFlagB();
+    bid(c, kSpadeLetter);
+}
+
+// MW4. Four spades at the one level (with 10 points over partner's minor and four cards in it,
+// or over his hearts with 6 to 9 points and fewer than 9.5 losers). After passed hands on both
+// sides of a fit in his hearts the rule waits for under 6 or over 11 combined. Without a double
+// of ours: hearts with three of them over their minor or no suit, else 1S; after our double:
+// a pass with spades to the queen second, his major with three cards, a pass over their minor
+// with his hearts, else 1S.
+bool oneSpadeOrHisSuit(SecondCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t n = c.lastCallLength;
+    const std::int32_t spades = g.workSuitLengths[kSpades];
+    const std::int32_t hearts = g.workSuitLengths[kHearts];
+    if (g.callLevel != '1' ||
+        !((points() >= 10 && isMinorLetter(c.partnerStrain) && n >= 4 && spades >= 4) ||
+          (c.partnerStrain == kHeartLetter && points() >= 6 && points() <= 9 && c.losers < 19 &&
+           spades >= 4))) {
+        return false;
+    }
+    if (n >= 3 && c.partnerStrain == kHeartLetter && isPassedHand() && lhoIsPassedHand() &&
+        (n >= 4 || !acol()) && g.combinedPoints >= 6 && g.combinedPoints <= 11) {
+        return false;
+    }
+    if (g.auctionCharB == kUnset) {
+        if (c.partnerStrain == kHeartLetter && hearts >= 3 && theirLastBidMinorOrNone()) {
+            g.newBidLevel = '1';
+            bidNoted(c, kHeartLetter);
+            return true;
+        }
+        oneSpadeMarked(c);
+        return true;
+    }
+    if (spades >= 4 && workRank(kSpades, 2) > kJack) {
+        passAndMarkSeat(c);
+        return true;
+    }
+    if (n >= 3 && isMajorLetter(c.partnerStrain)) {
+        g.newBidLevel = '1';
+        bidNoted(c, c.partnerStrain);
+        return true;
+    }
+    if (c.partnerStrain == kHeartLetter && theirLastBidMinorOrNone()) {
+        passAndMarkSeat(c);
+        return true;
+    }
+    oneSpadeMarked(c);
+    return true;
+}
+
+// MW5. At the one level with 10 points, four cards in partner's minor (or no suit of his) and
+// four hearts: 1H with our side's strong-bid mark.
+bool oneHeartMarked(SecondCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    if (g.callLevel != '1' || points() < 10 ||
+        !(isMinorLetter(c.partnerStrain) || c.partnerStrain == kNoStrain) ||
+        c.lastCallLength < 4 || g.workSuitLengths[kHearts] < 4) {
+        return false;
+    }
+    g.newBidLevel = '1';
+    setOurSideFlagB();
+    bid(c, kHeartLetter);
+    return true;
+}
+
 }  // namespace
 
 bool secondCallModernRules(SecondCallContext& c) {
     // The weak hands, under 10 points.
     if (points() < 10) {
-        return preemptiveRaise(c) || jumpRaiseToThree(c) || newSuitOrNotrump(c);
+        return preemptiveRaise(c) || jumpRaiseToThree(c) || newSuitOrNotrump(c) ||
+               oneSpadeOrHisSuit(c) || oneHeartMarked(c);
     }
     // (The strong hands join here once they are built.)
     return false;

@@ -96,4 +96,14 @@ TEST_F(SecondCallAcolRulesTest, WeakHandsWithModernResponses) {
     });
 }
 
+// Weak hands with five spades over their double of partner's 1H: 1S with a doubleton heart;
+// with three small hearts under ACOL (no raise for them) the cheapest hearts.
+TEST_F(SecondCallAcolRulesTest, FiveSpadesOverTheirDoubleOfPartnersHearts) {
+    check({
+        {"five spades, two hearts: 1S", "KQ432.32.Q432.32", {"1h", "x"}, true, false, 8, "1s"},
+        {"five spades, three small hearts, ACOL: 2H", "KQ432.432.Q43.32", {"1h", "x"}, true,
+         true, 8, "2h"},
+    });
+}
+
 }  // namespace
