@@ -201,13 +201,48 @@ bool oneHeartMarked(SecondCallContext& c) {
     return true;
 }
 
+// MW6. Partner's major (or notrump) with 4 to 9 points, fewer than 9.5 losers and four cards,
+// or three headed by the jack, or three without ACOL: the raise to two, to three with limit
+// raises and 10 combined.
+bool simpleOrLimitRaise(SecondCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t n = c.lastCallLength;
+    if (c.partnerStrain < kHeartLetter || points() < 4 || points() > 9 || c.losers >= 19 ||
+        !(n >= 4 || (n == 3 && lastCallCard(1) >= kJack) || (n == 3 && !acol()))) {
+        return false;
+    }
+    if (ourConvention("myLmtRF") && g.combinedPoints >= 10) {
+        g.newBidLevel = '3';
+        setOurJumpBid();
+    } else {
+        g.newBidLevel = '2';
+    }
+    bidNoted(c, c.partnerStrain);
+    return true;
+}
+
+// MW7. 4 to 9 points and fewer than 10.5 losers: partner's suit at the two level with five
+// cards, four headed by the jack above clubs, or (without ACOL) three to the queen in his major.
+bool raiseToTwo(SecondCallContext& c) {
+    const std::int32_t n = c.lastCallLength;
+    if (points() < 4 || points() > 9 || c.losers >= 21 ||
+        !(n >= 5 || (n == 4 && lastCallCard(1) >= kJack && c.partnerStrain > kClubLetter) ||
+          (n == 3 && lastCallCard(2) >= kQueen && isMajorLetter(c.partnerStrain) && !acol()))) {
+        return false;
+    }
+    sharedGlobal().newBidLevel = '2';
+    bidNoted(c, c.partnerStrain);
+    return true;
+}
+
 }  // namespace
 
 bool secondCallModernRules(SecondCallContext& c) {
     // The weak hands, under 10 points.
     if (points() < 10) {
         return preemptiveRaise(c) || jumpRaiseToThree(c) || newSuitOrNotrump(c) ||
-               oneSpadeOrHisSuit(c) || oneHeartMarked(c);
+               oneSpadeOrHisSuit(c) || oneHeartMarked(c) || simpleOrLimitRaise(c) ||
+               raiseToTwo(c);
     }
     // (The strong hands join here once they are built.)
     return false;

@@ -25,6 +25,7 @@ struct Row {
     int combined;
     const char* expected;
     int own = -1;  // when not negative, stands for South's points
+    bool limitRaises = false;
 };
 
 class SecondCallAcolRulesTest : public AuctionTest {
@@ -35,6 +36,7 @@ protected:
         calls(kNorth, r.calls);
         g.nsModernTkOutResponse = r.modern ? 1 : 0;
         g.nsAcol = r.acol ? 1 : 0;
+        g.nsLmtR = r.limitRaises ? 1 : 0;
         actAs(kSouth);
         stageRoutinePreamble(PreambleMarks::KeepAsFound);  // the hand valued as the callers do
         g.combinedPoints = r.combined;
@@ -103,6 +105,18 @@ TEST_F(SecondCallAcolRulesTest, FiveSpadesOverTheirDoubleOfPartnersHearts) {
         {"five spades, two hearts: 1S", "KQ432.32.Q432.32", {"1h", "x"}, true, false, 8, "1s"},
         {"five spades, three small hearts, ACOL: 2H", "KQ432.432.Q43.32", {"1h", "x"}, true,
          true, 8, "2h"},
+    });
+}
+
+// Five points and three hearts over their double of partner's 1H: the raise to two, to three
+// with limit raises and 10 combined.
+TEST_F(SecondCallAcolRulesTest, RaisesWithFivePoints) {
+    check({
+        {"three hearts, 5 points: 2H", "32.Q32.KQ432.432", {"1h", "x"}, true, false, 8, "2h", 5},
+        {"limit raises, 10 combined: 3H", "32.Q32.KQ432.432", {"1h", "x"}, true, false, 10, "3h",
+         5, true},
+        {"limit raises, 9 combined: 2H", "32.Q32.KQ432.432", {"1h", "x"}, true, false, 9, "2h",
+         5, true},
     });
 }
 
