@@ -235,6 +235,69 @@ bool raiseToTwo(SecondCallContext& c) {
     return true;
 }
 
+// MW8. The remaining weak answers, in order.
+bool weakAnswers(SecondCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t n = c.lastCallLength;
+    const std::int32_t hcp = g.bidderHcp;
+    const std::int32_t combined = g.combinedPoints;
+    const bool partnerMinorOrNone =
+        isMinorLetter(c.partnerStrain) || c.partnerStrain == kNoStrain;
+    // A five-card minor headed so the jack is second, 6 to 9 HCP, partner in a minor or no
+    // suit: the minor.
+    if (hcp >= 6 && hcp <= 9 && c.longLength >= 5 && c.longSuit >= kClubs &&
+        g.auctionCharB == kUnset && partnerMinorOrNone && workRank(c.longSuit, 2) >= kJack) {
+        g.newBidLevel = '1';
+        bid(c, c.longLetter);
+        return true;
+    }
+    // After our double, 6 to 10 combined and three cards in partner's suit above theirs: the
+    // jump raise to three (a jump over his one-level bid).
+    if (combined >= 6 && combined <= 10 && g.callLevel <= '2' && g.auctionCharB != kUnset &&
+        c.partnerStrain > theirLastBid(kCallStrain) && n >= 3) {
+        g.newBidLevel = '3';
+        if (ourSavedCallA(kCallLevel) == '1') setOurJumpBid();
+        bidNoted(c, c.partnerStrain);
+        return true;
+    }
+    // Three cards in partner's major without ACOL: two of it.
+    if (combined >= 6 && isMajorLetter(c.partnerStrain) && g.auctionCharB == kUnset && n >= 3 &&
+        !acol()) {
+        g.newBidLevel = '2';
+        bidNoted(c, c.partnerStrain);
+        return true;
+    }
+    // A longest suit above their one-level call, short in partner's suit: the suit.
+    if (c.longSuit >= 1 && points() >= 6 && points() <= 9 && g.callLevel == '1' &&
+        c.longLetter > g.callStrain && n <= 2) {
+        g.newBidLevel = '1';
+        bid(c, c.longLetter);
+        return true;
+    }
+    // A balanced 6 to 10 points: notrump without our double or with 8 HCP, but not after our
+    // double when both partner and they bid minors.
+    const bool notrumpShape =
+        isBalanced() || (c.longLength < 6 && !hasSingleton() && !hasVoid());
+    const bool minorsAfterOurDouble = g.auctionCharB != kUnset && isMinorLetter(c.partnerStrain) &&
+                                      isMinorLetter(theirLastBid(kCallStrain));
+    if (points() >= 6 && points() <= 10 && notrumpShape &&
+        (g.auctionCharB == kUnset || hcp >= 8) && !minorsAfterOurDouble) {
+        g.newBidLevel = '1';
+        bid(c, kNotrumpLetter);
+        return true;
+    }
+    // 4 to 9 points, fewer than 9.5 losers and four cards in partner's suit, three headed by the
+    // jack, or three in his major without ACOL: two of it.
+    if (points() >= 4 && points() <= 9 && c.losers < 19 &&
+        (n >= 4 || (n == 3 && lastCallCard(1) >= kJack) ||
+         (n == 3 && isMajorLetter(c.partnerStrain) && !acol()))) {
+        g.newBidLevel = '2';
+        bidNoted(c, c.partnerStrain);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool secondCallModernRules(SecondCallContext& c) {
@@ -242,7 +305,7 @@ bool secondCallModernRules(SecondCallContext& c) {
     if (points() < 10) {
         return preemptiveRaise(c) || jumpRaiseToThree(c) || newSuitOrNotrump(c) ||
                oneSpadeOrHisSuit(c) || oneHeartMarked(c) || simpleOrLimitRaise(c) ||
-               raiseToTwo(c);
+               raiseToTwo(c) || weakAnswers(c);
     }
     // (The strong hands join here once they are built.)
     return false;

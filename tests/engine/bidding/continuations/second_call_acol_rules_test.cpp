@@ -120,4 +120,15 @@ TEST_F(SecondCallAcolRulesTest, RaisesWithFivePoints) {
     });
 }
 
+// Weak hands over their 1S overcall of partner's 1C, short in clubs: a five-card diamond suit
+// with the jack second, or 1NT with a balanced 8 HCP when the diamonds are weak.
+TEST_F(SecondCallAcolRulesTest, WeakAnswersOverTheirOvercall) {
+    check({
+        {"K-J fifth of diamonds, 6 HCP: 2D", "Q32.432.KJ432.32", {"1c", "1s"}, true, false, 10,
+         "2d"},
+        {"five small diamonds, balanced 8 HCP: 1NT", "K32.Q32.J5432.Q2", {"1c", "1s"}, true,
+         false, 12, "1t"},
+    });
+}
+
 }  // namespace
