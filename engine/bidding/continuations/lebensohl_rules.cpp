@@ -6,6 +6,7 @@
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -203,8 +204,17 @@ bool lebensohlFirstRules(LebensohlContext& c) {
 
 void lebensohlRules() {
     LebensohlContext c = readValues();
-    // (R0, a slam-ask conversation in progress handed to the slam dispatcher, joins here once
-    // the dispatcher is built.)
+    // R0. A slam-ask state of our side: the slam dispatcher takes the turn. A state in which
+    // nothing is asked (' ', or '0' as the resets leave it) or a step it does not make comes
+    // back undecided with no call made, and the rules below make the call.
+    if (ourSlamAskState() != kUnset) {
+        Flag decided = 0;
+        dispatchSlamAskState(decided);
+        if (decided) {
+            saveCallF();
+            return;
+        }
+    }
     if (lebensohlFirstRules(c)) return;
     // After a strong bid of ours (flag B) the branch of its own makes the call.
     if (ourSideFlagB()) {

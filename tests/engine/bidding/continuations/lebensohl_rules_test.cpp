@@ -1,5 +1,6 @@
 #include "engine/bidding/continuations/lebensohl_rules.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,59 @@ TEST_F(LebensohlRulesTest, OverPartnersCallInTheOpeningStrain) {
     });
 }
 
+// A slam-ask state of our side hands the turn to the slam dispatcher before any other rule:
+// partner's 5NT king ask is answered and the answer stored as saved call F. With nothing asked
+// (' ' or the resets' '0') or a step the dispatcher does not make, the rules make the call.
+TEST_F(LebensohlRulesTest, SlamAskStateGoesToTheDispatcherFirst) {
+    const LateAuction kingAsk{"5tN", "5tN", "", "", "", "", "", 'h', 5};
+    const LateAuction gameTry{"3hN", "3hN", "3dS", "", "", "", "", 'h', 5};
+    const auto askState = [](char state) {
+        return [state](AGlobal& g) {
+            g.nsSlamAskState = state;
+            g.nsBlackwood = 1;
+            cheapestLevel(g);
+        };
+    };
+    const auto afterJumpShift = [](char state) {
+        return [state](AGlobal& g) {
+            g.nsSlamAskState = state;
+            weJumpShifted(g);
+            cheapestLevel(g);
+        };
+    };
+    struct StateRow {
+        const char* why;
+        const char* hand;
+        LateAuction auction;
+        int combined;
+        std::function<void(AGlobal&)> setup;
+        const char* expected;
+        const char* savedF;
+    };
+    const StateRow rows[] = {
+        {"partner's 5NT, two kings: 6H", "KQ5.KQJ6.A8643.5", kingAsk, 30, askState('1'), "6h",
+         "6h"},
+        {"nothing asked, ' ': the rules raise, 4H", "A2.K32.AKQ432.32", gameTry, 19,
+         afterJumpShift(' '), "4h", "4h"},
+        {"nothing asked, '0': the rules raise, 4H", "A2.K32.AKQ432.32", gameTry, 19,
+         afterJumpShift('0'), "4h", "4h"},
+        {"a step the dispatcher does not make: the rules raise, 4H", "A2.K32.AKQ432.32",
+         gameTry, 19, afterJumpShift('2'), "4h", "4h"},
+    };
+    for (const StateRow& r : rows) {
+        SCOPED_TRACE(r.why);
+        resetSharedGlobalForTests();
+        reach(southHolds(r.hand), r.auction, r.combined);
+        handPoints = 17;
+        r.setup(g);
+        preamble();
+        lebensohlRules();
+        EXPECT_EQ(madeCall(), r.expected);
+        const std::string savedF{ourSavedCallF(kCallLevel), ourSavedCallF(kCallStrain)};
+        EXPECT_EQ(savedF, r.savedF);
+    }
+}
+
 // The first flag-B-clear rules: after our jump shift a pass of partner's game try under 19
 // combined, else a raise with three cards.
 TEST_F(LebensohlRulesTest, AfterOurJumpShift) {
@@ -244,6 +298,8 @@ TEST_F(LebensohlRulesTest, SlamTryAfterPartnersJumpShift) {
         {"19 HCP, two aces: 4NT", "AKQ32.K32.A2.K32", hisGame, 24, 18, "4t", jumpShift},
         {"17 HCP: the cue bid of the diamond ace", "AKJ32.Q32.A2.K32", hisGame, 24, 17, "5d",
          jumpShift},
+        {"17 HCP, the only ace in our spades: no suit to cue, pass", "AKJ32.KQ2.KJ2.32",
+         hisGame, 24, 17, "P", jumpShift},
     });
 }
 
