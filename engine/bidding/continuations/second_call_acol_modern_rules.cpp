@@ -30,8 +30,14 @@ Rank lastCallCard(std::int32_t slot) {
 bool acol() {
     return ourConvention("myACOLF");
 }
-// Bid X: the strain chosen and decided, then the finish makes the call.
+// Bid X: the strain chosen and decided, then the finish makes the call. After partner's double
+// his "suit" names nothing: a raise of it has no bid to make, and the seat passes rather than
+// leave its turn without a call.
 void bid(SecondCallContext& c, char strain) {
+    if (!isSuitLetter(strain) && strain != kNotrumpLetter) {
+        passAndMarkSeat(c);
+        return;
+    }
     c.strain = strain;
     c.decided = 1;
     secondCallFinish(c);

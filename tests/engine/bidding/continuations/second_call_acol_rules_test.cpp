@@ -131,4 +131,14 @@ TEST_F(SecondCallAcolRulesTest, WeakAnswersOverTheirOvercall) {
     });
 }
 
+// After partner's take-out double of their 2D he has named no suit: the pre-emptive raise of
+// his suit does not hand a strain that names nothing to the call; the seat passes, leaving his
+// double in.
+TEST_F(SecondCallAcolRulesTest, NoRaiseOfPartnersDouble) {
+    check({
+        {"five diamonds to the king-queen-jack, 8 losers: pass", "32.Q32.KQJ32.432",
+         {"P", "2d", "P", "P", "X", "P"}, true, false, 8, "P", 8},
+    });
+}
+
 }  // namespace
