@@ -2,9 +2,11 @@
 // two-level bid): direct slams, a suit shown earlier, notrump, the long suit, a 4NT ask, a new
 // suit or a pass.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/bidding/continuations/lebensohl_context.h"
+#include "engine/bidding/continuations/splinters_continuation.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_records.h"
@@ -122,6 +124,21 @@ bool ownSuitOverPartnersMajorGame(LebensohlContext& c) {
 bool passPartnersGame() {
     if (notGame() || !partnersCallNotInTheirStrain()) return false;
     lebensohlPass();
+    return true;
+}
+
+// FB6. Our fifth call after our own negative double, with no strain in saved call A: the
+// continuations with splinters make the call, stored as saved call F. When they find none the
+// rules below make it, so the seat never leaves its turn without a call.
+bool handToTheSplinterContinuations(const LebensohlContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (g.auctionCharB != g.actingLetter || c.savedAStrain != kUnset || ourStage() != 4) {
+        return false;
+    }
+    const std::size_t callsBefore = g.auctionHistory.size();
+    continuationRulesWithSplinters();
+    if (g.auctionHistory.size() == callsBefore) return false;
+    saveCallF();
     return true;
 }
 
@@ -337,9 +354,7 @@ void lebensohlFlagBRules(LebensohlContext& c) {
         backToPartnersEarlierStrain(c) || ownSuitOverPartnersMajorGame(c) || passPartnersGame()) {
         return;
     }
-    // (FB6, our fifth call after our negative double with no saved call A handed to the splinter
-    // continuations, joins here once they are built.)
-    if (supportForOurFirstSuit(c)) return;
+    if (handToTheSplinterContinuations(c) || supportForOurFirstSuit(c)) return;
     // Below the four level: the jump-shift major, partner's major game and 3NT.
     if (sharedGlobal().callLevel <= '3' &&
         (eightCardMajorAtThreeLevel(c) || majorGameAfterPartnersJumpShift(c) ||

@@ -188,7 +188,7 @@ TEST_F(LebensohlRulesTest, SlamAskStateGoesToTheDispatcherFirst) {
         {"nothing asked, '0': the rules raise, 4H", "A2.K32.AKQ432.32", gameTry, 19,
          afterJumpShift('0'), "4h", "4h"},
         {"a step the dispatcher does not make: the rules raise, 4H", "A2.K32.AKQ432.32",
-         gameTry, 19, afterJumpShift('2'), "4h", "4h"},
+         gameTry, 19, afterJumpShift('3'), "4h", "4h"},
     };
     for (const StateRow& r : rows) {
         SCOPED_TRACE(r.why);
@@ -347,6 +347,35 @@ TEST_F(LebensohlRulesTest, AfterOurStrongBid) {
          14, "4s", strongAtCheapest},
         {"no shortness in clubs: 3S", "AJ432.AK3.Q32.32", overTheirClubs, 18, 14, "3s",
          strongAtCheapest},
+    });
+}
+
+// At our fifth call after our own negative double, with no strain in saved call A, the
+// continuations with splinters make the call: a strong two-suiter over partner's silence bids
+// its top suit. When they find no call, and without the negative double, the branch's own rules
+// make it.
+TEST_F(LebensohlRulesTest, FifthCallAfterOurNegativeDoubleGoesToTheSplinterContinuations) {
+    const LateAuction theirDiamonds{"1dE", "", "", "", "", "", "", 'b', 4};
+    const auto strongAfterOurDouble = [](AGlobal& g) {
+        g.nsStrongBidMark = 1;
+        g.auctionCharB = 'S';
+        g.auctionCharC = 'S';
+        theyBid(g, "1dE");
+        cheapestLevel(g);
+    };
+    check({
+        {"5-5 in the majors, 19 points, after our negative double: 1S", "AKQ32.AKJ32.2.32",
+         theirDiamonds, 22, 19, "1s", strongAfterOurDouble},
+        {"5-4 in the majors: the continuations find no call, the rules pass", "AKQ32.AKJ3.32.32",
+         theirDiamonds, 22, 19, "P", strongAfterOurDouble},
+        {"the same without our negative double: pass", "AKQ32.AKJ32.2.32", theirDiamonds, 22,
+         19, "P",
+         [](AGlobal& g) {
+             g.nsStrongBidMark = 1;
+             g.auctionCharC = 'S';
+             theyBid(g, "1dE");
+             cheapestLevel(g);
+         }},
     });
 }
 
