@@ -75,6 +75,13 @@ TEST_F(LongSuitBidWithJumpTest, SuitAndLevel) {
          theirTwoClubs, 16, "4h J"},
         {"a side suit without an honour: the longest suit, never no strain", "AKQJ32.98765.2.2",
          theirTwoClubs, 16, "4s J"},
+        {"our side's last call record blank: read as a pass, a jump of two levels",
+         "AKQ432.K32.A2.32", theirTwoClubs, 16, "4s J",
+         [](AGlobal& g) {
+             g.nsLastCall[1] = ' ';
+             g.nsLastCall[2] = ' ';
+             g.nsLastCall[3] = ' ';
+         }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.why);

@@ -30,6 +30,8 @@ TEST_F(CompetitiveResponseTest, EntryAndTheOneLevelRange) {
         {"a tie for longest after their bid: no call", "KQ32.32.AQ32.K32", kNorth, {"1c", "1h"},
          3, "none"},
         {"a tie for longest unopposed: a new suit", "KQ32.32.AQ32.K32", kNorth, kOneClub, 3, "1s"},
+        {"rule 2: 10 points, a heart void and six diamonds under 1H: 1NT", "K32..AQ7654.K432",
+         kNorth, kOneHeart, 0, "1t", [](AGlobal& g) { g.bidderPoints = 10; }},
     });
 }
 
@@ -62,6 +64,8 @@ TEST_F(CompetitiveResponseTest, MinorsAndNotrump) {
          3, "1h"},
         {"rule 10: balanced 14 opposite 1C: 2NT", "Q32.K32.AQ32.K32", kNorth, kOneClub, 3, "2t J"},
         {"rule 10: balanced 15: 3NT", "Q32.K32.AQ32.A32", kNorth, kOneClub, 3, "3t"},
+        {"rule 10: 19 HCP and 18 points: the cheapest bid in the minor", "Q32.K32.AKQ2.AQ2",
+         kNorth, kOneClub, 3, "1d B", [](AGlobal& g) { g.bidderPoints = 18; }},
         {"rule 11: two suits stopped opposite 1C: the other minor", "432.432.AKQ2.KQ2", kNorth,
          kOneClub, 3, "1d"},
         {"rule 11: opposite 1D: clubs", "432.432.KQ2.AKQ2", kNorth, kOneDiamond, 3, "1c"},
