@@ -93,6 +93,11 @@ TEST_F(MinorRaiseRulesTest, RaiseOfPartnersMinor) {
         {"combined 12: the single raise", "K32.A32.32.Q5432", kOneClub, 12, "1c B"},
         {"weak single raise unopposed: no flag B", "432.J32.32.Q5432", kOneClub, 9, "1c"},
         {"three-card support: no fit, no choice", "K432.A32.Q32.432", kOneDiamond, 12, "none"},
+        {"six clubs over their intermediate jump to 2S: the competitive raise, flag B taken back",
+         "32.432.K2.QJ5432", {"1c", "2s"}, 10, "1c D",
+         [](AGlobal& g) { g.ewIntermediateOvercalls = 1; }},
+        {"the same when they do not play intermediate jumps: flag B stays", "32.432.K2.QJ5432",
+         {"1c", "2s"}, 10, "1c B"},
     });
 }
 
