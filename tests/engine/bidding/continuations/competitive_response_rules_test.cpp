@@ -1,0 +1,126 @@
+#include "engine/bidding/continuations/competitive_response_rules.h"
+
+#include "tests/engine/bidding/continuations/competitive_response_fixture.h"
+
+namespace {
+
+const std::vector<std::string_view> kOneClub{"1c", "P"};
+const std::vector<std::string_view> kOneDiamond{"1d", "P"};
+const std::vector<std::string_view> kOneHeart{"1h", "P"};
+const std::vector<std::string_view> kOneSpade{"1s", "P"};
+
+// South's pass before its side bid, as the passing rules note it.
+void southPassedHand(AGlobal&) {
+    markPassedHand();
+}
+void combinedNine(AGlobal& g) {
+    g.combinedPoints = 9;
+}
+
+// The entry: 1NT with a weak two-suiter opposite 1S, and the ranges outside the one-level group.
+TEST_F(CompetitiveResponseTest, EntryAndTheOneLevelRange) {
+    check({
+        {"weak 5-5 under 1S: 1NT", "2.KQJ76.QJ876.32", kNorth, kOneSpade, 1, "1t"},
+        {"the same with forcing 1NT: 9 HCP reach no rule", "2.KQJ76.QJ876.32", kNorth,
+         kOneSpade, 1, "none", forcingNotrump},
+        {"19 points: the one-level group is skipped", "AKQ2.KQ2.AQ32.32", kNorth, kOneClub, 2,
+         "none"},
+        {"their two-level overcall: the group is skipped", "KQ32.32.AQ32.K32", kNorth,
+         {"1c", "2h"}, 3, "none"},
+        {"a tie for longest after their bid: no call", "KQ32.32.AQ32.K32", kNorth, {"1c", "1h"},
+         3, "none"},
+        {"a tie for longest unopposed: a new suit", "KQ32.32.AQ32.K32", kNorth, kOneClub, 3, "1s"},
+    });
+}
+
+// Rules 3 to 7: the opponents overcall in our longest suit.
+TEST_F(CompetitiveResponseTest, TheirOvercallInOurLongSuit) {
+    check({
+        {"rule 3: five balanced hearts under their 1H: the trap pass", "K32.KQJ98.Q32.32",
+         kNorth, {"1c", "1h"}, 2, "P"},
+        {"rule 4: 3NT with their hearts held twice", "K32.AQJ9.K32.Q32", kNorth, {"1d", "1h"},
+         3, "3t J"},
+        {"rule 4: 2NT with their hearts held once", "K32.Q432.AK2.Q32", kNorth, {"1d", "1h"}, 3,
+         "2t J"},
+        {"rule 5: the cue bid with four clubs", "KQ432.A2.32.KJ32", kNorth, {"1c", "1s"}, 4,
+         "1s F B"},
+        {"rule 6: the raise with four clubs and less", "KQ432.K2.32.KJ32", kNorth, {"1c", "1s"},
+         4, "1c"},
+        {"rule 7: 15 points, two clubs, their spades stopped: 2NT", "KQ432.A32.KQ2.J2", kNorth,
+         {"1c", "1s"}, 2, "2t J"},
+    });
+}
+
+// Rules 8 to 15: minors and notrump.
+TEST_F(CompetitiveResponseTest, MinorsAndNotrump) {
+    check({
+        {"rule 8: five diamonds under 1H: a new suit", "K32.32.AQ432.K32", kNorth, kOneHeart, 2,
+         "1d 2/1"},
+        {"rule 14: the same with forcing 1NT: 2NT", "K32.32.AQ432.K32", kNorth, kOneHeart, 2, "2t J",
+         forcingNotrump},
+        {"rule 9: four diamonds and three hearts: raise", "Q32.K32.AQ32.J32", kNorth, kOneHeart,
+         3, "1h"},
+        {"rule 10: balanced 14 opposite 1C: 2NT", "Q32.K32.AQ32.K32", kNorth, kOneClub, 3, "2t J"},
+        {"rule 10: balanced 15: 3NT", "Q32.K32.AQ32.A32", kNorth, kOneClub, 3, "3t"},
+        {"rule 11: two suits stopped opposite 1C: the other minor", "432.432.AKQ2.KQ2", kNorth,
+         kOneClub, 3, "1d"},
+        {"rule 11: opposite 1D: clubs", "432.432.KQ2.AKQ2", kNorth, kOneDiamond, 3, "1c"},
+        {"rule 12: Acol 4-3-3-3 with 13: 3NT", "Q32.K32.AQ32.Q32", kNorth, kOneClub, 3, "3t",
+         acol},
+        {"rule 10 without Acol: 2NT", "Q32.K32.AQ32.Q32", kNorth, kOneClub, 3, "2t J"},
+        {"rule 13: forcing 1NT with 12 and a good four diamonds", "J32.432.AKJ2.K32", kNorth,
+         kOneHeart, 3, "1t B", forcingNotrump},
+        {"rule 9 first without forcing 1NT: the raise", "J32.432.AKJ2.K32", kNorth,
+         kOneHeart, 3, "1h"},
+        {"rule 15: a weak four diamonds: the three spades with two honours", "KQ2.432.9876.AJ2",
+         kNorth, kOneHeart, 3, "1s 2/1", combinedNine},
+    });
+}
+
+// Rules 16 to 21: our longest suit.
+TEST_F(CompetitiveResponseTest, OurLongestSuit) {
+    check({
+        {"rule 16: five hearts under 1S with 12: two hearts", "32.KQ432.K32.A32", kNorth,
+         kOneSpade, 2, "1h 2/1"},
+        {"rule 16: four hearts under 1S are not bid", "432.KQ32.K32.A32", kNorth, kOneSpade, 3,
+         "none"},
+        {"rule 17: passed hand, their spades stopped: 1NT", "K32.Q32.KJ32.Q32", kSouth,
+         {"P", "P", "1c", "1s"}, 3, "1t", southPassedHand},
+        {"rule 18: five diamonds under their spades: 1D", "32.J2.KQJ32.K432", kNorth,
+         {"1c", "1s"}, 4, "1d"},
+        {"rule 19: four spades over 1D", "KQ32.K32.432.A32", kNorth, kOneDiamond, 3, "1s"},
+        {"rule 21: seven diamonds, 15 combined, small singleton spade: 5D", "2.32.AKQJ432.432",
+         kNorth, kOneSpade, 1, "5d",
+         [](AGlobal& g) {
+             forcingNotrump(g);
+             g.combinedPoints = 15;
+         }},
+        {"rule 21: 14 combined never bids five", "2.32.AKQJ432.432", kNorth, kOneSpade, 1, "1d 2/1",
+         [](AGlobal& g) {
+             forcingNotrump(g);
+             g.combinedPoints = 14;
+         }},
+    });
+}
+
+// Rules 23 to 26: unopposed, opposite partner's one-level opening.
+TEST_F(CompetitiveResponseTest, UnopposedLastRules) {
+    check({
+        {"rule 23: five hearts under 1S: two hearts", "32.KQ432.K32.Q32", kNorth, kOneSpade, 2,
+         "1h 2/1"},
+        {"rule 24: with forcing 1NT and 10 HCP: 1NT", "32.KQ432.K32.Q32", kNorth, kOneSpade, 2,
+         "1t B", forcingNotrump},
+        {"rule 25: a heart void with 13 points or less: 1NT", "K432..KQ432.Q432", kNorth,
+         kOneHeart, 0, "1t B", [](AGlobal& g) { g.bidderPoints = 12; }},
+    });
+}
+
+// No rule runs once a call is chosen, but the pass request is always cleared.
+TEST_F(CompetitiveResponseTest, DecidedOnEntryRunsNoRule) {
+    run({"", "2.KQJ76.QJ876.32", kNorth, kOneSpade, 1, ""});
+    g.newBidLevel = '4';
+    EXPECT_EQ(choose(1, 1), "4b");
+    EXPECT_EQ(passAsked, 0);
+}
+
+}  // namespace
