@@ -48,3 +48,9 @@ void responseNewSuit(CompetitiveResponseContext& c);
 // The one-level group: hands of 10 to 18 points while the auction is at the one level.
 void oneLevelResponseRules(CompetitiveResponseContext& c);
 
+// Rules B1 to B6: 1NT over their suit, a new suit with minor support, the limit-raise ace ask
+// and 3NT, notrump opposite a minor, the direct spade raise.
+void notrumpAndLimitRaiseRules(CompetitiveResponseContext& c);
+
+// Partner and both opponents are passed hands, and no seat is noted in auctionCharC.
+bool othersArePassedHands();

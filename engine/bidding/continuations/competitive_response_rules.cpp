@@ -89,4 +89,6 @@ void competitiveResponseRules(std::int32_t stopperCount, std::int32_t support, F
     if (c.decided) return;
     // Rules 2 to 26. The one-level responses of 10 to 18 points.
     oneLevelResponseRules(c);
+    // Rules B1 to B6. Notrump, minor support and the limit-raise responses.
+    notrumpAndLimitRaiseRules(c);
 }

@@ -115,6 +115,34 @@ TEST_F(CompetitiveResponseTest, UnopposedLastRules) {
     });
 }
 
+void limitRaises(AGlobal& g) {
+    g.nsLmtR = 1;
+}
+
+// Rules B1 to B6: 1NT over their suit, a new suit with minor support, the limit-raise responses
+// and the direct spade raise.
+TEST_F(CompetitiveResponseTest, NotrumpMinorSupportAndLimitRaises) {
+    check({
+        {"B1: 10 points with their hearts stopped: 1NT", "432.KJ2.Q5432.K3", kNorth,
+         {"1c", "1h"}, 2, "1t"},
+        {"B1 never over their two-level bid", "432.KJ2.Q5432.K3", kNorth, {"1c", "2h"}, 2, "none"},
+        {"B2: four clubs and opening values over their 2S: our hearts", "2.AKJ432.32.K543",
+         kNorth, {"1c", "2s"}, 4, "1h"},
+        {"B3: limit raises, four hearts and a singleton: the ace ask", "2.KJ32.Q432.K432", kNorth,
+         kOneHeart, 4, "4t B", [](AGlobal& g) { limitRaises(g); g.nsBlackwood = 1; g.combinedPoints = 15; }},
+        {"B4: limit raises, four hearts, 15 combined: 3NT", "32.KJ32.Q32.K432", kNorth, kOneHeart,
+         4, "3t B", [](AGlobal& g) { limitRaises(g); g.combinedPoints = 15; }},
+        {"B4 not with Jacoby 2NT", "32.KJ32.Q32.K432", kNorth, kOneHeart, 4, "none",
+         [](AGlobal& g) { limitRaises(g); g.nsJacoby2NT = 1; g.combinedPoints = 15; }},
+        {"B5: limit raises, 20 HCP and two aces opposite 1C: 6NT", "AK2.K32.AQ32.KJ2", kNorth,
+         kOneClub, 3, "6t", limitRaises},
+        {"B6: four spades to the ace, 20 combined: three spades", "AJ32.K32.32.5432", kNorth,
+         kOneSpade, 4, "3s"},
+        {"B6 with limit raises: four spades", "AJ32.K32.32.5432", kNorth, kOneSpade, 4, "4s",
+         limitRaises},
+    });
+}
+
 // No rule runs once a call is chosen, but the pass request is always cleared.
 TEST_F(CompetitiveResponseTest, DecidedOnEntryRunsNoRule) {
     run({"", "2.KQJ76.QJ876.32", kNorth, kOneSpade, 1, ""});
