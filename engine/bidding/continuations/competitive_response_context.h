@@ -54,3 +54,6 @@ void notrumpAndLimitRaiseRules(CompetitiveResponseContext& c);
 
 // Partner and both opponents are passed hands, and no seat is noted in auctionCharC.
 bool othersArePassedHands();
+
+// Rules H and C3 to C14: the raise group for invitational values (11 or 12 combined).
+void invitationalRaiseRules(CompetitiveResponseContext& c);

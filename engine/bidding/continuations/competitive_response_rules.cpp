@@ -91,4 +91,6 @@ void competitiveResponseRules(std::int32_t stopperCount, std::int32_t support, F
     oneLevelResponseRules(c);
     // Rules B1 to B6. Notrump, minor support and the limit-raise responses.
     notrumpAndLimitRaiseRules(c);
+    // Rules H and C3 to C14. The raises with invitational values.
+    invitationalRaiseRules(c);
 }

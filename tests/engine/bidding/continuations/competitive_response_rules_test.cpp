@@ -143,6 +143,45 @@ TEST_F(CompetitiveResponseTest, NotrumpMinorSupportAndLimitRaises) {
     });
 }
 
+void combined(AGlobal& g, int points) {
+    g.combinedPoints = points;
+}
+
+// Rules H and C3 to C14: the raises with 11 or 12 combined.
+TEST_F(CompetitiveResponseTest, InvitationalRaises) {
+    check({
+        {"four hearts, 11 combined: the simple raise", "32.KJ32.Q32.5432", kNorth, kOneHeart, 4,
+         "1h", [](AGlobal& g) { combined(g, 11); }},
+        {"10 combined: the raise group is skipped", "32.KJ32.Q32.5432", kNorth, kOneHeart, 4,
+         "none", [](AGlobal& g) { combined(g, 10); }},
+        {"13 combined: the raise group is skipped", "32.KJ32.Q32.5432", kNorth, kOneHeart, 4,
+         "none", [](AGlobal& g) { combined(g, 13); }},
+        {"five hearts and 9 points: the simple raise comes first", "32.KJ432.Q32.432", kNorth,
+         kOneHeart, 5, "1h", [](AGlobal& g) { combined(g, 12); }},
+        {"the same with limit raises: game", "32.KJ432.Q32.432", kNorth, kOneHeart, 5, "4h",
+         [](AGlobal& g) {
+             limitRaises(g);
+             combined(g, 12);
+         }},
+        {"limit raises, 11 HCP and four hearts: the jump to three", "Q32.KJ32.KQ2.432", kNorth,
+         kOneHeart, 4, "3h",
+         [](AGlobal& g) {
+             limitRaises(g);
+             combined(g, 12);
+         }},
+        {"a weak hand with four hearts and five diamonds: the raise",
+         "32.K432.Q5432.32", kNorth, kOneHeart, 4, "1h",
+         [](AGlobal& g) {
+             limitRaises(g);
+             combined(g, 11);
+         }},
+        {"five diamonds opposite 1D: the minor raise rules", "32.432.KJ432.Q32", kNorth,
+         kOneDiamond, 5, "1d", [](AGlobal& g) { combined(g, 11); }},
+        {"four clubs opposite 1C: the raise group is skipped", "32.432.KJ32.Q432", kNorth,
+         kOneClub, 4, "none", [](AGlobal& g) { combined(g, 11); }},
+    });
+}
+
 // No rule runs once a call is chosen, but the pass request is always cleared.
 TEST_F(CompetitiveResponseTest, DecidedOnEntryRunsNoRule) {
     run({"", "2.KQJ76.QJ876.32", kNorth, kOneSpade, 1, ""});
