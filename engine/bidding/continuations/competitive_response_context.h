@@ -57,3 +57,7 @@ bool othersArePassedHands();
 
 // Rules H and C3 to C14: the raise group for invitational values (11 or 12 combined).
 void invitationalRaiseRules(CompetitiveResponseContext& c);
+
+// Rules D1 to D12: the penalty double, weak raises, two-suiters, the strong cue bid and the
+// pass with a weak long suit.
+void weakAndTwoSuiterRules(CompetitiveResponseContext& c);

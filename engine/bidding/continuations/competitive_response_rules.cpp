@@ -93,4 +93,6 @@ void competitiveResponseRules(std::int32_t stopperCount, std::int32_t support, F
     notrumpAndLimitRaiseRules(c);
     // Rules H and C3 to C14. The raises with invitational values.
     invitationalRaiseRules(c);
+    // Rules D1 to D12. The penalty double, weak hands and two-suiters.
+    weakAndTwoSuiterRules(c);
 }

@@ -3,6 +3,7 @@
 // it, and the choice the response rules hand back to their caller.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@
 #include "tests/engine/core/auction_fixture.h"
 
 // A row: South's hand, the calls from the dealer on, the switches, the hand's support for
-// partner's suit -> the choice: "P" for the pass the caller is asked to make, "1t" for a bid
+// partner's suit -> the choice: "X" for a double made by the rules, "P" for the pass the
+// caller is asked to make, "1t" for a bid
 // (level '1' the cheapest legal bid), "none" for no choice; then " F" when the call forces,
 // " B" for our side's flag B, " 2/1" for the two-over-one note and " J" for a jump shift.
 struct ResponseRow {
@@ -50,10 +52,13 @@ protected:
         Flag forcingMade = 0;
         decided = decidedBefore;
         strain = 'b';
+        const std::size_t callsBefore = g.auctionHistory.size();
         competitiveResponseRules(3, support, raiseMade, decided, passNow, forcingMade, strain);
         passAsked = passNow;
         std::string out;
-        if (passNow) {
+        if (g.auctionHistory.size() > callsBefore) {
+            out = g.auctionHistory.back();  // a double is made inside the rules
+        } else if (passNow) {
             out = "P";
         } else if (decided) {
             out = {g.newBidLevel, strain};

@@ -152,8 +152,8 @@ TEST_F(CompetitiveResponseTest, InvitationalRaises) {
     check({
         {"four hearts, 11 combined: the simple raise", "32.KJ32.Q32.5432", kNorth, kOneHeart, 4,
          "1h", [](AGlobal& g) { combined(g, 11); }},
-        {"10 combined: the raise group is skipped", "32.KJ32.Q32.5432", kNorth, kOneHeart, 4,
-         "none", [](AGlobal& g) { combined(g, 10); }},
+        {"10 combined: no invitational raise, the weak raise instead", "32.KJ32.Q32.5432", kNorth,
+         kOneHeart, 4, "1h", [](AGlobal& g) { combined(g, 10); }},
         {"13 combined: the raise group is skipped", "32.KJ32.Q32.5432", kNorth, kOneHeart, 4,
          "none", [](AGlobal& g) { combined(g, 13); }},
         {"five hearts and 9 points: the simple raise comes first", "32.KJ432.Q32.432", kNorth,
@@ -179,6 +179,31 @@ TEST_F(CompetitiveResponseTest, InvitationalRaises) {
          kOneDiamond, 5, "1d", [](AGlobal& g) { combined(g, 11); }},
         {"four clubs opposite 1C: the raise group is skipped", "32.432.KJ32.Q432", kNorth,
          kOneClub, 4, "none", [](AGlobal& g) { combined(g, 11); }},
+    });
+}
+
+// Rules D1 to D12: the penalty double, weak hands, two-suiters and the strong cue bid.
+TEST_F(CompetitiveResponseTest, PenaltyDoubleWeakHandsAndCueBid) {
+    check({
+        {"D1: their hearts are our equal long suit: double", "2.KJ876.AKQ76.32", kNorth,
+         {"1c", "1h"}, 2, "Db"},
+        {"D1 with negative doubles: the caller passes", "2.KJ876.AKQ76.32", kNorth, {"1c", "1h"},
+         2, "P", [](AGlobal& g) { g.nsNegDbl = 1; }},
+        {"D2: five hearts and a singleton, weak: game", "2.KJ432.Q5432.32", kNorth, kOneHeart, 5,
+         "4h"},
+        {"D3: five spades and three hearts: the heart raise", "KJ432.Q32.432.32", kNorth,
+         kOneHeart, 3, "1h", [](AGlobal& g) { combined(g, 10); }},
+        {"D3 with Acol: one spade", "KJ432.Q32.432.32", kNorth, kOneHeart, 3, "1s B",
+         [](AGlobal& g) {
+             acol(g);
+             combined(g, 10);
+         }},
+        {"D4: three spades, weak: the single raise", "Q32.K32.Q432.432", kNorth, kOneSpade, 3, "1s",
+         [](AGlobal& g) { combined(g, 10); }},
+        {"D11: 18 HCP, four hearts, their spades: the cue bid", "A32.KQ32.AQ32.K2", kNorth,
+         {"1h", "1s"}, 4, "1s F B"},
+        {"D12: a poor six-card suit and no fit: the caller passes", "T98765.2.Q32.432", kNorth,
+         kOneHeart, 1, "P"},
     });
 }
 
