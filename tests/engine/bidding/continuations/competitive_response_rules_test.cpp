@@ -202,6 +202,17 @@ TEST_F(CompetitiveResponseTest, PenaltyDoubleWeakHandsAndCueBid) {
          [](AGlobal& g) { combined(g, 10); }},
         {"D11: 18 HCP, four hearts, their spades: the cue bid", "A32.KQ32.AQ32.K2", kNorth,
          {"1h", "1s"}, 4, "1s F B"},
+        {"D7: Acol, five spades over 1D: one spade", "KQJ32.432.32.543", kNorth, kOneDiamond, 2,
+         "1s", acol},
+        {"D7 not without Acol", "KQJ32.432.32.543", kNorth, kOneDiamond, 2, "none"},
+        {"D9: Advanced, four hearts and 13 combined: the simple raise", "32.KJ32.Q32.5432", kNorth,
+         kOneHeart, 4, "1h",
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             combined(g, 13);
+         }},
+        {"D9 not below the Advanced level", "32.KJ32.Q32.5432", kNorth, kOneHeart, 4, "none",
+         [](AGlobal& g) { combined(g, 13); }},
         {"D12: a poor six-card suit and no fit: the caller passes", "T98765.2.Q32.432", kNorth,
          kOneHeart, 1, "P"},
     });
