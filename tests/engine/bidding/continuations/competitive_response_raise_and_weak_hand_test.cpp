@@ -1,0 +1,48 @@
+#include "engine/bidding/continuations/competitive_response_rules.h"
+
+#include "tests/engine/bidding/continuations/competitive_response_fixture.h"
+
+namespace {
+
+const std::vector<std::string_view> kOneClubOpening{"1c", "P"};
+const std::vector<std::string_view> kOneDiamondOpening{"1d", "P"};
+
+void points(AGlobal& g, int bidderPoints, int combinedPoints) {
+    g.bidderPoints = bidderPoints;
+    g.combinedPoints = combinedPoints;
+}
+
+// The raise group for 11 or 12 combined: the long-suit jump over partner's minor.
+TEST_F(CompetitiveResponseTest, InvitationalLongSuitJump) {
+    check({
+        {"C3: seven spades to the king, four diamonds opposite 1D: three spades",
+         "KQJ5432.2.5432.2", kNorth, kOneDiamondOpening, 4, "3s",
+         [](AGlobal& g) { points(g, 7, 11); }},
+    });
+}
+
+// The weak and two-suited hands, unopposed.
+TEST_F(CompetitiveResponseTest, TwoSuitersAndAdvancedSuitBids) {
+    check({
+        {"D6: five-five in the minors opposite 1D: the jump raise", "2.32.KJ876.AJ876", kNorth,
+         kOneDiamondOpening, 5, "3d", [](AGlobal& g) { points(g, 11, 23); }},
+        {"D6 with inverted minors: the single raise", "2.32.KJ876.AJ876", kNorth,
+         kOneDiamondOpening, 5, "1d",
+         [](AGlobal& g) {
+             points(g, 11, 23);
+             g.nsZelInvMinorR = 1;
+         }},
+        {"D8: Advanced, five clubs and four hearts opposite 1D: one heart", "32.KJ32.32.Q5432",
+         kNorth, kOneDiamondOpening, 2, "1h",
+         [](AGlobal& g) {
+             points(g, 7, 19);
+             g.levelAdvanced = 1;
+         }},
+        {"D8 not below the Advanced level", "32.KJ32.32.Q5432", kNorth, kOneDiamondOpening, 2,
+         "none", [](AGlobal& g) { points(g, 7, 19); }},
+        {"D10: five-five in the majors opposite 1C, weak: one spade", "KJ432.Q8765.32.2", kNorth,
+         kOneClubOpening, 1, "1s", [](AGlobal& g) { points(g, 8, 20); }},
+    });
+}
+
+}  // namespace
