@@ -7,6 +7,11 @@ namespace {
 const std::vector<std::string_view> kOneClubOpening{"1c", "P"};
 const std::vector<std::string_view> kOneDiamondOpening{"1d", "P"};
 
+// West opens in one of our equal long suits, partner overcalls and East speaks.
+const std::vector<std::string_view> kOverOurOvercall{"1d", "1s", "P"};
+const std::vector<std::string_view> kOverOurDoubledOvercall{"1d", "1s", "X"};
+const std::vector<std::string_view> kOverOurRedoubledOvercall{"1d", "1s", "X", "P", "P", "XX", "P"};
+
 void points(AGlobal& g, int bidderPoints, int combinedPoints) {
     g.bidderPoints = bidderPoints;
     g.combinedPoints = combinedPoints;
@@ -42,6 +47,19 @@ TEST_F(CompetitiveResponseTest, TwoSuitersAndAdvancedSuitBids) {
          "none", [](AGlobal& g) { points(g, 7, 19); }},
         {"D10: five-five in the majors opposite 1C, weak: one spade", "KJ432.Q8765.32.2", kNorth,
          kOneClubOpening, 1, "1s", [](AGlobal& g) { points(g, 8, 20); }},
+    });
+}
+
+// The penalty double of their bid in our equal two-suiter doubles their undoubled bid only:
+// once partner's overcall is the contract, doubled or not, no double or redouble is made.
+TEST_F(CompetitiveResponseTest, PenaltyDoubleOnlyOfTheirBid) {
+    check({
+        {"partner's overcall undoubled: no double of partner's bid", "2.32.KQJ76.AQ876", kWest,
+         kOverOurOvercall, 1, "none"},
+        {"partner's overcall doubled: no redouble, the caller passes", "2.32.KQJ76.AQ876", kWest,
+         kOverOurDoubledOvercall, 1, "P"},
+        {"partner's overcall redoubled: the caller passes", "2.32.KQJ76.AQ876", kWest,
+         kOverOurRedoubledOvercall, 1, "P"},
     });
 }
 
