@@ -26,6 +26,38 @@ TEST_F(CompetitiveResponseTest, InvitationalLongSuitJump) {
     });
 }
 
+// The raise group over their overcall: four of partner's minor with six trumps and shortness,
+// and the raise over their three-level bid marked as settled.
+TEST_F(CompetitiveResponseTest, InvitationalRaisesOverTheirBid) {
+    check({
+        {"C12: six diamonds and a singleton over their 1H: four diamonds",
+         "2.432.KJ5432.432",
+         kNorth,
+         {"1d", "1h"},
+         6,
+         "4d",
+         [](AGlobal& g) { points(g, 7, 11); }},
+    });
+    const ResponseRow overThree{"C8",
+                                "32.KJ32.Q432.432",
+                                kNorth,
+                                {"1h", "3c"},
+                                4,
+                                "1h",
+                                [](AGlobal& g) { points(g, 7, 11); }};
+    EXPECT_EQ(run(overThree), "1h");
+    EXPECT_EQ(g.responseMeaningA, 1);
+    const ResponseRow overTwo{"C8",
+                              "32.KJ32.Q432.432",
+                              kNorth,
+                              {"1h", "2c"},
+                              4,
+                              "1h",
+                              [](AGlobal& g) { points(g, 7, 11); }};
+    EXPECT_EQ(run(overTwo), "1h");
+    EXPECT_EQ(g.responseMeaningA, 0);
+}
+
 // The weak and two-suited hands, unopposed.
 TEST_F(CompetitiveResponseTest, TwoSuitersAndAdvancedSuitBids) {
     check({
