@@ -58,6 +58,23 @@ TEST_F(CompetitiveResponseTest, InvitationalRaisesOverTheirBid) {
     EXPECT_EQ(g.responseMeaningA, 0);
 }
 
+// Inverted minors: the raise of partner's one diamond with five trumps and 10 points is alerted.
+TEST_F(CompetitiveResponseTest, InvertedMinorRaiseAlert) {
+    const auto alertOn = [](AGlobal& g) {
+        points(g, 10, 12);
+        g.alertInvertMinorR = 1;
+        g.nsZelInvMinorR = 1;
+    };
+    EXPECT_EQ(run({"C7", "432.32.KJ432.Q32", kNorth, kOneDiamondOpening, 5, "", alertOn}), "3d");
+    EXPECT_EQ(g.callAlertFlags[kAlertInvertedMinorRaise], 1);
+    const auto withoutInvertedMinors = [](AGlobal& g) {
+        points(g, 10, 12);
+        g.alertInvertMinorR = 1;
+    };
+    run({"C7", "432.32.KJ432.Q32", kNorth, kOneDiamondOpening, 5, "", withoutInvertedMinors});
+    EXPECT_EQ(g.callAlertFlags[kAlertInvertedMinorRaise], 0);
+}
+
 // The weak and two-suited hands, unopposed.
 TEST_F(CompetitiveResponseTest, TwoSuitersAndAdvancedSuitBids) {
     check({
