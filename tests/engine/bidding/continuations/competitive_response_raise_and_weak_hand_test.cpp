@@ -75,6 +75,26 @@ TEST_F(CompetitiveResponseTest, InvertedMinorRaiseAlert) {
     EXPECT_EQ(g.callAlertFlags[kAlertInvertedMinorRaise], 0);
 }
 
+// After their weak jump overcall, the raise that shows a singleton in their suit is the call
+// settled; without the jump overcall the lower suit is dropped for the plain raise.
+TEST_F(CompetitiveResponseTest, ShortnessRaiseOverTheirJumpOvercall) {
+    const auto jumpOvercall = [](AGlobal& g) {
+        points(g, 10, 12);
+        g.weakJumpOvercallLetter() = 'E';
+    };
+    EXPECT_EQ(run({"C5", "KJ32.K5432.Q32.2", kNorth, {"1s", "3c"}, 4, "", jumpOvercall}), "1s");
+    EXPECT_EQ(g.bidDecidedFlag, 1);
+    EXPECT_EQ(run({"C5",
+                   "KJ32.K5432.Q32.2",
+                   kNorth,
+                   {"1s", "3c"},
+                   4,
+                   "",
+                   [](AGlobal& g) { points(g, 10, 12); }}),
+              "1s");
+    EXPECT_EQ(g.bidDecidedFlag, 0);
+}
+
 // The weak and two-suited hands, unopposed.
 TEST_F(CompetitiveResponseTest, TwoSuitersAndAdvancedSuitBids) {
     check({
