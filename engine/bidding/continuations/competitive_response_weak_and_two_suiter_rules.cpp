@@ -29,11 +29,14 @@ std::int32_t spades() {
 }
 
 // D1. Their suit is one of our equal long suits: double for penalty with it headed by the
-// jack or better (not with negative doubles, not once redoubled); else the caller passes.
+// jack or better (not with negative doubles); else the caller passes. Once the contract is
+// doubled or redoubled there is no penalty double to make: a double there would be a redouble
+// of partner's doubled overcall.
 void penaltyDoubleOfOurSuit(CompetitiveResponseContext& c, char twoSuiterTop) {
     const AGlobal& g = sharedGlobal();
     if (c.theirStrain != twoSuiterTop || g.bidderPoints < 10 || g.keepContractMark) return;
-    if (!ourConvention("myNegDblF") && workRank(c.theirIdx, 1) >= kJack && g.callBidder != 'Z') {
+    if (!ourConvention("myNegDblF") && workRank(c.theirIdx, 1) >= kJack &&
+        !isDoubledMark(g.callBidder)) {
         decideDouble(c.decided);
     } else {
         c.passNow = 1;
