@@ -205,7 +205,9 @@ bool SuitAuction::slamRules() {
         return true;
     }
     // B.18. Support for partner's suit: slam, the grand-slam force, an ask, a jump or a raise.
-    if (t_.noSuitNoFourAces && str && g_.callLevel < '6' && !t_.benjamin &&
+    // Our saved call E must name the suit: after a double there it names none, and the rule
+    // does not apply.
+    if (t_.noSuitNoFourAces && str && isSuitLetter(e) && g_.callLevel < '6' && !t_.benjamin &&
         (t_.held >= 4 || (t_.held == 3 && lastCard(1) >= kJack))) {
         char level = '1';
         char strain = e;

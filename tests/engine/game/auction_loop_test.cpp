@@ -407,6 +407,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:985.T32.K9542.QT QJ642.865.Q6.K53 AK7.AKQ4.7.A8742 T3.J97.AJT83.J96", kEast, false,
          false, {"hint", "hint", "hint", "hint"}, "P 1c P 1t P 2h P 3c P 4t P 5c P P P",
          "5c", kSouth},
+        // North's fifth call after his strong 2c, South's double of 2s and South's 5d: the
+        // support rule of the strong-two auction raises the suit of our saved call E, which is
+        // South's double and names none, so it does not apply; North passes 5d.
+        {"North's strong 2c, South's double and 5d: North passes",
+         "N:A82.KQ632.AKQ62. KQJ753..3.AKQ975 T64.AJT98.JT8.43 9.754.9754.JT862", kSouth, false,
+         false, {"P", "X", "5d"}, "P P 2c 2s Db P 4h P 5d P P P", "5d", kSouth},
         // South's bid over partner's: the contract is South's, not partner's bid before it.
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
