@@ -31,11 +31,19 @@
 
 namespace {
 
-bool blackwood() { return ourConvention("myBlackWoodF"); }
-bool gerber() { return ourConvention("myGerberF"); }
+bool blackwood() {
+    return ourConvention("myBlackWoodF");
+}
+bool gerber() {
+    return ourConvention("myGerberF");
+}
 
-bool byActingSeat(char letter) { return letter == sharedGlobal().actingLetter; }
-bool byPartner(char letter) { return isSeatLetter(letter) && letter == partnerLetter(); }
+bool byActingSeat(char letter) {
+    return letter == sharedGlobal().actingLetter;
+}
+bool byPartner(char letter) {
+    return isSeatLetter(letter) && letter == partnerLetter();
+}
 
 // A singleton and a void, or two or more singletons.
 bool twoShortSuitsWithSingleton() {
@@ -80,19 +88,19 @@ bool advancedStageSlam(const SlamDecisionContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const bool oneNotrump = ctx.bidLevel == '1' && ctx.bidStrain == kNotrumpLetter;
     switch (ctx.stage) {
-    case 3:
-        return g.bidderPoints <= 19 && ourSlamAskState() == '0' && g.auctionFlagB && oneNotrump;
-    case 4:
-        return false;
-    case 5:
-        if (g.bidderPoints <= 21 && !partnerMadeJumpShift() && ctx.bidLevel == '1' &&
-            byActingSeat(ctx.bidder)) {
-            return true;
-        }
-        return g.bidderPoints <= 19 && madeJumpShift() && oneNotrump &&
-               (partnerMadeJumpShift() || !byActingSeat(ctx.bidder));
-    default:
-        return ctx.stage >= 6 && madeJumpShift() && ctx.bidStrain != ctx.topSuit;
+        case 3:
+            return g.bidderPoints <= 19 && ourSlamAskState() == '0' && g.auctionFlagB && oneNotrump;
+        case 4:
+            return false;
+        case 5:
+            if (g.bidderPoints <= 21 && !partnerMadeJumpShift() && ctx.bidLevel == '1' &&
+                byActingSeat(ctx.bidder)) {
+                return true;
+            }
+            return g.bidderPoints <= 19 && madeJumpShift() && oneNotrump &&
+                   (partnerMadeJumpShift() || !byActingSeat(ctx.bidder));
+        default:
+            return ctx.stage >= 6 && madeJumpShift() && ctx.bidStrain != ctx.topSuit;
     }
 }
 
@@ -246,8 +254,7 @@ bool sevenNotrumpShape(const SlamDecisionContext& ctx) {
 bool ourStrongTwoLevelBid(const SlamDecisionContext& ctx) {
     if (!byActingSeat(ctx.bidder) || ctx.bidLevel != '2') return false;
     if (ourConvention("myTwoStrongBidF") && ctx.savedAStrain != kNotrumpLetter) return true;
-    if (ctx.savedAStrain != kDiamondLetter && ctx.bidStrain == kClubLetter &&
-        theirSideFlagFBit()) {
+    if (ctx.savedAStrain != kDiamondLetter && ctx.bidStrain == kClubLetter && theirSideFlagFBit()) {
         return true;
     }
     return ourConvention("myBenjF") && ctx.bidStrain == kDiamondLetter &&
@@ -286,9 +293,8 @@ bool grandSlamAndTryRules(SlamDecisionContext& ctx) {
     // Rule 29. A major agreed with its queen, two short suits and two kings besides any
     // singleton kings among them: seven, except after our strong two with a notrump fit.
     std::int32_t shortKings = 0;
-    if (isMajorLetter(h) && twoShortSuitsKingCount(shortKings) &&
-        ctx.myKings() == 2 + shortKings && holdsQueen &&
-        !(ctx.savedAStrain == kNotrumpLetter && isOurStrongTwoBid())) {
+    if (isMajorLetter(h) && twoShortSuitsKingCount(shortKings) && ctx.myKings() == 2 + shortKings &&
+        holdsQueen && !(ctx.savedAStrain == kNotrumpLetter && isOurStrongTwoBid())) {
         slamDecisionGrandSlam(ctx);
         return true;
     }
@@ -301,8 +307,8 @@ bool grandSlamAndTryRules(SlamDecisionContext& ctx) {
     }
     // Rule 31. Stage 6 after a two-over-one in a minor, the opponents' last bid above the two
     // level in the strain of our saved call E: six.
-    if (ctx.stage == 6 && isMinorLetter(h) && ourSideMadeTwoOverOne() && isMinorLetter(ctx.bidStrain) &&
-        ctx.savedDStrain != h && isMinorLetter(ctx.savedAStrain) &&
+    if (ctx.stage == 6 && isMinorLetter(h) && ourSideMadeTwoOverOne() &&
+        isMinorLetter(ctx.bidStrain) && ctx.savedDStrain != h && isMinorLetter(ctx.savedAStrain) &&
         ctx.theirStrain == ourSavedCallE(kCallStrain) && isSetLetter(theirLastBid(kCallLevel)) &&
         theirLastBid(kCallLevel) > '2') {
         slamDecisionSmallSlam(ctx);
@@ -323,9 +329,9 @@ bool grandSlamAndTryRules(SlamDecisionContext& ctx) {
     const bool partnerInAuction =
         g.auctionLetters[3] == partnerLetter() || (ctx.savedAStrain == h && ourSideMadeJumpBid());
     const std::int32_t kings = kingCount();
-    if (bw && ctx.bidStrain != h && isSuitLetter(h) && h > kClubLetter &&
-        byPartner(ctx.bidder) && g.combinedPoints >= 19 && (hasSingleton() || hasVoid()) &&
-        partnerInAuction && ctx.topCard(1) >= kQueen && ctx.topCard(2) <= kJack &&
+    if (bw && ctx.bidStrain != h && isSuitLetter(h) && h > kClubLetter && byPartner(ctx.bidder) &&
+        g.combinedPoints >= 19 && (hasSingleton() || hasVoid()) && partnerInAuction &&
+        ctx.topCard(1) >= kQueen && ctx.topCard(2) <= kJack &&
         (kings >= 3 || (kings == 2 && !holdsKingInOurHighestSuit()))) {
         g.newBidLevel = '6';
         ctx.strain = ctx.bidStrain == kClubLetter ? kDiamondLetter : kClubLetter;
@@ -346,8 +352,8 @@ bool grandSlamAndTryRules(SlamDecisionContext& ctx) {
     // Rule 35. Our own bid, a seven-card suit ranking above our short trump suit, headed to the
     // jack third, and a singleton: six of the long suit, as an ask.
     if (bw && !partnerMadeJumpShift() && byActingSeat(ctx.bidder) && agreed &&
-        !(kings >= 3 && holdsQueen) && lengthOf(h) <= 4 && ctx.longLen >= 7 &&
-        h < ctx.longStrain && cardOf(ctx.longStrain, 3) >= kJack && ctx.savedAStrain != h &&
+        !(kings >= 3 && holdsQueen) && lengthOf(h) <= 4 && ctx.longLen >= 7 && h < ctx.longStrain &&
+        cardOf(ctx.longStrain, 3) >= kJack && ctx.savedAStrain != h &&
         ourSavedCallE(kCallStrain) != ctx.savedAStrain && hasSingleton()) {
         g.newBidLevel = '6';
         ctx.strain = ctx.longStrain;
@@ -475,8 +481,7 @@ bool kingAskAndLongSuitRules(SlamDecisionContext& ctx) {
     }
     // Rule 47. Two singletons, two kings and the king and queen of trumps: seven of the long
     // suit, as an ask.
-    if (bw && agreed && hasSingleton() && hasTwoOrMoreSingletons() && kings >= 2 &&
-        kingAndQueen) {
+    if (bw && agreed && hasSingleton() && hasTwoOrMoreSingletons() && kings >= 2 && kingAndQueen) {
         g.newBidLevel = '7';
         ctx.strain = ls;
         slamDecisionAskBid(ctx);
@@ -487,10 +492,10 @@ bool kingAskAndLongSuitRules(SlamDecisionContext& ctx) {
     // an ask.
     const char fit = ctx.savedAStrain;
     if (bw && ctx.stage == 8 && g.auctionLetterPair[2] == ctx.bidder && isMinorLetter(fit) &&
-        ourSavedCallE(kCallStrain) == fit && fit != h && kings <= 2 &&
-        g.auctionLetters[3] == ' ' && ctx.lastStrain == kDiamondLetter &&
-        !holdsKingInOurHighestSuit() && ourSideMadeTwoOverOne() && suitWithLength(1) == fit &&
-        aceCount() == 3 && cardOf(fit, 1) < kAce) {
+        ourSavedCallE(kCallStrain) == fit && fit != h && kings <= 2 && g.auctionLetters[3] == ' ' &&
+        ctx.lastStrain == kDiamondLetter && !holdsKingInOurHighestSuit() &&
+        ourSideMadeTwoOverOne() && suitWithLength(1) == fit && aceCount() == 3 &&
+        cardOf(fit, 1) < kAce) {
         sixNotrumpAsk(ctx);
         return true;
     }
@@ -516,12 +521,11 @@ bool kingAskAndLongSuitRules(SlamDecisionContext& ctx) {
     }
     // Rule 51. Our strong two in clubs, diamonds agreed in our 3-level saved call A, a single
     // king, the clubs to the queen third and a singleton diamond: our clubs again, as an ask.
-    if (bw && g.auctionLetterPair[2] == g.actingLetter && g.callLevel == '5' &&
-        g.callStrain == h && aceCount() >= 3 && kings <= 1 && g.combinedPoints >= 20 &&
-        fit == h && h == kDiamondLetter && byActingSeat(ctx.bidder) && ctx.savedALevel == '3' &&
-        ctx.theirBidder == kUnset && ls == kClubLetter && isOurStrongTwoBid() &&
-        ctx.longLen >= 6 && cardOf(ls, 3) == kQueen && hasSingleton() &&
-        suitWithLength(1) == kDiamondLetter) {
+    if (bw && g.auctionLetterPair[2] == g.actingLetter && g.callLevel == '5' && g.callStrain == h &&
+        aceCount() >= 3 && kings <= 1 && g.combinedPoints >= 20 && fit == h &&
+        h == kDiamondLetter && byActingSeat(ctx.bidder) && ctx.savedALevel == '3' &&
+        ctx.theirBidder == kUnset && ls == kClubLetter && isOurStrongTwoBid() && ctx.longLen >= 6 &&
+        cardOf(ls, 3) == kQueen && hasSingleton() && suitWithLength(1) == kDiamondLetter) {
         g.newBidLevel = '1';
         ctx.strain = ls;
         setSlamAskStep1();
