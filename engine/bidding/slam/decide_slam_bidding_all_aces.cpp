@@ -25,7 +25,6 @@
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
-#include "engine/core/two_short_suits.h"
 #include "engine/core/valuation.h"
 #include "engine/core/work_hand_cards.h"
 
@@ -54,7 +53,7 @@ bool twoShortSuitsWithSingleton() {
 // singleton king among the first two; or two or more voids.
 bool grandSlamShape() {
     std::int32_t kings = 0;
-    if (twoShortSuitsWithSingleton() && twoShortSuitsKingCount(kings) && kings == 0) return true;
+    if (twoShortSuitsWithSingleton() && twoShortSuits(kings) && kings == 0) return true;
     return twoOrMoreVoids();
 }
 
@@ -293,7 +292,7 @@ bool grandSlamAndTryRules(SlamDecisionContext& ctx) {
     // Rule 29. A major agreed with its queen, two short suits and two kings besides any
     // singleton kings among them: seven, except after our strong two with a notrump fit.
     std::int32_t shortKings = 0;
-    if (isMajorLetter(h) && twoShortSuitsKingCount(shortKings) && ctx.myKings() == 2 + shortKings &&
+    if (isMajorLetter(h) && twoShortSuits(shortKings) && ctx.myKings() == 2 + shortKings &&
         holdsQueen && !(ctx.savedAStrain == kNotrumpLetter && isOurStrongTwoBid())) {
         slamDecisionGrandSlam(ctx);
         return true;
