@@ -12,7 +12,8 @@ namespace {
 // all four kings; seven with four kings and the queen of trumps (even opposite a passed
 // partner); seven with 27 together, K-Q of trumps and two short suits. With two kings and
 // nothing else, rule 55 asks for kings with five notrump; rule 47 bids seven of the long suit
-// with two singletons and the king and queen of trumps.
+// with two singletons and the king and queen of trumps; with fewer than two kings rule 52 bids
+// six.
 TEST_F(DecideSlamBiddingTest, BlackwoodGrandOrSmallSlamByKings) {
     struct Case {
         std::string_view why;
@@ -33,6 +34,9 @@ TEST_F(DecideSlamBiddingTest, BlackwoodGrandOrSmallSlamByKings) {
         {"27 together, K-Q, two singletons", "A.AKQ32.A65432.K", 1, 27, false, true, "7h"},
         {"26 together, K-Q, two singletons", "A.AKQ32.A65432.K", 1, 26, false, true, "7d"},
         {"27 together, one singleton", "A2.AKQ32.A6543.K", 1, 27, false, true, "5t"},
+        // Rule 52: at the five level with fewer than two kings, six of our suit at once.
+        {"no king, partner not passed", "A2.QJ432.A32.A32", 1, 24, false, true, "6h"},
+        {"one king, partner not passed", "A2.QJ432.A32.AK2", 1, 24, false, true, "6h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -278,6 +282,43 @@ TEST_F(DecideSlamBiddingTest, SmallSlamInAMinor) {
         g.nsBlackwood = 1;
         g.seatFlagG[seatIndexNEWS(kNorth)] = c.partnerJumpShift ? 1 : 0;
         EXPECT_EQ(decide(), c.expected);
+    }
+}
+
+// Rule 56 over our side's notrump, without Blackwood: partner's six notrump stands (56.2, a
+// pass that keeps the contract); over partner's one-level bid after our Gerber ask, 20 points
+// without shortness, three kings and a queen bid seven notrump as an ask (56.3), not with Acol
+// and not with two kings.
+TEST_F(DecideSlamBiddingTest, OverOurSidesNotrump) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        std::string_view lastBid;
+        bool acol;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"partner's six notrump", "AK32.KQJ.K32.A32", "6tN", false, "P"},
+        {"three kings, a queen, 20 points", "AK32.KQJ.K32.A32", "1tN", false, "7t"},
+        {"the same with Acol", "AK32.KQJ.K32.A32", "1tN", true, "none"},
+        {"two kings", "AK32.QJ2.KQ2.AQ2", "1tN", false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start(c.hand, {.current = c.lastBid, .lastCall = c.lastBid, .lastBid = c.lastBid,
+                       .savedA = "1tN", .stage = 6},
+              24, 2);
+        g.auctionLetterPair[1] = 'S';
+        g.nsAcol = c.acol ? 1 : 0;
+        EXPECT_EQ(decide(), c.expected);
+        const bool called = c.expected != "none";
+        EXPECT_EQ(decided, called ? 1 : 0);
+        if (c.expected == "P") {
+            EXPECT_EQ(g.slamSequenceDone, 1);
+        }
+        if (c.expected == "7t") {
+            EXPECT_EQ(g.nsSlamAskState, '1');
+        }
     }
 }
 
