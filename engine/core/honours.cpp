@@ -277,3 +277,11 @@ char stepBelowUncontrolledSuit() {
     }
     return '0';
 }
+
+bool kingCountSuitTest() {
+    const std::int32_t kings = kingCount();
+    const char ours = ourHighestSuitBid();
+    if (kings >= 2) return true;
+    if (kings == 1) return ours <= kDiamondLetter;
+    return ours == kClubLetter;
+}

@@ -26,6 +26,10 @@ std::int32_t shortHonourCount();
 // Honours in the agreed suit (the side's highest suit named).
 bool holdsKingInOurHighestSuit();
 bool holdsAgreedSuitQueen();
+// Kings (the king first or second in a suit) enough for the suit our side has named: two or
+// more; one with our suit a minor or none named; none only with our suit clubs. Four aces bid
+// six at once only when this test fails.
+bool kingCountSuitTest();
 bool sideSuitHeadedByAceKing();  // a suit other than the agreed one is headed by A-K
 // Enough aces and agreed-suit honours, and shortness where a minor needs it, to go slamming.
 bool hasSlamControlsInOurSuit();

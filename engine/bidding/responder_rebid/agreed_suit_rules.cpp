@@ -14,6 +14,7 @@
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
@@ -23,17 +24,6 @@
 #include "engine/core/suit_finders.h"
 
 namespace {
-
-// Kings (the king first or second in a suit) for the suit our side has named: two or more;
-// one with our suit a minor or none named; none only with our suit clubs. Four aces bid six
-// at once only when this test fails.
-bool kingCountSuitTest() {
-    const std::int32_t kings = kingCount();
-    const char ours = ourHighestSuitBid();
-    if (kings >= 2) return true;
-    if (kings == 1) return ours <= kDiamondLetter;
-    return ours == kClubLetter;
-}
 
 // A cue bid chosen for a slam; when it found no suit, or only our suit, our suit instead. A
 // real cue bid marks our side as cue-bidding, strong and game forcing.

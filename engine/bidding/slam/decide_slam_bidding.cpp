@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/slam/decide_slam_bidding_all_aces.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_decision_context.h"
 #include "engine/core/auction_records.h"
@@ -209,5 +210,10 @@ void decideSlamBidding(Flag& decided) {
         return;
     }
     if (laterRules(ctx)) return;
-    // (the rules with every ace held between us, and those without, not built yet)
+    // Every ace held between us: the grand-slam, king-ask and Gerber rules.
+    if (ctx.allAces()) {
+        slamRulesWithAllAces(ctx);
+        return;
+    }
+    // (the rules without every ace held between us, not built yet)
 }

@@ -4,42 +4,10 @@
 #include <string_view>
 
 #include "engine/bidding/slam/decide_slam_bidding.h"
-#include "engine/bidding/slam/slam_decision_context.h"
 #include "engine/core/auction_records.h"
-#include "tests/engine/bidding/late_auction/late_call_fixture.h"
+#include "tests/engine/bidding/slam/decide_slam_bidding_fixture.h"
 
 namespace {
-
-std::string southHolds(std::string_view hand) {
-    return "N:- - " + std::string(hand) + " -";
-}
-
-class DecideSlamBiddingTest : public LateCallTest {
-protected:
-    // A fresh record for each row, with the per-deal blanks of the seat marks and the letters
-    // the bidding rules note, then South's records; `partnerAces` are the aces partner showed.
-    void start(std::string_view hand, const LateAuction& a, int points, int partnerAces) {
-        resetSharedGlobalForTests();
-        g.sideSeatLetterMark = {' ', ' ', ' '};
-        g.auctionLetters.fill(' ');
-        g.alertAskerLetters.fill(' ');
-        g.auctionLetterPair.fill(' ');
-        reach(southHolds(hand), a, points);
-        preamble();
-        g.nsSlamAskState = '0';
-        g.acesShownA = partnerAces;
-    }
-
-    // The decision, with the decided flag it leaves; "none" when no call was made.
-    std::string decide() {
-        decided = 0xff;
-        decideSlamBidding(decided);
-        EXPECT_EQ(g.logicErrorFlag, 0);
-        return madeCall();
-    }
-
-    Flag decided = 0;
-};
 
 // Rule 3: the opponents' cue-bid suit held by the ace and another card, every ace between us,
 // Roman Key Card off: six of our suit, which ends the conversation.
@@ -113,7 +81,8 @@ TEST_F(DecideSlamBiddingTest, OverOurSixOfTheSuitGrandSlamOrPass) {
     };
     const Case cases[] = {
         {"every ace, D and F in clubs", "K2.KQ432.A32.A32", "3cN", 2, "7h"},
-        {"every ace, F in another strain", "K2.KQ432.A32.A32", "3dN", 2, "none"},
+        // Rule 22: partner's six in our suit with every ace and two kings: pass.
+        {"every ace, F in another strain", "K2.KQ432.A32.A32", "3dN", 2, "P"},
         {"three aces, a void, A-Q of trumps", ".AQ432.A5432.K32", "", 1, "7h"},
         {"three aces, a void, no queen", ".AJ432.A5432.K32", "", 1, "P"},
         {"three aces, no void", "2.AQ432.A543.K32", "", 1, "P"},
