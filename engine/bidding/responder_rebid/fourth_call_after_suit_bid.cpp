@@ -303,7 +303,10 @@ void makeChosenFourthCall(FourthCallContext& ctx) {
             apply = !g.keepContractMark || !g.auctionFlagD;
         }
     }
-    if (!apply) {
+    // A bid chosen in a strain that names nothing (no double to close) is no call: the seat
+    // passes rather than leave its turn without one.
+    const bool namesStrain = isSuitLetter(ctx.strain) || ctx.strain == kNotrumpLetter;
+    if (!apply || (!g.doubleMark && !namesStrain)) {
         passTheTurn();
         return;
     }

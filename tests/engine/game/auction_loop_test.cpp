@@ -413,6 +413,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North's strong 2c, South's double and 5d: North passes",
          "N:A82.KQ632.AKQ62. KQJ753..3.AKQ975 T64.AJT98.JT8.43 9.754.9754.JT862", kSouth, false,
          false, {"P", "X", "5d"}, "P P 2c 2s Db P 4h P 5d P P P", "5d", kSouth},
+        // South's fourth call by the hint after his double of 3d and North's 3s: a call chosen
+        // in a strain that names nothing is no call, and South passes instead of leaving the
+        // turn without one (the auction then ends after three passes).
+        {"South passes North's 3s after doubling East's 3d",
+         "N:A642.AJT83.K4.64 3.KQ542.QJT853.7 K98.7.A97.AKT853 QJT75.96.62.QJ92", kWest, true,
+         true, {"hint", "hint"}, "P 1h 3d Db P 3s P P P", "3s", kNorth},
         // South's bid over partner's: the contract is South's, not partner's bid before it.
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
