@@ -1,5 +1,6 @@
 // Partner's call after our doubled first bid: when partner made our last call with the
 // double's marks standing, this group decides the whole turn.
+#include "engine/bidding/continuations/lebensohl_rules.h"
 #include "engine/bidding/fifth_call/fifth_call_context.h"
 #include "engine/bidding/fifth_call/fifth_call_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
@@ -295,6 +296,7 @@ void doubledFirstBidRules(FifthCallContext& ctx) {
     if (ourDoubledBidWithoutRebid(ctx)) return;
     if (doubleMarkRules(ctx)) return;
     if (laterRules(ctx)) return;
-    // (rule 25: every other hand goes to lebensohlRules, not built yet; until then the later
-    // groups are tried)
+    // Rule 25. Every other hand: the Lebensohl continuations make the call, and the turn ends.
+    lebensohlRules();
+    ctx.end();
 }

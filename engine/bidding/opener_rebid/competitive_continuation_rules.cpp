@@ -2,12 +2,13 @@
 // calls over their notrump and three-level bids, the positions after partner's pass, and after
 // partner's double. A rule that chooses a call mostly makes it at once and ends with the local
 // ending. The rules that hand the call to the continuation rules of the later auction (the
-// rebid over their three-level bid, the continuations with splinters and with doubles,
-// Lebensohl) wait for them: the rules after them answer meanwhile, and a call nothing here
-// chose goes to the driver's closing handover.
+// rebid over their three-level bid, the continuations with splinters and with doubles) wait for
+// them: the rules after them answer meanwhile, and a call nothing here chose goes to the
+// driver's closing handover.
 
 #include <cstdint>
 
+#include "engine/bidding/continuations/lebensohl_rules.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/opener_rebid/third_call_late_blocks.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
@@ -269,8 +270,17 @@ ThirdCallRoute afterPartnersPass(ThirdCallContext& ctx) {
             return ThirdCallRoute::Ended;
         }
     }
-    // Rule 16 (partner's double after a passed hand: the continuation rules with splinters) and
-    // rule 17 (partner passed their bid below game, no strong hand: Lebensohl) wait for them.
+    // Rule 16 (partner's double after a passed hand: the continuation rules with splinters)
+    // waits for them.
+    // Rule 17: partner passed their bid below game, our call the one before, no strong hand:
+    // the Lebensohl continuations make the call.
+    if (last == kNoStrain && g.callLevel < '4' && g.callBidder != partner &&
+        g.callBidder != g.actingLetter && g.continuationChar == partner &&
+        ctx.savedCaller == g.actingLetter &&
+        g.bidderPoints + shortnessPointsAgainstTheirSuits() < 21) {
+        lebensohlRules();
+        return localEnding(ctx);
+    }
     // Rule 18: partner's hearts over their diamonds after partner's opening: a major.
     if (g.callBidder == partner && g.callLevel < '4' && ourSideBidFlag() && partnerOpened() &&
         ourSideFlagF() && ctx.theirStrain == kDiamondLetter &&
@@ -370,7 +380,8 @@ ThirdCallRoute afterPartnersDouble(ThirdCallContext& ctx) {
         return callWithLocalEnding(ctx, major);
     }
     // Rules 32 and 33 (the doubled four-level minor: the continuation rules with doubles; every
-    // other position: Lebensohl) wait for them: the call goes to the driver's closing handover.
+    // other position: Lebensohl) wait for the rules left out above (13, 16, 21, 22 and 29, whose
+    // callees are not all built): until then the call goes to the driver's closing handover.
     return ThirdCallRoute::ClosingHandover;
 }
 

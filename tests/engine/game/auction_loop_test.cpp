@@ -373,11 +373,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         int ewPartScore = 0;  // East-West's trick score below the line toward their first game
     };
     const std::vector<Case> cases = {
-        // West's fifth call after his double of 1d and his 2s: the jump-shift chain's long-suit
-        // rule has no bid of ours on record to repeat, and the rules after it choose the call.
+        // West's fifth call after his double of 1d and his 2s: partner has called over our
+        // doubled first bid, and the group's last rule hands the turn to the Lebensohl
+        // continuations, which rebid the seven spades; East's sixth call then bids 3NT.
         {"West, with seven spades, after doubling and bidding 2s, calls over East's 3h",
          "N:875.75.T7654.JT6 T.AKJT643.KJ92.7 J6.Q82.AQ3.A9842 AKQ9432.9.8.KQ53", kSouth, false,
-         false, {"1d", "P", "P", "P"}, "1d Db P 2h P 2s P 3h P 4h P P P", "4h", kEast},
+         false, {"1d", "P", "P", "P"}, "1d Db P 2h P 2s P 3h P 3s P 3t P P P", "3t", kEast},
         // East's fourth call after West's redouble of South's double: no saved call D in a
         // suit, so the preference to our repeated suit is not there to choose a blank strain.
         {"East calls after West redoubles South's double of 2d",
@@ -388,13 +389,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East, a five-five Michaels bidder, calls over North's 4c",
          "N:5.J.KT73.AKQT653 KQJ32.AKQ94.QJ8. 64.7653.9654.J94 AT987.T82.A2.872", kWest, true,
          true, {"P", "P"}, "P 1c 2c P 3s 4c P P P", "4c", kNorth},
-        // South's fifth call by the hint: the fallback rule that repeats our last bid has no
-        // bid of ours on record to repeat and does not fire; rule 271 hands the turn to the
-        // slam conversation's step, whose fifth-call continuation chooses nothing for the
-        // near-yarborough and passes North's 4d.
+        // South's fifth call by the hint, partner having called over our doubled first bid:
+        // the group's last rule hands the turn to the Lebensohl continuations, which bid the
+        // six-card club suit over North's 4d with the diamond void.
         {"South's fifth call over North's 4d after doubling East's 1d",
          "N:3.KJ9.Q97632.AK3 A864.82.AKJT85.T KJ2.AQT7..QJ8754 QT975.6543.4.962", kEast, false,
-         false, {"hint", "hint", "hint"}, "1d Db P 3d Db 3h P 4d P P P", "4d", kNorth},
+         false, {"hint", "hint", "hint"}, "1d Db P 3d Db 3h P 4d P 5c P P P", "5c", kSouth},
         // West's fourth call after his double of South's 4d and North's redouble: the loop
         // hands West the contract marked as doubled, and the rule that doubles again does not
         // apply to a contract the auction has redoubled. West passes and the auction ends.

@@ -77,7 +77,8 @@ TEST_F(DoubledFirstBidRulesTest, NoRebidOfOurs) {
     const Case cases[] = {
         {"partner's suit, 11 points: rule 12", "Q32.KJ32.Q32.K32", "2cN", "P"},
         {"13 HCP, stoppers: rule 13", "AQ2.KJ32.K32.Q32", "1hS", "2t"},
-        {"a void: no notrump", "AQ32.KJ932.KQ32.", "1hS", "none"},
+        {"a void: no notrump; rule 25's Lebensohl continuations pass", "AQ32.KJ932.KQ32.", "1hS",
+         "P"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
