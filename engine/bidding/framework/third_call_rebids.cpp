@@ -12,6 +12,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -193,10 +194,12 @@ void longSuitInCompetition(const Terms& t, RuleOutcome& out) {
         out.choose(t.longLetter);
         return;
     }
-    // T.21e (1) Values for defence: double.
+    // T.21e (1) Values for defence: double. A contract partner has doubled already is not
+    // doubled again (the double the rule wants is not there to make): the rule does not apply.
     const bool midRange = (isMajorLetter(t.longLetter) && g.bidderHcp >= 20 && g.bidderHcp <= 24) ||
                           (isMinorLetter(t.longLetter) && g.bidderHcp <= 27);
-    if (notFour333() != 0 && midRange && (t.theirs == kUnset || cardOf(t.theirs, 2) != kNoCard)) {
+    if (notFour333() != 0 && midRange && (t.theirs == kUnset || cardOf(t.theirs, 2) != kNoCard) &&
+        callIsLegal(g.auctionHistory, "Db")) {
         if (t.lastStrain == kNoStrain) recordDouble();
         recordDoubleOrRedouble();
         out.decided() = 1;

@@ -419,6 +419,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South passes North's 3s after doubling East's 3d",
          "N:A642.AJT83.K4.64 3.KQ542.QJT853.7 K98.7.A97.AKT853 QJT75.96.62.QJ92", kWest, true,
          true, {"hint", "hint"}, "P 1h 3d Db P 3s P P P", "3s", kNorth},
+        // West's third call after East's strong 2c, South's 4d and East's double: the rebid
+        // rule that doubles for defence has no double to make of a contract partner has
+        // doubled, and West passes; the auction ends after three passes.
+        {"West passes East's double of South's 4d",
+         "N:J652.AQJT84.Q7.2 KQ943..A6.AKJ543 7.K932.KT98542.Q AT8.765.J3.T9876", kWest, false,
+         true, {"hint", "hint"}, "P P 2c 4d P P Db P P P", "4dx", kSouth},
         // South's bid over partner's: the contract is South's, not partner's bid before it.
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
