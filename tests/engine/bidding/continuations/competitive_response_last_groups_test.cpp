@@ -144,10 +144,14 @@ TEST_F(CompetitiveResponseTest, ResponseOppositeSpades) {
 TEST_F(CompetitiveResponseTest, NegativeDoubleLeavesNoBid) {
     run({"", "K2.QJ32.Q32.J432", kNorth, {"1s", "2d"}, 2, "", [](AGlobal& g) {
              negativeDoubles(g, 13);
+             g.alertNegDbl = 1;
+             g.alert1NTForcing = 1;
          }});
     EXPECT_EQ(decided, 0);
     EXPECT_EQ(strain, 'b');
     EXPECT_EQ(g.auctionCharB, 'S');
+    EXPECT_EQ(g.callAlertFlags[kAlertNegativeDouble], 1);
+    EXPECT_EQ(g.callAlertFlags[kAlertForcing1NT], 0);
     // Unopposed the seat keeps its 1NT and no double is noted.
     run({"", "K2.QJ32.Q432.J32", kNorth, kOneSpade, 2, "",
          [](AGlobal& g) { negativeDoubles(g, 10); }});
