@@ -1,6 +1,7 @@
 #include "engine/bidding/continuations/competitive_response_rules.h"
 
 #include "engine/bidding/continuations/competitive_response_context.h"
+#include "engine/bidding/continuations/competitive_response_last_groups.h"
 #include "engine/bidding/responses/new_suit_choice.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -95,4 +96,7 @@ void competitiveResponseRules(std::int32_t stopperCount, std::int32_t support, F
     invitationalRaiseRules(c);
     // Rules D1 to D12. The penalty double, weak hands and two-suiters.
     weakAndTwoSuiterRules(c);
+    // Groups E to G. The response by partner's suit and its tail, the weak major raises and the
+    // responses to one club.
+    lastResponseGroups(c);
 }

@@ -112,8 +112,8 @@ TEST_F(CompetitiveResponseTest, TwoSuitersAndAdvancedSuitBids) {
              points(g, 7, 19);
              g.levelAdvanced = 1;
          }},
-        {"D8 not below the Advanced level", "32.KJ32.32.Q5432", kNorth, kOneDiamondOpening, 2,
-         "none", [](AGlobal& g) { points(g, 7, 19); }},
+        {"D8 not below the Advanced level; group E bids the hearts", "32.KJ32.32.Q5432", kNorth,
+         kOneDiamondOpening, 2, "1h B", [](AGlobal& g) { points(g, 7, 19); }},
         {"D10: five-five in the majors opposite 1C, weak: one spade", "KJ432.Q8765.32.2", kNorth,
          kOneClubOpening, 1, "1s", [](AGlobal& g) { points(g, 8, 20); }},
     });
