@@ -26,6 +26,9 @@ void bidSixthCall(Flag& decided) {
     // Groups 6 and 7. The continuations of our conventional sequences and the slam answers.
     sixthCallConventionContinuationRules(c);
     sixthCallSlamAnswerRules(c);
+    // Group 8. The recorded seat without a cue bid of our side (skipped once rule 7.9 has
+    // ended the cascade).
+    sixthCallRecordedSeatRules(c);
 
     // The closing steps.
     sixthCallClosing(c);

@@ -22,6 +22,7 @@ struct SixthCallContext {
     Flag subPass = 0;                // a called routine asks the seat to pass
     char strain = kNoStrain;         // the strain handed to makeCall
     std::size_t historyAtStart = 0;  // calls in the auction history when the turn began
+    Flag ended = 0;  // a rule ended the cascade: no later group is tried, the closing steps follow
 
     // The working values, in the order they are read.
     Flag twoOverOne = 0;        // our side has made a two-over-one response

@@ -273,6 +273,7 @@ void sixthCallSlamAnswerRules(SixthCallContext& c) {
     // 7.9. Partner's double with our side's bid flag: this rule ends the routine.
     if (g.auctionFlagD && !sideCueBidMade() && ourSideBidFlag() &&
         !ourConvention("myModernTkOutResponseF")) {
+        c.ended = 1;
         return afterPartnersDoubleWithOurBid(c);
     }
     // 7.10. Partner's quantitative 4NT with a long minor or a strong hand.

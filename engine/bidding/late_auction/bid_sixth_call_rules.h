@@ -28,3 +28,19 @@ void sixthCallSlamAnswerRules(SixthCallContext& ctx);
 void sixthCallSupportDoubleAndLebensohlRules(SixthCallContext& ctx);
 // Group 5: partner's calls over their 1NT (D.O.N.T. and the other defences).
 void sixthCallDefenceToTheirNotrumpRules(SixthCallContext& ctx);
+
+// Group 8 (our side has made no cue bid, the seat the earlier stages recorded is the acting
+// seat): the opening pass, then with a suit named below game the slams on strength, the 4NT
+// asks, notrump with a fit or stoppers, our second suit and game in our suit. Tried only while
+// no call has been made and no earlier rule ended the cascade.
+void sixthCallRecordedSeatRules(SixthCallContext& ctx);
+// Group 8 with our suit named and game reached: the slam moves after a two-over-one or a
+// jump, otherwise the pass.
+void sixthCallGameReachedRules(SixthCallContext& ctx);
+// Group 8 with no suit named by our side: the asks and notrump slams after partner's
+// notrump, the preferences and games in partner's suits, the two-over-one continuations and
+// the stopper and preference rules.
+void sixthCallNoSuitRules(SixthCallContext& ctx);
+// Group 8 with no suit named, after the first no-suit rules: our long suit or notrump at
+// stage 5, the preference jumps and asks, the slam after a known ace ask.
+void sixthCallNoSuitClosingRules(SixthCallContext& ctx);

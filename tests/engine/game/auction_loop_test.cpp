@@ -615,11 +615,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:AQ.JT983.AT985.2 K3.A7.K43.KJT986 8764.654.QJ76.54 JT952.KQ2.2.AQ73", kWest, false,
          true, {"hint", "hint"}, "1s 2s 3c 3h 4c P 5c P P P", "5c", kEast},
         // After North's 1d-1s South, with 13 and the diamonds held, bids the fourth suit; North
-        // answers it with his diamonds at his fifth call, and South's sixth call (whose rules
-        // are not built) passes.
+        // answers it with his diamonds at his fifth call. South's sixth call, no suit of the
+        // side standing after the fourth suit, gives preference to the diamonds with four of
+        // them (rule A.7.6: North's last bid and last call in diamonds, saved call D in
+        // spades), and North passes 3d.
         {"South bids the fourth suit after 1d 1h 1s, North rebids 2d",
          "N:QT87.AT.AKT97.54 J964.9732..J8732 K2.KJ865.Q654.A9 A53.Q4.J832.KQT6", kNorth, false,
-         false, {"hint", "hint", "hint"}, "1d P 1h P 1s P 2c P 2d P P P", "2d", kNorth},
+         false, {"hint", "hint", "hint"}, "1d P 1h P 1s P 2c P 2d P 3d P P P", "3d", kNorth},
         // Over South's 6h the third call's rules choose a bid the auction cannot take: it is
         // refused before it is recorded, and the seat passes without a logic error. North,
         // with nine diamonds, goes on to 7d at his side's fourth call, and West doubles it.
