@@ -29,6 +29,8 @@ void bidSixthCall(Flag& decided) {
     // Group 8. The recorded seat without a cue bid of our side (skipped once rule 7.9 has
     // ended the cascade).
     sixthCallRecordedSeatRules(c);
+    // Group 9. Two-level openings, minor-suit slam tries and notrump slams.
+    sixthCallTwoLevelAndNotrumpSlamRules(c);
 
     // The closing steps.
     sixthCallClosing(c);

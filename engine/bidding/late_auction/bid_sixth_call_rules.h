@@ -44,3 +44,6 @@ void sixthCallNoSuitRules(SixthCallContext& ctx);
 // Group 8 with no suit named, after the first no-suit rules: our long suit or notrump at
 // stage 5, the preference jumps and asks, the slam after a known ace ask.
 void sixthCallNoSuitClosingRules(SixthCallContext& ctx);
+// The first rules of group 9 (no cue bid of our side, group 8 silent): our two-level
+// openings, the minor-suit slam tries after Stayman, the notrump slams after partner's club.
+void sixthCallTwoLevelAndNotrumpSlamRules(SixthCallContext& ctx);

@@ -1,0 +1,85 @@
+#include <string>
+#include <string_view>
+
+#include "tests/engine/bidding/late_auction/bid_sixth_call_fixture.h"
+
+namespace {
+
+using BidSixthCallTwoLevelTest = BidSixthCallTest;
+
+std::string southHolds(std::string_view hand) {
+    return "N:- - " + std::string(hand) + " -";
+}
+
+struct Row {
+    std::string_view note;
+    std::string_view hand;
+    LateAuction auction;
+    int points;
+    bool twoLevelMark;  // the side's two-level opening mark
+    bool weakTwos;
+    bool advanced;
+    bool stayman;
+    std::string expected;
+};
+
+// Group 9 when the recorded seat is partner's: after a weak two the pass (not after a club);
+// after Stayman our minor's slam try (4NT from four, six at the Advanced level above it, else
+// the pass); spades with values after partner's Stayman hearts.
+TEST_F(BidSixthCallTwoLevelTest, TwoLevelOpeningsAndStaymanSlamTries) {
+    const LateAuction weakTwo = {.current = "3hN",
+                                 .lastCall = "3hN",
+                                 .lastBid = "2hN",
+                                 .savedA = "2hN",
+                                 .highSuit = 'h',
+                                 .stage = 5};
+    const LateAuction minorAtFour = {.current = "4dN",
+                                     .lastCall = "4dN",
+                                     .lastBid = "4dN",
+                                     .savedA = "1tS",
+                                     .savedD = "2cN",
+                                     .savedE = "2dS",
+                                     .highSuit = 'd',
+                                     .stage = 5};
+    LateAuction minorAtFive = minorAtFour;
+    minorAtFive.current = "5dN";
+    minorAtFive.lastCall = "5dN";
+    minorAtFive.lastBid = "5dN";
+    const LateAuction spades = {.current = "2sN",
+                                .lastCall = "2sN",
+                                .lastBid = "2sN",
+                                .savedA = "1tS",
+                                .savedD = "2hN",
+                                .savedE = "1tS",
+                                .highSuit = 's',
+                                .stage = 5};
+    const Row rows[] = {
+        {"2: after partner's weak two, pass", "K32.Q32.AJ43.K32", weakTwo, 16, true, true, false,
+         false, "P"},
+        {"2: no two-level mark", "K32.Q32.AJ43.K32", weakTwo, 16, false, true, false, false,
+         "none"},
+        {"4: our diamonds at four after Stayman: 4NT", "A2.KQ2.AKJ32.K32", minorAtFour, 20, false,
+         false, false, true, "4t"},
+        {"4: at five, Advanced: six", "A2.KQ2.AKJ32.K32", minorAtFive, 20, false, false, true,
+         true, "6d"},
+        {"4: at five, below Advanced: pass", "A2.KQ2.AKJ32.K32", minorAtFive, 20, false, false,
+         false, true, "P"},
+        {"8: spades after Stayman's hearts", "KQ32.Q32.AJ3.K32", spades, 20, false, false, false,
+         true, "3s"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.note));
+        reach(southHolds(r.hand), r.auction, r.points);
+        flags({});
+        g.auctionCharD = 'N';
+        g.ewSideMarkF = r.twoLevelMark ? 1 : 0;
+        g.nsTwoWeakBid = r.weakTwos ? 1 : 0;
+        g.levelAdvanced = r.advanced ? 1 : 0;
+        g.nsAskedStayman = r.stayman ? 1 : 0;
+        g.nsBlackwood = 1;
+        EXPECT_EQ(groups({sixthCallRecordedSeatRules, sixthCallTwoLevelAndNotrumpSlamRules}),
+                  r.expected);
+    }
+}
+
+}  // namespace
