@@ -28,6 +28,11 @@ bool slamStrength() {
            (ourConvention("myT16_18") && points > 15);
 }
 
+// A call is in the auction history since the turn began (the decided flag aside).
+bool callRecorded(const SixthCallContext& c) {
+    return sharedGlobal().auctionHistory.size() > c.historyAtStart;
+}
+
 // Nobody of our side has asked with Gerber or 4NT.
 bool noAskerLetters() {
     const AGlobal& g = sharedGlobal();
@@ -95,14 +100,14 @@ bool twoLevelOpeningRules(SixthCallContext& c) {
             c.lastCall.is('5', kNotrumpLetter) && c.askState == kUnset) {
             sixLevelSlamBid(c.strain, c.decided);
             // Held back (no suit to answer in): no call, the closing pass follows.
-            if (!c.callMade()) c.decided = 0;
+            if (!callRecorded(c)) c.decided = 0;
             return true;
         }
     }
     // 3.5. The strong-two slam rules make the call; with none made the closing pass follows.
     c.decided = 1;
     sixthCallSlamRules();
-    if (!c.callMade() || g.callBidder != g.actingLetter) c.decided = 0;
+    if (!callRecorded(c) || g.callBidder != g.actingLetter) c.decided = 0;
     return true;
 }
 

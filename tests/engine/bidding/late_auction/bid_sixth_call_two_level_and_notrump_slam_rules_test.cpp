@@ -82,4 +82,26 @@ TEST_F(BidSixthCallTwoLevelTest, TwoLevelOpeningsAndStaymanSlamTries) {
     }
 }
 
+// Partner's 5NT after his strong 2C with no suit of ours agreed: the trump-honour answer has
+// no suit to bid, so no call is made and the turn is not counted as decided (the entry's closing
+// pass follows).
+TEST_F(BidSixthCallTwoLevelTest, FiveNotrumpAnswerWithoutASuitDecidesNothing) {
+    reach(southHolds("K32.Q32.AJ43.K32"), {.current = "5tN",
+                                           .lastCall = "5tN",
+                                           .lastBid = "2cN",
+                                           .savedA = "2cN",
+                                           .highSuit = 'b',
+                                           .stage = 5},
+          20);
+    flags({});
+    g.auctionCharD = 'N';
+    g.ewSideMarkF = 1;
+    g.nsTwoWeakBid = 1;
+    g.levelBasic = 0;
+    g.levelAdvanced = 0;
+    g.callAlertFlags[44] = 'N';
+    EXPECT_EQ(groups({sixthCallTwoLevelAndNotrumpSlamRules}), "none");
+    EXPECT_EQ(decided, 0);
+}
+
 }  // namespace
