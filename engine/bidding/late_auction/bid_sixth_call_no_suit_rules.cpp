@@ -65,11 +65,11 @@ bool minorReturnAuction(const SixthCallContext& c, std::int32_t below) {
 }
 
 // The auction of rules A.12.1 to A.12.5: saved call D's strain back as our last call, not
-// partner's last bid's nor notrump, below the four level, and more than three of partner's suit.
+// partner's last bid's nor notrump, below the four level. The holding in partner's suit is each
+// rule's own test.
 bool returnToSavedDAuction(const SixthCallContext& c) {
     return c.callD.strain == c.lastCall.strain && c.lastCall.strain != c.lastBid.strain &&
-           c.lastCall.strain != kNotrumpLetter && sharedGlobal().callLevel < '4' &&
-           c.lastBidSuitLength > 3;
+           c.lastCall.strain != kNotrumpLetter && sharedGlobal().callLevel < '4';
 }
 
 // The two-suiter of rules A.11.2 to A.11.5, whose unbid five-card suit is saved call E's.
@@ -370,9 +370,9 @@ bool stageFiveReturnRules(SixthCallContext& c) {
     if (c.stage != 5) return onToSectionC();
     const bool auction = returnToSavedDAuction(c);
     const char hisSuit = c.lastBid.strain;
-    // A.12.1. His suit when it ranks above the contract's (with clubs on to A.12.2).
-    if (c.lastCallSuitLength < 4 && !c.twoOverOne && auction && hisSuit != kClubLetter &&
-        hisSuit > g.callStrain) {
+    // A.12.1. Four of his suit when it ranks above the contract's (with clubs on to A.12.2).
+    if (c.lastCallSuitLength < 4 && !c.twoOverOne && auction && c.lastBidSuitLength > 3 &&
+        hisSuit != kClubLetter && hisSuit > g.callStrain) {
         raiseAndBid(c, hisSuit);
         return true;
     }

@@ -326,6 +326,27 @@ TEST_F(SuitBelowGameRows, NoSuitAfterPartnersMinor) {
 
 namespace {
 
+// No suit named, partner's diamonds then back to saved call D's clubs, three of each in hand:
+// partner's diamonds at the cheapest level with 15 or fewer high-card points (the stage-5
+// return rules need four of his suit only for the bid above the contract's strain).
+TEST_F(SuitBelowGameRows, StageFiveReturnToSavedCallD) {
+    const LateAuction a = {.current = "2cN",
+                           .lastCall = "2cN",
+                           .lastBid = "2dN",
+                           .savedA = "1tS",
+                           .savedD = "1cS",
+                           .highSuit = 'b',
+                           .stage = 5};
+    const Case cases[] = {
+        {"A.12.2: three of his diamonds, 11", "AQ32.K32.Q32.432", a, 16, 11, {}, false, "2d"},
+    };
+    for (const Case& c : cases) run(c);
+}
+
+}  // namespace
+
+namespace {
+
 // No suit named, a slam conversation under way: six of our long spades above partner's clubs,
 // the pass when partner's last call is in the long suit itself.
 TEST_F(SuitBelowGameRows, SlamFromAKnownAsk) {
