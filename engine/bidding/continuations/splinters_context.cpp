@@ -1,7 +1,12 @@
 #include "engine/bidding/continuations/splinters_context.h"
 
+#include <cstddef>
+
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
+#include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/responses/response_helpers.h"
+#include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/game_test.h"
@@ -125,4 +130,61 @@ void jumpShiftOrCueInLongSuit(char& strain, Flag& decided) {
         setJumpShift(kNotrumpLetter);
     }
     decided = 1;
+}
+
+namespace {
+
+// The current call is an opponent's bid, neither doubled nor redoubled: the only call these
+// sections double.
+bool theirUndoubledBid() {
+    return currentCallByOpponent();
+}
+
+// A double the auction turned down leaves the seat without a call: it passes instead.
+void passUnlessRecorded(std::size_t before) {
+    if (sharedGlobal().auctionHistory.size() == before) splinterPass();
+}
+
+}  // namespace
+
+void splinterPlainDouble() {
+    if (!theirUndoubledBid()) {
+        splinterPass();
+        return;
+    }
+    const std::size_t before = sharedGlobal().auctionHistory.size();
+    recordDouble();
+    recordDoubleOrRedouble();
+    finishCallBookkeeping();
+    passUnlessRecorded(before);
+}
+
+void splinterDoubleWithoutMark() {
+    if (!theirUndoubledBid()) {
+        splinterPass();
+        return;
+    }
+    const std::size_t before = sharedGlobal().auctionHistory.size();
+    recordDoubleOrRedouble();
+    finishCallBookkeeping();
+    saveCallE();
+    passUnlessRecorded(before);
+}
+
+void splinterSpecialDouble() {
+    const AGlobal& g = sharedGlobal();
+    if (g.callBidder == kRedoubledMark || g.callBidder == partnerLetter() ||
+        g.callBidder == g.actingLetter) {
+        splinterPass();
+        return;
+    }
+    const std::size_t before = g.auctionHistory.size();
+    doubleOrSpecialCall();
+    passUnlessRecorded(before);
+}
+
+void splinterCueBid(SplinterContext& ctx, char strain) {
+    setOurSideFlagB();
+    raiseAlert(sharedGlobal().alertConsultM, kAlertConsultManual);
+    splinterBidAt(ctx, '1', strain);
 }

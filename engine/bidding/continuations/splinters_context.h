@@ -57,11 +57,33 @@ void splinterAskForAces(SplinterContext& ctx);
 // and the strain; sets decided.
 void jumpShiftOrCueInLongSuit(char& strain, Flag& decided);
 
+// The three forms of double, each ending the seat's turn without the closing bookkeeping: the
+// plain double (the has-doubled mark set), the double without that mark (our saved call E
+// noted), and the special double (double or redouble keeping the contract records). Only an
+// opponent's bid is doubled: over partner's call, a doubled contract or our own bid the seat
+// passes instead. The special double redoubles an opponents' double of our bid; over a
+// redoubled contract it passes.
+void splinterPlainDouble();
+void splinterDoubleWithoutMark();
+void splinterSpecialDouble();
+
+// A cue bid of `strain` at the cheapest level, forcing: our side's flag B set and the "Consult
+// Manual" alert when its switch is on.
+void splinterCueBid(SplinterContext& ctx, char strain);
+
 // The rule groups, each ending the seat's turn.
 void splinterNotrumpGroup(SplinterContext& ctx);
 void splinterJumpShiftGroup(SplinterContext& ctx);
 // The suit group's first rules: partner bid a suit, or has no call of his own.
 void splinterSuitGroup(SplinterContext& ctx);
+
+// The strong hands' sections, each returning true when it ended the turn: the balanced strong
+// hands (section B), the competitive actions opposite a partner without a call (section A,
+// after its entry test), and the unbalanced strong and middle-strength hands (sections D and
+// E; `middleStrength` for 16 to 18 points counting shortness, never strong).
+bool splinterBalancedStrongSection(SplinterContext& ctx);
+bool splinterCompetitiveSection(SplinterContext& ctx);
+bool splinterUnbalancedSection(SplinterContext& ctx, bool middleStrength);
 
 // Partner's cue bid of their suit, or a game-forcing auction: the answer, ending the turn (true);
 // false when neither holds.

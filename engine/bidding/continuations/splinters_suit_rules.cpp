@@ -302,7 +302,7 @@ bool strongHands(SplinterContext& ctx) {
         raisePartner(ctx, '6');
         return true;
     }
-    // Rule P7: an unbalanced hand goes on to the unbalanced strong rules (not in this group).
+    // Rule P7: an unbalanced hand goes on to the competitive actions' entry test.
     if (!isBalanced()) return false;
     // Rule P8.
     if (g.callLevel <= '2' &&
@@ -323,7 +323,7 @@ bool strongHands(SplinterContext& ctx) {
         splinterBidAt(ctx, '1', kSpadeLetter);
         return true;
     }
-    // Rule P10: the balanced strong rules (not in this group).
+    // Rule P10: a balanced hand goes on to the balanced strong rules.
     return false;
 }
 
@@ -342,7 +342,17 @@ void splinterSuitGroup(SplinterContext& ctx) {
     if (splinterCueBidAnswers(ctx)) return;
     if (strongNotrumpAndJumps(ctx)) return;
     if (byStrength(ctx)) return;
-    // Rule S20: 16 to 18 points counting shortness go on to section D (not in this group).
-    if (ctx.pointsWithShortness <= 18) return;
-    strongHands(ctx);
+    // Rule S20: 16 to 18 points counting shortness go on to the unbalanced rules, never as a
+    // strong hand.
+    if (ctx.pointsWithShortness <= 18) {
+        splinterUnbalancedSection(ctx, true);
+        return;
+    }
+    if (strongHands(ctx)) return;
+    // Rule P10: a balanced strong hand meets the balanced strong rules first. Rule P7, and the
+    // hands they leave undecided: the competitive actions when their entry test lets the hand
+    // in, otherwise the unbalanced rules.
+    if (isBalanced() && splinterBalancedStrongSection(ctx)) return;
+    if (splinterCompetitiveSection(ctx)) return;
+    splinterUnbalancedSection(ctx, false);
 }

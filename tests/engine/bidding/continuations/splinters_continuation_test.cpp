@@ -8,13 +8,11 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
-#include "tests/engine/bidding/late_auction/late_call_fixture.h"
+#include "tests/engine/bidding/continuations/splinters_continuation_fixture.h"
 
 namespace {
 
-std::string southHolds(std::string_view hand) {
-    return "N:- - " + std::string(hand) + " -";
-}
+using namespace splinters_fixture;
 
 // The notes and switches a row writes after the deal.
 void partnerJumped(AGlobal& g) {
@@ -32,43 +30,6 @@ void rhoPassed(AGlobal& g) {
 void splinters(AGlobal& g) {
     g.nsSplinter = 1;
 }
-
-// A row: South's hand, our side's records (South acting, partner North), the partnership's
-// points, South's own points (negative: as valued), the opponents' last bid and saved call A,
-// the notes written after the deal -> the call South makes ("P" a pass).
-struct Row {
-    const char* why;
-    const char* hand;
-    LateAuction auction;
-    int points;
-    int ownPoints;
-    const char* theirBid;
-    const char* theirCallA;
-    void (*setup)(AGlobal&);
-    const char* expected;
-};
-
-class SplintersContinuationTest : public LateCallTest {
-protected:
-    std::string run(const Row& r) {
-        resetSharedGlobalForTests();
-        reach(southHolds(r.hand), r.auction, r.points);
-        setCall(g.ewLastBid, r.theirBid);
-        g.ewLastBidStrain = r.theirBid[0] == '\0' ? ' ' : r.theirBid[1];
-        setCall(g.ewSavedCallA, r.theirCallA);
-        r.setup(g);
-        handPoints = r.ownPoints;
-        preamble();
-        continuationRulesWithSplinters();
-        return madeCall();
-    }
-    void check(const std::vector<Row>& rows) {
-        for (const Row& r : rows) {
-            SCOPED_TRACE(r.why);
-            EXPECT_EQ(run(r), r.expected);
-        }
-    }
-};
 
 // South opened 1C, West overcalled 1D, North jump-shifted to 2S, East passed.
 const LateAuction kTwoSpadeJump{"2sN", "2sN", "2sN", "1cS", "", "", "", 'b', 2};

@@ -74,6 +74,9 @@ protected:
         return madeCall();
     }
 
+    // The calls a row wrote into the auction after reach() stand as made before the turn.
+    void noteCallsSoFar() { before_ = g.auctionHistory.size(); }
+
     // "none" when no call was recorded in the turn, "many" for more than one.
     std::string madeCall() const {
         const std::size_t after = g.auctionHistory.size();
