@@ -84,6 +84,8 @@ void splinterSuitGroup(SplinterContext& ctx);
 bool splinterBalancedStrongSection(SplinterContext& ctx);
 bool splinterCompetitiveSection(SplinterContext& ctx);
 bool splinterUnbalancedSection(SplinterContext& ctx, bool middleStrength);
+// The shapely strong hands the unbalanced rules left (section F), true when it ended the turn.
+bool splinterShapelyStrongSection(SplinterContext& ctx);
 
 // Partner's cue bid of their suit, or a game-forcing auction: the answer, ending the turn (true);
 // false when neither holds.

@@ -302,10 +302,15 @@ void sectionELastRules(SplinterContext& ctx) {
 bool splinterUnbalancedSection(SplinterContext& ctx, bool middleStrength) {
     const bool strong = !middleStrength && ctx.pointsWithShortness >= 19;
     if (sectionD(ctx, strong)) return true;
+    if (!strong) return false;
     // Section E: a strong hand with a strictly longest suit and eight losers or fewer.
-    if (!strong || ctx.longSuit == kNoSuit || ctx.losingTricks > 8) return false;
-    if (sectionEFirstRules(ctx)) return true;
-    if (sectionEMiddleRules(ctx)) return true;
-    sectionELastRules(ctx);
-    return true;
+    if (ctx.longSuit != kNoSuit && ctx.losingTricks <= 8) {
+        if (sectionEFirstRules(ctx)) return true;
+        if (sectionEMiddleRules(ctx)) return true;
+        sectionELastRules(ctx);
+        return true;
+    }
+    // Section F: the other strong hands, not 5-3-3-2, 4-3-3-3 or 4-4-3-2.
+    if (notFive332() == 0 || notFour333() == 0 || notFour432() == 0) return false;
+    return splinterShapelyStrongSection(ctx);
 }

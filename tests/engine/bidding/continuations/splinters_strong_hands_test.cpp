@@ -146,4 +146,28 @@ TEST_F(SplintersContinuationTest, UnbalancedAndMiddleStrengthHands) {
     });
 }
 
+// North opened 1H (or 1C) and East overcalled.
+const LateAuction kTheirOneSpade{"1sE", "1hN", "1hN", "1hN", "", "", "", 'b', 1};
+const LateAuction kTheirTwoDiamonds{"2dE", "1hN", "1hN", "1hN", "", "", "", 'b', 1};
+const LateAuction kTheirOneDiamondOverOneClub{"1dE", "1cN", "1cN", "1cN", "", "", "", 'b', 1};
+
+// The shapely strong hands with more than eight half losers: four of partner's hearts jump two
+// levels, one less over their call below hearts; a five-card spade suit over partner's clubs is
+// bid at the cheapest level; with three of partner's suit and a five-card suit, notrump with
+// their suit stopped, else the forcing cue bid of their suit.
+TEST_F(SplintersContinuationTest, ShapelyStrongHands) {
+    check({
+        {"4-4-4-1 with four hearts over 1S: 3H", "K432.Q432.KQ32.A", kTheirOneSpade, 24, 19, "1sE",
+         "1sE", nothing, "3h"},
+        {"the same over their 2D: 3H", "K432.Q432.A.KQ32", kTheirTwoDiamonds, 24, 19, "2dE", "2dE",
+         nothing, "3h"},
+        {"three hearts, five diamonds, a low singleton in their spades: the cue bid 2S",
+         "2.Q32.KQ432.KQJ2", kTheirOneSpade, 24, 22, "1sE", "", nothing, "2s"},
+        {"the same with the singleton ace of spades: 1NT", "A.432.KQ432.KQJ2", kTheirOneSpade, 24,
+         22, "1sE", "", nothing, "1t"},
+        {"five spades over partner's clubs: 1S", "AKJ32.2.K32.Q432", kTheirOneDiamondOverOneClub,
+         24, 22, "1dE", "", nothing, "1s"},
+    });
+}
+
 }  // namespace
