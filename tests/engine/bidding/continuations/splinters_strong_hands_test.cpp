@@ -154,7 +154,8 @@ const LateAuction kTheirOneDiamondOverOneClub{"1dE", "1cN", "1cN", "1cN", "", ""
 // The shapely strong hands with more than eight half losers: four of partner's hearts jump two
 // levels, one less over their call below hearts; a five-card spade suit over partner's clubs is
 // bid at the cheapest level; with three of partner's suit and a five-card suit, notrump with
-// their suit stopped, else the forcing cue bid of their suit.
+// their suit stopped, else the forcing cue bid of their suit; partner's game stands with 21
+// combined.
 TEST_F(SplintersContinuationTest, ShapelyStrongHands) {
     check({
         {"4-4-4-1 with four hearts over 1S: 3H", "K432.Q432.KQ32.A", kTheirOneSpade, 24, 19, "1sE",
@@ -165,6 +166,8 @@ TEST_F(SplintersContinuationTest, ShapelyStrongHands) {
          "2.Q32.KQ432.KQJ2", kTheirOneSpade, 24, 22, "1sE", "", nothing, "2s"},
         {"the same with the singleton ace of spades: 1NT", "A.432.KQ432.KQJ2", kTheirOneSpade, 24,
          22, "1sE", "", nothing, "1t"},
+        {"partner's game in hearts, 21 combined: pass", "2.Q32.KQ432.KQJ2", kPartnersGame, 21, 22,
+         "1sE", "", nothing, "P"},
         {"five spades over partner's clubs: 1S", "AKJ32.2.K32.Q432", kTheirOneDiamondOverOneClub,
          24, 22, "1dE", "", nothing, "1s"},
     });
