@@ -94,8 +94,9 @@ void competitiveRules(SplinterContext& ctx) {
         withFewLosers(ctx);
         return;
     }
-    // Rule A3.
-    if (ctx.longSuitLength >= 7 && (level() == '2' || freeSuitAbove(ctx))) {
+    // Rule A3. Without a free suit (the long suit is theirs) there is nothing to bid.
+    if (ctx.longSuitLength >= 7 && isSuitLetter(ctx.freeSuit) &&
+        (level() == '2' || freeSuitAbove(ctx))) {
         splinterBidAt(ctx, '1', ctx.freeSuit);
         return;
     }
@@ -119,8 +120,10 @@ void competitiveRules(SplinterContext& ctx) {
         splinterBidAt(ctx, '1', ctx.freeSuit);
         return;
     }
-    // Rule A7. A jump in the free suit over their one-level call.
-    if (ctx.longSuitLength >= 6 && theirs && level() == '1' && longSuitTricks(ctx) >= 10) {
+    // Rule A7. A jump in the free suit over their one-level call; without a free suit no jump
+    // is noted and the rules go on.
+    if (ctx.longSuitLength >= 6 && isSuitLetter(ctx.freeSuit) && theirs && level() == '1' &&
+        longSuitTricks(ctx) >= 10) {
         setJumpShift(ctx.freeSuit);
         sharedGlobal().auctionFlagE = 1;
         splinterBidAt(ctx, ctx.freeSuit < g.callStrain ? '3' : '2', ctx.freeSuit);

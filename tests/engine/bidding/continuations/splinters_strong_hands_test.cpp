@@ -111,6 +111,30 @@ TEST_F(SplintersContinuationTest, CompetitiveActionsWithoutPartnersCall) {
     });
 }
 
+// Their bid is in our long suit, so there is no free suit to bid: the long-suit rules stay
+// out and the hand doubles (a seven-card suit over their two-level bid, a six-card suit with
+// ten tricks over their one-level bid), with no jump shift noted.
+const auto overTheirOneSpade = [](AGlobal& g) {
+    g.auctionHistory = {"P", "P", "1c", "1s", "P", "P"};
+};
+const auto overTheirTwoSpadesOverClub = [](AGlobal& g) {
+    g.auctionHistory = {"P", "P", "1c", "2s", "P", "P"};
+};
+const LateAuction kTheirOneSpadeOverClub{"1sW", "1cS", "1cS", "1cS", "", "", "", 'b', 1};
+const LateAuction kTheirTwoSpadesOverClub{"2sW", "1cS", "1cS", "1cS", "", "", "", 'b', 1};
+
+TEST_F(SplintersContinuationTest, CompetitiveActionsInTheirSuit) {
+    check({
+        {"seven solid spades over their 2S: double", "AKQJ432.32.32.43", kTheirTwoSpadesOverClub,
+         24, 19, "2sW", "2sW", overTheirTwoSpadesOverClub, "Db"},
+        {"six solid spades over their 1S: double", "AKQJ32.32.32.432", kTheirOneSpadeOverClub, 24,
+         19, "1sW", "1sW", overTheirOneSpade, "Db"},
+    });
+    run({"no jump noted", "AKQJ32.32.32.432", kTheirOneSpadeOverClub, 24, 19, "1sW", "1sW",
+         overTheirOneSpade, "Db"});
+    EXPECT_EQ(madeJumpShift(), 0);
+}
+
 // The double over a three-level call leaves the has-doubled mark clear; the jump in the free
 // suit over a one-level call is noted as a jump shift and in the auction's flag E.
 TEST_F(SplintersContinuationTest, CompetitiveActionsNotes) {
