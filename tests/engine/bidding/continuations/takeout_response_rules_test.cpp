@@ -281,4 +281,15 @@ TEST_F(TakeoutResponseRulesTest, TakeoutAnswerAndItsChecks) {
     });
 }
 
+// The fallback puts our own six-card suit back in place of a take-out answer below hearts
+// while the opponents are silent; with five cards the answer stands.
+TEST_F(TakeoutResponseRulesTest, OwnSixCardSuitReplacesTheAnswer) {
+    const LateAuction partnersClubs{"1cN", "1cN", "1sS", "", "", "", "", 'b', 2};
+    check({
+        {"F14 six spades", "AKJ432.2.Q432.32", partnersClubs, -1, -1, "", "", nothing, false, "1s"},
+        {"five spades: the answer stands", "AKJ43.2.Q432.432", partnersClubs, -1, -1, "", "",
+         nothing, false, "1d"},
+    });
+}
+
 }  // namespace
