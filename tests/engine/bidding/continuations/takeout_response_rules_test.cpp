@@ -117,11 +117,14 @@ protected:
 const LateAuction kOwnNotrump{"1tS", "1tS", "1tS", "", "", "", "", 'b', 2};
 // Partner's 1NT, East's 3H over it (West a passed hand).
 const LateAuction kPartnersNotrumpThreeHearts{"3hE", "1tN", "1tN", "", "", "", "", 'b', 2};
+// Partner's 1S, East's 4H over it.
+const LateAuction kPartnersSpadesFourHearts{"4hE", "1sN", "1sN", "", "", "", "", 's', 2};
 const LateAuction kPartnersNotrumpThreeHeartsDoubled{"3hD", "1tN", "1tN", "", "", "", "", 'b', 2};
 
 // Partner's 1NT over our conventional call passes with 15 points and no long suit; with 16
 // the hand goes on (here to a good unbid suit). Their three-level bid over partner's call is
-// doubled, but not when the caller has already chosen, and never once it stands doubled.
+// doubled, but not when the caller has already chosen, and never once it stands doubled. Over
+// a four-level bid the hand with our seat mark passes even with our suit named.
 TEST_F(TakeoutResponseRulesTest, EarlyPassesAndThePenaltyDouble) {
     check({
         {"A1 15 points pass", "KQJ2.A32.K32.Q32", kOwnNotrump, -1, 15, "1cE", "", markAndEastPassed,
@@ -134,6 +137,8 @@ TEST_F(TakeoutResponseRulesTest, EarlyPassesAndThePenaltyDouble) {
          kPartnersNotrumpThreeHearts, -1, 16, "3hE", "", markAndWestPassed, true, "P+1b"},
         {"A2 no double of a doubled contract", "K32.AQ102.K32.Q32",
          kPartnersNotrumpThreeHeartsDoubled, -1, 16, "3hE", "", markAndWestPassed, false, "P"},
+        {"A3 four level passes with our suit named", "KJ32.A32.K32.Q32", kPartnersSpadesFourHearts,
+         20, 14, "4hE", "", ourMarkSouth, false, "P"},
         {"A4 their jump at the three level", "K32.AQ102.K32.Q32", kPartnersNotrumpThreeHearts, -1,
          14, "3hE", "", theyJumped, false, "P"},
     });
