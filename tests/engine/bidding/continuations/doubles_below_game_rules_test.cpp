@@ -71,6 +71,23 @@ TEST_F(DoublesBelowGameTest, SupportForPartnersMajor) {
     });
 }
 
+// Over their two-level opening with 16 combined, four spades over their hearts and two aces
+// with a singleton heart: the ace ask (Gerber here), bid by the fallback; with one ace and no king
+// high in spades the raise instead.
+TEST_F(DoublesBelowGameTest, AceAskWithSupport) {
+    const DoublesScene twoHearts{"2hE", "2hE", "2hE", 'h', "", "", ""};
+    const auto strong = [](AGlobal& g) {
+        g.nsSideMarkF = 1;
+        g.combinedPoints = 16;
+    };
+    check({
+        {"two aces, a singleton heart, Blackwood off: the ask is Gerber, 4C", "AQ32.2.A432.Q432",
+         twoHearts, 12, 14, "4c", strong},
+        {"one ace, Q-J high in spades: game, 4S", "QJ32.2.A432.K432", twoHearts, 10, 13, "4s",
+         strong},
+    });
+}
+
 // After partner's take-out double of their minor: a four-card major, hearts with both, at the
 // two level from 10 of value; over their hearts after their spades, hearts with both majors; a
 // good five-card minor when no major is to be shown; a good four when our long suit is theirs.
