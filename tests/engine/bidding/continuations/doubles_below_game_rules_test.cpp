@@ -132,7 +132,19 @@ TEST_F(DoublesBelowGameTest, ResponsiveDouble) {
     EXPECT_EQ(run(advanced), "Db");
     EXPECT_EQ(g.callAlertFlags[kAlertResponsiveDouble], 1);
     check({{"novice: answered by value, no call", "432.32.KJ32.Q432", twoHearts, 7, 7, "none",
-            setup}});
+            setup},
+           {"advanced, their two hearts doubled by partner: no double of a doubled contract, pass",
+            "432.32.KJ32.Q432",
+            {"2hD", "2hE", "1hE", 'h', "", "1hD", ""},
+            7,
+            7,
+            "P",
+            [](AGlobal& g) {
+                g.levelAdvanced = 1;
+                g.nsTwoWeakBid = 1;
+                g.sideHighestSuitNamed[2] = 'h';
+                g.auctionHistory = {"P", "1h", "Db", "2h", "Db", "P"};
+            }}});
 }
 
 // At the three level: a five-card suit above theirs with 8 or 9 of value; a pass below 10 of

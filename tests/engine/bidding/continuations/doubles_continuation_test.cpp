@@ -26,6 +26,8 @@ TEST_F(DoublesContinuationTest, LebensohlTwoNotrumpWithAWeakHand) {
     check({
         {"three spades over 2H: 2NT", "Q32.432.QJ432.32", overTwoHearts, 5, 5, "2t", lebensohl},
         {"four spades over 2H: pass", "Q432.32.QJ432.32", overTwoHearts, 4, 4, "P", lebensohl},
+        {"four spades over 2H, 5 points and a doubleton heart: no 2NT, the raise, 2S",
+         "Q432.32.QJ432.32", overTwoHearts, 5, 5, "2s", lebensohl},
         {"four hearts over 2S: 2NT", "32.Q432.QJ432.32", overTwoSpades, 5, 5, "2t", lebensohl},
         {"6 points: 2NT", "Q32.432.KJ432.32", overTwoHearts, 6, 6, "2t", lebensohl},
         {"7 points: no 2NT, answered by value, no call", "Q32.432.AJ432.32", overTwoHearts, 7, 7,
