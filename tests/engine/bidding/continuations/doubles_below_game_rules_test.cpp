@@ -166,4 +166,26 @@ TEST_F(DoublesBelowGameTest, ThreeLevelByValue) {
     });
 }
 
+// Over their two-level opening raised to three spades, three hearts headed by the queen or
+// better: with 13 balanced, no single long suit, a minor (clubs with four of them); with 9 to 12
+// high-card points the responsive double below their spades; with no suit of theirs noted the
+// hearts at the cheapest level.
+TEST_F(DoublesBelowGameTest, OtherMajorOverTheirThreeSpades) {
+    const DoublesScene threeSpades{"3sE", "3sE", "1sE", 's', "", "", ""};
+    const auto opening = [](AGlobal& g) { g.nsSideMarkF = 1; };
+    const auto spadesNoted = [](AGlobal& g) {
+        g.nsSideMarkF = 1;
+        g.sideHighestSuitNamed[2] = 's';
+        g.auctionHistory = {"P", "1s", "P", "3s"};
+    };
+    check({
+        {"15 balanced, Q-J-x hearts, four clubs: 4C", "32.QJ2.AKQ2.K432", threeSpades, 15, 15,
+         "4c", opening},
+        {"11 high-card points, K-J-x hearts: the responsive double", "Q32.KJ2.K432.Q32",
+         threeSpades, 11, 11, "Db", spadesNoted},
+        {"the same, no suit of theirs noted: 4H", "Q32.KJ2.K432.Q32", threeSpades, 11, 11, "4h",
+         opening},
+    });
+}
+
 }  // namespace
