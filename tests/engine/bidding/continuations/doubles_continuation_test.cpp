@@ -50,7 +50,8 @@ TEST_F(DoublesContinuationTest, LebensohlRaisesItsAlert) {
 
 // Partner opened 1H and doubled their 2C after a low double of its own: 3NT with 13 points, a
 // double guard in clubs, no four-card major and a doubleton heart; with three hearts, at the
-// three level or with a guard that is no double guard, no 3NT: the hand is answered by its value (no call here).
+// three level or with a guard that is no double guard, no 3NT: the hand is answered by its value
+// (no call here).
 TEST_F(DoublesContinuationTest, ThreeNotrumpAfterPartnersDouble) {
     const DoublesScene twoClubsDoubled{"2cD", "2cE", "2cE", 'c', "1hN", "2cD", "1hN", 'N'};
     const DoublesScene threeClubsDoubled{"3cD", "3cE", "3cE", 'c', "1hN", "3cD", "1hN", 'N'};
