@@ -117,6 +117,19 @@ void doublesDouble() {
     saveContract();
 }
 
+// Step 92, the responsive double: no penalty-double record, the "Responsive Double" alert.
+void doublesResponsiveDouble() {
+    if (!currentCallByOpponent()) {
+        passAndMarkContinuation();
+        return;
+    }
+    recordDoubleOrRedouble();
+    sharedGlobal().callAlertFlags[kAlertResponsiveDouble] = 1;
+    finishCallBookkeeping();
+    recordContractAsSideBid();
+    saveContract();
+}
+
 // Step 90.
 void doublesFallback(DoublesContext& ctx) {
     AGlobal& g = sharedGlobal();

@@ -66,8 +66,28 @@ void doublesDouble();
 // false when no rule of theirs applies.
 bool rhoPassedAndGameRules(DoublesContext& ctx);
 
-// The last rules of the main path, below game: true when they made the call.
+// The last rules of the main path, below game: true when the routine is done (a call is made,
+// or the hand belongs to the answers by value and no call is made), false when the fallback
+// decides (a direct slam ask has chosen its strain).
 bool remainingRules(DoublesContext& ctx);
+
+// Weak hands below game (value under 6): the routine is always done after them (a call made,
+// or after their redouble the hand belongs to the answers by value and no call is made).
+void doublesWeakHand(DoublesContext& ctx);
+// The ace ask with a fit for partner's major: true when it has chosen the ask, which the
+// fallback then bids.
+bool doublesAceAskWithSupport(DoublesContext& ctx);
+// The raise of partner's major: true when the call is made.
+bool doublesMajorSupport(DoublesContext& ctx);
+
+// New suits after partner's take-out, the responsive double and the three-level rules: the
+// routine is always done after them (a call made, or the hand belongs to the answers by value
+// and no call is made).
+void newSuitAndThreeLevelRules(DoublesContext& ctx);
+
+// Exit: the responsive double, with its alert and without the penalty double's own record. A
+// current call that is no undoubled bid of theirs cannot be doubled: the seat passes instead.
+void doublesResponsiveDouble();
 
 // The fallback once no rule has called: the decided strain, a fourth suit after the right-hand
 // opponent passed, no call when the seat comes back with a strain chosen, else a pass.

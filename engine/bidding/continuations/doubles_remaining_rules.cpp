@@ -1,6 +1,7 @@
 // The contested continuation's last rules of the main path, below game and with the
-// right-hand opponent not passed since our bid: a direct slam, and the answers to partner's
-// take-out double of their notrump.
+// right-hand opponent not passed since our bid: a direct slam, the answers to partner's
+// take-out double of their notrump, then by value the weak hands, the ace ask and raise of
+// partner's major, new suits, the responsive double and the three-level rules.
 #include "engine/bidding/continuations/doubles_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -49,5 +50,17 @@ bool remainingRules(DoublesContext& ctx) {
     // Step 50. A direct slam.
     if (directSlam(ctx)) return true;
     // Steps 51 and 52. Modern answers over their notrump.
-    return modernTakeoutAnswer(ctx);
+    if (modernTakeoutAnswer(ctx)) return true;
+    // Step 53. Weak hands (value under 6).
+    if (ctx.value < 6) {
+        doublesWeakHand(ctx);
+        return true;
+    }
+    // Step 54. The ace ask with support: the fallback bids it.
+    if (doublesAceAskWithSupport(ctx)) return false;
+    // Step 55. Support for partner's major.
+    if (doublesMajorSupport(ctx)) return true;
+    // Steps 56 to 64. New suits, the responsive double, the three-level rules.
+    newSuitAndThreeLevelRules(ctx);
+    return true;
 }

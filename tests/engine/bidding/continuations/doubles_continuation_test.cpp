@@ -25,10 +25,13 @@ TEST_F(DoublesContinuationTest, LebensohlTwoNotrumpWithAWeakHand) {
     const DoublesScene overThreeHearts{"3hD", "3hE", "3hE", 'h', "", "3hD", ""};
     check({
         {"three spades over 2H: 2NT", "Q32.432.QJ432.32", overTwoHearts, 5, 5, "2t", lebensohl},
-        {"four spades over 2H: pass", "Q432.32.QJ432.32", overTwoHearts, 5, 5, "P", lebensohl},
+        {"four spades over 2H: pass", "Q432.32.QJ432.32", overTwoHearts, 4, 4, "P", lebensohl},
+        {"four spades over 2H, 5 points and a doubleton heart: no 2NT, the raise, 2S",
+         "Q432.32.QJ432.32", overTwoHearts, 5, 5, "2s", lebensohl},
         {"four hearts over 2S: 2NT", "32.Q432.QJ432.32", overTwoSpades, 5, 5, "2t", lebensohl},
         {"6 points: 2NT", "Q32.432.KJ432.32", overTwoHearts, 6, 6, "2t", lebensohl},
-        {"7 points: pass", "Q32.432.AJ432.32", overTwoHearts, 7, 7, "P", lebensohl},
+        {"7 points: no 2NT, answered by value, no call", "Q32.432.AJ432.32", overTwoHearts, 7, 7,
+         "none", lebensohl},
         {"their three-level bid: pass", "Q32.432.QJ432.32", overThreeHearts, 5, 5, "P",
          lebensohl},
         {"Lebensohl off: pass", "Q32.432.QJ432.32", overTwoHearts, 5, 5, "P",
@@ -47,7 +50,8 @@ TEST_F(DoublesContinuationTest, LebensohlRaisesItsAlert) {
 
 // Partner opened 1H and doubled their 2C after a low double of its own: 3NT with 13 points, a
 // double guard in clubs, no four-card major and a doubleton heart; with three hearts, at the
-// three level or with a guard that is no double guard, no 3NT (step 5 or the fallback pass).
+// three level or with a guard that is no double guard, no 3NT: the hand is answered by its value
+// (no call here).
 TEST_F(DoublesContinuationTest, ThreeNotrumpAfterPartnersDouble) {
     const DoublesScene twoClubsDoubled{"2cD", "2cE", "2cE", 'c', "1hN", "2cD", "1hN", 'N'};
     const DoublesScene threeClubsDoubled{"3cD", "3cE", "3cE", 'c', "1hN", "3cD", "1hN", 'N'};
@@ -56,17 +60,18 @@ TEST_F(DoublesContinuationTest, ThreeNotrumpAfterPartnersDouble) {
          "3t", negativeDoubles},
         {"12 points: no 3NT", "K32.32.QJ32.AQ32", twoClubsDoubled, 12, 12, "P",
          negativeDoubles},
-        {"three hearts: no 3NT", "K3.432.KQ32.AQ32", twoClubsDoubled, 14, 14, "P",
+        {"three hearts: no 3NT", "K3.432.KQ32.AQ32", twoClubsDoubled, 14, 14, "none",
          negativeDoubles},
-        {"four spades: no 3NT", "K432.32.KQ3.AQ32", twoClubsDoubled, 14, 14, "P",
+        {"four spades: no 3NT, the penalty pass", "K432.32.KQ3.AQ32", twoClubsDoubled, 14, 14,
+         "P",
          negativeDoubles},
-        {"K-x-x-x of clubs: no 3NT", "K32.32.AQ32.K432", twoClubsDoubled, 14, 14, "P",
+        {"K-x-x-x of clubs: no 3NT", "K32.32.AQ32.K432", twoClubsDoubled, 14, 14, "none",
          negativeDoubles},
-        {"their three-level bid: no 3NT", "K32.32.KQ32.AQ32", threeClubsDoubled, 14, 14, "P",
+        {"their three-level bid: no 3NT", "K32.32.KQ32.AQ32", threeClubsDoubled, 14, 14, "none",
          negativeDoubles},
-        {"negative doubles off: no 3NT", "K32.32.KQ32.AQ32", twoClubsDoubled, 14, 14, "P"},
+        {"negative doubles off: no 3NT", "K32.32.KQ32.AQ32", twoClubsDoubled, 14, 14, "none"},
         {"the low double was not partner's: no 3NT", "K32.32.KQ32.AQ32",
-         {"2cD", "2cE", "2cE", 'c', "1hN", "2cD", "1hN", '0'}, 14, 14, "P", negativeDoubles},
+         {"2cD", "2cE", "2cE", 'c', "1hN", "2cD", "1hN", '0'}, 14, 14, "none", negativeDoubles},
     });
 }
 
@@ -89,8 +94,8 @@ TEST_F(DoublesContinuationTest, PenaltyPassOfPartnersDoubleOrTheFourthSuit) {
          twoClubsDoubled, 12, 12, "none", rhoPassed},
         {"three hearts: answered by value, no call here", "K32.432.KQ32.AQJ", twoClubsDoubled,
          12, 12, "none", negativeAndRhoPassed},
-        {"the right-hand opponent has not passed: pass", "K32.2.KQ32.AQJ32", twoClubsDoubled, 12,
-         12, "P"},
+        {"the right-hand opponent has not passed: answered by value, no call here",
+         "K32.2.KQ32.AQJ32", twoClubsDoubled, 12, 12, "none"},
     });
     checkFallback({
         {"negative doubles off: the fourth suit", "K32.2.KQ32.AQJ32", twoClubsDoubled, 12, 12,
@@ -161,14 +166,14 @@ TEST_F(DoublesContinuationTest, WeakLongMinorGivesWayToAFourCardMajor) {
 // The pass marks the seat: the continuation mark, the has-passed flag, and the passed-hand
 // flag unless the left-hand opponent has passed since.
 TEST_F(DoublesContinuationTest, PassMarksTheSeat) {
-    reach({"pass", "Q432.32.QJ432.32", {"2hE", "2hE", "2hE", 'h', "", "", ""}, 5, 5, "P"});
+    reach({"pass", "Q432.32.QJ432.32", {"2hE", "2hE", "2hE", 'h', "", "", ""}, 4, 4, "P"});
     continuationRulesWithDoubles();
     EXPECT_EQ(madeCall(), "P");
     EXPECT_EQ(g.continuationChar, 'S');
     EXPECT_TRUE(hasPassed());
     EXPECT_TRUE(isPassedHand());
 
-    reach({"pass", "Q432.32.QJ432.32", {"2hE", "2hE", "2hE", 'h', "", "", ""}, 5, 5, "P",
+    reach({"pass", "Q432.32.QJ432.32", {"2hE", "2hE", "2hE", 'h', "", "", ""}, 4, 4, "P",
            [](AGlobal& g) { g.westPassCount = 1; }});
     continuationRulesWithDoubles();
     EXPECT_EQ(madeCall(), "P");

@@ -34,8 +34,8 @@ TEST_F(DoublesPassedHandsTest, GoodSuitAtItsLevel) {
         {"the same with 9: 2S", "KQJ32.432.2.K432", heartsThenClubs, 9, 9, "2s", southPassed},
         {"a singleton king, 12: 3S", "KQJ32.432.K.Q432", heartsThenClubs, 12, 12, "3s",
          southPassed},
-        {"South not passed: the auction is none of these rules', pass", "KQJ32.432.2.K432",
-         heartsThenClubs, 12, 12, "P"},
+        {"South not passed: none of these rules', the five spades by value, 3S",
+         "KQJ32.432.2.K432", heartsThenClubs, 12, 12, "3s"},
     });
 }
 

@@ -13,7 +13,8 @@ TEST_F(DoublesRemainingRulesTest, DirectSlamInTheOtherMajor) {
     check({
         {"eight spades, A-x-x of hearts, void diamond: 6S", "AKQJ5432.A32..32", twoHearts, 18, 18,
          "6s", [](AGlobal& g) { g.sideHighestSuitNamed[2] = 'h'; }},
-        {"no suit of theirs noted: pass", "AKQJ5432.A32..32", twoHearts, 18, 18, "P"},
+        {"no suit of theirs noted: no slam, the spades raised to game, 4S", "AKQJ5432.A32..32",
+         twoHearts, 18, 18, "4s"},
     });
 }
 
@@ -25,7 +26,8 @@ TEST_F(DoublesRemainingRulesTest, ModernAnswersOverTheirNotrump) {
     check({
         {"six losers: 4H", "32.AKQ432.A32.32", overTheirNotrump, 13, 13, "4h", modern},
         {"eight losers: 2H", "32.AK5432.432.32", overTheirNotrump, 7, 7, "2h", modern},
-        {"modern answers off: pass", "32.AKQ432.A32.32", overTheirNotrump, 13, 13, "P"},
+        {"modern answers off: answered by value, no call", "32.AKQ432.A32.32", overTheirNotrump,
+         13, 13, "none"},
     });
 }
 

@@ -99,8 +99,8 @@ TEST_F(DoublesRhoPassedAndGameTest, PenaltyDoublesOfTheirGame) {
              g.auctionHistory = {"P", "4h", "P", "P", "Db", "P"};  // partner doubled
              g.nsSideMarkF = 1;
          }},
-        {"below game: no rule here, pass", "K32.QJ2.A432.432",
-         {"3hE", "3hE", "1hE", 'h', "", "", ""}, 10, 10, "P", twoLevelOpening},
+        {"below game: no rule here, the raise of partner's spades, 4S", "K32.QJ2.A432.432",
+         {"3hE", "3hE", "1hE", 'h', "", "", ""}, 10, 10, "4s", twoLevelOpening},
     });
 }
 
