@@ -11,6 +11,13 @@
 
 void doubleTheirBid() {
     AGlobal& g = sharedGlobal();
+    // A contract the auction has doubled and redoubled already (or partner's bid) leaves no
+    // double to make: the seat passes rather than leave its turn without a call.
+    if (!doubleIsLegalNow()) {
+        recordPass();
+        countPassForLho();
+        return;
+    }
     g.auctionFlagD = 1;
     copyBidFlagToOurSide();
     recordDoubleOrRedouble();

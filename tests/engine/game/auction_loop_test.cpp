@@ -425,6 +425,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes East's double of South's 4d",
          "N:J652.AQJT84.Q7.2 KQ943..A6.AKJ543 7.K932.KT98542.Q AT8.765.J3.T9876", kWest, false,
          true, {"hint", "hint"}, "P P 2c 4d P P Db P P P", "4dx", kSouth},
+        // West's second call after his double of South's 3d and North's redouble: the overcall
+        // rules' double has no double left to make, and West passes; the auction ends.
+        {"West passes after North redoubles his double of 3d",
+         "N:AQT2.2.A764.AK93 9.A53.KT853.T754 6543.JT986.Q2.82 KJ87.KQ74.J9.QJ6", kEast, false,
+         false, {"P", "3d", "hint"}, "P P P 1d P 3d Db RD P P P", "3dxx", kNorth},
         // South's bid over partner's: the contract is South's, not partner's bid before it.
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
