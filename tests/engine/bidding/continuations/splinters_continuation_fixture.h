@@ -38,9 +38,7 @@ protected:
     std::string run(const Row& r) {
         resetSharedGlobalForTests();
         reach(southHolds(r.hand), r.auction, r.points);
-        setCall(g.ewLastBid, r.theirBid);
-        g.ewLastBidStrain = r.theirBid[0] == '\0' ? ' ' : r.theirBid[1];
-        setCall(g.ewSavedCallA, r.theirCallA);
+        theirCalls(r.theirBid, r.theirCallA);
         r.setup(g);
         noteCallsSoFar();
         handPoints = r.ownPoints;

@@ -50,6 +50,14 @@ protected:
         before_ = g.auctionHistory.size();
     }
 
+    // East-West's last bid (its strain noted as their last-bid strain, ' ' for none) and their
+    // saved call A, as texts such as "2hE" ("" leaves a record blank).
+    void theirCalls(std::string_view lastBid, std::string_view savedA) {
+        setCall(g.ewLastBid, lastBid);
+        g.ewLastBidStrain = lastBid.empty() ? ' ' : lastBid[1];
+        setCall(g.ewSavedCallA, savedA);
+    }
+
     // The hand preamble of the stage routines, with the partnership estimate fixed after it.
     void preamble() {
         stageRoutinePreamble(PreambleMarks::KeepAsFound);
