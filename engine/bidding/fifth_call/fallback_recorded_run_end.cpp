@@ -449,13 +449,7 @@ void fallbackRecordedRunEnd(FifthCallFallbackContext& ctx) {
     // 271. Every other hand: the slam conversation's step (with the fifth call's continuation)
     // makes the call. When it leaves the contract to stand without a call, the seat passes:
     // the turn holds exactly one call.
-    AGlobal& g = sharedGlobal();
-    const std::size_t callsBefore = g.auctionHistory.size();
-    slamConversationStep(1, ctx.decided);
-    if (g.auctionHistory.size() == callsBefore) {
-        recordPass();
-        countPassForLho();
-    }
+    slamConversationTakesTheTurn(1, ctx.decided);
     ctx.ended = true;
 }
 

@@ -158,13 +158,7 @@ bool ourSuitOverTheirBid(const FifthCallMainContext& ctx) {
 // The slam conversation's step makes the turn's call and the rule set ends; when the step
 // leaves the contract to stand without a call, the seat passes, so the turn holds one call.
 void slamStepMakesTheCall(FifthCallMainContext& ctx) {
-    AGlobal& g = sharedGlobal();
-    const std::size_t callsBefore = g.auctionHistory.size();
-    slamConversationStep(0, ctx.decided);
-    if (g.auctionHistory.size() == callsBefore) {
-        recordPass();
-        countPassForLho();
-    }
+    slamConversationTakesTheTurn(0, ctx.decided);
     ctx.ended = 1;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -121,8 +122,13 @@ void detailFirstRules(FifthCallSecondaryContext& ctx) {
         ctx.wantPass();
         return;
     }
-    // (Rule 61, a running slam conversation of our side handed on, waits for the slam
-    // conversation's dispatch.)
+    // Rule 61. A slam conversation of our side under way: its step takes the turn.
+    if (ourSlamAskState() != kUnset) {
+        slamConversationTakesTheTurn(0, ctx.decided);
+        ctx.decided = 1;
+        ctx.ended = true;
+        return;
+    }
     // Rule 62. Partner's 2NT over their suit, our minor back, below 19: pass.
     if (!ctx.strongMark && g.callLevel > '2' && callDIs(ctx, '2', kNotrumpLetter) &&
         !partnerMadeCurrentBid() && ctx.recordedStrain != top &&

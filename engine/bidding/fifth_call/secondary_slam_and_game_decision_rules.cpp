@@ -13,6 +13,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -62,8 +63,13 @@ void slamMovesOverGame(FifthCallSecondaryContext& ctx) {
     const std::int32_t aces = aceCount();
     const bool jumped = ourSideMadeJumpBid() != 0;
     const bool game = isGameContract();
-    // (Rule 90, a running slam conversation of our side handed on, waits for the slam
-    // conversation's dispatch.)
+    // Rule 90. A slam conversation of our side under way: its step takes the turn.
+    if (ourSlamAskState() != kUnset) {
+        slamConversationTakesTheTurn(0, ctx.decided);
+        ctx.decided = 1;
+        ctx.ended = true;
+        return;
+    }
     // Rule 91. Partner's 3NT recorded, 16 points (not over their takeout with ACOL): six of
     // the top suit, seven with 19.
     if (ctx.recordedLevel == '3' && ctx.recordedStrain == kNotrumpLetter &&

@@ -184,3 +184,13 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
     }
     if (continuation == 1 && state == kUnset && g.slamSequenceDone) g.keepContractMark = 1;
 }
+
+void slamConversationTakesTheTurn(std::int32_t continuation, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const std::size_t callsBefore = g.auctionHistory.size();
+    slamConversationStep(continuation, decided);
+    if (g.auctionHistory.size() == callsBefore) {
+        recordPass();
+        countPassForLho();
+    }
+}

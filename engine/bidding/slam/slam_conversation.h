@@ -17,3 +17,7 @@ void dispatchSlamAskState(Flag& decided);
 // `continuation` is 1 from the fifth call and 0 from every other caller. While auctionFlagF is
 // set it only marks the contract to stand (keepContractMark).
 void slamConversationStep(std::int32_t continuation, Flag& decided);
+
+// The step takes the whole turn: it makes the call, and when it leaves the contract to stand
+// without a call of its own the seat passes, so that the turn holds exactly one call.
+void slamConversationTakesTheTurn(std::int32_t continuation, Flag& decided);

@@ -147,4 +147,20 @@ TEST_F(SecondaryGameDoubleAndDetailTest, MinorSuitAndJumpRules) {
     }
 }
 
+void askerToDecide(AGlobal& g) { g.nsSlamAskState = '0'; }
+void partnerAsked(AGlobal& g) { g.nsSlamAskState = '1'; }
+
+// Rule 61: with our side's slam conversation under way its step takes the turn before the
+// detailed rules: the hand that would pass partner's 2NT over their 3S (rule 62) leaves the turn
+// to the conversation, which here records the pass itself: exactly one call, no pass asked
+// of the caller, and the rule set ended.
+TEST_F(SecondaryGameDoubleAndDetailTest, RunningSlamConversationTakesTheTurn) {
+    const std::vector<std::string> theirThreeSpades = {"1h", "P", "2t", "P", "3d", "3s"};
+    for (auto arrange : {askerToDecide, partnerAsked}) {
+        const Case c = {"K32.Q32.AQ432.32", 0, 18, theirThreeSpades, "3dN", "1hN", "3dN", "2tS",
+                        'd', "3sE", arrange, "P", false};
+        check(c, secondaryGameDoubleAndDetailRules);
+    }
+}
+
 }  // namespace

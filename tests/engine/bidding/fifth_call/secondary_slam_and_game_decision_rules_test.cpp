@@ -156,4 +156,18 @@ TEST_F(SecondarySlamAndGameDecisionTest, PartnersLongerSecondSuitBecomesOurTopSu
     EXPECT_EQ(ourHighestSuitBid(), 'c');
 }
 
+void askerToDecide(AGlobal& g) { g.nsSlamAskState = '0'; }
+
+// Rule 90: with our side's slam conversation under way its step takes the turn before the
+// slam moves: the hand that bids six spades over partner's recorded 3NT (rule 91) leaves the
+// call to the conversation, which makes exactly one call (here its pass: nothing was asked)
+// and ends the rule set.
+TEST_F(SecondarySlamAndGameDecisionTest, RunningSlamConversationTakesTheTurn) {
+    const Case c = {"AKQ32.K32.A2.432", 17, 26, {"1s", "P", "3t", "P", "4s", "P"}, "4sN", "3tN",
+                    "4sN", "", 's', "", askerToDecide, "P", false};
+    check(c, secondarySlamAndGameDecisionRules);
+    EXPECT_TRUE(ended_);
+    EXPECT_TRUE(decided_ != 0);
+}
+
 }  // namespace
