@@ -2,6 +2,7 @@
 // the jump-shift chain: ace asks, six- and seven-level decisions, notrump and suit rebids, each
 // rule deciding a call that the slam-group end makes. Every other hand comes here from the
 // strong jump-shift rebids for our own jump-shift rebids and, last, the hand-over.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/bidding/fifth_call/fifth_call_context.h"
@@ -14,6 +15,7 @@
 #include "engine/bidding/framework/strong_two_entry.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -54,6 +56,19 @@ void decideAsk(FifthCallContext& ctx) {
 
 bool theirBidHasStrain(const FifthCallContext& ctx) {
     return isStrainChar(ctx.theirBid.strain);
+}
+
+// The slam conversation's step. When it has made the turn's call the closing steps follow and
+// no other rule is tried; when it has made none, nothing is decided and the chain goes on.
+bool conversationMadeTheCall(FifthCallContext& ctx) {
+    const std::size_t callsBefore = sharedGlobal().auctionHistory.size();
+    slamConversationStep(0, ctx.decided);
+    if (sharedGlobal().auctionHistory.size() != callsBefore) {
+        ctx.close();
+        return true;
+    }
+    ctx.decided = 0;
+    return false;
 }
 
 // Rules 5 to 7 and 2 end by going on at rule 9.
@@ -226,6 +241,14 @@ ChainStep chainOpeningRules(FifthCallContext& ctx) {
         ctx.pass();
         return ChainStep::Ended;
     }
+    // Rule 4. Our take-out mark with the conversation ready, or no suit named with our last bid
+    // above the two level and partner's ask pending: the slam conversation's step.
+    const char askState = ourSlamAskState();
+    if ((ourStrongOpeningMark() && askState == '0') ||
+        (!topSuitNamed(ctx) && ctx.ourBid.level > '2' && askState == '1')) {
+        if (conversationMadeTheCall(ctx)) return ChainStep::Ended;
+        return ChainStep::SkipToNine;
+    }
     // Rule 5. Our major, more than 20: ask.
     if (isMajorLetter(ctx.ourTopSuit) && g.callLevel <= '4' && g.combinedPoints > 20 &&
         !slamAskUnsafe()) {
@@ -376,6 +399,74 @@ void chainMiddleRules(FifthCallContext& ctx) {
         firstUnbidSuitStopped() && isBalanced()) {
         decide(ctx, '1', kNotrumpLetter);
     }
+}
+
+// Rules 18 and 19 while nothing is decided: the long major or notrump after our strong
+// notrump, the return to our first major, the balanced notrump, the minimum passes and the slam
+// conversation; then, with our major after our 2NT, the ask, the conversation for the Gerber
+// asker, the cue bid, or game.
+void chainSlamConversationRules(FifthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const std::int32_t combined = g.combinedPoints;
+    const char partner = partnersSuit(ctx);
+    const bool named = topSuitNamed(ctx);
+    const bool partnerInMinor = partner < kHeartLetter;
+    // Rule 18. Our long major after our strong notrump: bid it.
+    if (g.callLevel <= '4' && partnerInMinor && ctx.longLength > 4 &&
+        isMajorLetter(ctx.longLetter) && ctx.savedD.strain == kNotrumpLetter && ctx.flagB &&
+        ctx.savedA.level <= '1') {
+        decide(ctx, '1', ctx.longLetter);
+        return;
+    }
+    // Rule 18. Back to our first major with three cards and a minimum.
+    const std::int32_t inSavedA = lengthOf(ctx.savedA.strain);
+    if (!named && g.callLevel <= '3' && partnerInMinor && inSavedA >= 3 &&
+        inSavedA >= lengthOf(partner) && ctx.savedA.strain >= kHeartLetter && combined <= 12) {
+        raiseAndDecide(ctx, '1', ctx.savedA.strain);
+        return;
+    }
+    // Rule 18. Balanced, their suit or the unbid suits stopped: notrump.
+    if (g.callLevel <= '3' && partnerInMinor && ctx.longLength <= 4 && isBalanced() &&
+        ((!theirBidHasStrain(ctx) && firstUnbidSuitWithStopper() != '0') ||
+         (isSuitLetter(ctx.theirBid.strain) && checkTheirTransferOrBrozel(false)))) {
+        decide(ctx, '1', kNotrumpLetter);
+        return;
+    }
+    // Rule 18. The slam sequence over after our notrump, or partner's notrump game with a
+    // minimum: pass.
+    if ((g.slamSequenceDone && ctx.ourBid.strain == kNotrumpLetter && g.auctionFlagB) ||
+        (isGameContract() && ctx.ourCall.strain == kNotrumpLetter && ctx.ourCall.level <= '3' &&
+         ctx.longLength <= 7 && g.bidderPoints < 16)) {
+        ctx.pass();
+        return;
+    }
+    // Rule 18. The conversation ready: its step.
+    if (ourSlamAskState() == '0' && conversationMadeTheCall(ctx)) return;
+    // Rule 19. Our major after our 2NT, their side silent.
+    if (!isMajorLetter(ctx.ourTopSuit) || !isNotrumpAt(ctx.savedA, '2') ||
+        theirBidHasStrain(ctx)) {
+        return;
+    }
+    if (combined >= 19 && g.callLevel == '4' && !slamAskUnsafe()) {
+        decideAsk(ctx);
+        return;
+    }
+    if (g.auctionLetterPair[1] == g.actingLetter) {
+        conversationMadeTheCall(ctx);
+        return;
+    }
+    if (combined > 14 && aceCount() >= 1 && g.callLevel <= '3' &&
+        (ctx.savedD.strain == kNotrumpLetter || shortSomewhere()) && slamAskUnsafe()) {
+        setOurSideFlagB();
+        setSideCueBidMade();
+        decide(ctx, '1', chooseCueBid());
+        return;
+    }
+    if (combined < 12 || isGameContract()) {
+        ctx.pass();
+        return;
+    }
+    decide(ctx, '4', ctx.ourTopSuit);
 }
 
 // Rules 20 to 23 while nothing is decided.
@@ -552,6 +643,8 @@ void jumpShiftChain(FifthCallContext& ctx) {
     const ChainStep step = chainOpeningRules(ctx);
     if (step == ChainStep::Ended || ctx.ended()) return;
     chainMiddleRules(ctx);
+    if (ctx.ended()) return;
+    if (!ctx.decided) chainSlamConversationRules(ctx);
     if (ctx.ended()) return;
     if (!ctx.decided) chainLateRules(ctx);
     if (ctx.ended()) return;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/seat_order.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_own_groups_fixture.h"
 
 namespace {
@@ -42,8 +43,8 @@ TEST_F(JumpShiftChainTest, ChainRebidsAndHandOver) {
     }
 }
 
-// A chain hand that no rule decides: a weak seven-card spade suit opposite partner's jump to
-// 3NT. The slam-group end passes, unless the slam conversation is over.
+// A weak seven-card spade suit opposite partner's jump to 3NT: rule 18 passes partner's notrump
+// game with a minimum, whether the slam conversation is over or not.
 TEST_F(JumpShiftChainTest, UndecidedChainEndsAtTheSlamGroupEnd) {
     const FifthCallSituation weakLongSuit{"KJ98765.Q2.K2.32", "2sS", "3tN", "1cN", "2sS", "3tN",
                                           'b', 12, false};
@@ -56,7 +57,7 @@ TEST_F(JumpShiftChainTest, UndecidedChainEndsAtTheSlamGroupEnd) {
             g.slamSequenceDone = conversationOver ? 1 : 0;
             g.newBidLevel = '3';
         });
-        EXPECT_EQ(call, conversationOver ? "none" : "P");
+        EXPECT_EQ(call, "P");
         EXPECT_TRUE(ctx.ended());
     }
 }
@@ -122,6 +123,51 @@ TEST_F(JumpShiftChainTest, NoRaiseOfPartnersPass) {
         });
     EXPECT_FALSE(g.logicErrorFlag);
     EXPECT_EQ(call, "P");
+}
+
+}  // namespace
+
+namespace {
+
+// Rules 4, 18 and 19 of the chain after partner's jump shift: the slam conversation's step
+// when partner has asked; our five-card major after our strong 1NT; balanced, the unbid suits
+// stopped: notrump; our spades after our 2NT, at the four level or passed with a minimum.
+TEST_F(JumpShiftChainTest, ConversationLongMajorNotrumpAndGameRules) {
+    struct Row {
+        const char* why;
+        FifthCallSituation situation;
+        char askState;
+        bool strongMark;
+        std::string call;
+    };
+    const Row rows[] = {
+        {"rule 4: no suit named, partner's 4NT pending: the step answers (two aces, 5H)",
+         {"A2.KQ32.A32.J432", "3tS", "4tN", "1cN", "2dS", "4tN", 'b', 20, false}, '1', false,
+         "5h"},
+        {"rule 18: five spades after our strong 1NT, partner's clubs: spades",
+         {"KQ432.K32.A2.Q32", "3cN", "3cN", "1dN", "1tS", "3cN", 'd', 18, false}, ' ', true,
+         "3s"},
+        {"rule 18: balanced, spades stopped, partner's clubs: notrump",
+         {"KQ32.K32.A2.Q432", "3cN", "3cN", "1dN", "1tS", "3cN", 'd', 18, false}, ' ', false,
+         "3t"},
+        {"rule 19: our spades after our 2NT, 13 combined: four spades",
+         {"KQ432.K432.2.432", "3hN", "3hN", "2tS", "1sS", "3hN", 's', 13, false}, ' ', false,
+         "4s"},
+        {"rule 19: ... with 11 combined: pass",
+         {"KQ432.K432.2.432", "3hN", "3hN", "2tS", "1sS", "3hN", 's', 11, false}, ' ', false,
+         "P"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::string call = run(jumpShiftChainAndHandOver, r.situation, [&] {
+            g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+            g.nsSlamAskState = r.askState;
+            g.nsBlackwood = 1;
+            if (r.strongMark) setOurSideFlagB();
+            g.newBidLevel = '1';
+        });
+        EXPECT_EQ(call, r.call);
+    }
 }
 
 }  // namespace
