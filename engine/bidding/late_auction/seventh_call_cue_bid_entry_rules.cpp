@@ -2,12 +2,15 @@
 // the replies to partner's Blackwood and Gerber, and the auctions in which partner made a jump
 // shift and we have named no suit. A rule that fires makes its call and the routine goes on to
 // its later steps, where no second call is made.
+#include <cstddef>
+
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/bid_seventh_call.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/notrump/later_call_services.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -124,6 +127,34 @@ void seventhCallCueBidAndJumpShiftRules(LateCallContext& c) {
             if (P >= 17) return lateCallBidAtHeldLevel(c, c.lastCall.strain);
             return lateCallPass(c);
         }
+        // Rule 12. Their bid over our game, or partner's take-out of ours not answered the
+        // modern way: partner's 5NT answered by our trump honours; no conversation, pass; else
+        // the conversation's step, which ends the turn when it records a call.
+        const char noted = g.auctionCharC;
+        const bool theirLetterNoted = noted != '0' && isSeatLetter(noted) &&
+                                      noted != partnerLetter() && noted != me;
+        if ((theirLetterNoted && isGameContract()) ||
+            (g.auctionFlagD != 0 && !ourConvention("myModernTkOutResponseF") &&
+             (isGameContract() || c.gameForcing == 0))) {
+            if (c.lastCall.is('5', kNotrumpLetter) && fiveNtAsker() == partnerLetter()) {
+                return lateCallTrumpHonourAnswer(c);
+            }
+            if (ourSlamAskState() == kUnset) return lateCallPass(c);
+            const std::size_t callsBefore = g.auctionHistory.size();
+            dispatchSlamAskState(c.decided);
+            if (g.auctionHistory.size() != callsBefore) {
+                c.decided = 1;
+                return;
+            }
+            c.decided = 0;
+        }
+    }
+    // Rule 13. Our take-out mark and partner's ask pending: the conversation's step takes the
+    // turn (a pass when it leaves the contract to stand).
+    if (ourStrongOpeningMark() && ourSlamAskState() == '1') {
+        slamConversationTakesTheTurn(0, c.decided);
+        c.decided = 1;
+        return;
     }
 
     // Partner's jump shift (also after cue bids).

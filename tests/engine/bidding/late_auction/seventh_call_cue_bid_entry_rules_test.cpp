@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/late_auction/bid_seventh_call.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
@@ -54,6 +55,41 @@ TEST_F(SeventhCallCueBidEntryTest, MinimumAfterOurJumpShift) {
                                                .stage = 6});
         g.nsSlamAskState = ' ';
         g.seatFlagG[seatIndexNEWS(kSouth)] = 1;  // South made a jump shift
+        EXPECT_EQ(groupCall(seventhCallCueBidAndJumpShiftRules), c.expected);
+    }
+}
+
+// Rule 12: their bid noted over our game. Their 5C over our 4S with no conversation running:
+// pass; partner's 5NT over their bid, asked by partner: the six-level answer by our trump
+// honours (six of our spades at the basic level). Rule 13: our strong opening and partner's ask
+// pending at the six level: the conversation's step ends it with a pass.
+TEST_F(SeventhCallCueBidEntryTest, TheirBidOverGameAndTheConversation) {
+    struct Case {
+        const char* why;
+        std::string_view current;
+        std::string_view lastCall;
+        char askState;
+        bool strongOpening;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"rule 12: their 5C over our 4S, no conversation: pass", "5cE", "4sN", ' ', false, "P"},
+        {"rule 12: partner's 5NT asked by partner: the trump-honour answer (six, the basic level)",
+         "5tN", "5tN", ' ', false, "6s"},
+        {"rule 13: our strong opening, partner's six-level call pending: the step passes", "6sN",
+         "6sN", '1', true, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reach(southHolds("AK32.Q32.K32.432"), {.current = c.current, .lastCall = c.lastCall,
+                                                .lastBid = c.lastCall, .savedA = "1sN",
+                                                .savedD = "2sS", .highSuit = 's', .stage = 6},
+              26);
+        g.auctionCharC = 'E';
+        g.nsSlamAskState = c.askState;
+        if (c.lastCall == "5tN") g.grandSlamForceLetter() = 'N';
+        if (c.strongOpening) setOurStrongOpeningMark();
+        if (c.askState != ' ') setSideCueBidMade();  // rules 10 to 12 are skipped
         EXPECT_EQ(groupCall(seventhCallCueBidAndJumpShiftRules), c.expected);
     }
 }
