@@ -9,7 +9,9 @@
 #include "engine/bidding/opener_rebid/new_suit_choice.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/continue_slam_after_reply.h"
 #include "engine/bidding/slam/decide_slam_bidding.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -174,6 +176,15 @@ void eighthCallSlamZoneRules(LateCallContext& c) {
         c.savedA.strain != c.savedE.strain && c.savedE.strain != kNotrumpLetter) {
         return lateCallBidAtHeldLevel(c, c.highSuit);
     }
+    // Rule 17. Our strong two and our 2NT, our own 4C ask answered, a long suit: the
+    // continuation after the reply makes the call.
+    if (c.savedD.is('2', kNotrumpLetter) && c.highSuit == kNoStrain && !c.cueBidMade &&
+        blackwoodAsker() == kNoStrain && gerberAsker() == me && c.longLen >= 6 &&
+        twoLevelOpening && !partnerBidMeaning() && isOurStrongTwoBid()) {
+        continueSlamAfterReply(c.decided);
+        if (g.auctionHistory.size() != c.historyAtStart) c.decided = 1;
+        return;
+    }
     // Rule 18. Aces, kings, queens and shortness to spare: six of the agreed suit.
     if (!c.cueBidMade && isSuitLetter(c.highSuit) && P >= 22 && aceCount() >= 2 &&
         kingCount() >= 2 && queenCount() >= 2 &&
@@ -283,5 +294,12 @@ void eighthCallSlamZoneRules(LateCallContext& c) {
         blackwoodAsker() == partner && c.longSuit == c.highSuit && currentSuitCard(2) == kQueen &&
         currentSuitCard(6) != kNoCard) {
         return lateCallBidAtHeldLevel(c, c.highSuit);
+    }
+    // Rule 30. No cue bid, and game reached or no game force: the slam-ask dispatch; when it
+    // makes no call, the seat passes. The turn ends here either way.
+    if (!c.cueBidMade && (isGameContract() || c.gameForcing == 0)) {
+        dispatchSlamAskState(c.decided);
+        if (g.auctionHistory.size() == c.historyAtStart) return lateCallPass(c);
+        c.decided = 1;
     }
 }

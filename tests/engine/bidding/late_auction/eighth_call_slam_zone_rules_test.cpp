@@ -14,7 +14,8 @@ std::string southHolds(std::string_view hand) {
     return "N:- - " + std::string(hand) + " -";
 }
 
-// Partner's 4NT is answered by the Blackwood reply only with Blackwood on.
+// Partner's 4NT is answered by the Blackwood reply only with Blackwood on; without it the
+// game stands (rule 30: no conversation, the seat passes).
 TEST_F(EighthCallSlamZoneTest, AnswersPartnersBlackwood) {
     struct Case {
         bool blackwood;
@@ -24,7 +25,7 @@ TEST_F(EighthCallSlamZoneTest, AnswersPartnersBlackwood) {
     const Case cases[] = {
         {true, "A432.A5432.32.32", "5h"},    // two aces
         {true, "A432.65432.32.32", "5d"},    // one ace
-        {false, "A432.A5432.32.32", "none"},  // 4NT means nothing to us
+        {false, "A432.A5432.32.32", "P"},  // 4NT means nothing to us: rule 30 passes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
@@ -48,7 +49,8 @@ TEST_F(EighthCallSlamZoneTest, SlamWithControlsAndShortness) {
     const Case cases[] = {
         {22, "4sN", "6s", true},
         {22, "5sN", "6s", false},
-        {21, "4sN", "none", false},  // two points short; the bare king is no useful singleton
+        {21, "4sN", "P", false},  // two points short (the bare king is no useful singleton):
+                                  // game reached, rule 30 passes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
@@ -100,8 +102,9 @@ TEST_F(EighthCallSlamZoneTest, SlamDecisionAfterPartnersAnswerOverTheirCall) {
     const Case cases[] = {
         {"Blackwood answered over their call", 'N', "4tS", 2, "6h"},
         {"the decision makes no call", 'N', "4tS", 1, "none"},
-        {"answered without interference", ' ', "4tS", 2, "none"},
-        {"our first bid not the ask", 'N', "1hS", 2, "none"},
+        // Outside rule 1, rule 30 hands the game to the slam-ask dispatch: the same decision.
+        {"answered without interference", ' ', "4tS", 2, "6h"},
+        {"our first bid not the ask", 'N', "1hS", 2, "6h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
