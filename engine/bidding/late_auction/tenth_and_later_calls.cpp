@@ -7,6 +7,7 @@
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/slam_ask_state.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
@@ -27,7 +28,7 @@ bool partnerNamesSlamAfterFiveNotrump(const LateCallContext& c, bool weAskedToo)
            c.highSuit != g.callStrain;
 }
 
-// Rules 1 to 3 and 5 to 8 of the tenth call; the call is made, or left to the closing pass.
+// Rules 1 to 8 of the tenth call; the call is made, or left to the closing pass.
 void tenthCallRules(LateCallContext& c) {
     AGlobal& g = sharedGlobal();
     const std::int32_t P = g.combinedPoints;
@@ -52,6 +53,12 @@ void tenthCallRules(LateCallContext& c) {
         suitWithLength(1) == c.savedD.strain && c.savedD.strain != hs &&
         theirLastBid(static_cast<std::int32_t>(kCallLetter)) == kUnset) {
         return lateCallBidAtHeldLevel(c, hs);
+    }
+    // Rule 4. A slam conversation running and not over: the slam-ask dispatch takes the turn.
+    if ((c.slamState == '0' || c.slamState == '1' || c.slamState == '2') &&
+        g.slamSequenceDone == 0) {
+        dispatchSlamAskState(c.decided);
+        return;
     }
     // Rule 5. Our 5NT, partner's slam outside our suit after his mark: the answer to it.
     if (g.auctionCharD == me && c.slamState == kUnset && fiveNtAsker() == me &&
@@ -97,7 +104,7 @@ void tenthCallRules(LateCallContext& c) {
     }
 }
 
-// Rules 1, 2, 3, 5 and 7 of the eleventh and later calls; the call is made, or left to the
+// Rules 1 to 8 of the eleventh and later calls; the call is made, or left to the
 // closing pass (rule 9).
 void eleventhCallRules(LateCallContext& c) {
     AGlobal& g = sharedGlobal();
@@ -118,6 +125,14 @@ void eleventhCallRules(LateCallContext& c) {
     }
     // Rule 3. After our cue bids, partner elsewhere: back to our suit.
     if (suitAgreed && sideCueBidMade() && c.lastCall.strain != hs) return lateCallBid(c, '1', hs);
+    // Rule 4. Blackwood played and a slam conversation running, not over: the slam-ask dispatch
+    // takes the turn (the closing pass when it makes no call).
+    const bool conversationOpen =
+        c.slamState == '0' || c.slamState == '1' || c.slamState == '2';
+    if (ourConvention("myBlackWoodF") && g.slamSequenceDone == 0 && conversationOpen) {
+        dispatchSlamAskState(c.decided);
+        return;
+    }
     // Rule 5. Partner's 4NT settled in six of our suit, the trump queen and the kings: the
     // king step, bidding our suit on.
     if (c.lastBid.caller == bidderLetter() && blackwoodAsker() == partnerLetter() &&
@@ -128,6 +143,14 @@ void eleventhCallRules(LateCallContext& c) {
         setSlamAskStep4();
         return lateCallBidAtHeldLevel(c, hs);
     }
+    // Rule 6. Partner's ask pending or answered with our suit named, or Gerber after our
+    // notrump: the slam-ask dispatch takes the turn.
+    if (c.slamState >= '1' && c.slamState <= '4' &&
+        (suitAgreed || (hs == kNoStrain && ourConvention("myGerberF") &&
+                        c.lastBid.strain == kNotrumpLetter))) {
+        dispatchSlamAskState(c.decided);
+        return;
+    }
     // Rule 7. Partner's five-level call above our suit after our cue bids, the trumps headed
     // down to the jack: the cheapest bid in our suit.
     if (suitAgreed && sideCueBidMade() && c.lastCall.strain == hs && g.callLevel == '5' &&
@@ -135,6 +158,13 @@ void eleventhCallRules(LateCallContext& c) {
         cardOf(hs, 3) >= kJack) {
         return lateCallBid(c, '1', hs);
     }
+    // Rule 8. Our own Gerber ask pending or answered: the slam-ask dispatch takes the turn.
+    if (ourConvention("myGerberF") && (c.slamState == '1' || c.slamState == '2') &&
+        gerberAsker() == bidderLetter() && g.slamSequenceDone == 0) {
+        dispatchSlamAskState(c.decided);
+        return;
+    }
+    // Rule 9. Otherwise the closing pass.
 }
 
 }  // namespace

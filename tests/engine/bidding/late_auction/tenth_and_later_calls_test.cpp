@@ -118,4 +118,32 @@ TEST_F(TenthAndLaterCallsTest, TrumpHonourAnswerWithoutACallEndsInAPass) {
     }
 }
 
+// A slam conversation still running at the tenth and later calls: partner's 5NT king ask
+// pending is answered by the slam-ask dispatch (two kings: six hearts), at the tenth call
+// (rule 4) and later with Blackwood played (rule 4) or not (rule 6, our suit named).
+TEST_F(TenthAndLaterCallsTest, RunningConversationTakesTheTurn) {
+    struct Row {
+        const char* why;
+        int stage;
+        bool blackwood;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"tenth call, rule 4", 9, true, "6h"},
+        {"eleventh call, rule 4", 10, true, "6h"},
+        {"eleventh call, rule 6: the king count without Blackwood", 10, false, "6s"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        reach(southHolds("K432.K32.Q32.432"), {.current = "5tN", .lastCall = "5tN",
+                                                .lastBid = "5tN", .highSuit = 's',
+                                                .stage = r.stage});
+        g.nsBlackwood = r.blackwood ? 1 : 0;
+        g.nsRkc = 0;
+        g.nsCueBidMade = 0;
+        g.nsSlamAskState = '1';
+        EXPECT_EQ(routineCall(r.stage == 9 ? bidTenthCall : bidEleventhOrLaterCall), r.expected);
+    }
+}
+
 }  // namespace
