@@ -10,6 +10,7 @@
 #include "engine/bidding/late_auction/control_tests.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -209,6 +210,12 @@ void ninthCallFirstGroup(LateCallContext& c) {
     const char partner = partnerLetter();
     const bool suitAgreed = isSuitLetter(c.highSuit);
 
+    // Rule 6. Our take-out mark with a slam conversation running: the slam-ask dispatch; when
+    // it makes no call, the second group.
+    if (ourStrongOpeningMark() && c.slamState != kUnset) {
+        dispatchSlamAskState(c.decided);
+        return;
+    }
     // Rule 7. A two-over-one slam auction after partner's jump shift, the opponents silent:
     // the slam in our suit, the grand slam with every king located.
     if (c.slamState != kUnset && g.callLevel < '7' && ourSideMadeTwoOverOne() &&
@@ -236,6 +243,12 @@ void ninthCallFirstGroup(LateCallContext& c) {
                                c.savedE.strain == c.firstBid.strain;
         if (P > 26 && !standAt27) return lateCallBid(c, '6', c.highSuit);
         return lateCallPass(c);
+    }
+    // Rule 11. A slam conversation running: the slam-ask dispatch; when it makes no call, the
+    // second group.
+    if (c.slamState != kUnset) {
+        dispatchSlamAskState(c.decided);
+        return;
     }
     // Rule 12. Partner's game in his own suit, void with us: pass.
     if (c.slamState == kUnset && !c.cueBidMade && currentBidByPartner() &&
@@ -509,6 +522,13 @@ void bidNinthCall() {
             lateCallBidAtHeldLevel(c, c.highSuit);
             return lateCallClosing(c);
         }
+    }
+    // Opening test 3. Key cards played and a slam conversation running on either side: the
+    // slam-ask dispatch; when it makes no call, the second group.
+    if (ourConvention("myRKCF") && (g.nsSlamAskState >= '0' || g.ewSlamAskState >= '0')) {
+        dispatchSlamAskState(c.decided);
+        if (!c.callMade()) ninthCallSecondGroup(c);
+        return lateCallClosing(c);
     }
     // Opening test 4. After our strong two with a slam conversation running: the strong-two
     // procedure, which always makes the call.
