@@ -9,6 +9,7 @@
 #include "engine/bidding/late_auction/control_tests.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -458,5 +459,10 @@ void eighthCallRulesAfterSlamZone(LateCallContext& c) {
             return lateCallAceAsk(c);
         }
         return lateCallBidAtHeldLevel(c, hs);
+    }
+    // Rule 74. A slam conversation running, the 4NT ask ours or partner's: the slam-ask
+    // dispatch takes the turn (the closing pass when it makes no call).
+    if (!noSlam && (blackwoodAsker() == me || blackwoodAsker() == partner)) {
+        dispatchSlamAskState(c.decided);
     }
 }

@@ -99,4 +99,17 @@ TEST_F(EighthCallAfterSlamZoneTest, StrongTwoFiveNotrumpAnsweredByTrumpHonours) 
     }
 }
 
+// Rule 74: after cue bids, partner's 4NT ask led to his 5NT king ask, still pending: the
+// slam-ask dispatch answers it (two kings: six hearts).
+TEST_F(EighthCallAfterSlamZoneTest, RunningConversationAfterPartnersAskTakesTheTurn) {
+    reach(southHolds("K432.K32.Q32.432"),
+          {.current = "5tN", .lastCall = "5tN", .lastBid = "5tN", .highSuit = 's'}, 24);
+    g.nsBlackwood = 1;
+    g.nsRkc = 0;
+    g.nsCueBidMade = 1;
+    g.nsSlamAskState = '1';
+    g.auctionLetterPair[2] = 'N';
+    EXPECT_EQ(groupCall(eighthCallRulesAfterSlamZone), "6h");
+}
+
 }  // namespace
