@@ -2,12 +2,15 @@
 // suits, the ace ask, the passes and Herbert negatives), the Benjamin pass, the advanced slam
 // rule in a major agreed at the four level, the help-suit game try's answer and its pass, and
 // the passes and notrump that settle auctions at the four and five levels.
+#include <cstddef>
+
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -291,5 +294,20 @@ void earlyAcolAndSettlingRules(FifthCallEarlyContext& c) {
         } else {
             earlyPass(c);
         }
+        return;
+    }
+    // Rule 14. An ask recorded and a slam conversation running: the slam-ask dispatch. A call
+    // it makes is the turn's call; when it makes none the later rules go on.
+    if (earlyOpen(c) && c.slamState != kUnset &&
+        (g.auctionLetterPair[1] != kNoStrain || g.auctionLetterPair[2] != kNoStrain)) {
+        AGlobal& global = sharedGlobal();
+        const std::size_t callsBefore = global.auctionHistory.size();
+        dispatchSlamAskState(c.decided);
+        if (global.auctionHistory.size() != callsBefore) {
+            c.returnAtOnce = 1;
+            c.ended = true;
+            return;
+        }
+        c.decided = 0;
     }
 }

@@ -128,4 +128,19 @@ TEST_F(EarlyAcolAndSettlingTest, NoHelpSuitNoAnswer) {
     EXPECT_EQ(decided_, 0);
 }
 
+// Rule 14: partner's 4NT recorded and his 5NT king ask pending: the slam-ask dispatch answers
+// it (two kings: six hearts), and the answer ends the early rules.
+TEST_F(EarlyAcolAndSettlingTest, RunningConversationAfterAnAskTakesTheTurn) {
+    southHolds("K432.K32.Q32.432", 24);
+    g.nsBlackwood = 1;
+    g.nsRkc = 0;
+    g.nsSlamAskState = '1';
+    g.auctionLetterPair[1] = kNoStrain;
+    g.auctionLetterPair[2] = 'N';
+    ourCalls("5tN", "1sS", "5tN", "2sS", 's');
+    theirCalls("");
+    currentBid("5tN");
+    EXPECT_EQ(runGroup(earlyAcolAndSettlingRules), "6h");
+}
+
 }  // namespace
