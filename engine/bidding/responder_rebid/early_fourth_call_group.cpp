@@ -1,11 +1,14 @@
 // The first of the fourth call's own rule groups: slam with a solid seven-card suit, the long
 // suit after partner's weak jump overcall, and the auctions in which a double or redouble
 // stands. The first rule that decides ends the group.
+#include <cstddef>
+
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/responder_rebid/fourth_call_early_groups.h"
 #include "engine/bidding/responder_rebid/fourth_call_endings.h"
 #include "engine/bidding/responder_rebid/fourth_call_group_terms.h"
 #include "engine/bidding/slam/slam_ask_state.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -89,8 +92,19 @@ FourthCallRoute earlyFourthCallGroup(FourthCallContext& ctx) {
         return bidNow(ctx, allAces ? '7' : '6', ctx.sevenSuit);
     }
 
-    // R2. A slam conversation in progress is carried on by the slam-ask dispatch
-    // (dispatchSlamAskState), which makes the call.
+    // R2. A slam conversation in progress: the slam-ask dispatch makes the call, kept as saved
+    // call E. When it makes none (a decision the conversation does not reach), the rules go on,
+    // so that the turn still gets its one call (a pass here would pass partner's ace answer).
+    if (ourSlamAskState() != kUnset) {
+        const std::size_t callsBefore = g.auctionHistory.size();
+        dispatchSlamAskState(ctx.callChosen);
+        if (g.auctionHistory.size() != callsBefore) {
+            ctx.callChosen = 1;
+            saveCallE();
+            return FourthCallRoute::Ended;
+        }
+        ctx.callChosen = 0;
+    }
 
     // R3. Game in our top suit after their double, with values for it.
     if (g.levelAdvanced && ctx.ourTopSuit != kNoStrain && ctx.ourTopSuit != ctx.ourBid.strain &&

@@ -381,4 +381,19 @@ TEST_F(FourthCallEarlyGroupsTest, CueBidWithLongSuitNeedsTheirSuitCovered) {
     }
 }
 
+// R2: partner's 5NT over our spades with the conversation open: the slam-ask dispatch makes
+// the call (here its pass: the king reply is not among its answers in this auction) and ends
+// the fourth call; no later rule of the group adds a call.
+TEST_F(FourthCallEarlyGroupsTest, RunningConversationAnswersPartnersAsk) {
+    reach(south("K432.K32.Q32.432"), kNorth, {"1s", "P", "3s", "P", "5t", "P"}, [&] {
+        raiseOurHighestSuitBid('s');
+        g.nsBlackwood = 1;
+        g.nsRkc = 0;
+        g.nsSlamAskState = '1';
+        g.auctionLetterPair[2] = 'N';
+    });
+    EXPECT_EQ(runGroup(earlyFourthCallGroup), FourthCallRoute::Ended);
+    EXPECT_EQ(madeCall(), "P");
+}
+
 }  // namespace
