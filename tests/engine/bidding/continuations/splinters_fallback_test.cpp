@@ -18,6 +18,11 @@ const auto nothing = [](AGlobal&) {};
 const LateAuction kOverTheirRaise{"2cE", "1hN", "1hN", "1hN", "", "", "", 'b', 1};
 // North opened 1D, East overcalled 1H.
 const LateAuction kTheirOneHeart{"1hE", "1dN", "1dN", "1dN", "", "", "", 'b', 1};
+// North bid 1H over East's 1D, or 1D over East's 1C.
+const LateAuction kPartnersOneHeart{"1hN", "1hN", "1hN", "1hN", "", "", "", 'b', 1};
+const LateAuction kPartnersOneDiamond{"1dN", "1dN", "1dN", "1dN", "", "", "", 'b', 1};
+// North bid 2H over East's 1S.
+const LateAuction kPartnersTwoHeart{"2hN", "2hN", "2hN", "2hN", "", "", "", 'b', 1};
 
 // Partner's suit with a fit: four hearts and equal longest suits raise partner (G5); four
 // hearts beside a five-card suit raise him as well (G11), to game in his major with 19
@@ -62,6 +67,74 @@ TEST_F(SplintersContinuationTest, FallBackNotes) {
     EXPECT_EQ(run({"2NT", "K32.AQ2.Q32.KJ32", kTheirOneHeart, 18, 16, "1hE", "", nothing, "2t"}),
               "2t");
     EXPECT_EQ(madeJumpShift(), 1);
+    // The raise with four trumps names partner's hearts as our highest suit even where a pass
+    // replaces it.
+    EXPECT_EQ(run({"four hearts, 16", "32.KJ32.32.AQ432", kPartnersOneHeart, 18, 15, "1dE", "1dE",
+                   nothing, "P"}),
+              "P");
+    EXPECT_EQ(g.sideHighestSuitNamed[1], 'h');
+}
+
+// Their 2C doubled, after their redouble: a call of theirs all the same, so four hearts with
+// a singleton and 17 raise partner (G5b); with 16 the redouble leaves a pass (G5c).
+void theirRedoubleThenDouble(AGlobal& a) {
+    a.redoublerLetter = 'E';
+    a.callBidder = kDoubledMark;
+}
+void theirRedouble(AGlobal& a) {
+    a.redoublerLetter = 'E';
+}
+// Their 1C redoubled may be the answer to a negative double: the opponents play negative
+// doubles and are at their second call.
+void theirNegativeDoubleAnswer(AGlobal& a) {
+    a.sideSeatLetterMark[2] = 'W';
+    a.ewCallStage = 2;
+    a.ewNegDbl = 1;
+}
+void ourNegativeDouble(AGlobal& a) {
+    a.auctionCharC = 'S';
+}
+
+// G5 after their redouble; G11's raise, its pass over partner's one-level call with four
+// trumps and 16, and its jump in partner's minor with 19 combined.
+TEST_F(SplintersContinuationTest, FallBackRaisesInCompetition) {
+    check({
+        {"their redouble, their doubled 2C, 17 with a singleton: 2H (G5b)", "AK32.KQ32.2.A432",
+         kOverTheirRaise, 18, 17, "2cE", "1cW", theirRedoubleThenDouble, "2h"},
+        {"the same, 2C not doubled: 2H (G5b)", "AK32.KQ32.2.A432", kOverTheirRaise, 18, 17, "2cE",
+         "1cW", theirRedouble, "2h"},
+        {"their redouble, 16: pass (G5c)", "AK32.KQ32.2.A432", kOverTheirRaise, 18, 16, "2cE",
+         "1cW", theirRedoubleThenDouble, "P"},
+        {"four hearts beside five clubs over partner's 1H, 16: pass (G11)", "32.KJ32.32.AQ432",
+         kPartnersOneHeart, 18, 15, "1dE", "1dE", nothing, "P"},
+        {"the same with 17: 2H (G11)", "32.KJ32.32.AQ432", kPartnersOneHeart, 18, 16, "1dE", "1dE",
+         nothing, "2h"},
+        {"four diamonds, 19 combined, four losers: 3D (G11)", "2.AK3.KQ32.AQ432",
+         kPartnersOneDiamond, 19, 16, "1cE", "1cE", nothing, "3d"},
+    });
+}
+
+// Without a fit: the cue bid after our negative double (G4); 3NT with three suits and theirs
+// stopped (G10); a flat 15 passes where 16 bids 2NT (G13, G14); the equal two-suiter's top suit
+// (G19); the long suit over their redoubled minor, the answer to a negative double, leaves
+// partner's call out of the later rules, so no jump shift follows (G18, G24, G32).
+TEST_F(SplintersContinuationTest, FallBackOwnCalls) {
+    check({
+        {"after our negative double, 16 HCP and six clubs over partner's 2H: the cue bid 2S (G4)",
+         "32.K32.A2.AKQ432", kPartnersTwoHeart, 18, 16, "1sE", "1sE", ourNegativeDouble, "2s"},
+        {"4-3-3-3, 18, three suits and their hearts stopped: 3NT (G10)", "AQ2.KJ2.432.KQ32",
+         kTheirOneHeart, 18, 18, "1hE", "1hE", nothing, "3t"},
+        {"balanced 15, hearts stopped: pass (G13)", "KQ32.K3.432.AQ32", kTheirOneHeart, 18, 15,
+         "1hE", "", nothing, "P"},
+        {"the same with 16: 2NT (G14)", "KQ32.K3.432.AQ32", kTheirOneHeart, 18, 16, "1hE", "",
+         nothing, "2t"},
+        {"five spades and five clubs opposite partner's 1H: 1S (G19)", "AKJ32.2.32.KQ432",
+         kPartnersOneHeart, 18, 16, "1dE", "1dE", nothing, "1s"},
+        {"five spades, 17, their 1C redoubled: 1S (G18)", "AKJ32.32.Q32.K32", kTheirOneHeart, 18,
+         17, "1hE", "1cZ", nothing, "1s"},
+        {"the same as the answer to a negative double: pass (G32)", "AKJ32.32.Q32.K32",
+         kTheirOneHeart, 18, 17, "1hE", "1cZ", theirNegativeDoubleAnswer, "P"},
+    });
 }
 
 }  // namespace
