@@ -21,6 +21,8 @@ const LateAuction kTheirOneHeart{"1hE", "1dN", "1dN", "1dN", "", "", "", 'b', 1}
 // North bid 1H over East's 1D, or 1D over East's 1C.
 const LateAuction kPartnersOneHeart{"1hN", "1hN", "1hN", "1hN", "", "", "", 'b', 1};
 const LateAuction kPartnersOneDiamond{"1dN", "1dN", "1dN", "1dN", "", "", "", 'b', 1};
+// West opened 1C, North overcalled 1H, East jumped to 3C.
+const LateAuction kOverTheirThreeClubs{"3cE", "1hN", "1hN", "1hN", "", "", "", 'b', 1};
 // North bid 2H over East's 1S.
 const LateAuction kPartnersTwoHeart{"2hN", "2hN", "2hN", "2hN", "", "", "", 'b', 1};
 
@@ -117,7 +119,8 @@ TEST_F(SplintersContinuationTest, FallBackRaisesInCompetition) {
 // Without a fit: the cue bid after our negative double (G4); 3NT with three suits and theirs
 // stopped (G10); a flat 15 passes where 16 bids 2NT (G13, G14); the equal two-suiter's top suit
 // (G19); the long suit over their redoubled minor, the answer to a negative double, leaves
-// partner's call out of the later rules, so no jump shift follows (G18, G24, G32).
+// partner's call out of the later rules, so no jump shift follows (G18, G24, G32); over their
+// 3C, five spades to the ten beside three of partner's hearts, else a pass (G8, G9).
 TEST_F(SplintersContinuationTest, FallBackOwnCalls) {
     check({
         {"after our negative double, 16 HCP and six clubs over partner's 2H: the cue bid 2S (G4)",
@@ -134,6 +137,10 @@ TEST_F(SplintersContinuationTest, FallBackOwnCalls) {
          17, "1hE", "1cZ", nothing, "1s"},
         {"the same as the answer to a negative double: pass (G32)", "AKJ32.32.Q32.K32",
          kTheirOneHeart, 18, 17, "1hE", "1cZ", theirNegativeDoubleAnswer, "P"},
+        {"their 3C, three hearts and five spades to the ten: 3S (G8)", "AQT32.K32.A2.432",
+         kOverTheirThreeClubs, 18, 17, "3cE", "1cW", nothing, "3s"},
+        {"the same with a low third spade: pass (G9)", "AQ432.K32.A2.432", kOverTheirThreeClubs,
+         18, 17, "3cE", "1cW", nothing, "P"},
     });
 }
 
