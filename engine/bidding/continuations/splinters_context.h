@@ -86,6 +86,10 @@ bool splinterCompetitiveSection(SplinterContext& ctx);
 bool splinterUnbalancedSection(SplinterContext& ctx, bool middleStrength);
 // The shapely strong hands the unbalanced rules left (section F), true when it ended the turn.
 bool splinterShapelyStrongSection(SplinterContext& ctx);
+// The fall-back rules (section G) for every hand the sections before left undecided, ending
+// the turn: a pass when nothing else is chosen. `strong` for a hand of 19 or more points
+// counting shortness that did not come as a middle-strength hand.
+void splinterFallbackSection(SplinterContext& ctx, bool strong);
 
 // Partner's cue bid of their suit, or a game-forcing auction: the answer, ending the turn (true);
 // false when neither holds.

@@ -343,16 +343,17 @@ void splinterSuitGroup(SplinterContext& ctx) {
     if (strongNotrumpAndJumps(ctx)) return;
     if (byStrength(ctx)) return;
     // Rule S20: 16 to 18 points counting shortness go on to the unbalanced rules, never as a
-    // strong hand.
+    // strong hand, and to the fall-back rules when those choose nothing.
     if (ctx.pointsWithShortness <= 18) {
-        splinterUnbalancedSection(ctx, true);
+        if (!splinterUnbalancedSection(ctx, true)) splinterFallbackSection(ctx, false);
         return;
     }
     if (strongHands(ctx)) return;
     // Rule P10: a balanced strong hand meets the balanced strong rules first. Rule P7, and the
     // hands they leave undecided: the competitive actions when their entry test lets the hand
-    // in, otherwise the unbalanced rules.
+    // in, otherwise the unbalanced rules, and last the fall-back rules.
     if (isBalanced() && splinterBalancedStrongSection(ctx)) return;
     if (splinterCompetitiveSection(ctx)) return;
-    splinterUnbalancedSection(ctx, false);
+    if (splinterUnbalancedSection(ctx, false)) return;
+    splinterFallbackSection(ctx, true);
 }

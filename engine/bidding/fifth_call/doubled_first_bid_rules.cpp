@@ -1,6 +1,7 @@
 // Partner's call after our doubled first bid: when partner made our last call with the
 // double's marks standing, this group decides the whole turn.
 #include "engine/bidding/continuations/lebensohl_rules.h"
+#include "engine/bidding/continuations/splinters_continuation.h"
 #include "engine/bidding/fifth_call/fifth_call_context.h"
 #include "engine/bidding/fifth_call/fifth_call_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
@@ -193,12 +194,17 @@ bool doubleMarkRules(FifthCallContext& ctx) {
     return false;
 }
 
-// Rules 17 to 24: the rest of the group, above all when the current bid is above the three
+// Rules 16 to 24: the rest of the group, above all when the current bid is above the three
 // level.
 bool laterRules(FifthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
-    // (rule 16: our last bid in a strain and no saved call D hand over to
-    // continuationRulesWithSplinters, not built yet)
+    // Rule 16. Our last bid in a strain and no saved call D: the continuation with splinters
+    // makes the call, and the turn ends.
+    if (isStrainChar(ctx.ourBid.strain) && ctx.savedD.strain == kUnset) {
+        continuationRulesWithSplinters();
+        ctx.end();
+        return true;
+    }
     // Rule 17. A long suit of partner's, game forcing over their suit, few losers, Advanced:
     // agree partner's suit and ask for aces.
     if (ctx.ourCall.strain != kNotrumpLetter && ctx.losers < 5 && ctx.ourTopSuit == kNoStrain &&

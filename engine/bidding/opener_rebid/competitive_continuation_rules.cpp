@@ -1,14 +1,14 @@
 // The competitive continuations of the third call: partner's bid of their suit, partner's
 // calls over their notrump and three-level bids, the positions after partner's pass, and after
 // partner's double. A rule that chooses a call mostly makes it at once and ends with the local
-// ending. The rules that hand the call to the continuation rules of the later auction (the
-// rebid over their three-level bid, the continuations with splinters and with doubles) wait for
-// them: the rules after them answer meanwhile, and a call nothing here chose goes to the
-// driver's closing handover.
+// ending; many hand the call to the continuation rules of the later auction. A rule whose
+// continuation is not here yet says so in its place, and the rules after it answer meanwhile;
+// every position no rule takes goes to the Lebensohl continuations.
 
 #include <cstdint>
 
 #include "engine/bidding/continuations/lebensohl_rules.h"
+#include "engine/bidding/continuations/splinters_continuation.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/opener_rebid/third_call_late_blocks.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
@@ -206,7 +206,11 @@ ThirdCallRoute overTheirNotrumpAndThreeLevel(ThirdCallContext& ctx) {
         g.redoublerLetter != kUnset && anOpponentHasDoubled()) {
         return passAtOnce();
     }
-    // Rule 13 (partner's other calls: the continuation rules with splinters) waits for them.
+    // Rule 13: partner's other calls: the continuation rules with splinters make the call.
+    if (partnersCall && g.continuationChar == kUnset) {
+        continuationRulesWithSplinters();
+        return localEnding(ctx);
+    }
     return ThirdCallRoute::NextBlock;
 }
 
@@ -270,8 +274,13 @@ ThirdCallRoute afterPartnersPass(ThirdCallContext& ctx) {
             return ThirdCallRoute::Ended;
         }
     }
-    // Rule 16 (partner's double after a passed hand: the continuation rules with splinters)
-    // waits for them.
+    // Rule 16: partner's double after a passed hand of his, their call below game: the
+    // continuation rules with splinters make the call.
+    if (ctx.theirSavedStrain != kUnset && partnerIsPassedHand() && !isPassedHand() &&
+        g.callLevel < '4' && opponentsCall && partnerHasDoubled()) {
+        continuationRulesWithSplinters();
+        return localEnding(ctx);
+    }
     // Rule 17: partner passed their bid below game, our call the one before, no strong hand:
     // the Lebensohl continuations make the call.
     if (last == kNoStrain && g.callLevel < '4' && g.callBidder != partner &&
@@ -364,8 +373,14 @@ ThirdCallRoute afterPartnersDouble(ThirdCallContext& ctx) {
         ctx.callMade = 1;
         return localEnding(ctx);
     }
-    // Rule 29 (our notrump, their bid passed round, 19 HCP: the continuation rules with
-    // splinters) waits for them.
+    // Rule 29: our notrump, their bid by the same opponent as before, 19 HCP: the
+    // continuation rules with splinters make the call.
+    if (ctx.theirSavedBidder == ctx.theirBidder && last == kNoStrain &&
+        ourSavedCallA(kCallStrain) == kNotrumpLetter && !isPassedHand() && g.callLevel < '4' &&
+        g.callBidder != partner && g.callBidder != g.actingLetter && g.bidderHcp >= 19) {
+        continuationRulesWithSplinters();
+        return localEnding(ctx);
+    }
     // Rule 30: partner doubled again above the two level: pass.
     if (ctx.lastCallLevel > '2' && ctx.lastCallMark == kDoubledMark && partnerHasDoubled()) {
         return passWithLocalEnding(ctx);
@@ -379,10 +394,11 @@ ThirdCallRoute afterPartnersDouble(ThirdCallContext& ctx) {
             hearts >= 4 && lengthOfSuit(kSpades) >= hearts ? kHeartLetter : kSpadeLetter;
         return callWithLocalEnding(ctx, major);
     }
-    // Rules 32 and 33 (the doubled four-level minor: the continuation rules with doubles; every
-    // other position: Lebensohl) wait for the rules left out above (13, 16, 21, 22 and 29, whose
-    // callees are not all built): until then the call goes to the driver's closing handover.
-    return ThirdCallRoute::ClosingHandover;
+    // Rule 32 (the doubled four-level minor: the continuation rules with doubles) waits for
+    // them.
+    // Rule 33: every other position: the Lebensohl continuations make the call.
+    lebensohlRules();
+    return localEnding(ctx);
 }
 
 }  // namespace

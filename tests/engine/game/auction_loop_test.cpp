@@ -391,10 +391,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          true, {"P", "P"}, "P 1c 2c P 3s 4c P P P", "4c", kNorth},
         // South's fifth call by the hint, partner having called over our doubled first bid:
         // the group's last rule hands the turn to the Lebensohl continuations, which bid the
-        // six-card club suit over North's 4d with the diamond void.
+        // six-card club suit over North's 4d with the diamond void. South's call before it,
+        // over North's jump cue bid of East's diamonds, is the third call's rule 13: the
+        // continuation with splinters takes it in its jump-bid rules, whose last rule bids the
+        // free suit, the six-card clubs, at the cheapest level.
         {"South's fifth call over North's 4d after doubling East's 1d",
          "N:3.KJ9.Q97632.AK3 A864.82.AKJT85.T KJ2.AQT7..QJ8754 QT975.6543.4.962", kEast, false,
-         false, {"hint", "hint", "hint"}, "1d Db P 3d Db 3h P 4d P 5c P P P", "5c", kSouth},
+         false, {"hint", "hint", "hint"}, "1d Db P 3d Db 4c P 4d P 5c P P P", "5c", kSouth},
         // West's fourth call after his double of South's 4d and North's redouble: the loop
         // hands West the contract marked as doubled, and the rule that doubles again does not
         // apply to a contract the auction has redoubled. West passes and the auction ends.

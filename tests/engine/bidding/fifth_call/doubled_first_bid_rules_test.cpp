@@ -66,7 +66,8 @@ TEST_F(DoubledFirstBidRulesTest, AcolGameInOurMajor) {
 }
 
 // Rules 12 and 13: our B letter, our first bid doubled and no rebid of ours: a weak hand
-// passes partner's own suit; 13 HCP with three stoppers and no void bid notrump.
+// passes partner's own suit; 13 HCP with three stoppers and no void bid notrump; otherwise
+// rule 16 hands our own bid's hand to the continuation with splinters.
 TEST_F(DoubledFirstBidRulesTest, NoRebidOfOurs) {
     struct Case {
         const char* what;
@@ -77,8 +78,9 @@ TEST_F(DoubledFirstBidRulesTest, NoRebidOfOurs) {
     const Case cases[] = {
         {"partner's suit, 11 points: rule 12", "Q32.KJ32.Q32.K32", "2cN", "P"},
         {"13 HCP, stoppers: rule 13", "AQ2.KJ32.K32.Q32", "1hS", "2t"},
-        {"a void: no notrump; rule 25's Lebensohl continuations pass", "AQ32.KJ932.KQ32.", "1hS",
-         "P"},
+        {"a void: no notrump; rule 16, our hearts and no saved call D: the continuation with "
+         "splinters bids the five hearts over partner's 2C",
+         "AQ32.KJ932.KQ32.", "1hS", "2h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -55,8 +55,8 @@ TEST_F(CompetitiveContinuationRulesTest, StrongOpenerOverPartnersMinor) {
 }
 
 // 22 HCP after partner's 2C over their 1S: with Michaels cue bids the cue bid of their spades,
-// game forcing and alerted "Consult Manual"; without them the continuation rules with
-// splinters take the call, and the closing competitive rules make it.
+// game forcing and alerted "Consult Manual"; without them rule 13 hands the call to the
+// continuation rules with splinters, which jump to 3NT with their spades held.
 TEST_F(CompetitiveContinuationRulesTest, StrongCueBidOfTheirSuit) {
     for (const Flag michaels : {Flag{1}, Flag{0}}) {
         SCOPED_TRACE(michaels);
@@ -67,7 +67,7 @@ TEST_F(CompetitiveContinuationRulesTest, StrongCueBidOfTheirSuit) {
                                  g.nsMichaelsCueB = michaels;
                                  g.alertConsultM = 1;
                              }),
-                  michaels ? "2s" : "closing")
+                  michaels ? "2s" : "3t")
             << history();
         if (michaels) {
             EXPECT_EQ(g.callAlertFlags[kAlertConsultManual], 1);
@@ -132,8 +132,8 @@ TEST_F(CompetitiveContinuationRulesTest, AnswerToPartnersDoubleOfTheirWeakTwo) {
 
 // Partner's 4C over their 3S, a singleton club and extra values, but no strictly longest suit
 // and no two equal long suits: there is no suit of ours to name, so the rule decides nothing
-// (a decision without a strain would record no call at all) and the call goes on to the
-// continuation rules, here the closing competitive rules.
+// (a decision without a strain would record no call at all) and the call goes on to rule 13,
+// the continuation rules with splinters, whose strong 4-4-4-1 cue-bids their spades.
 TEST_F(CompetitiveContinuationRulesTest, NoSuitToNameDecidesNothing) {
     EXPECT_EQ(northBlock(competitiveContinuationRules,
                          "AK32.AK32.KQ32.2 QJT9876.QJ.J.543 54.T98.AT9.AKQJT .7654.87654.9876",
@@ -142,7 +142,7 @@ TEST_F(CompetitiveContinuationRulesTest, NoSuitToNameDecidesNothing) {
                              g.nsBidRuleMark = 1;
                              g.sideHighestSuitNamed[2] = 's';
                          }),
-              "closing")
+              "4s")
         << history();
     EXPECT_EQ(ctx.decided, 0);
 }
@@ -173,6 +173,54 @@ TEST_F(CompetitiveContinuationRulesTest, OurOvercallPassedRound) {
                                  g.auctionCharB = 'N';
                              }),
                   row.expected)
+            << history();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Partner, a passed hand, doubled their 2D over our 1S overcall and West raised to 3D: rule 16
+// hands the call to the continuation rules with splinters; without partner's double the
+// position is rule 33's, and the Lebensohl continuations make the call.
+TEST_F(CompetitiveContinuationRulesTest, PartnersDoubleAfterHisPass) {
+    for (const Flag doubled : {Flag{1}, Flag{0}}) {
+        SCOPED_TRACE(doubled);
+        EXPECT_EQ(northBlock(competitiveContinuationRules, "AKQJ32.K32.2.K32 - - -", kSouth,
+                             {"P", "1d", "1s", "2d", "X", "3d"}, 's',
+                             [&] {
+                                 g.nsBidRuleMark = 1;
+                                 setCall(g.ewSavedCallA, "1dW");
+                                 g.seatFlagA[static_cast<std::size_t>(seatIndexNSWE(kSouth))] = 1;
+                                 g.seatFlagJ[static_cast<std::size_t>(kSouth)] = doubled;
+                             }),
+                  doubled ? "3s" : "4d")
+            << history();
+    }
+}
+
+// Our 1NT overcall of East's 1H, East's 2H passed round to us: with 20 HCP rule 29 hands the
+// call to the continuation rules with splinters, which bid the five spades; with 18 HCP rule
+// 17's Lebensohl continuations pass.
+TEST_F(CompetitiveContinuationRulesTest, OurNotrumpPassedRound) {
+    struct Case {
+        const char* hand;
+        const char* made;
+    };
+    for (const Case& c :
+         {Case{"AKQ32.A2.KQ32.Q2 - - -", "3s"}, Case{"AKQ32.A2.KQ32.32 - - -", "P"}}) {
+        SCOPED_TRACE(c.hand);
+        EXPECT_EQ(northBlock(competitiveContinuationRules, c.hand, kEast,
+                             {"1h", "P", "P", "1t", "2h", "P", "P"}, kNoStrain,
+                             [&] {
+                                 g.nsBidRuleMark = 1;
+                                 setCall(g.ewSavedCallA, "1hE");
+                                 setCall(g.nsSavedCallA, "1tN");
+                                 g.nsLastCall = {' ', '0', kNoStrain, 'S'};  // partner's pass
+                                 g.continuationChar = 'S';
+                             }),
+                  c.made)
             << history();
     }
 }
