@@ -96,26 +96,16 @@ Rank longCard(const Context& c, std::int32_t k) {
 
 // ---- Outcomes.
 
-void bid(Context& c, char level, char strain) {
-    sharedGlobal().newBidLevel = level;
-    c.strain = strain;
-    c.decided = 1;
-}
-void pass(Context& c) {
-    c.decided = 1;
-    c.passWanted = 1;
-}
-
 // Rule 1. Their four-level game over our minor, with a long suit and shortness: bid on
 // in our suit.
 bool bidOnOverTheirGame(Context& c) {
     const AGlobal& g = rec();
     if (!isMinorLetter(c.highSuit) || c.gameForcing || !c.game || g.callLevel != '4' ||
-        g.callBidder == partnerLetter() || g.callBidder == g.actingLetter ||
-        c.longLength < 7 || !shortSomewhere()) {
+        g.callBidder == partnerLetter() || g.callBidder == g.actingLetter || c.longLength < 7 ||
+        !shortSomewhere()) {
         return false;
     }
-    bid(c, '1', c.highSuit);
+    c.bid('1', c.highSuit);
     return true;
 }
 
@@ -139,11 +129,11 @@ bool jumpAuctionMinorOverThreeNotrump(Context& c) {
     const bool ourClubJump = ourSideMadeJumpBid() && longSuitIsClubs(c);
     if (!partnerMadeJumpShift() && !ourClubJump) return false;
     if (!hasVoid() && !ourClubJump) {
-        pass(c);
+        c.pass();
     } else if (!hasVoid() && ourClubJump && c.bidStrain == kClubLetter &&
                c.savedDStrain == kClubLetter && c.savedALevel == '1' && c.savedDLevel == '3' &&
                c.highSuit == kNoStrain && combined() < 22) {
-        pass(c);
+        c.pass();
     } else {
         c.strain = c.longLetter;
         sharedGlobal().newBidLevel = '5';
@@ -157,11 +147,10 @@ bool clubsAfterOurJump(Context& c) {
         c.lastLevel != '3' || c.savedALevel != '1' || !ourSideMadeJumpBid()) {
         return false;
     }
-    if ((combined() >= 19 && c.longLength >= 7) ||
-        playingTricksLongSuit() + c.longLength >= 11) {
+    if ((combined() >= 19 && c.longLength >= 7) || playingTricksLongSuit() + c.longLength >= 11) {
         sharedGlobal().newBidLevel = '5';
     } else {
-        pass(c);
+        c.pass();
     }
     return true;
 }
@@ -203,10 +192,9 @@ bool passOverPartnersGame(const Context& c) {
         return true;
     }
     return !c.gameForcing && c.highSuit == kNoStrain && c.lastStrain == c.savedAStrain &&
-           c.savedDStrain != c.bidStrain && c.lastLevel == '4' &&
-           c.lastStrain != kNotrumpLetter && c.savedALevel == '1' && c.longLength <= 6 &&
-           h >= 12 && h <= 15 && !opponentsHaveBid(c) && noJumpFlags() &&
-           firstVoidSuit() == c.lastStrain;
+           c.savedDStrain != c.bidStrain && c.lastLevel == '4' && c.lastStrain != kNotrumpLetter &&
+           c.savedALevel == '1' && c.longLength <= 6 && h >= 12 && h <= 15 &&
+           !opponentsHaveBid(c) && noJumpFlags() && firstVoidSuit() == c.lastStrain;
 }
 
 // 2h. Partner's five of our minor over their Michaels cue bid, with the other minor stopped:
@@ -256,11 +244,10 @@ bool lastPassesOverPartnersGame(const Context& c) {
     }
     // Partner's four of our first suit over their weak two-level overcall.
     return plain && isMinorLetter(c.bidStrain) && c.lastStrain == c.savedAStrain &&
-           c.savedDStrain != c.bidStrain && c.lastLevel == '4' &&
-           c.lastStrain != kNotrumpLetter && c.savedALevel == '3' && c.longLength <= 6 &&
-           h >= 12 && h <= 15 && c.theirLevel == '2' && theirConvention("myweak_OvercallF") &&
-           !partnerMadeJumpShift() && !ourSideMadeJumpBid() && c.lastSuitLength >= 1 &&
-           !madeJumpShift() && longSuitIsMinor(c);
+           c.savedDStrain != c.bidStrain && c.lastLevel == '4' && c.lastStrain != kNotrumpLetter &&
+           c.savedALevel == '3' && c.longLength <= 6 && h >= 12 && h <= 15 && c.theirLevel == '2' &&
+           theirConvention("myweak_OvercallF") && !partnerMadeJumpShift() &&
+           !ourSideMadeJumpBid() && c.lastSuitLength >= 1 && !madeJumpShift() && longSuitIsMinor(c);
 }
 
 // Rule 2. Our long suit over partner's game: it is decided here, a pass or the long suit.
@@ -270,12 +257,12 @@ void longSuitOrPass(Context& c) {
     if (jumpAuctionMinorOverThreeNotrump(c)) return;
     if (clubsAfterOurJump(c)) return;
     if (passOverPartnersGame(c)) {
-        pass(c);
+        c.pass();
         return;
     }
     if (slamOverTheirMichaels(c)) return;
     if (lastPassesOverPartnersGame(c)) {
-        pass(c);
+        c.pass();
         return;
     }
     sharedGlobal().newBidLevel = '1';
@@ -284,8 +271,7 @@ void longSuitOrPass(Context& c) {
 // Three aces, or two with the king on top of the long suit.
 bool acesForGerber(const Context& c) {
     const std::int32_t aces = aceCount();
-    return aces >= 3 ||
-           (aces == 2 && (longCard(c, 1) == kKing || longCard(c, 2) == kKing));
+    return aces >= 3 || (aces == 2 && (longCard(c, 1) == kKing || longCard(c, 2) == kKing));
 }
 
 // Partner's 3NT over his jump shift into the minor we raised, unopposed.
@@ -302,14 +288,14 @@ void rulesBesideTheLongSuit(Context& c) {
         isMinorLetter(c.savedAStrain) && c.savedDLevel == '1' && combined() >= 19 &&
         c.longLength >= 6 && acesForGerber(c) && (!hasVoid() || hcp() >= 19)) {
         suspendConventionSwitches();
-        bid(c, '4', kClubLetter);
+        c.bid('4', kClubLetter);
         return;
     }
     // Rule 4. Partner's 3NT after his jump shift, no more than game values, a plain minor
     // hand, Acol: pass.
     if (partnersNotrumpAfterJumpShift(c) && combined() <= 15 && c.longLength <= 6 &&
         longSuitIsMinor(c) && !hasVoid() && !hasSingleton() && ourConvention("myACOLF")) {
-        pass(c);
+        c.pass();
         return;
     }
     // Rule 5. The same auction with a six-card suit other than clubs and the values: back to
@@ -319,29 +305,28 @@ void rulesBesideTheLongSuit(Context& c) {
         !longSuitIsClubs(c) &&
         (isMajorLetter(c.longLetter) || (hasVoid() && hcp() >= 12) ||
          (!hasVoid() && hcp() >= 15))) {
-        const bool plainMinorHand = ourConvention("myACOLF") ==
-                                        (c.savedAStrain == kNotrumpLetter) &&
-                                    c.longLength <= 6 && longSuitIsMinor(c) && !hasVoid() &&
-                                    !hasSingleton();
+        const bool plainMinorHand =
+            ourConvention("myACOLF") == (c.savedAStrain == kNotrumpLetter) && c.longLength <= 6 &&
+            longSuitIsMinor(c) && !hasVoid() && !hasSingleton();
         if (!plainMinorHand) {
-            bid(c, '1', c.bidStrain);
+            c.bid('1', c.bidStrain);
             return;
         }
     }
     // Rule 6. Partner's 3NT over the suit we raised, unopposed, after our jump (his jump
     // shift not needed), with a long strong major and two aces: partner's suit.
     if (c.highSuit == kNoStrain && !opponentsHaveBid(c) && c.lastLevel == '3' &&
-        c.lastStrain == kNotrumpLetter && c.bidStrain == c.savedDStrain &&
-        combined() >= 19 && c.longLength >= 7 &&
+        c.lastStrain == kNotrumpLetter && c.bidStrain == c.savedDStrain && combined() >= 19 &&
+        c.longLength >= 7 &&
         (playingTricksLongSuit() + c.longLength >= 10 ||
          (playingTricksLongSuit() + c.longLength == 9 && longCard(c, 3) == kNine)) &&
         isMajorLetter(c.longLetter) && aceCount() >= 2 && ourSideMadeJumpBid() &&
         !ourSideMadeTwoOverOne()) {
-        bid(c, '1', c.bidStrain);
+        c.bid('1', c.bidStrain);
         return;
     }
     // Rule 7. A game reached without game-forcing values: pass.
-    if (c.game && !c.gameForcing) pass(c);
+    if (c.game && !c.gameForcing) c.pass();
 }
 
 // Rule 10. Partner's notrump in a game-forcing auction. True when the routine has made its
@@ -353,7 +338,7 @@ bool overPartnersNotrump(Context& c) {
     }
     // 10a. Our jump shift has said it all: pass.
     if (madeJumpShift()) {
-        pass(c);
+        c.pass();
         return false;
     }
     // 10b. Partner's 4NT asks for aces: the answer.
@@ -364,13 +349,13 @@ bool overPartnersNotrump(Context& c) {
     }
     // 10c. A jump to game in our major, our long suit, or notrump.
     if (g.userCallMeaningA && isMajorLetter(c.highSuit) && g.callLevel == '2') {
-        bid(c, '4', c.highSuit);
+        c.bid('4', c.highSuit);
         setOurJumpBid();
     } else if (g.userCallMeaningA && c.highSuit == kNoStrain && g.callLevel == '2' &&
                c.longLength >= 6) {
-        bid(c, '1', c.bidStrain);
+        c.bid('1', c.bidStrain);
     } else {
-        bid(c, '1', kNotrumpLetter);
+        c.bid('1', kNotrumpLetter);
     }
     return false;
 }
@@ -383,31 +368,31 @@ void partnersSuitRepeated(Context& c) {
     // Rule 11. Eight cards in it: game in the suit.
     if (c.bidStrain == c.savedDStrain && c.gameForcing && fit >= 8) {
         if (!c.decided && isMinorLetter(c.lastStrain)) {
-            bid(c, '5', c.bidStrain);
+            c.bid('5', c.bidStrain);
         } else if (!c.decided && isMajorLetter(c.lastStrain)) {
-            bid(c, '4', c.bidStrain);
+            c.bid('4', c.bidStrain);
         }
         return;
     }
     // Rule 12. Partner's three of the minor after our take-out double and their bid, under the
     // modern take-out responses, with their suit unstopped: five of it.
     if (!c.decided && g.callLevel == '3' && isMinorLetter(c.bidStrain) &&
-        c.bidStrain == c.savedDStrain && c.savedDLevel != '2' &&
-        c.savedAStrain != kNotrumpLetter && c.gameForcing && c.savedDBy == 'Z' &&
-        theirSideBidFlag() && ourConvention("myModernTkOutResponseF") &&
-        !partnerMadeJumpShift() && !checkTheirTransferOrBrozel(false)) {
-        bid(c, '5', c.bidStrain);
+        c.bidStrain == c.savedDStrain && c.savedDLevel != '2' && c.savedAStrain != kNotrumpLetter &&
+        c.gameForcing && c.savedDBy == 'Z' && theirSideBidFlag() &&
+        ourConvention("myModernTkOutResponseF") && !partnerMadeJumpShift() &&
+        !checkTheirTransferOrBrozel(false)) {
+        c.bid('5', c.bidStrain);
     }
     // Rule 13. Partner's suit at the three level or below.
-    if (!c.decided && c.bidStrain == c.savedDStrain && g.callLevel <= '3' &&
-        c.savedALevel != '2' && c.savedAStrain != kNotrumpLetter && c.gameForcing) {
+    if (!c.decided && c.bidStrain == c.savedDStrain && g.callLevel <= '3' && c.savedALevel != '2' &&
+        c.savedAStrain != kNotrumpLetter && c.gameForcing) {
         // 13a. Seven cards in it and the tricks, partner's call in their suit: his suit.
         if (c.lastStrain == c.theirStrain && fit >= 7 &&
             playingTricksLongSuit() + c.longLength >= 10 && !partnerMadeJumpShift()) {
-            bid(c, '1', c.bidStrain);
+            c.bid('1', c.bidStrain);
         } else if (fit < 8 && !partnerMadeJumpShift()) {
             // 13b. Otherwise notrump.
-            bid(c, '1', kNotrumpLetter);
+            c.bid('1', kNotrumpLetter);
         }
     }
 }
@@ -442,6 +427,12 @@ void close(Context& c) {
 
 }  // namespace
 
+void FifthContinuationContext::bid(char level, char chosen) {
+    sharedGlobal().newBidLevel = level;
+    strain = chosen;
+    decided = 1;
+}
+
 void fifthCallContinuation(char& strain) {
     AGlobal& g = sharedGlobal();
     Context c(strain);
@@ -459,17 +450,27 @@ void fifthCallContinuation(char& strain) {
     }
     // Rule 8. Partner's 3NT after his jump shift, a two-suiter with a major: his suit.
     if (c.lastLevel == '3' && c.highSuit == kNoStrain && g.callLevel <= '4' &&
-        c.lastStrain == kNotrumpLetter && partnerMadeJumpShift() && c.gameForcing &&
-        !c.decided && isMajorLetter(twoSuiterBidSuit())) {
-        bid(c, '1', c.savedDStrain);
+        c.lastStrain == kNotrumpLetter && partnerMadeJumpShift() && c.gameForcing && !c.decided &&
+        isMajorLetter(twoSuiterBidSuit())) {
+        c.bid('1', c.savedDStrain);
     }
     // Rule 9. Partner's 3NT in a game-forcing auction: pass.
     if (c.lastLevel == '3' && c.lastStrain == kNotrumpLetter && c.gameForcing && !c.decided) {
-        pass(c);
+        c.pass();
     }
     // Rule 10.
     if (overPartnersNotrump(c)) return;
     // Rules 11 to 13.
     partnersSuitRepeated(c);
+    // Group M.
+    partnersRepeatedSuitRules(c);
+    // Groups a, b, c and g.
+    partnersSuitSupportRules(c);
+    // Groups h and T; a pass recorded at once ends the routine.
+    fourSuitAndPointCountRules(c);
+    if (c.finished) return;
+    // Groups U and V; a call made at once ends the routine.
+    gameForcingAndRaiseRules(c);
+    if (c.finished) return;
     close(c);
 }

@@ -36,6 +36,13 @@ protected:
         actAs(kSouth);
     }
 
+    // North a passed hand, marked for South to see.
+    static void partnerPassedHand() {
+        actAs(kNorth);
+        markPassedHand();
+        actAs(kSouth);
+    }
+
     char strain = 'b';
 };
 
@@ -53,7 +60,10 @@ TEST_F(FifthCallContinuationTest, BidsOnOverTheirGameWithALongMinor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachFifth(c.hand,
-                   {.current = "4sE", .lastCall = "3cN", .lastBid = "3cN", .savedA = "1cS",
+                   {.current = "4sE",
+                    .lastCall = "3cN",
+                    .lastBid = "3cN",
+                    .savedA = "1cS",
                     .highSuit = 'c'},
                    20, false);
         setCall(g.ewLastBid, "4sE");
@@ -73,14 +83,13 @@ TEST_F(FifthCallContinuationTest, LongSuitOverPartnersGame) {
     };
     const Case cases[] = {
         {"32.AKJT98.K3.Q32", false, "5h", 'h'},
-        {"32.AKJT98.K3.Q32", true, "P", 'h'},  // partner's raise of our spades over their bid
+        {"32.AKJT98.K3.Q32", true, "P", 'h'},   // partner's raise of our spades over their bid
         {"32.AKJ876.K3.Q32", false, "P", 'b'},  // the fourth heart too low: his game stands
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
-        reachFifth(c.hand,
-                   {.current = "4sN", .lastCall = "4sN", .lastBid = "4sN", .savedA = "2sS"}, 17,
-                   false);
+        reachFifth(c.hand, {.current = "4sN", .lastCall = "4sN", .lastBid = "4sN", .savedA = "2sS"},
+                   17, false);
         if (c.theyBid) setCall(g.ewLastBid, "3dE");
         EXPECT_EQ(run(), c.expected);
         EXPECT_EQ(strain, c.strain);
@@ -103,7 +112,10 @@ TEST_F(FifthCallContinuationTest, GerberOverPartnersThreeNotrump) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
         reachFifth(c.hand,
-                   {.current = "3tN", .lastCall = "3tN", .lastBid = "3tN", .savedA = "1cS",
+                   {.current = "3tN",
+                    .lastCall = "3tN",
+                    .lastBid = "3tN",
+                    .savedA = "1cS",
                     .savedD = "1hN"},
                    c.points, false);
         EXPECT_EQ(run(), c.expected);
@@ -136,8 +148,12 @@ TEST_F(FifthCallContinuationTest, PartnersNotrumpInAGameForcingAuction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         reachFifth(c.hand,
-                   {.current = c.current, .lastCall = c.current, .lastBid = c.current,
-                    .savedA = "1sS", .savedD = c.savedD, .highSuit = c.highSuit},
+                   {.current = c.current,
+                    .lastCall = c.current,
+                    .lastBid = c.current,
+                    .savedA = "1sS",
+                    .savedD = c.savedD,
+                    .highSuit = c.highSuit},
                    26, true);
         g.nsBlackwood = 1;
         g.nsRkc = 0;
@@ -163,8 +179,12 @@ TEST_F(FifthCallContinuationTest, PartnersSuitRepeatedInAGameForcingAuction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachFifth(c.hand,
-                   {.current = "3hN", .lastCall = "3hN", .lastBid = "3hN", .savedA = "1sS",
-                    .savedD = "2hS", .highSuit = 's'},
+                   {.current = "3hN",
+                    .lastCall = "3hN",
+                    .lastBid = "3hN",
+                    .savedA = "1sS",
+                    .savedD = "2hS",
+                    .highSuit = 's'},
                    26, true);
         EXPECT_EQ(run(), c.expected);
     }
@@ -187,7 +207,10 @@ TEST_F(FifthCallContinuationTest, PartnersThreeNotrumpAfterHisJumpShift) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.acol << " " << c.points);
         reachFifth("A2.K2.AQJ987.K32",
-                   {.current = "3tN", .lastCall = "3tN", .lastBid = "2dN", .savedA = "1hS",
+                   {.current = "3tN",
+                    .lastCall = "3tN",
+                    .lastBid = "2dN",
+                    .savedA = "1hS",
                     .savedD = "2dN"},
                    c.points, false);
         g.nsAcol = c.acol ? 1 : 0;
@@ -213,12 +236,175 @@ TEST_F(FifthCallContinuationTest, OurJumpAndALongMajorUnderPartnersThreeNotrump)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ourJump << " " << c.points);
         reachFifth("A2.AKQ8765.K2.32",
-                   {.current = "3tN", .lastCall = "3tN", .lastBid = "2dN", .savedA = "1hS",
+                   {.current = "3tN",
+                    .lastCall = "3tN",
+                    .lastBid = "2dN",
+                    .savedA = "1hS",
                     .savedD = "2dN"},
                    c.points, false);
         if (c.ourJump) setOurJumpBid();
         EXPECT_EQ(run(), c.expected);
     }
+}
+
+// Partner's three of our opened spades after his two diamonds: sixteen points and three
+// spades make game with partner unpassed; with partner passed a balanced hand bids notrump;
+// fifteen points let the call stand.
+TEST_F(FifthCallContinuationTest, PartnersRepeatOfOurMajor) {
+    struct Case {
+        std::string_view label;
+        int points;
+        bool partnerPassed;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"game with a fit", 16, false, "4s"},
+        {"partner passed: notrump", 16, true, "3t"},
+        {"fifteen points: pass", 15, false, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        handPoints = c.points;
+        reachFifth("K32.AK2.AQ32.432",
+                   {.current = "3sN",
+                    .lastCall = "3sN",
+                    .lastBid = "3sN",
+                    .savedA = "1sS",
+                    .savedD = "2dN"},
+                   16, false);
+        if (c.partnerPassed) {
+            partnerPassedHand();
+            preamble();
+        }
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's three of our opened diamonds after his two clubs: eighteen points and three
+// diamonds bid five; sixteen points with a doubleton want a pass that the later rules keep.
+TEST_F(FifthCallContinuationTest, PartnersRepeatOfOurMinor) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"A32.AK2.QJ32.K32", 18, "5d"},
+        {"AKJ54.AQ432.32.2", 16, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        handPoints = c.points;
+        reachFifth(c.hand,
+                   {.current = "3dN",
+                    .lastCall = "3dN",
+                    .lastBid = "3dN",
+                    .savedA = "1dS",
+                    .savedD = "2cN"},
+                   c.points, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// No suit named by the side and partner back in our first major with our last suit shown
+// again: short in his major a minimum bids 2NT with the unbid suits held, or passes with
+// fourteen combined; a strong 4-4-4-1 with a singleton king asks for aces at the three level
+// (with seventeen combined it goes back to his major), sixteen points bid 3NT.
+TEST_F(FifthCallContinuationTest, PartnersMajorWithNoSuitNamed) {
+    struct Case {
+        std::string_view label;
+        std::string_view hand;
+        std::string_view current;
+        int points;
+        int combined;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"minimum: 2NT", "2.KQ32.A5432.KJ2", "2sN", 15, 15, "2t"},
+        {"fourteen combined: pass", "2.KQ32.A5432.KJ2", "2sN", 15, 14, "P"},
+        {"strong 4-4-4-1: the ace ask", "K.AKJ5.AQ43.K432", "3sN", 19, 16, "4t"},
+        {"seventeen combined: his major again", "K.AKJ5.AQ43.K432", "3sN", 19, 19, "4s"},
+        {"sixteen: 3NT", "2.AKJ5.AQ43.K432", "3sN", 16, 16, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        handPoints = c.points;
+        reachFifth(c.hand,
+                   {.current = c.current,
+                    .lastCall = c.current,
+                    .lastBid = c.current,
+                    .savedA = "1sS",
+                    .savedD = "2dN",
+                    .savedE = "1sS"},
+                   c.combined, false);
+        g.nsBlackwood = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's three of the heart suit he raised, hearts agreed: thirteen points and three
+// hearts bid game; twelve points leave his three hearts.
+TEST_F(FifthCallContinuationTest, GameInPartnersRaisedMajor) {
+    struct Case {
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {14, "4h"},
+        {12, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        handPoints = c.points;
+        reachFifth("A32.K32.Q432.K32",
+                   {.current = "3hN",
+                    .lastCall = "3hN",
+                    .lastBid = "3hN",
+                    .savedA = "1hS",
+                    .savedD = "2hN",
+                    .highSuit = 'h'},
+                   c.points + 10, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// One heart, two diamonds, two hearts, three diamonds, no suit agreed and no game force: a
+// minimum passes; sixteen points with four diamonds raise to four, with three they pass.
+TEST_F(FifthCallContinuationTest, PartnersRepeatedMinorWithoutAFit) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"A2.AKJ32.Q432.32", 15, "P"},
+        {"A2.AKJ32.Q432.32", 16, "4d"},
+        {"A32.AKJ32.Q43.32", 16, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
+        handPoints = c.points;
+        reachFifth(c.hand,
+                   {.current = "3dN",
+                    .lastCall = "3dN",
+                    .lastBid = "3dN",
+                    .savedA = "1hS",
+                    .savedD = "2dN",
+                    .savedE = "2hS"},
+                   c.points + 8, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Our 1NT raised to 2NT, then partner's three hearts: sixteen points and four hearts raise
+// to game.
+TEST_F(FifthCallContinuationTest, FourHeartsOverPartnersHeartsAfterOurNotrump) {
+    handPoints = 16;
+    reachFifth(
+        "AK2.Q432.K32.A32",
+        {.current = "3hN", .lastCall = "3hN", .lastBid = "3hN", .savedA = "1tS", .savedD = "2tN"},
+        24, false);
+    EXPECT_EQ(run(), "4h");
 }
 
 }  // namespace
