@@ -369,17 +369,20 @@ TEST_F(FifthCallContinuationTest, GameInPartnersRaisedMajor) {
 }
 
 // One heart, two diamonds, two hearts, three diamonds, no suit agreed and no game force: a
-// minimum passes; sixteen points with four diamonds raise to four, with three they pass.
+// minimum passes; sixteen points with four diamonds raise to four, with three they pass, or
+// bid 3NT while the side's strong-bid mark stands (the mark then served).
 TEST_F(FifthCallContinuationTest, PartnersRepeatedMinorWithoutAFit) {
     struct Case {
         std::string_view hand;
         int points;
+        bool strongMark;
         std::string expected;
     };
     const Case cases[] = {
-        {"A2.AKJ32.Q432.32", 15, "P"},
-        {"A2.AKJ32.Q432.32", 16, "4d"},
-        {"A32.AKJ32.Q43.32", 16, "P"},
+        {"A2.AKJ32.Q432.32", 15, false, "P"},
+        {"A2.AKJ32.Q432.32", 16, false, "4d"},
+        {"A32.AKJ32.Q43.32", 16, false, "P"},
+        {"A32.AKJ32.Q43.32", 16, true, "3t"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
@@ -392,7 +395,9 @@ TEST_F(FifthCallContinuationTest, PartnersRepeatedMinorWithoutAFit) {
                     .savedD = "2dN",
                     .savedE = "2hS"},
                    c.points + 8, false);
+        if (c.strongMark) setOurSideFlagB();
         EXPECT_EQ(run(), c.expected);
+        EXPECT_FALSE(ourSideFlagB());
     }
 }
 
