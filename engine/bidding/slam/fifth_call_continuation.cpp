@@ -96,13 +96,14 @@ Rank longCard(const Context& c, std::int32_t k) {
 
 // ---- Outcomes.
 
+
 // Rule 1. Their four-level game over our minor, with a long suit and shortness: bid on
 // in our suit.
 bool bidOnOverTheirGame(Context& c) {
     const AGlobal& g = rec();
     if (!isMinorLetter(c.highSuit) || c.gameForcing || !c.game || g.callLevel != '4' ||
-        g.callBidder == partnerLetter() || g.callBidder == g.actingLetter || c.longLength < 7 ||
-        !shortSomewhere()) {
+        g.callBidder == partnerLetter() || g.callBidder == g.actingLetter ||
+        c.longLength < 7 || !shortSomewhere()) {
         return false;
     }
     c.bid('1', c.highSuit);
@@ -147,7 +148,8 @@ bool clubsAfterOurJump(Context& c) {
         c.lastLevel != '3' || c.savedALevel != '1' || !ourSideMadeJumpBid()) {
         return false;
     }
-    if ((combined() >= 19 && c.longLength >= 7) || playingTricksLongSuit() + c.longLength >= 11) {
+    if ((combined() >= 19 && c.longLength >= 7) ||
+        playingTricksLongSuit() + c.longLength >= 11) {
         sharedGlobal().newBidLevel = '5';
     } else {
         c.pass();
@@ -192,9 +194,10 @@ bool passOverPartnersGame(const Context& c) {
         return true;
     }
     return !c.gameForcing && c.highSuit == kNoStrain && c.lastStrain == c.savedAStrain &&
-           c.savedDStrain != c.bidStrain && c.lastLevel == '4' && c.lastStrain != kNotrumpLetter &&
-           c.savedALevel == '1' && c.longLength <= 6 && h >= 12 && h <= 15 &&
-           !opponentsHaveBid(c) && noJumpFlags() && firstVoidSuit() == c.lastStrain;
+           c.savedDStrain != c.bidStrain && c.lastLevel == '4' &&
+           c.lastStrain != kNotrumpLetter && c.savedALevel == '1' && c.longLength <= 6 &&
+           h >= 12 && h <= 15 && !opponentsHaveBid(c) && noJumpFlags() &&
+           firstVoidSuit() == c.lastStrain;
 }
 
 // 2h. Partner's five of our minor over their Michaels cue bid, with the other minor stopped:
@@ -244,10 +247,11 @@ bool lastPassesOverPartnersGame(const Context& c) {
     }
     // Partner's four of our first suit over their weak two-level overcall.
     return plain && isMinorLetter(c.bidStrain) && c.lastStrain == c.savedAStrain &&
-           c.savedDStrain != c.bidStrain && c.lastLevel == '4' && c.lastStrain != kNotrumpLetter &&
-           c.savedALevel == '3' && c.longLength <= 6 && h >= 12 && h <= 15 && c.theirLevel == '2' &&
-           theirConvention("myweak_OvercallF") && !partnerMadeJumpShift() &&
-           !ourSideMadeJumpBid() && c.lastSuitLength >= 1 && !madeJumpShift() && longSuitIsMinor(c);
+           c.savedDStrain != c.bidStrain && c.lastLevel == '4' &&
+           c.lastStrain != kNotrumpLetter && c.savedALevel == '3' && c.longLength <= 6 &&
+           h >= 12 && h <= 15 && c.theirLevel == '2' && theirConvention("myweak_OvercallF") &&
+           !partnerMadeJumpShift() && !ourSideMadeJumpBid() && c.lastSuitLength >= 1 &&
+           !madeJumpShift() && longSuitIsMinor(c);
 }
 
 // Rule 2. Our long suit over partner's game: it is decided here, a pass or the long suit.
@@ -271,7 +275,8 @@ void longSuitOrPass(Context& c) {
 // Three aces, or two with the king on top of the long suit.
 bool acesForGerber(const Context& c) {
     const std::int32_t aces = aceCount();
-    return aces >= 3 || (aces == 2 && (longCard(c, 1) == kKing || longCard(c, 2) == kKing));
+    return aces >= 3 ||
+           (aces == 2 && (longCard(c, 1) == kKing || longCard(c, 2) == kKing));
 }
 
 // Partner's 3NT over his jump shift into the minor we raised, unopposed.
@@ -305,9 +310,10 @@ void rulesBesideTheLongSuit(Context& c) {
         !longSuitIsClubs(c) &&
         (isMajorLetter(c.longLetter) || (hasVoid() && hcp() >= 12) ||
          (!hasVoid() && hcp() >= 15))) {
-        const bool plainMinorHand =
-            ourConvention("myACOLF") == (c.savedAStrain == kNotrumpLetter) && c.longLength <= 6 &&
-            longSuitIsMinor(c) && !hasVoid() && !hasSingleton();
+        const bool plainMinorHand = ourConvention("myACOLF") ==
+                                        (c.savedAStrain == kNotrumpLetter) &&
+                                    c.longLength <= 6 && longSuitIsMinor(c) && !hasVoid() &&
+                                    !hasSingleton();
         if (!plainMinorHand) {
             c.bid('1', c.bidStrain);
             return;
@@ -316,8 +322,8 @@ void rulesBesideTheLongSuit(Context& c) {
     // Rule 6. Partner's 3NT over the suit we raised, unopposed, after our jump (his jump
     // shift not needed), with a long strong major and two aces: partner's suit.
     if (c.highSuit == kNoStrain && !opponentsHaveBid(c) && c.lastLevel == '3' &&
-        c.lastStrain == kNotrumpLetter && c.bidStrain == c.savedDStrain && combined() >= 19 &&
-        c.longLength >= 7 &&
+        c.lastStrain == kNotrumpLetter && c.bidStrain == c.savedDStrain &&
+        combined() >= 19 && c.longLength >= 7 &&
         (playingTricksLongSuit() + c.longLength >= 10 ||
          (playingTricksLongSuit() + c.longLength == 9 && longCard(c, 3) == kNine)) &&
         isMajorLetter(c.longLetter) && aceCount() >= 2 && ourSideMadeJumpBid() &&
@@ -377,15 +383,15 @@ void partnersSuitRepeated(Context& c) {
     // Rule 12. Partner's three of the minor after our take-out double and their bid, under the
     // modern take-out responses, with their suit unstopped: five of it.
     if (!c.decided && g.callLevel == '3' && isMinorLetter(c.bidStrain) &&
-        c.bidStrain == c.savedDStrain && c.savedDLevel != '2' && c.savedAStrain != kNotrumpLetter &&
-        c.gameForcing && c.savedDBy == 'Z' && theirSideBidFlag() &&
-        ourConvention("myModernTkOutResponseF") && !partnerMadeJumpShift() &&
-        !checkTheirTransferOrBrozel(false)) {
+        c.bidStrain == c.savedDStrain && c.savedDLevel != '2' &&
+        c.savedAStrain != kNotrumpLetter && c.gameForcing && c.savedDBy == 'Z' &&
+        theirSideBidFlag() && ourConvention("myModernTkOutResponseF") &&
+        !partnerMadeJumpShift() && !checkTheirTransferOrBrozel(false)) {
         c.bid('5', c.bidStrain);
     }
     // Rule 13. Partner's suit at the three level or below.
-    if (!c.decided && c.bidStrain == c.savedDStrain && g.callLevel <= '3' && c.savedALevel != '2' &&
-        c.savedAStrain != kNotrumpLetter && c.gameForcing) {
+    if (!c.decided && c.bidStrain == c.savedDStrain && g.callLevel <= '3' &&
+        c.savedALevel != '2' && c.savedAStrain != kNotrumpLetter && c.gameForcing) {
         // 13a. Seven cards in it and the tricks, partner's call in their suit: his suit.
         if (c.lastStrain == c.theirStrain && fit >= 7 &&
             playingTricksLongSuit() + c.longLength >= 10 && !partnerMadeJumpShift()) {
@@ -450,8 +456,8 @@ void fifthCallContinuation(char& strain) {
     }
     // Rule 8. Partner's 3NT after his jump shift, a two-suiter with a major: his suit.
     if (c.lastLevel == '3' && c.highSuit == kNoStrain && g.callLevel <= '4' &&
-        c.lastStrain == kNotrumpLetter && partnerMadeJumpShift() && c.gameForcing && !c.decided &&
-        isMajorLetter(twoSuiterBidSuit())) {
+        c.lastStrain == kNotrumpLetter && partnerMadeJumpShift() && c.gameForcing &&
+        !c.decided && isMajorLetter(twoSuiterBidSuit())) {
         c.bid('1', c.savedDStrain);
     }
     // Rule 9. Partner's 3NT in a game-forcing auction: pass.

@@ -60,10 +60,7 @@ TEST_F(FifthCallContinuationTest, BidsOnOverTheirGameWithALongMinor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachFifth(c.hand,
-                   {.current = "4sE",
-                    .lastCall = "3cN",
-                    .lastBid = "3cN",
-                    .savedA = "1cS",
+                   {.current = "4sE", .lastCall = "3cN", .lastBid = "3cN", .savedA = "1cS",
                     .highSuit = 'c'},
                    20, false);
         setCall(g.ewLastBid, "4sE");
@@ -83,13 +80,14 @@ TEST_F(FifthCallContinuationTest, LongSuitOverPartnersGame) {
     };
     const Case cases[] = {
         {"32.AKJT98.K3.Q32", false, "5h", 'h'},
-        {"32.AKJT98.K3.Q32", true, "P", 'h'},   // partner's raise of our spades over their bid
+        {"32.AKJT98.K3.Q32", true, "P", 'h'},  // partner's raise of our spades over their bid
         {"32.AKJ876.K3.Q32", false, "P", 'b'},  // the fourth heart too low: his game stands
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
-        reachFifth(c.hand, {.current = "4sN", .lastCall = "4sN", .lastBid = "4sN", .savedA = "2sS"},
-                   17, false);
+        reachFifth(c.hand,
+                   {.current = "4sN", .lastCall = "4sN", .lastBid = "4sN", .savedA = "2sS"}, 17,
+                   false);
         if (c.theyBid) setCall(g.ewLastBid, "3dE");
         EXPECT_EQ(run(), c.expected);
         EXPECT_EQ(strain, c.strain);
@@ -112,10 +110,7 @@ TEST_F(FifthCallContinuationTest, GerberOverPartnersThreeNotrump) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
         reachFifth(c.hand,
-                   {.current = "3tN",
-                    .lastCall = "3tN",
-                    .lastBid = "3tN",
-                    .savedA = "1cS",
+                   {.current = "3tN", .lastCall = "3tN", .lastBid = "3tN", .savedA = "1cS",
                     .savedD = "1hN"},
                    c.points, false);
         EXPECT_EQ(run(), c.expected);
@@ -148,12 +143,8 @@ TEST_F(FifthCallContinuationTest, PartnersNotrumpInAGameForcingAuction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         reachFifth(c.hand,
-                   {.current = c.current,
-                    .lastCall = c.current,
-                    .lastBid = c.current,
-                    .savedA = "1sS",
-                    .savedD = c.savedD,
-                    .highSuit = c.highSuit},
+                   {.current = c.current, .lastCall = c.current, .lastBid = c.current,
+                    .savedA = "1sS", .savedD = c.savedD, .highSuit = c.highSuit},
                    26, true);
         g.nsBlackwood = 1;
         g.nsRkc = 0;
@@ -179,12 +170,8 @@ TEST_F(FifthCallContinuationTest, PartnersSuitRepeatedInAGameForcingAuction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachFifth(c.hand,
-                   {.current = "3hN",
-                    .lastCall = "3hN",
-                    .lastBid = "3hN",
-                    .savedA = "1sS",
-                    .savedD = "2hS",
-                    .highSuit = 's'},
+                   {.current = "3hN", .lastCall = "3hN", .lastBid = "3hN", .savedA = "1sS",
+                    .savedD = "2hS", .highSuit = 's'},
                    26, true);
         EXPECT_EQ(run(), c.expected);
     }
@@ -207,10 +194,7 @@ TEST_F(FifthCallContinuationTest, PartnersThreeNotrumpAfterHisJumpShift) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.acol << " " << c.points);
         reachFifth("A2.K2.AQJ987.K32",
-                   {.current = "3tN",
-                    .lastCall = "3tN",
-                    .lastBid = "2dN",
-                    .savedA = "1hS",
+                   {.current = "3tN", .lastCall = "3tN", .lastBid = "2dN", .savedA = "1hS",
                     .savedD = "2dN"},
                    c.points, false);
         g.nsAcol = c.acol ? 1 : 0;
@@ -236,10 +220,7 @@ TEST_F(FifthCallContinuationTest, OurJumpAndALongMajorUnderPartnersThreeNotrump)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ourJump << " " << c.points);
         reachFifth("A2.AKQ8765.K2.32",
-                   {.current = "3tN",
-                    .lastCall = "3tN",
-                    .lastBid = "2dN",
-                    .savedA = "1hS",
+                   {.current = "3tN", .lastCall = "3tN", .lastBid = "2dN", .savedA = "1hS",
                     .savedD = "2dN"},
                    c.points, false);
         if (c.ourJump) setOurJumpBid();
@@ -266,10 +247,7 @@ TEST_F(FifthCallContinuationTest, PartnersRepeatOfOurMajor) {
         SCOPED_TRACE(c.label);
         handPoints = c.points;
         reachFifth("K32.AK2.AQ32.432",
-                   {.current = "3sN",
-                    .lastCall = "3sN",
-                    .lastBid = "3sN",
-                    .savedA = "1sS",
+                   {.current = "3sN", .lastCall = "3sN", .lastBid = "3sN", .savedA = "1sS",
                     .savedD = "2dN"},
                    16, false);
         if (c.partnerPassed) {
@@ -296,10 +274,7 @@ TEST_F(FifthCallContinuationTest, PartnersRepeatOfOurMinor) {
         SCOPED_TRACE(c.hand);
         handPoints = c.points;
         reachFifth(c.hand,
-                   {.current = "3dN",
-                    .lastCall = "3dN",
-                    .lastBid = "3dN",
-                    .savedA = "1dS",
+                   {.current = "3dN", .lastCall = "3dN", .lastBid = "3dN", .savedA = "1dS",
                     .savedD = "2cN"},
                    c.points, false);
         EXPECT_EQ(run(), c.expected);
@@ -330,12 +305,8 @@ TEST_F(FifthCallContinuationTest, PartnersMajorWithNoSuitNamed) {
         SCOPED_TRACE(c.label);
         handPoints = c.points;
         reachFifth(c.hand,
-                   {.current = c.current,
-                    .lastCall = c.current,
-                    .lastBid = c.current,
-                    .savedA = "1sS",
-                    .savedD = "2dN",
-                    .savedE = "1sS"},
+                   {.current = c.current, .lastCall = c.current, .lastBid = c.current,
+                    .savedA = "1sS", .savedD = "2dN", .savedE = "1sS"},
                    c.combined, false);
         g.nsBlackwood = 1;
         EXPECT_EQ(run(), c.expected);
@@ -357,12 +328,8 @@ TEST_F(FifthCallContinuationTest, GameInPartnersRaisedMajor) {
         SCOPED_TRACE(c.points);
         handPoints = c.points;
         reachFifth("A32.K32.Q432.K32",
-                   {.current = "3hN",
-                    .lastCall = "3hN",
-                    .lastBid = "3hN",
-                    .savedA = "1hS",
-                    .savedD = "2hN",
-                    .highSuit = 'h'},
+                   {.current = "3hN", .lastCall = "3hN", .lastBid = "3hN", .savedA = "1hS",
+                    .savedD = "2hN", .highSuit = 'h'},
                    c.points + 10, false);
         EXPECT_EQ(run(), c.expected);
     }
@@ -388,12 +355,8 @@ TEST_F(FifthCallContinuationTest, PartnersRepeatedMinorWithoutAFit) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
         handPoints = c.points;
         reachFifth(c.hand,
-                   {.current = "3dN",
-                    .lastCall = "3dN",
-                    .lastBid = "3dN",
-                    .savedA = "1hS",
-                    .savedD = "2dN",
-                    .savedE = "2hS"},
+                   {.current = "3dN", .lastCall = "3dN", .lastBid = "3dN", .savedA = "1hS",
+                    .savedD = "2dN", .savedE = "2hS"},
                    c.points + 8, false);
         if (c.strongMark) setOurSideFlagB();
         EXPECT_EQ(run(), c.expected);
@@ -410,6 +373,32 @@ TEST_F(FifthCallContinuationTest, FourHeartsOverPartnersHeartsAfterOurNotrump) {
         {.current = "3hN", .lastCall = "3hN", .lastBid = "3hN", .savedA = "1tS", .savedD = "2tN"},
         24, false);
     EXPECT_EQ(run(), "4h");
+}
+
+// Our 1NT raised to 2NT, then partner's three clubs: four clubs raise with sixteen points and
+// pass with a minimum and no four-card suit outside; four spades bid them with sixteen, and a
+// minimum with them bids 3NT, a jump to three over his suit bid at the three level.
+TEST_F(FifthCallContinuationTest, PartnersClubsAfterOurRaisedNotrump) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AK3.KQ3.KJ3.Q432", 16, "4c"},
+        {"AK3.KQ3.KJ3.Q432", 14, "P"},
+        {"AK32.KQ3.KJ3.Q32", 16, "3s"},
+        {"AK32.KQ3.KJ3.Q32", 14, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
+        handPoints = c.points;
+        reachFifth(c.hand,
+                   {.current = "3cN", .lastCall = "3cN", .lastBid = "3cN", .savedA = "1tS",
+                    .savedD = "2tN"},
+                   c.points + 8, false);
+        EXPECT_EQ(run(), c.expected);
+    }
 }
 
 }  // namespace
