@@ -168,7 +168,7 @@ void groupBRepeat(Context& c, const PartnersSuit& p) {
     }
 }
 
-// Rule 11b: partner's major with our last bid's suit up to six cards. True when decided.
+// Rule 11b: partner's major with our last bid's suit up to six cards.
 void partnersMajorGame(Context& c, const PartnersSuit& p) {
     const AGlobal& g = sharedGlobal();
     const char s = c.lastStrain;
@@ -229,7 +229,7 @@ void partnersMajorGame(Context& c, const PartnersSuit& p) {
 }
 
 // Group c, rules 10 to 12: partner back in the suit we raised, or in our first strain with
-// our values. True when group g is to follow.
+// our values. Nothing decided (rule 11d with game forcing) leaves the turn to group g.
 void groupC(Context& c, const PartnersSuit& p) {
     const AGlobal& g = sharedGlobal();
     const char s = c.lastStrain;
