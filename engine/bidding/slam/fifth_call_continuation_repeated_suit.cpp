@@ -159,9 +159,9 @@ bool newFiveCardSuit(Context& c, const RepeatedSuit& r) {
     const bool shortInS = !isMajorLetter(c.lastStrain) || !threeOrGoodTwo(r);
     if (shortInS && other == kHeartLetter && isMinorLetter(c.longLetter) &&
         c.bidStrain == kHeartLetter && r.length <= 1) {
-        c.bid('1', c.savedDStrain);
+        bidAndRaise(c, '1', c.savedDStrain);
     } else {
-        c.bid('1', other);
+        bidAndRaise(c, '1', other);
     }
     return true;
 }
@@ -230,9 +230,10 @@ void slamTryNotrumpOrPass(Context& c, const RepeatedSuit& r) {
         c.bid(g.userCallMeaningA ? '1' : '3', kNotrumpLetter);
         return;
     }
-    // 12g. Our seat holds the side's mark and a six-card suit: our last bid's suit again.
+    // 12g. Our seat holds the side's mark and a six-card suit: our last bid's suit again
+    // (partner's suit raised when it is his).
     if (ourSeatMark() == g.actingLetter && c.highSuit == kNoStrain && c.longLength >= 6) {
-        c.bid('1', c.bidStrain);
+        bidAndRaise(c, '1', c.bidStrain);
         return;
     }
     // 12h. Not game forcing: a pass, which the later rules do not undo.

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/bidding/slam/fifth_call_continuation.h"
+#include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/late_auction/late_call_fixture.h"
 
@@ -310,6 +311,42 @@ TEST_F(FifthCallContinuationTest, PartnersMajorWithNoSuitNamed) {
                    c.combined, false);
         g.nsBlackwood = 1;
         EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner back in our first major with no suit agreed: a bid in his suit agrees it. With 5-5
+// in the majors and a minimum of our own, rule 11's other five-card suit is his hearts; with
+// six spades, the side's seat mark ours and too little for game, rule 12g bids his spades
+// again.
+TEST_F(FifthCallContinuationTest, BidInPartnersRepeatedMajorAgreesIt) {
+    struct Case {
+        std::string_view label;
+        std::string_view hand;
+        LateAuction auction;
+        int points;
+        int combined;
+        bool ourSeatMark;
+        std::string expected;
+        char agreed;
+    };
+    const Case cases[] = {
+        {"rule 11: the other five-card suit is his", "AKJ43.AQ432.32.2",
+         {.current = "3hN", .lastCall = "3hN", .lastBid = "3hN", .savedA = "1hS",
+          .savedD = "1tN", .savedE = "1hS"},
+         15, 20, false, "4h", 'h'},
+        {"rule 12g: our six-card suit again", "AQJ432.K2.32.432",
+         {.current = "3sN", .lastCall = "3sN", .lastBid = "3sN", .savedA = "1sS",
+          .savedD = "2dN"},
+         12, 15, true, "4s", 's'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        handPoints = c.points;
+        reachFifth(c.hand, c.auction, c.combined, false);
+        g.levelAdvanced = 0;
+        if (c.ourSeatMark) recordOurSeatMark();
+        EXPECT_EQ(run(), c.expected);
+        EXPECT_EQ(ourHighestSuitBid(), c.agreed);
     }
 }
 
