@@ -391,7 +391,8 @@ void groupG(Context& c, const PartnersSuit& p) {
     } else if (!groupGLowLevel(c, p)) {
         return;
     }
-    if (c.decided && !c.passWanted && c.strain == s) raiseOurHighestSuitBid(s);
+    // A bid in partner's suit agrees it, even when an earlier rule's pass stands.
+    if (c.decided && c.strain == s && isSuitLetter(s)) raiseOurHighestSuitBid(s);
 }
 
 }  // namespace

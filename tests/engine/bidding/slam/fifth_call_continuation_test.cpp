@@ -350,6 +350,19 @@ TEST_F(FifthCallContinuationTest, BidInPartnersRepeatedMajorAgreesIt) {
     }
 }
 
+// One club, one heart, then partner's two clubs in a game-forcing auction: sixteen points with
+// a doubleton club want a pass, which stands over the four clubs the last raise rule chooses;
+// that choice still notes clubs as the side's suit.
+TEST_F(FifthCallContinuationTest, PassWantedStandsOverTheLastRaiseOfPartnersMinor) {
+    handPoints = 16;
+    reachFifth("AKJ54.AQ43.32.32",
+               {.current = "2cN", .lastCall = "2cN", .lastBid = "2cN", .savedA = "1cS",
+                .savedD = "1hN"},
+               20, true);
+    EXPECT_EQ(run(), "P");
+    EXPECT_EQ(ourHighestSuitBid(), 'c');
+}
+
 // Partner's three of the heart suit he raised, hearts agreed: thirteen points and three
 // hearts bid game; twelve points leave his three hearts.
 TEST_F(FifthCallContinuationTest, GameInPartnersRaisedMajor) {
