@@ -452,3 +452,60 @@ TEST_F(FifthCallContinuationTest, PartnersClubsAfterOurRaisedNotrump) {
 }
 
 }  // namespace
+
+// One diamond, partner's 2NT, no game force, our side's take-out double marked: twenty
+// high-card points with the first unbid suit stopped bid 3NT at once when the opponents have
+// a seat mark, so the side's strong-bid mark stays for the next call; without the seat mark
+// the hand bids game in diamonds and the close clears the mark.
+TEST_F(FifthCallContinuationTest, TwentyPointsOverPartnersTwoNotrumpAfterOurMinor) {
+    struct Case {
+        bool theirSeatMark;
+        std::string expected;
+        bool markKept;
+    };
+    const Case cases[] = {
+        {true, "3t", true},
+        {false, "4d", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theirSeatMark);
+        handPoints = 22;
+        reachFifth("AK2.KQ2.AKJ3.Q32",
+                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedA = "1dS",
+                    .savedD = "2tN", .highSuit = 'd'},
+                   30, false);
+        g.auctionFlagD = 1;
+        if (c.theirSeatMark) {
+            actAs(kEast);
+            recordOurSeatMark();
+            actAs(kSouth);
+        }
+        setOurSideFlagB();
+        EXPECT_EQ(run(), c.expected);
+        EXPECT_EQ(ourSideFlagB(), c.markKept);
+    }
+}
+
+// One club, partner's one heart and then 2NT, unopposed, no suit agreed and our side's
+// take-out double marked: fifteen points with six clubs bid 3NT; a point less leaves nothing
+// to say and the seat passes.
+TEST_F(FifthCallContinuationTest, LongMinorOverPartnersTwoNotrumpWithNoSuitAgreed) {
+    struct Case {
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {15, "3t"},
+        {14, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        handPoints = c.points;
+        reachFifth("K2.Q2.K32.AQJ432",
+                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedA = "1cS",
+                    .savedD = "1hN", .savedE = "2cS"},
+                   c.points + 11, false);
+        g.auctionFlagD = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
