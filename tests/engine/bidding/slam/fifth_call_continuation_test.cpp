@@ -509,3 +509,51 @@ TEST_F(FifthCallContinuationTest, LongMinorOverPartnersTwoNotrumpWithNoSuitAgree
         EXPECT_EQ(run(), c.expected);
     }
 }
+
+// One club, one diamond, one heart, one spade: all four suits named by the side, unopposed,
+// our side's take-out double marked. Four spades raise them, a jump to three with sixteen
+// points.
+TEST_F(FifthCallContinuationTest, PartnersSpadesWithAllFourSuitsNamed) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"KJ32.AQ32.2.KJ32", 16, "3s"},
+        {"KJ32.AQ32.2.KJ32", 14, "2s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
+        handPoints = c.points;
+        reachFifth(c.hand,
+                   {.current = "1sN", .lastCall = "1sN", .lastBid = "1sN", .savedA = "1cS",
+                    .savedD = "1dN", .savedE = "1hS"},
+                   c.points + 8, false);
+        g.auctionFlagD = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's one diamond, our one heart, partner's one spade, with our clubs as the last bid of
+// our own: all four suits named, and short in spades the hand bids notrump with no suit longer
+// than four, its clubs again with five.
+TEST_F(FifthCallContinuationTest, ShortInPartnersSpadesAfterClubsDiamondsHearts) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"K32.AQ32.32.KJ32", "1t"},
+        {"K32.AQ3.32.KJ432", "2c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        handPoints = 14;
+        reachFifth(c.hand,
+                   {.current = "1sN", .lastCall = "1sN", .lastBid = "1cS", .savedA = "1dN",
+                    .savedD = "1hS", .savedE = "1sN"},
+                   22, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
