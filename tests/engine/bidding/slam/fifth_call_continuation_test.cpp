@@ -557,3 +557,27 @@ TEST_F(FifthCallContinuationTest, ShortInPartnersSpadesAfterClubsDiamondsHearts)
         EXPECT_EQ(run(), c.expected);
     }
 }
+
+// One heart, partner's two diamonds raised, then his four diamonds, our side's take-out
+// double marked: sixteen points go on to five diamonds after our jump, and pass without it.
+TEST_F(FifthCallContinuationTest, PartnersFourOfOurRaisedMinor) {
+    struct Case {
+        bool ourJump;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, "5d"},
+        {false, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ourJump);
+        handPoints = 16;
+        reachFifth("A2.AKJ32.Q432.32",
+                   {.current = "4dN", .lastCall = "4dN", .lastBid = "4dN", .savedA = "1hS",
+                    .savedD = "2dN", .highSuit = 'd'},
+                   26, false);
+        g.auctionFlagD = 1;
+        if (c.ourJump) setOurJumpBid();
+        EXPECT_EQ(run(), c.expected);
+    }
+}
