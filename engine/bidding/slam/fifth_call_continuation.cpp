@@ -96,15 +96,6 @@ Rank longCard(const Context& c, std::int32_t k) {
 
 // ---- Outcomes.
 
-void bid(Context& c, char level, char strain) {
-    sharedGlobal().newBidLevel = level;
-    c.strain = strain;
-    c.decided = 1;
-}
-void pass(Context& c) {
-    c.decided = 1;
-    c.passWanted = 1;
-}
 
 // Rule 1. Their four-level game over our minor, with a long suit and shortness: bid on
 // in our suit.
@@ -115,7 +106,7 @@ bool bidOnOverTheirGame(Context& c) {
         c.longLength < 7 || !shortSomewhere()) {
         return false;
     }
-    bid(c, '1', c.highSuit);
+    c.bid('1', c.highSuit);
     return true;
 }
 
@@ -139,11 +130,11 @@ bool jumpAuctionMinorOverThreeNotrump(Context& c) {
     const bool ourClubJump = ourSideMadeJumpBid() && longSuitIsClubs(c);
     if (!partnerMadeJumpShift() && !ourClubJump) return false;
     if (!hasVoid() && !ourClubJump) {
-        pass(c);
+        c.pass();
     } else if (!hasVoid() && ourClubJump && c.bidStrain == kClubLetter &&
                c.savedDStrain == kClubLetter && c.savedALevel == '1' && c.savedDLevel == '3' &&
                c.highSuit == kNoStrain && combined() < 22) {
-        pass(c);
+        c.pass();
     } else {
         c.strain = c.longLetter;
         sharedGlobal().newBidLevel = '5';
@@ -161,7 +152,7 @@ bool clubsAfterOurJump(Context& c) {
         playingTricksLongSuit() + c.longLength >= 11) {
         sharedGlobal().newBidLevel = '5';
     } else {
-        pass(c);
+        c.pass();
     }
     return true;
 }
@@ -270,12 +261,12 @@ void longSuitOrPass(Context& c) {
     if (jumpAuctionMinorOverThreeNotrump(c)) return;
     if (clubsAfterOurJump(c)) return;
     if (passOverPartnersGame(c)) {
-        pass(c);
+        c.pass();
         return;
     }
     if (slamOverTheirMichaels(c)) return;
     if (lastPassesOverPartnersGame(c)) {
-        pass(c);
+        c.pass();
         return;
     }
     sharedGlobal().newBidLevel = '1';
@@ -302,14 +293,14 @@ void rulesBesideTheLongSuit(Context& c) {
         isMinorLetter(c.savedAStrain) && c.savedDLevel == '1' && combined() >= 19 &&
         c.longLength >= 6 && acesForGerber(c) && (!hasVoid() || hcp() >= 19)) {
         suspendConventionSwitches();
-        bid(c, '4', kClubLetter);
+        c.bid('4', kClubLetter);
         return;
     }
     // Rule 4. Partner's 3NT after his jump shift, no more than game values, a plain minor
     // hand, Acol: pass.
     if (partnersNotrumpAfterJumpShift(c) && combined() <= 15 && c.longLength <= 6 &&
         longSuitIsMinor(c) && !hasVoid() && !hasSingleton() && ourConvention("myACOLF")) {
-        pass(c);
+        c.pass();
         return;
     }
     // Rule 5. The same auction with a six-card suit other than clubs and the values: back to
@@ -324,7 +315,7 @@ void rulesBesideTheLongSuit(Context& c) {
                                     c.longLength <= 6 && longSuitIsMinor(c) && !hasVoid() &&
                                     !hasSingleton();
         if (!plainMinorHand) {
-            bid(c, '1', c.bidStrain);
+            c.bid('1', c.bidStrain);
             return;
         }
     }
@@ -337,11 +328,11 @@ void rulesBesideTheLongSuit(Context& c) {
          (playingTricksLongSuit() + c.longLength == 9 && longCard(c, 3) == kNine)) &&
         isMajorLetter(c.longLetter) && aceCount() >= 2 && ourSideMadeJumpBid() &&
         !ourSideMadeTwoOverOne()) {
-        bid(c, '1', c.bidStrain);
+        c.bid('1', c.bidStrain);
         return;
     }
     // Rule 7. A game reached without game-forcing values: pass.
-    if (c.game && !c.gameForcing) pass(c);
+    if (c.game && !c.gameForcing) c.pass();
 }
 
 // Rule 10. Partner's notrump in a game-forcing auction. True when the routine has made its
@@ -353,7 +344,7 @@ bool overPartnersNotrump(Context& c) {
     }
     // 10a. Our jump shift has said it all: pass.
     if (madeJumpShift()) {
-        pass(c);
+        c.pass();
         return false;
     }
     // 10b. Partner's 4NT asks for aces: the answer.
@@ -364,13 +355,13 @@ bool overPartnersNotrump(Context& c) {
     }
     // 10c. A jump to game in our major, our long suit, or notrump.
     if (g.userCallMeaningA && isMajorLetter(c.highSuit) && g.callLevel == '2') {
-        bid(c, '4', c.highSuit);
+        c.bid('4', c.highSuit);
         setOurJumpBid();
     } else if (g.userCallMeaningA && c.highSuit == kNoStrain && g.callLevel == '2' &&
                c.longLength >= 6) {
-        bid(c, '1', c.bidStrain);
+        c.bid('1', c.bidStrain);
     } else {
-        bid(c, '1', kNotrumpLetter);
+        c.bid('1', kNotrumpLetter);
     }
     return false;
 }
@@ -383,9 +374,9 @@ void partnersSuitRepeated(Context& c) {
     // Rule 11. Eight cards in it: game in the suit.
     if (c.bidStrain == c.savedDStrain && c.gameForcing && fit >= 8) {
         if (!c.decided && isMinorLetter(c.lastStrain)) {
-            bid(c, '5', c.bidStrain);
+            c.bid('5', c.bidStrain);
         } else if (!c.decided && isMajorLetter(c.lastStrain)) {
-            bid(c, '4', c.bidStrain);
+            c.bid('4', c.bidStrain);
         }
         return;
     }
@@ -396,7 +387,7 @@ void partnersSuitRepeated(Context& c) {
         c.savedAStrain != kNotrumpLetter && c.gameForcing && c.savedDBy == 'Z' &&
         theirSideBidFlag() && ourConvention("myModernTkOutResponseF") &&
         !partnerMadeJumpShift() && !checkTheirTransferOrBrozel(false)) {
-        bid(c, '5', c.bidStrain);
+        c.bid('5', c.bidStrain);
     }
     // Rule 13. Partner's suit at the three level or below.
     if (!c.decided && c.bidStrain == c.savedDStrain && g.callLevel <= '3' &&
@@ -404,10 +395,10 @@ void partnersSuitRepeated(Context& c) {
         // 13a. Seven cards in it and the tricks, partner's call in their suit: his suit.
         if (c.lastStrain == c.theirStrain && fit >= 7 &&
             playingTricksLongSuit() + c.longLength >= 10 && !partnerMadeJumpShift()) {
-            bid(c, '1', c.bidStrain);
+            c.bid('1', c.bidStrain);
         } else if (fit < 8 && !partnerMadeJumpShift()) {
             // 13b. Otherwise notrump.
-            bid(c, '1', kNotrumpLetter);
+            c.bid('1', kNotrumpLetter);
         }
     }
 }
@@ -442,6 +433,12 @@ void close(Context& c) {
 
 }  // namespace
 
+void FifthContinuationContext::bid(char level, char chosen) {
+    sharedGlobal().newBidLevel = level;
+    strain = chosen;
+    decided = 1;
+}
+
 void fifthCallContinuation(char& strain) {
     AGlobal& g = sharedGlobal();
     Context c(strain);
@@ -461,15 +458,25 @@ void fifthCallContinuation(char& strain) {
     if (c.lastLevel == '3' && c.highSuit == kNoStrain && g.callLevel <= '4' &&
         c.lastStrain == kNotrumpLetter && partnerMadeJumpShift() && c.gameForcing &&
         !c.decided && isMajorLetter(twoSuiterBidSuit())) {
-        bid(c, '1', c.savedDStrain);
+        c.bid('1', c.savedDStrain);
     }
     // Rule 9. Partner's 3NT in a game-forcing auction: pass.
     if (c.lastLevel == '3' && c.lastStrain == kNotrumpLetter && c.gameForcing && !c.decided) {
-        pass(c);
+        c.pass();
     }
     // Rule 10.
     if (overPartnersNotrump(c)) return;
     // Rules 11 to 13.
     partnersSuitRepeated(c);
+    // Group M.
+    partnersRepeatedSuitRules(c);
+    // Groups a, b, c and g.
+    partnersSuitSupportRules(c);
+    // Groups h and T; a pass recorded at once ends the routine.
+    fourSuitAndPointCountRules(c);
+    if (c.finished) return;
+    // Groups U and V; a call made at once ends the routine.
+    gameForcingAndRaiseRules(c);
+    if (c.finished) return;
     close(c);
 }

@@ -9,6 +9,7 @@ struct FifthContinuationContext {
     char& strain;       // the caller's strain character: 'b' until a strain is chosen
     Flag decided = 0;
     Flag passWanted = 0;  // a rule wants a pass: the close records it
+    Flag finished = 0;    // a call was made at once: no later group and no close run
 
     Flag gameForcing = 0;              // GF
     char lastStrain = kUnset;          // S: our side's last call
@@ -35,4 +36,23 @@ struct FifthContinuationContext {
     bool game = false;                 // the current call is a game
 
     explicit FifthContinuationContext(char& chosen) : strain(chosen) {}
+
+    // Bid `level` `chosen` ('1' the cheapest legal level): decided, the pass flag clear.
+    void bid(char level, char chosen);
+    // A pass: decided, and the close records it.
+    void pass() {
+        decided = 1;
+        passWanted = 1;
+    }
 };
+
+// The rule groups after rule 13, each run on the values read at entry.
+// Group M: partner's last call repeats our saved call A's strain.
+void partnersRepeatedSuitRules(FifthContinuationContext& c);
+// Groups a, b, c and g: support for partner's suit, a minimum's pass, game, and the last
+// raises and notrump bids.
+void partnersSuitSupportRules(FifthContinuationContext& c);
+// Groups h and T: partner's spades with all four suits named, then the point-count rules.
+void fourSuitAndPointCountRules(FifthContinuationContext& c);
+// Groups U and V: game-forcing and raise rules before the close; a call may be made at once.
+void gameForcingAndRaiseRules(FifthContinuationContext& c);

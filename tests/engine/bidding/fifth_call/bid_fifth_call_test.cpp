@@ -65,8 +65,9 @@ TEST_F(BidFifthCallTest, GerberReplyAndNothingElse) {
 // Rule 4: with Acol, after our 2NT rebid and partner's three-level return to our first suit in
 // a quiet auction, fewer than 19 HCP pass, and the refusal mark stays for the next stage. When
 // rule 4 does not apply the later rules decide: with these flat hands the fallback rules' rule
-// 271 hands the turn to the slam conversation's step, whose fifth-call continuation chooses
-// nothing over partner's clubs and passes, with no refusal mark.
+// 271 hands the turn to the slam conversation's step, whose fifth-call continuation answers
+// partner's return to our clubs (its group M): 3NT with a balanced sixteen or more (rule 5),
+// five clubs with eighteen points and three clubs (rule 4); no refusal mark.
 TEST_F(BidFifthCallTest, AcolMinimumPassesPartnersPreference) {
     struct Case {
         const char* what;
@@ -78,9 +79,9 @@ TEST_F(BidFifthCallTest, AcolMinimumPassesPartnersPreference) {
     };
     const Case cases[] = {
         {"Acol, 18 HCP", "AK3.KQ2.KJ2.Q432", true, "2tS", "P", true},
-        {"Acol off: the later rules", "AK3.KQ2.KJ2.Q432", false, "2tS", "P", false},
-        {"19 HCP: the later rules", "AK3.KQ2.KQ2.Q432", true, "2tS", "P", false},
-        {"our rebid was not 2NT: the later rules", "AK3.KQ2.KJ2.Q432", true, "2hS", "P", false},
+        {"Acol off: the later rules", "AK3.KQ2.KJ2.Q432", false, "2tS", "3t", false},
+        {"19 HCP: the later rules", "AK3.KQ2.KQ2.Q432", true, "2tS", "5c", false},
+        {"our rebid was not 2NT: the later rules", "AK3.KQ2.KJ2.Q432", true, "2hS", "3t", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/bidding/slam/fifth_call_continuation.h"
+#include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/late_auction/late_call_fixture.h"
 
@@ -33,6 +34,13 @@ protected:
     static void partnerJumpShifted(char suit) {
         actAs(kNorth);
         setJumpShift(suit);
+        actAs(kSouth);
+    }
+
+    // North a passed hand, marked for South to see.
+    static void partnerPassedHand() {
+        actAs(kNorth);
+        markPassedHand();
         actAs(kSouth);
     }
 
@@ -221,4 +229,355 @@ TEST_F(FifthCallContinuationTest, OurJumpAndALongMajorUnderPartnersThreeNotrump)
     }
 }
 
+// Partner's three of our opened spades after his two diamonds: sixteen points and three
+// spades make game with partner unpassed; with partner passed a balanced hand bids notrump;
+// fifteen points let the call stand.
+TEST_F(FifthCallContinuationTest, PartnersRepeatOfOurMajor) {
+    struct Case {
+        std::string_view label;
+        int points;
+        bool partnerPassed;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"game with a fit", 16, false, "4s"},
+        {"partner passed: notrump", 16, true, "3t"},
+        {"fifteen points: pass", 15, false, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        handPoints = c.points;
+        reachFifth("K32.AK2.AQ32.432",
+                   {.current = "3sN", .lastCall = "3sN", .lastBid = "3sN", .savedA = "1sS",
+                    .savedD = "2dN"},
+                   16, false);
+        if (c.partnerPassed) {
+            partnerPassedHand();
+            preamble();
+        }
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's three of our opened diamonds after his two clubs: eighteen points and three
+// diamonds bid five; sixteen points with a doubleton want a pass that the later rules keep.
+TEST_F(FifthCallContinuationTest, PartnersRepeatOfOurMinor) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"A32.AK2.QJ32.K32", 18, "5d"},
+        {"AKJ54.AQ432.32.2", 16, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        handPoints = c.points;
+        reachFifth(c.hand,
+                   {.current = "3dN", .lastCall = "3dN", .lastBid = "3dN", .savedA = "1dS",
+                    .savedD = "2cN"},
+                   c.points, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// No suit named by the side and partner back in our first major with our last suit shown
+// again: short in his major a minimum bids 2NT with the unbid suits held, or passes with
+// fourteen combined; a strong 4-4-4-1 with a singleton king asks for aces at the three level
+// (with seventeen combined it goes back to his major), sixteen points bid 3NT.
+TEST_F(FifthCallContinuationTest, PartnersMajorWithNoSuitNamed) {
+    struct Case {
+        std::string_view label;
+        std::string_view hand;
+        std::string_view current;
+        int points;
+        int combined;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"minimum: 2NT", "2.KQ32.A5432.KJ2", "2sN", 15, 15, "2t"},
+        {"fourteen combined: pass", "2.KQ32.A5432.KJ2", "2sN", 15, 14, "P"},
+        {"strong 4-4-4-1: the ace ask", "K.AKJ5.AQ43.K432", "3sN", 19, 16, "4t"},
+        {"seventeen combined: his major again", "K.AKJ5.AQ43.K432", "3sN", 19, 19, "4s"},
+        {"sixteen: 3NT", "2.AKJ5.AQ43.K432", "3sN", 16, 16, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        handPoints = c.points;
+        reachFifth(c.hand,
+                   {.current = c.current, .lastCall = c.current, .lastBid = c.current,
+                    .savedA = "1sS", .savedD = "2dN", .savedE = "1sS"},
+                   c.combined, false);
+        g.nsBlackwood = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner back in our first major with no suit agreed: a bid in his suit agrees it. With 5-5
+// in the majors and a minimum of our own, rule 11's other five-card suit is his hearts; with
+// six spades, the side's seat mark ours and too little for game, rule 12g bids his spades
+// again.
+TEST_F(FifthCallContinuationTest, BidInPartnersRepeatedMajorAgreesIt) {
+    struct Case {
+        std::string_view label;
+        std::string_view hand;
+        LateAuction auction;
+        int points;
+        int combined;
+        bool ourSeatMark;
+        std::string expected;
+        char agreed;
+    };
+    const Case cases[] = {
+        {"rule 11: the other five-card suit is his", "AKJ43.AQ432.32.2",
+         {.current = "3hN", .lastCall = "3hN", .lastBid = "3hN", .savedA = "1hS",
+          .savedD = "1tN", .savedE = "1hS"},
+         15, 20, false, "4h", 'h'},
+        {"rule 12g: our six-card suit again", "AQJ432.K2.32.432",
+         {.current = "3sN", .lastCall = "3sN", .lastBid = "3sN", .savedA = "1sS",
+          .savedD = "2dN"},
+         12, 15, true, "4s", 's'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        handPoints = c.points;
+        reachFifth(c.hand, c.auction, c.combined, false);
+        g.levelAdvanced = 0;
+        if (c.ourSeatMark) recordOurSeatMark();
+        EXPECT_EQ(run(), c.expected);
+        EXPECT_EQ(ourHighestSuitBid(), c.agreed);
+    }
+}
+
+// One club, one heart, then partner's two clubs in a game-forcing auction: sixteen points with
+// a doubleton club want a pass, which stands over the four clubs the last raise rule chooses;
+// that choice still notes clubs as the side's suit.
+TEST_F(FifthCallContinuationTest, PassWantedStandsOverTheLastRaiseOfPartnersMinor) {
+    handPoints = 16;
+    reachFifth("AKJ54.AQ43.32.32",
+               {.current = "2cN", .lastCall = "2cN", .lastBid = "2cN", .savedA = "1cS",
+                .savedD = "1hN"},
+               20, true);
+    EXPECT_EQ(run(), "P");
+    EXPECT_EQ(ourHighestSuitBid(), 'c');
+}
+
+// Partner's three of the heart suit he raised, hearts agreed: thirteen points and three
+// hearts bid game; twelve points leave his three hearts.
+TEST_F(FifthCallContinuationTest, GameInPartnersRaisedMajor) {
+    struct Case {
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {14, "4h"},
+        {12, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        handPoints = c.points;
+        reachFifth("A32.K32.Q432.K32",
+                   {.current = "3hN", .lastCall = "3hN", .lastBid = "3hN", .savedA = "1hS",
+                    .savedD = "2hN", .highSuit = 'h'},
+                   c.points + 10, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// One heart, two diamonds, two hearts, three diamonds, no suit agreed and no game force: a
+// minimum passes; sixteen points with four diamonds raise to four, with three they pass, or
+// bid 3NT while the side's strong-bid mark stands (the mark then served).
+TEST_F(FifthCallContinuationTest, PartnersRepeatedMinorWithoutAFit) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        bool strongMark;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"A2.AKJ32.Q432.32", 15, false, "P"},
+        {"A2.AKJ32.Q432.32", 16, false, "4d"},
+        {"A32.AKJ32.Q43.32", 16, false, "P"},
+        {"A32.AKJ32.Q43.32", 16, true, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
+        handPoints = c.points;
+        reachFifth(c.hand,
+                   {.current = "3dN", .lastCall = "3dN", .lastBid = "3dN", .savedA = "1hS",
+                    .savedD = "2dN", .savedE = "2hS"},
+                   c.points + 8, false);
+        if (c.strongMark) setOurSideFlagB();
+        EXPECT_EQ(run(), c.expected);
+        EXPECT_FALSE(ourSideFlagB());
+    }
+}
+
+// Our 1NT raised to 2NT, then partner's three hearts: sixteen points and four hearts raise
+// to game.
+TEST_F(FifthCallContinuationTest, FourHeartsOverPartnersHeartsAfterOurNotrump) {
+    handPoints = 16;
+    reachFifth(
+        "AK2.Q432.K32.A32",
+        {.current = "3hN", .lastCall = "3hN", .lastBid = "3hN", .savedA = "1tS", .savedD = "2tN"},
+        24, false);
+    EXPECT_EQ(run(), "4h");
+}
+
+// Our 1NT raised to 2NT, then partner's three clubs: four clubs raise with sixteen points and
+// pass with a minimum and no four-card suit outside; four spades bid them with sixteen, and a
+// minimum with them bids 3NT, a jump to three over his suit bid at the three level.
+TEST_F(FifthCallContinuationTest, PartnersClubsAfterOurRaisedNotrump) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AK3.KQ3.KJ3.Q432", 16, "4c"},
+        {"AK3.KQ3.KJ3.Q432", 14, "P"},
+        {"AK32.KQ3.KJ3.Q32", 16, "3s"},
+        {"AK32.KQ3.KJ3.Q32", 14, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
+        handPoints = c.points;
+        reachFifth(c.hand,
+                   {.current = "3cN", .lastCall = "3cN", .lastBid = "3cN", .savedA = "1tS",
+                    .savedD = "2tN"},
+                   c.points + 8, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
 }  // namespace
+
+// One diamond, partner's 2NT, no game force, our side's take-out double marked: twenty
+// high-card points with the first unbid suit stopped bid 3NT at once when the opponents have
+// a seat mark, so the side's strong-bid mark stays for the next call; without the seat mark
+// the hand bids game in diamonds and the close clears the mark.
+TEST_F(FifthCallContinuationTest, TwentyPointsOverPartnersTwoNotrumpAfterOurMinor) {
+    struct Case {
+        bool theirSeatMark;
+        std::string expected;
+        bool markKept;
+    };
+    const Case cases[] = {
+        {true, "3t", true},
+        {false, "4d", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theirSeatMark);
+        handPoints = 22;
+        reachFifth("AK2.KQ2.AKJ3.Q32",
+                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedA = "1dS",
+                    .savedD = "2tN", .highSuit = 'd'},
+                   30, false);
+        g.auctionFlagD = 1;
+        if (c.theirSeatMark) {
+            actAs(kEast);
+            recordOurSeatMark();
+            actAs(kSouth);
+        }
+        setOurSideFlagB();
+        EXPECT_EQ(run(), c.expected);
+        EXPECT_EQ(ourSideFlagB(), c.markKept);
+    }
+}
+
+// One club, partner's one heart and then 2NT, unopposed, no suit agreed and our side's
+// take-out double marked: fifteen points with six clubs bid 3NT; a point less leaves nothing
+// to say and the seat passes.
+TEST_F(FifthCallContinuationTest, LongMinorOverPartnersTwoNotrumpWithNoSuitAgreed) {
+    struct Case {
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {15, "3t"},
+        {14, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        handPoints = c.points;
+        reachFifth("K2.Q2.K32.AQJ432",
+                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedA = "1cS",
+                    .savedD = "1hN", .savedE = "2cS"},
+                   c.points + 11, false);
+        g.auctionFlagD = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// One club, one diamond, one heart, one spade: all four suits named by the side, unopposed,
+// our side's take-out double marked. Four spades raise them, a jump to three with sixteen
+// points.
+TEST_F(FifthCallContinuationTest, PartnersSpadesWithAllFourSuitsNamed) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"KJ32.AQ32.2.KJ32", 16, "3s"},
+        {"KJ32.AQ32.2.KJ32", 14, "2s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
+        handPoints = c.points;
+        reachFifth(c.hand,
+                   {.current = "1sN", .lastCall = "1sN", .lastBid = "1sN", .savedA = "1cS",
+                    .savedD = "1dN", .savedE = "1hS"},
+                   c.points + 8, false);
+        g.auctionFlagD = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's one diamond, our one heart, partner's one spade, with our clubs as the last bid of
+// our own: all four suits named, and short in spades the hand bids notrump with no suit longer
+// than four, its clubs again with five.
+TEST_F(FifthCallContinuationTest, ShortInPartnersSpadesAfterClubsDiamondsHearts) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"K32.AQ32.32.KJ32", "1t"},
+        {"K32.AQ3.32.KJ432", "2c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        handPoints = 14;
+        reachFifth(c.hand,
+                   {.current = "1sN", .lastCall = "1sN", .lastBid = "1cS", .savedA = "1dN",
+                    .savedD = "1hS", .savedE = "1sN"},
+                   22, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// One heart, partner's two diamonds raised, then his four diamonds, our side's take-out
+// double marked: sixteen points go on to five diamonds after our jump, and pass without it.
+TEST_F(FifthCallContinuationTest, PartnersFourOfOurRaisedMinor) {
+    struct Case {
+        bool ourJump;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, "5d"},
+        {false, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ourJump);
+        handPoints = 16;
+        reachFifth("A2.AKJ32.Q432.32",
+                   {.current = "4dN", .lastCall = "4dN", .lastBid = "4dN", .savedA = "1hS",
+                    .savedD = "2dN", .highSuit = 'd'},
+                   26, false);
+        g.auctionFlagD = 1;
+        if (c.ourJump) setOurJumpBid();
+        EXPECT_EQ(run(), c.expected);
+    }
+}
