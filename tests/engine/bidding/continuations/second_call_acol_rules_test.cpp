@@ -26,7 +26,27 @@ struct Row {
     const char* expected;
     int own = -1;  // when not negative, stands for South's points
     bool limitRaises = false;
+    void (*setup)(AGlobal&) = nullptr;  // further switches and marks
 };
+
+void advanced(AGlobal& g) {
+    g.levelAdvanced = 1;
+}
+void advancedWeakJumps(AGlobal& g) {
+    g.levelAdvanced = 1;
+    g.nsWeakOvercall = 1;
+    g.alertWkJpOvercall = 1;
+}
+void weakJumpsOnly(AGlobal& g) {
+    g.nsWeakOvercall = 1;
+}
+void truscottAlert(AGlobal& g) {
+    g.alertTruscottB = 1;
+}
+// Our side's negative double marked (the branch reads the mark, whatever call set it).
+void afterOurDouble(AGlobal& g) {
+    g.auctionCharB = 'S';
+}
 
 class SecondCallAcolRulesTest : public AuctionTest {
 protected:
@@ -41,6 +61,7 @@ protected:
         stageRoutinePreamble(PreambleMarks::KeepAsFound);  // the hand valued as the callers do
         g.combinedPoints = r.combined;
         if (r.own >= 0) g.bidderPoints = r.own;
+        if (r.setup != nullptr) r.setup(g);
         const std::size_t before = g.auctionHistory.size();
         secondCallAcolRules();
         if (g.auctionHistory.size() == before) return "none";
@@ -138,6 +159,88 @@ TEST_F(SecondCallAcolRulesTest, NoRaiseOfPartnersDouble) {
     check({
         {"five diamonds to the king-queen-jack, 8 losers: pass", "32.Q32.KQJ32.432",
          {"P", "2d", "P", "P", "X", "P"}, true, false, 8, "P", 8},
+    });
+}
+
+// Strong hands with the modern take-out responses. Over their double of partner's 1H: the 2NT
+// raise with four hearts when a good four-card spade suit is free; without the free major, on
+// to the jump raise. Over his minor: five of it with five cards to the jack second and 15
+// combined; with our double marked over their 1S, the double with five good hearts (the other
+// major), the hearts with weaker ones; without it a balanced hand short in his minor doubles
+// their 1S. A two-suiter at the Advanced level bids its higher suit.
+TEST_F(SecondCallAcolRulesTest, StrongHandsWithModernResponses) {
+    check({
+        {"four hearts, K-J fourth of spades: 2NT", "KJ32.K432.A32.32", {"1h", "x"}, true, false,
+         22, "2t", -1, false, truscottAlert},
+        {"four hearts, no free major: the jump raise", "K32.K432.A32.432", {"1h", "x"}, true,
+         false, 22, "3h"},
+        {"A-K-J fifth of diamonds, 18 combined: 5D", "32.432.AKJ32.K32", {"1d", "2c"}, true,
+         false, 18, "5d"},
+        {"our double marked, A-K-J fifth of hearts: double", "32.AKJ54.Q32.K32", {"1c", "1s"},
+         true, false, 24, "Db", -1, false, afterOurDouble},
+        {"our double marked, Q-10 fifth of hearts: 2H", "32.QT954.K32.AK2", {"1c", "1s"}, true,
+         false, 24, "2h", -1, false, afterOurDouble},
+        {"balanced 11, three diamonds over 1D-1S: double", "KJ3.K432.Q32.Q32", {"1d", "1s"}, true,
+         false, 22, "Db"},
+        {"5-5 in the minors at the Advanced level: diamonds", "2.32.AKJ32.KQ432", {"1h", "1s"},
+         true, false, 24, "2d", -1, false, advanced},
+    });
+}
+
+// The Truscott alert marks the 2NT raise only when its switch is on.
+TEST_F(SecondCallAcolRulesTest, TwoNotrumpRaiseAlert) {
+    run({"alert on", "KJ32.K432.A32.32", {"1h", "x"}, true, false, 22, "2t", -1, false,
+         truscottAlert});
+    EXPECT_EQ(g.callAlertFlags[kAlertTruscott], 1);
+    run({"alert off", "KJ32.K432.A32.32", {"1h", "x"}, true, false, 22, "2t"});
+    EXPECT_EQ(g.callAlertFlags[kAlertTruscott], 0);
+}
+
+// A strong hand that none of the rules places (ten points, five diamonds, short in partner's
+// hearts, nothing in their spades) passes rather than leave its turn without a call.
+TEST_F(SecondCallAcolRulesTest, StrongHandWithNoCallPasses) {
+    check({
+        {"five diamonds, two hearts over 1H-1S: pass", "32.32.AKJ32.Q432", {"1h", "1s"}, true,
+         false, 22, "P"},
+    });
+}
+
+// The last weak hands. Six hearts to the king-ten over 1C-1S: the weak jump at the Advanced level
+// with weak jump overcalls, its alert on; below it the cheapest hearts (the suit is not good
+// enough to jump). Under 6 points: the pre-emptive jump raise with four hearts over their
+// double, a pass with three small.
+TEST_F(SecondCallAcolRulesTest, LastWeakHandsWithModernResponses) {
+    check({
+        {"K-10 sixth of hearts, Advanced, weak jumps: 3H", "2.KT5432.AQ2.432", {"1c", "1s"},
+         true, false, 14, "3h", 8, false, advancedWeakJumps},
+        {"K-10 sixth of hearts, no weak jumps: 2H", "2.KT5432.AQ2.432", {"1c", "1s"}, true,
+         false, 14, "2h", 8, false, weakJumpsOnly},
+        {"four small hearts, 2 points: 3H", "32.5432.5432.432", {"1h", "x"}, true, false, 5,
+         "3h", 2},
+        {"three small hearts, 2 points: pass", "32.432.5432.5432", {"1h", "x"}, true, false, 5,
+         "P", 2},
+    });
+}
+
+// The standard responses. Their double of partner's 1H with 11 HCP: redouble. Over their 1S
+// overcall: four hearts pre-empt to three under 10 combined and raise to two with more; under 6
+// points the raise is to two, a jump at the Advanced level; a six-card diamond suit to the
+// king-jack jumps; a balanced 8 short in hearts bids 1NT.
+TEST_F(SecondCallAcolRulesTest, StandardResponses) {
+    check({
+        {"11 HCP over their double: redouble", "K32.Q32.KJ32.Q32", {"1h", "x"}, false, false, 20,
+         "RD"},
+        {"four hearts, 8 combined: 3H", "32.Q432.K432.432", {"1h", "1s"}, false, false, 8, "3h",
+         7},
+        {"four hearts, 12 combined: 2H", "32.Q432.K432.432", {"1h", "1s"}, false, false, 12, "2h",
+         7},
+        {"four small hearts, 2 points: 2H", "32.5432.5432.432", {"1h", "1s"}, false, false, 5,
+         "2h", 2},
+        {"four small hearts, 2 points, Advanced: 3H", "32.5432.5432.432", {"1h", "1s"}, false,
+         false, 5, "3h", 2, false, advanced},
+        {"A-K-J sixth of diamonds: 3D", "32.32.AKJ543.432", {"1h", "1s"}, false, false, 14, "3d",
+         8},
+        {"balanced 8, two hearts: 1NT", "Q32.32.KJ32.Q432", {"1h", "1s"}, false, false, 14, "1t"},
     });
 }
 
