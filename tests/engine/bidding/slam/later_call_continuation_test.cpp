@@ -224,4 +224,33 @@ TEST_F(LaterCallContinuationTest, LateSlamTryInOurSecondSuit) {
     }
 }
 
+// Group D: our side's last call repeats saved call D's strain, nothing chosen before. Partner's
+// spades again below four with 13 points: four of them. Partner's clubs again with 12 points,
+// three suits held and six clubs at most: 3NT.
+TEST_F(LaterCallContinuationTest, RepeatOfSavedCallD) {
+    struct Case {
+        const char* name;
+        std::string_view hand;
+        LateAuction auction;
+        int handPoints;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"his spades again, 13 points: 4S", "Q32.AK32.K432.32",
+         {.current = "3dE", .lastCall = "2sN", .lastBid = "2sN", .savedA = "1hS",
+          .savedD = "2sN", .savedE = "1tN", .savedF = "2cS", .stage = 5},
+         13, "4s"},
+        {"his clubs again, 12 points, three suits held: 3NT", "KQ2.AJ3.K32.Q432",
+         {.current = "2cN", .lastCall = "2cN", .lastBid = "2cN", .savedA = "1hS",
+          .savedD = "2cN", .savedE = "1tN", .savedF = "2sS", .stage = 5},
+         12, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        handPoints = c.handPoints;
+        reachLater(c.hand, c.auction, 16, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
 }  // namespace
