@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/competitive_support/stage_small_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -554,6 +555,38 @@ bool lateSlamTry(Context& c) {
     return true;
 }
 
+// ---- Group E, after group G while nothing is decided.
+
+// Group E, rules 1 to 3 (the rules after them are not built yet); the close follows.
+void afterTheLateSlamTry(Context& c) {
+    const AGlobal& g = rec();
+    const char s = c.lastStrain;
+    const bool noDoubleStanding = !g.doubleCallMark;
+    const bool noneNamed = c.highSuit == kNoStrain;
+    // E1. Partner's notrump, our first two suits one, a six-card suit of our own: the suit with
+    // 9 points and the ten second; else straight to the close.
+    if (noDoubleStanding && noneNamed && s == kNotrumpLetter &&
+        c.savedEStrain == c.savedAStrain && c.longLength >= 6 && c.bidStrain != c.savedDStrain) {
+        if (points() >= 9 && workRank(c.longSuit, 2) >= kTen) bid(c, '1', c.longLetter);
+        return;
+    }
+    // E2. Our first minor again below game, 19 combined, short in it, three cards in partner's
+    // major: the major, raised.
+    if (noDoubleStanding && noneNamed && combined() >= 19 && !c.game && isMinorLetter(s) &&
+        isMajorLetter(c.savedEStrain) && s == c.savedAStrain && c.lastSuitLength <= 1 &&
+        lengthOf(c.savedEStrain) >= 3) {
+        bidAndRaise(c, '1', c.savedEStrain);
+        return;
+    }
+    // E3. After partner's jump shift, saved call D's strain again, short in it: the longer of
+    // our two suits.
+    if (noDoubleStanding && !c.game && partnerMadeJumpShift() && s == c.savedDStrain &&
+        s != c.bidStrain && noneNamed && c.lastSuitLength <= 2) {
+        const char longer = longerOfOurTwoSuits();
+        if (isSuitLetter(longer) || longer == kNotrumpLetter) bid(c, '1', longer);
+    }
+}
+
 // The close. Decided: the call; nothing decided: the long suit after partner's conventional
 // notrump, a penalty double, or a pass (no call at all below game in a game-forcing auction).
 void close(Context& c) {
@@ -624,5 +657,7 @@ void laterCallContinuation(char& strain) {
     if (!c.decided && c.lastStrain == c.savedDStrain && !repeatOfSavedCallD(c)) return;
     // Group G.
     if (!lateSlamTry(c)) return;
+    // Group E.
+    if (!c.decided) afterTheLateSlamTry(c);
     close(c);
 }

@@ -253,4 +253,23 @@ TEST_F(LaterCallContinuationTest, RepeatOfSavedCallD) {
     }
 }
 
+// Group E, first rules. Partner's 2NT after our diamonds twice, a six-card suit of our own to the
+// ten second: three of it with 9 points; with fewer the close passes.
+TEST_F(LaterCallContinuationTest, OwnLongSuitAfterPartnersNotrump) {
+    struct Case {
+        int handPoints;
+        std::string expected;
+    };
+    const Case cases[] = {{10, "3d"}, {8, "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handPoints);
+        handPoints = c.handPoints;
+        reachLater("32.32.KQT432.K32",
+                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedA = "1dS",
+                    .savedD = "1sN", .savedE = "1dS", .savedF = "2cS", .stage = 5},
+                   14, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
 }  // namespace
