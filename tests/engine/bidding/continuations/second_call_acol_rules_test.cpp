@@ -47,6 +47,22 @@ void truscottAlert(AGlobal& g) {
 void afterOurDouble(AGlobal& g) {
     g.auctionCharB = 'S';
 }
+// West (our left-hand opponent) a passed hand, with the vulnerability and notrump range named.
+void westPassed(AGlobal& g) {
+    g.seatFlagA[static_cast<std::size_t>(seatIndexNSWE(kWest))] = 1;
+}
+void westPassedWeHaveVulnerable(AGlobal& g) {
+    westPassed(g);
+    g.nsVulnerable = 1;
+}
+void westPassedWeakNotrump(AGlobal& g) {
+    westPassed(g);
+    g.nsT12To14 = 1;
+}
+void bothVulnerable(AGlobal& g) {
+    g.nsVulnerable = 1;
+    g.ewVulnerable = 1;
+}
 
 class SecondCallAcolRulesTest : public AuctionTest {
 protected:
@@ -241,6 +257,38 @@ TEST_F(SecondCallAcolRulesTest, StandardResponses) {
         {"A-K-J sixth of diamonds: 3D", "32.32.AKJ543.432", {"1h", "1s"}, false, false, 14, "3d",
          8},
         {"balanced 8, two hearts: 1NT", "Q32.32.KJ32.Q432", {"1h", "1s"}, false, false, 14, "1t"},
+    });
+}
+
+// The standard responses over their double by a passed hand. Six hearts and a weak hand: game
+// not vulnerable, the pre-emptive jump to three vulnerable. Five hearts: game only without
+// ACOL (with it, the jump raise to three). Over our own 1D doubled and left in: 1NT with a
+// balanced 12 to 14 and both majors stopped, not with the weak notrump (15 needed).
+TEST_F(SecondCallAcolRulesTest, StandardAnswersOverTheirDoubleByPassedHand) {
+    check({
+        {"six hearts, not vulnerable: 4H", "2.KJ5432.Q32.432", {"1h", "x"}, false, false, 10,
+         "4h", -1, false, westPassed},
+        {"six hearts, vulnerable: 3H", "2.KJ5432.Q32.432", {"1h", "x"}, false, false, 10, "3h",
+         -1, false, westPassedWeHaveVulnerable},
+        {"five hearts, no ACOL: 4H", "32.KJ432.Q32.432", {"1h", "x"}, false, false, 8, "4h", -1,
+         false, westPassed},
+        {"five hearts, ACOL: 3H", "32.KJ432.Q32.432", {"1h", "x"}, false, true, 8, "3h", -1,
+         false, westPassed},
+        {"balanced 14, majors stopped: 1NT", "K32.K32.AQ32.Q32", {"P", "P", "1d", "x", "P", "P"},
+         false, false, 14, "1t", -1, false, westPassed},
+        {"balanced 14, weak notrump: no 1NT", "K32.K32.AQ32.Q32",
+         {"P", "P", "1d", "x", "P", "P"}, false, false, 14, "P", -1, false,
+         westPassedWeakNotrump},
+    });
+}
+
+// Under 6 points with five clubs over 1C-1S: the pre-emptive jump to three, a simple raise
+// when both sides are vulnerable.
+TEST_F(SecondCallAcolRulesTest, WeakClubRaiseByVulnerability) {
+    check({
+        {"five clubs, 2 points: 3C", "432.432.32.Q5432", {"1c", "1s"}, false, false, 5, "3c", 2},
+        {"five clubs, 2 points, both vulnerable: 2C", "432.432.32.Q5432", {"1c", "1s"}, false,
+         false, 5, "2c", 2, false, bothVulnerable},
     });
 }
 
