@@ -59,6 +59,10 @@ void westPassedWeakNotrump(AGlobal& g) {
     westPassed(g);
     g.nsT12To14 = 1;
 }
+// North (partner) marked as the seat that doubled for take-out.
+void northTookOut(AGlobal& g) {
+    g.auctionCharC = 'N';
+}
 void bothVulnerable(AGlobal& g) {
     g.nsVulnerable = 1;
     g.ewVulnerable = 1;
@@ -289,6 +293,21 @@ TEST_F(SecondCallAcolRulesTest, WeakClubRaiseByVulnerability) {
         {"five clubs, 2 points: 3C", "432.432.32.Q5432", {"1c", "1s"}, false, false, 5, "3c", 2},
         {"five clubs, 2 points, both vulnerable: 2C", "432.432.32.Q5432", {"1c", "1s"}, false,
          false, 5, "2c", 2, false, bothVulnerable},
+    });
+}
+
+// Their double of a suit bid by the seat that doubled for take-out: six of it with a weak
+// hand raises to game; 11 points pass for penalty, 10 only when short in his major (without the mark, the same 11 redouble and
+// the six-card hand takes the ordinary pre-emptive raise).
+TEST_F(SecondCallAcolRulesTest, TheirDoubleOfTheTakeoutDoublersSuit) {
+    check({
+        {"six hearts, partner the doubler: 4H", "2.KJ5432.Q32.432", {"1h", "x"}, false, false,
+         10, "4h", -1, false, northTookOut},
+        {"six hearts, no doubler: 3H", "2.KJ5432.Q32.432", {"1h", "x"}, false, false, 10, "3h"},
+        {"11 points, partner the doubler: pass", "K32.Q32.KJ32.Q32", {"1h", "x"}, false, false,
+         20, "P", 11, false, northTookOut},
+        {"10 points, three hearts, partner the doubler: redouble", "K32.Q32.KJ32.Q32",
+         {"1h", "x"}, false, false, 20, "RD", 10, false, northTookOut},
     });
 }
 
