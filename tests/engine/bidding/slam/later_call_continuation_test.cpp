@@ -272,4 +272,25 @@ TEST_F(LaterCallContinuationTest, OwnLongSuitAfterPartnersNotrump) {
     }
 }
 
+// Group E, first rules. Partner's jump shift to 3C over our 1D, a doubleton club and 11
+// points: the longer of our two suits, our six diamonds; without his jump shift the rule does
+// not bid.
+TEST_F(LaterCallContinuationTest, LongerSuitAfterPartnersJumpShift) {
+    struct Case {
+        bool jumpShift;
+        std::string expected;
+    };
+    const Case cases[] = {{true, "3d"}, {false, "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jumpShift);
+        handPoints = 11;
+        reachLater("32.Q32.KQJ432.Q2",
+                   {.current = "3cN", .lastCall = "3cN", .lastBid = "1dS", .savedA = "1dS",
+                    .savedD = "3cN", .savedE = "3cN", .savedF = "1hN", .stage = 3},
+                   16, false);
+        g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kNorth))] = c.jumpShift ? 1 : 0;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
 }  // namespace
