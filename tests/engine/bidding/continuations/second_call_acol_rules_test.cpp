@@ -37,6 +37,10 @@ void advancedWeakJumps(AGlobal& g) {
     g.nsWeakOvercall = 1;
     g.alertWkJpOvercall = 1;
 }
+void advancedWeakJumpsVulnerable(AGlobal& g) {
+    advancedWeakJumps(g);
+    g.nsVulnerable = 1;
+}
 void weakJumpsOnly(AGlobal& g) {
     g.nsWeakOvercall = 1;
 }
@@ -308,6 +312,17 @@ TEST_F(SecondCallAcolRulesTest, TheirDoubleOfTheTakeoutDoublersSuit) {
          20, "P", 11, false, northTookOut},
         {"10 points, three hearts, partner the doubler: redouble", "K32.Q32.KJ32.Q32",
          {"1h", "x"}, false, false, 20, "RD", 10, false, northTookOut},
+    });
+}
+
+// The weak jump in our own six-card suit over 1C-1S needs 6 HCP, 8 when vulnerable: with 6
+// vulnerable the cheapest hearts.
+TEST_F(SecondCallAcolRulesTest, WeakJumpNeedsMoreWhenVulnerable) {
+    check({
+        {"K-10 sixth of hearts, 6 HCP: 3H", "2.KT5432.K32.432", {"1c", "1s"}, true, false, 14,
+         "3h", 8, false, advancedWeakJumps},
+        {"K-10 sixth of hearts, 6 HCP, vulnerable: 2H", "2.KT5432.K32.432", {"1c", "1s"}, true,
+         false, 14, "2h", 8, false, advancedWeakJumpsVulnerable},
     });
 }
 
