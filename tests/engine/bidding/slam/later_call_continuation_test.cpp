@@ -293,4 +293,23 @@ TEST_F(LaterCallContinuationTest, LongerSuitAfterPartnersJumpShift) {
     }
 }
 
+// Group D, our 2NT again over partner's two-level hearts: with 11 HCP at most and no void the
+// routine leaves the call to its caller; with 12 it bids 3NT.
+TEST_F(LaterCallContinuationTest, RepeatedTwoNotrumpLeavesTheMinimumToTheCaller) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {{"K32.Q32.KJ32.Q32", "none"}, {"K32.Q32.KJ32.K32", "3t"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        handPoints = 11;
+        reachLater(c.hand,
+                   {.current = "2tS", .lastCall = "2tS", .lastBid = "2hN", .savedA = "1dS",
+                    .savedD = "2tS", .savedE = "1sS", .savedF = "1hN", .stage = 3},
+                   14, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
 }  // namespace
