@@ -15,7 +15,9 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/types.h"
 #include "engine/core/valuation.h"
@@ -67,6 +69,120 @@ void secondCallFinish(const SecondCallContext& c) {
     }
     saveContract();
     if (g.callLevel == '1') setOurSideFlagB();
+}
+
+void secondCallBid(SecondCallContext& c, char strain) {
+    if (!isSuitLetter(strain) && strain != kNotrumpLetter) {
+        passAndMarkSeat(c);
+        return;
+    }
+    c.strain = strain;
+    c.decided = 1;
+    secondCallFinish(c);
+}
+
+void secondCallBidNoted(SecondCallContext& c, char strain) {
+    raiseOurHighestSuitBid(strain);
+    secondCallBid(c, strain);
+}
+
+bool secondCallDouble(SecondCallContext& c) {
+    if (!doubleIsLegalNow()) return false;
+    recordDouble();
+    recordDoubleOrRedouble();
+    c.decided = 1;
+    c.strain = kNoStrain;
+    secondCallFinish(c);
+    return true;
+}
+
+bool secondCallRedouble(SecondCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    if (!callIsLegal(g.auctionHistory, "RD")) return false;
+    recordDoubleOrRedouble();
+    g.auctionFlagA = 1;
+    g.redoublerLetter = g.actingLetter;
+    g.auctionCharsA[1] = c.lastBidLevel;
+    g.auctionCharsA[2] = c.lastBidStrain;
+    g.auctionCharsA[3] = c.lastBidLetter;
+    finishCallBookkeeping();
+    return true;
+}
+
+bool theirLastBidMinorOrNone() {
+    const std::int32_t theirs = theirLastBidStrainIndex();
+    return theirs < 0 || theirs >= kClubs;
+}
+
+bool freeMajorFiveOrGoodFour(const SecondCallContext& c) {
+    const char equalTop = equalTwoSuiterTopSuit();
+    const char taken = equalTop != '0' ? equalTop : c.lastBidStrain;
+    const char theirs = theirLastBid(kCallStrain);
+    for (const char major : {kSpadeLetter, kHeartLetter}) {
+        if (major == taken || major == theirs) continue;
+        const std::int32_t length = lengthOf(major);
+        if (length >= 5 || (length >= 4 && workRank(strainIndex(major), 1) >= kJack)) return true;
+    }
+    return false;
+}
+
+void chooseSecondCallRaise(std::int32_t length, char strain, SecondCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    c.decided = 1;
+    c.strain = strain;
+    raiseOurHighestSuitBid(strain);
+    const std::int32_t combined = g.combinedPoints;
+    const bool major = isMajorLetter(strain);
+    const bool minor = isMinorLetter(strain);
+    // A double raise: two above the current call, as a jump, never past the seven level.
+    const auto jumpTwo = [&g] {
+        g.newBidLevel = g.callLevel >= '5' ? '7' : static_cast<char>(g.callLevel + 2);
+        setOurJumpBid();
+    };
+    // A major fit and slam values in the pair: game.
+    if (combined >= 19 && major && length >= 4) {
+        g.newBidLevel = '4';
+        return;
+    }
+    // Three cards over their double of our own bid with 16 combined: the cheapest raise.
+    if (combined >= 16 && length <= 3 && g.callBidder == kDoubledMark &&
+        c.lastBidLetter == g.actingLetter) {
+        g.newBidLevel = '1';
+        return;
+    }
+    // Long minors pre-empt: four clubs with seven, five diamonds with seven, five of a minor
+    // with eight.
+    if (strain == kClubLetter && length == 7) {
+        g.newBidLevel = '4';
+        return;
+    }
+    if ((strain == kDiamondLetter && length >= 7) || (minor && length >= 8)) {
+        g.newBidLevel = '5';
+        return;
+    }
+    // 16 combined: the jump raise.
+    if (combined >= 16) {
+        jumpTwo();
+        return;
+    }
+    // No redouble of ours, and six cards with at most 10 combined, or five to the ten second
+    // by a passed hand with 9 or 10 combined at the one level: the pre-emptive jump raise.
+    const bool weakSix = length >= 6 && combined <= 10;
+    const bool passedFive = length == 5 && g.callLevel == '1' &&
+                            workRank(g.curSuit, 2) >= kTen && isPassedHand() &&
+                            (combined == 9 || combined == 10);
+    if (!g.auctionFlagA && (weakSix || passedFive)) {
+        jumpTwo();
+        return;
+    }
+    // Five cards in a minor with 10 combined when they have bid: three, or four over their
+    // two-level bid after our double at the two level.
+    if (minor && combined >= 10 && length >= 5 && theirSideBidFlag()) {
+        g.newBidLevel =
+            g.auctionCharB != kUnset && g.callLevel == '2' && c.lastBidLevel == '2' ? '4' : '3';
+        return;
+    }
+    g.newBidLevel = '1';
 }
 
 namespace {
@@ -207,5 +323,5 @@ void secondCallAcolRules() {
         secondCallModernRules(c);
         return;
     }
-    // (The standard branch joins here once it is built.)
+    secondCallStandardRules(c);
 }

@@ -3,6 +3,7 @@
 // partnership, and the penalty doubles and passes that close the group.
 
 #include "engine/bidding/contested/two_suited_continuation.h"
+#include "engine/bidding/continuations/second_call_acol_rules.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/responses/second_call_competitive_groups.h"
 #include "engine/bidding/responses/second_call_group_steps.h"
@@ -177,10 +178,16 @@ SecondCallResume competitionRaiseAndPassedNotrump(SecondCallContext& c) {
         cheapestBid(c, top != '0' && top != newSuit && top > c.theirSavedStrain ? top : newSuit);
         return Resume::NextGroup;
     }
-    // 4. Support for partner's suit at the two level; short in it the ACOL rules would decide.
+    // 4. Support for partner's suit at the two level: the raise; short in it the second call in
+    // competition makes the call.
     if (g.auctionCharB != kUnset && theirSideBidFlag() && !bidByUsBefore &&
         (g.callLevel == '2' || (g.callLevel == '3' && c.theirStrain < c.ourBidStrain)) && ourLastCallIsPass(c) &&
-        !partnerIsPassedHand() && g.bidderPoints >= 13 && lengthInOurLastBidSuit() >= 2) {
+        !partnerIsPassedHand() && g.bidderPoints >= 13) {
+        if (lengthInOurLastBidSuit() < 2) {
+            secondCallAcolRules();
+            c.callMade = 1;
+            return Resume::CallMade;
+        }
         raiseOurSuit(c);
         return Resume::NextGroup;
     }

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include "engine/bidding/competitive_support/stage_small_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/opener_rebid/new_suit_choice.h"
 #include "engine/bidding/opening/penalty_double.h"
+#include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/small_response_tests.h"
 #include "engine/bidding/slam/continuation_side_rules.h"
 #include "engine/bidding/slam/later_call_continuation_context.h"
@@ -17,6 +20,7 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
+#include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
@@ -310,6 +314,219 @@ bool cueBidsAndSlamTries(Context& c) {
     return gameAuctionTries(c);
 }
 
+// ---- Group D, after our last call repeats the strain of saved call D.
+
+// The king heads the suit of our last call, or stands second in it.
+bool kingFirstOrSecondInOurSuit() {
+    const Suit suit = rec().curSuit;
+    return workRank(suit, 1) == kKing || workRank(suit, 2) == kKing;
+}
+// Aces for the ask: `many` or more, or one fewer with the king high in our suit.
+bool acesForAsk(std::int32_t many) {
+    const std::int32_t aces = aceCount();
+    return aces >= many || (aces == many - 1 && kingFirstOrSecondInOurSuit());
+}
+bool minorOrNone(char strain) {
+    return isMinorLetter(strain) || strain == kNoStrain;
+}
+void askAndRaise(Context& c, char strain) {
+    aceAsk(c);
+    raiseOurHighestSuitBid(strain);
+}
+void bidAndRaise(Context& c, char level, char strain) {
+    bid(c, level, strain);
+    raiseOurHighestSuitBid(strain);
+}
+
+// D17. Below four: partner's major raised with three cards and a minor long suit; else
+// notrump (three below it, else the cheapest) when the suits are held. True when it acted.
+bool raiseOrNotrumpBelowFour(Context& c) {
+    const AGlobal& g = rec();
+    const char s = c.lastStrain;
+    const char t = c.highSuit;
+    const bool neitherNotrump =
+        c.savedAStrain != kNotrumpLetter && c.savedEStrain != kNotrumpLetter;
+    // a. Three cards in partner's major, 10 HCP, a minor long suit of six at most: the raise.
+    if (s != c.bidStrain && c.lastSuitLength >= 3 && isMajorLetter(s) && t == kNoStrain &&
+        hcp() >= 10 && c.savedAStrain != c.savedEStrain && neitherNotrump &&
+        isMinorLetter(c.longLetter) && c.longLength <= 6) {
+        raiseOurHighestSuitBid(s);
+        c.strain = s;
+        c.decided = 1;
+        if (g.callLevel == '2') {
+            sharedGlobal().newBidLevel = '4';
+            setOurJumpBid();
+        }
+        return true;
+    }
+    // b. Notrump, unless our own suit again leaves the first unbid suit open.
+    const bool openSuit = s == c.bidStrain && c.bidStrain != kNotrumpLetter &&
+                          t == kNoStrain && c.lastSuitLength >= 1 &&
+                          c.savedEStrain != c.savedAStrain && !firstUnbidSuitStopped();
+    if ((s == kNotrumpLetter ||
+         (s != c.savedAStrain && s != c.savedEStrain && (g.callLevel <= '3' || points() >= 16))) &&
+        (hcp() >= 6 || t == kNoStrain) &&
+        !(g.callLevel == '3' && g.callStrain == kNotrumpLetter) && !openSuit &&
+        (s != c.bidStrain || s != kNotrumpLetter || isSuitLetter(t) || hcp() >= 10 ||
+         bothOtherSuitsStopped())) {
+        c.strain = kNotrumpLetter;
+        c.decided = 1;
+        if (g.callLevel <= '2') {
+            sharedGlobal().newBidLevel = '3';
+        } else if (g.callLevel == '3' && ranksBelow(g.callStrain, kNotrumpLetter)) {
+            sharedGlobal().newBidLevel = '1';
+        }
+        return true;
+    }
+    return false;
+}
+
+// Group D, rules 1 to 20: the first rule that acts ends the group. False when the routine
+// returns without a call.
+bool repeatOfSavedCallD(Context& c) {
+    const AGlobal& g = rec();
+    const char s = c.lastStrain;
+    const char t = c.highSuit;
+    const char ls = c.bidStrain;
+    const bool lowCall = g.callLevel <= '4';
+    const bool noneNamed = t == kNoStrain;
+    // D1. At the seven level: the side rules.
+    if (c.lastLevel == '7') return sideRules(c);
+    // D2. Our minor again, seven cards, 20 combined after our two-over-one: saved call A's
+    // strain.
+    if (s == ls && isMinorLetter(s) && c.longLength >= 7 && lowCall && noneNamed &&
+        combined() >= 20 && ourSideMadeTwoOverOne() && !slamAskUnsafe()) {
+        bid(c, '1', c.savedAStrain);
+        return true;
+    }
+    // D3. Partner's jump shift, three of his suit and two aces (or one with our king): ask.
+    if (s != ls && lowCall && noneNamed && partnerMadeJumpShift() && combined() >= 13 &&
+        s != kNotrumpLetter && lengthOfSuit(partnerLastCallStrainIndex()) >= 3 && acesForAsk(2)) {
+        askAndRaise(c, s);
+        return true;
+    }
+    // D4. Our suit again, 20 combined after our two-over-one: ask.
+    if (s == ls && lowCall && noneNamed && combined() >= 20 && ourSideMadeTwoOverOne() &&
+        !slamAskUnsafe()) {
+        askAndRaise(c, s);
+        return true;
+    }
+    // D5. Over partner's minor at the Advanced level, a six-card major to the jack second:
+    // saved call A's strain.
+    if (noneNamed && lowCall && g.levelAdvanced && ls != s && isMinorLetter(ls) &&
+        c.longLength >= 6 && isMajorLetter(c.longLetter) && workRank(c.longSuit, 2) >= kJack) {
+        bid(c, '1', c.savedAStrain);
+        return true;
+    }
+    // D6. A major again below four with 13 points: game in it.
+    if (g.callLevel <= '3' && points() >= 13 && isMajorLetter(s)) {
+        bidAndRaise(c, '4', s);
+        return true;
+    }
+    // D7. After our take-out mark, a fit and 10 combined: ask.
+    const bool fit = c.lastSuitLength >= 3 ||
+                     (c.lastSuitLength == 2 && workRank(g.curSuit, 1) >= kJack);
+    if (ourStrongOpeningMark() && combined() >= 10 && fit && lowCall && !slamAskUnsafe()) {
+        askAndRaise(c, s);
+        return true;
+    }
+    // D8. Our suit again without a jump, 13 points at most: 3NT with 12 and three suits held
+    // in a minor of six at most below four; else the side rules.
+    if (s == ls && !ourSideMadeJumpBid() && points() <= 13) {
+        if (points() >= 12 && stoppedSuitCount(false) >= 3 && g.callLevel <= '3' &&
+            c.longLength <= 6 && isMinorLetter(s)) {
+            bid(c, '3', kNotrumpLetter);
+            return true;
+        }
+        return sideRules(c);
+    }
+    // D9. At the Advanced level, our side's major to the ten second, an ace or shortness in
+    // our suit: game in the major.
+    if (noneNamed && g.levelAdvanced && isMajorLetter(ls) && cardOf(ls, 2) >= kTen &&
+        (aceCount() >= 1 || lengthOfSuit(g.curSuit) < 3)) {
+        bid(c, '4', ls);
+        if (c.bidBy != g.actingLetter) raiseOurHighestSuitBid(ls);
+        return true;
+    }
+    // D10. A two-suiter below four: saved call E's strain.
+    if (g.callLevel <= '3' && twoSuiterBidSuit() != '0' && noneNamed && s != c.savedAStrain &&
+        s != c.savedEStrain) {
+        bid(c, '1', c.savedEStrain);
+        return true;
+    }
+    // D11. Our notrump again, 19 combined and a six-card suit to the king-jack: ask.
+    if (s == kNotrumpLetter && combined() >= 19 && c.longLength >= 6 &&
+        workRank(c.longSuit, 1) >= kKing && workRank(c.longSuit, 2) >= kJack && !slamAskUnsafe()) {
+        aceAsk(c);
+        return true;
+    }
+    // D12. Our agreed suit again below four when their suit is not held twice.
+    if (g.callLevel <= '3' && isSuitLetter(t) && s != t && s != ls &&
+        theirLastBid(kCallStrain) != kUnset && !checkTheirJacobyTransfer(false)) {
+        bid(c, '1', t);
+        return true;
+    }
+    // D13. Our 2NT again after partner's two-level bid, a major equal two-suiter: saved call
+    // E's major.
+    if (noneNamed && s == kNotrumpLetter && g.callLevel == '2' && c.lastLevel == '2' &&
+        combined() >= 10 && c.savedEStrain != c.savedAStrain && isMajorLetter(c.savedEStrain) &&
+        equalTwoSuiterTopSuit() == c.savedAStrain) {
+        bid(c, '1', c.savedEStrain);
+        return true;
+    }
+    // D14. A minimum minor repeated, three cards in it, short in our side's last suit: no call.
+    if (g.callLevel <= '3' && minorOrNone(s) && points() <= 12 && s != c.savedAStrain &&
+        s != c.savedEStrain && (hcp() >= 6 || noneNamed) && ls != s && ls != kNotrumpLetter &&
+        c.lastSuitLength >= 3 && lengthOf(ls) < 2) {
+        return false;
+    }
+    // D15. Our 2NT again after partner's two-level bid, 11 HCP at most, no void: no call.
+    if (s == kNotrumpLetter && noneNamed && g.callLevel == '2' && c.lastLevel == '2' &&
+        hcp() <= 11 && c.savedAStrain != c.savedEStrain && ls != kNotrumpLetter && !hasVoid()) {
+        return false;
+    }
+    // D16. Our minor again below four, 19 combined, three aces (two with our king), no void:
+    // raise and ask.
+    if (g.callLevel <= '3' && c.lastSuitLength >= 3 && s == ls && isMinorLetter(s) &&
+        combined() >= 19 && noneNamed && acesForAsk(3) && !hasVoid()) {
+        raiseOurHighestSuitBid(s);
+        aceAsk(c);
+        return true;
+    }
+    // D17.
+    if (g.callLevel <= '3' && raiseOrNotrumpBelowFour(c)) return true;
+    // D18. Partner's jump shift, three cards in our suit, 13 HCP and an ace: ask, or six with
+    // a void.
+    if (s != ls && c.lastSuitLength >= 3 && lowCall && noneNamed && hcp() >= 13 &&
+        c.savedAStrain != c.savedEStrain && c.savedAStrain != kNotrumpLetter &&
+        c.savedEStrain != kNotrumpLetter && partnerMadeJumpShift() && aceCount() >= 1) {
+        raiseOurHighestSuitBid(s);
+        if (!hasVoid()) {
+            aceAsk(c);
+        } else {
+            bid(c, '6', s);
+            setOurJumpBid();
+        }
+        return true;
+    }
+    // D19. A seven-card major of ours with the tricks, short in the minor named: the major.
+    if (noneNamed && lowCall && points() >= 13 && c.longLength >= 7 &&
+        isMajorLetter(c.longLetter) && c.lastSuitLength <= 2 && minorOrNone(s) &&
+        playingTricksLongSuit() + c.longLength >= 10) {
+        c.strain = c.longLetter;
+        c.decided = 1;
+        raiseOurHighestSuitBid(c.longLetter);
+        return true;
+    }
+    // D20. 13 points below five, short of a game in our suit: five of our suit.
+    if (lowCall && s != kNotrumpLetter && points() >= 13 &&
+        (t != g.callStrain || !isGameContract())) {
+        bidAndRaise(c, '5', s);
+        return true;
+    }
+    return true;
+}
+
 // Group G, the late slam try after partner's raise of our suit at the advanced level: six with
 // the values, otherwise five or four of it, or the cheapest bid with shortness.
 bool lateSlamTry(Context& c) {
@@ -336,6 +553,38 @@ bool lateSlamTry(Context& c) {
     bid(c, level, s);
     raiseOurHighestSuitBid(s);
     return true;
+}
+
+// ---- Group E, after group G while nothing is decided.
+
+// Group E, rules 1 to 3 (the rules after them are not built yet); the close follows.
+void afterTheLateSlamTry(Context& c) {
+    const AGlobal& g = rec();
+    const char s = c.lastStrain;
+    const bool noDoubleStanding = !g.doubleCallMark;
+    const bool noneNamed = c.highSuit == kNoStrain;
+    // E1. Partner's notrump, our first two suits one, a six-card suit of our own: the suit with
+    // 9 points and the ten second; else straight to the close.
+    if (noDoubleStanding && noneNamed && s == kNotrumpLetter &&
+        c.savedEStrain == c.savedAStrain && c.longLength >= 6 && c.bidStrain != c.savedDStrain) {
+        if (points() >= 9 && workRank(c.longSuit, 2) >= kTen) bid(c, '1', c.longLetter);
+        return;
+    }
+    // E2. Our first minor again below game, 19 combined, short in it, three cards in partner's
+    // major: the major, raised.
+    if (noDoubleStanding && noneNamed && combined() >= 19 && !c.game && isMinorLetter(s) &&
+        isMajorLetter(c.savedEStrain) && s == c.savedAStrain && c.lastSuitLength <= 1 &&
+        lengthOf(c.savedEStrain) >= 3) {
+        bidAndRaise(c, '1', c.savedEStrain);
+        return;
+    }
+    // E3. After partner's jump shift, saved call D's strain again, short in it: the longer of
+    // our two suits.
+    if (noDoubleStanding && !c.game && partnerMadeJumpShift() && s == c.savedDStrain &&
+        s != c.bidStrain && noneNamed && c.lastSuitLength <= 2) {
+        const char longer = longerOfOurTwoSuits();
+        if (isSuitLetter(longer) || longer == kNotrumpLetter) bid(c, '1', longer);
+    }
 }
 
 // The close. Decided: the call; nothing decided: the long suit after partner's conventional
@@ -404,7 +653,11 @@ void laterCallContinuation(char& strain) {
         if (c.savedEStrain == c.savedFStrain && noJumps() && !sideRules(c)) return;
         if (!cueBidsAndSlamTries(c)) return;
     }
+    // Group D, when our last call repeats saved call D's strain.
+    if (!c.decided && c.lastStrain == c.savedDStrain && !repeatOfSavedCallD(c)) return;
     // Group G.
     if (!lateSlamTry(c)) return;
+    // Group E.
+    if (!c.decided) afterTheLateSlamTry(c);
     close(c);
 }

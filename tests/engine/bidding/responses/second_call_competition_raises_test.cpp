@@ -33,6 +33,28 @@ const GroupRow kRows[] = {
     // 2. Partner's three-level pre-empt over their suit: the suit rules make the call.
     {"partner's pre-empt to the suit rules", "Kxx.Axx.xxxx.xxx", kNorth, {"3h", "P", "P", "3s", "P", "P"},
      theyCompete, "made P"},
+    // 4. After our negative double of their 1S over partner's 1D, their raise, partner's pass:
+    // short in diamonds the second call in competition makes the call, here the double jump
+    // shift in a good six-card club suit.
+    {"short in partner's suit to the second call in competition", "Kx.AKxx.x.KQJxxx", kNorth,
+     {"1d", "1s", "X", "2s", "P", "P"},
+     [](AGlobal& g) {
+         theyCompete(g);
+         g.auctionCharB = 'S';
+     },
+     "made 4c"},
+    // The same with our side's redoubled bid noted under this seat's letter: rule 4 is not
+    // reached (the noted letter, not the noted strain, is tested against the seat).
+    {"short in partner's suit, our bid noted under our letter", "Kx.AKxx.x.KQJxxx", kNorth,
+     {"1d", "1s", "X", "2s", "P", "P"},
+     [](AGlobal& g) {
+         theyCompete(g);
+         g.auctionCharB = 'S';
+         g.auctionCharsA[1] = '1';
+         g.auctionCharsA[2] = 'd';
+         g.auctionCharsA[3] = 'S';
+     },
+     "open"},
     // 8. Four good trumps for a passed partner's suit over their double: the jump raise.
     {"jump raise over their double", "KTxx.Ax.AKxxx.xx", kWest, {"P", "P", "P", "1d", "P", "1s", "X"},
      [](AGlobal& g) {

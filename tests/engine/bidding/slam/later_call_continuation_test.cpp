@@ -224,4 +224,92 @@ TEST_F(LaterCallContinuationTest, LateSlamTryInOurSecondSuit) {
     }
 }
 
+// Group D: our side's last call repeats saved call D's strain, nothing chosen before. Partner's
+// spades again below four with 13 points: four of them. Partner's clubs again with 12 points,
+// three suits held and six clubs at most: 3NT.
+TEST_F(LaterCallContinuationTest, RepeatOfSavedCallD) {
+    struct Case {
+        const char* name;
+        std::string_view hand;
+        LateAuction auction;
+        int handPoints;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"his spades again, 13 points: 4S", "Q32.AK32.K432.32",
+         {.current = "3dE", .lastCall = "2sN", .lastBid = "2sN", .savedA = "1hS",
+          .savedD = "2sN", .savedE = "1tN", .savedF = "2cS", .stage = 5},
+         13, "4s"},
+        {"his clubs again, 12 points, three suits held: 3NT", "KQ2.AJ3.K32.Q432",
+         {.current = "2cN", .lastCall = "2cN", .lastBid = "2cN", .savedA = "1hS",
+          .savedD = "2cN", .savedE = "1tN", .savedF = "2sS", .stage = 5},
+         12, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        handPoints = c.handPoints;
+        reachLater(c.hand, c.auction, 16, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Group E, first rules. Partner's 2NT after our diamonds twice, a six-card suit of our own to the
+// ten second: three of it with 9 points; with fewer the close passes.
+TEST_F(LaterCallContinuationTest, OwnLongSuitAfterPartnersNotrump) {
+    struct Case {
+        int handPoints;
+        std::string expected;
+    };
+    const Case cases[] = {{10, "3d"}, {8, "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handPoints);
+        handPoints = c.handPoints;
+        reachLater("32.32.KQT432.K32",
+                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedA = "1dS",
+                    .savedD = "1sN", .savedE = "1dS", .savedF = "2cS", .stage = 5},
+                   14, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Group E, first rules. Partner's jump shift to 3C over our 1D, a doubleton club and 11
+// points: the longer of our two suits, our six diamonds; without his jump shift the rule does
+// not bid.
+TEST_F(LaterCallContinuationTest, LongerSuitAfterPartnersJumpShift) {
+    struct Case {
+        bool jumpShift;
+        std::string expected;
+    };
+    const Case cases[] = {{true, "3d"}, {false, "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jumpShift);
+        handPoints = 11;
+        reachLater("32.Q32.KQJ432.Q2",
+                   {.current = "3cN", .lastCall = "3cN", .lastBid = "1dS", .savedA = "1dS",
+                    .savedD = "3cN", .savedE = "3cN", .savedF = "1hN", .stage = 3},
+                   16, false);
+        g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kNorth))] = c.jumpShift ? 1 : 0;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Group D, our 2NT again over partner's two-level hearts: with 11 HCP at most and no void the
+// routine leaves the call to its caller; with 12 it bids 3NT.
+TEST_F(LaterCallContinuationTest, RepeatedTwoNotrumpLeavesTheMinimumToTheCaller) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {{"K32.Q32.KJ32.Q32", "none"}, {"K32.Q32.KJ32.K32", "3t"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        handPoints = 11;
+        reachLater(c.hand,
+                   {.current = "2tS", .lastCall = "2tS", .lastBid = "2hN", .savedA = "1dS",
+                    .savedD = "2tS", .savedE = "1sS", .savedF = "1hN", .stage = 3},
+                   14, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
 }  // namespace
