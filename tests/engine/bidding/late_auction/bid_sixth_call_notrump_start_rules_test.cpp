@@ -1,0 +1,380 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/engine/bidding/late_auction/bid_sixth_call_fixture.h"
+
+namespace {
+
+using BidSixthCallNotrumpStartTest = BidSixthCallTest;
+
+std::string southHolds(std::string_view hand) {
+    return "N:- - " + std::string(hand) + " -";
+}
+
+struct Row {
+    std::string_view note;
+    std::string_view hand;
+    LateAuction auction;
+    int points;      // the partnership estimate
+    int handPoints;  // the bidder's own points (-1: as valued)
+    SixthCallFlags side;
+    Flag AGlobal::*convention;  // one of our convention switches turned on (nullptr none)
+    std::string expected;
+};
+
+// After partner's notrump and our Stayman, no ask pending: our second five-card major at the
+// five level with slam values, at the cheapest level with less; spades after partner's Stayman
+// hearts (the ask, the raise, back to notrump with no fit, the weak notrump's pass); six of our
+// long major over 2NT; the invitation in our long suit (none after our own jump shift); the
+// passes after partner's notrump.
+TEST_F(BidSixthCallNotrumpStartTest, FitsAndPassesAfterNotrumpAndStayman) {
+    const LateAuction overNotrump = {.current = "2tN",
+                                     .lastCall = "2tN",
+                                     .lastBid = "2tN",
+                                     .savedA = "1tN",
+                                     .savedD = "2cS",
+                                     .savedE = "2dN",
+                                     .stage = 5};
+    const LateAuction staymanHearts = {.current = "2sN",
+                                       .lastCall = "2sN",
+                                       .lastBid = "2sN",
+                                       .savedA = "1tN",
+                                       .savedD = "2hN",
+                                       .savedE = "2cS",
+                                       .highSuit = 's',
+                                       .stage = 5};
+    const LateAuction majorOverTwoNotrump = {.current = "4hS",
+                                             .lastCall = "4hS",
+                                             .lastBid = "2tN",
+                                             .savedA = "2tN",
+                                             .savedD = "3cS",
+                                             .savedE = "3dN",
+                                             .highSuit = 'h',
+                                             .stage = 5};
+    const LateAuction longHearts = {.current = "2hS",
+                                    .lastCall = "2hS",
+                                    .lastBid = "1tN",
+                                    .savedA = "1tN",
+                                    .savedD = "2cS",
+                                    .savedE = "2dN",
+                                    .highSuit = 'h',
+                                    .stage = 5};
+    const Row rows[] = {
+        {"2: five-five majors with slam values: five of the second",
+         "AKQ32.KQJ32.A2.2",
+         overNotrump,
+         22,
+         -1,
+         {},
+         nullptr,
+         "5h"},
+        {"3: the same without slam values: cheapest",
+         "AKQ32.KQJ32.A2.2",
+         overNotrump,
+         15,
+         14,
+         {},
+         nullptr,
+         "3h"},
+        {"4.1: spade fit, the jack on top, 24 combined: the ask",
+         "AJ32.KQ2.AK2.K32",
+         staymanHearts,
+         24,
+         -1,
+         {},
+         nullptr,
+         "4t"},
+        {"4.2: 12 combined: spades", "KJ32.Q32.K32.Q32", staymanHearts, 12, -1, {}, nullptr, "3s"},
+        {"4.2: 12 combined, weak notrump: pass",
+         "KJ32.Q32.K32.Q32",
+         staymanHearts,
+         12,
+         -1,
+         {},
+         &AGlobal::nsT12To14,
+         "P"},
+        {"4.2: 9 combined, three hearts: notrump",
+         "KJ32.Q32.K32.Q32",
+         staymanHearts,
+         9,
+         -1,
+         {},
+         nullptr,
+         "2t"},
+        {"4.3: 18 combined, the jack on top, 15-17: six spades",
+         "AJ32.KQ2.A32.K32",
+         staymanHearts,
+         18,
+         -1,
+         {},
+         &AGlobal::nsT15To17,
+         "6s"},
+        {"4.3: 18 combined, the jack on top, no range: spades",
+         "AJ32.KQ2.A32.K32",
+         staymanHearts,
+         18,
+         -1,
+         {},
+         nullptr,
+         "3s"},
+        {"6.3: six of our long hearts over 2NT",
+         "32.AKJ432.K32.32",
+         majorOverTwoNotrump,
+         14,
+         9,
+         {},
+         nullptr,
+         "6h"},
+        {"6.3 off with the jump-to-four switch: 10 passes",
+         "32.AKJ432.K32.32",
+         majorOverTwoNotrump,
+         14,
+         9,
+         {},
+         &AGlobal::nsJtb,
+         "P"},
+        {"6.5: five hearts, 8 combined: hearts",
+         "32.KJ432.K32.432",
+         longHearts,
+         8,
+         7,
+         {},
+         nullptr,
+         "3h"},
+        {"6.5 none after our jump shift: 10 passes",
+         "32.KJ432.K32.432",
+         longHearts,
+         8,
+         7,
+         {.ourJumpShift = true},
+         nullptr,
+         "P"},
+        {"10: below 13 after 2NT: pass", "Q32.Q32.Q432.432", overNotrump, 12, 6, {}, nullptr, "P"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.note));
+        reach(southHolds(r.hand), r.auction, r.points);
+        handPoints = r.handPoints;
+        flags(r.side);
+        g.nsAskedStayman = 1;
+        g.nsBlackwood = 1;
+        for (Flag AGlobal::*range :
+             {&AGlobal::nsT12To14, &AGlobal::nsT15To17, &AGlobal::nsT16To18, &AGlobal::nsJtb}) {
+            g.*range = 0;
+        }
+        if (r.convention != nullptr) g.*r.convention = 1;
+        EXPECT_EQ(groups({sixthCallNotrumpStartRules}), r.expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using BidSixthCallFitRulesTest = BidSixthCallTest;
+
+struct FitRow {
+    std::string_view note;
+    std::string_view hand;
+    LateAuction auction;
+    int points;
+    SixthCallFlags side;
+    bool acol;
+    std::string expected;
+};
+
+// After the notrump-start rules, no cue bid of ours: 4NT with a fit after a two-over-one (not
+// with two aces in clubs); game in our long major over partner's 3NT, or the ace ask with a
+// singleton and the values; the pass with our short major over his 3NT; partner's major after
+// our notrump game (not in Acol); our major again below game after his minor.
+TEST_F(BidSixthCallFitRulesTest, FitAndSlamRulesAfterTheNotrumpStart) {
+    const LateAuction twoOverOneFit = {.current = "3hN",
+                                       .lastCall = "3hN",
+                                       .lastBid = "3hN",
+                                       .savedA = "1sS",
+                                       .savedD = "2hN",
+                                       .savedE = "2sS",
+                                       .stage = 5};
+    LateAuction twoOverOneClubs = twoOverOneFit;
+    twoOverOneClubs.current = twoOverOneClubs.lastCall = twoOverOneClubs.lastBid = "3cN";
+    twoOverOneClubs.savedD = "2cN";
+    const LateAuction threeNotrumpOverOurSpades = {.current = "3tN",
+                                                   .lastCall = "3tN",
+                                                   .lastBid = "2sS",
+                                                   .savedA = "1hN",
+                                                   .savedD = "2dN",
+                                                   .savedE = "1sS",
+                                                   .highSuit = 's',
+                                                   .stage = 5};
+    const LateAuction majorAfterOurNotrump = {.current = "3tS",
+                                              .lastCall = "3tS",
+                                              .lastBid = "3hN",
+                                              .savedA = "1dN",
+                                              .savedD = "1tS",
+                                              .savedE = "2cN",
+                                              .stage = 5};
+    const LateAuction ourMajorAgain = {.current = "2hS",
+                                       .lastCall = "2hS",
+                                       .lastBid = "2dN",
+                                       .savedA = "1hS",
+                                       .savedD = "1sN",
+                                       .savedE = "1tN",
+                                       .highSuit = 'h',
+                                       .stage = 5};
+    const FitRow rows[] = {
+        {"17: fit, three aces, 19 combined: 4NT",
+         "A32.KQ32.A32.A32",
+         twoOverOneFit,
+         19,
+         {.twoOverOne = true},
+         false,
+         "4t"},
+        {"17: clubs with two aces: no ask, nothing here",
+         "K32.32.AJ32.AJ32",
+         twoOverOneClubs,
+         19,
+         {.twoOverOne = true},
+         false,
+         "none"},
+        {"28.1: six spades, 13 combined: four spades",
+         "AQJ432.32.K32.32",
+         threeNotrumpOverOurSpades,
+         13,
+         {},
+         false,
+         "4s"},
+        {"28.1: a singleton, two aces, 19 combined: the ask (Gerber over his notrump)",
+         "AQJ432.2.A32.432",
+         threeNotrumpOverOurSpades,
+         19,
+         {},
+         false,
+         "4c"},
+        {"28.4.4: three spades, 12 combined: pass",
+         "Q32.Q32.KJ32.432",
+         threeNotrumpOverOurSpades,
+         12,
+         {},
+         false,
+         "P"},
+        {"29.1: three hearts after our 3NT: four hearts",
+         "K32.Q32.KJ32.432",
+         majorAfterOurNotrump,
+         26,
+         {},
+         false,
+         "4h"},
+        {"29.1: not in Acol", "K32.Q32.KJ32.432", majorAfterOurNotrump, 26, {}, true, "none"},
+        {"29.2: our hearts again after a jump",
+         "32.KQJ432.K32.32",
+         ourMajorAgain,
+         10,
+         {.jumpBid = true},
+         false,
+         "3h"},
+    };
+    for (const FitRow& r : rows) {
+        SCOPED_TRACE(std::string(r.note));
+        reach(southHolds(r.hand), r.auction, r.points);
+        flags(r.side);
+        g.nsBlackwood = 1;
+        g.nsAcol = r.acol ? 1 : 0;
+        EXPECT_EQ(groups({sixthCallJumpShiftAndFitRules, sixthCallLaterStageRules,
+                          sixthCallFitAndSlamRules}),
+                  r.expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using BidSixthCallCueBidArmTest = BidSixthCallTest;
+
+// After our side's cue bid: the double of their four-level bid, but never of a contract that
+// already stands doubled (the seat then goes on to the notrump branch); in the notrump branch,
+// partner back in our suit: six with the controls and the values, game below them, the pass at
+// game without them.
+TEST_F(BidSixthCallCueBidArmTest, OpeningRulesAndNotrumpBranch) {
+    const LateAuction theirFourLevel = {.current = "4dW",
+                                        .lastCall = "3tN",
+                                        .lastBid = "3tN",
+                                        .savedA = "1sS",
+                                        .savedD = "2tN",
+                                        .savedE = "3sS",
+                                        .highSuit = 's',
+                                        .stage = 5};
+    LateAuction theirFourLevelDoubled = theirFourLevel;
+    theirFourLevelDoubled.current = "4dD";
+    const LateAuction backInOurSuit = {.current = "3sN",
+                                       .lastCall = "3sN",
+                                       .lastBid = "2tN",
+                                       .savedA = "1sS",
+                                       .savedD = "2tN",
+                                       .savedE = "3hS",
+                                       .highSuit = 's',
+                                       .stage = 5};
+    LateAuction gameInOurSuit = backInOurSuit;
+    gameInOurSuit.current = gameInOurSuit.lastCall = "4sN";
+    struct CueRow {
+        std::string_view note;
+        std::string_view hand;
+        LateAuction auction;
+        int points;
+        int handPoints;
+        bool controlsShown;
+        std::vector<std::string_view> calls;  // the auction so far, North dealing
+        std::string expected;
+    };
+    // Partner's 3NT, West's four diamonds, then two passes or partner's double and a pass.
+    const std::vector<std::string_view> theirBid = {"1c", "P",  "1s", "P", "2t",
+                                                    "P",  "3s", "4d", "P", "P"};
+    const std::vector<std::string_view> theirBidDoubled = {"1c", "P",  "1s", "P",  "2t",
+                                                           "P",  "3s", "4d", "Db", "P"};
+    const CueRow rows[] = {
+        {"2: their four diamonds: double", "AKJ32.K32.Q32.K2", theirFourLevel, 26, 16, false,
+         theirBid, "Db"},
+        {"2: their four diamonds doubled already: no second double, the notrump branch's cue",
+         "AKJ32.K32.Q32.K2", theirFourLevelDoubled, 26, 16, false, theirBidDoubled, "4h"},
+        {"4.4: back in our spades, controls shown, 20 points: six",
+         "AKJ32.K32.A32.K2",
+         backInOurSuit,
+         30,
+         20,
+         true,
+         {},
+         "6s"},
+        {"4.5: without the controls, 14 combined: four spades",
+         "AKJ32.K32.A32.K2",
+         backInOurSuit,
+         14,
+         16,
+         false,
+         {},
+         "4s"},
+        {"4.6: at game without the values: pass",
+         "AKJ32.K32.Q32.32",
+         gameInOurSuit,
+         14,
+         13,
+         false,
+         {},
+         "P"},
+    };
+    for (const CueRow& r : rows) {
+        SCOPED_TRACE(std::string(r.note));
+        reach(southHolds(r.hand), r.auction, r.points);
+        handPoints = r.handPoints;
+        flags({.their = r.calls.size() > 0 ? "4dW" : ""});
+        for (std::string_view call : r.calls) g.auctionHistory.emplace_back(call);
+        g.nsCueBidMade = 1;
+        for (std::size_t suit = 1; suit <= 4; ++suit) {
+            g.firstRoundControls[suit] = r.controlsShown ? 0 : 1;
+        }
+        g.auctionFlagB = 0;
+        EXPECT_EQ(groups({sixthCallCueBidOpeningAndNotrumpRules}), r.expected);
+    }
+}
+
+}  // namespace
