@@ -1,6 +1,7 @@
 // Group 11 of the sixth call, our side having made a cue bid: the opening rules (notrump on
-// values, the double of their four-level bid, notrump after partner's 2NT over Stayman) and the
-// notrump branch, when our side's last bid was in notrump with a suit of ours named.
+// values, the double of their four-level bid, notrump after partner's 2NT over Stayman), the
+// notrump branch, when our side's last bid was in notrump with a suit of ours named, and the
+// first rules of the suit branch, partner back in our suit.
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/late_auction/bid_sixth_call_rules.h"
@@ -15,7 +16,9 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 
@@ -104,6 +107,89 @@ void notrumpBranch(SixthCallContext& c) {
     notrumpBranchBid(c, strain);
 }
 
+// A suit the auction has not marked bid holds at most one card (spades, hearts, diamonds,
+// clubs, each against its own mark).
+bool shortUnbidSuit() {
+    markSuitsBidBySide();
+    const AGlobal& g = sharedGlobal();
+    const char letters[] = {kSpadeLetter, kHeartLetter, kDiamondLetter, kClubLetter};
+    for (std::size_t mark = 1; mark <= 4; ++mark) {
+        if (g.suitBidInAuction[mark] == 0 && lengthOf(letters[mark - 1]) <= 1) return true;
+    }
+    return false;
+}
+
+// Rule 5.1's auction: partner's bid after our limit raise, or after our own marker, with the
+// values.
+bool limitRaiseFollowUp(const SixthCallContext& c) {
+    const AGlobal& g = sharedGlobal();
+    const std::int32_t points = g.combinedPoints;
+    const char marker = g.auctionLetters[2];
+    const bool limitRaise = ourConvention("myLmtRF") && c.theirStrain == kUnset && c.jumpBid &&
+                            isMajorLetter(c.lastCall.strain) && marker == kUnset &&
+                            (points >= 16 || (points >= 12 && (hasVoid() || hasSingleton())));
+    const bool ownMarker = marker == g.actingLetter && points >= 15;
+    return madeByPartner(c.lastBid) && (limitRaise || ownMarker) && g.callLevel < '5';
+}
+
+// Rule 5: the suit branch's first rules, partner back in our suit. True when a call was made.
+bool suitBranchFirstRules(SixthCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    if (c.lastCall.strain != c.highSuit || !isSuitLetter(c.highSuit)) return false;
+    const char ours = c.lastCall.strain;
+    const std::int32_t aces = aceCount();
+    // 5.1. The limit-raise follow-up: the next cue bid, or the second-round cue with every
+    // first-round control shown; none left: pass.
+    if (limitRaiseFollowUp(c)) {
+        char choice = '0';
+        if (controlCheckB()) {
+            choice = chooseBidSuit(1, true);
+        } else if (allControlFlagsClear()) {
+            choice = chooseSecondRoundCueBid();
+        }
+        if (choice == '0') {
+            sixthCallPass(c);
+        } else {
+            sixthCallBidAtHeldLevel(c, choice);
+        }
+        return true;
+    }
+    // 5.2. The five-level continuation with the ace of trumps and two aces.
+    if (c.stage == 5 && !controlCheckB() && g.callLevel == '5' && g.combinedPoints >= 16 &&
+        c.callAStrain == ours && c.lastBid.strain == ours && cardOf(c.highSuit, 1) == kAce &&
+        aces >= 2) {
+        sixthCallBidAtHeldLevel(c, ours);
+        return true;
+    }
+    if (g.callLevel <= '5') {
+        // 5.3.1. A void outside the suit partner's marker named.
+        if (g.auctionLetters[2] == partnerLetter() && !controlCheckB() && hasVoid() &&
+            suitWithLength(0) != g.auctionLetters[3] && aces >= 1) {
+            sixthCallBid(c, '6', ours);
+            return true;
+        }
+        // 5.3.2. A void in the next suit to cue-bid.
+        if (countClearedControlFlags() >= 2 && hasVoid() && chooseBidSuit(1, false) != '0' &&
+            suitWithLength(0) == chooseBidSuit(1, true) && g.auctionLetters[3] == kUnset) {
+            sixthCallBid(c, '6', ours);
+            return true;
+        }
+    }
+    // 5.4. Two controls shown, the queen or better on top of partner's suit, our suit the next
+    // cue and a short unbid suit.
+    if (c.stage == 5 && !controlCheckB() && countClearedControlFlags() == 2 &&
+        workRank(g.curSuit, 1) >= kQueen && chooseBidSuit(1, false) == ours && shortUnbidSuit()) {
+        sixthCallBid(c, '6', ours);
+        return true;
+    }
+    // 5.5. The pass at game.
+    if ((!controlCheckB() || g.callLevel == '6') && isGameContract()) {
+        sixthCallPass(c);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void sixthCallCueBidOpeningAndNotrumpRules(SixthCallContext& c) {
@@ -132,5 +218,7 @@ void sixthCallCueBidOpeningAndNotrumpRules(SixthCallContext& c) {
         return sixthCallBidAtHeldLevel(c, kNotrumpLetter);
     }
     // 4. With our suit named and our last bid in notrump, the notrump branch decides.
-    if (isSuitLetter(c.highSuit) && c.lastBid.strain == kNotrumpLetter) notrumpBranch(c);
+    if (isSuitLetter(c.highSuit) && c.lastBid.strain == kNotrumpLetter) return notrumpBranch(c);
+    // 5. The suit branch, its first rules.
+    suitBranchFirstRules(c);
 }

@@ -66,5 +66,6 @@ void sixthCallLaterStageRules(SixthCallContext& ctx);
 // Group 10 (no cue bid of our side), its first rules: partner's major after our notrump game,
 // our major below game, partner's suit at the seventh call over the opponents' game.
 void sixthCallFitAndSlamRules(SixthCallContext& ctx);
-// Group 11 (our side has made a cue bid), its opening rules and the notrump branch.
+// Group 11 (our side has made a cue bid), its opening rules, the notrump branch and the suit
+// branch's first rules.
 void sixthCallCueBidOpeningAndNotrumpRules(SixthCallContext& ctx);

@@ -295,7 +295,8 @@ using BidSixthCallCueBidArmTest = BidSixthCallTest;
 // After our side's cue bid: the double of their four-level bid, but never of a contract that
 // already stands doubled (the seat then goes on to the notrump branch); in the notrump branch,
 // partner back in our suit: six with the controls and the values, game below them, the pass at
-// game without them.
+// game without them; in the suit branch, six over partner's five with the ace of trumps and two
+// aces, the pass at game.
 TEST_F(BidSixthCallCueBidArmTest, OpeningRulesAndNotrumpBranch) {
     const LateAuction theirFourLevel = {.current = "4dW",
                                         .lastCall = "3tN",
@@ -317,6 +318,10 @@ TEST_F(BidSixthCallCueBidArmTest, OpeningRulesAndNotrumpBranch) {
                                        .stage = 5};
     LateAuction gameInOurSuit = backInOurSuit;
     gameInOurSuit.current = gameInOurSuit.lastCall = "4sN";
+    LateAuction fiveInOurSuit = backInOurSuit;
+    fiveInOurSuit.current = fiveInOurSuit.lastCall = fiveInOurSuit.lastBid = "5sN";
+    LateAuction gameInOurSuitBySuit = gameInOurSuit;
+    gameInOurSuitBySuit.lastBid = "4sN";
     struct CueRow {
         std::string_view note;
         std::string_view hand;
