@@ -1,9 +1,10 @@
 // Group 11 of the sixth call, our side having made a cue bid: the opening rules (notrump on
 // values, the double of their four-level bid, notrump after partner's 2NT over Stayman), the
 // notrump branch, when our side's last bid was in notrump with a suit of ours named, and the
-// first rules of the suit branch, partner back in our suit.
+// first rules of the suit branch: partner back in our suit, then the cue-bid continuations.
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/late_call_suit_choices.h"
+#include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/bid_sixth_call_rules.h"
 #include "engine/bidding/late_auction/bid_sixth_call_terms.h"
 #include "engine/core/auction_records.h"
@@ -190,6 +191,84 @@ bool suitBranchFirstRules(SixthCallContext& c) {
     return false;
 }
 
+// Rule 6.6: no second-round cue left at stage 5, our suit agreed at game or no suit named.
+void noSecondRoundCueLeft(SixthCallContext& c) {
+    const AGlobal& g = sharedGlobal();
+    const char ours = c.lastCall.strain;
+    const char cue = chooseBidSuit(1, false);
+    const std::int32_t aces = aceCount();
+    const bool allOurs = g.callStrain == ours && c.callAStrain == ours && c.lastBid.strain == ours;
+    if (g.callLevel == '5') {
+        const char marker = g.auctionLetters[2];
+        const bool byMarker = madeByPartner(c.lastBid) && g.combinedPoints >= 14 && aces >= 2 &&
+                              marker == g.actingLetter && cue != '0' && cue < g.auctionLetters[3];
+        const bool byHonours = allOurs && madeByPartner(c.lastBid) && g.combinedPoints >= 13 &&
+                               aces >= 2 && cue != '0' && cue != ours &&
+                               (holdsKingInOurHighestSuit() || holdsAgreedSuitQueen());
+        if (byMarker || byHonours) return sixthCallBid(c, '6', ours);
+        return sixthCallPass(c);
+    }
+    if (g.callLevel == '4' && allOurs && madeByPartner(c.lastBid) && g.combinedPoints >= 14 &&
+        aces >= 1 && cue != '0' && ourStrongOpeningMark() && ourConvention("myACOLF") &&
+        cue > ours) {
+        return sixthCallBidAtHeldLevel(c, chooseBidSuit(1, true));
+    }
+    sixthCallPass(c);
+}
+
+// Rules 6.3 to 6.6: no second-round cue bid left.
+void afterSecondRoundCuesShown(SixthCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    const char ours = c.lastCall.strain;
+    // 6.3.
+    if (c.stage != 5) return sixthCallPass(c);
+    // 6.4. The inverted-minor raise: five of the minor.
+    if (!ourConvention("myZelInvMinorR") && isSuitLetter(c.highSuit) &&
+        c.lastBid.strain == c.callAStrain && isMinorLetter(c.lastBid.strain) && c.jumpBid &&
+        g.callLevel <= '4' && g.combinedPoints >= 16) {
+        sixthCallBid(c, '5', ours);
+        clearSideCueBidMade();
+        return;
+    }
+    // 6.5. The Jacoby 2NT follow-up: the ace ask with the aces, else game in the suit.
+    if (isSuitLetter(c.highSuit) && !isGameContract()) {
+        const std::int32_t aces = aceCount();
+        if (ourConvention("myJacoby2NT") && c.theirStrain == kUnset &&
+            isMajorLetter(c.lastBid.strain) && c.lastBid.level == '1' &&
+            c.callAStrain == kNotrumpLetter &&
+            (aces >= 3 || (aces == 2 && holdsKingInOurHighestSuit())) &&
+            ourSavedCallA(static_cast<std::int32_t>(kCallLevel)) == '2' && !slamAskUnsafe()) {
+            return sixthCallAceAsk(c);
+        }
+        const char game = isMajorLetter(ours) ? '4' : ours == kNotrumpLetter ? '3' : '5';
+        return sixthCallBid(c, game, ours);
+    }
+    // 6.6.
+    noSecondRoundCueLeft(c);
+}
+
+// Rule 6: the cue-bid continuations. True when a call was made.
+bool cueBidContinuations(SixthCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    if (c.lastCall.strain != c.highSuit || !isSuitLetter(c.highSuit) || !controlCheckB()) {
+        return false;
+    }
+    // 6.1. A new cue bid below the five level with four trumps and the values.
+    if (g.callLevel <= '4' && g.combinedPoints >= 16 && lengthOf(c.highSuit) >= 4) {
+        sixthCallBid(c, '1', chooseBidSuit(1, true));
+        return true;
+    }
+    // 6.2. The second-round cue bid; none left: rules 6.3 to 6.6.
+    const char cue = chooseSecondRoundCueBid();
+    c.strain = cue;
+    if (cue == '0') {
+        afterSecondRoundCuesShown(c);
+        return true;
+    }
+    sixthCallBid(c, cue == c.lastCall.strain && isMajorLetter(cue) ? '5' : '1', cue);
+    return true;
+}
+
 }  // namespace
 
 void sixthCallCueBidOpeningAndNotrumpRules(SixthCallContext& c) {
@@ -220,5 +299,7 @@ void sixthCallCueBidOpeningAndNotrumpRules(SixthCallContext& c) {
     // 4. With our suit named and our last bid in notrump, the notrump branch decides.
     if (isSuitLetter(c.highSuit) && c.lastBid.strain == kNotrumpLetter) return notrumpBranch(c);
     // 5. The suit branch, its first rules.
-    suitBranchFirstRules(c);
+    if (suitBranchFirstRules(c)) return;
+    // 6. The cue-bid continuations.
+    cueBidContinuations(c);
 }

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/honours.h"
 #include "tests/engine/bidding/late_auction/bid_sixth_call_fixture.h"
 
 namespace {
@@ -378,6 +379,47 @@ TEST_F(BidSixthCallCueBidArmTest, OpeningRulesAndNotrumpBranch) {
             g.firstRoundControls[suit] = r.controlsShown ? 0 : 1;
         }
         g.auctionFlagB = 0;
+        EXPECT_EQ(groups({sixthCallCueBidOpeningAndNotrumpRules}), r.expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using BidSixthCallCueBidContinuationTest = BidSixthCallTest;
+
+// After our cue bid, partner's four of our spades with only the club control still to show and
+// its ace held: a new cue bid in clubs with 16 combined and four trumps; with less, no
+// second-round cue and no values for more: the pass.
+TEST_F(BidSixthCallCueBidContinuationTest, NewCueBidBelowTheFiveLevel) {
+    const LateAuction fourSpades = {.current = "4sN",
+                                    .lastCall = "4sN",
+                                    .lastBid = "4sN",
+                                    .savedA = "1sS",
+                                    .savedD = "2tN",
+                                    .savedE = "3hS",
+                                    .highSuit = 's',
+                                    .stage = 5};
+    struct CueRow {
+        std::string_view note;
+        int points;
+        std::string expected;
+    };
+    const CueRow rows[] = {
+        {"6.1: 16 combined: five clubs", 16, "5c"},
+        {"6.6: 13 combined: pass", 13, "P"},
+    };
+    for (const CueRow& r : rows) {
+        SCOPED_TRACE(std::string(r.note));
+        reach(southHolds("AKJ32.K32.Q32.A2"), fourSpades, r.points);
+        flags({});
+        g.nsCueBidMade = 1;
+        for (std::size_t suit = 1; suit <= 4; ++suit) {
+            g.firstRoundControls[suit] = 1;
+            g.secondRoundControls[suit] = 0;
+        }
+        for (char shown : {'s', 'h', 'd'}) clearSuitControlFlag(shown);
         EXPECT_EQ(groups({sixthCallCueBidOpeningAndNotrumpRules}), r.expected);
     }
 }
