@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -160,6 +161,119 @@ TEST_F(BidSixthCallNotrumpStartTest, FitsAndPassesAfterNotrumpAndStayman) {
         flags(r.side);
         g.nsAskedStayman = 1;
         g.nsBlackwood = 1;
+        for (Flag AGlobal::*range :
+             {&AGlobal::nsT12To14, &AGlobal::nsT15To17, &AGlobal::nsT16To18, &AGlobal::nsJtb}) {
+            g.*range = 0;
+        }
+        if (r.convention != nullptr) g.*r.convention = 1;
+        EXPECT_EQ(groups({sixthCallNotrumpStartRules}), r.expected);
+    }
+}
+
+struct AskRow {
+    std::string_view note;
+    std::string_view hand;
+    LateAuction auction;
+    int points;
+    int handPoints;
+    SixthCallFlags side;
+    Flag AGlobal::*convention;
+    char askState;        // our slam-ask state
+    bool controlsShown;   // every first-round control flag clear
+    std::string expected;
+};
+
+// The rest of the notrump-start rules: our long minor after a slam ask (six with the controls
+// shown, else the pass in the suit named or the long minor); six of partner's suit over his game
+// after his jump shift, by the notrump range; notrump with three spades over his spades, spades
+// over his four hearts; the ace ask with our long hearts over 1NT; the slam try with two majors
+// over 1NT or the pass at game; the pass with 13 to 16 over 1NT.
+TEST_F(BidSixthCallNotrumpStartTest, AsksSlamsAndPassesAfterNotrumpAndStayman) {
+    const LateAuction diamondsAfterAsk = {.current = "4dN",
+                                          .lastCall = "4dN",
+                                          .lastBid = "4dN",
+                                          .savedA = "1tN",
+                                          .savedD = "2dN",
+                                          .savedE = "2cS",
+                                          .stage = 5};
+    const LateAuction heartsGameAfterJumpShift = {.current = "4hN",
+                                                  .lastCall = "4hN",
+                                                  .lastBid = "4hN",
+                                                  .savedA = "1tN",
+                                                  .savedD = "2hN",
+                                                  .savedE = "2sS",
+                                                  .stage = 5};
+    const LateAuction spadesOverOurHearts = {.current = "2sN",
+                                             .lastCall = "2sN",
+                                             .lastBid = "2sN",
+                                             .savedA = "1cS",
+                                             .savedD = "2hS",
+                                             .savedE = "1tN",
+                                             .stage = 5};
+    const LateAuction fourHeartsAfterSpades = {.current = "4hN",
+                                               .lastCall = "4hN",
+                                               .lastBid = "4hN",
+                                               .savedA = "1tN",
+                                               .savedD = "2sN",
+                                               .savedE = "2cS",
+                                               .stage = 5};
+    const LateAuction longHearts = {.current = "2hS",
+                                    .lastCall = "2hS",
+                                    .lastBid = "1tN",
+                                    .savedA = "1tN",
+                                    .savedD = "2cS",
+                                    .savedE = "2dN",
+                                    .highSuit = 'h',
+                                    .stage = 5};
+    const LateAuction twoMajorsOverOneNotrump = {.current = "3tN",
+                                                 .lastCall = "3tN",
+                                                 .lastBid = "1tN",
+                                                 .savedA = "1tN",
+                                                 .savedD = "2hN",
+                                                 .savedE = "2sS",
+                                                 .stage = 5};
+    const LateAuction overOneNotrump = {.current = "1tN",
+                                        .lastCall = "1tN",
+                                        .lastBid = "1tN",
+                                        .savedA = "1tN",
+                                        .savedD = "2cS",
+                                        .savedE = "2dN",
+                                        .stage = 5};
+    const AskRow rows[] = {
+        {"1: long diamonds after the ask, controls shown: six", "2.32.AKJ5432.K32",
+         diamondsAfterAsk, 26, -1, {}, nullptr, '1', true, "6d"},
+        {"1: controls not shown, diamonds already named: pass", "2.32.AKJ5432.K32",
+         diamondsAfterAsk, 26, -1, {}, nullptr, '1', false, "P"},
+        {"1: controls not shown, long clubs: clubs", "2.32.K32.AKJ5432", diamondsAfterAsk, 26, -1,
+         {}, nullptr, '1', false, "5c"},
+        {"5: partner's heart game after his jump shift, 18 combined: six", "KQ32.AQ2.K32.432",
+         heartsGameAfterJumpShift, 18, -1, {.partnerJumpShift = true}, nullptr, ' ', false, "6h"},
+        {"5: 14 combined with 16-18: six", "KQ32.AQ2.K32.432", heartsGameAfterJumpShift, 14, -1,
+         {.partnerJumpShift = true}, &AGlobal::nsT16To18, ' ', false, "6h"},
+        {"6.1: three spades over partner's spades: notrump", "K32.KJ32.Q32.Q32",
+         spadesOverOurHearts, 22, -1, {}, nullptr, ' ', false, "2t"},
+        {"6.2: partner's four hearts after his spades, four spades: spades", "KJ32.Q32.K32.Q32",
+         fourHeartsAfterSpades, 22, -1, {}, nullptr, ' ', false, "4s"},
+        {"6.4: five hearts over 1NT, 19 combined: the ask", "A2.KQJ32.K32.432", longHearts, 19, -1,
+         {}, nullptr, ' ', false, "4t"},
+        {"7: two majors over 1NT, 18 HCP and a singleton: the ask", "AQ32.KQ32.AK32.2",
+         twoMajorsOverOneNotrump, 33, -1, {}, nullptr, ' ', false, "4c"},
+        {"7: 13 HCP at 3NT without a void: pass", "Q432.KQ32.K32.Q2", twoMajorsOverOneNotrump, 28,
+         -1, {}, nullptr, ' ', false, "P"},
+        {"10: 14 points over 1NT: pass", "Q32.KJ2.Q432.K32", overOneNotrump, 28, 14, {}, nullptr,
+         ' ', false, "P"},
+    };
+    for (const AskRow& r : rows) {
+        SCOPED_TRACE(std::string(r.note));
+        reach(southHolds(r.hand), r.auction, r.points);
+        handPoints = r.handPoints;
+        flags(r.side);
+        g.nsAskedStayman = 1;
+        g.nsBlackwood = 1;
+        g.nsSlamAskState = r.askState;
+        for (std::size_t suit = 1; suit <= 4; ++suit) {
+            g.firstRoundControls[suit] = r.controlsShown ? 0 : 1;
+        }
         for (Flag AGlobal::*range :
              {&AGlobal::nsT12To14, &AGlobal::nsT15To17, &AGlobal::nsT16To18, &AGlobal::nsJtb}) {
             g.*range = 0;
