@@ -1,7 +1,8 @@
 // Group 11 of the sixth call, our side having made a cue bid: the opening rules (notrump on
 // values, the double of their four-level bid, notrump after partner's 2NT over Stayman), the
 // notrump branch, when our side's last bid was in notrump with a suit of ours named, and the
-// first rules of the suit branch: partner back in our suit, then the cue-bid continuations.
+// first rules of the suit branch: partner back in our suit, the cue-bid continuations, then
+// partner's 2C opening, the minor-suit aces and the limit raise without the convention.
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -301,5 +302,33 @@ void sixthCallCueBidOpeningAndNotrumpRules(SixthCallContext& c) {
     // 5. The suit branch, its first rules.
     if (suitBranchFirstRules(c)) return;
     // 6. The cue-bid continuations.
-    cueBidContinuations(c);
+    if (cueBidContinuations(c)) return;
+    // 7. Partner's 2C opening with no suit of ours named: back to his suit of call D.
+    if (c.highSuit == kNoStrain && c.lastBid.is('2', kClubLetter)) {
+        return sixthCallBidAtHeldLevel(c, c.callD.strain);
+    }
+    // 8. The minor-suit aces after our jump and two-over-one, every first-round control shown:
+    // our first minor again, showing its ace and the next suit's, with the cue-bid alert.
+    const bool majorAgreed = isMajorLetter(c.highSuit);
+    if (c.jumpBid && c.twoOverOne && majorAgreed && g.callLevel <= '5' &&
+        allControlFlagsClear()) {
+        const bool diamondAces = c.callAStrain == kDiamondLetter &&
+                                 cardOf(kDiamondLetter, 1) == kAce && cardOf(kHeartLetter, 1) == kAce;
+        const bool clubAces = c.callAStrain == kClubLetter && cardOf(kClubLetter, 1) == kAce &&
+                              cardOf(kDiamondLetter, 1) == kAce;
+        if (diamondAces || clubAces) {
+            sixthCallBid(c, '1', c.callAStrain);
+            g.callAlertFlags[kAlertCueBidding] = 1;
+            return;
+        }
+    }
+    // 9. The limit raise without the limit-raise convention, partner elsewhere: the
+    // second-round cue bid, else our suit.
+    if (!ourConvention("myLmtRF") && g.combinedPoints >= 17 && majorAgreed &&
+        c.lastCall.strain != c.highSuit && c.stage == 5 && c.jumpBid && g.callLevel <= '5' &&
+        allControlFlagsClear()) {
+        g.newBidLevel = '1';
+        const char cue = chooseSecondRoundCueBid();
+        return sixthCallBidAtHeldLevel(c, isStrainChar(cue) ? cue : c.highSuit);
+    }
 }

@@ -66,6 +66,7 @@ void sixthCallLaterStageRules(SixthCallContext& ctx);
 // Group 10 (no cue bid of our side), its first rules: partner's major after our notrump game,
 // our major below game, partner's suit at the seventh call over the opponents' game.
 void sixthCallFitAndSlamRules(SixthCallContext& ctx);
-// Group 11 (our side has made a cue bid), its opening rules, the notrump branch and the suit
-// branch's first rules.
+// Group 11 (our side has made a cue bid), its opening rules, the notrump branch, the suit
+// branch's first rules and cue-bid continuations, then partner's 2C opening, the minor-suit
+// aces and the limit raise without the limit-raise convention.
 void sixthCallCueBidOpeningAndNotrumpRules(SixthCallContext& ctx);

@@ -539,3 +539,64 @@ TEST_F(BidSixthCallCueBidContinuationTest, NewCueBidBelowTheFiveLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+using BidSixthCallCueBidLaterRulesTest = BidSixthCallTest;
+
+// After our cue bid with partner away from our spades: back to partner's suit after his 2C
+// opening; our first diamonds again with its ace and the ace of hearts (the cue-bid alert);
+// without them, with 17 combined, the limit raise's second-round cue; with less nothing here.
+TEST_F(BidSixthCallCueBidLaterRulesTest, TwoClubsMinorAcesAndTheLimitRaise) {
+    const LateAuction afterTwoClubs = {.current = "2cN",
+                                       .lastCall = "2cN",
+                                       .lastBid = "2cN",
+                                       .savedA = "2cN",
+                                       .savedD = "2hN",
+                                       .savedE = "2dS",
+                                       .stage = 5};
+    const LateAuction partnersHearts = {.current = "3hN",
+                                        .lastCall = "3hN",
+                                        .lastBid = "3hN",
+                                        .savedA = "1dS",
+                                        .savedD = "2sN",
+                                        .savedE = "3sS",
+                                        .highSuit = 's',
+                                        .stage = 5};
+    struct LaterRow {
+        std::string_view note;
+        std::string_view hand;
+        LateAuction auction;
+        int points;
+        SixthCallFlags side;
+        std::string expected;
+        char cueAlert;
+    };
+    const LaterRow rows[] = {
+        {"7: partner's 2C: his hearts", "K32.K32.KJ32.432", afterTwoClubs, 14, {}, "2h", 0},
+        {"8: the aces of diamonds and hearts, 16 combined: diamonds", "K32.A32.AKJ32.32",
+         partnersHearts, 16,
+         {.jumpBid = true, .twoOverOne = true}, "4d", 1},
+        {"9: no heart ace, 18 combined: the second-round cue", "K32.K32.AKJ32.32", partnersHearts,
+         18, {.jumpBid = true, .twoOverOne = true}, "4d", 1},
+        {"9: 16 combined: nothing here", "K32.K32.AKJ32.32", partnersHearts, 16,
+         {.jumpBid = true, .twoOverOne = true}, "none", 0},
+    };
+    for (const LaterRow& r : rows) {
+        SCOPED_TRACE(std::string(r.note));
+        reach(southHolds(r.hand), r.auction, r.points);
+        flags(r.side);
+        g.nsCueBidMade = 1;
+        g.nsLmtR = 0;
+        g.alertCueB = 1;
+        g.callAlertFlags[kAlertCueBidding] = 0;
+        for (std::size_t suit = 1; suit <= 4; ++suit) {
+            g.firstRoundControls[suit] = 0;
+            g.secondRoundControls[suit] = 0;
+        }
+        EXPECT_EQ(groups({sixthCallCueBidOpeningAndNotrumpRules}), r.expected);
+        EXPECT_EQ(g.callAlertFlags[kAlertCueBidding], r.cueAlert);
+    }
+}
+
+}  // namespace
