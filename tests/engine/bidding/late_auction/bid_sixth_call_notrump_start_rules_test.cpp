@@ -600,3 +600,81 @@ TEST_F(BidSixthCallCueBidLaterRulesTest, TwoClubsMinorAcesAndTheLimitRaise) {
 }
 
 }  // namespace
+
+namespace {
+
+using BidSixthCallJumpShiftRulesTest = BidSixthCallTest;
+
+// After the notrump-start rules, no cue bid of ours: our second five-card suit after our jump
+// shift without a fit; the grand slam with every ace accounted for after the ask, else the
+// small slam; after a two-over-one without a jump, our suit (six with the values and shortness);
+// at game after a two-over-one, the ace ask with 18 HCP and two aces.
+TEST_F(BidSixthCallJumpShiftRulesTest, JumpShiftSlamAndTwoOverOneRules) {
+    const LateAuction afterOurJumpShift = {.current = "3cN",
+                                           .lastCall = "3cN",
+                                           .lastBid = "3cN",
+                                           .savedA = "1cN",
+                                           .savedD = "2sS",
+                                           .savedE = "3dN",
+                                           .stage = 5};
+    const LateAuction answerToOurAsk = {.current = "5hN",
+                                        .lastCall = "5hN",
+                                        .lastBid = "5hN",
+                                        .savedA = "1sS",
+                                        .savedD = "2hN",
+                                        .savedE = "4tS",
+                                        .stage = 5};
+    const LateAuction twoOverOneClubs = {.current = "3cN",
+                                         .lastCall = "3cN",
+                                         .lastBid = "3cN",
+                                         .savedA = "1sS",
+                                         .savedD = "2cN",
+                                         .savedE = "2hS",
+                                         .highSuit = 's',
+                                         .stage = 5};
+    const LateAuction twoOverOneGame = {.current = "4sN",
+                                        .lastCall = "4sN",
+                                        .lastBid = "4sN",
+                                        .savedA = "1sS",
+                                        .savedD = "2cN",
+                                        .savedE = "3sS",
+                                        .highSuit = 's',
+                                        .stage = 5};
+    struct JumpRow {
+        std::string_view note;
+        std::string_view hand;
+        LateAuction auction;
+        int points;
+        int handPoints;
+        SixthCallFlags side;
+        char askState;
+        int sideAces;
+        std::string expected;
+    };
+    const JumpRow rows[] = {
+        {"15: five-five after our jump shift, two clubs: diamonds", "AKJ32.2.AQJ32.32",
+         afterOurJumpShift, 22, -1, {.ourJumpShift = true}, ' ', 0, "3d"},
+        {"21: seven spades, the jack fourth, two aces shown: seven", "AKQJ432.2.A32.32",
+         answerToOurAsk, 30, -1, {}, '0', 2, "7s"},
+        {"21: one ace shown: six", "AKQJ432.2.A32.32", answerToOurAsk, 30, -1, {}, '0', 1, "6s"},
+        {"22: no jump, 14 points and a singleton: six spades", "AKJ432.2.KQ2.432", twoOverOneClubs,
+         24, 14, {.twoOverOne = true}, ' ', 0, "6s"},
+        {"22: no jump, 12 points: three spades", "AKJ432.2.KQ2.432", twoOverOneClubs, 24, 12,
+         {.twoOverOne = true}, ' ', 0, "3s"},
+        {"23: game after two over one, 21 HCP and two aces: the ask", "AKQ32.KQ2.A2.K32",
+         twoOverOneGame, 30, -1, {.twoOverOne = true}, ' ', 0, "4t"},
+    };
+    for (const JumpRow& r : rows) {
+        SCOPED_TRACE(std::string(r.note));
+        reach(southHolds(r.hand), r.auction, r.points);
+        handPoints = r.handPoints;
+        flags(r.side);
+        g.nsBlackwood = 1;
+        g.nsSlamAskState = r.askState;
+        g.ewSlamAskState = ' ';
+        g.acesShownA = r.sideAces;
+        EXPECT_EQ(groups({sixthCallJumpShiftAndFitRules}), r.expected);
+    }
+}
+
+}  // namespace
