@@ -678,3 +678,81 @@ TEST_F(BidSixthCallJumpShiftRulesTest, JumpShiftSlamAndTwoOverOneRules) {
 }
 
 }  // namespace
+
+namespace {
+
+using BidSixthCallCueBidOpeningTest = BidSixthCallTest;
+
+// After our cue bid: notrump over partner's three-level bid with values and a flat hand (not
+// with more than 18 combined); notrump over partner's 2NT after our Stayman with a weak hand (not
+// with 10 HCP); with no second-round cue left below game in our diamonds, five diamonds after an
+// inverted-minor jump, which ends our cue bidding, or game in diamonds without the jump, which
+// keeps it.
+TEST_F(BidSixthCallCueBidOpeningTest, NotrumpOnValuesAfterStaymanAndNoSecondRoundCue) {
+    const LateAuction partnersDiamonds = {.current = "3dN",
+                                          .lastCall = "3dN",
+                                          .lastBid = "3dN",
+                                          .savedA = "1hS",
+                                          .savedD = "2cN",
+                                          .savedE = "2dN",
+                                          .highSuit = 'h',
+                                          .stage = 5};
+    const LateAuction twoNotrumpAfterStayman = {.current = "4cS",
+                                                .lastCall = "4cS",
+                                                .lastBid = "2tN",
+                                                .savedA = "1tN",
+                                                .savedD = "2hN",
+                                                .savedE = "2cS",
+                                                .stage = 5};
+    const LateAuction ourDiamondsAtFour = {.current = "4dN",
+                                           .lastCall = "4dN",
+                                           .lastBid = "4dN",
+                                           .savedA = "1dS",
+                                           .savedD = "3dN",
+                                           .savedE = "3sS",
+                                           .highSuit = 'd',
+                                           .stage = 5};
+    struct OpeningRow {
+        std::string_view note;
+        std::string_view hand;
+        LateAuction auction;
+        int points;
+        SixthCallFlags side;
+        bool oneControlLeft;  // only the club control left to show, else none shown
+        std::string expected;
+        Flag cueBidMadeAfter;
+    };
+    const OpeningRow rows[] = {
+        {"1: 15 HCP, flat, 18 combined: notrump", "K32.AQJ32.K32.Q2", partnersDiamonds, 18, {},
+         false, "3t", 1},
+        {"1: 19 combined: nothing here", "K32.AQJ32.K32.Q2", partnersDiamonds, 19, {}, false,
+         "none", 1},
+        {"3: 8 HCP after Stayman and 2NT: notrump", "Q32.K32.Q432.J32", twoNotrumpAfterStayman, 20,
+         {}, false, "4t", 1},
+        {"3: 10 HCP: nothing here", "Q32.K32.Q432.K32", twoNotrumpAfterStayman, 20, {}, false,
+         "none", 1},
+        {"6.4: three diamonds after the inverted-minor jump, 16 combined: five", "AK2.KQ2.Q32.A432",
+         ourDiamondsAtFour, 16, {.jumpBid = true}, true, "5d", 0},
+        {"6.5: without the jump: game in diamonds", "AK2.KQ2.Q32.A432", ourDiamondsAtFour, 16, {},
+         true, "5d", 1},
+    };
+    for (const OpeningRow& r : rows) {
+        SCOPED_TRACE(std::string(r.note));
+        reach(southHolds(r.hand), r.auction, r.points);
+        flags(r.side);
+        g.nsCueBidMade = 1;
+        g.nsAskedStayman = 1;
+        g.nsZelInvMinorR = 0;
+        for (std::size_t suit = 1; suit <= 4; ++suit) {
+            g.firstRoundControls[suit] = 1;
+            g.secondRoundControls[suit] = 0;
+        }
+        if (r.oneControlLeft) {
+            for (char shown : {'s', 'h', 'd'}) clearSuitControlFlag(shown);
+        }
+        EXPECT_EQ(groups({sixthCallCueBidOpeningAndNotrumpRules}), r.expected);
+        EXPECT_EQ(g.nsCueBidMade, r.cueBidMadeAfter);
+    }
+}
+
+}  // namespace
