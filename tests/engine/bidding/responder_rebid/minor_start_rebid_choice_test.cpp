@@ -25,10 +25,10 @@ struct Row {
     char newBidLevel;
 };
 
-// Our minor with support: the raise (a jump to five at the three level with five cards and 16
+// Our minor with support: the ace ask with three aces and shortness (not with two), the raise (a jump to five at the three level with five cards and 16
 // combined, none at the four level), the pass when partner bid both; the notrump probe showing
 // the stopped major, or the pass with neither stopped; six of our agreed minor after our cue bid
-// with the other minor's ace.
+// with the other minor's ace; the pass over partner's 3NT without a long suit or a void.
 TEST_F(MinorStartRebidChoiceTest, RaisesProbesAndSlams) {
     const LateAuction clubsAtThree = {
         .current = "3cN", .lastCall = "3cN", .lastBid = "3cN", .savedA = "1dS", .stage = 3};
@@ -44,7 +44,15 @@ TEST_F(MinorStartRebidChoiceTest, RaisesProbesAndSlams) {
                                               .savedA = "1dS",
                                               .highSuit = 'd',
                                               .stage = 5};
+    const LateAuction threeNotrump = {
+        .current = "3tN", .lastCall = "3tN", .lastBid = "3tN", .savedA = "1dS", .stage = 3};
     const Row rows[] = {
+        {"1.1: five clubs, three aces and a singleton ace, 15 combined: the ask (Gerber here)",
+         "A.A432.K32.A5432", clubsAtThree, 15, false, 'b', 1, 0, 'c', '4'},
+        {"1.1: two aces: no ask, the raise", "A.K432.K32.A5432", clubsAtThree, 15, false, 'b', 1, 0,
+         'c', '3'},
+        {"3.1: partner's 3NT, no long suit or void: pass", "K2.Q32.K32.AJ432", threeNotrump, 26,
+         false, 'b', 0, 1, 'b', '3'},
         {"1.3: five clubs, 16 combined, at three: five", "K2.Q32.K32.AJ432", clubsAtThree, 16,
          false, 'b', 1, 0, 'c', '5'},
         {"1.3: the same at four: the level left alone", "K2.Q32.K32.AJ432", clubsAtFour, 16, false,
