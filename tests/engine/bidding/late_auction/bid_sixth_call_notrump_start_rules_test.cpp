@@ -756,3 +756,40 @@ TEST_F(BidSixthCallCueBidOpeningTest, NotrumpOnValuesAfterStaymanAndNoSecondRoun
 }
 
 }  // namespace
+
+namespace {
+
+using BidSixthCallAdvancedSixLevelTest = BidSixthCallTest;
+
+// At the Advanced level after partner's jump shift and our jump, his marker standing: six of
+// his hearts with no honour on top of them; with the king and queen there the six-level bids are
+// not tried.
+TEST_F(BidSixthCallAdvancedSixLevelTest, SixOfPartnersSuitWithoutAnHonourTop) {
+    const LateAuction partnersHearts = {.current = "3hN",
+                                        .lastCall = "3hN",
+                                        .lastBid = "3hN",
+                                        .savedA = "1cS",
+                                        .savedD = "2hN",
+                                        .savedE = "3cS",
+                                        .highSuit = 'h',
+                                        .stage = 5};
+    struct SixRow {
+        std::string_view note;
+        std::string_view hand;
+        std::string expected;
+    };
+    const SixRow rows[] = {
+        {"14: small hearts: six hearts", "A32.432.K32.AK32", "6h"},
+        {"14: king and queen of hearts: nothing here", "A32.KQ2.K32.A432", "none"},
+    };
+    for (const SixRow& r : rows) {
+        SCOPED_TRACE(std::string(r.note));
+        reach(southHolds(r.hand), partnersHearts, 24);
+        flags({.jumpBid = true, .partnerJumpShift = true});
+        g.levelAdvanced = 1;
+        g.auctionLetters[2] = 'N';
+        EXPECT_EQ(groups({sixthCallJumpShiftAndFitRules}), r.expected);
+    }
+}
+
+}  // namespace
