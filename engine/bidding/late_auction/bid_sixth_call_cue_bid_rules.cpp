@@ -137,7 +137,9 @@ bool limitRaiseFollowUp(const SixthCallContext& c) {
 // Rule 5: the suit branch's first rules, partner back in our suit. True when a call was made.
 bool suitBranchFirstRules(SixthCallContext& c) {
     AGlobal& g = sharedGlobal();
-    if (c.lastCall.strain != c.highSuit || !isSuitLetter(c.highSuit)) return false;
+    // With no suit of ours named the branch runs when partner passed last; a six of his
+    // "suit" then names no strain and is no bid (the seat passes).
+    if (c.lastCall.strain != c.highSuit) return false;
     const char ours = c.lastCall.strain;
     const std::int32_t aces = aceCount();
     // 5.1. The limit-raise follow-up: the next cue bid, or the second-round cue with every
@@ -251,9 +253,7 @@ void afterSecondRoundCuesShown(SixthCallContext& c) {
 // Rule 6: the cue-bid continuations. True when a call was made.
 bool cueBidContinuations(SixthCallContext& c) {
     AGlobal& g = sharedGlobal();
-    if (c.lastCall.strain != c.highSuit || !isSuitLetter(c.highSuit) || !controlCheckB()) {
-        return false;
-    }
+    if (c.lastCall.strain != c.highSuit || !controlCheckB()) return false;
     // 6.1. A new cue bid below the five level with four trumps and the values.
     if (g.callLevel <= '4' && g.combinedPoints >= 16 && lengthOf(c.highSuit) >= 4) {
         sixthCallBid(c, '1', chooseBidSuit(1, true));

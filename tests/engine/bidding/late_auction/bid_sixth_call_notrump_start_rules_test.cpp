@@ -793,3 +793,32 @@ TEST_F(BidSixthCallAdvancedSixLevelTest, SixOfPartnersSuitWithoutAnHonourTop) {
 }
 
 }  // namespace
+
+namespace {
+
+using BidSixthCallCueBidAfterPartnersPassTest = BidSixthCallTest;
+
+// After our cue bid in an auction where our side has named no suit, partner passing their four
+// clubs: the suit branch still runs, and with our own marker, the values and the ace of clubs
+// the next cue bid is made in clubs.
+TEST_F(BidSixthCallCueBidAfterPartnersPassTest, SuitBranchRunsWithNoSuitNamed) {
+    const LateAuction partnerPassed = {.current = "4cE",
+                                       .lastCall = "0bN",
+                                       .lastBid = "3tN",
+                                       .savedA = "1tN",
+                                       .savedD = "2cS",
+                                       .savedE = "2dN",
+                                       .stage = 5};
+    reach(southHolds("K432.K32.K32.AQ2"), partnerPassed, 30);
+    flags({.their = "4cE"});
+    g.nsCueBidMade = 1;
+    g.auctionLetters[2] = 'S';
+    for (std::size_t suit = 1; suit <= 4; ++suit) {
+        g.firstRoundControls[suit] = 1;
+        g.secondRoundControls[suit] = 0;
+    }
+    for (char shown : {'s', 'h', 'd'}) clearSuitControlFlag(shown);
+    EXPECT_EQ(groups({sixthCallCueBidOpeningAndNotrumpRules}), "5c");
+}
+
+}  // namespace
