@@ -29,8 +29,16 @@ void bidSixthCall(Flag& decided) {
     // Group 8. The recorded seat without a cue bid of our side (skipped once rule 7.9 has
     // ended the cascade).
     sixthCallRecordedSeatRules(c);
-    // Group 9. Two-level openings, minor-suit slam tries and notrump slams.
+    // Group 9. Two-level openings, minor-suit slam tries and notrump slams, then the rules after
+    // a notrump start.
     sixthCallTwoLevelAndNotrumpSlamRules(c);
+    sixthCallNotrumpStartRules(c);
+    sixthCallJumpShiftAndFitRules(c);
+    sixthCallLaterStageRules(c);
+    // Group 10. The remaining fit rules.
+    sixthCallFitAndSlamRules(c);
+    // Group 11. After our side's cue bid: the opening rules and the notrump branch.
+    sixthCallCueBidOpeningAndNotrumpRules(c);
 
     // The closing steps.
     sixthCallClosing(c);

@@ -59,9 +59,15 @@ bool helpSuitPass(SixthCallContext& c) {
 
 // Rule 6.3.3: after our cue bid in the Drury sequence.
 void druryAfterCueBid(SixthCallContext& c) {
-    const AGlobal& g = sharedGlobal();
     const char cue = chooseBidSuit(0, true);
     if (isSuitLetter(cue) || cue == kNotrumpLetter) return sixthCallBidAtHeldLevel(c, cue);
+    sixthCallNoCueLeft(c);
+}
+
+}  // namespace
+
+void sixthCallNoCueLeft(SixthCallContext& c) {
+    const AGlobal& g = sharedGlobal();
     if (!currentBidByPartner()) return sixthCallBidAtHeldLevel(c, c.highSuit);
     const bool minorGameStands = g.callLevel == '5' && g.callStrain == c.highSuit &&
                                  madeByPartner(c.lastBid) && isMinorLetter(c.highSuit) &&
@@ -69,6 +75,8 @@ void druryAfterCueBid(SixthCallContext& c) {
     if (minorGameStands || lengthOf(c.highSuit) < 4) return sixthCallPass(c);
     sixthCallBidAtHeldLevel(c, c.highSuit);
 }
+
+namespace {
 
 // Rule 6.4's auction: partner's 1NT as saved call D, his return to saved call A's strain, our
 // major as the last bid with three cards in it.

@@ -47,3 +47,26 @@ void sixthCallNoSuitClosingRules(SixthCallContext& ctx);
 // The first rules of group 9 (no cue bid of our side, group 8 silent): our two-level
 // openings, the minor-suit slam tries after Stayman, the notrump slams after partner's club.
 void sixthCallTwoLevelAndNotrumpSlamRules(SixthCallContext& ctx);
+// The rest of group 9: the fits after a notrump start and Stayman, the asks, invitations and
+// passes after partner's notrump, the later notrump-auction rules, the weak notrump rescue and
+// the pass once the left-hand opponent has passed.
+void sixthCallNotrumpStartRules(SixthCallContext& ctx);
+// Group 9 after the notrump-start rules: the Advanced six-level bids, the bids after jump
+// shifts, the long minor and the 4NT ask after a two-over-one, notrump with our minor stopped,
+// the void cue bid and the slams with a long suit, the two-over-one slam rules.
+void sixthCallJumpShiftAndFitRules(SixthCallContext& ctx);
+// No suit left to cue-bid: our suit over the opponents' contract; over partner's, the pass
+// when his five of our minor stands on modest values or we hold fewer than four cards of our
+// suit, else our suit.
+void sixthCallNoCueLeft(SixthCallContext& ctx);
+// Group 9 after the two-over-one slam rules: the seventh and eighth calls in our major, spades
+// with all four suits bid, six of our major with a void, the minor-suit continuations, the
+// answers to partner's 3NT with our suit named.
+void sixthCallLaterStageRules(SixthCallContext& ctx);
+// Group 10 (no cue bid of our side), its first rules: partner's major after our notrump game,
+// our major below game, partner's suit at the seventh call over the opponents' game.
+void sixthCallFitAndSlamRules(SixthCallContext& ctx);
+// Group 11 (our side has made a cue bid), its opening rules, the notrump branch, the suit
+// branch's first rules and cue-bid continuations, then partner's 2C opening, the minor-suit
+// aces and the limit raise without the limit-raise convention.
+void sixthCallCueBidOpeningAndNotrumpRules(SixthCallContext& ctx);

@@ -7,6 +7,8 @@
 #include "engine/bidding/late_auction/late_call_context.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/core/types.h"
 
@@ -19,4 +21,12 @@ inline bool madeByUs(const LateCallRecord& call) {
 // The opponents' last bid stands doubled by our side ('D' as its caller letter).
 inline bool theirLastBidDoubled() {
     return theirLastBid(static_cast<std::int32_t>(kCallLetter)) == 'D';
+}
+
+// Slam strength after a notrump start: 20 combined, or more than 16 with a 15-17 notrump, more
+// than 15 with 16-18.
+inline bool sixthCallSlamStrength() {
+    const std::int32_t points = sharedGlobal().combinedPoints;
+    return points >= 20 || (ourConvention("myT15_17") && points > 16) ||
+           (ourConvention("myT16_18") && points > 15);
 }

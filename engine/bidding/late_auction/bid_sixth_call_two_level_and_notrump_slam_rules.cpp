@@ -21,13 +21,6 @@
 
 namespace {
 
-// Strength S: 20 combined, or more than 16 with a 15-17 notrump, more than 15 with 16-18.
-bool slamStrength() {
-    const std::int32_t points = sharedGlobal().combinedPoints;
-    return points >= 20 || (ourConvention("myT15_17") && points > 16) ||
-           (ourConvention("myT16_18") && points > 15);
-}
-
 // A call is in the auction history since the turn began (the decided flag aside).
 bool callRecorded(const SixthCallContext& c) {
     return sharedGlobal().auctionHistory.size() > c.historyAtStart;
@@ -88,10 +81,9 @@ bool twoLevelOpeningRules(SixthCallContext& c) {
         const bool openingStrain = (c.lastBid.strain == kClubLetter && !benjamin) ||
                                    (c.lastBid.strain == kDiamondLetter && benjamin);
         if (g.auctionFlagB && g.callLevel < '4' && madeByPartner(c.lastBid) && g.bidderHcp > 3 &&
-            g.combinedPoints > 8 && c.longSuitLength > 6 &&
-            cardOf(c.longSuitStrain, 1) >= kKing && c.highSuit == c.longSuitStrain &&
-            c.callD.is('2', kNotrumpLetter) && g.callBidder == partnerLetter() &&
-            theirSideFlagFBit() && !hasVoid() && openingStrain) {
+            g.combinedPoints > 8 && c.longSuitLength > 6 && cardOf(c.longSuitStrain, 1) >= kKing &&
+            c.highSuit == c.longSuitStrain && c.callD.is('2', kNotrumpLetter) &&
+            g.callBidder == partnerLetter() && theirSideFlagFBit() && !hasVoid() && openingStrain) {
             sixthCallAceAsk(c);
             return true;
         }
@@ -119,7 +111,7 @@ void sixthCallTwoLevelAndNotrumpSlamRules(SixthCallContext& c) {
     // 1 to 3. Our two-level openings.
     if (twoLevelOpeningRules(c)) return;
     // 4. The minor-suit slam try after Stayman: 4NT, or at the Advanced level six of the minor.
-    if (isMinorLetter(c.highSuit) && slamStrength() && c.lastCall.level > '3' &&
+    if (isMinorLetter(c.highSuit) && sixthCallSlamStrength() && c.lastCall.level > '3' &&
         isMinorLetter(c.lastCall.strain) && c.staymanUsed && !g.userCallMeaningB) {
         if (g.callLevel <= '4' && !slamAskUnsafe()) return sixthCallAceAsk(c);
         if (!g.levelAdvanced) return sixthCallPass(c);
@@ -130,12 +122,12 @@ void sixthCallTwoLevelAndNotrumpSlamRules(SixthCallContext& c) {
         c.highSuit == kNoStrain && c.callE.is('4', kNotrumpLetter) && !g.userCallMeaningB &&
         isMinorLetter(c.lastCall.strain) && c.stage == 5 && c.staymanUsed && noAskerLetters()) {
         // 5.1. Four of his minor.
-        if (c.lastCallSuitLength >= 4 && slamStrength()) {
+        if (c.lastCallSuitLength >= 4 && sixthCallSlamStrength()) {
             raiseOurHighestSuitBid(c.lastCall.strain);
             return sixthCallBidAtHeldLevel(c, c.lastCall.strain);
         }
         // 5.2. The other minor with four of a minor.
-        if (c.lastCallSuitLength <= 3 && slamStrength() &&
+        if (c.lastCallSuitLength <= 3 && sixthCallSlamStrength() &&
             (lengthOf(kClubLetter) >= 4 || lengthOf(kDiamondLetter) >= 4)) {
             return sixthCallBidAtHeldLevel(
                 c, c.lastCall.strain == kClubLetter ? kDiamondLetter : kClubLetter);
@@ -159,9 +151,8 @@ void sixthCallTwoLevelAndNotrumpSlamRules(SixthCallContext& c) {
             return sixthCallBid(c, '6', kNotrumpLetter);
         }
         // 7.2. Six, or seven with 19 (above 22 with a 12-14 notrump).
-        g.newBidLevel = g.bidderPoints >= 19 && (!ourConvention("myT12_14") || g.bidderPoints > 22)
-                            ? '7'
-                            : '6';
+        g.newBidLevel =
+            g.bidderPoints >= 19 && (!ourConvention("myT12_14") || g.bidderPoints > 22) ? '7' : '6';
         const bool notrumpOnStrength =
             c.lastCall.strain == kNotrumpLetter && g.bidderHcp > 16 &&
             (ourConvention("myT16_18") || (g.bidderHcp >= 18 && ourConvention("myT15_17")) ||
