@@ -31,6 +31,9 @@ struct DoublesContext {
     char strain = kUnset;               // the chosen strain; blank until a rule chooses
     Flag decided = 0;                   // a rule has decided on the chosen strain
     char defaultStrain = kNoStrain;     // the long suit's letter at the start
+    // Where a rule of the main path hands the hand to the answers by value: 100 the answers'
+    // entry, 101 the answers past the weak long-suit bids; 0 none.
+    std::int32_t answerStep = 0;
 };
 
 // Reads the values in their order and marks the suits each side has bid. A weak long minor
@@ -88,6 +91,17 @@ void newSuitAndThreeLevelRules(DoublesContext& ctx);
 // Exit: the responsive double, with its alert and without the penalty double's own record. A
 // current call that is no undoubled bid of theirs cannot be doubled: the seat passes instead.
 void doublesResponsiveDouble();
+
+// The first suit (clubs, diamonds, hearts, spades) nobody has named that the hand holds and
+// that is neither of their two strains; 'b' none.
+char firstUnbidHeldSuit(const DoublesContext& ctx);
+
+// The answers by value from their entry (a weak hand bids its long suit or 2NT first) or from
+// the step after it: suits for a take-out answer, notrump with a stopper, jumps, raises of
+// partner's suit, cue bids and penalty passes. A hand of 6 or more at the entry makes no call
+// here: the answers for those values are not in this cascade.
+void answerByValue(DoublesContext& ctx);
+void answerByValuePastEntry(DoublesContext& ctx);
 
 // The fallback once no rule has called: the decided strain, a fourth suit after the right-hand
 // opponent passed, no call when the seat comes back with a strain chosen, else a pass.

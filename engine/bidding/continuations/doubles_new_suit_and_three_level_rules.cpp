@@ -238,8 +238,11 @@ bool longSuitOverTheirJump(DoublesContext& ctx) {
 
 // Step 60. Middle values and the three-level rules: true when the routine is done.
 bool middleValuesAndThreeLevel(DoublesContext& ctx) {
-    // 60.1 Answered by value: no call here.
-    if (middleValuesAnsweredByValue(ctx)) return true;
+    // 60.1 Answered by value.
+    if (middleValuesAnsweredByValue(ctx)) {
+        ctx.answerStep = 100;
+        return true;
+    }
     // 60.2 The strong balanced minor.
     if (strongBalancedMinor(ctx)) return true;
     // 60.3 The other major, or the responsive double.
@@ -272,8 +275,11 @@ bool goodMinorAtTheThreeLevel(const DoublesContext& ctx) {
 void tenToTwelve(DoublesContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const char x = ctx.theirStrain;
-    // 61.1 Their redouble: answered by value, no call here.
-    if (theyRedoubledOurDouble()) return;
+    // 61.1 Their redouble: answered by value.
+    if (theyRedoubledOurDouble()) {
+        ctx.answerStep = 100;
+        return;
+    }
     // 61.2 At the one level, their earlier strain held four long with the ten or better second:
     // double.
     if (g.callLevel == '1' && x != ctx.theirBid.strain && x != kUnset && lengthOf(x) >= 4 &&
@@ -301,10 +307,12 @@ void tenToTwelve(DoublesContext& ctx) {
         return;
     }
     // 61.6 At the three level with trumps for their contract: double; otherwise answered by
-    // value, no call here.
+    // value.
     if (g.callLevel >= '3' && enoughTricksInContractSuit() && lengthCoversCallLevel()) {
         doublesDouble();
+        return;
     }
+    ctx.answerStep = 100;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ void southPassed(AGlobal& g) {
 class DoublesBelowGameTest : public DoublesContinuationTest {};
 
 // Below 6 of value: after East's redouble a passed hand with its long suit in their last bid's
-// strain, the jack second, sits, any other weak hand is left to the answers by value; Lebensohl
+// strain, the jack second, sits, any other weak hand is answered by value (step 106: no suit to
+// name, a pass); Lebensohl
 // 2NT with six clubs over their two diamonds; otherwise a pass.
 TEST_F(DoublesBelowGameTest, WeakHands) {
     const DoublesScene twoHearts{"2hE", "2hE", "1hE", 'h', "", "", ""};
@@ -27,8 +28,8 @@ TEST_F(DoublesBelowGameTest, WeakHands) {
     check({
         {"their redouble, passed, Q-J-x-x-x of their hearts: pass", "32.QJ432.432.432", twoHearts,
          3, 3, "P", redoubled},
-        {"their redouble, not passed: answered by value, no call", "32.QJ432.432.432", twoHearts, 3,
-         3, "none", [](AGlobal& g) { g.redoublerLetter = 'E'; }},
+        {"their redouble, not passed: answered by value, no suit to name, pass",
+         "32.QJ432.432.432", twoHearts, 3, 3, "P", [](AGlobal& g) { g.redoublerLetter = 'E'; }},
         {"partner's redouble: a pass", "32.QJ432.432.432", twoHearts, 3, 3, "P",
          [](AGlobal& g) { g.redoublerLetter = 'N'; }},
         {"Lebensohl, six clubs over their two diamonds: 2NT", "32.432.32.QJ5432", twoDiamonds, 3, 3,

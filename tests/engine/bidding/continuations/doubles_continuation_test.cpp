@@ -77,8 +77,9 @@ TEST_F(DoublesContinuationTest, ThreeNotrumpAfterPartnersDouble) {
 
 // The pass of partner's double for penalties: short in partner's hearts after partner's low
 // double, with clubs good enough to defend. Otherwise, once the right-hand opponent has passed
-// since our bid, no rule here answers the hand: it belongs to the answers by value and the
-// routine makes no call. The fallback, reached from those answers, bids the unbid fourth suit
+// since our bid, no rule of the main path answers the hand: it belongs to the answers by
+// value (partner's auction, the long suit), or makes no call while those values are answered
+// elsewhere. The fallback, reached from those answers, bids the unbid fourth suit
 // (spades) with three cards and passes with fewer.
 TEST_F(DoublesContinuationTest, PenaltyPassOfPartnersDoubleOrTheFourthSuit) {
     const DoublesScene twoClubsDoubled{"2cD", "", "2cE", ' ', "1hN", "2cD", "1dN", 'N'};
@@ -92,8 +93,8 @@ TEST_F(DoublesContinuationTest, PenaltyPassOfPartnersDoubleOrTheFourthSuit) {
          12, "P", negativeAndRhoPassed},
         {"negative doubles off: answered by value, no call here", "K32.2.KQ32.AQJ32",
          twoClubsDoubled, 12, 12, "none", rhoPassed},
-        {"three hearts: answered by value, no call here", "K32.432.KQ32.AQJ", twoClubsDoubled,
-         12, 12, "none", negativeAndRhoPassed},
+        {"three hearts: answered by value, our long diamonds (step 115.4), 2D",
+         "K32.432.KQ32.AQJ", twoClubsDoubled, 12, 12, "2d", negativeAndRhoPassed},
         {"the right-hand opponent has not passed: answered by value, no call here",
          "K32.2.KQ32.AQJ32", twoClubsDoubled, 12, 12, "none"},
     });

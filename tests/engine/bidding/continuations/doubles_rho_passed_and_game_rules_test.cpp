@@ -49,8 +49,8 @@ TEST_F(DoublesRhoPassedAndGameTest, OverTheirThreeLevelBidAfterPartnersDouble) {
     check({
         {"K-x-x of clubs, 4-3-3-3: 3NT", "K32.Q32.A432.K32", threeClubsDoubled, 12, 10, "3t",
          rhoPassed},
-        {"their two-level clubs: no rule here, answered by value, no call", "K32.Q32.A432.K32",
-         {"2cD", "2cE", "1cE", 'c', "", "2cD", ""}, 12, 10, "none", rhoPassed},
+        {"their two-level clubs: answered by value, the answer suit with a jump (step 111.2), 3D",
+         "K32.Q32.A432.K32", {"2cD", "2cE", "1cE", 'c', "", "2cD", ""}, 12, 10, "3d", rhoPassed},
         {"A-Q-x-x of spades, K-Q-x of hearts, 17: cue bid 4C", "AQ32.KQ3.A32.432",
          threeClubsDoubled, 15, 17, "4c", thirteenCombined},
         {"J-x-x of hearts: no cue bid, answered by value, no call", "AQ32.J32.A32.K32",

@@ -1,0 +1,894 @@
+// The contested continuation's answers by value (steps 100 to 115): a weak hand bids its long
+// suit or 2NT; otherwise the hand answers by its value with a suit for partner's take-out
+// double, notrump with a stopper, a jump, a raise of partner's suit, a cue bid of theirs or a
+// penalty pass.
+#include <cstdint>
+
+#include "engine/bidding/continuations/doubles_context.h"
+#include "engine/bidding/continuations/takeout_answer_suit.h"
+#include "engine/bidding/framework/four_card_suit_choice.h"
+#include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/responses/three_card_suit_choice.h"
+#include "engine/bidding/competitive_support/stage_small_tests.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
+#include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
+#include "engine/core/suit_finders.h"
+#include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
+
+namespace {
+
+// ---- Terms.
+
+// A stopper in their suit: A, K-x, Q-x-x or J-x-x-x.
+bool stopper() {
+    return checkTheirTransferOrBrozel(true);
+}
+// A double guard in their suit (A-K, A-Q-x, K-Q-x ...).
+bool doubleGuard(bool showSuit) {
+    return checkTheirJacobyTransfer(showSuit);
+}
+bool is4333() {
+    return notFour333() == 0;
+}
+// 4-3-3-3 or 4-4-3-2.
+bool flat() {
+    return notFour333() == 0 || notFour432() == 0;
+}
+bool partnerBidLast(const DoublesContext& ctx) {
+    return ctx.ourBid.letter == partnerLetter();
+}
+bool afterPartnersDouble(const DoublesContext& ctx) {
+    return ctx.ourCall.letter == kDoubledMark;
+}
+void consultAlert() {
+    raiseAlert(sharedGlobal().alertConsultM, kAlertConsultManual);
+}
+bool isChosen(char strain) {
+    return strain != kUnset && strain != kNoStrain;
+}
+// Choose `strain` and decide on it at the level newBidLevel holds.
+void decide(DoublesContext& ctx, char strain) {
+    ctx.strain = strain;
+    ctx.decided = 1;
+}
+// A bid at the level newBidLevel holds.
+void bidChoice(DoublesContext& ctx, char strain) {
+    decide(ctx, strain);
+    doublesBid(ctx, strain);
+}
+// The major they did not bid is short: fewer than `hold` hearts over their spades, spades over
+// their hearts; over a minor fewer than `minorHold` in either major.
+bool shortInTheirOtherMajor(const DoublesContext& ctx, std::int32_t hold,
+                            std::int32_t minorHold) {
+    const char x = ctx.theirStrain;
+    if (x == kSpadeLetter) return lengthOf(kHeartLetter) < hold;
+    if (x == kHeartLetter) return lengthOf(kSpadeLetter) < hold;
+    if (isMinorLetter(x)) {
+        return lengthOf(kSpadeLetter) < minorHold || lengthOf(kHeartLetter) < minorHold;
+    }
+    return false;
+}
+
+// Both suits other than their strain and its partner major (or both majors over a minor).
+bool holdsBothOtherSuits(const DoublesContext& ctx) {
+    const bool bothMinors = lengthOf(kClubLetter) >= 4 && lengthOf(kDiamondLetter) >= 4;
+    switch (ctx.theirStrain) {
+        case kSpadeLetter:
+            return lengthOf(kHeartLetter) < 4 && bothMinors;
+        case kHeartLetter:
+            return lengthOf(kSpadeLetter) < 4 && bothMinors;
+        case kClubLetter:
+        case kDiamondLetter:
+        case kUnset:
+            return lengthOf(kSpadeLetter) >= 4 && lengthOf(kHeartLetter) >= 4;
+        default:
+            return false;
+    }
+}
+
+// The answer suit: a four-card suit with both other suits held and a weak hand, else the suit
+// for a take-out answer. It becomes the choice, decided when found; true when found.
+bool takeAnswerSuit(DoublesContext& ctx) {
+    Flag found = 0;
+    if (holdsBothOtherSuits(ctx) && ctx.value <= 5) {
+        ctx.strain = chooseFourCardSuit(true, found);
+    } else {
+        ctx.strain = chooseTakeoutAnswerSuit(found);
+    }
+    ctx.decided = found;
+    return found != 0;
+}
+
+// The suit for a raise of partner's or a three-card suit; the choice, decided when found.
+bool takeSupportStrain(DoublesContext& ctx) {
+    Flag found = 0;
+    ctx.strain = threeCardSuitChoice(found);
+    ctx.decided = found;
+    return found != 0;
+}
+
+// The cheapest four-card suit headed by the ten or better above our last bid's strain, the
+// current strain and the longest suit, not their last bid's suit; 'b' none.
+char findHigherFourCardSuit(const DoublesContext& ctx) {
+    const char longest = strainChar(longestSuit());
+    for (const char suit : {kClubLetter, kDiamondLetter, kHeartLetter, kSpadeLetter}) {
+        if (suit > ctx.ourBid.strain && suit > sharedGlobal().callStrain &&
+            suit != ctx.theirBid.strain && suit > longest && lengthOf(suit) >= 4 &&
+            cardOf(suit, 1) >= kTen) {
+            return suit;
+        }
+    }
+    return kNoStrain;
+}
+
+// Notrump, decided: a jump over their one-level bid with 10 of value, unless partner doubled a
+// raise of theirs to the two level in hearts with fewer than 15 high-card points of ours.
+void bidNotrumpAnswer(DoublesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    ctx.strain = kNotrumpLetter;
+    const bool heldBackOverHearts = g.callLevel > '1' && g.auctionCharB == partnerLetter() &&
+                                    ctx.theirBid.strain == kHeartLetter && g.bidderHcp < 15;
+    if (ctx.theirBid.level < '2' && ctx.value >= 10 && !heldBackOverHearts) {
+        g.newBidLevel = levelAboveCall(1);
+        setJumpShift(kNotrumpLetter);
+    } else {
+        g.newBidLevel = '1';
+    }
+    ctx.decided = 1;
+}
+
+// ---- The entry (step 100).
+
+// Step 100.1. A seven-card suit of theirs with the ten or better third sits.
+bool longTrumpsOfTheirs(const DoublesContext& ctx) {
+    return ctx.longLetter == ctx.theirStrain && ctx.longLength >= 7 &&
+           cardOf(ctx.longLetter, 3) >= kTen;
+}
+
+// Step 100.2. Lebensohl 2NT with a six-card minor below the three level, not over their clubs.
+bool lebensohlWithSixCardMinor(const DoublesContext& ctx) {
+    return ourConvention("myLebensohlF") && isMinorLetter(ctx.longLetter) &&
+           ctx.longLength >= 6 && sharedGlobal().callLevel < '3' &&
+           ctx.theirBid.strain != kClubLetter && ourSideFlagF();
+}
+
+// Step 100.3. A long suit nobody else has bid: four of a seven-card suit over a one-level
+// call, a jump with six cards, else the cheapest bid.
+bool weakLongSuit(DoublesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const char s = ctx.longLetter;
+    if (s == ctx.theirStrain || s == ctx.theirBid.strain || s == kNotrumpLetter ||
+        s == ctx.theirCallA.strain) {
+        return false;
+    }
+    if (ctx.longLength >= 7 && g.callLevel == '1') {
+        doublesBidAt(ctx, '4', s);
+    } else if (ctx.longLength == 6 && g.callLevel == '1') {
+        setJumpShift(s);
+        doublesBidAt(ctx, s > g.callStrain ? '2' : '3', s);
+    } else {
+        doublesBidAt(ctx, '1', s);
+    }
+    return true;
+}
+
+// ---- Weak hands (steps 104 to 108).
+
+// Step 104 applies unless the opponents bid two suits over our passed hand after the right-hand
+// opponent passed with a suit of ours other than notrump (step 108).
+bool opponentsTwoSuitsOverPassedHand(const DoublesContext& ctx) {
+    return isStrainChar(ctx.theirCallA.strain) && ctx.ourBid.strain != kNotrumpLetter &&
+           isPassedHand() && theirSeatMark() != kUnset && rhoPassedSinceMyBid();
+}
+
+// Step 104.1. After partner's take-out double, their side with no conventional bid: the first
+// unbid suit the hand holds when it is short in the majors they did not bid (a pass with two or
+// three cards in it); otherwise a major.
+bool weakTakeoutAnswer(DoublesContext& ctx) {
+    const char unbid = firstUnbidHeldSuit(ctx);
+    if (sharedGlobal().auctionFlagA == 0 || theirSideBidFlag() || unbid == kNoStrain) return false;
+    const char x = ctx.theirStrain;
+    const bool heartsShort = x == kHeartLetter || x == kNotrumpLetter || lengthOf(kHeartLetter) < 3;
+    const bool spadesShort = x == kSpadeLetter || x == kNotrumpLetter || lengthOf(kSpadeLetter) < 3;
+    if (heartsShort && spadesShort) {
+        const std::int32_t n = lengthOf(unbid);
+        if (n == 2 || n == 3) {
+            passAndMarkContinuation();
+        } else {
+            bidChoice(ctx, unbid);
+        }
+        return true;
+    }
+    if (x == kHeartLetter) {
+        bidChoice(ctx, kSpadeLetter);
+    } else {
+        bidChoice(ctx, lengthOf(kHeartLetter) >= 4 ? kHeartLetter : kSpadeLetter);
+    }
+    return true;
+}
+
+// Step 104.2. Trumps for their contract at the three level or higher: pass.
+bool weakPassOverHighContract(const DoublesContext& ctx) {
+    return sharedGlobal().bidderHcp >= 4 && ctx.theirBid.level >= '3' &&
+           enoughTricksInContractSuit() && lengthCoversCallLevel();
+}
+
+// Step 104.3. Partner's minor over their minor with every other seat passed.
+bool allOtherSeatsPassed(const DoublesContext& ctx) {
+    return isStrainChar(ctx.ourBid.strain) && isMinorLetter(ctx.theirBid.strain) &&
+           isPassedHand() && rhoIsPassedHand() && lhoIsPassedHand() &&
+           isMinorLetter(ctx.ourBid.strain) && partnerBidLast(ctx);
+}
+
+// Step 106. A choice in their suit, or none, gives way to a raise of partner's or a three-card
+// suit (hearts before spades of equal length over their minor); then the decided choice is bid,
+// else the seat passes.
+void checkAndBidWeakChoice(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (ctx.strain == ctx.theirBid.strain || ctx.strain == ctx.theirStrain ||
+        !isChosen(ctx.strain)) {
+        if (!takeSupportStrain(ctx)) {
+            passAndMarkContinuation();
+            return;
+        }
+        if (isMajorLetter(ctx.strain) && isMinorLetter(ctx.theirBid.strain) &&
+            lengthOf(kSpadeLetter) == lengthOf(kHeartLetter)) {
+            ctx.strain = kHeartLetter;
+        } else if (ctx.strain == g.callStrain && ctx.theirStrain == ctx.ourCall.strain &&
+                   ctx.longLength < 6 && g.callLevel > '1' && g.callBidder == kDoubledMark) {
+            ctx.decided = 0;
+            passAndMarkContinuation();
+            return;
+        }
+    }
+    if (ctx.decided) {
+        doublesBid(ctx, ctx.strain);
+    } else {
+        passAndMarkContinuation();
+    }
+}
+
+// Step 105. A raise of partner's suit with three cards, else the answer suit, else the long
+// suit or a three-card suit; then the checks of step 106.
+void weakRaiseOrAnswerSuit(DoublesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    // 105.1 Three cards in partner's suit: partner's suit is the choice, bid only when a rule
+    // before has decided.
+    if (isStrainChar(ctx.ourBid.strain) && partnerBidLast(ctx) && lengthOf(ctx.ourBid.strain) >= 3) {
+        raiseOurHighestSuitBid(ctx.ourBid.strain);
+        ctx.strain = ctx.ourBid.strain;
+    } else {
+        // 105.2 The answer suit; a suit below the current strain at the three level without a
+        // five-card suit is passed after partner's double, else not taken.
+        bool found = takeAnswerSuit(ctx);
+        if (found && ctx.strain < g.callStrain && ctx.longLength < 5 && g.callLevel >= '3') {
+            if (ourSideFlagF()) {
+                passAndMarkContinuation();
+                return;
+            }
+            ctx.decided = 0;
+            found = false;
+        }
+        // 105.3 Nothing found: a raise or three-card suit with no single long suit, else the long
+        // suit as the choice.
+        if (!found && ctx.longLetter != ctx.theirStrain) {
+            g.newBidLevel = '1';
+            const std::int32_t pts = g.bidderPoints;
+            const bool weakForLevel = pts < 6 || (pts < 9 && g.callLevel > '1') ||
+                                      (pts >= 9 && pts <= 12 && g.callLevel > '2');
+            if (ctx.longLetter == kNotrumpLetter && weakForLevel) {
+                takeSupportStrain(ctx);
+            } else if (ctx.strain != ctx.theirBid.strain) {
+                ctx.strain = ctx.longLetter;
+            }
+        }
+    }
+    // Step 106. The checks.
+    checkAndBidWeakChoice(ctx);
+}
+
+// Step 107. Every other seat passed: with four of partner's suit, or no mark of theirs, step
+// 105; else three cards in a major they did not bid, or the first unbid suit held.
+void weakAllOthersPassed(DoublesContext& ctx) {
+    if (lengthOf(ctx.ourBid.strain) >= 4 || theirSeatMark() == kUnset) {
+        weakRaiseOrAnswerSuit(ctx);
+        return;
+    }
+    const char x = ctx.theirStrain;
+    const std::int32_t h = lengthOf(kHeartLetter);
+    const std::int32_t s = lengthOf(kSpadeLetter);
+    const bool heartsOver = h >= 3 && (isMinorLetter(x) || x == kSpadeLetter);
+    const bool spadesOver = s >= 3 && (x == kHeartLetter || isMinorLetter(x));
+    if (heartsOver || spadesOver) {
+        if (isMinorLetter(x) && h == s) {
+            AGlobal& g = sharedGlobal();
+            g.curSuit = kSpades;
+            const std::int32_t spadeHcp = suitHcp();
+            g.curSuit = kHearts;
+            const std::int32_t heartHcp = suitHcp();
+            ctx.strain = spadeHcp < heartHcp ? kHeartLetter : kSpadeLetter;
+        } else {
+            ctx.strain = h >= 4 && (isMinorLetter(x) || x == kSpadeLetter) ? kHeartLetter
+                                                                            : kSpadeLetter;
+        }
+    } else {
+        ctx.strain = firstUnbidHeldSuit(ctx);
+        const std::int32_t n = isChosen(ctx.strain) ? lengthOf(ctx.strain) : 0;
+        if (n == 2 || n == 3) {
+            passAndMarkContinuation();
+            return;
+        }
+    }
+    if (ctx.strain == ctx.theirBid.strain || ctx.strain == ctx.theirStrain ||
+        !isChosen(ctx.strain)) {
+        checkAndBidWeakChoice(ctx);
+        return;
+    }
+    bidChoice(ctx, ctx.strain);
+}
+
+// Step 108. Our passed hand after their two suits: a raise of partner's major or notrump with
+// three cards, the answer suit (or a three-card suit, or notrump) when our long suit is theirs
+// or shared, else the long suit; all at the cheapest level.
+void weakAfterTheirTwoSuits(DoublesContext& ctx) {
+    sharedGlobal().newBidLevel = '1';
+    const char ours = ctx.ourBid.strain;
+    // 108.1 A raise of our major or notrump.
+    if ((ours == kHeartLetter || ours == kSpadeLetter || ours == kNotrumpLetter) &&
+        lengthInOurLastBidSuit() >= 3) {
+        raiseOurHighestSuitBid(ours);
+        bidChoice(ctx, ours);
+        return;
+    }
+    // 108.2 No single long suit, or it is theirs.
+    if (ctx.longLetter == kNotrumpLetter || ctx.longLetter == ctx.theirStrain ||
+        ctx.longLetter == ctx.theirBid.strain) {
+        takeAnswerSuit(ctx);
+        if (ctx.strain == ctx.theirStrain || ctx.strain == ctx.theirBid.strain ||
+            !isChosen(ctx.strain)) {
+            takeSupportStrain(ctx);
+        }
+        if (ctx.strain == ctx.theirStrain || ctx.strain == ctx.theirBid.strain) {
+            bidChoice(ctx, kNotrumpLetter);
+        } else if (isChosen(ctx.strain)) {
+            bidChoice(ctx, ctx.strain);
+        } else {
+            // No suit to name at all: the seat passes rather than bid a blank strain.
+            passAndMarkContinuation();
+        }
+        return;
+    }
+    // 108.3 The long suit.
+    bidChoice(ctx, ctx.longLetter);
+}
+
+// Step 104. Weak hands.
+void weakHands(DoublesContext& ctx) {
+    if (opponentsTwoSuitsOverPassedHand(ctx)) {
+        weakAfterTheirTwoSuits(ctx);
+        return;
+    }
+    // 104.1 The weak answer to partner's take-out double.
+    if (weakTakeoutAnswer(ctx)) return;
+    // 104.2 Trumps for their high contract: pass.
+    if (weakPassOverHighContract(ctx)) {
+        passAndMarkContinuation();
+        return;
+    }
+    // 104.3 Every other seat passed: step 107; otherwise step 105.
+    if (allOtherSeatsPassed(ctx)) {
+        weakAllOthersPassed(ctx);
+        return;
+    }
+    weakRaiseOrAnswerSuit(ctx);
+}
+
+// ---- Values 6 to 12 (steps 109 to 111).
+
+// Step 109. The choice for 6 to 12: notrump with a stopper after partner's double of their
+// two-level raise, or over their one-level bid in our long suit; notrump with middle values at
+// the two level after our side's double; else the answer suit.
+void middleValueChoice(DoublesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    // 109.1 Our passed hand after partner's double of their two-level bid.
+    if (g.bidderHcp >= 6 && g.callLevel == '2' && ctx.theirCallA.letter == kUnset &&
+        g.callBidder == kDoubledMark && isStrainChar(ctx.ourBid.strain) &&
+        theirSeatMark() != kUnset && isPassedHand() && isBalanced() && stopper()) {
+        if (g.bidderHcp < 9) {
+            g.newBidLevel = '1';
+        } else {
+            g.newBidLevel = '3';
+            setJumpShift(kNotrumpLetter);
+        }
+        decide(ctx, kNotrumpLetter);
+        return;
+    }
+    // 109.2 Over their one-level bid in our long suit, with a stopper.
+    if (g.callLevel == '1' && stopper() && ctx.longSuit != 0 &&
+        ctx.longLetter == ctx.theirBid.strain) {
+        g.newBidLevel = '1';
+        decide(ctx, kNotrumpLetter);
+        return;
+    }
+    // 109.3 Middle values at the two level after our side's double, not over their clubs.
+    if (g.bidderHcp >= 7 && g.bidderHcp <= 10 && g.callLevel == '2' && ourSideFlagF() &&
+        ctx.theirBid.strain != kClubLetter) {
+        const bool benjaminDiamonds =
+            ctx.theirBid.strain == kDiamondLetter && theirConvention("myBenjF");
+        if (isBalanced() && stopper() && !benjaminDiamonds) ctx.strain = kNotrumpLetter;
+        return;
+    }
+    // 109.4 The answer suit.
+    takeAnswerSuit(ctx);
+}
+
+// Step 110. After the choice: a three-card suit instead of theirs, a seven-card major over
+// their minor jump, or a pass with fewer than 10 while the right-hand opponent has bid (not
+// over their weak notrump). True when the seat passed.
+bool afterMiddleChoice(DoublesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    // 110.1 Their suit chosen after the right-hand opponent passed: a raise or three-card suit.
+    if (ctx.value < 10 && ctx.strain == ctx.theirStrain && rhoPassedSinceMyBid()) {
+        takeSupportStrain(ctx);
+        return false;
+    }
+    // 110.2 A seven-card major, short in their minor, over their jump at the three level.
+    const std::int32_t s = lengthOf(kSpadeLetter);
+    if (g.callBidder != kRedoubledMark && g.callLevel == '3' && afterPartnersDouble(ctx) &&
+        isMinorLetter(ctx.theirStrain) && lengthOf(ctx.theirStrain) <= 1 &&
+        (s >= 7 || lengthOf(kHeartLetter) >= 7) && theirSideMadeJumpBid()) {
+        g.newBidLevel = '1';
+        decide(ctx, s >= 7 ? kSpadeLetter : kHeartLetter);
+        return false;
+    }
+    // 110.3 Fewer than 10 while the right-hand opponent bid: pass, but over their weak 1NT at
+    // the two level or lower with 6 or more the seat competes.
+    if (ctx.value < 10 && !rhoPassedSinceMyBid() && g.callBidder != kRedoubledMark) {
+        const bool overWeakNotrump = ctx.theirBid.level == '1' &&
+                                     ctx.theirBid.strain == kNotrumpLetter && g.callLevel <= '2' &&
+                                     ctx.value >= 6 && theirConvention("myT12_14");
+        if (!overWeakNotrump) {
+            passAndMarkContinuation();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Step 111. With 10 or more and nothing decided, notrump on a flat hand with a stopper (a pass
+// with four of theirs and a double guard at the three level); a jump with a decided suit or
+// notrump on flat hands; then, with still nothing decided, notrump or a three-card suit, the
+// jump with 9 or more over their one-level bid, another suit instead of a short one over their
+// major, or their minor as a cue bid with both majors. True when the seat passed.
+bool tenOrMoreOrUndecided(DoublesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    bool levelOne = false;
+    // 111.1 Nothing decided with 10 or more.
+    if (!ctx.decided && ctx.value >= 10) {
+        if (!holdsTheirMajorOrBothMajors() && stopper() && flat()) {
+            if (ctx.theirBid.level >= '3' && lengthOf(ctx.theirStrain) >= 4 && doubleGuard(false)) {
+                passAndMarkContinuation();
+                return true;
+            }
+            bidNotrumpAnswer(ctx);
+        } else if (!isMinorLetter(ctx.strain) || !stopper() || !flat()) {
+            g.newBidLevel = '1';
+            levelOne = true;
+        } else {
+            bidNotrumpAnswer(ctx);
+        }
+    }
+    // 111.2 Something decided, or fewer than 10.
+    if (!levelOne && (ctx.decided || ctx.value < 10)) {
+        const bool minorOrNone = ctx.strain != kHeartLetter && ctx.strain != kSpadeLetter &&
+                                 ctx.strain != kNotrumpLetter;
+        if ((!ourSideFlagF() || ctx.value >= 11) && g.callLevel == '1' && minorOrNone && flat() &&
+            stopper()) {
+            if (g.bidderHcp >= 10) {
+                g.newBidLevel = '2';
+                setJumpShift(kNotrumpLetter);
+            } else {
+                g.newBidLevel = '1';
+            }
+            decide(ctx, kNotrumpLetter);
+        } else if (ctx.decided && ctx.value >= 9 && isSuitLetter(ctx.strain) &&
+                   g.callLevel < '4' && ctx.theirBid.level < '3') {
+            g.newBidLevel = levelAboveCall(1);
+            setJumpShift(ctx.strain);
+        } else if (!ctx.decided && ctx.value >= 9 && g.auctionCharC != partnerLetter() &&
+                   !holdsTheirMajorOrBothMajors() && stopper() && flat()) {
+            bidNotrumpAnswer(ctx);
+        }
+    }
+    // 111.3 Still nothing decided.
+    if (!ctx.decided) {
+        if (!holdsTheirMajorOrBothMajors() &&
+            checkTheirTransferOrBrozel(ctx.theirBid.strain != kNotrumpLetter) && isBalanced()) {
+            decide(ctx, kNotrumpLetter);
+        } else {
+            takeSupportStrain(ctx);
+        }
+        if (ctx.decided && ctx.theirBid.level < '2' && ctx.value >= 9) {
+            g.newBidLevel = levelAboveCall(ctx.strain <= ctx.theirStrain ? 2 : 1);
+            setJumpShift(ctx.strain);
+        }
+        const char b = ctx.theirBid.strain;
+        const char other = unbidSuitFiveOrGoodFourExcept();
+        if (isSuitLetter(ctx.strain) && lengthOf(ctx.strain) < 4 && ourSideFlagF() &&
+            isMajorLetter(b) && lengthOf(b) >= 4 && isSuitLetter(other)) {
+            ctx.strain = other;
+        } else if (ctx.theirBid.level < '3' && ctx.value >= 9 && ctx.decided &&
+                   isMinorLetter(b) && lengthOf(kSpadeLetter) >= 4 &&
+                   lengthOf(kHeartLetter) >= 4 && cardOf(kSpadeLetter, 1) >= kJack &&
+                   cardOf(kHeartLetter, 1) >= kJack) {
+            ctx.strain = b;
+            setOurSideFlagB();
+            consultAlert();
+        }
+    }
+    return false;
+}
+
+// ---- Strong balanced hands (step 112).
+
+// Step 112. 3NT after partner's double with a double guard and short in their other major, or
+// with 13 and a 4-3-3-3 hand, or with 13 and a guard in the suit last examined; otherwise their
+// suit as a game-forcing cue bid.
+void strongBalanced(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const bool afterDouble = partnerBidLast(ctx) && afterPartnersDouble(ctx) && g.callLevel <= '2';
+    // 112.1 Balanced, a double guard, short in their other major.
+    const bool shortMajor = isBalanced() && doubleGuard(true) &&
+                            shortInTheirOtherMajor(ctx, 3, 3) && afterDouble;
+    // 112.2 13 and 4-3-3-3 after our side's double, the right-hand opponent passed.
+    const bool flatThirteen =
+        g.bidderHcp >= 13 && is4333() && ourSideFlagF() && !isTheirStrongTwoBid() &&
+        (doubleGuard(true) || (workRank(g.curSuit, 1) == kAce && lengthOfSuit(g.curSuit) < 4)) &&
+        afterDouble && rhoPassedSinceMyBid();
+    // 112.3 13 with a guard, the right-hand opponent passed, a suit of theirs bid.
+    const bool guardedThirteen =
+        g.bidderHcp >= 13 &&
+        (doubleGuard(true) || (lengthOfSuit(g.curSuit) == 3 && workRank(g.curSuit, 2) >= kJack)) &&
+        afterDouble && rhoPassedSinceMyBid() && theirHighestSuitBid() != kNoStrain;
+    if (shortMajor || flatThirteen || guardedThirteen) {
+        doublesBidAt(ctx, '3', kNotrumpLetter);
+        return;
+    }
+    if (!isChosen(ctx.theirStrain)) {
+        // No strain of theirs to cue: the seat passes rather than bid a blank strain.
+        passAndMarkContinuation();
+        return;
+    }
+    consultAlert();
+    setOurSideFlagB();
+    setOurSideGameForcing(1);
+    doublesBidAt(ctx, '1', ctx.theirStrain);
+}
+
+// ---- Partner's auction, the right-hand opponent passing (step 115).
+
+// Step 115 opening. With 13 or more: four of the other major over their major, or their minor
+// as a cue bid without a stopper and with a four-card major. True when the call is made.
+bool strongOverPartnersAuction(DoublesContext& ctx) {
+    if (ctx.value < 13) return false;
+    const char x = ctx.theirStrain;
+    if (x == kHeartLetter && lengthOf(kSpadeLetter) >= 4) {
+        doublesBidAt(ctx, '4', kSpadeLetter);
+        return true;
+    }
+    if (x == kSpadeLetter && lengthOf(kHeartLetter) >= 4) {
+        doublesBidAt(ctx, '4', kHeartLetter);
+        return true;
+    }
+    if (isMinorLetter(x) && !stopper() && holdsFourCardMajor()) {
+        consultAlert();
+        setOurSideFlagB();
+        doublesBidAt(ctx, '1', x);
+        return true;
+    }
+    return false;
+}
+
+// Step 115.1. Notrump at the one level with a stopper, a jump with 13 (12 on a 4-3-3-3 hand, or
+// with a double guard 12, 11 on a 4-3-3-3 hand).
+bool notrumpOverPartnersAuction(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (g.callLevel != '1' || ctx.value < 6 || holdsTheirMajorOrBothMajors() || !stopper() ||
+        ctx.theirBid.strain == kNotrumpLetter) {
+        return false;
+    }
+    if (!(g.bidderHcp < 10 || g.auctionCharB != kUnset || isMajorLetter(ctx.theirBid.strain) ||
+          (lengthOf(kSpadeLetter) < 4 && lengthOf(kHeartLetter) < 4))) {
+        return false;
+    }
+    const bool jump = ctx.value >= 13 || (ctx.value >= 12 && is4333()) ||
+                      (doubleGuard(true) && (ctx.value >= 12 || (ctx.value >= 11 && is4333())));
+    if (jump) {
+        setJumpShift(kNotrumpLetter);
+        doublesBidAt(ctx, g.callStrain == kSpadeLetter ? '3' : '2', kNotrumpLetter);
+    } else {
+        doublesBidAt(ctx, '1', kNotrumpLetter);
+    }
+    return true;
+}
+
+// Step 115.2. A short minor as the long suit: three cards in the major they did not bid.
+bool threeCardOtherMajor(DoublesContext& ctx) {
+    if (!isMinorLetter(ctx.longLetter) || ctx.longLength >= 5) return false;
+    if (ctx.theirBid.strain == kSpadeLetter && lengthOf(kHeartLetter) >= 3) {
+        bidChoice(ctx, kHeartLetter);
+        return true;
+    }
+    if (ctx.theirBid.strain == kHeartLetter && lengthOf(kSpadeLetter) >= 3) {
+        bidChoice(ctx, kSpadeLetter);
+        return true;
+    }
+    return false;
+}
+
+// Partner made our side's last bid and then doubled (the auction's third call is partner's).
+bool partnerBidThenDoubled(const DoublesContext& ctx) {
+    return sharedGlobal().auctionCharC == ctx.ourBid.letter;
+}
+
+// Step 115.3. Our passed hand after partner's one-level double: a higher four-card suit.
+bool higherFourCardSuit(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (!partnerBidThenDoubled(ctx) || ctx.longSuit == 0 || ctx.theirBid.level != '1' ||
+        ctx.longLetter == ctx.theirStrain || ctx.longLetter == ctx.theirBid.strain ||
+        g.auctionCharC != partnerLetter() || g.callLevel >= '3' || !afterPartnersDouble(ctx) ||
+        ctx.value < 6 || !isPassedHand()) {
+        return false;
+    }
+    const char suit = findHigherFourCardSuit(ctx);
+    if (suit == kNoStrain) return false;
+    bidChoice(ctx, suit);
+    return true;
+}
+
+// Step 115.5. Partner's suit doubled at the three level or higher: raise it from a passed hand
+// with four cards, three to the jack, or three in a major when not playing Acol. True when
+// the raise is bid.
+bool raisePartnersSuitHigh(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char p = ctx.ourBid.strain;
+    if (!partnerBidThenDoubled(ctx) || g.auctionCharC != partnerLetter() ||
+        ctx.theirBid.level < '3' || ctx.ourCall.strain == kNotrumpLetter ||
+        !afterPartnersDouble(ctx) || g.callLevel > '4' || !isStrainChar(p) || !isPassedHand()) {
+        return false;
+    }
+    const std::int32_t n = lengthOf(p);
+    if (n >= 4 || (n == 3 && cardOf(p, 2) >= kJack) ||
+        (n == 3 && isMajorLetter(p) && !ourConvention("myACOLF"))) {
+        raiseOurHighestSuitBid(p);
+        doublesBidAt(ctx, '1', p);
+        return true;
+    }
+    return false;
+}
+
+// Step 115.6. Their two-level bid over partner's double after our side's double, from a passed
+// hand: pass with trumps for it, or five of the current strain with the queen or better top in
+// theirs (not when they play Acol without Benjamin).
+bool passTheirTwoLevelBid(const DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (!partnerBidThenDoubled(ctx) || ctx.theirBid.level != '2' || !ourSideFlagF() ||
+        isOurStrongTwoBid()) {
+        return false;
+    }
+    const bool trumps = (enoughTricksInContractSuit() && lengthCoversCallLevel()) ||
+                        (lengthInContractStrain() >= 5 && cardOf(ctx.theirBid.strain, 1) >= kQueen);
+    return ctx.ourCall.strain != kNotrumpLetter && g.callLevel == '2' &&
+           afterPartnersDouble(ctx) && isPassedHand() && trumps &&
+           (!theirConvention("myACOLF") || theirConvention("myBenjF"));
+}
+
+// Step 115.7. Our passed hand with 12 after partner's one-level double, no double of ours
+// before: notrump with a stopper on a balanced hand (3NT with 15 and a double guard), else
+// their suit as a cue bid. True when the call is made.
+bool strongPassedHandAfterPartnersDouble(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (!partnerBidThenDoubled(ctx) || ctx.theirBid.level != '1' || ourSideFlagF() ||
+        ctx.ourCall.strain == kNotrumpLetter || g.callLevel != '1' || !afterPartnersDouble(ctx) ||
+        !isPassedHand() || g.bidderHcp < 12) {
+        return false;
+    }
+    if (stopper() && isBalanced()) {
+        doublesBidAt(ctx, ctx.value >= 15 && doubleGuard(true) ? '3' : '1', kNotrumpLetter);
+        return true;
+    }
+    setOurSideFlagB();
+    consultAlert();
+    doublesBidAt(ctx, '1', ctx.theirBid.strain);
+    return true;
+}
+
+// The top card of their suit is the queen or better.
+bool topHonourInTheirSuit(const DoublesContext& ctx) {
+    return cardOf(ctx.theirStrain, 1) >= kQueen;
+}
+
+// The penalty-pass frame of steps 115.8 and 115.9: partner's double of their unopposed
+// two-level bid after partner's own bid, our passed hand with trumps for the level.
+bool penaltyPassFrame(const DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    return partnerBidThenDoubled(ctx) && ctx.theirBid.level == '2' &&
+           ctx.theirCallA.letter == kUnset && ctx.ourCall.strain != kNotrumpLetter &&
+           afterPartnersDouble(ctx) && g.callLevel == '2' && partnerBidLast(ctx) &&
+           isPassedHand() && lengthCoversCallLevel() && topHonourInTheirSuit(ctx);
+}
+
+// Step 115.8. 9 or more, favourable vulnerability, after our side's double of a bid without a
+// strain of ours: pass (over their clubs only with Benjamin, over diamonds only without).
+bool penaltyPassFavourable(const DoublesContext& ctx) {
+    if (ctx.value < 9 || ourSideVulnerable() || !theirSideVulnerable() ||
+        isStrainChar(ctx.ourBid.strain) || theirConvention("myACOLF") || !ourSideFlagF() ||
+        !penaltyPassFrame(ctx)) {
+        return false;
+    }
+    const bool benjamin = theirConvention("myBenjF");
+    if (ctx.theirBid.strain == kClubLetter) return benjamin;
+    if (ctx.theirBid.strain == kDiamondLetter) return !benjamin;
+    return true;
+}
+
+// Step 115.9. 9 or 10 high-card points, both sides vulnerable: pass.
+bool penaltyPassBothVulnerable(const DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    return g.bidderHcp >= 9 && g.bidderHcp <= 10 && ourSideVulnerable() &&
+           theirSideVulnerable() && penaltyPassFrame(ctx);
+}
+
+// Step 115.10. The answer suit, a jump with 10 high-card points at the one level; a three-card
+// major instead of a minor over their minor; a raise or three-card suit when nothing fits (the
+// other major when at least as long, over their major rebid).
+void answerSuitOverPartnersAuction(DoublesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const bool found = takeAnswerSuit(ctx);
+    if (found && g.bidderHcp >= 10 && g.auctionCharB == kUnset && g.callLevel == '1') {
+        g.newBidLevel = ctx.strain > g.callStrain ? '2' : '3';
+        setJumpShift(ctx.strain);
+    }
+    if (found && partnerBidThenDoubled(ctx) && isMinorLetter(ctx.strain) &&
+        isMinorLetter(ctx.theirBid.strain)) {
+        if (lengthOf(kSpadeLetter) >= 3) {
+            ctx.strain = kSpadeLetter;
+        } else if (lengthOf(kHeartLetter) >= 3) {
+            ctx.strain = kHeartLetter;
+        }
+    }
+    if (!found || ctx.strain == ctx.theirStrain || ctx.strain == ctx.theirBid.strain ||
+        !isChosen(ctx.strain)) {
+        takeSupportStrain(ctx);
+        const char b = ctx.theirBid.strain;
+        if (isMinorLetter(ctx.strain) && partnerBidThenDoubled(ctx) && isMajorLetter(b) &&
+            ctx.theirCallA.letter == kUnset && ctx.longLetter == b) {
+            const char other = otherMajorOf(b);
+            if (lengthOf(other) >= lengthOf(ctx.strain)) ctx.strain = other;
+        }
+    }
+}
+
+// Step 115. True when the call is made; otherwise step 102 follows.
+bool partnersAuctionRhoPassing(DoublesContext& ctx) {
+    sharedGlobal().newBidLevel = '1';
+    if (strongOverPartnersAuction(ctx)) return true;
+    // 115.1 Notrump with a stopper.
+    if (notrumpOverPartnersAuction(ctx)) return true;
+    // 115.2 Three cards in the major they did not bid.
+    if (threeCardOtherMajor(ctx)) return true;
+    // 115.3 A higher four-card suit.
+    if (higherFourCardSuit(ctx)) return true;
+    // 115.4 Our long suit.
+    if (ctx.longSuit != 0 && ctx.longLetter != ctx.theirStrain &&
+        ctx.longLetter != ctx.theirBid.strain) {
+        bidChoice(ctx, ctx.longLetter);
+        return true;
+    }
+    // 115.5 A raise of partner's suit.
+    if (raisePartnersSuitHigh(ctx)) return true;
+    // 115.6 Pass their two-level bid.
+    if (passTheirTwoLevelBid(ctx)) {
+        passAndMarkContinuation();
+        return true;
+    }
+    // 115.7 A passed hand with 12.
+    if (strongPassedHandAfterPartnersDouble(ctx)) return true;
+    // 115.8 and 115.9 Penalty passes.
+    if (penaltyPassFavourable(ctx) || penaltyPassBothVulnerable(ctx)) {
+        passAndMarkContinuation();
+        return true;
+    }
+    // 115.10 The answer suit.
+    answerSuitOverPartnersAuction(ctx);
+    return false;
+}
+
+// Steps 102 and 103. The decided choice is bid; 3NT with 12 on a 4-3-3-3 hand with a double
+// guard after partner's bid; 13 and more, and 13 high-card points on a 4-3-3-3 hand, to the
+// strong balanced rules; weak hands and the middle values by their own rules.
+void answerByStrength(DoublesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    // Step 102.
+    if (ctx.decided) {
+        doublesBid(ctx, ctx.strain);
+        return;
+    }
+    g.newBidLevel = '1';
+    if (ctx.value >= 12) {
+        if (is4333() && doubleGuard(true) && shortInTheirOtherMajor(ctx, 3, 4) &&
+            partnerBidLast(ctx) && g.callLevel < '3') {
+            doublesBidAt(ctx, '3', kNotrumpLetter);
+            return;
+        }
+        if (ctx.value >= 13) {
+            strongBalanced(ctx);
+            return;
+        }
+    }
+    // Step 103. 13 high-card points on a 4-3-3-3 hand after partner's bid.
+    if (g.bidderHcp >= 13 && is4333() && partnerBidLast(ctx) && g.callLevel <= '2') {
+        strongBalanced(ctx);
+        return;
+    }
+    if (ctx.value < 6) {
+        // Steps 104 to 108.
+        weakHands(ctx);
+        return;
+    }
+    // Step 109.
+    middleValueChoice(ctx);
+    // Step 110.
+    if (afterMiddleChoice(ctx)) return;
+    // Step 111.
+    if (tenOrMoreOrUndecided(ctx)) return;
+    // 111.4 The fallback.
+    doublesFallback(ctx);
+}
+
+}  // namespace
+
+void answerByValue(DoublesContext& ctx) {
+    // Step 100. 6 or more: the answers for those values are not in this cascade (no call).
+    if (ctx.value >= 6) return;
+    // 100.1 Long trumps of theirs: pass.
+    if (longTrumpsOfTheirs(ctx)) {
+        passAndMarkContinuation();
+        return;
+    }
+    // 100.2 Lebensohl 2NT.
+    if (lebensohlWithSixCardMinor(ctx)) {
+        sharedGlobal().callAlertFlags[kAlertLebensohl] = 1;
+        doublesBidAt(ctx, '2', kNotrumpLetter);
+        return;
+    }
+    // 100.3 A long suit nobody else has bid.
+    if (weakLongSuit(ctx)) return;
+    answerByValuePastEntry(ctx);
+}
+
+void answerByValuePastEntry(DoublesContext& ctx) {
+    // Step 101. A decided choice is bid.
+    if (ctx.decided) {
+        doublesBid(ctx, ctx.strain);
+        return;
+    }
+    // Partner doubled after the right-hand opponent passed: step 115, then step 102.
+    if (sharedGlobal().auctionCharC == partnerLetter() && rhoPassedSinceMyBid() &&
+        partnersAuctionRhoPassing(ctx)) {
+        return;
+    }
+    answerByStrength(ctx);
+}

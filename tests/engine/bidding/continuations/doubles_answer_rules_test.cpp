@@ -1,0 +1,61 @@
+#include <vector>
+
+#include "tests/engine/bidding/continuations/doubles_continuation_fixture.h"
+
+namespace {
+
+class DoublesAnswerRulesTest : public DoublesContinuationTest {};
+
+// Their two hearts redoubled over our double: a weak hand, not passed, answers by value. Long
+// trumps of theirs (seven to the ten third) sit; a long suit of our own is bid, four of a
+// seven-card suit over a one-level call, a jump with six; the answer suit with two four-card suits.
+TEST_F(DoublesAnswerRulesTest, WeakHandsFromTheEntry) {
+    const DoublesScene twoHearts{"2hE", "2hE", "1hE", 'h', "", "", ""};
+    const DoublesScene oneHeart{"1hE", "1hE", "1hE", 'h', "", "", ""};
+    const auto redoubled = [](AGlobal& g) { g.redoublerLetter = 'E'; };
+    check({
+        {"seven hearts to the ten third: pass", "32.QJT5432.32.32", twoHearts, 3, 3, "P",
+         redoubled},
+        {"six spades: the cheapest bid, 2S", "QJ9832.32.432.32", twoHearts, 3, 3, "2s",
+         redoubled},
+        {"seven spades over one heart: 4S", "QJ98532.32.432.3", oneHeart, 3, 3, "4s",
+         redoubled},
+        {"six spades over one heart: the jump, 2S", "QJ9832.32.432.32", oneHeart, 3, 3, "2s",
+         redoubled},
+        {"six diamonds over one heart: the jump, 3D", "32.32.QJ9832.432", oneHeart, 3, 3, "3d",
+         redoubled},
+        {"four spades and four diamonds: the answer suit, 2S", "Q432.32.J432.432", twoHearts, 3,
+         3, "2s", redoubled},
+    });
+}
+
+// The right-hand opponent passed after partner's double of their two clubs, no suit of ours:
+// with 10 the answer suit jumps; a flat hand with their clubs stopped and no other four-card
+// suit bids notrump; 13 and more with no 3NT hand cue-bids their clubs.
+TEST_F(DoublesAnswerRulesTest, ValuesPastTheEntry) {
+    const DoublesScene twoClubsDoubled{"2cD", "2cE", "1cE", 'c', "", "2cD", ""};
+    const auto rhoPassed = [](AGlobal& g) { g.southPassCount = 1; };
+    check({
+        {"four diamonds, 10: the jump, 3D", "K32.Q32.A432.K32", twoClubsDoubled, 12, 10, "3d",
+         rhoPassed},
+        {"A-Q-x-x of clubs, flat, 10: 2NT", "K32.Q32.J32.AQ32", twoClubsDoubled, 10, 10, "2t",
+         rhoPassed},
+        {"16, no 3NT hand: the cue bid, 3C", "K32.A32.KQ32.KJ2", twoClubsDoubled, 16, 16, "3c",
+         rhoPassed},
+    });
+}
+
+// Partner doubled their one spade and the right-hand opponent passed: notrump with their
+// spades stopped, a jump with 12 on a 4-3-3-3 hand (to three over their spades).
+TEST_F(DoublesAnswerRulesTest, PartnersDoubleWithTheRightHandOpponentPassing) {
+    const DoublesScene oneSpadeDoubled{"1sD", "1sE", "1sE", 's', "", "1sD", "", 'N'};
+    const auto rhoPassed = [](AGlobal& g) { g.southPassCount = 1; };
+    check({
+        {"K-x-x of spades, 12 on 4-3-3-3: the jump over their spades, 3NT", "K32.Q32.KJ32.A32",
+         oneSpadeDoubled, 13, 12, "3t", rhoPassed},
+        {"K-x-x of spades, 10: 1NT", "K32.Q32.KJ32.932", oneSpadeDoubled, 10, 10, "1t",
+         rhoPassed},
+    });
+}
+
+}  // namespace
