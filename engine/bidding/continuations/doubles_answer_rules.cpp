@@ -14,6 +14,7 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
@@ -858,11 +859,194 @@ void answerByStrength(DoublesContext& ctx) {
     doublesFallback(ctx);
 }
 
+// ---- Values 6 to 9, and partner's auction with 10 or more (steps 160 to 169).
+
+// Step 161. Notrump after partner's double of their bid over partner's suit: 8 on a 4-3-3-3
+// hand, 9 on 5-3-3-2 or 4-4-3-2, with a stopper.
+bool notrumpAfterPartnersDoubleOfTheirBid(const DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const bool shape = is4333() || (ctx.value >= 9 && isBalanced());
+    return g.callLevel < '4' && isLevelChar(ctx.ourBid.level) && partnerBidLast(ctx) &&
+           afterPartnersDouble(ctx) && ctx.value >= 8 && shape &&
+           g.callBidder != partnerLetter() && stopper();
+}
+
+// Step 162. Below 7 with a short minor over their major or notrump bid twice: pass (not over
+// their redouble when they play the modern take-out answers).
+bool passShortMinorOverTheirRepeat(const DoublesContext& ctx) {
+    const char b = ctx.theirBid.strain;
+    if (ctx.value >= 7 || !isMinorLetter(ctx.longLetter) || ctx.longLength >= 6 ||
+        b != ctx.theirCallA.strain ||
+        (b != kHeartLetter && b != kSpadeLetter && b != kNotrumpLetter)) {
+        return false;
+    }
+    return !(sharedGlobal().callBidder == kRedoubledMark &&
+             theirConvention("myModernTkOutResponseF"));
+}
+
+// Step 164. Five of our long minor after partner's double above the two level, with 9 and our
+// side's double.
+bool fiveOfOurMinor(const DoublesContext& ctx) {
+    const char s = ctx.longLetter;
+    return ctx.longSuit != 0 && ctx.ourCall.level > '2' && s != ctx.theirCallA.strain &&
+           afterPartnersDouble(ctx) && !isGameContract() && isMinorLetter(s) &&
+           s != ctx.theirStrain && s != ctx.theirBid.strain && ctx.value >= 9 &&
+           ourSideFlagF() && !isTheirStrongTwoBid() && theirHighestSuitBid() != kNoStrain;
+}
+
+// Step 165. Our long suit with 10 or more: a jump in a major, the cheapest bid in a minor.
+bool longSuitWithTen(DoublesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const char s = ctx.longLetter;
+    if (ctx.longSuit == 0 || ctx.value < 10 || s == ctx.theirCallA.strain ||
+        s == ctx.theirStrain || s == ctx.theirBid.strain) {
+        return false;
+    }
+    setJumpShift(s);
+    char level = '1';
+    if (isMajorLetter(s) && s > g.callStrain) level = levelAboveCall(1);
+    if (isMajorLetter(s) && s < g.callStrain) level = levelAboveCall(2);
+    doublesBidAt(ctx, level, s);
+    return true;
+}
+
+// Step 166. Lebensohl 2NT with a six-card minor and fewer than 7 high-card points; four of a
+// six-card major when their first call has no caller; a five-card suit other than clubs when it
+// has no strain. True when the call is made.
+bool longSuitBySixToNine(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char s = ctx.longLetter;
+    // 166.1 Lebensohl 2NT.
+    if (ourConvention("myLebensohlF") && isMinorLetter(s) && ctx.longLength >= 6 &&
+        g.bidderHcp < 7 && g.callLevel == '2' && ctx.theirBid.strain != kClubLetter &&
+        ourSideFlagF()) {
+        sharedGlobal().callAlertFlags[kAlertLebensohl] = 1;
+        doublesBidAt(ctx, '2', kNotrumpLetter);
+        return true;
+    }
+    // 166.2 Four of a six-card major.
+    if (isMajorLetter(s) && ctx.longLength >= 6 && s != ctx.theirStrain && ctx.value >= 6 &&
+        ctx.theirCallA.letter == kUnset) {
+        doublesBidAt(ctx, '4', s);
+        return true;
+    }
+    // 166.3 A five-card suit other than clubs.
+    if ((isMajorLetter(s) || s == kDiamondLetter) && ctx.longLength >= 5 &&
+        s != ctx.theirStrain && s != ctx.theirBid.strain && ctx.value >= 6 &&
+        ctx.theirCallA.strain == kUnset) {
+        doublesBidAt(ctx, '1', s);
+        return true;
+    }
+    return false;
+}
+
+// Step 167. Four of the other major over their major after partner's double; notrump at the
+// one level with a stopper. True when the call is made.
+bool otherMajorOrNotrump(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char b = ctx.theirBid.strain;
+    const bool noCallAStrain = ctx.theirCallA.strain == kUnset;
+    // 167.1 The other major (over their hearts the long suit).
+    if (ctx.value >= 6 && noCallAStrain &&
+        ((b == kSpadeLetter && lengthOf(kHeartLetter) >= 4) ||
+         (b == kHeartLetter && lengthOf(kSpadeLetter) >= 4)) &&
+        afterPartnersDouble(ctx) && g.auctionCharC == partnerLetter()) {
+        const char strain =
+            b == kSpadeLetter && lengthOf(kHeartLetter) >= 4 ? kHeartLetter : ctx.longLetter;
+        doublesBidAt(ctx, '1', strain);
+        return true;
+    }
+    // 167.2 Notrump with a stopper.
+    if ((noCallAStrain || g.bidderHcp >= 6) && g.callLevel == '1' &&
+        g.callStrain != kNotrumpLetter && !holdsTheirMajorOrBothMajors() && stopper()) {
+        doublesBidAt(ctx, '1', kNotrumpLetter);
+        return true;
+    }
+    return false;
+}
+
+// Step 168. The penalty double of their new suit: four of it to the jack second, no jump of
+// theirs, not after their redouble, and not when partner's double of our own call stands.
+bool penaltyDoubleOfTheirNewSuit(const DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char x = ctx.theirStrain;
+    if (!isStrainChar(ctx.theirCallA.strain) || x == ctx.theirBid.strain ||
+        eitherOpponentMadeJumpShift() || ctx.theirBid.strain == kNotrumpLetter ||
+        lengthOf(x) < 4 || cardOf(x, 2) < kJack || g.callBidder == kRedoubledMark) {
+        return false;
+    }
+    const CallChars& d = g.doubledContract;
+    const char doubledBy = d[kCallLetter];
+    const bool ourCallDoubled = g.callBidder == kDoubledMark && d[kCallLevel] == ctx.ourCall.level &&
+                                d[kCallStrain] == ctx.ourCall.strain &&
+                                doubledBy != partnerLetter() && doubledBy != g.actingLetter;
+    return !ourCallDoubled;
+}
+
+// Steps 160 to 169. True when the call is made; otherwise step 101 follows.
+bool sixToNine(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    // Step 160. A short long minor at the one level with a stopper: 1NT.
+    if (g.callLevel == '1' && isMinorLetter(ctx.longLetter) && stopper() && ctx.longLength <= 4) {
+        doublesBidAt(ctx, '1', kNotrumpLetter);
+        return true;
+    }
+    // Step 161. Notrump after partner's double of their bid.
+    if (notrumpAfterPartnersDoubleOfTheirBid(ctx)) {
+        doublesBidAt(ctx, '1', kNotrumpLetter);
+        return true;
+    }
+    // Step 162. A weak short minor over their repeated bid: pass.
+    if (passShortMinorOverTheirRepeat(ctx)) {
+        passAndMarkContinuation();
+        return true;
+    }
+    // Step 163. Their minor bid twice, no four-card major: double with 8 and trumps, else pass.
+    if (isMinorLetter(ctx.theirBid.strain) && ctx.theirBid.strain == ctx.theirCallA.strain &&
+        lengthOf(kSpadeLetter) < 4 && lengthOf(kHeartLetter) < 4) {
+        if (g.bidderHcp >= 8 && enoughTricksInContractSuit() && lengthCoversCallLevel()) {
+            doublesDouble();
+        } else {
+            passAndMarkContinuation();
+        }
+        return true;
+    }
+    // Step 164. Five of our long minor.
+    if (fiveOfOurMinor(ctx)) {
+        doublesBidAt(ctx, '5', ctx.longLetter);
+        return true;
+    }
+    // Step 165. Our long suit with 10 or more.
+    if (longSuitWithTen(ctx)) return true;
+    // Step 166. Long suits with 6 to 9.
+    if (longSuitBySixToNine(ctx)) return true;
+    // Step 167. The other major, or 1NT.
+    if (otherMajorOrNotrump(ctx)) return true;
+    // Step 168. The penalty double.
+    if (penaltyDoubleOfTheirNewSuit(ctx)) {
+        doublesDouble();
+        return true;
+    }
+    // Step 169. Five of their suit with tricks: pass.
+    if (isSuitLetter(ctx.theirStrain) && lengthOf(ctx.theirStrain) >= 5 &&
+        enoughTricksInContractSuit()) {
+        passAndMarkContinuation();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void answerByValue(DoublesContext& ctx) {
-    // Step 100. 6 or more: the answers for those values are not in this cascade (no call).
-    if (ctx.value >= 6) return;
+    // Step 100. 6 or more: step 130. With 10 or more outside partner's auction the answers are
+    // not in this cascade (no call); otherwise steps 160 to 169, then step 101.
+    if (ctx.value >= 6) {
+        if (ctx.value >= 10 && sharedGlobal().auctionCharC != partnerLetter()) return;
+        if (sixToNine(ctx)) return;
+        answerByValuePastEntry(ctx);
+        return;
+    }
     // 100.1 Long trumps of theirs: pass.
     if (longTrumpsOfTheirs(ctx)) {
         passAndMarkContinuation();

@@ -98,8 +98,10 @@ char firstUnbidHeldSuit(const DoublesContext& ctx);
 
 // The answers by value from their entry (a weak hand bids its long suit or 2NT first) or from
 // the step after it: suits for a take-out answer, notrump with a stopper, jumps, raises of
-// partner's suit, cue bids and penalty passes. A hand of 6 or more at the entry makes no call
-// here: the answers for those values are not in this cascade.
+// partner's suit, cue bids and penalty passes. At the entry, 6 to 9 (or more in partner's
+// auction) first choose between notrump, a long suit, Lebensohl, a penalty pass and a penalty
+// double; 10 or more outside partner's auction makes no call here: those answers are not in
+// this cascade.
 void answerByValue(DoublesContext& ctx);
 void answerByValuePastEntry(DoublesContext& ctx);
 

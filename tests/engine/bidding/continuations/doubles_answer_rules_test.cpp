@@ -58,4 +58,31 @@ TEST_F(DoublesAnswerRulesTest, PartnersDoubleWithTheRightHandOpponentPassing) {
     });
 }
 
+// Answers by value from their entry with 6 to 9 (10 or more in partner's auction), partner
+// having doubled their one heart: 1NT with a four-card minor and hearts stopped; four of a
+// six-card major when their first call has no caller, one of a five-card one; with 10 in
+// partner's auction the jump in a major.
+TEST_F(DoublesAnswerRulesTest, SixToNineFromTheEntry) {
+    const DoublesScene oneHeartDoubled{"1hD", "1hE", "", 'h', "", "1hD", ""};
+    const auto answer = [this](const DoublesRow& r) {
+        reach(r);
+        DoublesContext ctx = readDoublesContext();
+        answerByValue(ctx);
+        return madeCall();
+    };
+    const std::vector<DoublesRow> rows{
+        {"four diamonds, A-x-x of hearts: 1NT", "K32.A32.Q432.432", oneHeartDoubled, 9, 9, "1t"},
+        {"K-J sixth of spades: 4S", "KJ9832.32.432.32", oneHeartDoubled, 6, 6, "4s"},
+        {"K-J fifth of spades: 1S", "KJ983.32.432.432", oneHeartDoubled, 6, 6, "1s"},
+        {"K-Q sixth of spades, 10, partner's auction: the jump, 2S", "KQJ983.32.A32.32",
+         {"1hD", "1hE", "", 'h', "", "1hD", "", 'N'}, 10, 10, "2s"},
+        {"the same with 10 outside partner's auction: not answered here, no call",
+         "KQJ983.32.A32.32", oneHeartDoubled, 10, 10, "none"},
+    };
+    for (const DoublesRow& r : rows) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(answer(r), r.expected);
+    }
+}
+
 }  // namespace

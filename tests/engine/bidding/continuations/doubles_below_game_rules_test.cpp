@@ -115,7 +115,7 @@ TEST_F(DoublesBelowGameTest, NewSuitsAfterPartnersTakeout) {
 
 // At the Advanced level with weak twos, 4-4 in the minors and two of their hearts: the
 // responsive double with its alert and without the penalty double's record; at the Novice
-// level the hand is left to the answers by value.
+// level the hand is answered by value.
 TEST_F(DoublesBelowGameTest, ResponsiveDouble) {
     const DoublesScene twoHearts{"2hE", "2hE", "1hE", 'h', "", "1hD", ""};
     const auto setup = [](AGlobal& g) {
@@ -132,8 +132,9 @@ TEST_F(DoublesBelowGameTest, ResponsiveDouble) {
         }};
     EXPECT_EQ(run(advanced), "Db");
     EXPECT_EQ(g.callAlertFlags[kAlertResponsiveDouble], 1);
-    check({{"novice: answered by value, no call", "432.32.KJ32.Q432", twoHearts, 7, 7, "none",
-            setup},
+    check({{"novice: answered by value, fewer than 10 with the right-hand opponent bidding (step "
+            "110.3), pass",
+            "432.32.KJ32.Q432", twoHearts, 7, 7, "P", setup},
            {"advanced, their two hearts doubled by partner: no double of a doubled contract, pass",
             "432.32.KJ32.Q432",
             {"2hD", "2hE", "1hE", 'h', "", "1hD", ""},

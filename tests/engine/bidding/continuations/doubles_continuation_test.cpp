@@ -30,8 +30,9 @@ TEST_F(DoublesContinuationTest, LebensohlTwoNotrumpWithAWeakHand) {
          "Q432.32.QJ432.32", overTwoHearts, 5, 5, "2s", lebensohl},
         {"four hearts over 2S: 2NT", "32.Q432.QJ432.32", overTwoSpades, 5, 5, "2t", lebensohl},
         {"6 points: 2NT", "Q32.432.KJ432.32", overTwoHearts, 6, 6, "2t", lebensohl},
-        {"7 points: no 2NT, answered by value, no call", "Q32.432.AJ432.32", overTwoHearts, 7, 7,
-         "none", lebensohl},
+        {"7 points: no 2NT, answered by value, no stopper, the right-hand opponent bidding (step "
+         "110.3), pass",
+         "Q32.432.AJ432.32", overTwoHearts, 7, 7, "P", lebensohl},
         {"their three-level bid: pass", "Q32.432.QJ432.32", overThreeHearts, 5, 5, "P",
          lebensohl},
         {"Lebensohl off: pass", "Q32.432.QJ432.32", overTwoHearts, 5, 5, "P",
@@ -50,8 +51,8 @@ TEST_F(DoublesContinuationTest, LebensohlRaisesItsAlert) {
 
 // Partner opened 1H and doubled their 2C after a low double of its own: 3NT with 13 points, a
 // double guard in clubs, no four-card major and a doubleton heart; with three hearts, at the
-// three level or with a guard that is no double guard, no 3NT: the hand is answered by its value
-// (no call here).
+// three level or with a guard that is no double guard, no 3NT here: the hand is answered by its
+// value (no call while those values are answered elsewhere).
 TEST_F(DoublesContinuationTest, ThreeNotrumpAfterPartnersDouble) {
     const DoublesScene twoClubsDoubled{"2cD", "2cE", "2cE", 'c', "1hN", "2cD", "1hN", 'N'};
     const DoublesScene threeClubsDoubled{"3cD", "3cE", "3cE", 'c', "1hN", "3cD", "1hN", 'N'};
@@ -67,8 +68,9 @@ TEST_F(DoublesContinuationTest, ThreeNotrumpAfterPartnersDouble) {
          negativeDoubles},
         {"K-x-x-x of clubs: no 3NT", "K32.32.AQ32.K432", twoClubsDoubled, 14, 14, "none",
          negativeDoubles},
-        {"their three-level bid: no 3NT", "K32.32.KQ32.AQ32", threeClubsDoubled, 14, 14, "none",
-         negativeDoubles},
+        {"their three-level bid: no 3NT here; by value, 4-4-3-2 with a stopper after partner's "
+         "double (step 161), 3NT",
+         "K32.32.KQ32.AQ32", threeClubsDoubled, 14, 14, "3t", negativeDoubles},
         {"negative doubles off: no 3NT", "K32.32.KQ32.AQ32", twoClubsDoubled, 14, 14, "none"},
         {"the low double was not partner's: no 3NT", "K32.32.KQ32.AQ32",
          {"2cD", "2cE", "2cE", 'c', "1hN", "2cD", "1hN", '0'}, 14, 14, "none", negativeDoubles},
@@ -91,12 +93,13 @@ TEST_F(DoublesContinuationTest, PenaltyPassOfPartnersDoubleOrTheFourthSuit) {
     check({
         {"short in hearts, A-Q-J-x-x of clubs: pass", "K32.2.KQ32.AQJ32", twoClubsDoubled, 12,
          12, "P", negativeAndRhoPassed},
-        {"negative doubles off: answered by value, no call here", "K32.2.KQ32.AQJ32",
-         twoClubsDoubled, 12, 12, "none", rhoPassed},
+        {"negative doubles off: answered by value, the long clubs (step 115.4), 3C",
+         "K32.2.KQ32.AQJ32", twoClubsDoubled, 12, 12, "3c", rhoPassed},
         {"three hearts: answered by value, our long diamonds (step 115.4), 2D",
          "K32.432.KQ32.AQJ", twoClubsDoubled, 12, 12, "2d", negativeAndRhoPassed},
-        {"the right-hand opponent has not passed: answered by value, no call here",
-         "K32.2.KQ32.AQJ32", twoClubsDoubled, 12, 12, "none"},
+        {"the right-hand opponent has not passed: answered by value, the answer suit with the "
+         "jump of step 111.2, 3S",
+         "K32.2.KQ32.AQJ32", twoClubsDoubled, 12, 12, "3s"},
     });
     checkFallback({
         {"negative doubles off: the fourth suit", "K32.2.KQ32.AQJ32", twoClubsDoubled, 12, 12,
@@ -112,12 +115,14 @@ TEST_F(DoublesContinuationTest, PenaltyPassOfPartnersDoubleOrTheFourthSuit) {
 
 // Their four-level game in the suit they bid twice over partner's bid, our side without a suit,
 // not vulnerable, and a six-card suit with the ten second: the hand belongs to the answers by
-// value and no later rule speaks for it (no call). Vulnerable, or with the nine second, the
+// value and no later rule of the main path speaks for it. Vulnerable, or with the nine second, the
 // game-level rules pass.
 TEST_F(DoublesContinuationTest, FourLevelHandAnsweredByValue) {
     const DoublesScene theirHeartGame{"4hE", "4hE", "1hE", 'h', "  N", "", ""};
     check({
-        {"A-T sixth of spades: no call", "AT5432.32.K32.32", theirHeartGame, 7, 7, "none"},
+        {"A-T sixth of spades: answered by value, fewer than 10 with the right-hand opponent "
+         "bidding (step 110.3), pass",
+         "AT5432.32.K32.32", theirHeartGame, 7, 7, "P"},
         {"vulnerable: pass", "AT5432.32.K32.32", theirHeartGame, 7, 7, "P",
          [](AGlobal& g) { g.nsVulnerable = 1; }},
         {"A-9 sixth: pass", "A95432.32.K32.32", theirHeartGame, 7, 7, "P"},
