@@ -32,7 +32,7 @@ struct DoublesContext {
     Flag decided = 0;                   // a rule has decided on the chosen strain
     char defaultStrain = kNoStrain;     // the long suit's letter at the start
     // Where a rule of the main path hands the hand to the answers by value: 100 the answers'
-    // entry, 101 the answers past the weak long-suit bids; 0 none.
+    // entry, 101 the answers past the weak long-suit bids, 150 the strong answers; 0 none.
     std::int32_t answerStep = 0;
 };
 
@@ -100,10 +100,15 @@ char firstUnbidHeldSuit(const DoublesContext& ctx);
 // the step after it: suits for a take-out answer, notrump with a stopper, jumps, raises of
 // partner's suit, cue bids and penalty passes. At the entry, 6 to 9 (or more in partner's
 // auction) first choose between notrump, a long suit, Lebensohl, a penalty pass and a penalty
-// double; 10 or more outside partner's auction makes no call here: those answers are not in
-// this cascade.
+// double; outside partner's auction 10 to 12 choose between penalty passes, the suit outside
+// their two, notrump, long suits with jumps and cue bids, and 13 or more go to the strong
+// answers.
 void answerByValue(DoublesContext& ctx);
 void answerByValuePastEntry(DoublesContext& ctx);
+// The strong answers (13 or more): the cue bid of their strain with the majors, game and slam
+// bids, a penalty pass, 3NT. The rest of the strong rules are not in this cascade: a hand none
+// of these fits makes no call here.
+void strongAnswers(DoublesContext& ctx);
 
 // The fallback once no rule has called: the decided strain, a fourth suit after the right-hand
 // opponent passed, no call when the seat comes back with a strain chosen, else a pass.

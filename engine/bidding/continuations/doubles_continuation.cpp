@@ -117,10 +117,13 @@ void continuationRulesWithDoubles() {
     // Step 1. The values of the whole run.
     DoublesContext ctx = readDoublesContext();
     mainPath(ctx);
-    // Steps 100 and 101. The answers by value, from their entry or past it.
+    // Steps 100, 101 and 150. The answers by value, from their entry or past it, and the strong
+    // answers.
     if (ctx.answerStep == 100) {
         answerByValue(ctx);
     } else if (ctx.answerStep == 101) {
         answerByValuePastEntry(ctx);
+    } else if (ctx.answerStep == 150) {
+        strongAnswers(ctx);
     }
 }

@@ -258,8 +258,12 @@ bool middleValuesAndThreeLevel(DoublesContext& ctx) {
         passAndMarkContinuation();
         return true;
     }
-    // 60.8 13 or more: the strong answers by value take the hand (no call here).
-    return ctx.value >= 13;
+    // 60.8 13 or more: the strong answers take the hand.
+    if (ctx.value >= 13) {
+        ctx.answerStep = 150;
+        return true;
+    }
+    return false;
 }
 
 // A minor of ours headed by the king with the jack or better second, at the three level, that

@@ -76,8 +76,56 @@ TEST_F(DoublesAnswerRulesTest, SixToNineFromTheEntry) {
         {"K-J fifth of spades: 1S", "KJ983.32.432.432", oneHeartDoubled, 6, 6, "1s"},
         {"K-Q sixth of spades, 10, partner's auction: the jump, 2S", "KQJ983.32.A32.32",
          {"1hD", "1hE", "", 'h', "", "1hD", "", 'N'}, 10, 10, "2s"},
-        {"the same with 10 outside partner's auction: not answered here, no call",
-         "KQJ983.32.A32.32", oneHeartDoubled, 10, 10, "none"},
+        {"the same with 10 outside partner's auction: the jump of step 132.6, 2S",
+         "KQJ983.32.A32.32", oneHeartDoubled, 10, 10, "2s"},
+    };
+    for (const DoublesRow& r : rows) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(answer(r), r.expected);
+    }
+}
+
+// Partner passed first.
+void northPassedHand(AGlobal& g) {
+    const Seat south = g.bidderSeat;
+    g.bidderSeat = kNorth;
+    markPassedHand();
+    g.bidderSeat = south;
+}
+
+// 10 to 12 outside partner's auction, partner having doubled their one heart: the suit outside
+// their two when partner passed first, a four-card suit two above, notrump with a jump and a
+// stopper, a long suit of ours with a jump; with 13 or more game in a good major, or the cue
+// bid of their suit with shortness and spades.
+TEST_F(DoublesAnswerRulesTest, TenToTwelveOutsidePartnersAuction) {
+    const DoublesScene oneHeartDoubled{"1hD", "1hE", "", 'h', "", "1hD", ""};
+    const DoublesScene spadesThenHearts{"2hD", "2hE", "1sE", 's', "", "2hD", ""};
+    const auto answer = [this](const DoublesRow& r) {
+        reach(r);
+        DoublesContext ctx = readDoublesContext();
+        answerByValue(ctx);
+        return madeCall();
+    };
+    const std::vector<DoublesRow> rows{
+        {"131.2 partner passed, their spades and hearts, four diamonds: two named, the cheapest "
+         "legal 3D",
+         "32.432.KQ32.AJ32", spadesThenHearts, 10, 10, "3d", northPassedHand},
+        {"131.9 the same with partner not passed: four diamonds, two above, 4D",
+         "32.432.KQ32.AJ32", spadesThenHearts, 10, 10, "4d"},
+        {"131.3 K-J fifth of diamonds, K-x-x of hearts, 11: the jump in notrump, 2NT",
+         "A32.K32.KJ932.32", oneHeartDoubled, 11, 11, "2t"},
+        {"131.4 and 132.6 A-Q fifth of spades: the jump, 2S", "AQ932.432.K32.32", oneHeartDoubled,
+         10, 10, "2s"},
+        {"132 the cheapest bid with both partners passed, 1S", "AQ932.432.K32.32",
+         oneHeartDoubled, 10, 10, "1s",
+         [](AGlobal& g) {
+             markPassedHand();
+             northPassedHand(g);
+         }},
+        {"151.3 14, A-Q fifth of spades: game, 4S", "AQ932.A32.K32.32", oneHeartDoubled, 14, 14,
+         "4s"},
+        {"150.1 16, a singleton heart, A-K-x-x of spades: the cue bid, 2H", "AK32.2.AKJ3.Q432",
+         oneHeartDoubled, 17, 17, "2h"},
     };
     for (const DoublesRow& r : rows) {
         SCOPED_TRACE(r.why);
