@@ -1496,6 +1496,290 @@ bool strongGameAndSlamBids(DoublesContext& ctx) {
     return false;
 }
 
+
+// ---- The remaining strong rules (step 152).
+
+// A bid at the cheapest level: the rules that name no level of their own.
+void bidCheapest(DoublesContext& ctx, char strain) {
+    doublesBidAt(ctx, '1', strain);
+}
+
+// Playing tricks in the long suit plus its length.
+std::int32_t longSuitTricks(const DoublesContext& ctx) {
+    return playingTricksLongSuit() + ctx.longLength;
+}
+
+// Step 152.2. A six-card suit nobody has bid below the three level: a jump; at the two level
+// 3NT with a long minor and their major or notrump stopped, or the cheapest bid with partner's
+// call or a poor suit. True when the call is made.
+bool strongSixCardSuit(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char s = ctx.longLetter;
+    const char b = ctx.theirBid.strain;
+    if (ctx.longSuit == 0 || ctx.longLength < 6 || s == b || s == ctx.theirStrain ||
+        g.callLevel >= '3') {
+        return false;
+    }
+    if (g.callLevel == '1') {
+        setJumpShift(s);
+        doublesBidAt(ctx, s > g.callStrain ? '2' : '3', s);
+        return true;
+    }
+    if (isMinorLetter(s) && ctx.longLength < 8 && majorOrNotrump(b) &&
+        g.callBidder != partnerLetter() && ourSideFlagF() && !isTheirStrongTwoBid() && stopper() &&
+        !hasVoid()) {
+        setJumpShift(kNotrumpLetter);
+        doublesBidAt(ctx, '3', kNotrumpLetter);
+        return true;
+    }
+    if (g.callBidder == partnerLetter() || (cardOf(s, 1) < kKing && cardOf(s, 2) < kTen) ||
+        g.auctionCharB == partnerLetter()) {
+        bidCheapest(ctx, s);
+        return true;
+    }
+    setJumpShift(s);
+    doublesBidAt(ctx, s < g.callStrain ? '4' : '3', s);
+    return true;
+}
+
+// Step 152.7. Their first call without a strain: game or five with a long suit over partner's
+// raised bid, five of our minor over their four-level minor, a penalty pass in our long suit
+// over their one-level major or notrump, the long suit, else the cue bid.
+void strongWithoutTheirFirstStrain(DoublesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const char s = ctx.longLetter;
+    const bool hasLong = ctx.longSuit != 0;
+    const bool noCallABidder = ctx.theirCallA.letter == kUnset;
+    const bool raisedFrame = theirHighBidUnmarked() && noCallABidder && afterPartnersDouble(ctx);
+    const bool theirThreeDiamonds = ctx.theirBid.level == '3' && ctx.theirBid.strain == kDiamondLetter;
+    // 152.7 A long suit at five or at game.
+    const bool levelFits = g.callLevel <= '4' || (g.callLevel == '5' && s > g.callStrain);
+    const bool sevenGood = ctx.longLength >= 7 && cardOf(s, 2) >= kTen && cardOf(s, 1) >= kKing;
+    const bool clubsOverDiamonds = s == kClubLetter && ctx.longLength >= 6 && theirThreeDiamonds &&
+                                   g.combinedPoints >= 13 && lengthOf(kDiamondLetter) <= 2 &&
+                                   cardOf(kClubLetter, 1) >= kKing;
+    if (hasLong && raisedFrame && levelFits && (sevenGood || clubsOverDiamonds)) {
+        if (isMinorLetter(s) && g.callLevel < '5') {
+            doublesBidAt(ctx, '5', s);
+        } else if (g.callLevel == '3') {
+            doublesBidAt(ctx, '4', s);
+        } else {
+            doublesBidAt(ctx, g.newBidLevel, s);
+        }
+        return;
+    }
+    if (hasLong && raisedFrame && s == kClubLetter && ctx.longLength >= 6 && theirThreeDiamonds &&
+        lengthOf(kDiamondLetter) < 3 && g.callLevel < '5' && cardOf(kClubLetter, 3) == kQueen) {
+        doublesBidAt(ctx, '5', s);
+        return;
+    }
+    // Five of our minor over their four-level minor after an overcall of theirs.
+    const char overcaller = g.overcallMark;
+    const bool theirOvercall = isSeatLetter(overcaller) && overcaller != g.actingLetter &&
+                               overcaller != partnerLetter();
+    const char ours = ctx.ourBid.strain;
+    if (theirOvercall && noCallABidder && ctx.theirBid.level == '4' &&
+        isMinorLetter(ctx.theirBid.strain) && hasLong && isMinorLetter(s) && ctx.longLength >= 6 &&
+        longSuitTricks(ctx) >= 10 && isSuitLetter(ours)) {
+        if (g.callLevel == '4' && ours > g.callStrain) setJumpShift(ours);
+        doublesBidAt(ctx, ctx.longLength >= 7 && longSuitTricks(ctx) > 10 ? '5' : '1', ours);
+        return;
+    }
+    // Our long suit is their one-level major or notrump, with trumps: pass.
+    const char b = ctx.theirBid.strain;
+    if (hasLong && s == b && ctx.longLength >= 6 && ctx.theirBid.level == '1' && majorOrNotrump(b) &&
+        enoughTricksInContractSuit() && lengthCoversCallLevel() &&
+        lengthOf(otherMajorOf(b)) < 3) {
+        passAndMarkContinuation();
+        return;
+    }
+    if (ctx.theirStrain == kUnset) {
+        bidCheapest(ctx, s);
+        return;
+    }
+    strongCueBid(ctx);
+}
+
+// Step 152.9. The long suit, at five with a long minor and tricks.
+void strongLongSuit(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char s = ctx.longLetter;
+    const bool eightMinor = ctx.longLength >= 8 && isMinorLetter(s) && longSuitTricks(ctx) >= 12;
+    const bool sixMinorWithFit = g.combinedPoints >= 17 && ourSideFlagF() && isMinorLetter(s) &&
+                                 ctx.longLength >= 6 && cardOf(s, 2) == kKing &&
+                                 !isOurStrongTwoBid() && longSuitTricks(ctx) >= 9;
+    if (eightMinor || sixMinorWithFit) {
+        if (g.callLevel == '3' && s < g.callStrain) setJumpShift(s);
+        doublesBidAt(ctx, '5', s);
+        return;
+    }
+    bidCheapest(ctx, s);
+}
+
+// Step 152.10. No single long suit: a four-card major over partner's raised bid, else a
+// four-card suit, else a pass (a passed hand after their two calls) or the cue bid.
+void strongNoLongSuit(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char a = ctx.theirCallA.strain;
+    const std::int32_t h = lengthOf(kHeartLetter);
+    const std::int32_t sp = lengthOf(kSpadeLetter);
+    if (theirHighBidUnmarked() && (isMinorLetter(a) || a == kUnset) && g.callLevel < '5' &&
+        ctx.value >= 13 &&
+        (ctx.theirBid.strain == a || ctx.theirCallA.letter == kUnset) && (sp >= 4 || h >= 4)) {
+        char major = kSpadeLetter;
+        if (h == 4) {
+            major = kHeartLetter;
+        } else if (h >= 5) {
+            major = h >= sp ? kHeartLetter : kSpadeLetter;
+        }
+        bidCheapest(ctx, major);
+        return;
+    }
+    Flag found = 0;
+    const char suit = chooseFourCardSuit(true, found);
+    if (found && isChosen(suit)) {
+        bidCheapest(ctx, suit);
+        return;
+    }
+    const char caller = g.callBidder;
+    if (isPassedHand() && caller != partnerLetter() && caller != kDoubledMark &&
+        caller != kRedoubledMark && ctx.theirBid.letter == ctx.theirCallA.letter) {
+        passAndMarkContinuation();
+        return;
+    }
+    strongCueBid(ctx);
+}
+
+// Step 152.11. No single long suit after partner's double of their repeated suit: the other
+// major with 15 over their major, either major with 15 and no bid of theirs, else a pass.
+void strongAfterTheirRepeatedSuit(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char b = ctx.theirBid.strain;
+    const std::int32_t h = lengthOf(kHeartLetter);
+    const std::int32_t sp = lengthOf(kSpadeLetter);
+    if (isMajorLetter(b) && g.callLevel <= '4' && ctx.value >= 15) {
+        if (b == kHeartLetter && sp >= 4) {
+            bidCheapest(ctx, kSpadeLetter);
+        } else if (b == kSpadeLetter && h >= 4) {
+            bidCheapest(ctx, kHeartLetter);
+        } else {
+            passAndMarkContinuation();
+        }
+        return;
+    }
+    if (b != kUnset || g.callLevel > '4' || ctx.value < 15 || (sp < 4 && h < 4)) {
+        passAndMarkContinuation();
+        return;
+    }
+    if (h != sp) {
+        bidCheapest(ctx, h > sp ? kHeartLetter : kSpadeLetter);
+        return;
+    }
+    AGlobal& work = sharedGlobal();
+    work.curSuit = kSpades;
+    const std::int32_t spadeHcp = suitHcp();
+    work.curSuit = kHearts;
+    const std::int32_t heartHcp = suitHcp();
+    // Equal majors with the weaker spades: the hearts.
+    bidCheapest(ctx, spadeHcp >= heartHcp ? kSpadeLetter : kHeartLetter);
+}
+
+// Step 152. The remaining strong rules: always a call.
+void remainingStrongRules(DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char s = ctx.longLetter;
+    const char b = ctx.theirBid.strain;
+    const char a = ctx.theirCallA.strain;
+    const char x = ctx.theirStrain;
+    // 152.1 Three of the other major headed by the queen after partner's double of our minor.
+    if (g.callLevel < '3' && ctx.ourBid.letter == g.actingLetter && isMinorLetter(s) &&
+        ctx.longLength < 8 && cardOf(s, 1) <= kQueen && g.auctionCharB == partnerLetter() &&
+        s != b && s != x) {
+        if (b == kSpadeLetter && x != kSpadeLetter && lengthOf(kHeartLetter) >= 3 &&
+            cardOf(kHeartLetter, 1) >= kQueen) {
+            bidCheapest(ctx, kHeartLetter);
+            return;
+        }
+        if (b == kHeartLetter && x != kHeartLetter && lengthOf(kSpadeLetter) >= 3 &&
+            cardOf(kSpadeLetter, 1) >= kQueen) {
+            bidCheapest(ctx, kSpadeLetter);
+            return;
+        }
+    }
+    // 152.2 A six-card suit with a jump.
+    if (strongSixCardSuit(ctx)) return;
+    // 152.3 Game in the other major over their first call in a major.
+    if (g.levelAdvanced && g.callLevel < '4' && ctx.longLength >= 5 &&
+        (cardOf(kSpadeLetter, 2) >= kJack || cardOf(kHeartLetter, 2) >= kJack)) {
+        const bool spadesOverHearts = a == kHeartLetter && lengthOf(kSpadeLetter) >= 5;
+        const bool heartsOverSpades = a == kSpadeLetter && lengthOf(kHeartLetter) >= 5;
+        if (spadesOverHearts || heartsOverSpades) {
+            if ((a == kHeartLetter && b == kSpadeLetter) || (a == kSpadeLetter && b == kHeartLetter)) {
+                strongCueBid(ctx);
+                return;
+            }
+            const char major = spadesOverHearts ? kSpadeLetter : kHeartLetter;
+            raiseOurHighestSuitBid(major);
+            doublesBidAt(ctx, '4', major);
+            return;
+        }
+    }
+    // 152.4 Their repeated major is our long suit: an unbid major (the cue bid with 13).
+    if (g.callLevel < '5' && isMajorLetter(s) && ctx.longLength >= 5 && b == a && b == s) {
+        const char unbid = unbidSuitFiveOrGoodFourExcept();
+        if ((unbid == kHeartLetter || unbid == kSpadeLetter) && unbid != b) {
+            if (g.bidderHcp >= 13) {
+                strongCueBid(ctx);
+            } else {
+                bidCheapest(ctx, unbid);
+            }
+            return;
+        }
+    }
+    // 152.5 Both partners passed, no double of theirs: pass.
+    if (isPassedHand() && partnerIsPassedHand() && g.callBidder != kDoubledMark) {
+        passAndMarkContinuation();
+        return;
+    }
+    // 152.6 Our long suit is their last bid's after their first call in a suit: pass (not with
+    // clubs without Acol; at five or higher a pass after our bid above two).
+    if (ctx.longSuit != 0 && s == b && isStrainChar(a)) {
+        if (!(s == kClubLetter && !ourConvention("myACOLF"))) {
+            passAndMarkContinuation();
+            return;
+        }
+        if (g.callLevel >= '5' && isLevelChar(ctx.ourBid.level) && ctx.ourBid.level > '2') {
+            passAndMarkContinuation();
+            return;
+        }
+    }
+    // 152.7 Their first call without a strain.
+    if (!isStrainChar(a)) {
+        strongWithoutTheirFirstStrain(ctx);
+        return;
+    }
+    // 152.8 Four of a major over their diamonds with our clubs after our side's double.
+    sharedGlobal().newBidLevel = '1';
+    if (ourSideFlagF() && b == kDiamondLetter && s == kClubLetter && ctx.longSuit != 0 &&
+        holdsFourCardMajor()) {
+        const char major = lengthOf(kHeartLetter) >= 4 ? kHeartLetter : kSpadeLetter;
+        doublesBidAt(ctx, g.callLevel < '4' ? '4' : '1', major);
+        return;
+    }
+    // 152.9 The long suit.
+    if (ctx.longSuit != 0) {
+        strongLongSuit(ctx);
+        return;
+    }
+    // 152.10 and 152.11 No single long suit.
+    if (g.auctionCharB != kUnset || b != a || ctx.theirCallA.level > '3' ||
+        isStrainChar(ctx.ourBid.strain) || !afterPartnersDouble(ctx)) {
+        strongNoLongSuit(ctx);
+        return;
+    }
+    strongAfterTheirRepeatedSuit(ctx);
+}
+
 }  // namespace
 
 void answerByValue(DoublesContext& ctx) {
@@ -1553,5 +1837,6 @@ void strongAnswers(DoublesContext& ctx) {
     }
     // Step 151. Game and slam bids, a penalty pass, 3NT.
     if (strongGameAndSlamBids(ctx)) return;
-    // Step 152 is not in this cascade: no call.
+    // Step 152. The remaining strong rules.
+    remainingStrongRules(ctx);
 }

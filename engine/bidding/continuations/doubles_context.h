@@ -106,8 +106,7 @@ char firstUnbidHeldSuit(const DoublesContext& ctx);
 void answerByValue(DoublesContext& ctx);
 void answerByValuePastEntry(DoublesContext& ctx);
 // The strong answers (13 or more): the cue bid of their strain with the majors, game and slam
-// bids, a penalty pass, 3NT. The rest of the strong rules are not in this cascade: a hand none
-// of these fits makes no call here.
+// bids, penalty passes, 3NT, long suits with jumps, four-card majors; always a call.
 void strongAnswers(DoublesContext& ctx);
 
 // The fallback once no rule has called: the decided strain, a fourth suit after the right-hand

@@ -133,4 +133,37 @@ TEST_F(DoublesAnswerRulesTest, TenToTwelveOutsidePartnersAuction) {
     }
 }
 
+// The remaining strong rules, partner having doubled their one heart: a six-card suit jumps
+// (to three below the current strain); both partners passed with no double of theirs, a pass;
+// their first call without a strain, the cue bid of their suit; their suit bid twice and no
+// single long suit, the other major with 15.
+TEST_F(DoublesAnswerRulesTest, RemainingStrongRules) {
+    const DoublesScene oneHeartDoubled{"1hD", "1hE", "", 'h', "", "1hD", ""};
+    const DoublesScene oneHeartBid{"1hE", "1hE", "", 'h', "", "", ""};
+    const auto strong = [this](const DoublesRow& r) {
+        reach(r);
+        DoublesContext ctx = readDoublesContext();
+        strongAnswers(ctx);
+        return madeCall();
+    };
+    const std::vector<DoublesRow> rows{
+        {"152.2 A-K sixth of diamonds: the jump, 3D", "A3.432.AKJ432.K2", oneHeartDoubled, 15,
+         15, "3d"},
+        {"152.5 both partners passed, their 1H undoubled: pass", "K3.Q32.AQJ32.K32", oneHeartBid,
+         15, 15, "P",
+         [](AGlobal& g) {
+             markPassedHand();
+             northPassedHand(g);
+         }},
+        {"152.7 no first call of theirs, K-Q-x-x of diamonds: the cue bid, 2H",
+         "K32.A32.KQ32.Q32", oneHeartDoubled, 14, 14, "2h"},
+        {"152.11 their hearts twice, no single long suit, four spades and 15: 1S",
+         "AQ32.32.KQ32.K32", {"1hD", "1hE", "1hE", 'h', "", "1hD", ""}, 15, 15, "1s"},
+    };
+    for (const DoublesRow& r : rows) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(strong(r), r.expected);
+    }
+}
+
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(DoublesBelowGameTest, ResponsiveDouble) {
 
 // At the three level: a five-card suit above theirs with 8 or 9 of value; a pass below 10 of
 // value otherwise; 10 to 12 with a good minor bids four of it; trumps for their contract
-// double; 13 or more is left to the strong answers (no call).
+// double; 13 or more go to the strong answers.
 TEST_F(DoublesBelowGameTest, ThreeLevelByValue) {
     const DoublesScene threeClubs{"3cE", "3cE", "1cE", 'c', "", "", ""};
     const DoublesScene threeHearts{"3hE", "3hE", "1hE", 'h', "", "", ""};
@@ -163,8 +163,8 @@ TEST_F(DoublesBelowGameTest, ThreeLevelByValue) {
          [](AGlobal& g) {
              g.auctionHistory = {"P", "3c"};
          }},
-        {"14: answered by the strong rules, no call", "A32.K32.KQ2.Q432", threeHearts, 14, 14,
-         "none"},
+        {"14: the strong answers' long suit at the cheapest level (step 152.9), 4C",
+         "A32.K32.KQ2.Q432", threeHearts, 14, 14, "4c"},
     });
 }
 

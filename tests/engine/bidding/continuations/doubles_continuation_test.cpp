@@ -52,8 +52,8 @@ TEST_F(DoublesContinuationTest, LebensohlRaisesItsAlert) {
 // Partner opened 1H and doubled their 2C after a low double of its own: 3NT with 13 points, a
 // double guard in clubs, no four-card major and a doubleton heart; with three hearts, at the
 // three level or with a guard that is no double guard, no 3NT here: the hand is answered by its
-// value (the strong answers' 3NT with clubs doubly guarded on a balanced hand; no call where
-// only their last rules would answer).
+// value (the strong answers: 3NT with clubs doubly guarded on a balanced hand, else a
+// four-card suit).
 TEST_F(DoublesContinuationTest, ThreeNotrumpAfterPartnersDouble) {
     const DoublesScene twoClubsDoubled{"2cD", "2cE", "2cE", 'c', "1hN", "2cD", "1hN", 'N'};
     const DoublesScene threeClubsDoubled{"3cD", "3cE", "3cE", 'c', "1hN", "3cD", "1hN", 'N'};
@@ -67,8 +67,9 @@ TEST_F(DoublesContinuationTest, ThreeNotrumpAfterPartnersDouble) {
         {"four spades: no 3NT, the penalty pass", "K432.32.KQ3.AQ32", twoClubsDoubled, 14, 14,
          "P",
          negativeDoubles},
-        {"K-x-x-x of clubs: no 3NT; the strong answers' last rules are not built, no call",
-         "K32.32.AQ32.K432", twoClubsDoubled, 14, 14, "none", negativeDoubles},
+        {"K-x-x-x of clubs: no 3NT; no single long suit, the strong answers' four-card suit "
+         "(step 152.10), 2D",
+         "K32.32.AQ32.K432", twoClubsDoubled, 14, 14, "2d", negativeDoubles},
         {"their three-level bid: no 3NT here; by value, 4-4-3-2 with a stopper after partner's "
          "double (step 161), 3NT",
          "K32.32.KQ32.AQ32", threeClubsDoubled, 14, 14, "3t", negativeDoubles},
