@@ -1741,9 +1741,10 @@ void remainingStrongRules(DoublesContext& ctx) {
         passAndMarkContinuation();
         return;
     }
-    // 152.6 Our long suit is their last bid's after their first call in a suit: pass (not with
-    // clubs without Acol; at five or higher a pass after our bid above two).
-    if (ctx.longSuit != 0 && s == b && isStrainChar(a)) {
+    // 152.6 Our long-suit letter is their last bid's after their first call in a suit: pass (not
+    // with clubs without Acol; at five or higher a pass after our bid above two). With no single
+    // long suit the letter is notrump, so their notrump is passed too.
+    if (s == b && isStrainChar(a)) {
         if (!(s == kClubLetter && !ourConvention("myACOLF"))) {
             passAndMarkContinuation();
             return;

@@ -157,6 +157,8 @@ TEST_F(DoublesAnswerRulesTest, RemainingStrongRules) {
          }},
         {"152.7 no first call of theirs, K-Q-x-x of diamonds: the cue bid, 2H",
          "K32.A32.KQ32.Q32", oneHeartDoubled, 14, 14, "2h"},
+        {"152.6 their 1NT, no single long suit (the long-suit letter is notrump): pass",
+         "A32.K3.KQ32.AQ32", {"1tE", "1tE", "1tE", 't', "", "", ""}, 17, 17, "P"},
         {"152.11 their hearts twice, no single long suit, four spades and 15: 1S",
          "AQ32.32.KQ32.K32", {"1hD", "1hE", "1hE", 'h', "", "1hD", ""}, 15, 15, "1s"},
     };
