@@ -3,6 +3,7 @@
 // decides when no rule has.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/types.h"
@@ -34,6 +35,7 @@ struct DoublesContext {
     // Where a rule of the main path hands the hand to the answers by value: 100 the answers'
     // entry, 101 the answers past the weak long-suit bids, 150 the strong answers; 0 none.
     std::int32_t answerStep = 0;
+    std::size_t callsAtStart = 0;       // the auction's length when the run began
 };
 
 // Reads the values in their order and marks the suits each side has bid. A weak long minor

@@ -117,6 +117,22 @@ TEST_F(DoublesContinuationTest, PenaltyPassOfPartnersDoubleOrTheFourthSuit) {
     });
 }
 
+// The fallback with a strain chosen but undecided, the seat having passed through this routine
+// before: a seat that has not called in this run passes (its caller hands the whole call over);
+// once it has called here, no second call.
+TEST_F(DoublesContinuationTest, FallbackWithAStrainChosenAlwaysEndsWithOneCall) {
+    const DoublesScene twoClubsDoubled{"2cD", "", "2cE", ' ', "1hN", "2cD", "1dN", 'N'};
+    const DoublesRow row{"90.3", "K2.32.KQ32.AQJ32", twoClubsDoubled, 12, 12, "P"};
+    reach(row);
+    g.continuationChar = 'S';
+    DoublesContext ctx = readDoublesContext();
+    ctx.strain = kClubLetter;
+    doublesFallback(ctx);
+    EXPECT_EQ(madeCall(), "P");
+    doublesFallback(ctx);
+    EXPECT_EQ(madeCall(), "P") << "a second run of the fallback adds no call";
+}
+
 // Their four-level game in the suit they bid twice over partner's bid, our side without a suit,
 // not vulnerable, and a six-card suit with the ten second: the hand belongs to the answers by
 // value and no later rule of the main path speaks for it. Vulnerable, or with the nine second, the
