@@ -64,6 +64,7 @@ DoublesContext readDoublesContext() {
     ctx.strain = kUnset;
     ctx.decided = 0;
     ctx.defaultStrain = ctx.longLetter;
+    ctx.callsAtStart = g.auctionHistory.size();
     return ctx;
 }
 
@@ -152,8 +153,13 @@ void doublesFallback(DoublesContext& ctx) {
             return;
         }
     }
-    // 90.3 The seat comes back with a strain chosen but undecided: no call here.
-    if (g.continuationChar == g.actingLetter && ctx.strain != kUnset) return;
+    // 90.3 The seat comes back with a strain chosen but undecided: no second call once it has
+    // called in this run. A seat that has not called yet passes: every caller hands the whole
+    // call over and returns, so ending here would leave the seat without a call.
+    if (g.continuationChar == g.actingLetter && ctx.strain != kUnset &&
+        g.auctionHistory.size() != ctx.callsAtStart) {
+        return;
+    }
     // 90.4 Pass.
     passAndMarkContinuation();
 }

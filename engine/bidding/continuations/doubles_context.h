@@ -3,6 +3,7 @@
 // decides when no rule has.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/types.h"
@@ -31,6 +32,10 @@ struct DoublesContext {
     char strain = kUnset;               // the chosen strain; blank until a rule chooses
     Flag decided = 0;                   // a rule has decided on the chosen strain
     char defaultStrain = kNoStrain;     // the long suit's letter at the start
+    // Where a rule of the main path hands the hand to the answers by value: 100 the answers'
+    // entry, 101 the answers past the weak long-suit bids, 150 the strong answers; 0 none.
+    std::int32_t answerStep = 0;
+    std::size_t callsAtStart = 0;       // the auction's length when the run began
 };
 
 // Reads the values in their order and marks the suits each side has bid. A weak long minor
@@ -88,6 +93,23 @@ void newSuitAndThreeLevelRules(DoublesContext& ctx);
 // Exit: the responsive double, with its alert and without the penalty double's own record. A
 // current call that is no undoubled bid of theirs cannot be doubled: the seat passes instead.
 void doublesResponsiveDouble();
+
+// The first suit (clubs, diamonds, hearts, spades) nobody has named that the hand holds and
+// that is neither of their two strains; 'b' none.
+char firstUnbidHeldSuit(const DoublesContext& ctx);
+
+// The answers by value from their entry (a weak hand bids its long suit or 2NT first) or from
+// the step after it: suits for a take-out answer, notrump with a stopper, jumps, raises of
+// partner's suit, cue bids and penalty passes. At the entry, 6 to 9 (or more in partner's
+// auction) first choose between notrump, a long suit, Lebensohl, a penalty pass and a penalty
+// double; outside partner's auction 10 to 12 choose between penalty passes, the suit outside
+// their two, notrump, long suits with jumps and cue bids, and 13 or more go to the strong
+// answers.
+void answerByValue(DoublesContext& ctx);
+void answerByValuePastEntry(DoublesContext& ctx);
+// The strong answers (13 or more): the cue bid of their strain with the majors, game and slam
+// bids, penalty passes, 3NT, long suits with jumps, four-card majors; always a call.
+void strongAnswers(DoublesContext& ctx);
 
 // The fallback once no rule has called: the decided strain, a fourth suit after the right-hand
 // opponent passed, no call when the seat comes back with a strain chosen, else a pass.

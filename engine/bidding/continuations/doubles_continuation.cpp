@@ -88,13 +88,15 @@ bool passPartnersDoubleForPenalties(const DoublesContext& ctx) {
     return true;
 }
 
-}  // namespace
-
-void continuationRulesWithDoubles() {
-    // Step 1. The values of the whole run.
-    DoublesContext ctx = readDoublesContext();
+// Steps 2 to 90, the main path. A rule that hands the hand to the answers by value notes where
+// they take it up and makes no call.
+void mainPath(DoublesContext& ctx) {
     // Step 2. A four-level hand answered by its value: no later rule speaks for it.
-    if (fourLevelAnswerByValue(ctx)) return;
+    if (fourLevelAnswerByValue(ctx)) {
+        sharedGlobal().bidDecidedFlag = 1;
+        ctx.answerStep = 100;
+        return;
+    }
     // Step 3. Lebensohl 2NT.
     if (lebensohlTwoNotrump(ctx)) return;
     // Step 4. 3NT after partner's double.
@@ -107,4 +109,21 @@ void continuationRulesWithDoubles() {
     if (rhoPassedAndGameRules(ctx)) return;
     // Step 90. No rule has called.
     doublesFallback(ctx);
+}
+
+}  // namespace
+
+void continuationRulesWithDoubles() {
+    // Step 1. The values of the whole run.
+    DoublesContext ctx = readDoublesContext();
+    mainPath(ctx);
+    // Steps 100, 101 and 150. The answers by value, from their entry or past it, and the strong
+    // answers.
+    if (ctx.answerStep == 100) {
+        answerByValue(ctx);
+    } else if (ctx.answerStep == 101) {
+        answerByValuePastEntry(ctx);
+    } else if (ctx.answerStep == 150) {
+        strongAnswers(ctx);
+    }
 }

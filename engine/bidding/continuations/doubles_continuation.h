@@ -6,7 +6,7 @@
 
 // Makes one call through makeCall or the pass bookkeeping, or ends without a call: from the
 // fallback when the acting seat comes back to it after choosing a strain undecided, and for a
-// hand that belongs to the answers by value (a long suit at their four-level contract, partner's
-// double or their redouble with no suit of ours, no rule after the right-hand opponent passed),
-// which no later rule here speaks for.
+// hand of 6 or more handed to the answers by value at their entry (a long suit at their
+// four-level contract, partner's double or their redouble with no suit of ours, a major after
+// the right-hand opponent passed, middle values, 13 or more), whose answers are not built here.
 void continuationRulesWithDoubles();

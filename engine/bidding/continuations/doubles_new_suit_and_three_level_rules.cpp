@@ -238,8 +238,11 @@ bool longSuitOverTheirJump(DoublesContext& ctx) {
 
 // Step 60. Middle values and the three-level rules: true when the routine is done.
 bool middleValuesAndThreeLevel(DoublesContext& ctx) {
-    // 60.1 Answered by value: no call here.
-    if (middleValuesAnsweredByValue(ctx)) return true;
+    // 60.1 Answered by value.
+    if (middleValuesAnsweredByValue(ctx)) {
+        ctx.answerStep = 100;
+        return true;
+    }
     // 60.2 The strong balanced minor.
     if (strongBalancedMinor(ctx)) return true;
     // 60.3 The other major, or the responsive double.
@@ -255,8 +258,12 @@ bool middleValuesAndThreeLevel(DoublesContext& ctx) {
         passAndMarkContinuation();
         return true;
     }
-    // 60.8 13 or more: the strong answers by value take the hand (no call here).
-    return ctx.value >= 13;
+    // 60.8 13 or more: the strong answers take the hand.
+    if (ctx.value >= 13) {
+        ctx.answerStep = 150;
+        return true;
+    }
+    return false;
 }
 
 // A minor of ours headed by the king with the jack or better second, at the three level, that
@@ -272,8 +279,11 @@ bool goodMinorAtTheThreeLevel(const DoublesContext& ctx) {
 void tenToTwelve(DoublesContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const char x = ctx.theirStrain;
-    // 61.1 Their redouble: answered by value, no call here.
-    if (theyRedoubledOurDouble()) return;
+    // 61.1 Their redouble: answered by value.
+    if (theyRedoubledOurDouble()) {
+        ctx.answerStep = 100;
+        return;
+    }
     // 61.2 At the one level, their earlier strain held four long with the ten or better second:
     // double.
     if (g.callLevel == '1' && x != ctx.theirBid.strain && x != kUnset && lengthOf(x) >= 4 &&
@@ -301,10 +311,12 @@ void tenToTwelve(DoublesContext& ctx) {
         return;
     }
     // 61.6 At the three level with trumps for their contract: double; otherwise answered by
-    // value, no call here.
+    // value.
     if (g.callLevel >= '3' && enoughTricksInContractSuit() && lengthCoversCallLevel()) {
         doublesDouble();
+        return;
     }
+    ctx.answerStep = 100;
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ char chooseGoodUnbidSuit() {
     return kNoStrain;
 }
 
-// The first suit (clubs, diamonds, hearts, spades) nobody has named that the hand holds and
-// that is neither of their two strains; 'b' none.
+}  // namespace
+
 char firstUnbidHeldSuit(const DoublesContext& ctx) {
     for (const char suit : {kClubLetter, kDiamondLetter, kHeartLetter, kSpadeLetter}) {
         if (!named(suit) && lengthOf(suit) > 0 && suit != ctx.theirBid.strain &&
@@ -107,6 +107,8 @@ char firstUnbidHeldSuit(const DoublesContext& ctx) {
     }
     return kNoStrain;
 }
+
+namespace {
 
 // Over their minor: the other major when held at least as long as the other minor (or four of
 // it); clubs with equal minors over their diamonds; the other major when they bid a major and
@@ -595,8 +597,11 @@ bool passedHandBidsAndPasses(DoublesContext& ctx) {
     if (overTheirMinorAfterTheirMajor(ctx)) return true;
     // Step 25. After their redouble, with support doubles.
     if (afterTheirRedouble(ctx)) return true;
-    // Step 26. Partner's double or their redouble, no suit of ours: answered by value, no call.
-    if (answerPartnersDoubleByValue(ctx)) return true;
+    // Step 26. Partner's double or their redouble, no suit of ours: answered by value.
+    if (answerPartnersDoubleByValue(ctx)) {
+        ctx.answerStep = 100;
+        return true;
+    }
     // Step 26a. A four-card major at the one level.
     if (oneLevelMajor(ctx)) return true;
     // Step 26b. Game in a long suit opposite a passed partner.

@@ -320,7 +320,12 @@ bool rhoPassedRules(DoublesContext& ctx) {
     // Step 42. An equal two-suiter.
     if (equalTwoSuiter(ctx)) return true;
     // Step 43. No rule of this group has called: the hand belongs to the answers by value, not
-    // to the fallback; no call here.
+    // to the fallback; a major or a good five-card minor from their entry, any other hand past
+    // the weak long-suit bids.
+    const bool goodLongSuit = ctx.longLetter == kSpadeLetter || ctx.longLetter == kHeartLetter ||
+                              (isMinorLetter(ctx.longLetter) && ctx.longLength >= 5 &&
+                               cardOf(ctx.longLetter, 1) >= kJack);
+    ctx.answerStep = goodLongSuit ? 100 : 101;
     return true;
 }
 

@@ -23,12 +23,14 @@ bool theyRedoubled() {
 }
 
 // Step 53.1. After their redouble a passed hand with its long suit in their last bid's strain,
-// the jack or better second, sits; any other weak hand is answered by its value (no call here).
-void weakHandAfterRedouble(const DoublesContext& ctx) {
+// the jack or better second, sits; any other weak hand is answered by its value.
+void weakHandAfterRedouble(DoublesContext& ctx) {
     if (ctx.longSuit != 0 && isPassedHand() && ctx.longLetter == ctx.theirBid.strain &&
         cardOf(ctx.longLetter, 2) >= kJack) {
         passAndMarkContinuation();
+        return;
     }
+    ctx.answerStep = 100;
 }
 
 // Step 53.2. A passed hand, partner not passed, below the three level: their earlier strain

@@ -11,7 +11,8 @@ void southPassed(AGlobal& g) {
 class DoublesBelowGameTest : public DoublesContinuationTest {};
 
 // Below 6 of value: after East's redouble a passed hand with its long suit in their last bid's
-// strain, the jack second, sits, any other weak hand is left to the answers by value; Lebensohl
+// strain, the jack second, sits, any other weak hand is answered by value (step 106: no suit to
+// name, a pass); Lebensohl
 // 2NT with six clubs over their two diamonds; otherwise a pass.
 TEST_F(DoublesBelowGameTest, WeakHands) {
     const DoublesScene twoHearts{"2hE", "2hE", "1hE", 'h', "", "", ""};
@@ -27,8 +28,8 @@ TEST_F(DoublesBelowGameTest, WeakHands) {
     check({
         {"their redouble, passed, Q-J-x-x-x of their hearts: pass", "32.QJ432.432.432", twoHearts,
          3, 3, "P", redoubled},
-        {"their redouble, not passed: answered by value, no call", "32.QJ432.432.432", twoHearts, 3,
-         3, "none", [](AGlobal& g) { g.redoublerLetter = 'E'; }},
+        {"their redouble, not passed: answered by value, no suit to name, pass",
+         "32.QJ432.432.432", twoHearts, 3, 3, "P", [](AGlobal& g) { g.redoublerLetter = 'E'; }},
         {"partner's redouble: a pass", "32.QJ432.432.432", twoHearts, 3, 3, "P",
          [](AGlobal& g) { g.redoublerLetter = 'N'; }},
         {"Lebensohl, six clubs over their two diamonds: 2NT", "32.432.32.QJ5432", twoDiamonds, 3, 3,
@@ -114,7 +115,7 @@ TEST_F(DoublesBelowGameTest, NewSuitsAfterPartnersTakeout) {
 
 // At the Advanced level with weak twos, 4-4 in the minors and two of their hearts: the
 // responsive double with its alert and without the penalty double's record; at the Novice
-// level the hand is left to the answers by value.
+// level the hand is answered by value.
 TEST_F(DoublesBelowGameTest, ResponsiveDouble) {
     const DoublesScene twoHearts{"2hE", "2hE", "1hE", 'h', "", "1hD", ""};
     const auto setup = [](AGlobal& g) {
@@ -131,8 +132,9 @@ TEST_F(DoublesBelowGameTest, ResponsiveDouble) {
         }};
     EXPECT_EQ(run(advanced), "Db");
     EXPECT_EQ(g.callAlertFlags[kAlertResponsiveDouble], 1);
-    check({{"novice: answered by value, no call", "432.32.KJ32.Q432", twoHearts, 7, 7, "none",
-            setup},
+    check({{"novice: answered by value, fewer than 10 with the right-hand opponent bidding (step "
+            "110.3), pass",
+            "432.32.KJ32.Q432", twoHearts, 7, 7, "P", setup},
            {"advanced, their two hearts doubled by partner: no double of a doubled contract, pass",
             "432.32.KJ32.Q432",
             {"2hD", "2hE", "1hE", 'h', "", "1hD", ""},
@@ -149,7 +151,7 @@ TEST_F(DoublesBelowGameTest, ResponsiveDouble) {
 
 // At the three level: a five-card suit above theirs with 8 or 9 of value; a pass below 10 of
 // value otherwise; 10 to 12 with a good minor bids four of it; trumps for their contract
-// double; 13 or more is left to the strong answers (no call).
+// double; 13 or more go to the strong answers.
 TEST_F(DoublesBelowGameTest, ThreeLevelByValue) {
     const DoublesScene threeClubs{"3cE", "3cE", "1cE", 'c', "", "", ""};
     const DoublesScene threeHearts{"3hE", "3hE", "1hE", 'h', "", "", ""};
@@ -161,8 +163,8 @@ TEST_F(DoublesBelowGameTest, ThreeLevelByValue) {
          [](AGlobal& g) {
              g.auctionHistory = {"P", "3c"};
          }},
-        {"14: answered by the strong rules, no call", "A32.K32.KQ2.Q432", threeHearts, 14, 14,
-         "none"},
+        {"14: the strong answers' long suit at the cheapest level (step 152.9), 4C",
+         "A32.K32.KQ2.Q432", threeHearts, 14, 14, "4c"},
     });
 }
 

@@ -193,12 +193,12 @@ TEST_F(DoublesPassedHandsTest, AfterTheirRedouble) {
 }
 
 // South passed, partner not, their diamonds after their hearts redoubled over our double, our
-// side without a suit: the hand belongs to the answers by value and no later rule speaks for
-// it (no call). Without our double the last rules pass.
+// side without a suit: the hand belongs to the answers by value, not to the rules after this
+// one. Without our double the last rules pass.
 TEST_F(DoublesPassedHandsTest, TheirRedoubleOfOurDoubleAnsweredByValue) {
     check({
-        {"our double redoubled: no call", "Q32.Q32.9832.K32",
-         {"1dZ", "1dW", "1hE", 'd', "", "1dD", ""}, 8, 8, "none", southPassed},
+        {"our double redoubled: answered by value, the answer suit (step 109.4), 1S",
+         "Q32.Q32.9832.K32", {"1dZ", "1dW", "1hE", 'd', "", "1dD", ""}, 8, 8, "1s", southPassed},
         {"no double of ours: pass", "Q32.Q32.9832.K32", {"1dZ", "1dW", "1hE", 'd', "", "", ""},
          8, 8, "P", southPassed},
     });

@@ -19,15 +19,16 @@ TEST_F(DoublesRemainingRulesTest, DirectSlamInTheOtherMajor) {
 }
 
 // Partner's take-out double of their notrump, their two-level bid: with modern answers the long
-// suit, at game with seven losers or fewer, else at the cheapest level.
+// suit, at game with seven losers or fewer, else at the cheapest level; without them the strong
+// answers.
 TEST_F(DoublesRemainingRulesTest, ModernAnswersOverTheirNotrump) {
     const DoublesScene overTheirNotrump{"2cW", "2cW", "1tE", 'c', "", "", ""};
     const auto modern = [](AGlobal& g) { g.nsModernTkOutResponse = 1; };
     check({
         {"six losers: 4H", "32.AKQ432.A32.32", overTheirNotrump, 13, 13, "4h", modern},
         {"eight losers: 2H", "32.AK5432.432.32", overTheirNotrump, 7, 7, "2h", modern},
-        {"modern answers off: answered by value, no call", "32.AKQ432.A32.32", overTheirNotrump,
-         13, 13, "none"},
+        {"modern answers off: the strong answers' good major at game (step 151.3), 4H",
+         "32.AKQ432.A32.32", overTheirNotrump, 13, 13, "4h"},
     });
 }
 

@@ -39,7 +39,8 @@ TEST_F(DoublesRhoPassedAndGameTest, LengthInTheirMajorOrAnEqualTwoSuiter) {
 
 // Partner doubled their three-level clubs: 3NT with 9 points, their clubs stopped and no major
 // or shortness; the cue bid with 17 of value and both majors to the queen; with a poorer heart
-// suit no cue bid; the cue bid names their noted strain. A hand no rule here answers is left to the answers by value: no call.
+// suit no cue bid; the cue bid names their noted strain. A hand no rule here answers is left to
+// the answers by value.
 TEST_F(DoublesRhoPassedAndGameTest, OverTheirThreeLevelBidAfterPartnersDouble) {
     const DoublesScene threeClubsDoubled{"3cD", "3cE", "1cE", 'c', "", "3cD", ""};
     const auto thirteenCombined = [](AGlobal& g) {
@@ -49,12 +50,13 @@ TEST_F(DoublesRhoPassedAndGameTest, OverTheirThreeLevelBidAfterPartnersDouble) {
     check({
         {"K-x-x of clubs, 4-3-3-3: 3NT", "K32.Q32.A432.K32", threeClubsDoubled, 12, 10, "3t",
          rhoPassed},
-        {"their two-level clubs: no rule here, answered by value, no call", "K32.Q32.A432.K32",
-         {"2cD", "2cE", "1cE", 'c', "", "2cD", ""}, 12, 10, "none", rhoPassed},
+        {"their two-level clubs: answered by value, the answer suit with a jump (step 111.2), 3D",
+         "K32.Q32.A432.K32", {"2cD", "2cE", "1cE", 'c', "", "2cD", ""}, 12, 10, "3d", rhoPassed},
         {"A-Q-x-x of spades, K-Q-x of hearts, 17: cue bid 4C", "AQ32.KQ3.A32.432",
          threeClubsDoubled, 15, 17, "4c", thirteenCombined},
-        {"J-x-x of hearts: no cue bid, answered by value, no call", "AQ32.J32.A32.K32",
-         threeClubsDoubled, 14, 17, "none", thirteenCombined},
+        {"J-x-x of hearts: no cue bid; the strong answers' long suit at the cheapest level "
+         "(step 152.9), 3S",
+         "AQ32.J32.A32.K32", threeClubsDoubled, 14, 17, "3s", thirteenCombined},
         {"their strain noted as notrump: the bid of their strain, 3NT", "AQ32.KQ3.A32.432",
          {"3cD", "3cE", "1cE", 't', "", "3cD", ""}, 15, 17, "3t", thirteenCombined},
         {"no strain of theirs noted: their last bid's clubs, 4C", "AQ32.KQ3.A32.432",
