@@ -455,12 +455,17 @@ void chainSlamConversationRules(FifthCallContext& ctx) {
         conversationMadeTheCall(ctx);
         return;
     }
+    // The cue bid needs a suit to show: with none (our only ace in our own suit, no void) the
+    // call would have no strain, and the game or the pass below is the call instead.
     if (combined > 14 && aceCount() >= 1 && g.callLevel <= '3' &&
         (ctx.savedD.strain == kNotrumpLetter || shortSomewhere()) && slamAskUnsafe()) {
-        setOurSideFlagB();
-        setSideCueBidMade();
-        decide(ctx, '1', chooseCueBid());
-        return;
+        const char cue = chooseCueBid();
+        if (cue != '0') {
+            setOurSideFlagB();
+            setSideCueBidMade();
+            decide(ctx, '1', cue);
+            return;
+        }
     }
     if (combined < 12 || isGameContract()) {
         ctx.pass();

@@ -156,6 +156,10 @@ TEST_F(JumpShiftChainTest, ConversationLongMajorNotrumpAndGameRules) {
         {"rule 19: ... with 11 combined: pass",
          {"KQ432.K432.2.432", "3hN", "3hN", "2tS", "1sS", "3hN", 's', 11, false}, ' ', false,
          "P"},
+        {"rule 19: the cue bid wanted but our only ace is in spades: four spades, not a call "
+         "with no strain",
+         {"AQ5432.K432.2.43", "3hN", "3hN", "2tS", "1sS", "3hN", 's', 16, false}, ' ', false,
+         "4s"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.why);

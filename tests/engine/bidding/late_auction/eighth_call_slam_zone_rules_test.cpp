@@ -123,4 +123,35 @@ TEST_F(EighthCallSlamZoneTest, SlamDecisionAfterPartnersAnswerOverTheirCall) {
     }
 }
 
+// Rule 17: our strong two, our 2NT, our own 4C ask answered and a six-card suit: the
+// continuation after the reply makes the call (here our small slam doubled runs to notrump);
+// a 4NT asker on our side, or a five-card suit, leaves the hand to the later rules (rule 30:
+// no conversation, the seat passes).
+TEST_F(EighthCallSlamZoneTest, StrongTwoGerberAnsweredGoesToTheContinuation) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        char blackwoodAsker;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"our Gerber answered, six spades", "AKQJ32.A2.K32.A2", 'b', "6t"},
+        {"a 4NT asker too", "AKQJ32.A2.K32.A2", 'S', "P"},
+        {"five spades only", "AKQJ3.A32.K32.A2", 'b', "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reach(southHolds(c.hand), {.current = "6cN", .lastCall = "6cN", .lastBid = "2cS",
+                                   .savedA = "2cS", .savedD = "2tS", .highSuit = 'b', .stage = 8});
+        g.ewSideMarkF = 1;
+        g.nsSlamAskState = ' ';
+        g.levelAdvanced = 1;
+        g.doubleStateMark = 1;
+        g.doublerLetter = 'E';
+        g.auctionLetterPair[1] = 'S';
+        g.auctionLetterPair[2] = c.blackwoodAsker;
+        EXPECT_EQ(groupCall(eighthCallSlamZoneRules), c.expected);
+    }
+}
+
 }  // namespace
