@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/bidding/continuations/takeout_answer_suit.h"
+#include "engine/bidding/framework/takeout_double_answers.h"
+#include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -245,6 +248,62 @@ bool slamInPartnersSuit(const FourthCallSlam& c) {
     return true;
 }
 
+// Step 16: partner's call in their suit asks for our suit, as after a take-out double. The
+// suit found is answered again without it when our side has bid it already (saved call D or
+// A); a passed hand short in partner's suit without a stopper passes their bid at the four
+// level, or at the three when the suit is our own; notrump with a stopper instead of a cheap
+// minor; with no suit found, a three-card suit, else a pass.
+void answerPartnersTakeoutCall(const FourthCallSlam& c) {
+    AGlobal& g = sharedGlobal();
+    Flag found = 0;
+    char choice = chooseTakeoutAnswerSuit(found);
+    if (!found) {
+        // 16.3 No suit found: the support choice, or a pass.
+        Flag supported = 0;
+        const char strain = threeCardSuitChoice(supported);
+        if (supported && isStrainChar(strain)) {
+            bid(strain);
+        } else {
+            pass();
+        }
+        return;
+    }
+    char response = kNoStrain;
+    if ((choice == ourSavedCallD(kCallStrain) && takeoutDoubleResponse(choice, response)) ||
+        (choice == c.ourA[kCallStrain] && takeoutDoubleResponse(choice, response))) {
+        choice = response;
+    }
+    const bool stopper = checkTheirTransferOrBrozel(true);
+    const bool shortPassedHand =
+        isPassedHand() && c.callSuitLength < 3 && c.longLength < 6 && choice < g.callStrain;
+    const char theirs = theirHighestSuitBid();
+    // 16.1 A passed hand, short in partner's suit and without a stopper, above the three level.
+    if (g.callLevel > '3' && shortPassedHand && !stopper &&
+        (g.callBidder != partnerLetter() || theirs == kNoStrain ||
+         theirs != c.lastCall[kCallStrain])) {
+        pass();
+        return;
+    }
+    // 16.2 Notrump with a stopper: a passed hand short in partner's suit at the three level,
+    // or six points and a minor at the two level with no void.
+    if ((g.callLevel == '3' && shortPassedHand && stopper) ||
+        (g.bidderPoints >= 6 && isMinorLetter(choice) && g.callLevel == '2' &&
+         g.callStrain < kNotrumpLetter && !hasVoid() && stopper)) {
+        bid(kNotrumpLetter);
+        return;
+    }
+    // 16.2 A passed hand with partner's major or notrump, no long suit and no stopper leaves
+    // their bid above the two level rather than repeat our own suit below it.
+    const char lastStrain = c.lastCall[kCallStrain];
+    if (g.callLevel > '2' && isPassedHand() && c.callSuitLength >= 2 &&
+        (isMajorLetter(lastStrain) || lastStrain == kNotrumpLetter) && c.longLength < 5 &&
+        !stopper && choice < g.callStrain && choice == c.ourA[kCallStrain]) {
+        pass();
+        return;
+    }
+    bid(choice);
+}
+
 }  // namespace
 
 void fourthCallSlamAndDoubleRules() {
@@ -287,5 +346,6 @@ void fourthCallSlamAndDoubleRules() {
         bid(kNotrumpLetter);
         return;
     }
-    // Step 16 (the answer to partner's take-out call) waits for its rules: no call here.
+    // Step 16: the answer to partner's call in their suit.
+    answerPartnersTakeoutCall(c);
 }

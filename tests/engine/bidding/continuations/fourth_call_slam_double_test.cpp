@@ -125,17 +125,25 @@ TEST_F(FourthCallSlamDoubleTest, DirectSlams) {
 }
 
 // Partner's bid of their suit: notrump below the four level with their suit stopped; without
-// a stopper the answer to partner's take-out call is not made here. Partner's new suit goes to
-// the answers to partner's new suit, not made here either.
+// a stopper our suit, as in answer to a take-out double, answered again without it when it is
+// our own first bid. Partner's new suit goes to the answers to partner's new suit, not made
+// here.
 TEST_F(FourthCallSlamDoubleTest, PartnersCallInTheirSuit) {
     Marks cue;
     cue.charC = 'S';
     const char* stopper = "KQ3.A2.AQJ32.432 A2.KQ54.K54.AK65 JT9854.J3.T9.QJ7 76.T9876.876.T98";
-    const char* noStopper = "432.A2.AQJ32.KQ3 AK.KQ54.K54.A765 QJT985.J3.T9.J42 76.T9876.876.T98";
+    const char* noStopper = "43.A2.AQJ32.KQ32 AK.KQ54.K54.A765 QJT9852.J3.T9.J4 76.T9876.876.T98";
+    Marks ownDiamonds = cue;
+    ownDiamonds.savedA[0] = '1';
+    ownDiamonds.savedA[1] = 'd';
+    ownDiamonds.savedA[2] = 'N';
     check({
         {"Step 15: partner's 2S cue bid, KQx of spades: 2NT", stopper,
          {"1d", "1s", "2s", "P"}, cue, "2t", "2tN"},
-        {"Step 15: no spade stopper: no call", noStopper, {"1d", "1s", "2s", "P"}, cue, "", ""},
+        {"Step 16: no spade stopper: our five diamonds", noStopper, {"1d", "1s", "2s", "P"}, cue,
+         "3d", "3dN"},
+        {"Step 16: diamonds our own first bid: answered again without them, clubs", noStopper,
+         {"1d", "1s", "2s", "P"}, ownDiamonds, "3c", "3cN"},
         {"Step 14: partner's new suit: no call", stopper, {"1d", "1s", "2h", "P"}, cue, "", ""},
     });
 }
