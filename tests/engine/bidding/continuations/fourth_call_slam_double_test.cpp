@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/call_recording.h"
@@ -18,6 +19,11 @@ struct Marks {
     Flag sideMarkF = 0;
     char charC = ' ';          // the seat whose call the competitive rules noted
     std::int32_t combined = 0;
+    Flag advanced = 0;        // the Advanced level
+    char overcall = ' ';      // the overcaller's mark
+    const char* ourBid = nullptr;    // our side's last bid as the rules keep it: level, strain, bidder
+    const char* theirBid = nullptr;  // the opponents' last bid as the rules keep it
+    char theirHighest = 'b';         // the opponents' highest suit named; 'b' none
 };
 
 // A row: the deal (PBN, from North), the auction from North, the setup -> North's call ("" when
@@ -57,6 +63,16 @@ protected:
             g.nsSideMarkF = s.sideMarkF;
             g.auctionCharC = s.charC;
             g.combinedPoints = s.combined;
+            g.levelAdvanced = s.advanced;
+            g.overcallMark = s.overcall;
+            for (const auto& [text, record] : {std::pair{s.ourBid, &g.nsLastBid},
+                                               std::pair{s.theirBid, &g.ewLastBid}}) {
+                if (text == nullptr) continue;
+                (*record)[kCallLevel] = text[0];
+                (*record)[kCallStrain] = text[1];
+                (*record)[kCallLetter] = text[2];
+            }
+            if (s.theirHighest != kNoStrain) g.sideHighestSuitNamed[2] = s.theirHighest;
             g.newBidLevel = '1';
             const std::size_t before = g.auctionHistory.size();
             const std::string savedBefore = callText(g.nsSavedCallE);
@@ -145,6 +161,109 @@ TEST_F(FourthCallSlamDoubleTest, PartnersCallInTheirSuit) {
         {"Step 16: diamonds our own first bid: answered again without them, clubs", noStopper,
          {"1d", "1s", "2s", "P"}, ownDiamonds, "3c", "3cN"},
         {"Step 14: partner's new suit: no call", stopper, {"1d", "1s", "2h", "P"}, cue, "", ""},
+    });
+}
+
+// Partner's game or 3NT and our own long suit: our first strain again over partner's minor
+// game (not when we have no first call to repeat), our five-card major over 3NT at the Advanced
+// level, our six-card major over 3NT with some values; a good seven-card suit over partner's
+// part score; seven spades over their hearts outside partner's game.
+TEST_F(FourthCallSlamDoubleTest, OurLongSuitOverPartnersGame) {
+    Marks minorGame;
+    minorGame.charC = 'S';
+    minorGame.savedA[0] = '1';
+    minorGame.savedA[1] = 's';
+    minorGame.savedA[2] = 'N';
+    Marks noCallA = minorGame;
+    noCallA.savedA[0] = noCallA.savedA[1] = noCallA.savedA[2] = ' ';
+    Marks advanced;
+    advanced.advanced = 1;
+    advanced.combined = 12;
+    advanced.savedA[0] = '3';
+    advanced.savedA[1] = 'h';
+    advanced.savedA[2] = 'N';
+    Marks basic = advanced;
+    basic.advanced = 0;
+    const Marks none;
+    Marks theirHearts;
+    theirHearts.theirBid = "4hW";
+    theirHearts.theirHighest = 'h';
+    Marks theirDiamonds = theirHearts;
+    theirDiamonds.theirBid = "4dW";
+    theirDiamonds.theirHighest = 'd';
+    const std::vector<std::string_view> threeNotrump = {"1c", "P", "1d", "P", "3h", "P", "3t", "P"};
+    const std::vector<std::string_view> overTheirHearts = {"1s", "2h", "3c", "4h",
+                                                           "P",  "P",  "5c", "P"};
+    const std::vector<std::string_view> overTheirDiamonds = {"1s", "2h", "3c", "4d",
+                                                             "P",  "P",  "5c", "P"};
+    check({
+        {"Step 1: partner's 5C, six spades, our 1S first: spades",
+         "AKQ432.32.K32.32 J85.Q96.AT74.Q96 T7.AJ85.Q96.AJ85 96.KT74.J85.KT74",
+         {"1s", "P", "2c", "P", "2s", "P", "5c", "P"}, minorGame, "5s", "5sN"},
+        {"Step 1: no first call of ours to repeat: step 13 passes partner's game",
+         "AKQ432.32.K32.32 J85.Q96.AT74.Q96 T7.AJ85.Q96.AJ85 96.KT74.J85.KT74",
+         {"1s", "P", "2c", "P", "2s", "P", "5c", "P"}, noCallA, "P", ""},
+        {"Step 4: Advanced, our 3H and five hearts opposite 3NT: 4H",
+         "A32.AKJ32.32.432 KT74.96.AJ85.KT7 Q96.Q85.KT74.Q96 J85.T74.Q96.AJ85", threeNotrump,
+         advanced, "4h", "4hN"},
+        {"Step 4: not Advanced: step 13 passes 3NT",
+         "A32.AKJ32.32.432 KT74.96.AJ85.KT7 Q96.Q85.KT74.Q96 J85.T74.Q96.AJ85", threeNotrump,
+         basic, "P", ""},
+        {"Step 6: six spades and 9 HCP opposite 3NT: 4S",
+         "AQ8765.2.K32.432 K92.Q963.J85.KT7 J4.AJ85.AT74.Q96 T3.KT74.Q96.AJ85", threeNotrump,
+         none, "4s", "4sN"},
+        {"Step 6: six spades and 2 HCP, no void: step 13 passes 3NT",
+         "Q98765.32.32.432 AT2.Q96.AJ85.KT7 K4.AJ85.KT74.Q96 J3.KT74.Q96.AJ85", threeNotrump,
+         none, "P", ""},
+        {"Step 8: seven spades to the ace-jack over partner's 3C: spades",
+         "AJ98765.2.K32.32 K4.AJ85.AT74.Q96 Q3.KT74.Q96.AJ85 T2.Q963.J85.KT74",
+         {"1s", "P", "3c", "P"}, none, "3s", "3sN"},
+        {"Step 8: seven spades to the ace-ten: partner's new suit, no call here",
+         "AT98765.2.K32.32 K4.AJ85.AT74.Q96 Q3.KT74.Q96.AJ85 J2.Q963.J85.KT74",
+         {"1s", "P", "3c", "P"}, none, "", ""},
+        {"Step 9: partner's 5C over their 4H, seven spades: 5S",
+         "T987654.2.AK2.K2 AJ.AJ85.Q963.J85 K3.KT74.J85.AT74 Q2.Q963.T74.Q963", overTheirHearts,
+         theirHearts, "5s", "5sN"},
+        {"Step 9: over their 4D: step 13 passes partner's game",
+         "T987654.2.AK2.K2 AJ.AJ85.Q963.J85 K3.KT74.J85.AT74 Q2.Q963.T74.Q963",
+         overTheirDiamonds, theirDiamonds, "P", ""},
+    });
+}
+
+// Partner's slam or five-level bid over their suit: 6NT for partner's six of a minor with
+// their suit doubly stopped and no ace ask on the way; six of partner's major over their
+// four-level minor with three trumps to the queen.
+TEST_F(FourthCallSlamDoubleTest, OverPartnersSlamOrFiveLevelBid) {
+    Marks sixMinor;
+    sixMinor.ourBid = "6dS";
+    sixMinor.theirBid = "1hE";
+    sixMinor.theirHighest = 'h';
+    Marks asked = sixMinor;
+    asked.blackwood = 1;
+    asked.aceAsker = 'S';
+    Marks raise;
+    raise.combined = 13;
+    raise.overcall = 'E';
+    raise.ourBid = "5hS";
+    raise.theirBid = "4cW";
+    raise.theirHighest = 'c';
+    const std::vector<std::string_view> sixDiamonds = {"1d", "1h", "2c", "P",
+                                                       "2d", "P",  "6d", "P"};
+    const std::vector<std::string_view> fiveHearts = {"1s", "2c", "2h", "4c",
+                                                      "P",  "P",  "5h", "P"};
+    check({
+        {"Step 10: partner's 6D, AKJ of their hearts, 18 HCP: 6NT",
+         "K32.AKJ.AQJ32.32 AT74.963.T74.Q96 Q96.Q852.96.AJ85 J85.T74.K85.KT74", sixDiamonds,
+         sixMinor, "6t", "6tN"},
+        {"Step 10: an ace ask on the way: step 13 passes partner's slam",
+         "K32.AKJ.AQJ32.32 AT74.963.T74.Q96 Q96.Q852.96.AJ85 J85.T74.K85.KT74", sixDiamonds,
+         asked, "P", ""},
+        {"Step 11: partner's 5H over their 4C, Qxx and an ace: 6H",
+         "AKJ32.Q32.32.K32 Q85.K96.AJ85.Q96 T74.J85.KT74.J85 96.AT74.Q96.AT74", fiveHearts,
+         raise, "6h", "6hN"},
+        {"Step 11: Jxx of hearts: step 13 passes partner's game",
+         "AKJ32.J32.32.K32 Q85.K96.AJ85.Q96 T74.Q85.KT74.J85 96.AT74.Q96.AT74", fiveHearts,
+         raise, "P", ""},
     });
 }
 
