@@ -304,6 +304,41 @@ void answerPartnersTakeoutCall(const FourthCallSlam& c) {
     bid(choice);
 }
 
+// A raise: partner's strain, kept as our highest suit bid. Every bid from step 30 on is a
+// decided call.
+void raisePartner(const FourthCallSlam& c) {
+    const char strain = c.lastCall[kCallStrain];
+    sharedGlobal().bidDecidedFlag = 1;
+    raiseOurHighestSuitBid(strain);
+    bid(strain);
+}
+
+// Steps 30 on: partner's last call did not name their strain. True when a call is made.
+bool answerPartnersNewSuitOrRaise(const FourthCallSlam& c) {
+    AGlobal& g = sharedGlobal();
+    const char partnerStrain = c.lastCall[kCallStrain];
+    const bool partnersCall = c.lastCall[kCallLetter] == partnerLetter();
+    // Step 30: partner's notrump below the three level, no overcall on the way, a flat hand of
+    // 4 HCP or more with a king or ace heading its doubleton: notrump.
+    const char doubleton = doubletonSuitChar();
+    if (g.callLevel < '3' && partnersCall && g.bidderHcp >= 4 && partnerStrain == kNotrumpLetter &&
+        c.theirABidder == kUnset && c.longLength < 5 && !hasVoid() && !hasSingleton() &&
+        isStrainChar(doubleton) && cardOf(doubleton, 1) >= kKing) {
+        g.bidDecidedFlag = 1;
+        bid(kNotrumpLetter);
+        return true;
+    }
+    // Step 31: partner's jump shift below the four level over their low call A, two cards of
+    // partner's suit and no long suit of our own: a raise.
+    if (g.callLevel < '4' && partnersCall && g.combinedPoints >= 6 &&
+        partnerStrain != kNotrumpLetter && theirSavedCallA(kCallLevel) < '3' && c.longLength < 5 &&
+        partnerMadeJumpShift() && c.callSuitLength >= 2) {
+        raisePartner(c);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void fourthCallSlamAndDoubleRules() {
@@ -335,9 +370,10 @@ void fourthCallSlamAndDoubleRules() {
         return;
     }
     // Step 14: partner's call not in their strain goes to the answers to partner's new suit
-    // or raise (steps 30 on), which wait for their rules: no call here.
+    // or raise (steps 30 and 31 here; the steps after them wait for their rules: no call).
     if (c.lastCall[kCallStrain] != theirLastBidStrain() ||
         c.lastCall[kCallLetter] != g.auctionCharC) {
+        answerPartnersNewSuitOrRaise(c);
         return;
     }
     // Step 15: partner's call in their strain below the four level, their suit stopped:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/call_recording.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -24,6 +25,7 @@ struct Marks {
     const char* ourBid = nullptr;    // our side's last bid as the rules keep it: level, strain, bidder
     const char* theirBid = nullptr;  // the opponents' last bid as the rules keep it
     char theirHighest = 'b';         // the opponents' highest suit named; 'b' none
+    Flag partnerJumpShift = 0;       // South's last bid was a jump shift
 };
 
 // A row: the deal (PBN, from North), the auction from North, the setup -> North's call ("" when
@@ -50,6 +52,10 @@ protected:
                 seat = seat % 4 + 1;
             }
             ASSERT_EQ(seat, kNorth);
+            if (r.marks.partnerJumpShift) {
+                actAs(kSouth);
+                setJumpShift(kClubLetter);
+            }
             actAs(kNorth);
             loadBidderHighCardPoints();
             const Marks& s = r.marks;
@@ -264,6 +270,26 @@ TEST_F(FourthCallSlamDoubleTest, OverPartnersSlamOrFiveLevelBid) {
         {"Step 11: Jxx of hearts: step 13 passes partner's game",
          "AKJ32.J32.32.K32 Q85.K96.AJ85.Q96 T74.Q85.KT74.J85 96.AT74.Q96.AT74", fiveHearts,
          raise, "P", ""},
+    });
+}
+
+// Partner's new suit or notrump: notrump over partner's 1NT with a flat hand and a king or ace
+// heading the doubleton; partner's jump shift raised with two cards or more and no long suit.
+// The answers after those wait for their rules: no call.
+TEST_F(FourthCallSlamDoubleTest, PartnersNewSuitOrNotrump) {
+    const Marks none;
+    Marks fit;
+    fit.combined = 10;
+    fit.partnerJumpShift = 1;
+    Marks noJump = fit;
+    noJump.partnerJumpShift = 0;
+    check({
+        {"Step 30: partner's 1NT, ace-doubleton of hearts, 10 HCP: notrump", "KJ32.A2.Q432.J32 A96.KT74.K96.K96 Q85.Q963.J85.Q85 T74.J85.AT7.AT74",
+         {"1s", "P", "1t", "P"}, none, "2t", "2tN"},
+        {"Step 30: queen-doubleton: no call here", "KJ32.Q2.A432.J32 A96.AT74.Q96.K96 Q85.K963.J85.Q85 T74.J85.KT7.AT74", {"1s", "P", "1t", "P"}, none, "", ""},
+        {"Step 31: partner's jump shift to 3C, three clubs: 4C", "AK32.AK32.32.432 Q96.Q96.AJ85.KT7 J85.J85.KT74.Q96 T74.T74.Q96.AJ85",
+         {"1h", "P", "3c", "P"}, fit, "4c", "4cN"},
+        {"Step 31: no jump shift: no call here", "AK32.AK32.32.432 Q96.Q96.AJ85.KT7 J85.J85.KT74.Q96 T74.T74.Q96.AJ85", {"1h", "P", "3c", "P"}, noJump, "", ""},
     });
 }
 
