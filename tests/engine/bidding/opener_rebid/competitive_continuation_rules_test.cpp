@@ -132,10 +132,9 @@ TEST_F(CompetitiveContinuationRulesTest, AnswerToPartnersDoubleOfTheirWeakTwo) {
 
 // Partner's 4C over their 3S, a singleton club and extra values, but no strictly longest suit
 // and no two equal long suits: there is no suit of ours to name, so the rule decides nothing
-// (a decision without a strain would record no call at all) and the call goes on to rule 13,
-// the continuation rules with splinters, whose strong 4-4-4-1 cue-bids their spades.
-// (The continuation rules with doubles have acted for North already, so the rebid rules over
-// their three-level bid stand aside.)
+// (a decision without a strain would record no call at all) and the call goes on. Partner's
+// call is over their three-level bid, so rule 8 hands it to the rebid rules over that bid
+// (before rule 13's continuation rules with splinters), and they pass.
 TEST_F(CompetitiveContinuationRulesTest, NoSuitToNameDecidesNothing) {
     EXPECT_EQ(northBlock(competitiveContinuationRules,
                          "AK32.AK32.KQ32.2 QJT9876.QJ.J.543 54.T98.AT9.AKQJT .7654.87654.9876",
@@ -143,9 +142,8 @@ TEST_F(CompetitiveContinuationRulesTest, NoSuitToNameDecidesNothing) {
                          [this] {
                              g.nsBidRuleMark = 1;
                              g.sideHighestSuitNamed[2] = 's';
-                             g.continuationChar = 'N';
                          }),
-              "4s")
+              "P")
         << history();
     EXPECT_EQ(ctx.decided, 0);
 }
