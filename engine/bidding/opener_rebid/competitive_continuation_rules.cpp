@@ -9,6 +9,7 @@
 
 #include "engine/bidding/continuations/lebensohl_rules.h"
 #include "engine/bidding/continuations/splinters_continuation.h"
+#include "engine/bidding/continuations/third_call_slam_competitive.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/opener_rebid/third_call_late_blocks.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
@@ -164,8 +165,11 @@ ThirdCallRoute overTheirNotrumpAndThreeLevel(ThirdCallContext& ctx) {
     }
     // Rule 7: otherwise below 22 points over their notrump: pass.
     if (overTheirNotrump && g.combinedPoints < 22) return passAtOnce();
-    // Rule 8 (partner's call over their three-level bid: the rebid rules over it) waits for
-    // those rules.
+    // Rule 8: partner's call over their three-level bid: the rebid rules over it make the call.
+    if (partnersCall && g.continuationChar == kUnset && ctx.theirLevel == '3') {
+        thirdCallSlamAndCompetitiveRules();
+        return localEnding(ctx);
+    }
     // Rule 9: partner's minor over their major or notrump and 19-20 HCP: the unbid major,
     // or partner's minor with four cards.
     if (g.callBidder == partner && g.callLevel < '5' && ourSideBidFlag() && ourSideFlagF() &&

@@ -1,3 +1,4 @@
+#include "engine/bidding/continuations/inverted_minor_situation.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/penalty_double.h"
@@ -458,9 +459,26 @@ void competitiveDecisions(FinalRulesContext& ctx) {
     }
 }
 
-// D20 to D22: a long major over interference and our suit after partner's cue bid.
+// D19 to D22: the inverted minor raise continued, a long major over interference and our suit
+// after partner's cue bid.
 void longMajorAndCueBids(FinalRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
+    // D19 After our inverted minor raise, uncontested: raise partner's last call with four
+    // cards (three in a major), else go back to our minor. Where partner's last call is our
+    // minor itself the minor is still the call, so that the seat is never left without one.
+    if (!ctx.decided && !ctx.twoOverOne && zelInvertedMinorApplies()) {
+        char strain = ctx.highSuit;
+        if (ctx.lastCallSuitLength >= 4 ||
+            (ctx.lastCallSuitLength == 3 && isMajorLetter(ctx.lastCallStrain))) {
+            strain = ctx.lastCallStrain;
+            raiseOurHighestSuitBid(strain);
+        } else if (ctx.lastCallStrain == ctx.highSuit &&
+                   (isSuitLetter(ctx.strainToBid) || ctx.strainToBid == kNotrumpLetter)) {
+            strain = ctx.strainToBid;
+        }
+        g.bidDecidedFlag = 1;
+        ctx.choose('1', strain);
+    }
     // D20 Our long major over their interference.
     if (!ctx.decided && ctx.highSuit == kNoStrain && ctx.lastBidStrain != ctx.lastCallStrain &&
         ctx.askState != '0' && ctx.longLength >= 6 && g.callStrain < ctx.longSuitLetter &&

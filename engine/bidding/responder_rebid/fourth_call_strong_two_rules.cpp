@@ -2,6 +2,7 @@
 // our side's conventional bids (which end the run), partner's ace ask, and our own ace ask.
 // The stage is marked for a retry on every run that reaches the group.
 #include "engine/bidding/competitive_support/stage_small_tests.h"
+#include "engine/bidding/continuations/fourth_call_slam_double.h"
 #include "engine/bidding/framework/fourth_call_after_rebid.h"
 #include "engine/bidding/framework/fourth_call_two_level.h"
 #include "engine/bidding/framework/four_card_suit_choice.h"
@@ -24,6 +25,15 @@
 #include "engine/core/two_suiter_other_suit.h"
 
 namespace {
+
+// The slam and double rules make the call and keep it themselves: the driver returns. When they
+// leave the seat without a call the driver goes on.
+FourthCallRoute slamAndDoubleRules() {
+    const std::size_t callsBefore = sharedGlobal().auctionHistory.size();
+    fourthCallSlamAndDoubleRules();
+    if (sharedGlobal().auctionHistory.size() > callsBefore) return FourthCallRoute::Ended;
+    return FourthCallRoute::NextGroup;
+}
 
 bool noAceAskNoted() {
     const AGlobal& g = sharedGlobal();
@@ -140,8 +150,8 @@ FourthCallRoute gameForcingContinuation(FourthCallContext& ctx) {
         return bidNowMarked(ctx, ctx.longLetter);
     }
     if (ctx.strain != kNoStrain) return bidNowMarked(ctx, ctx.strain);
-    // With no strain the slam and double rules take the call (fourthCallSlamAndDoubleRules).
-    return FourthCallRoute::NextGroup;
+    // With no strain the slam and double rules take the call.
+    return slamAndDoubleRules();
 }
 
 // C4 e: partner's suit or ours after partner's negative double and our rebid: the longer, or
@@ -231,8 +241,8 @@ FourthCallRoute otherContinuations(FourthCallContext& ctx) {
         setOurSideGameForcing(1);
         return bidNow(ctx, ctx.ourCallA.strain);
     }
-    // Otherwise the slam and double rules take the call (fourthCallSlamAndDoubleRules).
-    return FourthCallRoute::NextGroup;
+    // Otherwise the slam and double rules take the call.
+    return slamAndDoubleRules();
 }
 
 // A2: the level of our agreed suit over partner's five-level call: the cheapest when partner's

@@ -632,10 +632,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          false, {"hint", "hint", "hint"}, "1d P 1h P 1s P 2c P 2d P 3d P P P", "3d", kNorth},
         // Over South's 6h the third call's rules choose a bid the auction cannot take: it is
         // refused before it is recorded, and the seat passes without a logic error. North,
-        // with nine diamonds, goes on to 7d at his side's fourth call, and West doubles it.
+        // at his side's fourth call, leaves partner's slam to stand (the slam and double
+        // rules' step 13: our game, and their highest suit is not partner's).
         {"A third-call bid above the auction's reach is refused over South's 6h",
          "N:52.9.KQJT96432.9 AKT9.K876.A.J852 J863.Q542.75.Q73 Q74.AJT3.8.AKT64", kEast, false,
-         false, {"X", "6h", "P", "P"}, "1c Db 1h 5d P 6h P 7d P P Db P P P", "7dx", kNorth},
+         false, {"X", "6h"}, "1c Db 1h 5d P 6h P P P", "6h", kSouth},
         // South's calls by the bidding box: the records of our side's bids hold none of them,
         // and the rebid rule that repeats the strain of those records finds none to repeat;
         // North passes South's 3c.
@@ -672,14 +673,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:T87.2.98.KQJ7652 64.KT973.K632.T4 J92.Q64.QJT74.A3 AKQ53.AJ85.A5.98", kSouth, false,
          false, {"P", "4c", "X"}, "P 1s 3c P 4c Db P P RD P P P", "4cxx", kNorth},
         // South redoubles East's double of his 4h: East's double of their four-level contract
-        // with the trumps to beat it is not open to him over the redouble, and he passes (over
-        // 1s, North's 5h is doubled and redoubled instead).
+        // with the trumps to beat it is not open to him over the redouble, and he passes.
         {"East passes South's redoubled 4h over 1d",
          "N:AKQT3.QJT.T6.762 7.A986.AQJ9.AJT4 J8652.542.K7542. 94.K73.83.KQ9853", kEast, false,
          true, {"X", "4h", "X"}, "1d Db 2c 2s P 4h P P Db RD P P P", "4hxx", kSouth},
-        {"East doubles North's 5h over 1s, and South redoubles",
+        // Over 1s North passes South's 4h at his side's fourth call (the slam and double rules'
+        // step 13: our game, their highest suit spades); East doubles it and South redoubles.
+        {"East doubles South's 4h over 1s, and South redoubles",
          "N:T3.Q83.A.QT96532 AKQ62.AT64.T9.K7 J8754.K752.K764. 9.J9.QJ8532.AJ84", kEast, false,
-         true, {"X", "4h", "X"}, "1s Db 2d 3c P 4h P 5h Db RD P P P", "5hxx", kSouth},
+         true, {"X", "4h", "X"}, "1s Db 2d 3c P 4h P P Db RD P P P", "4hxx", kSouth},
         // East-West with 40 toward game: East's 1s raised to 2s over South's 2c, and South's 3s
         // cue bid, which West passes. The opener's rule for going on to game after a limit raise
         // bids partner's strain, and partner's last call is a pass: it names none, and East

@@ -132,8 +132,9 @@ TEST_F(CompetitiveContinuationRulesTest, AnswerToPartnersDoubleOfTheirWeakTwo) {
 
 // Partner's 4C over their 3S, a singleton club and extra values, but no strictly longest suit
 // and no two equal long suits: there is no suit of ours to name, so the rule decides nothing
-// (a decision without a strain would record no call at all) and the call goes on to rule 13,
-// the continuation rules with splinters, whose strong 4-4-4-1 cue-bids their spades.
+// (a decision without a strain would record no call at all) and the call goes on. Partner's
+// call is over their three-level bid, so rule 8 hands it to the rebid rules over that bid
+// (before rule 13's continuation rules with splinters), and they pass.
 TEST_F(CompetitiveContinuationRulesTest, NoSuitToNameDecidesNothing) {
     EXPECT_EQ(northBlock(competitiveContinuationRules,
                          "AK32.AK32.KQ32.2 QJT9876.QJ.J.543 54.T98.AT9.AKQJT .7654.87654.9876",
@@ -142,9 +143,32 @@ TEST_F(CompetitiveContinuationRulesTest, NoSuitToNameDecidesNothing) {
                              g.nsBidRuleMark = 1;
                              g.sideHighestSuitNamed[2] = 's';
                          }),
-              "4s")
+              "P")
         << history();
     EXPECT_EQ(ctx.decided, 0);
+}
+
+// Rule 8: partner's call over their three-level bid goes to the rebid rules over it, which make
+// the call and keep it as our saved call D: six of partner's hearts at once opposite his 4H
+// over their 3C, with a club void, the ace of hearts and the controls; only while the
+// continuation rules with doubles have not acted for North.
+TEST_F(CompetitiveContinuationRulesTest, PartnersCallOverTheirThreeLevelBid) {
+    for (const char mark : {' ', 'N'}) {
+        SCOPED_TRACE(mark);
+        const std::string route = northBlock(competitiveContinuationRules,
+                                             "AK32.AKJ32.AK32. - - -", kNorth,
+                                             {"1h", "3c", "4h", "P"}, 'h', [&] {
+                                                 g.nsBidRuleMark = 1;
+                                                 g.sideHighestSuitNamed[2] = 'c';
+                                                 g.continuationChar = mark;
+                                             });
+        if (mark == ' ') {
+            EXPECT_EQ(route, "6h") << history();
+            EXPECT_EQ(callText(g.nsSavedCallD), "6hN");
+        } else {
+            EXPECT_NE(route, "6h") << history();
+        }
+    }
 }
 
 // Our 1S overcall passed round to us over their 2C: a six-card suit is bid again, a good

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/responder_rebid/final_rules_fixture.h"
@@ -73,6 +74,48 @@ TEST_F(FinalRulesCompetitionTest, NotrumpOverInterferenceNeedsOurSuitBid) {
     g.newBidLevel = '1';
     run(kNoStrain, kUnset, kHeartLetter);
     EXPECT_EQ(madeCall(), "3t");
+}
+
+}  // namespace
+
+namespace {
+
+// D19: after 1D - 2D played as an inverted raise, West a passed hand and nobody's seat marked,
+// partner's new suit is raised with three cards in a major, else we go back to diamonds; where
+// partner's rebid is diamonds itself, diamonds are still the call. Without inverted raises the
+// rule stands aside.
+TEST_F(FinalRulesCompetitionTest, InvertedMinorRaiseContinued) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        const char* rebid;
+        Flag inverted;
+        const char* call;
+    };
+    for (const Row& row : {
+             Row{"three hearts: raise partner's 2H", "K32.Q32.AQ5432.2", "2h", 1, "3h"},
+             Row{"a singleton spade: back to diamonds", "2.KQ32.AQ5432.32", "2s", 1, "3d"},
+             Row{"partner's 3D, three diamonds: diamonds still", "KQ432.KQ32.Q32.2", "3d", 1,
+                 "4d"},
+             Row{"no inverted raises: not this rule", "2.KQ32.AQ5432.32", "2s", 0, ""},
+         }) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 10, 13);
+        g.nsZelInvMinorR = row.inverted;
+        uncontested("1d", "2d", row.rebid);
+        setCall(g.nsSavedCallA, "2dS");
+        g.sideHighestSuitNamed[1] = kDiamondLetter;
+        actAsTestSeat(kWest);
+        markPassedHand();
+        actAsTestSeat(kSouth);
+        g.newBidLevel = '1';
+        run(kDiamondLetter);
+        if (*row.call != '\0') {
+            EXPECT_EQ(madeCall(), row.call);
+        } else {
+            EXPECT_NE(madeCall(), "3d");
+        }
+    }
 }
 
 }  // namespace

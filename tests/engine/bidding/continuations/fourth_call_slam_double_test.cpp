@@ -1,0 +1,296 @@
+#include "engine/bidding/continuations/fourth_call_slam_double.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/call_recording.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+// The switches and marks a row sets for North-South before North's call.
+struct Marks {
+    Flag blackwood = 0;
+    Flag gerber = 0;
+    char aceAsker = 'b';       // the Blackwood (4NT) or Gerber (4C) asker's mark; 'b' none
+    char savedA[3] = {' ', ' ', ' '};  // our saved call A: level, strain, caller
+    Flag sideMarkF = 0;
+    char charC = ' ';          // the seat whose call the competitive rules noted
+    std::int32_t combined = 0;
+    Flag advanced = 0;        // the Advanced level
+    char overcall = ' ';      // the overcaller's mark
+    const char* ourBid = nullptr;    // our side's last bid as the rules keep it: level, strain, bidder
+    const char* theirBid = nullptr;  // the opponents' last bid as the rules keep it
+    char theirHighest = 'b';         // the opponents' highest suit named; 'b' none
+    Flag partnerJumpShift = 0;       // South's last bid was a jump shift
+};
+
+// A row: the deal (PBN, from North), the auction from North, the setup -> North's call ("" when
+// the rules leave North without one) and our saved call E after it ("" when it is left as it was).
+struct Row {
+    const char* why;
+    const char* deal;
+    std::vector<std::string_view> auction;
+    Marks marks;
+    std::string expected;
+    std::string savedE;
+};
+
+class FourthCallSlamDoubleTest : public AuctionTest {
+protected:
+    void check(const std::vector<Row>& rows) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.why);
+            resetSharedGlobalForTests();
+            newBoard(kNorth, "N:" + std::string(r.deal));
+            Seat seat = kNorth;
+            for (std::string_view text : r.auction) {
+                call(seat, text);
+                seat = seat % 4 + 1;
+            }
+            ASSERT_EQ(seat, kNorth);
+            if (r.marks.partnerJumpShift) {
+                actAs(kSouth);
+                setJumpShift(kClubLetter);
+            }
+            actAs(kNorth);
+            loadBidderHighCardPoints();
+            const Marks& s = r.marks;
+            g.nsBlackwood = s.blackwood;
+            g.nsGerber = s.gerber;
+            g.auctionLetterPair[1] = s.gerber ? s.aceAsker : kNoStrain;
+            g.auctionLetterPair[2] = s.blackwood ? s.aceAsker : kNoStrain;
+            g.nsSavedCallA[kCallLevel] = s.savedA[0];
+            g.nsSavedCallA[kCallStrain] = s.savedA[1];
+            g.nsSavedCallA[kCallLetter] = s.savedA[2];
+            g.nsSideMarkF = s.sideMarkF;
+            g.auctionCharC = s.charC;
+            g.combinedPoints = s.combined;
+            g.levelAdvanced = s.advanced;
+            g.overcallMark = s.overcall;
+            for (const auto& [text, record] : {std::pair{s.ourBid, &g.nsLastBid},
+                                               std::pair{s.theirBid, &g.ewLastBid}}) {
+                if (text == nullptr) continue;
+                (*record)[kCallLevel] = text[0];
+                (*record)[kCallStrain] = text[1];
+                (*record)[kCallLetter] = text[2];
+            }
+            if (s.theirHighest != kNoStrain) g.sideHighestSuitNamed[2] = s.theirHighest;
+            g.newBidLevel = '1';
+            const std::size_t before = g.auctionHistory.size();
+            const std::string savedBefore = callText(g.nsSavedCallE);
+            fourthCallSlamAndDoubleRules();
+            if (r.expected.empty()) {
+                EXPECT_EQ(g.auctionHistory.size(), before) << history();
+            } else {
+                ASSERT_EQ(g.auctionHistory.size(), before + 1) << history();
+                EXPECT_EQ(g.auctionHistory.back(), r.expected) << history();
+            }
+            // A pass or no call leaves our saved call E as it was.
+            EXPECT_EQ(callText(g.nsSavedCallE), r.savedE.empty() ? savedBefore : r.savedE);
+        }
+    }
+};
+
+constexpr const char* kTwoAces = "AKJ32.A32.32.432 T987.T98.Q7.QJ87 Q4.KQJ4.KJ84.K65 65.765.AT965.AT9";
+
+// Partner's ace ask is answered while its asker is noted; with no asker noted the ask is not
+// answered here and partner's game stands.
+TEST_F(FourthCallSlamDoubleTest, AceAskReplies) {
+    Marks blackwood;
+    blackwood.blackwood = 1;
+    blackwood.aceAsker = 'S';
+    Marks noAsker = blackwood;
+    noAsker.aceAsker = kNoStrain;
+    Marks gerber;
+    gerber.gerber = 1;
+    gerber.aceAsker = 'S';
+    check({
+        {"Step 2: partner's 4NT, two aces: 5H", kTwoAces,
+         {"1s", "P", "2h", "P", "3s", "P", "4t", "P"}, blackwood, "5h", "5hN"},
+        {"Step 2: no asker noted: no reply; step 13 passes partner's game", kTwoAces,
+         {"1s", "P", "2h", "P", "3s", "P", "4t", "P"}, noAsker, "P", ""},
+        {"Step 3: partner's 4C Gerber, two aces: 4S", kTwoAces,
+         {"1s", "P", "2h", "P", "2s", "P", "4c", "P"}, gerber, "4s", "4sN"},
+    });
+}
+
+// Partner's 4NT after our 3NT over their two-level bid: 6NT with a balanced 13 and an ace;
+// partner's four-level major with six trumps, two aces and 20 combined: six.
+TEST_F(FourthCallSlamDoubleTest, DirectSlams) {
+    Marks sixNotrump;
+    sixNotrump.savedA[0] = '3';
+    sixNotrump.savedA[1] = 't';
+    sixNotrump.savedA[2] = 'N';
+    sixNotrump.sideMarkF = 1;
+    Marks slam;
+    slam.sideMarkF = 1;
+    slam.combined = 22;
+    Marks noSlam = slam;
+    noSlam.combined = 19;
+    const char* balanced = "AQ32.K32.KJ2.Q32 K54.AQJ985.54.K5 T98.T4.QT98.JT98 J76.76.A763.A764";
+    const char* weaker = "AJ32.K32.Q32.Q32 K54.AQJ985.54.K5 QT98.T4.KT98.JT9 76.76.AJ76.A8764";
+    const char* sixTrumps = "AKJ432.2.A32.K32 Q.AKQJ43.KQ4.Q54 T9.T9875.JT9.AJT 8765.6.8765.9876";
+    check({
+        {"Step 7: 15 HCP, an ace: 6NT", balanced,
+         {"P", "2h", "X", "P", "3t", "P", "4t", "P"}, sixNotrump, "6t", "6tN"},
+        {"Step 7: 12 HCP: no slam; step 13 passes partner's 4NT", weaker,
+         {"P", "2h", "X", "P", "3t", "P", "4t", "P"}, sixNotrump, "P", ""},
+        {"Step 12: six spades, two aces, a singleton heart, 22 combined: 6S", sixTrumps,
+         {"1s", "2h", "4s", "P"}, slam, "6s", "6sN"},
+        {"Step 12: 19 combined: step 13 passes partner's game", sixTrumps,
+         {"1s", "2h", "4s", "P"}, noSlam, "P", ""},
+    });
+}
+
+// Partner's bid of their suit: notrump below the four level with their suit stopped; without
+// a stopper our suit, as in answer to a take-out double, answered again without it when it is
+// our own first bid. Partner's new suit goes to the answers to partner's new suit, not made
+// here.
+TEST_F(FourthCallSlamDoubleTest, PartnersCallInTheirSuit) {
+    Marks cue;
+    cue.charC = 'S';
+    const char* stopper = "KQ3.A2.AQJ32.432 A2.KQ54.K54.AK65 JT9854.J3.T9.QJ7 76.T9876.876.T98";
+    const char* noStopper = "43.A2.AQJ32.KQ32 AK.KQ54.K54.A765 QJT9852.J3.T9.J4 76.T9876.876.T98";
+    Marks ownDiamonds = cue;
+    ownDiamonds.savedA[0] = '1';
+    ownDiamonds.savedA[1] = 'd';
+    ownDiamonds.savedA[2] = 'N';
+    check({
+        {"Step 15: partner's 2S cue bid, KQx of spades: 2NT", stopper,
+         {"1d", "1s", "2s", "P"}, cue, "2t", "2tN"},
+        {"Step 16: no spade stopper: our five diamonds", noStopper, {"1d", "1s", "2s", "P"}, cue,
+         "3d", "3dN"},
+        {"Step 16: diamonds our own first bid: answered again without them, clubs", noStopper,
+         {"1d", "1s", "2s", "P"}, ownDiamonds, "3c", "3cN"},
+        {"Step 14: partner's new suit: no call", stopper, {"1d", "1s", "2h", "P"}, cue, "", ""},
+    });
+}
+
+// Partner's game or 3NT and our own long suit: our first strain again over partner's minor
+// game (not when we have no first call to repeat), our five-card major over 3NT at the Advanced
+// level, our six-card major over 3NT with some values; a good seven-card suit over partner's
+// part score; seven spades over their hearts outside partner's game.
+TEST_F(FourthCallSlamDoubleTest, OurLongSuitOverPartnersGame) {
+    Marks minorGame;
+    minorGame.charC = 'S';
+    minorGame.savedA[0] = '1';
+    minorGame.savedA[1] = 's';
+    minorGame.savedA[2] = 'N';
+    Marks noCallA = minorGame;
+    noCallA.savedA[0] = noCallA.savedA[1] = noCallA.savedA[2] = ' ';
+    Marks advanced;
+    advanced.advanced = 1;
+    advanced.combined = 12;
+    advanced.savedA[0] = '3';
+    advanced.savedA[1] = 'h';
+    advanced.savedA[2] = 'N';
+    Marks basic = advanced;
+    basic.advanced = 0;
+    const Marks none;
+    Marks theirHearts;
+    theirHearts.theirBid = "4hW";
+    theirHearts.theirHighest = 'h';
+    Marks theirDiamonds = theirHearts;
+    theirDiamonds.theirBid = "4dW";
+    theirDiamonds.theirHighest = 'd';
+    const std::vector<std::string_view> threeNotrump = {"1c", "P", "1d", "P", "3h", "P", "3t", "P"};
+    const std::vector<std::string_view> overTheirHearts = {"1s", "2h", "3c", "4h",
+                                                           "P",  "P",  "5c", "P"};
+    const std::vector<std::string_view> overTheirDiamonds = {"1s", "2h", "3c", "4d",
+                                                             "P",  "P",  "5c", "P"};
+    check({
+        {"Step 1: partner's 5C, six spades, our 1S first: spades",
+         "AKQ432.32.K32.32 J85.Q96.AT74.Q96 T7.AJ85.Q96.AJ85 96.KT74.J85.KT74",
+         {"1s", "P", "2c", "P", "2s", "P", "5c", "P"}, minorGame, "5s", "5sN"},
+        {"Step 1: no first call of ours to repeat: step 13 passes partner's game",
+         "AKQ432.32.K32.32 J85.Q96.AT74.Q96 T7.AJ85.Q96.AJ85 96.KT74.J85.KT74",
+         {"1s", "P", "2c", "P", "2s", "P", "5c", "P"}, noCallA, "P", ""},
+        {"Step 4: Advanced, our 3H and five hearts opposite 3NT: 4H",
+         "A32.AKJ32.32.432 KT74.96.AJ85.KT7 Q96.Q85.KT74.Q96 J85.T74.Q96.AJ85", threeNotrump,
+         advanced, "4h", "4hN"},
+        {"Step 4: not Advanced: step 13 passes 3NT",
+         "A32.AKJ32.32.432 KT74.96.AJ85.KT7 Q96.Q85.KT74.Q96 J85.T74.Q96.AJ85", threeNotrump,
+         basic, "P", ""},
+        {"Step 6: six spades and 9 HCP opposite 3NT: 4S",
+         "AQ8765.2.K32.432 K92.Q963.J85.KT7 J4.AJ85.AT74.Q96 T3.KT74.Q96.AJ85", threeNotrump,
+         none, "4s", "4sN"},
+        {"Step 6: six spades and 2 HCP, no void: step 13 passes 3NT",
+         "Q98765.32.32.432 AT2.Q96.AJ85.KT7 K4.AJ85.KT74.Q96 J3.KT74.Q96.AJ85", threeNotrump,
+         none, "P", ""},
+        {"Step 8: seven spades to the ace-jack over partner's 3C: spades",
+         "AJ98765.2.K32.32 K4.AJ85.AT74.Q96 Q3.KT74.Q96.AJ85 T2.Q963.J85.KT74",
+         {"1s", "P", "3c", "P"}, none, "3s", "3sN"},
+        {"Step 8: seven spades to the ace-ten: partner's new suit, no call here",
+         "AT98765.2.K32.32 K4.AJ85.AT74.Q96 Q3.KT74.Q96.AJ85 J2.Q963.J85.KT74",
+         {"1s", "P", "3c", "P"}, none, "", ""},
+        {"Step 9: partner's 5C over their 4H, seven spades: 5S",
+         "T987654.2.AK2.K2 AJ.AJ85.Q963.J85 K3.KT74.J85.AT74 Q2.Q963.T74.Q963", overTheirHearts,
+         theirHearts, "5s", "5sN"},
+        {"Step 9: over their 4D: step 13 passes partner's game",
+         "T987654.2.AK2.K2 AJ.AJ85.Q963.J85 K3.KT74.J85.AT74 Q2.Q963.T74.Q963",
+         overTheirDiamonds, theirDiamonds, "P", ""},
+    });
+}
+
+// Partner's slam or five-level bid over their suit: 6NT for partner's six of a minor with
+// their suit doubly stopped and no ace ask on the way; six of partner's major over their
+// four-level minor with three trumps to the queen.
+TEST_F(FourthCallSlamDoubleTest, OverPartnersSlamOrFiveLevelBid) {
+    Marks sixMinor;
+    sixMinor.ourBid = "6dS";
+    sixMinor.theirBid = "1hE";
+    sixMinor.theirHighest = 'h';
+    Marks asked = sixMinor;
+    asked.blackwood = 1;
+    asked.aceAsker = 'S';
+    Marks raise;
+    raise.combined = 13;
+    raise.overcall = 'E';
+    raise.ourBid = "5hS";
+    raise.theirBid = "4cW";
+    raise.theirHighest = 'c';
+    const std::vector<std::string_view> sixDiamonds = {"1d", "1h", "2c", "P",
+                                                       "2d", "P",  "6d", "P"};
+    const std::vector<std::string_view> fiveHearts = {"1s", "2c", "2h", "4c",
+                                                      "P",  "P",  "5h", "P"};
+    check({
+        {"Step 10: partner's 6D, AKJ of their hearts, 18 HCP: 6NT",
+         "K32.AKJ.AQJ32.32 AT74.963.T74.Q96 Q96.Q852.96.AJ85 J85.T74.K85.KT74", sixDiamonds,
+         sixMinor, "6t", "6tN"},
+        {"Step 10: an ace ask on the way: step 13 passes partner's slam",
+         "K32.AKJ.AQJ32.32 AT74.963.T74.Q96 Q96.Q852.96.AJ85 J85.T74.K85.KT74", sixDiamonds,
+         asked, "P", ""},
+        {"Step 11: partner's 5H over their 4C, Qxx and an ace: 6H",
+         "AKJ32.Q32.32.K32 Q85.K96.AJ85.Q96 T74.J85.KT74.J85 96.AT74.Q96.AT74", fiveHearts,
+         raise, "6h", "6hN"},
+        {"Step 11: Jxx of hearts: step 13 passes partner's game",
+         "AKJ32.J32.32.K32 Q85.K96.AJ85.Q96 T74.Q85.KT74.J85 96.AT74.Q96.AT74", fiveHearts,
+         raise, "P", ""},
+    });
+}
+
+// Partner's new suit or notrump: notrump over partner's 1NT with a flat hand and a king or ace
+// heading the doubleton; partner's jump shift raised with two cards or more and no long suit.
+// The answers after those wait for their rules: no call.
+TEST_F(FourthCallSlamDoubleTest, PartnersNewSuitOrNotrump) {
+    const Marks none;
+    Marks fit;
+    fit.combined = 10;
+    fit.partnerJumpShift = 1;
+    Marks noJump = fit;
+    noJump.partnerJumpShift = 0;
+    check({
+        {"Step 30: partner's 1NT, ace-doubleton of hearts, 10 HCP: notrump", "KJ32.A2.Q432.J32 A96.KT74.K96.K96 Q85.Q963.J85.Q85 T74.J85.AT7.AT74",
+         {"1s", "P", "1t", "P"}, none, "2t", "2tN"},
+        {"Step 30: queen-doubleton: no call here", "KJ32.Q2.A432.J32 A96.AT74.Q96.K96 Q85.K963.J85.Q85 T74.J85.KT7.AT74", {"1s", "P", "1t", "P"}, none, "", ""},
+        {"Step 31: partner's jump shift to 3C, three clubs: 4C", "AK32.AK32.32.432 Q96.Q96.AJ85.KT7 J85.J85.KT74.Q96 T74.T74.Q96.AJ85",
+         {"1h", "P", "3c", "P"}, fit, "4c", "4cN"},
+        {"Step 31: no jump shift: no call here", "AK32.AK32.32.432 Q96.Q96.AJ85.KT7 J85.J85.KT74.Q96 T74.T74.Q96.AJ85", {"1h", "P", "3c", "P"}, noJump, "", ""},
+    });
+}
+
+}  // namespace
