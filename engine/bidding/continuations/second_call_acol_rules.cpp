@@ -247,14 +247,8 @@ bool redoubleTheirDouble(SecondCallContext& c) {
         c.lastCallLength >= 4 || threeInHisMajorModern) {
         return false;
     }
-    recordDoubleOrRedouble();
-    g.auctionFlagA = 1;
+    if (!secondCallRedouble(c)) return false;
     c.decided = 1;
-    g.redoublerLetter = g.actingLetter;
-    g.auctionCharsA[1] = c.lastBidLevel;
-    g.auctionCharsA[2] = c.lastBidStrain;
-    g.auctionCharsA[3] = c.lastBidLetter;
-    finishCallBookkeeping();
     secondCallFinish(c);
     return true;
 }

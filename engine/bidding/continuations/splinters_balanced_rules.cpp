@@ -28,14 +28,6 @@ void notrump(SplinterContext& ctx, char level = '1') {
 void raisePartner(SplinterContext& ctx, char level = '1') {
     splinterBidAt(ctx, level, ctx.partnerStrain);
 }
-// Partner's suit two levels above the current call, noted as our side's jump bid.
-void jumpRaisePartner(SplinterContext& ctx) {
-    ctx.bidStrain = ctx.partnerStrain;
-    ctx.decided = 1;
-    setOurJumpBid();
-    raiseTwoLevels();
-    splinterCloseWithBid(ctx);
-}
 // Our highest suit named raised to partner's, then the ace ask.
 void askOverPartnersGame(SplinterContext& ctx) {
     raiseOurHighestSuitBid(ctx.partnerStrain);

@@ -90,6 +90,14 @@ void splinterBidAt(SplinterContext& ctx, char level, char strain) {
     splinterCloseWithBid(ctx);
 }
 
+void jumpRaisePartner(SplinterContext& ctx) {
+    ctx.bidStrain = ctx.partnerStrain;
+    ctx.decided = 1;
+    setOurJumpBid();
+    raiseTwoLevels();
+    splinterCloseWithBid(ctx);
+}
+
 void splinterAskForAces(SplinterContext& ctx) {
     askForAcesFourNotrump(ctx.decided, ctx.bidStrain);
     if (!ctx.decided) {

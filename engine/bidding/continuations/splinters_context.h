@@ -47,6 +47,8 @@ char freeFiveCardSuit();
 void splinterCloseWithBid(SplinterContext& ctx);
 // ctx.bidStrain := strain at `level` ('1' the cheapest), decided, then splinterCloseWithBid.
 void splinterBidAt(SplinterContext& ctx, char level, char strain);
+// Partner's suit two levels above the current call, noted as our side's jump bid.
+void jumpRaisePartner(SplinterContext& ctx);
 // A pass, counted for the left-hand opponent.
 void splinterPass();
 // The ace ask (Blackwood or Gerber) through splinterCloseWithBid; a pass when the ask declines.

@@ -35,14 +35,6 @@ void raisePartner(SplinterContext& ctx, char level = '1') {
 void notrump(SplinterContext& ctx, char level = '1') {
     splinterBidAt(ctx, level, kNotrumpLetter);
 }
-// Partner's suit two levels above the current call, noted as our side's jump bid.
-void jumpRaisePartner(SplinterContext& ctx) {
-    ctx.bidStrain = ctx.partnerStrain;
-    ctx.decided = 1;
-    setOurJumpBid();
-    raiseTwoLevels();
-    splinterCloseWithBid(ctx);
-}
 // 2NT, noted as a jump shift over a one-level call.
 void twoNotrump(SplinterContext& ctx) {
     if (level() == '1') setJumpShift(kNotrumpLetter);
