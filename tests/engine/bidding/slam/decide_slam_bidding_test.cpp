@@ -22,10 +22,12 @@ TEST_F(DecideSlamBiddingTest, SixOfOurSuitOverTheirControlledCueBid) {
     };
     const Case cases[] = {
         {"ace second in their suit", "A2.KQJ432.A32.K2", '5', false, 2, "6h"},
-        {"bare ace in their suit", "A.KQJ432.A432.K2", '5', false, 2, "none"},
+        // Otherwise, with every ace, no Blackwood and no Gerber, rule 59.8's five clubs as an
+        // ask, raised past their diamonds.
+        {"bare ace in their suit", "A.KQJ432.A432.K2", '5', false, 2, "6c"},
         {"an ace missing", "A2.KQJ432.A32.K2", '5', false, 1, "none"},
-        {"Roman Key Card played", "A2.KQJ432.A32.K2", '5', true, 2, "none"},
-        {"the auction past five", "A2.KQJ432.A32.K2", '6', false, 2, "none"},
+        {"Roman Key Card played", "A2.KQJ432.A32.K2", '5', true, 2, "6c"},
+        {"the auction past five", "A2.KQJ432.A32.K2", '6', false, 2, "7c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -37,10 +39,13 @@ TEST_F(DecideSlamBiddingTest, SixOfOurSuitOverTheirControlledCueBid) {
         g.auctionFlagG = 1;
         g.nsRkc = c.rkc ? 1 : 0;
         EXPECT_EQ(decide(), c.expected);
-        if (c.expected != "none") {
+        if (c.expected == "6h") {
             EXPECT_EQ(decided, 1);
             EXPECT_EQ(g.slamSequenceDone, 1);
             EXPECT_EQ(g.nsSlamAskState, ' ');
+        } else if (c.expected != "none") {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.nsSlamAskState, '1');
         } else {
             EXPECT_EQ(decided, 0);
         }
@@ -114,8 +119,10 @@ TEST_F(DecideSlamBiddingTest, AdvancedStageFourSlamWithASingleton) {
     const Case cases[] = {
         {"singleton two", "A432.AK432.2.A32", 'h', 0, "6h"},
         {"no suit named, four hearts", "A432.AK32.2.A432", 'b', 0, "6h"},
-        {"singleton ace", "K432.AK432.A.A32", 'h', 0, "none"},
-        {"an ace from partner", "A432.AK432.2.A32", 'h', 1, "none"},
+        // Rule 72: partner's bid, three aces between us, 22 together and shortness: six.
+        {"singleton ace", "K432.AK432.A.A32", 'h', 0, "6h"},
+        // Rule 59.8: every ace between us, no Blackwood and no Gerber: five clubs as an ask.
+        {"an ace from partner", "A432.AK432.2.A32", 'h', 1, "5c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -124,7 +131,7 @@ TEST_F(DecideSlamBiddingTest, AdvancedStageFourSlamWithASingleton) {
               28, c.partnerAces);
         g.levelAdvanced = 1;
         EXPECT_EQ(decide(), c.expected);
-        if (c.expected != "none") {
+        if (c.expected == "6h") {
             EXPECT_EQ(ourHighestSuitBid(), 'h');
         }
     }

@@ -1,0 +1,175 @@
+// The slam decision with an ace missing between us (hand's aces plus those partner showed make
+// fewer than four), asked for South (partner North): hand (PBN, S.H.D.C), the records, the
+// switches -> the call. "none" where no rule up to the six-of-saved-call-D rules decides.
+#include <string>
+#include <string_view>
+
+#include "engine/core/seat_order.h"
+#include "tests/engine/bidding/slam/decide_slam_bidding_fixture.h"
+
+namespace {
+
+// Rules 60, 61, 64 and 65 after partner's four-diamond reply with hearts (or a minor) agreed:
+// seven with three kings, three aces and a void when Advanced; the sign-off in our seven-card
+// major beside one card of diamonds, at the cheapest level; six of our minor with three aces
+// and two kings at most; the king ask with two kings, three aces, a void and 21 points when
+// Advanced (five notrump under Blackwood, five clubs without).
+TEST_F(DecideSlamBiddingTest, GrandSlamSignOffAndKingAskWithAnAceMissing) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        char highSuit;
+        int partnerAces;
+        bool advanced;
+        bool blackwood;
+        std::string expected;
+        char askState;
+    };
+    const Case cases[] = {
+        {"three kings, three aces, a void", "AK32.AK43.AK432.", 'h', 0, true, true, "7h", ' '},
+        {"two kings, three aces, a void", "AQ32.AQ43.AK432.", 'h', 0, true, true, "5t", '1'},
+        {"the same without Blackwood", "AQ32.AQ43.AK432.", 'h', 0, true, false, "5c", '1'},
+        {"seven spades, one diamond", "AKQJ765.32.2.432", 'd', 2, false, true, "4s", ' '},
+        {"our clubs, three aces, no king", "A32.A32.Q32.AJ32", 'c', 0, false, true, "6c", ' '},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start(c.hand, {.current = "4dN", .lastCall = "4dN", .lastBid = "4dN", .savedA = "1sS",
+                       .highSuit = c.highSuit, .stage = 6},
+              24, c.partnerAces);
+        handPoints = 21;
+        preamble();
+        g.nsBlackwood = c.blackwood ? 1 : 0;
+        g.levelAdvanced = c.advanced ? 1 : 0;
+        EXPECT_EQ(decide(), c.expected);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.nsSlamAskState, c.askState);
+    }
+}
+
+// Rule 66 after our strong opening, partner's bid in our hearts, three aces between us with
+// shortness and no ace of trumps: six with 19 together, else a pass. Rule 71 when Advanced:
+// partner's current call, one ace in the hand and their clubs void: six.
+TEST_F(DecideSlamBiddingTest, ThreeAcesAndShortnessAfterAStrongOpeningOrTheirBid) {
+    struct Case {
+        std::string_view why;
+        int points;
+        std::string expected;
+    };
+    const Case strongOpening[] = {
+        {"19 together", 19, "6h"},
+        {"18 together", 18, "P"},
+    };
+    for (const Case& c : strongOpening) {
+        SCOPED_TRACE(c.why);
+        start("A2.K432.A65432.A", {.current = "5hN", .lastCall = "5hN", .lastBid = "5hN",
+                                   .savedA = "2cS", .highSuit = 'h', .stage = 6},
+              c.points, 0);
+        g.nsStrongOpeningMark = 1;
+        EXPECT_EQ(decide(), c.expected);
+        EXPECT_EQ(g.slamSequenceDone, 1);
+    }
+    const Case voidInTheirSuit[] = {
+        {"their clubs void", 20, "6h"},
+    };
+    for (const Case& c : voidInTheirSuit) {
+        SCOPED_TRACE(c.why);
+        start("A2.KQ432.K65432.", {.current = "5dN", .lastCall = "5dN", .lastBid = "5dN",
+                                   .savedA = "1sS", .highSuit = 'h', .stage = 6},
+              c.points, 2);
+        theirCalls("2cE", "2cE");
+        g.nsBlackwood = 1;
+        g.levelAdvanced = 1;
+        EXPECT_EQ(decide(), c.expected);
+    }
+}
+
+// Rules 78 and 79 under Gerber at stage 4 after our weak two clubs and partner's 2NT: six
+// clubs with the queen second, three aces between us and 24 together; six notrump with exactly
+// six clubs, 25 points and no shortness.
+TEST_F(DecideSlamBiddingTest, SlamAfterOurWeakTwoClubs) {
+    struct Case {
+        std::string_view why;
+        int points;
+        int handPoints;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"25 points, flat", 24, 25, "6t"},
+        {"24 together", 24, 22, "6c"},
+        {"22 together", 22, 22, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start("AK2.A2.K2.AQJ432", {.current = "4dN", .lastCall = "4dN", .lastBid = "2cS",
+                                   .savedA = "2tN", .highSuit = 'c', .stage = 4},
+              c.points, 0);
+        handPoints = c.handPoints;
+        preamble();
+        g.nsGerber = 1;
+        g.nsTwoWeakBid = 1;
+        EXPECT_EQ(decide(), c.expected);
+    }
+}
+
+// Rules 87.3, 89 and 101 with hearts agreed and three aces between us: partner's hearts, its
+// king without the ace and the first doubleton a side king (87.3); two king-queen side suits
+// under Blackwood (89); a two-over-one and a jump bid with the forcing notrump, three kings and
+// the ace of partner's first suit (101).
+TEST_F(DecideSlamBiddingTest, SmallSlamWithKingsAndAFit) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        std::string_view lastBid;  // also the current call and our side's last call
+        std::string_view savedA;
+        bool blackwood;
+        bool forcingNotrump;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"doubleton king of diamonds", "K32.KQ432.K2.A32", "4hN", "1cN", false, false, "6h"},
+        {"two king-queen side suits", "KQ2.K5432.KQ.A32", "5dN", "1cN", true, false, "6h"},
+        {"one king-queen side suit", "KQ2.K5432.K2.A32", "5dN", "1cN", true, false, "none"},
+        {"forcing notrump, three kings", "K32.KQ432.Q2.AK2", "4hN", "2cN", false, true, "6h"},
+        {"no forcing notrump", "K32.KQ432.Q2.AK2", "4hN", "2cN", false, false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start(c.hand, {.current = c.lastBid, .lastCall = c.lastBid, .lastBid = c.lastBid,
+                       .savedA = c.savedA, .highSuit = 'h', .stage = 6},
+              20, 2);
+        handPoints = 16;
+        preamble();
+        g.nsBlackwood = c.blackwood ? 1 : 0;
+        g.nsForcing1NT = c.forcingNotrump ? 1 : 0;
+        g.sideFlagH[1] = 1;
+        g.sideFlagE[1] = 1;
+        EXPECT_EQ(decide(), c.expected);
+    }
+}
+
+// Rule 97: two singletons after our 3NT in saved call E and three aces in the hand: six of
+// saved call D's strain. With no saved call D there is no strain for the slam: the rule is
+// passed over instead of leaving the turn with the decided flag and no call.
+TEST_F(DecideSlamBiddingTest, SixOfSavedCallDWithTwoSingletons) {
+    struct Case {
+        std::string_view why;
+        std::string_view savedD;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"saved call D four spades", "4sN", "6s"},
+        {"no saved call D", "", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start("A.AK5432.A5432.2", {.current = "5dN", .lastCall = "5dN", .lastBid = "5dN",
+                                   .savedA = "2hS", .savedD = c.savedD, .savedE = "3tS",
+                                   .highSuit = 'h', .stage = 6},
+              24, 0);
+        EXPECT_EQ(decide(), c.expected);
+        EXPECT_EQ(decided, c.expected == "none" ? 0 : 1);
+    }
+}
+
+}  // namespace
