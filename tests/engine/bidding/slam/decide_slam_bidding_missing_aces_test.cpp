@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/bidding/slam/slam_hand_tests.h"
 #include "engine/core/seat_order.h"
 #include "tests/engine/bidding/slam/decide_slam_bidding_fixture.h"
 
@@ -169,6 +170,33 @@ TEST_F(DecideSlamBiddingTest, SixOfSavedCallDWithTwoSingletons) {
               24, 0);
         EXPECT_EQ(decide(), c.expected);
         EXPECT_EQ(decided, c.expected == "none" ? 0 : 1);
+    }
+}
+
+// The hand tests rules 84 and 86 ask: the slam controls (three aces, or two aces and more than
+// two suits headed by the ace or the king-queen) and a weak unbid suit (four cards headed by the
+// jack or lower in a suit the auction has not bid).
+TEST_F(DecideSlamBiddingTest, SlamControlsAndWeakUnbidSuit) {
+    struct Case {
+        std::string_view hand;
+        bool clubsBid;
+        bool controls;
+        bool weakUnbid;
+    };
+    const Case cases[] = {
+        {"A32.A32.KQ2.J432", false, true, true},
+        {"A32.A32.KQ2.J432", true, true, false},
+        {"A32.A32.K32.Q432", false, false, false},
+        {"A32.A32.A32.5432", false, true, true},
+        {"KQ2.KQ2.KQ2.A432", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + (c.clubsBid ? ", clubs bid" : ""));
+        start(c.hand, {.current = "4dN", .lastCall = "4dN", .lastBid = "4dN"}, 24, 0);
+        g.suitBidInAuction.fill(0);
+        g.suitBidInAuction[suitIndexSHDC(kClubs)] = c.clubsBid ? 1 : 0;
+        EXPECT_EQ(hasSlamControls(), c.controls);
+        EXPECT_EQ(hasWeakLongUnbidSuit(), c.weakUnbid);
     }
 }
 
