@@ -605,28 +605,6 @@ bool overOurNotrumpRules(SlamDecisionContext& ctx) {
     return false;
 }
 
-// Our notrump range as an index into the threshold tables below: 12-14, 15-17, 16-18; -1
-// when no range is set.
-std::int32_t ourNotrumpRange() {
-    if (ourConvention("myT12_14")) return 0;
-    if (ourConvention("myT15_17")) return 1;
-    if (ourConvention("myT16_18")) return 2;
-    return -1;
-}
-
-// The hand's high-card points are above the threshold of our notrump range; false without a
-// range.
-bool hcpOverRange(const std::int32_t (&over)[3]) {
-    const std::int32_t range = ourNotrumpRange();
-    return range >= 0 && sharedGlobal().bidderHcp > over[range];
-}
-
-// Rule 57.3's ceiling: the hand is below the top of what our notrump range allows.
-bool hcpBelowRange(const std::int32_t (&under)[3]) {
-    const std::int32_t range = ourNotrumpRange();
-    return range >= 0 && sharedGlobal().bidderHcp < under[range];
-}
-
 // Rule 58's honour test of a suit: its first card is the king or the ace.
 bool kingOrAceFirst(char strain) {
     return cardOf(strain, 1) >= kKing;
@@ -646,24 +624,30 @@ void longSuitSlamOrFiveClubs(SlamDecisionContext& ctx) {
         ((ourConvention("myT15_17") && g.bidderHcp > 15) ||
          (ourConvention("myT16_18") && g.bidderHcp >= 15));
     if (handFits) {
-        if (theyDoubled && (theirConvention("myBrozelF") || theirConvention("myD_O_N_TF"))) {
+        // Each case that finds its honour holding bids six; one that does not leaves the next
+        // case to try (a Brozel double is read by the first two).
+        const bool doubleShowsOneSuiter =
+            theyDoubled && (theirConvention("myBrozelF") || theirConvention("myD_O_N_TF"));
+        const bool theirSuitNamed =
+            (theirLevel == '3' && theirConvention("myNaturalF")) ||
+            (isSetLetter(theirLevel) && theirLevel >= '2' &&
+             (theirConvention("myBeckerF") || theirConvention("myLandyF") ||
+              theirConvention("myRpstraF"))) ||
+            (theyDoubled && theirConvention("myBrozelF"));
+        const char doubleton = doubletonSuitChar();
+        if (doubleShowsOneSuiter && isSuitLetter(doubleton) && kingOrAceFirst(doubleton) &&
+            isBalanced()) {
             // Rule 58, first case: their double shows a one-suiter: the first doubleton guarded
             // by the king or the ace and a balanced hand.
-            const char doubleton = doubletonSuitChar();
-            six = isSuitLetter(doubleton) && kingOrAceFirst(doubleton) && isBalanced();
-        } else if ((theirLevel == '3' && theirConvention("myNaturalF")) ||
-                   (isSetLetter(theirLevel) && theirLevel >= '2' &&
-                    (theirConvention("myBeckerF") || theirConvention("myLandyF") ||
-                     theirConvention("myRpstraF"))) ||
-                   (theyDoubled && theirConvention("myBrozelF"))) {
+            six = true;
+        } else if (theirSuitNamed && ls != ctx.theirStrain && inSuitRange(ctx.theirIdx) &&
+                   workRank(ctx.theirIdx, 1) >= kKing && isBalanced()) {
             // Rule 58, second case: their suit is held by the king or the ace.
-            six = ls != ctx.theirStrain && inSuitRange(ctx.theirIdx) &&
-                  workRank(ctx.theirIdx, 1) >= kKing && isBalanced();
-        } else if (!(isSetLetter(theirLevel) && theirLevel >= '2')) {
-            // Rule 58, third case: their bid below the two level: five clubs.
-            six = false;
-        } else if (theirConvention("myTransf_overF")) {
-            // Rule 58, third case: the suit their transfer shows is held by the king or the ace.
+            six = true;
+        } else if (isSetLetter(theirLevel) && theirLevel >= '2' &&
+                   theirConvention("myTransf_overF")) {
+            // Rule 58, third case: their bid below the two level gives five clubs; above it the
+            // suit their transfer shows, held by the king or the ace, gives six.
             const std::int32_t shown = oppStrainCode();
             six = shown != ctx.longIdx && workRank(shown, 1) >= kKing && isBalanced();
         }

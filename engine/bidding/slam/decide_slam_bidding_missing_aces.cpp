@@ -59,14 +59,6 @@ bool firstSingletonIn(char strain) {
     return isSuitLetter(strain) && suitWithLength(1) == strain;
 }
 
-// Some suit of the hand is the singleton ace.
-bool holdsSingletonAce() {
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (workLength(suit) == 1 && workRank(suit, 1) == kAce) return true;
-    }
-    return false;
-}
-
 // The hand holds the king and the queen of our suit.
 bool kingAndQueenOfOurSuit() {
     return holdsKingInOurHighestSuit() && holdsAgreedSuitQueen();
@@ -499,7 +491,7 @@ bool lastFitRules(SlamDecisionContext& ctx) {
     // Rule 91. Our strong two with partner's notrump, three aces, 21 points, our six-card suit
     // and a singleton ace: six of our suit.
     if (isOurStrongTwoBid() && aceCount() >= 3 && g.bidderHcp >= 21 && ours &&
-        ctx.savedAStrain == kNotrumpLetter && ls == h && ctx.longLen >= 6 && holdsSingletonAce()) {
+        ctx.savedAStrain == kNotrumpLetter && ls == h && ctx.longLen >= 6 && hasSingletonAce()) {
         smallSlamWith(ctx, kNotrumpLetter);
         return true;
     }

@@ -123,3 +123,20 @@ bool forcingRaiseShown() {
 bool voidOrSingletonNotAce() {
     return hasVoid() || (hasSingleton() && cardOf(suitWithLength(1), 1) != kAce);
 }
+
+std::int32_t ourNotrumpRange() {
+    if (ourConvention("myT12_14")) return 0;
+    if (ourConvention("myT15_17")) return 1;
+    if (ourConvention("myT16_18")) return 2;
+    return -1;
+}
+
+bool hcpOverRange(const std::int32_t (&over)[3]) {
+    const std::int32_t range = ourNotrumpRange();
+    return range >= 0 && sharedGlobal().bidderHcp > over[range];
+}
+
+bool hcpBelowRange(const std::int32_t (&under)[3]) {
+    const std::int32_t range = ourNotrumpRange();
+    return range >= 0 && sharedGlobal().bidderHcp < under[range];
+}

@@ -33,3 +33,11 @@ bool forcingRaiseShown();
 // The hand has a void, or a singleton and its first singleton (spades, hearts, clubs,
 // diamonds) is not the ace.
 bool voidOrSingletonNotAce();
+
+// Our notrump range as an index into a table of three thresholds: 12-14, 15-17, 16-18; -1 when
+// no range is set.
+std::int32_t ourNotrumpRange();
+// The hand's high-card points are above (below) the threshold of our notrump range; false
+// without a range.
+bool hcpOverRange(const std::int32_t (&over)[3]);
+bool hcpBelowRange(const std::int32_t (&under)[3]);

@@ -392,6 +392,34 @@ TEST_F(DecideSlamBiddingTest, OverPartnersGerberStepAfterOurNotrump) {
     }
 }
 
+// Rule 58 over their Brozel double of our 1NT (15-17), a flat maximum with the diamonds long:
+// with no doubleton the first case finds nothing, and the second case reads their suit (hearts)
+// held by the king: six diamonds; without that king, five clubs.
+TEST_F(DecideSlamBiddingTest, OverTheirBrozelDoubleEachDefenceCaseIsTried) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"no doubleton, their hearts held by the king", "A32.KQ2.KQJT.A32", "6d"},
+        {"no doubleton, their hearts without an honour", "AQ2.432.KQJT.AK2", "5c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start(c.hand, {.current = "4cN", .lastCall = "4cN", .lastBid = "1tS", .savedA = "1tS",
+                       .stage = 3},
+              24, 2);
+        theirCalls("2hD", "");
+        handPoints = 19;
+        preamble();
+        g.nsT15To17 = 1;
+        g.ewBrozel = 1;
+        EXPECT_EQ(decide(), c.expected);
+        EXPECT_EQ(g.nsSlamAskState, '1');
+    }
+}
+
 // Rule 59 under Gerber: at stage 5 after a two-over-one and partner's 3NT in saved call D, a
 // long minor, flat with 16 points: six notrump (59.5); otherwise, and with neither Blackwood
 // nor Gerber, six clubs with clubs agreed, else five clubs, as an ask (59.8).
