@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/sequence_context.h"
+#include "engine/bidding/slam/decide_slam_bidding_level_and_strain.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_hand_tests.h"
 #include "engine/core/auction_passes.h"
@@ -593,6 +594,8 @@ bool slamRulesWithoutAllAces(SlamDecisionContext& ctx) {
     if (strongHandAndTwoBidRules(ctx)) return true;
     if (fitAndControlRules(ctx)) return true;
     if (lastFitRules(ctx)) return true;
-    // (rules 102 onward, the level rules and the strain rules at point R, not built yet)
-    return false;
+    // Rules 102 to 112 set the level, the strain rules choose the strain, and the closing step
+    // makes the call.
+    slamLevelAndStrainRules(ctx);
+    return true;
 }

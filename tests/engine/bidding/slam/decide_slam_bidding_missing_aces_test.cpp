@@ -1,6 +1,7 @@
 // The slam decision with an ace missing between us (hand's aces plus those partner showed make
 // fewer than four), asked for South (partner North): hand (PBN, S.H.D.C), the records, the
-// switches -> the call. "none" where no rule up to the six-of-saved-call-D rules decides.
+// switches -> the call. Where no rule up to 101 decides, the level rules (102 to 112) and the
+// strain rules (R1 to R11, step T) make the call.
 #include <string>
 #include <string_view>
 
@@ -98,7 +99,7 @@ TEST_F(DecideSlamBiddingTest, SlamAfterOurWeakTwoClubs) {
     const Case cases[] = {
         {"25 points, flat", 24, 25, "6t"},
         {"24 together", 24, 22, "6c"},
-        {"22 together", 22, 22, "none"},
+        {"22 together: four clubs (112.5, R10.7), raised", 22, 22, "5c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -130,9 +131,11 @@ TEST_F(DecideSlamBiddingTest, SmallSlamWithKingsAndAFit) {
     const Case cases[] = {
         {"doubleton king of diamonds", "K32.KQ432.K2.A32", "4hN", "1cN", false, false, "6h"},
         {"two king-queen side suits", "KQ2.K5432.KQ.A32", "5dN", "1cN", true, false, "6h"},
-        {"one king-queen side suit", "KQ2.K5432.K2.A32", "5dN", "1cN", true, false, "none"},
+        // R2 after rule 111.3: partner's bid, 16 points after our jump bid: six notrump.
+        {"one king-queen side suit", "KQ2.K5432.K2.A32", "5dN", "1cN", true, false, "6t"},
         {"forcing notrump, three kings", "K32.KQ432.Q2.AK2", "4hN", "2cN", false, true, "6h"},
-        {"no forcing notrump", "K32.KQ432.Q2.AK2", "4hN", "2cN", false, false, "none"},
+        // 112.5's four level in our hearts (R10.7), placed above partner's 4H.
+        {"no forcing notrump", "K32.KQ432.Q2.AK2", "4hN", "2cN", false, false, "5h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -151,7 +154,8 @@ TEST_F(DecideSlamBiddingTest, SmallSlamWithKingsAndAFit) {
 
 // Rule 97: two singletons after our 3NT in saved call E and three aces in the hand: six of
 // saved call D's strain. With no saved call D there is no strain for the slam: the rule is
-// passed over instead of leaving the turn with the decided flag and no call.
+// passed over instead of leaving the turn with the decided flag and no call, and the later
+// rules bid.
 TEST_F(DecideSlamBiddingTest, SixOfSavedCallDWithTwoSingletons) {
     struct Case {
         std::string_view why;
@@ -160,7 +164,8 @@ TEST_F(DecideSlamBiddingTest, SixOfSavedCallDWithTwoSingletons) {
     };
     const Case cases[] = {
         {"saved call D four spades", "4sN", "6s"},
-        {"no saved call D", "", "none"},
+        // 112.5's four hearts (R10.7), placed above the 5D call.
+        {"no saved call D", "", "6h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -169,7 +174,36 @@ TEST_F(DecideSlamBiddingTest, SixOfSavedCallDWithTwoSingletons) {
                                    .highSuit = 'h', .stage = 6},
               24, 0);
         EXPECT_EQ(decide(), c.expected);
-        EXPECT_EQ(decided, c.expected == "none" ? 0 : 1);
+        EXPECT_EQ(decided, 1);
+    }
+}
+
+// Rules 103 and 111 under Blackwood with our diamonds agreed and partner's five diamonds, no
+// rule up to 101 applying: with two aces missing, a pass (111.2); with one missing and the
+// meaning partner's call recorded over our one-level opening, a pass (103); otherwise the
+// five-level bid (111.3) in our diamonds (R10.7), placed above partner's five diamonds.
+TEST_F(DecideSlamBiddingTest, FiveOfOurMinorStandsOrIsRaised) {
+    struct Case {
+        std::string_view why;
+        int partnerAces;
+        bool callMeaning;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"two aces missing", 2, false, "P"},
+        {"one ace missing, partner's recorded meaning", 3, true, "P"},
+        {"one ace missing", 3, false, "6d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start("K.KQ2.KQ5432.K32", {.current = "5dN", .lastCall = "5dN", .lastBid = "5dN",
+                                   .savedA = "1dS", .highSuit = 'd', .stage = 6},
+              24, c.partnerAces);
+        g.nsBlackwood = 1;
+        g.userCallMeaningA = c.callMeaning ? 1 : 0;
+        EXPECT_EQ(decide(), c.expected);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.slamSequenceDone, 1);
     }
 }
 
