@@ -721,11 +721,12 @@ enum class Level {
     CallMade,     // the rule has made its call (or the pass)
 };
 
-// Rule 102's test of partner's or their double: over a double by an opponent, with the
-// auction's flag G, the contract's suit must hold the queen or better on top, or be void.
+// Rule 102's test of a doubled contract: over a double by an opponent, with the auction's
+// flag G, the contract's suit must hold the queen or better on top, or be void; over
+// partner's double it need not.
 bool holdsContractSuitOverDouble() {
     const AGlobal& g = sharedGlobal();
-    if (!(g.auctionFlagG && g.callBidder == kDoubledMark)) return true;
+    if (!(g.auctionFlagG && g.callBidder == kDoubledMark && anOpponentHasDoubled())) return true;
     if (!isSuitLetter(g.callStrain)) return false;
     return lengthOf(g.callStrain) == 0 || cardOf(g.callStrain, 1) >= kQueen;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/bidding/slam/slam_hand_tests.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/slam/decide_slam_bidding_fixture.h"
 
 namespace {
@@ -204,6 +205,103 @@ TEST_F(DecideSlamBiddingTest, FiveOfOurMinorStandsOrIsRaised) {
         EXPECT_EQ(decide(), c.expected);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.slamSequenceDone, 1);
+    }
+}
+
+// Rule 102 under Blackwood when Advanced after our jump bid, the contract doubled and the
+// auction's flag G set, three aces between us: over an opponent's double the contract's suit
+// must be headed by the queen or better (or be void) for the six; over partner's double it
+// need not be.
+TEST_F(DecideSlamBiddingTest, SixAfterOurJumpBidOverADouble) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        Seat doubler;
+        Flag byRule102;  // the six comes from rule 102 (auctionFlagF), not from 111.3's five
+    };
+    // Without rule 102 the five-level bid of 111.3 in our diamonds (R10.7) is placed above the
+    // doubled five diamonds as well: the flag tells the two apart.
+    const Case cases[] = {
+        {"their double, the king of diamonds on top", "K.KQ2.KQ5432.K32", kEast, 1},
+        {"their double, the jack of diamonds on top", "K.KQ2.J65432.KQ2", kEast, 0},
+        {"partner's double, the jack of diamonds on top", "K.KQ2.J65432.KQ2", kNorth, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start(c.hand, {.current = "5dD", .lastCall = "4tS", .lastBid = "4tS", .savedA = "1dS",
+                       .highSuit = 'd', .stage = 6},
+              24, 3);
+        g.nsBlackwood = 1;
+        g.levelAdvanced = 1;
+        g.auctionFlagG = 1;
+        setOurJumpBid();
+        g.seatFlagJ[static_cast<std::size_t>(c.doubler)] = 1;
+        EXPECT_EQ(decide(), "6d");
+        EXPECT_EQ(g.auctionFlagF, c.byRule102);
+    }
+}
+
+// Rule 106 under Blackwood: our ask after our one-level hearts, partner's letter third in
+// the auction, 17 points flat with the controls: six notrump at once. Rule 111.3 above the
+// five level: the cheapest bid in our suit. Rule R10.2: partner's five diamonds over our
+// clubs: the next unbid suit above it as a cue bid, an ask with the "Consult Manual" alert.
+TEST_F(DecideSlamBiddingTest, SixNotrumpCheapestBidAndCueBidUnderBlackwood) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        std::string_view current;
+        std::string_view savedA;
+        char highSuit;
+        int partnerAces;
+        std::string expected;
+        char askState;
+    };
+    const Case cases[] = {
+        {"our ask, flat with the controls", "AQ2.KQ32.KQ2.A32", "5dN", "1hS", 'h', 1, "6t", ' '},
+        {"partner's six clubs", "K.KQ2.KQ5432.K32", "6cN", "1dS", 'd', 3, "6d", ' '},
+        {"partner's five diamonds over our clubs", "K2.KQ2.K32.KQ432", "5dN", "1cS", 'c', 3,
+         "5h", '1'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start(c.hand, {.current = c.current, .lastCall = c.current, .lastBid = c.current,
+                       .savedA = c.savedA, .highSuit = c.highSuit, .stage = 6},
+              24, c.partnerAces);
+        g.nsBlackwood = 1;
+        g.alertConsultM = 1;
+        g.auctionLetters[3] = 'N';
+        g.auctionLetterPair[2] = 'S';
+        EXPECT_EQ(decide(), c.expected);
+        EXPECT_EQ(g.nsSlamAskState, c.askState);
+        EXPECT_EQ(g.callAlertFlags[kAlertConsultManual], c.askState == '1' ? 1 : 0);
+    }
+}
+
+// Rule 112.2 under Gerber: partner's clubs after his two notrump over their values, our ask
+// with ten points: six of a good six-card suit; with shortness the strain rules bid at the
+// cheapest level; else six notrump at once.
+TEST_F(DecideSlamBiddingTest, AfterPartnersClubsAndOurGerberAsk) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"six spades to the queen-ten", "QT5432.K2.K32.K2", "6c"},
+        {"a singleton", "KJ32.K32.K5432.2", "5c"},
+        {"flat", "KJ2.K32.K432.Q32", "6t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start(c.hand, {.current = "4dN", .lastCall = "4dN", .lastBid = "3cN", .savedA = "1sS",
+                       .savedD = "2tN", .highSuit = 'b', .stage = 6},
+              24, 1);
+        handPoints = 12;
+        preamble();
+        g.nsGerber = 1;
+        g.ewSideMarkF = 1;
+        g.auctionLetterPair[1] = 'S';
+        EXPECT_EQ(decide(), c.expected);
     }
 }
 
