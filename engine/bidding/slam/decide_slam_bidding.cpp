@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/bidding/slam/decide_slam_bidding_all_aces.h"
+#include "engine/bidding/slam/decide_slam_bidding_missing_aces.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_decision_context.h"
 #include "engine/core/auction_records.h"
@@ -215,5 +216,6 @@ void decideSlamBidding(Flag& decided) {
         slamRulesWithAllAces(ctx);
         return;
     }
-    // (the rules without every ace held between us, not built yet)
+    // An ace missing between us: the long-suit, king-ask and small-slam rules.
+    slamRulesWithoutAllAces(ctx);
 }

@@ -1,16 +1,18 @@
-// The slam decision with every ace held between us, rules 14 to 56: the grand slam with the
+// The slam decision with every ace held between us, rules 14 to 59: the grand slam with the
 // kings and the queen of trumps, the small slam after a jump shift or opposite a passed hand,
 // the stop in a six-level contract partner has reached, the six-level grand-slam try, six
-// notrump, the slams in a minor or in a long suit, the five-notrump king ask and the slam over
-// our notrump.
+// notrump, the slams in a minor or in a long suit, the five-notrump king ask, the slam over
+// our notrump, the answer to partner's Gerber step over it and the Gerber chain.
 #include "engine/bidding/slam/decide_slam_bidding_all_aces.h"
 
 #include <cstdint>
 
 #include "engine/bidding/framework/sequence_context.h"
+#include "engine/bidding/notrump_defence/defence_over_partners_notrump.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/slam_ask_state.h"
+#include "engine/bidding/slam/slam_hand_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -35,13 +37,6 @@ bool blackwood() {
 }
 bool gerber() {
     return ourConvention("myGerberF");
-}
-
-bool byActingSeat(char letter) {
-    return letter == sharedGlobal().actingLetter;
-}
-bool byPartner(char letter) {
-    return isSeatLetter(letter) && letter == partnerLetter();
 }
 
 // A singleton and a void, or two or more singletons.
@@ -272,8 +267,7 @@ bool isMinorOrNone(char h) {
     return isMinorLetter(h) || h == kNoStrain;
 }
 
-// Rules 27 to 36 (rule 28 waits for the test of the strong major raise). True when one of them
-// has made the call.
+// Rules 27 to 36. True when one of them has made the call.
 bool grandSlamAndTryRules(SlamDecisionContext& ctx) {
     AGlobal& g = sharedGlobal();
     const char h = ctx.topSuit;
@@ -288,7 +282,17 @@ bool grandSlamAndTryRules(SlamDecisionContext& ctx) {
         slamDecisionGrandSlam(ctx);
         return true;
     }
-    // (rule 28: the strong major raise shown by saved call A, forcingRaiseShown, not built yet)
+    // Rule 28. Stage 4 after our forcing raise of partner's one-level major, our own last
+    // bid, the queen second or third in trumps, a void or a singleton other than the ace, and
+    // the first doubleton headed by the ace: seven.
+    const char doubleton = doubletonSuitChar();
+    if (ctx.stage == 4 && isMajorLetter(h) && forcingRaiseShown() && ctx.bidLevel == '1' &&
+        isMajorLetter(ctx.bidStrain) && !theirSideFlagFBit() && byActingSeat(ctx.bidder) &&
+        (ctx.topCard(2) == kQueen || ctx.topCard(3) == kQueen) &&
+        voidOrSingletonNotAce() && isSuitLetter(doubleton) && cardOf(doubleton, 1) == kAce) {
+        slamDecisionGrandSlam(ctx);
+        return true;
+    }
     // Rule 29. A major agreed with its queen, two short suits and two kings besides any
     // singleton kings among them: seven, except after our strong two with a notrump fit.
     std::int32_t shortKings = 0;
@@ -601,6 +605,193 @@ bool overOurNotrumpRules(SlamDecisionContext& ctx) {
     return false;
 }
 
+// Rule 58's honour test of a suit: its first card is the king or the ace.
+bool kingOrAceFirst(char strain) {
+    return cardOf(strain, 1) >= kKing;
+}
+
+// Rule 58: the opponents' defence to our notrump decides between six of our long suit and
+// five clubs. Sets the level and the strain.
+void longSuitSlamOrFiveClubs(SlamDecisionContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const char ls = ctx.longStrain;
+    const char theirLevel = theirLastBid(kCallLevel);
+    const bool theyDoubled = ctx.theirBidder == 'D';
+    bool six = false;
+    const bool handFits =
+        ctx.stage == 3 && ctx.topSuit == kNoStrain && workRank(ctx.longIdx, 4) >= kTen &&
+        aceCount() >= 1 && kingFirstOrSecond(ctx.longIdx) &&
+        ((ourConvention("myT15_17") && g.bidderHcp > 15) ||
+         (ourConvention("myT16_18") && g.bidderHcp >= 15));
+    if (handFits) {
+        // Each case that finds its honour holding bids six; one that does not leaves the next
+        // case to try (a Brozel double is read by the first two).
+        const bool doubleShowsOneSuiter =
+            theyDoubled && (theirConvention("myBrozelF") || theirConvention("myD_O_N_TF"));
+        const bool theirSuitNamed =
+            (theirLevel == '3' && theirConvention("myNaturalF")) ||
+            (isSetLetter(theirLevel) && theirLevel >= '2' &&
+             (theirConvention("myBeckerF") || theirConvention("myLandyF") ||
+              theirConvention("myRpstraF"))) ||
+            (theyDoubled && theirConvention("myBrozelF"));
+        const char doubleton = doubletonSuitChar();
+        if (doubleShowsOneSuiter && isSuitLetter(doubleton) && kingOrAceFirst(doubleton) &&
+            isBalanced()) {
+            // Rule 58, first case: their double shows a one-suiter: the first doubleton guarded
+            // by the king or the ace and a balanced hand.
+            six = true;
+        } else if (theirSuitNamed && ls != ctx.theirStrain && inSuitRange(ctx.theirIdx) &&
+                   workRank(ctx.theirIdx, 1) >= kKing && isBalanced()) {
+            // Rule 58, second case: their suit is held by the king or the ace.
+            six = true;
+        } else if (isSetLetter(theirLevel) && theirLevel >= '2' &&
+                   theirConvention("myTransf_overF")) {
+            // Rule 58, third case: their bid below the two level gives five clubs; above it the
+            // suit their transfer shows, held by the king or the ace, gives six.
+            const std::int32_t shown = oppStrainCode();
+            six = shown != ctx.longIdx && workRank(shown, 1) >= kKing && isBalanced();
+        }
+    }
+    if (six) {
+        g.newBidLevel = '6';
+        ctx.strain = ls;
+    } else {
+        g.newBidLevel = '5';
+        ctx.strain = kClubLetter;
+    }
+}
+
+// Rule 57's strain for the slam: the long suit, notrump, or none.
+char gerberStepSlamStrain(const SlamDecisionContext& ctx) {
+    const char ls = ctx.longStrain;
+    const std::int32_t li = ctx.longIdx;
+    // Rule 57.1. The king second in a six-card major or any seven-card suit.
+    if (workRank(li, 2) == kKing && ((isMajorLetter(ls) && ctx.longLen >= 6) || ctx.longLen >= 7)) {
+        return ls;
+    }
+    // Rule 57.2. Partner's Gerber step over his notrump: a six-card minor with the ten fourth
+    // and shortness.
+    if (!byActingSeat(ctx.bidder) && workRank(li, 4) >= kTen && isMinorLetter(ls) &&
+        ctx.longLen == 6 && shortSomewhere()) {
+        return ls;
+    }
+    // Rule 57.3. A long minor or no long suit: none with a maximum holding a king and a queen
+    // without a void; notrump below the range's ceiling.
+    if (isMinorLetter(ls) || li == 0) {
+        static constexpr std::int32_t kAboveTop[3] = {21, 18, 17};
+        static constexpr std::int32_t kBelowCeiling[3] = {24, 21, 20};
+        if (kingCount() >= 1 && holdsAnyQueen() && !hasVoid() && hcpOverRange(kAboveTop)) {
+            return kNoStrain;
+        }
+        if (hcpBelowRange(kBelowCeiling)) return kNotrumpLetter;
+    }
+    return kNoStrain;
+}
+
+// Rule 57, after partner's four-level Gerber step over our notrump.
+void gerberStepOverOurNotrump(SlamDecisionContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    g.newBidLevel = '6';
+    ctx.strain = gerberStepSlamStrain(ctx);
+    if (ctx.strain != kNoStrain) {
+        // Rule 57.4. A void, three kings, a queen and a maximum: the grand slam.
+        static constexpr std::int32_t kGrandOver[3] = {18, 15, 14};
+        if (hasVoid() && kingCount() == 3 && holdsAnyQueen() && hcpOverRange(kGrandOver)) {
+            g.newBidLevel = '7';
+        }
+        g.slamSequenceDone = 1;
+        clearSlamAskState();
+        slamDecisionPlainBid(ctx);
+        return;
+    }
+    // Rule 57.5. Balanced with four kings, a queen and a maximum: seven notrump.
+    static constexpr std::int32_t kSevenNotrumpOver[3] = {24, 21, 20};
+    if (isBalanced() && kingCount() == 4 && holdsAnyQueen() && hcpOverRange(kSevenNotrumpOver)) {
+        g.newBidLevel = '7';
+        ctx.strain = kNotrumpLetter;
+        g.slamSequenceDone = 1;
+        clearSlamAskState();
+        slamDecisionPlainBid(ctx);
+        return;
+    }
+    // Rule 57.5, otherwise: rule 58 chooses by their defence, and the bid asks.
+    longSuitSlamOrFiveClubs(ctx);
+    setSlamAskStep1();
+    slamDecisionPlainBid(ctx);
+}
+
+// Rule 59's ask bid at `level` in `strain`.
+void gerberChainAsk(SlamDecisionContext& ctx, char level, char strain) {
+    sharedGlobal().newBidLevel = level;
+    ctx.strain = strain;
+    slamDecisionAskBid(ctx);
+}
+
+// Rules 59.1 to 59.7, the Gerber chain. True when one of them has made the call.
+bool gerberChainRules(SlamDecisionContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const bool none = ctx.topSuit == kNoStrain;
+    const bool asker = byActingSeat(g.auctionLetterPair[1]);
+    const bool twoOverOne = ourSideMadeTwoOverOne();
+    const bool flat = !hasVoid() && !hasSingleton();
+    const bool savedFThreeNotrump = ctx.savedFLevel == '3' && ctx.savedFStrain == kNotrumpLetter;
+    // Rule 59.1. Stage 6 after a two-over-one and our 3NT in saved call E, a seven-card suit
+    // and no queen: six of it.
+    if (ctx.stage == 6 && ctx.longLen >= 7 && none &&
+        ourSavedCallE(kCallStrain) == kNotrumpLetter && twoOverOne && !holdsAnyQueen()) {
+        gerberChainAsk(ctx, '6', ctx.longStrain);
+        return true;
+    }
+    // Rule 59.2. Stage 7, our Gerber ask over 3NT in saved call F after a two-over-one, no long
+    // suit, 19 points and no void: six notrump.
+    if (ctx.stage == 7 && ctx.longLen <= 5 && none && savedFThreeNotrump && asker &&
+        g.bidderHcp >= 19 && twoOverOne && !hasVoid()) {
+        gerberChainAsk(ctx, '6', kNotrumpLetter);
+        return true;
+    }
+    // Rule 59.3. Our strong two with a notrump fit over their values, at stage 4 opposite a
+    // passed partner, flat with 27 points at most: six notrump.
+    if (ctx.savedAStrain == kNotrumpLetter && losingTrickCount() >= 6 && theirSideFlagFBit() &&
+        isOurStrongTwoBid() && ctx.longLen <= 5 && none && ctx.stage == 4 &&
+        g.bidderHcp <= 27 && partnerIsPassedHand() && asker && flat) {
+        gerberChainAsk(ctx, '6', kNotrumpLetter);
+        return true;
+    }
+    // Rule 59.4. Stage 7 over 3NT in saved call F, a seven-card suit with the queen second or
+    // third, shortness and 16 together after a two-over-one: six of it.
+    if (ctx.longLen >= 7 && none && ctx.stage == 7 && savedFThreeNotrump && asker &&
+        g.combinedPoints >= 16 && byPartner(ctx.bidder) && twoOverOne && shortSomewhere() &&
+        (workRank(ctx.longIdx, 2) == kQueen || workRank(ctx.longIdx, 3) == kQueen)) {
+        gerberChainAsk(ctx, '6', ctx.longStrain);
+        return true;
+    }
+    // Rule 59.5. Stage 5 after a two-over-one and 3NT in saved call D, a long minor, flat,
+    // 16 points at most and no forcing notrump: six notrump.
+    if (ctx.stage == 5 && none && g.bidderHcp <= 16 && ctx.savedDLevel == '3' &&
+        ctx.savedDStrain == kNotrumpLetter && asker && isMinorLetter(ctx.longStrain) &&
+        twoOverOne && flat && !ourConvention("myForcing1NTF")) {
+        gerberChainAsk(ctx, '6', kNotrumpLetter);
+        return true;
+    }
+    // Rule 59.6. Stage 7, saved call D a one-level suit, flat with 22 points at most, no
+    // two-over-one, and the acting seat noted in the auction: six notrump.
+    if (ctx.stage == 7 && none && g.bidderHcp <= 22 && ctx.savedDStrain != kNotrumpLetter &&
+        asker && ctx.savedDLevel == '1' && flat && !twoOverOne &&
+        g.auctionCharD == g.actingLetter) {
+        gerberChainAsk(ctx, '6', kNotrumpLetter);
+        return true;
+    }
+    // Rule 59.7. Stage 4, saved call D four clubs over our 3NT in saved call A, partner's jump
+    // shift, 22 points at most: six notrump.
+    if (ctx.stage == 4 && ctx.longLen <= 6 && none && g.bidderHcp <= 22 && asker &&
+        ctx.savedDLevel == '4' && ctx.savedDStrain == kClubLetter && ctx.savedALevel == '3' &&
+        ctx.savedAStrain == kNotrumpLetter && partnerMadeJumpShift()) {
+        gerberChainAsk(ctx, '6', kNotrumpLetter);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool slamRulesWithAllAces(SlamDecisionContext& ctx) {
@@ -611,7 +802,15 @@ bool slamRulesWithAllAces(SlamDecisionContext& ctx) {
     if (kingAskAndLongSuitRules(ctx)) return true;
     // Rule 56. Our side's notrump bid.
     if (ctx.bidStrain == kNotrumpLetter && overOurNotrumpRules(ctx)) return true;
-    // (rules 57 to 59, partner's Gerber step over our notrump and the Gerber chain, not built
-    // yet)
-    return false;
+    // Rule 57. Partner's four-level Gerber step over our notrump: six or seven, or rule 58's
+    // choice by their defence.
+    if (ctx.bidStrain == kNotrumpLetter && ctx.lastLevel == '4') {
+        gerberStepOverOurNotrump(ctx);
+        return true;
+    }
+    // Rules 59.1 to 59.7. The Gerber chain.
+    if (gerber() && gerberChainRules(ctx)) return true;
+    // Rule 59.8. Six clubs with clubs agreed, else five clubs, as an ask.
+    gerberChainAsk(ctx, ctx.topSuit == kClubLetter ? '6' : '5', kClubLetter);
+    return true;
 }

@@ -30,6 +30,14 @@ bool SlamDecisionContext::bidByPartner() const {
     return isSeatLetter(bidder) && bidder == partnerLetter();
 }
 
+bool byActingSeat(char letter) {
+    return letter == sharedGlobal().actingLetter;
+}
+
+bool byPartner(char letter) {
+    return isSeatLetter(letter) && letter == partnerLetter();
+}
+
 void readSlamDecisionValues(SlamDecisionContext& ctx) {
     ctx.decided = 0;
     ctx.strain = kNoStrain;

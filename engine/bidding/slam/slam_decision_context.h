@@ -49,6 +49,10 @@ struct SlamDecisionContext {
     bool bidByPartner() const;
 };
 
+// The seat letter of a call record is the acting seat's, or partner's.
+bool byActingSeat(char letter);
+bool byPartner(char letter);
+
 // Clears the decided flag and reads the values of the turn for the acting seat's side.
 void readSlamDecisionValues(SlamDecisionContext& ctx);
 

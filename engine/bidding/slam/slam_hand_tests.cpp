@@ -1,10 +1,12 @@
 #include "engine/bidding/slam/slam_hand_tests.h"
 
 #include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/work_hand_cards.h"
 
@@ -62,4 +64,79 @@ bool holdsExtraAgreedSuitLength(std::int32_t n) {
     // 5. Another seat's last bid in another suit, the agreed suit shown twice before.
     return !lastInAgreed && last[kCallLetter] != acting && callAInAgreed && callDInAgreed &&
            length >= base + 1;
+}
+
+bool hasSlamControls() {
+    const std::int32_t aces = aceCount();
+    if (aces >= 3) return true;
+    if (aces != 2) return false;
+    std::int32_t controlled = 0;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        const Rank top = workRank(suit, 1);
+        if (top == kAce || (top == kKing && workRank(suit, 2) == kQueen)) ++controlled;
+    }
+    return controlled > 2;
+}
+
+bool hasWeakLongUnbidSuit() {
+    const AGlobal& g = sharedGlobal();
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (g.suitBidInAuction[suitIndexSHDC(suit)] != 0) continue;
+        if (workLength(suit) >= 4 && workRank(suit, 1) <= kJack) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The suit is headed by the king and the queen.
+bool kingQueenHeaded(Suit suit) {
+    return workRank(suit, 1) == kKing && workRank(suit, 2) == kQueen;
+}
+
+}  // namespace
+
+bool hasTwoKingQueenSuits() {
+    const std::int32_t agreed = ourHighestSuitBidIndex();
+    for (Suit side = kSpades; side <= kDiamonds; ++side) {
+        if (side == agreed || !kingQueenHeaded(side) || workLength(side) > 3) continue;
+        for (Suit other = kSpades; other <= kDiamonds; ++other) {
+            if (other != side && kingQueenHeaded(other) && workLength(other) == 2) return true;
+        }
+    }
+    return false;
+}
+
+bool forcingRaiseShown() {
+    const char level = ourSavedCallA(kCallLevel);
+    const char strain = ourSavedCallA(kCallStrain);
+    const bool jacoby = ourConvention("myJacoby2NT");
+    const bool limitRaise = ourConvention("myLmtRF");
+    if (level == '2' && strain == kNotrumpLetter && jacoby) return true;
+    if (level == '3' && strain == kNotrumpLetter && limitRaise && !jacoby) return true;
+    if (strain == ourLastBidCopy()[kCallStrain] && !limitRaise && !jacoby && level == '3') {
+        return ourSideMadeJumpBid();
+    }
+    return false;
+}
+
+bool voidOrSingletonNotAce() {
+    return hasVoid() || (hasSingleton() && cardOf(suitWithLength(1), 1) != kAce);
+}
+
+std::int32_t ourNotrumpRange() {
+    if (ourConvention("myT12_14")) return 0;
+    if (ourConvention("myT15_17")) return 1;
+    if (ourConvention("myT16_18")) return 2;
+    return -1;
+}
+
+bool hcpOverRange(const std::int32_t (&over)[3]) {
+    const std::int32_t range = ourNotrumpRange();
+    return range >= 0 && sharedGlobal().bidderHcp > over[range];
+}
+
+bool hcpBelowRange(const std::int32_t (&under)[3]) {
+    const std::int32_t range = ourNotrumpRange();
+    return range >= 0 && sharedGlobal().bidderHcp < under[range];
 }

@@ -14,3 +14,30 @@ bool hasLongSuitWithHonour();
 // n = 9 asks for four cards (five after some auctions), n = 10 for five (six). False unless
 // our side's last-bid record is at the one level.
 bool holdsExtraAgreedSuitLength(std::int32_t n);
+
+// Three or more aces; or exactly two aces and more than two suits headed by the ace or by the
+// king with the queen second.
+bool hasSlamControls();
+
+// Some suit the auction has not bid holds four or more cards headed by the jack or lower.
+bool hasWeakLongUnbidSuit();
+
+// Some suit other than the agreed one is headed by the king and queen with at most three
+// cards, and a different suit (the agreed one included) is exactly the king and queen.
+bool hasTwoKingQueenSuits();
+
+// Our first response showed a forcing major raise: 2NT under Jacoby, 3NT as a limit raise
+// without Jacoby, or, with neither, a jump to three of the suit of our last bid.
+bool forcingRaiseShown();
+
+// The hand has a void, or a singleton and its first singleton (spades, hearts, clubs,
+// diamonds) is not the ace.
+bool voidOrSingletonNotAce();
+
+// Our notrump range as an index into a table of three thresholds: 12-14, 15-17, 16-18; -1 when
+// no range is set.
+std::int32_t ourNotrumpRange();
+// The hand's high-card points are above (below) the threshold of our notrump range; false
+// without a range.
+bool hcpOverRange(const std::int32_t (&over)[3]);
+bool hcpBelowRange(const std::int32_t (&under)[3]);

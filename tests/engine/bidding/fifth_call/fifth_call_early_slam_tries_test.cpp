@@ -215,7 +215,8 @@ TEST_F(EarlySlamTriesTest, MichaelsFollowUpGoesToTheSlamDecision) {
     };
     const Row rows[] = {
         {"slam decision bids six", 1, 'S', "4tS", 2, "6h", 1},
-        {"slam decision makes no call", 1, 'S', "4tS", 1, "pass", 0},
+        // An ace missing: the slam decision's five-level bid (rule 111.3) in our hearts (R10.7).
+        {"slam decision bids five", 1, 'S', "4tS", 1, "5h", 1},
         {"partner the two-suiter", 1, 'N', "4tS", 2, "none", 0},
         {"not the Advanced level", 0, 'S', "4tS", 2, "none", 0},
         {"saved call D not 4NT", 1, 'S', "4dS", 2, "none", 0},

@@ -199,7 +199,8 @@ TEST_F(SeatMarkAndSlamTryRulesTest, PartnersDoubleInTheSlamConversation) {
     };
     const Case cases[] = {
         {"the slam decision bids six", 1, 2, "6h"},
-        {"the slam decision makes no call", 1, 1, "P"},
+        // An ace missing: the slam decision's five-level bid (rule 111.3) in our hearts (R10.7).
+        {"the slam decision bids five", 1, 1, "5h"},
         {"basic level: rule 45 passes", 0, 2, "P"},
     };
     for (const Case& c : cases) {

@@ -157,8 +157,10 @@ void partnerAsked(AGlobal& g) { g.nsSlamAskState = '1'; }
 TEST_F(SecondaryGameDoubleAndDetailTest, RunningSlamConversationTakesTheTurn) {
     const std::vector<std::string> theirThreeSpades = {"1h", "P", "2t", "P", "3d", "3s"};
     for (auto arrange : {askerToDecide, partnerAsked}) {
+        // The asker's decision, an ace missing: five diamonds (rule 111.3, R10.7).
+        const char* call = arrange == askerToDecide ? "5d" : "P";
         const Case c = {"K32.Q32.AQ432.32", 0, 18, theirThreeSpades, "3dN", "1hN", "3dN", "2tS",
-                        'd', "3sE", arrange, "P", false};
+                        'd', "3sE", arrange, call, false};
         check(c, secondaryGameDoubleAndDetailRules);
     }
 }

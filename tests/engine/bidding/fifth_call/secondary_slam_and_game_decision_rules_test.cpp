@@ -164,7 +164,7 @@ void askerToDecide(AGlobal& g) { g.nsSlamAskState = '0'; }
 // and ends the rule set.
 TEST_F(SecondarySlamAndGameDecisionTest, RunningSlamConversationTakesTheTurn) {
     const Case c = {"AKQ32.K32.A2.432", 17, 26, {"1s", "P", "3t", "P", "4s", "P"}, "4sN", "3tN",
-                    "4sN", "", 's', "", askerToDecide, "P", false};
+                    "4sN", "", 's', "", askerToDecide, "5s", false};  // rule 111.3, R10.7
     check(c, secondarySlamAndGameDecisionRules);
     EXPECT_TRUE(ended_);
     EXPECT_TRUE(decided_ != 0);

@@ -101,7 +101,8 @@ TEST_F(EighthCallSlamZoneTest, SlamDecisionAfterPartnersAnswerOverTheirCall) {
     };
     const Case cases[] = {
         {"Blackwood answered over their call", 'N', "4tS", 2, "6h"},
-        {"the decision makes no call", 'N', "4tS", 1, "none"},
+        // An ace missing: the five-level bid of rule 111.3 in our hearts (R10.7).
+        {"the decision bids five", 'N', "4tS", 1, "5h"},
         // Outside rule 1, rule 30 hands the game to the slam-ask dispatch: the same decision.
         {"answered without interference", ' ', "4tS", 2, "6h"},
         {"our first bid not the ask", 'N', "1hS", 2, "6h"},

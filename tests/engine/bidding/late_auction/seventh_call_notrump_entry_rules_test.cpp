@@ -69,8 +69,9 @@ TEST_F(SeventhCallNotrumpEntryTest, AnswerToOurAceAskOverTheirCallGoesToTheSlamD
         bool taken;
     };
     const Case cases[] = {
-        {"Blackwood answered over their call", 'N', "4tS", "5hN", false, "none", true},
-        {"Gerber answered over their call", 'N', "4cS", "5hN", true, "none", true},
+        // An ace missing, no suit agreed: the five-level bid (111.3) in our notrump (R11, step T).
+        {"Blackwood answered over their call", 'N', "4tS", "5hN", false, "5t", true},
+        {"Gerber answered over their call", 'N', "4cS", "5hN", true, "5t", true},
         {"Gerber not played", 'N', "4cS", "5hN", false, "P", false},
         {"answered without interference", ' ', "4tS", "5hN", false, "P", false},
         {"an opponent answered", 'E', "4tS", "5hN", false, "P", false},

@@ -28,7 +28,9 @@ TEST_F(DecideSlamBiddingTest, BlackwoodGrandOrSmallSlamByKings) {
         {"two kings, passed partner", "K2.KQ432.A32.A32", 2, 20, true, true, "6h"},
         {"two kings, 22 together", "K2.KQ432.A32.A32", 2, 22, true, true, "5t"},
         {"two kings, partner not passed", "K2.KQ432.A32.A32", 2, 20, false, true, "5t"},
-        {"no Blackwood", "K2.KQ432.A32.A32", 2, 20, true, false, "none"},
+        // Rule 59.8: no Blackwood and no Gerber: five clubs as an ask, raised past five
+        // diamonds.
+        {"no Blackwood", "K2.KQ432.A32.A32", 2, 20, true, false, "6c"},
         {"four kings, queen of trumps", "K2.KQ32.K32.K432", 4, 20, true, true, "7h"},
         {"four kings, no queen anywhere", "K2.KJ32.K32.K432", 4, 24, false, true, "5t"},
         {"27 together, K-Q, two singletons", "A.AKQ32.A65432.K", 1, 27, false, true, "7h"},
@@ -48,8 +50,8 @@ TEST_F(DecideSlamBiddingTest, BlackwoodGrandOrSmallSlamByKings) {
         EXPECT_EQ(decide(), c.expected);
         const bool called = c.expected != "none";
         EXPECT_EQ(decided, called ? 1 : 0);
-        // The slams end the conversation; the asks (rules 47 and 55) leave it at '1'.
-        const bool ask = c.expected == "5t" || c.expected == "7d";
+        // The slams end the conversation; the asks (rules 47, 55 and 59.8) leave it at '1'.
+        const bool ask = c.expected == "5t" || c.expected == "7d" || c.expected == "6c";
         EXPECT_EQ(g.nsSlamAskState, !called ? '0' : (ask ? '1' : ' '));
     }
 }
@@ -71,7 +73,8 @@ TEST_F(DecideSlamBiddingTest, GrandSlamInTheLongSuitOverPartnersNotrump) {
         {"two low singletons", "AKJ5432.K432.5.4", 3, 16, false, "7s"},
         {"15 together", "AKJ5432.K432.5.4", 3, 15, false, "6s"},
         {"14 together with 15-17", "AKJ5432.K432.5.4", 3, 14, true, "7s"},
-        {"a singleton king", "AKJ5432.A432.K.4", 2, 20, false, "none"},
+        // Rule 59.8: five clubs as an ask, raised past five diamonds.
+        {"a singleton king", "AKJ5432.A432.K.4", 2, 20, false, "6c"},
         {"one short suit", "AKJ5432.K432.54.", 3, 20, false, "6s"},
     };
     for (const Case& c : cases) {
@@ -128,7 +131,8 @@ TEST_F(DecideSlamBiddingTest, OverPartnersSixLevelCall) {
     const Case cases[] = {
         {"three kings", "K2.QJ432.K32.K32", "6hN", "7h"},
         {"two kings, his six in our suit", "K2.QJ432.K32.Q32", "6hN", "P"},
-        {"two kings, his six in diamonds", "K2.QJ432.K32.Q32", "6dN", "none"},
+        // Rule 59.8's five clubs, raised past his six diamonds.
+        {"two kings, his six in diamonds", "K2.QJ432.K32.Q32", "6dN", "7c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -136,8 +140,8 @@ TEST_F(DecideSlamBiddingTest, OverPartnersSixLevelCall) {
                        .savedD = "2cS", .highSuit = 'h', .stage = 6},
               24, 4);
         EXPECT_EQ(decide(), c.expected);
-        const bool called = c.expected != "none";
-        EXPECT_EQ(g.slamSequenceDone, called ? 1 : 0);
+        const bool ended = c.expected == "7h" || c.expected == "P";
+        EXPECT_EQ(g.slamSequenceDone, ended ? 1 : 0);
     }
 }
 
@@ -155,9 +159,10 @@ TEST_F(DecideSlamBiddingTest, StageFourSlamAfterOurThreeNotrump) {
     };
     const Case cases[] = {
         {"hearts agreed, no queen", "A2.AJ32.A5432.32", "4hS", 'h', "6h"},
-        {"hearts agreed, the queen", "A2.AQ32.A5432.32", "4hS", 'h', "none"},
+        // Rule 59.8: five clubs as an ask, raised past five diamonds.
+        {"hearts agreed, the queen", "A2.AQ32.A5432.32", "4hS", 'h', "6c"},
         {"none agreed, our diamonds", "A2.A32.AJ5432.32", "4dS", 'b', "6d"},
-        {"none agreed, queen in the long suit", "A2.A32.AQ5432.32", "4dS", 'b', "none"},
+        {"none agreed, queen in the long suit", "A2.A32.AQ5432.32", "4dS", 'b', "6c"},
         {"none agreed, our last bid notrump", "A2.A32.AJ5432.32", "4tS", 'b', "6d"},
     };
     for (const Case& c : cases) {
@@ -300,8 +305,9 @@ TEST_F(DecideSlamBiddingTest, OverOurSidesNotrump) {
     const Case cases[] = {
         {"partner's six notrump", "AK32.KQJ.K32.A32", "6tN", false, "P"},
         {"three kings, a queen, 20 points", "AK32.KQJ.K32.A32", "1tN", false, "7t"},
-        {"the same with Acol", "AK32.KQJ.K32.A32", "1tN", true, "none"},
-        {"two kings", "AK32.QJ2.KQ2.AQ2", "1tN", false, "none"},
+        // Rule 59.8: five clubs as an ask.
+        {"the same with Acol", "AK32.KQJ.K32.A32", "1tN", true, "5c"},
+        {"two kings", "AK32.QJ2.KQ2.AQ2", "1tN", false, "5c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -319,6 +325,132 @@ TEST_F(DecideSlamBiddingTest, OverOurSidesNotrump) {
         if (c.expected == "7t") {
             EXPECT_EQ(g.nsSlamAskState, '1');
         }
+    }
+}
+
+// Rule 28 under Blackwood at stage 4 after our Jacoby 2NT raise (saved call A) and our one-level
+// spades: the queen second in spades, a low singleton and the ace doubleton: seven; without
+// Jacoby no forcing raise is shown and rule 50 asks for kings with five notrump.
+TEST_F(DecideSlamBiddingTest, GrandSlamAfterOurForcingMajorRaise) {
+    struct Case {
+        std::string_view why;
+        bool jacoby;
+        std::string expected;
+    };
+    const Case cases[] = {{"Jacoby 2NT", true, "7s"}, {"no Jacoby", false, "5t"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start("KQ32.A2.5.AJ5432", {.current = "5dN", .lastCall = "5dN", .lastBid = "1sS",
+                                   .savedA = "2tS", .highSuit = 's', .stage = 4},
+              24, 2);
+        g.nsBlackwood = 1;
+        g.nsJacoby2NT = c.jacoby ? 1 : 0;
+        EXPECT_EQ(decide(), c.expected);
+    }
+}
+
+// Rules 57 and 58 after partner's four-club Gerber step over our 1NT (15-17) with no suit
+// agreed: six notrump below the range's ceiling (57.3); six of a six-card major with the king
+// second (57.1), seven with a void, three kings and a queen (57.4); seven notrump balanced with
+// four kings and 22 points (57.5); with a maximum otherwise the opponents' defence decides
+// (58): six of our diamonds over their natural three hearts held by the king, five clubs
+// without their natural defence or with a weak fourth diamond. Rule 56.1 bids the long suit
+// first with 16 points.
+TEST_F(DecideSlamBiddingTest, OverPartnersGerberStepAfterOurNotrump) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        int partnerAces;
+        int handPoints;
+        bool theirNatural;
+        std::string expected;
+        char askState;
+    };
+    const Case cases[] = {
+        {"17 points, flat", "AK2.K32.QJ32.A32", 2, 17, false, "6t", ' '},
+        {"six spades, king second", "AK5432.Q2.A32.K2", 2, 18, false, "6s", ' '},
+        {"the same with 16 points", "AK5432.Q2.A32.K2", 2, 16, false, "6s", '1'},
+        {"seven spades, a void", "AK65432.KQ2.KQ2.", 3, 19, false, "7s", ' '},
+        {"four kings, 24 points", "AK2.AKQ.KQ32.K32", 2, 24, false, "7t", ' '},
+        {"maximum, their natural 3h", "A2.KQ2.KQJT2.A32", 2, 19, true, "6d", '1'},
+        {"maximum, no natural defence", "A2.KQ2.KQJT2.A32", 2, 19, false, "5c", '1'},
+        {"maximum, weak fourth diamond", "A2.KQ2.KQJ52.A32", 2, 19, true, "5c", '1'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start(c.hand, {.current = "4cN", .lastCall = "4cN", .lastBid = "1tS", .savedA = "1tS",
+                       .stage = 3},
+              24, c.partnerAces);
+        theirCalls("3hE", "");
+        handPoints = c.handPoints;
+        preamble();
+        g.nsT15To17 = 1;
+        g.ewNatural = c.theirNatural ? 1 : 0;
+        EXPECT_EQ(decide(), c.expected);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.nsSlamAskState, c.askState);
+    }
+}
+
+// Rule 58 over their Brozel double of our 1NT (15-17), a flat maximum with the diamonds long:
+// with no doubleton the first case finds nothing, and the second case reads their suit (hearts)
+// held by the king: six diamonds; without that king, five clubs.
+TEST_F(DecideSlamBiddingTest, OverTheirBrozelDoubleEachDefenceCaseIsTried) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"no doubleton, their hearts held by the king", "A32.KQ2.KQJT.A32", "6d"},
+        {"no doubleton, their hearts without an honour", "AQ2.432.KQJT.AK2", "5c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start(c.hand, {.current = "4cN", .lastCall = "4cN", .lastBid = "1tS", .savedA = "1tS",
+                       .stage = 3},
+              24, 2);
+        theirCalls("2hD", "");
+        handPoints = 19;
+        preamble();
+        g.nsT15To17 = 1;
+        g.ewBrozel = 1;
+        EXPECT_EQ(decide(), c.expected);
+        EXPECT_EQ(g.nsSlamAskState, '1');
+    }
+}
+
+// Rule 59 under Gerber: at stage 5 after a two-over-one and partner's 3NT in saved call D, a
+// long minor, flat with 16 points: six notrump (59.5); otherwise, and with neither Blackwood
+// nor Gerber, six clubs with clubs agreed, else five clubs, as an ask (59.8).
+TEST_F(DecideSlamBiddingTest, GerberChainAndItsLastStep) {
+    struct Case {
+        std::string_view why;
+        bool gerber;
+        bool twoOverOne;
+        char highSuit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"two-over-one, flat", true, true, 'b', "6t"},
+        {"no two-over-one", true, false, 'b', "5c"},
+        {"clubs agreed", true, false, 'c', "6c"},
+        {"clubs agreed, no Gerber", false, true, 'c', "6c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start("A32.K32.A2.KJ432", {.current = "4dN", .lastCall = "4dN", .lastBid = "4dN",
+                                   .savedA = "2cS", .savedD = "3tN", .highSuit = c.highSuit,
+                                   .stage = 5},
+              24, 2);
+        handPoints = 16;
+        preamble();
+        g.auctionLetterPair[1] = 'S';
+        g.nsGerber = c.gerber ? 1 : 0;
+        g.sideFlagH[1] = c.twoOverOne ? 1 : 0;
+        EXPECT_EQ(decide(), c.expected);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.nsSlamAskState, '1');
     }
 }
 

@@ -22,10 +22,13 @@ TEST_F(DecideSlamBiddingTest, SixOfOurSuitOverTheirControlledCueBid) {
     };
     const Case cases[] = {
         {"ace second in their suit", "A2.KQJ432.A32.K2", '5', false, 2, "6h"},
-        {"bare ace in their suit", "A.KQJ432.A432.K2", '5', false, 2, "none"},
-        {"an ace missing", "A2.KQJ432.A32.K2", '5', false, 1, "none"},
-        {"Roman Key Card played", "A2.KQJ432.A32.K2", '5', true, 2, "none"},
-        {"the auction past five", "A2.KQJ432.A32.K2", '6', false, 2, "none"},
+        // Otherwise, with every ace, no Blackwood and no Gerber, rule 59.8's five clubs as an
+        // ask, raised past their diamonds.
+        {"bare ace in their suit", "A.KQJ432.A432.K2", '5', false, 2, "6c"},
+        // An ace missing: four hearts (112.5, R10.7), placed above their 5D.
+        {"an ace missing", "A2.KQJ432.A32.K2", '5', false, 1, "6h"},
+        {"Roman Key Card played", "A2.KQJ432.A32.K2", '5', true, 2, "6c"},
+        {"the auction past five", "A2.KQJ432.A32.K2", '6', false, 2, "7c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -37,10 +40,13 @@ TEST_F(DecideSlamBiddingTest, SixOfOurSuitOverTheirControlledCueBid) {
         g.auctionFlagG = 1;
         g.nsRkc = c.rkc ? 1 : 0;
         EXPECT_EQ(decide(), c.expected);
-        if (c.expected != "none") {
+        if (c.expected == "6h") {
             EXPECT_EQ(decided, 1);
             EXPECT_EQ(g.slamSequenceDone, 1);
             EXPECT_EQ(g.nsSlamAskState, ' ');
+        } else if (c.expected != "none") {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.nsSlamAskState, '1');
         } else {
             EXPECT_EQ(decided, 0);
         }
@@ -55,7 +61,8 @@ TEST_F(DecideSlamBiddingTest, SixSpadesOverOurNotrumpNeedsSpades) {
         int partnerAces;
         std::string expected;
     };
-    const Case cases[] = {{'s', 1, "6s"}, {'h', 1, "none"}, {'s', 0, "none"}};
+    // Otherwise four of our suit (112.5, R10.7), placed above 4S.
+    const Case cases[] = {{'s', 1, "6s"}, {'h', 1, "5h"}, {'s', 0, "5s"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.highSuit) + std::to_string(c.partnerAces));
         start("KQ32.AQ2.A32.K32", {.current = "4sN", .lastCall = "4sN", .lastBid = "3tS",
@@ -114,8 +121,10 @@ TEST_F(DecideSlamBiddingTest, AdvancedStageFourSlamWithASingleton) {
     const Case cases[] = {
         {"singleton two", "A432.AK432.2.A32", 'h', 0, "6h"},
         {"no suit named, four hearts", "A432.AK32.2.A432", 'b', 0, "6h"},
-        {"singleton ace", "K432.AK432.A.A32", 'h', 0, "none"},
-        {"an ace from partner", "A432.AK432.2.A32", 'h', 1, "none"},
+        // Rule 72: partner's bid, three aces between us, 22 together and shortness: six.
+        {"singleton ace", "K432.AK432.A.A32", 'h', 0, "6h"},
+        // Rule 59.8: every ace between us, no Blackwood and no Gerber: five clubs as an ask.
+        {"an ace from partner", "A432.AK432.2.A32", 'h', 1, "5c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -124,7 +133,7 @@ TEST_F(DecideSlamBiddingTest, AdvancedStageFourSlamWithASingleton) {
               28, c.partnerAces);
         g.levelAdvanced = 1;
         EXPECT_EQ(decide(), c.expected);
-        if (c.expected != "none") {
+        if (c.expected == "6h") {
             EXPECT_EQ(ourHighestSuitBid(), 'h');
         }
     }
@@ -144,12 +153,13 @@ TEST_F(DecideSlamBiddingTest, SlamAfterOneNotrumpAndStayman) {
     };
     const Case cases[] = {
         {"21 with 15-17", "AQ32.J432.AK2.AK", "15", 0, "6t", '1'},
-        {"21 with 12-14", "AQ32.J432.AK2.AK", "12", 0, "none", '0'},
+        // Otherwise four hearts (112.5, R10.7), ending the conversation.
+        {"21 with 12-14", "AQ32.J432.AK2.AK", "12", 0, "4h", ' '},
         {"18 with 16-18", "AQ32.J432.AK2.KJ", "16", 0, "6t", '1'},
-        {"18 with 15-17", "AQ32.J432.AK2.KJ", "15", 0, "none", '0'},
+        {"18 with 15-17", "AQ32.J432.AK2.KJ", "15", 0, "4h", ' '},
         {"22 in any range", "AQ32.Q432.AK2.AK", "12", 0, "6t", '1'},
-        {"25 with king-queen of hearts", "AQ32.KQ32.AK2.AK", "12", 0, "none", '0'},
-        {"five hearts", "AQ3.J5432.AK2.AK", "15", 0, "none", '0'},
+        {"25 with king-queen of hearts", "AQ32.KQ32.AK2.AK", "12", 0, "4h", ' '},
+        {"five hearts", "AQ3.J5432.AK2.AK", "15", 0, "4h", ' '},
         {"shortness and three aces", "AQ32.KJ32.A432.2", "15", 1, "6h", ' '},
     };
     for (const Case& c : cases) {
@@ -177,8 +187,9 @@ TEST_F(DecideSlamBiddingTest, LongMajorWithTheOtherMajorStopped) {
     };
     const Case cases[] = {
         {"spades stopped, 1NT shown", "A2.AKQ65432.2.32", "1tS", "6h"},
-        {"spades not stopped", "32.AKQ65432.2.A2", "1tS", "none"},
-        {"no notrump shown", "A2.AKQ65432.2.32", "2tS", "none"},
+        // Otherwise four hearts (112.5, R10.7).
+        {"spades not stopped", "32.AKQ65432.2.A2", "1tS", "4h"},
+        {"no notrump shown", "A2.AKQ65432.2.32", "2tS", "4h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -205,8 +216,9 @@ TEST_F(DecideSlamBiddingTest, BlackwoodAtStageThree) {
         {"every ace, two kings, the queen", "AK2.KQJ2.A5432.2", true, 19, 2, "7h"},
         {"every ace, 18 together", "AK2.KQJ2.A5432.2", true, 18, 2, "6h"},
         {"every ace, no queen of trumps", "AK2.AKJ2.65432.2", true, 19, 2, "6h"},
-        {"Blackwood not played", "A32.KQJ2.A5432.2", false, 16, 1, "none"},
-        {"trumps headed K-Q-10", "A32.KQT2.A5432.2", true, 16, 1, "none"},
+        // Otherwise four hearts without Blackwood (112.5), five with it (111.3), by R10.7.
+        {"Blackwood not played", "A32.KQJ2.A5432.2", false, 16, 1, "4h"},
+        {"trumps headed K-Q-10", "A32.KQT2.A5432.2", true, 16, 1, "5h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -253,7 +265,8 @@ TEST_F(DecideSlamBiddingTest, SixAfterTheFourLevelCall) {
         std::string_view hand;
         std::string expected;
     };
-    const Case cases[] = {{"AQ432.K2.A32.K32", "6s"}, {"AJ432.K2.A32.K32", "none"}};
+    // Otherwise four spades (112.5, R10.7), placed above the current call.
+    const Case cases[] = {{"AQ432.K2.A32.K32", "6s"}, {"AJ432.K2.A32.K32", "6s"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         start(c.hand, {.current = "5dN", .lastCall = "5dN", .lastBid = "5dN", .savedA = "1sS",
