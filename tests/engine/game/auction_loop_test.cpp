@@ -660,13 +660,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North asks for aces over South's 3d and South's answer stands",
          "N:A.AK86.Q7653.AJ9 T853.T2.A2.KT543 K42.753.JT94.Q72 QJ976.QJ94.K8.86", kWest, false,
          false, {"P", "3d", "5c"}, "P 1d P P 1s 2h 2s 3d P 4t P 5c P P P", "5c", kSouth},
-        // East's 3d pre-empt, South's 3NT over it and West's 4NT, answered 5c: West's fourth
-        // call goes on to the spade slam, and North never calls in West's place. East's fifth
-        // call reaches the fallback rules' recorded-suit run: with two spades against seven
-        // diamonds it bids his recorded diamonds at the held level, 7d.
-        {"West bids 6s after East's 5c answer to his 4NT over South's 3NT, East 7d",
+        // East's 3d pre-empt, South's 3NT over it and West's 4NT, answered 5c (no ace): at
+        // West's fourth call the slam conversation takes the turn (R2) and the slam decision,
+        // two aces missing, signs off at the five level in East's diamonds (rules 111.3 and
+        // R10.7); North never calls in West's place. East's fourth call finds the side's
+        // conversation still open and its decision bids on to 6d.
+        {"West signs off in 5d after East's 5c answer to his 4NT over South's 3NT, East 6d",
          "N:T762.A865.7.A763 84.Q4.KQJ8652.JT 93.JT73.T943.Q54 AKQJ5.K92.A.K982", kEast, false,
-         false, {"3t", "P", "P"}, "3d 3t 4t P 5c P 6s P 7d P P P", "7d", kEast},
+         false, {"3t", "P", "P"}, "3d 3t 4t P 5c P 5d P 6d P P P", "6d", kEast},
         // South redoubles West's double of his 4c: West's rule for doubling a contract short of
         // tricks finds it redoubled and makes no double the auction does not allow.
         {"West passes South's redoubled 4c",

@@ -40,13 +40,17 @@ TEST_F(FourthCallAfterSuitBidTest, SolidSevenCardSuitBidsSlam) {
         {"AKQJ987..AK32.54", 0, '0', "6s"},
         {"AKQJ987..AK32.54", 2, '0', "7s"},
         {"AKQJ987..AK32.54", 0, ' ', "none"},
-        {"AKQT987..AK32.54", 0, '0', "none"},  // the fourth card must be the jack
+        {"AKQT987..AK32.54", 0, '0', "none"},  // the fourth card must be the jack (their
+                                               // side's conversation: ours stays closed)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);
         reach(std::string("- - ") + row.hand + " -", kNorth, kQuietAuction, [&] {
             g.acesShownA = row.acesShown;
-            g.nsSlamAskState = row.slamState;
+            // R1 reads either side's state; for the row that R1 declines, only theirs is
+            // open, so that R2 (our own conversation) does not take the turn either.
+            const bool declined = std::string(row.call) == "none";
+            g.nsSlamAskState = declined ? ' ' : row.slamState;
             g.ewSlamAskState = row.slamState;
         });
         if (std::string(row.call) == "none") {
