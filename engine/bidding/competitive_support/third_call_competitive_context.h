@@ -106,3 +106,17 @@ bool jumpRebidNotrumpRange();
 // double, game or slam in partner's suit, the penalty double of a high overcall, and the strong
 // rebids of a long minor.
 void competitiveStrongRebidRules(CompetitiveThirdCall& c);
+
+// The branch after the strong rebids: the long-suit branch for a six-card or longer suit with
+// the values to compete high, else rules 39a to 39d (the new suit after partner's notrump, the
+// jump after our double, and two passes).
+void competitiveBranchRules(CompetitiveThirdCall& c);
+
+// Rule 40: a hand of 16 to 18 points with four cards in partner's suit at the one or two
+// level: Blackwood with shortness, the take-out answer, game in our major, the jump raises and
+// jump shifts, notrump by the range and the splinter.
+void competitiveFitRule(CompetitiveThirdCall& c);
+
+// The closing rule: with six or more cards in partner's suit and 17 combined points, a cue bid,
+// an unbid suit, Blackwood or partner's suit at a level by the strength.
+void competitiveClosingRule(CompetitiveThirdCall& c);

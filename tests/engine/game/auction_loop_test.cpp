@@ -671,9 +671,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // South redoubles East's double of his 4h: East's double of their four-level contract
         // with the trumps to beat it is not open to him over the redouble, and he passes (over
         // 1s, North's 5h is doubled and redoubled instead).
+        // East, with four clubs and 16 points, raises West's 2c over North's 2s (the
+        // invitational fit rule of the competitive third call, step 8 after the take-out
+        // answer names clubs).
         {"East passes South's redoubled 4h over 1d",
          "N:AKQT3.QJT.T6.762 7.A986.AQJ9.AJT4 J8652.542.K7542. 94.K73.83.KQ9853", kEast, false,
-         true, {"X", "4h", "X"}, "1d Db 2c 2s P 4h P P Db RD P P P", "4hxx", kSouth},
+         true, {"X", "4h", "X"}, "1d Db 2c 2s 3c 4h P P Db RD P P P", "4hxx", kSouth},
         {"East doubles North's 5h over 1s, and South redoubles",
          "N:T3.Q83.A.QT96532 AKQ62.AT64.T9.K7 J8754.K752.K764. 9.J9.QJ8532.AJ84", kEast, false,
          true, {"X", "4h", "X"}, "1s Db 2d 3c P 4h P 5h Db RD P P P", "5hxx", kSouth},

@@ -21,6 +21,17 @@ protected:
         actAs(kNorth);
     }
 
+    // The same with the auction as a table column.
+    void layCalls(const char* north, const std::vector<std::string_view>& texts) {
+        newBoard(kNorth, std::string("N:") + north + " - - -");
+        Seat seat = kNorth;
+        for (std::string_view text : texts) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        actAs(kNorth);
+    }
+
     // The call North makes with the strength given: "no single call" unless exactly one call
     // was recorded.
     std::string northRebids(std::int32_t hcp, std::int32_t points, std::int32_t combined,
@@ -280,6 +291,76 @@ TEST_F(ThirdCallCompetitiveRulesTest, StrongLongMinorWithNoSideSuitToShow) {
     lay("32.2.AKQJ65432.2", {"1d", "P", "1s", "P"});
     setCall(g.nsSavedCallA, "1sS");
     EXPECT_EQ(northRebids(17, 19, 22), "3d");
+}
+
+// The long-suit branch with a six-card suit over their bid. After 1D - (2C) - P - (P) a suit
+// headed by the four top honours with 19 points jumps in diamonds (step 9): to three with 16
+// high-card points, to four with fewer; with 16 combined the branch is not taken and rule 39b
+// jumps two levels in the long suit instead. Spades over their two clubs jump to game (step 9),
+// and after partner's raise and their three clubs four spades is bid at once (step 5.2).
+TEST_F(ThirdCallCompetitiveRulesTest, LongSuitBranch) {
+    struct Row {
+        const char* why;
+        const char* north;
+        std::vector<std::string_view> auction;  // from North
+        char agreed;
+        std::int32_t hcp;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {"diamonds, 16 hcp: three", "32.A2.AKQJ32.K32", {"1d", "2c", "P", "P"}, 'd', 16, 19,
+         "3d"},
+        {"diamonds, 15 hcp: four", "32.A2.AKQJ32.K32", {"1d", "2c", "P", "P"}, 'd', 15, 19, "4d"},
+        {"16 combined: rule 39b", "32.A2.AKQJ32.K32", {"1d", "2c", "P", "P"}, 'd', 16, 16, "4d"},
+        {"spades over two clubs: game", "AKQJ32.A2.K32.32", {"1s", "2c", "P", "P"}, 's', 17, 19,
+         "4s"},
+        {"spades after the raise over three clubs", "AKJ432.A2.K32.32", {"1s", "2c", "2s", "3c"},
+         's', 15, 22, "4s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        layCalls(row.north, row.auction);
+        raiseOurHighestSuitBid(row.agreed);
+        EXPECT_EQ(northRebids(row.hcp, 19, row.combined), row.call);
+    }
+}
+
+// Rule 40 and the closing rule in uncontested auctions (and one with their overcall), each
+// where the earlier rules leave the call open.
+TEST_F(ThirdCallCompetitiveRulesTest, FitAndClosingRules) {
+    struct Row {
+        const char* why;
+        const char* north;
+        std::vector<std::string_view> auction;  // from North
+        char agreed;
+        std::int32_t hcp;
+        std::int32_t points;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        // Rule 40 with four spades opposite partner's one spade: the take-out answer names
+        // spades and step A jumps (partner's suit is not our last bid's, nobody has bid).
+        {"rule 40: the jump raise", "AQ32.K2.AKJ32.32", {"1d", "P", "1s", "P"}, 'd', 16, 17, 23,
+         "3s"},
+        // Rule 40 step 6.4.3 over their one heart: the jump raise of partner's spades.
+        {"rule 40: the jump raise over their overcall", "AQ32.K2.AKJ32.32",
+         {"1d", "1h", "1s", "P"}, 'd', 16, 17, 23, "3s"},
+        // Rule 40 after partner's two hearts: step A jumps to four.
+        {"rule 40: four hearts", "2.AQ32.AKJ32.Q32", {"1d", "P", "2h", "P"}, 'd', 16, 17, 23,
+         "4h"},
+        // The closing rule: six spades after partner's limit raise with 22 combined: partner's
+        // suit at the cheapest level, game.
+        {"closing rule: game", "AKJ432.A2.K32.32", {"1s", "P", "3s", "P"}, 's', 15, 15, 22,
+         "4s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        layCalls(row.north, row.auction);
+        raiseOurHighestSuitBid(row.agreed);
+        EXPECT_EQ(northRebids(row.hcp, row.points, row.combined), row.call);
+    }
 }
 
 }  // namespace
