@@ -107,6 +107,11 @@ bool jumpRebidNotrumpRange();
 // rebids of a long minor.
 void competitiveStrongRebidRules(CompetitiveThirdCall& c);
 
+// Rules 37 and 38: a hand of 19 points or more while the opponents have not come in over us
+// (the strain, then its level by the stoppers, the long suit and the shape), and the help-suit
+// game try with two minimum continuations.
+void competitiveStrongHandRules(CompetitiveThirdCall& c);
+
 // The branch after the strong rebids: the long-suit branch for a six-card or longer suit with
 // the values to compete high, else rules 39a to 39d (the new suit after partner's notrump, the
 // jump after our double, and two passes).

@@ -92,6 +92,7 @@ void thirdCallCompetitiveRules(std::int32_t shown, std::int32_t stoppedSum, Flag
     if (c.open()) competitiveLongSuitAndGameRules(c);
     if (c.open()) competitiveLongSuitMinimumRules(c);
     if (c.open()) competitiveStrongRebidRules(c);
+    if (c.open()) competitiveStrongHandRules(c);
     // The long-suit branch, or the answers after partner's notrump or our double.
     if (c.open()) competitiveBranchRules(c);
     if (c.open()) competitiveFitRule(c);

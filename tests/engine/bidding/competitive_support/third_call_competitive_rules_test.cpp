@@ -326,6 +326,37 @@ TEST_F(ThirdCallCompetitiveRulesTest, LongSuitBranch) {
     }
 }
 
+// Rules 37 and 38 in uncontested auctions, each where the earlier rules leave the call open.
+TEST_F(ThirdCallCompetitiveRulesTest, StrongHandAndHelpSuitRules) {
+    struct Row {
+        const char* why;
+        const char* north;
+        std::vector<std::string_view> auction;  // from North
+        char agreed;
+        std::int32_t hcp;
+        std::int32_t points;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        // Rule 37: no suit of ours agreed, 19 high-card points: the longest unnamed suit
+        // (hearts) is chosen and jump-shifted, game-forcing (steps 3 and 16).
+        {"rule 37: the jump shift", "A2.KQ2.AKQJ32.32", {"1d", "P", "1s", "P"}, 'b', 19, 20, 24,
+         "3h"},
+        // Rule 38.2: partner's five-card major with 17 points: a jump raise with 18 combined,
+        // game with 23.
+        {"rule 38.2: the jump raise", "K2.AQJ32.K32.Q32", {"1c", "P", "1h", "P"}, 'b', 15, 17, 18,
+         "3h"},
+        {"rule 38.2: game", "K2.AQJ32.K32.Q32", {"1c", "P", "1h", "P"}, 'b', 15, 17, 23, "4h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        layCalls(row.north, row.auction);
+        raiseOurHighestSuitBid(row.agreed);
+        EXPECT_EQ(northRebids(row.hcp, row.points, row.combined), row.call);
+    }
+}
+
 // Rule 40 and the closing rule in uncontested auctions (and one with their overcall), each
 // where the earlier rules leave the call open.
 TEST_F(ThirdCallCompetitiveRulesTest, FitAndClosingRules) {
