@@ -122,6 +122,10 @@ void competitiveBranchRules(CompetitiveThirdCall& c);
 // jump shifts, notrump by the range and the splinter.
 void competitiveFitRule(CompetitiveThirdCall& c);
 
+// Rules 41 and 42: six of partner's major over their high pre-empt, and the rebid after their
+// bid interrupts our game force.
+void competitiveGameForceRules(CompetitiveThirdCall& c);
+
 // The closing rule: with six or more cards in partner's suit and 17 combined points, a cue bid,
 // an unbid suit, Blackwood or partner's suit at a level by the strength.
 void competitiveClosingRule(CompetitiveThirdCall& c);

@@ -96,6 +96,8 @@ void thirdCallCompetitiveRules(std::int32_t shown, std::int32_t stoppedSum, Flag
     // The long-suit branch, or the answers after partner's notrump or our double.
     if (c.open()) competitiveBranchRules(c);
     if (c.open()) competitiveFitRule(c);
+    // Six of partner's major, and the rebid after our game force.
+    if (c.open()) competitiveGameForceRules(c);
     // The closing rule with a long fit for partner.
     if (c.open()) competitiveClosingRule(c);
     if (handled) return;

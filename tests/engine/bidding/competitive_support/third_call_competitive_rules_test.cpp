@@ -357,6 +357,29 @@ TEST_F(ThirdCallCompetitiveRulesTest, StrongHandAndHelpSuitRules) {
     }
 }
 
+// Rule 42: after our game force their three-level bid interrupts; with no suit of the side
+// agreed North bids partner's suit with four cards, else a five-card unbid suit above their
+// bid, else its own suit, at the cheapest level.
+TEST_F(ThirdCallCompetitiveRulesTest, RebidAfterOurGameForce) {
+    struct Row {
+        const char* why;
+        const char* north;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {"four hearts: partner's suit", "A2.KQ32.AKJ32.32", "4h"},
+        {"two hearts: our diamonds again", "A2.K2.AKJ432.432", "4d"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        layCalls(row.north, {"1d", "P", "2h", "3s"});
+        g.ewBidRuleMark = 1;
+        g.sideSeatLetterMark[2] = 'E';
+        setOurSideGameForcing(1);
+        EXPECT_EQ(northRebids(13, 15, 27), row.call);
+    }
+}
+
 // Rule 40 and the closing rule in uncontested auctions (and one with their overcall), each
 // where the earlier rules leave the call open.
 TEST_F(ThirdCallCompetitiveRulesTest, FitAndClosingRules) {
