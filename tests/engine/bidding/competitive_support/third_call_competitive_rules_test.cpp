@@ -357,6 +357,42 @@ TEST_F(ThirdCallCompetitiveRulesTest, StrongHandAndHelpSuitRules) {
     }
 }
 
+// Rule 41: after our diamonds, their two spades and partner's three hearts, with their saved
+// call above the three level, North with 17 points, four hearts and 22 combined bids six
+// hearts; one combined point less, their saved call at three, or three hearts leaves it to the
+// later rules. South holds the values for three hearts: the call step refuses a weak hand's
+// lower strain at the two level or higher in competition, and a South with nine points or
+// fewer would pass instead.
+TEST_F(ThirdCallCompetitiveRulesTest, SixOfPartnersMajorOverTheirPreempt) {
+    struct Row {
+        const char* why;
+        const char* north;
+        std::int32_t combined;
+        char savedLevel;
+        bool six;
+    };
+    const std::vector<Row> rows = {
+        {"four hearts, 22 combined", "A2.KQ32.AKJ32.32", 22, '4', true},
+        {"21 combined", "A2.KQ32.AKJ32.32", 21, '4', false},
+        {"their saved call at three", "A2.KQ32.AKJ32.32", 22, '3', false},
+        {"three hearts", "A2.KQ3.AKJ32.432", 22, '4', false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        newBoard(kNorth, std::string("N:") + row.north + " - Q3.AJ654.Q4.KJ65 -");
+        Seat seat = kNorth;
+        for (std::string_view text : {"1d", "2s", "3h", "P"}) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        ASSERT_EQ(history(), "1d 2s 3h P");
+        g.ewBidRuleMark = 1;
+        setCall(g.ewSavedCallA, std::string(1, row.savedLevel) + "sE");
+        const std::string made = northRebids(15, 17, row.combined);
+        EXPECT_EQ(made == "6h", row.six) << made;
+    }
+}
+
 // Rule 42: after our game force their three-level bid interrupts; with no suit of the side
 // agreed North bids partner's suit with four cards, else a five-card unbid suit above their
 // bid, else its own suit, at the cheapest level.
@@ -364,15 +400,18 @@ TEST_F(ThirdCallCompetitiveRulesTest, RebidAfterOurGameForce) {
     struct Row {
         const char* why;
         const char* north;
+        const char* theirs;
         std::string call;
     };
     const std::vector<Row> rows = {
-        {"four hearts: partner's suit", "A2.KQ32.AKJ32.32", "4h"},
-        {"two hearts: our diamonds again", "A2.K2.AKJ432.432", "4d"},
+        {"four hearts: partner's suit", "A2.KQ32.AKJ32.32", "3s", "4h"},
+        {"two hearts: our diamonds again", "A2.K2.AKJ432.432", "3s", "4d"},
+        {"five spades above their clubs", "AQJ32.2.AKJ432.2", "3c", "3s"},
+        {"good four clubs below their spades: our diamonds", "2.K2.AKJ432.AQJ3", "3s", "4d"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        layCalls(row.north, {"1d", "P", "2h", "3s"});
+        layCalls(row.north, {"1d", "P", "2h", row.theirs});
         g.ewBidRuleMark = 1;
         g.sideSeatLetterMark[2] = 'E';
         setOurSideGameForcing(1);
