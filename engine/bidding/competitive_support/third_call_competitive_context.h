@@ -106,3 +106,26 @@ bool jumpRebidNotrumpRange();
 // double, game or slam in partner's suit, the penalty double of a high overcall, and the strong
 // rebids of a long minor.
 void competitiveStrongRebidRules(CompetitiveThirdCall& c);
+
+// Rules 37 and 38: a hand of 19 points or more while the opponents have not come in over us
+// (the strain, then its level by the stoppers, the long suit and the shape), and the help-suit
+// game try with two minimum continuations.
+void competitiveStrongHandRules(CompetitiveThirdCall& c);
+
+// The branch after the strong rebids: the long-suit branch for a six-card or longer suit with
+// the values to compete high, else rules 39a to 39d (the new suit after partner's notrump, the
+// jump after our double, and two passes).
+void competitiveBranchRules(CompetitiveThirdCall& c);
+
+// Rule 40: a hand of 16 to 18 points with four cards in partner's suit at the one or two
+// level: Blackwood with shortness, the take-out answer, game in our major, the jump raises and
+// jump shifts, notrump by the range and the splinter.
+void competitiveFitRule(CompetitiveThirdCall& c);
+
+// Rules 41 and 42: six of partner's major over their high pre-empt, and the rebid after their
+// bid interrupts our game force.
+void competitiveGameForceRules(CompetitiveThirdCall& c);
+
+// The closing rule: with six or more cards in partner's suit and 17 combined points, a cue bid,
+// an unbid suit, Blackwood or partner's suit at a level by the strength.
+void competitiveClosingRule(CompetitiveThirdCall& c);

@@ -92,6 +92,14 @@ void thirdCallCompetitiveRules(std::int32_t shown, std::int32_t stoppedSum, Flag
     if (c.open()) competitiveLongSuitAndGameRules(c);
     if (c.open()) competitiveLongSuitMinimumRules(c);
     if (c.open()) competitiveStrongRebidRules(c);
+    if (c.open()) competitiveStrongHandRules(c);
+    // The long-suit branch, or the answers after partner's notrump or our double.
+    if (c.open()) competitiveBranchRules(c);
+    if (c.open()) competitiveFitRule(c);
+    // Six of partner's major, and the rebid after our game force.
+    if (c.open()) competitiveGameForceRules(c);
+    // The closing rule with a long fit for partner.
+    if (c.open()) competitiveClosingRule(c);
     if (handled) return;
 
     const std::size_t before = sharedGlobal().auctionHistory.size();

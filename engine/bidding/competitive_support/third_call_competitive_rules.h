@@ -1,7 +1,9 @@
 // The competitive rules of a side's third call after a suit bid: the support rules for a fit
 // or a strong hand first, then this routine's own rule groups in order (slam asks, the
 // redouble, the minimum passes, the notrump rebids, the long-suit and game rebids, the strong
-// rebids), and at the end the competitive support rules, which record the call.
+// rebids, the strong hands without their interference, the long-suit branch, the invitational
+// raises, the closing rule), and at the end the competitive support rules, which record the
+// call.
 #pragma once
 
 #include <cstdint>

@@ -460,14 +460,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "P P P 1s P 1t P 3c P 4c P 5c P P P", "5c", kWest},
         // Over a third-seat opening that the right-hand opponent passed, the late-opening rules
         // do not apply: the 1NT response comes from the raise and new-suit rules of the close.
-        // West competes in hearts, and the opener bids his second suit at the three level;
-        // South, with the hearts stopped, bids the notrump game (responder's rebid). North's
-        // fifth call reaches the secondary rules: partner's 1NT recorded, our minor the top
-        // suit, and 3NT, not forcing, reached: North passes it.
-        {"South answers North's third-seat 1s with 1NT, North bids clubs over West's 2h",
+        // West competes in hearts. North, with 19 high-card points and no suit of the side
+        // agreed yet, takes the longest unnamed suit, clubs, by the competitive third call's
+        // strong-hand rule (rule 37 step 3) and jump-shifts to 4c, game-forcing (step 16);
+        // South goes on to 5c.
+        {"South answers North's third-seat 1s with 1NT, North jump-shifts to clubs over West's 2h",
          "N:AKJ843.K.K5.AJ63 T7.6.Q87643.Q942 6.AJ982.JT2.KT85 Q952.QT7543.A9.7",
-         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P 1t 2h 3c P 3t P P P",
-         "3t", kSouth},
+         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P 1t 2h 4c P 5c P P P",
+         "5c", kNorth},
         // Partner's overcall left in: with East-West's part score 1h is game, and the
         // competitive notrump rules stop there (without the part score West bids 4h).
         {"West passes East's 1h overcall with the part score",
@@ -546,10 +546,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          true, {"P", "3s", "P"}, "P P 2t P 3d 3s P P Db P P P", "3sx", kSouth},
         // South's 3D overcall in East's long suit, then West's own 4D: East's rule for doubling
         // their call in his long suit finds partner's bid on top and makes no call of it; East
-        // goes on to game in diamonds.
+        // goes on to game in spades: with no suit of the side agreed, the competitive third
+        // call's strong-hand rule (rule 37 step 3) takes his longest unnamed suit, and at
+        // partner's four-level call no later step of it applies.
         {"East does not double partner's 4d over South's 3d",
          "N:9.AT9753.T62.T63 AKT42..AKQJ73.J9 853.QJ86.5.K8752 QJ76.K42.984.AQ4", kSouth, false,
-         true, {"P", "3d", "P"}, "P P P 2c 3d 4d P 5d P P P", "5d", kWest},
+         true, {"P", "3d", "P"}, "P P P 2c 3d 4d P 4s P P P", "4s", kEast},
         // After East's double of South's 3h pre-empt and West's 4c, North, who passed, raises
         // with four trumps: the raise is of partner's hearts, partner's last call being a pass.
         // East, whose side has made three calls, competes to 5d.
@@ -669,15 +671,21 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:T762.A865.7.A763 84.Q4.KQJ8652.JT 93.JT73.T943.Q54 AKQJ5.K92.A.K982", kEast, false,
          false, {"3t", "P", "P"}, "3d 3t 4t P 5c P 5d P 6d P P P", "6d", kEast},
         // South redoubles West's double of his 4c: West's rule for doubling a contract short of
-        // tricks finds it redoubled and makes no double the auction does not allow.
-        {"West passes South's redoubled 4c",
+        // tricks finds it redoubled and makes no double the auction does not allow. West, with
+        // 19 points and no suit of the side agreed, takes the longest unnamed suit, hearts
+        // (the competitive third call's rule 37 step 3), and with no club stopper cue-bids
+        // South's clubs (step 19.2); East answers in hearts.
+        {"West passes South's redoubled 4c, then cue-bids clubs",
          "N:T87.2.98.KQJ7652 64.KT973.K632.T4 J92.Q64.QJT74.A3 AKQ53.AJ85.A5.98", kSouth, false,
-         false, {"P", "4c", "X"}, "P 1s 3c P 4c Db P P RD P P P", "4cxx", kNorth},
+         false, {"P", "4c", "X", "P"}, "P 1s 3c P 4c Db P P RD 5c P 5h P P P", "5h", kEast},
         // South redoubles East's double of his 4h: East's double of their four-level contract
         // with the trumps to beat it is not open to him over the redouble, and he passes.
+        // East, with four clubs and 16 points, raises West's 2c over North's 2s (the
+        // invitational fit rule of the competitive third call, step 8 after the take-out
+        // answer names clubs).
         {"East passes South's redoubled 4h over 1d",
          "N:AKQT3.QJT.T6.762 7.A986.AQJ9.AJT4 J8652.542.K7542. 94.K73.83.KQ9853", kEast, false,
-         true, {"X", "4h", "X"}, "1d Db 2c 2s P 4h P P Db RD P P P", "4hxx", kSouth},
+         true, {"X", "4h", "X"}, "1d Db 2c 2s 3c 4h P P Db RD P P P", "4hxx", kSouth},
         // Over 1s North passes South's 4h at his side's fourth call (the slam and double rules'
         // step 13: our game, their highest suit spades); East doubles it and South redoubles.
         {"East doubles South's 4h over 1s, and South redoubles",

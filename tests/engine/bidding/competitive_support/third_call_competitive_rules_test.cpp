@@ -21,6 +21,17 @@ protected:
         actAs(kNorth);
     }
 
+    // The same with the auction as a table column.
+    void layCalls(const char* north, const std::vector<std::string_view>& texts) {
+        newBoard(kNorth, std::string("N:") + north + " - - -");
+        Seat seat = kNorth;
+        for (std::string_view text : texts) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        actAs(kNorth);
+    }
+
     // The call North makes with the strength given: "no single call" unless exactly one call
     // was recorded.
     std::string northRebids(std::int32_t hcp, std::int32_t points, std::int32_t combined,
@@ -280,6 +291,202 @@ TEST_F(ThirdCallCompetitiveRulesTest, StrongLongMinorWithNoSideSuitToShow) {
     lay("32.2.AKQJ65432.2", {"1d", "P", "1s", "P"});
     setCall(g.nsSavedCallA, "1sS");
     EXPECT_EQ(northRebids(17, 19, 22), "3d");
+}
+
+// The long-suit branch with a six-card suit over their bid. After 1D - (2C) - P - (P) a suit
+// headed by the four top honours with 19 points jumps in diamonds (step 9): to three with 16
+// high-card points, to four with fewer; with 16 combined the branch is not taken and rule 39b
+// jumps two levels in the long suit instead. Spades over their two clubs jump to game (step 9),
+// and after partner's raise and their three clubs four spades is bid at once (step 5.2).
+TEST_F(ThirdCallCompetitiveRulesTest, LongSuitBranch) {
+    struct Row {
+        const char* why;
+        const char* north;
+        std::vector<std::string_view> auction;  // from North
+        char agreed;
+        std::int32_t hcp;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {"diamonds, 16 hcp: three", "32.A2.AKQJ32.K32", {"1d", "2c", "P", "P"}, 'd', 16, 19,
+         "3d"},
+        {"diamonds, 15 hcp: four", "32.A2.AKQJ32.K32", {"1d", "2c", "P", "P"}, 'd', 15, 19, "4d"},
+        {"16 combined: rule 39b", "32.A2.AKQJ32.K32", {"1d", "2c", "P", "P"}, 'd', 16, 16, "4d"},
+        {"spades over two clubs: game", "AKQJ32.A2.K32.32", {"1s", "2c", "P", "P"}, 's', 17, 19,
+         "4s"},
+        {"spades after the raise over three clubs", "AKJ432.A2.K32.32", {"1s", "2c", "2s", "3c"},
+         's', 15, 22, "4s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        layCalls(row.north, row.auction);
+        raiseOurHighestSuitBid(row.agreed);
+        EXPECT_EQ(northRebids(row.hcp, 19, row.combined), row.call);
+    }
+}
+
+// Rules 37 and 38 in uncontested auctions, each where the earlier rules leave the call open.
+TEST_F(ThirdCallCompetitiveRulesTest, StrongHandAndHelpSuitRules) {
+    struct Row {
+        const char* why;
+        const char* north;
+        std::vector<std::string_view> auction;  // from North
+        char agreed;
+        std::int32_t hcp;
+        std::int32_t points;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        // Rule 37: no suit of ours agreed, 19 high-card points: the longest unnamed suit
+        // (hearts) is chosen and jump-shifted, game-forcing (steps 3 and 16).
+        {"rule 37: the jump shift", "A2.KQ2.AKQJ32.32", {"1d", "P", "1s", "P"}, 'b', 19, 20, 24,
+         "3h"},
+        // Rule 38.2: partner's five-card major with 17 points: a jump raise with 18 combined,
+        // game with 23.
+        {"rule 38.2: the jump raise", "K2.AQJ32.K32.Q32", {"1c", "P", "1h", "P"}, 'b', 15, 17, 18,
+         "3h"},
+        {"rule 38.2: game", "K2.AQJ32.K32.Q32", {"1c", "P", "1h", "P"}, 'b', 15, 17, 23, "4h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        layCalls(row.north, row.auction);
+        raiseOurHighestSuitBid(row.agreed);
+        EXPECT_EQ(northRebids(row.hcp, row.points, row.combined), row.call);
+    }
+}
+
+// Rule 41: after our diamonds, their two spades and partner's three hearts, with their saved
+// call above the three level, North with 17 points, four hearts and 22 combined bids six
+// hearts; one combined point less, their saved call at three, or three hearts leaves it to the
+// later rules. South holds the values for three hearts: the call step refuses a weak hand's
+// lower strain at the two level or higher in competition, and a South with nine points or
+// fewer would pass instead.
+TEST_F(ThirdCallCompetitiveRulesTest, SixOfPartnersMajorOverTheirPreempt) {
+    struct Row {
+        const char* why;
+        const char* north;
+        std::int32_t combined;
+        char savedLevel;
+        bool six;
+    };
+    const std::vector<Row> rows = {
+        {"four hearts, 22 combined", "A2.KQ32.AKJ32.32", 22, '4', true},
+        {"21 combined", "A2.KQ32.AKJ32.32", 21, '4', false},
+        {"their saved call at three", "A2.KQ32.AKJ32.32", 22, '3', false},
+        {"three hearts", "A2.KQ3.AKJ32.432", 22, '4', false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        newBoard(kNorth, std::string("N:") + row.north + " - Q3.AJ654.Q4.KJ65 -");
+        Seat seat = kNorth;
+        for (std::string_view text : {"1d", "2s", "3h", "P"}) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        ASSERT_EQ(history(), "1d 2s 3h P");
+        g.ewBidRuleMark = 1;
+        setCall(g.ewSavedCallA, std::string(1, row.savedLevel) + "sE");
+        const std::string made = northRebids(15, 17, row.combined);
+        EXPECT_EQ(made == "6h", row.six) << made;
+    }
+}
+
+// Rule 42: after our game force their three-level bid interrupts; with no suit of the side
+// agreed North bids partner's suit with four cards, else a five-card unbid suit above their
+// bid, else its own suit, at the cheapest level.
+TEST_F(ThirdCallCompetitiveRulesTest, RebidAfterOurGameForce) {
+    struct Row {
+        const char* why;
+        const char* north;
+        const char* theirs;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        {"four hearts: partner's suit", "A2.KQ32.AKJ32.32", "3s", "4h"},
+        {"two hearts: our diamonds again", "A2.K2.AKJ432.432", "3s", "4d"},
+        {"five spades above their clubs", "AQJ32.2.AKJ432.2", "3c", "3s"},
+        {"good four clubs below their spades: our diamonds", "2.K2.AKJ432.AQJ3", "3s", "4d"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        layCalls(row.north, {"1d", "P", "2h", row.theirs});
+        g.ewBidRuleMark = 1;
+        g.sideSeatLetterMark[2] = 'E';
+        setOurSideGameForcing(1);
+        EXPECT_EQ(northRebids(13, 15, 27), row.call);
+    }
+}
+
+// Rule 40 and the closing rule in uncontested auctions (and one with their overcall), each
+// where the earlier rules leave the call open.
+TEST_F(ThirdCallCompetitiveRulesTest, FitAndClosingRules) {
+    struct Row {
+        const char* why;
+        const char* north;
+        std::vector<std::string_view> auction;  // from North
+        char agreed;
+        std::int32_t hcp;
+        std::int32_t points;
+        std::int32_t combined;
+        std::string call;
+    };
+    const std::vector<Row> rows = {
+        // Rule 40 with four spades opposite partner's one spade: the take-out answer names
+        // spades and step A jumps (partner's suit is not our last bid's, nobody has bid).
+        {"rule 40: the jump raise", "AQ32.K2.AKJ32.32", {"1d", "P", "1s", "P"}, 'd', 16, 17, 23,
+         "3s"},
+        // Rule 40 step 6.4.3 over their one heart: the jump raise of partner's spades.
+        {"rule 40: the jump raise over their overcall", "AQ32.K2.AKJ32.32",
+         {"1d", "1h", "1s", "P"}, 'd', 16, 17, 23, "3s"},
+        // Rule 40 after partner's two hearts: step A jumps to four.
+        {"rule 40: four hearts", "2.AQ32.AKJ32.Q32", {"1d", "P", "2h", "P"}, 'd', 16, 17, 23,
+         "4h"},
+        // The closing rule: six spades after partner's limit raise with 22 combined: partner's
+        // suit at the cheapest level, game.
+        {"closing rule: game", "AKJ432.A2.K32.32", {"1s", "P", "3s", "P"}, 's', 15, 15, 22,
+         "4s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        layCalls(row.north, row.auction);
+        raiseOurHighestSuitBid(row.agreed);
+        EXPECT_EQ(northRebids(row.hcp, row.points, row.combined), row.call);
+    }
+}
+
+// Rule 40 step 6.4.5: with no suit agreed, four cards in partner's one heart and a singleton
+// club, the splinter reads the singleton's card from the card table of the seat under the
+// cursor, not from the hand under evaluation. The table holds no cards until the play begins,
+// so during the auction North's singleton king counts as a low singleton; a king or an ace
+// there does not, a queen does.
+TEST_F(ThirdCallCompetitiveRulesTest, SplinterReadsTheCursorSeatsSingleton) {
+    struct Row {
+        const char* why;
+        const char* north;
+        Seat cursor;
+        Rank tableClub;  // the cursor seat's top club in the card table; kNoCard for none
+        bool splinter;
+    };
+    const std::vector<Row> rows = {
+        {"North's king, the table empty", "A32.KQ32.AKJ32.K", kNorth, kNoCard, true},
+        {"North's king in North's table", "A32.KQ32.AKJ32.K", kNorth, kKing, false},
+        {"North's king, South's queen under the cursor", "A32.KQ32.AKJ32.K", kSouth, kQueen,
+         true},
+        {"North's five, South's ace under the cursor", "A32.KQ32.AKJ32.5", kSouth, kAce, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        layCalls(row.north, {"1d", "P", "1h", "P"});
+        g.nsSplinter = 1;
+        g.nsGerber = 0;
+        for (Seat seat = kNorth; seat <= kWest; ++seat) g.handCards[seat][kClubs][1] = {};
+        g.handCards[row.cursor][kClubs][1] = {row.tableClub, kClubs};
+        g.curSeat = row.cursor;
+        const std::string made = northRebids(16, 16, 20);
+        EXPECT_EQ(made == "4c", row.splinter) << made;
+    }
 }
 
 }  // namespace

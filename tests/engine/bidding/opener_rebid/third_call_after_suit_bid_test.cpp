@@ -27,8 +27,10 @@ TEST_F(ThirdCallDriverTest, AfterPartnersPass) {
          {"1s", "2h", "P", "P"}, 0, "P"},
         {"eight spades with their tricks bid on", "AKQJT987.32.K2.2 - - -",
          {"1s", "2h", "P", "P"}, 0, "2s"},
+        // The competitive rules' long-suit branch jumps to game in the seven-card major over
+        // their two clubs (step 9).
         {"three losers: the main cascade and the competitive rules, not a pass",
-         "AKQJ432.AK2.K2.2 - - -", {"1s", "2c", "P", "P"}, 0, "3c"},
+         "AKQJ432.AK2.K2.2 - - -", {"1s", "2c", "P", "P"}, 0, "4s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
