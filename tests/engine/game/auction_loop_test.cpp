@@ -679,13 +679,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:T87.2.98.KQJ7652 64.KT973.K632.T4 J92.Q64.QJT74.A3 AKQ53.AJ85.A5.98", kSouth, false,
          false, {"P", "4c", "X", "P"}, "P 1s 3c P 4c Db P P RD 5c P 5h P P P", "5h", kEast},
         // South redoubles East's double of his 4h: East's double of their four-level contract
-        // with the trumps to beat it is not open to him over the redouble, and he passes.
-        // East, with four clubs and 16 points, raises West's 2c over North's 2s (the
-        // invitational fit rule of the competitive third call, step 8 after the take-out
-        // answer names clubs).
-        {"East passes South's redoubled 4h over 1d",
+        // with the trumps to beat it is not open to him over the redouble. East, with four clubs
+        // and 16 points, raises West's 2c over North's 2s (the invitational fit rule of the
+        // competitive third call, step 8 after the take-out answer names clubs); at his fifth
+        // call the fall-back rules' recorded-run end hands the turn to the fifth-call
+        // continuation, which takes out his own double into the clubs (a pull worth tracing in
+        // the sweep of the built rules).
+        {"East takes out South's redoubled 4h over 1d into 5c",
          "N:AKQT3.QJT.T6.762 7.A986.AQJ9.AJT4 J8652.542.K7542. 94.K73.83.KQ9853", kEast, false,
-         true, {"X", "4h", "X"}, "1d Db 2c 2s 3c 4h P P Db RD P P P", "4hxx", kSouth},
+         true, {"X", "4h", "X", "P"}, "1d Db 2c 2s 3c 4h P P Db RD P P 5c P P P", "5c", kWest},
         // Over 1s North passes South's 4h at his side's fourth call (the slam and double rules'
         // step 13: our game, their highest suit spades); East doubles it and South redoubles.
         {"East doubles South's 4h over 1s, and South redoubles",
