@@ -11,7 +11,6 @@
 #include "engine/bidding/opener_rebid/new_suit_rebid_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
-#include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -166,13 +165,11 @@ FitRoute ourMajor(CompetitiveThirdCall& c) {
     return FitRoute::Decide;
 }
 
-// A void, or a singleton whose card, read from the dealt hand of the seat under the cursor,
-// is the queen or lower.
+// A void, or a singleton of the queen or lower.
 bool voidOrLowSingleton() {
     if (hasVoid()) return true;
-    const AGlobal& g = sharedGlobal();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (lengthOfSuit(suit) == 1 && heldRank(g.curSeat, suit, 1) <= kQueen) return true;
+        if (lengthOfSuit(suit) == 1 && workRank(suit, 1) <= kQueen) return true;
     }
     return false;
 }

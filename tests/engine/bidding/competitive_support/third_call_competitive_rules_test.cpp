@@ -456,37 +456,4 @@ TEST_F(ThirdCallCompetitiveRulesTest, FitAndClosingRules) {
     }
 }
 
-// Rule 40 step 6.4.5: with no suit agreed, four cards in partner's one heart and a singleton
-// club, the splinter reads the singleton's card from the card table of the seat under the
-// cursor, not from the hand under evaluation. The table holds no cards until the play begins,
-// so during the auction North's singleton king counts as a low singleton; a king or an ace
-// there does not, a queen does.
-TEST_F(ThirdCallCompetitiveRulesTest, SplinterReadsTheCursorSeatsSingleton) {
-    struct Row {
-        const char* why;
-        const char* north;
-        Seat cursor;
-        Rank tableClub;  // the cursor seat's top club in the card table; kNoCard for none
-        bool splinter;
-    };
-    const std::vector<Row> rows = {
-        {"North's king, the table empty", "A32.KQ32.AKJ32.K", kNorth, kNoCard, true},
-        {"North's king in North's table", "A32.KQ32.AKJ32.K", kNorth, kKing, false},
-        {"North's king, South's queen under the cursor", "A32.KQ32.AKJ32.K", kSouth, kQueen,
-         true},
-        {"North's five, South's ace under the cursor", "A32.KQ32.AKJ32.5", kSouth, kAce, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.why);
-        layCalls(row.north, {"1d", "P", "1h", "P"});
-        g.nsSplinter = 1;
-        g.nsGerber = 0;
-        for (Seat seat = kNorth; seat <= kWest; ++seat) g.handCards[seat][kClubs][1] = {};
-        g.handCards[row.cursor][kClubs][1] = {row.tableClub, kClubs};
-        g.curSeat = row.cursor;
-        const std::string made = northRebids(16, 16, 20);
-        EXPECT_EQ(made == "4c", row.splinter) << made;
-    }
-}
-
 }  // namespace
