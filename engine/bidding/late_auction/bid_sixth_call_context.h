@@ -64,6 +64,10 @@ void sixthCallBid(SixthCallContext& ctx, char level, char strain);
 void sixthCallBidAtHeldLevel(SixthCallContext& ctx, char strain);
 // The pass exit: recordPass, then countPassForLho. The decided flag stays clear.
 void sixthCallPass(SixthCallContext& ctx);
+// A call is in the auction history since the turn began (the decided flag aside).
+inline bool callRecorded(const SixthCallContext& c) {
+    return sharedGlobal().auctionHistory.size() > c.historyAtStart;
+}
 // The answer to partner's ace ask that blackwoodReply or gerberReply chose in ctx.strain: the
 // step bid, or over their call the double or pass; the turn counts as decided.
 void sixthCallAceReply(SixthCallContext& ctx);

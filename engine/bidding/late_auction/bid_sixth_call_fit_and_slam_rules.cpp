@@ -3,6 +3,9 @@
 // call over the opponents' game).
 #include "engine/bidding/late_auction/bid_sixth_call_rules.h"
 #include "engine/bidding/late_auction/bid_sixth_call_terms.h"
+#include "engine/bidding/late_auction/sixth_call_rule_set.h"
+#include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -49,5 +52,30 @@ void sixthCallFitAndSlamRules(SixthCallContext& c) {
         g.callBidder != g.actingLetter && g.callBidder != partnerLetter()) {
         raiseOurHighestSuitBid(c.lastCall.strain);
         return sixthCallBid(c, '1', c.lastCall.strain);
+    }
+    // (29.4 to 29.24 are not built: 29.4's last case rests on tests no rule names. The
+    // cascade goes on with rule 30.)
+    // 30. Partner's 5NT after our weak two: the six-level answer by our trump honours; held
+    // back when there is no suit to answer in, and the closing pass follows.
+    if (c.stage == 5 && !g.levelBasic && g.callAlertFlags[44] == partnerLetter() &&
+        c.lastCall.is('5', kNotrumpLetter)) {
+        sixLevelSlamBid(c.strain, c.decided);
+        if (!callRecorded(c)) c.decided = 0;
+        return;
+    }
+    // 31. The later auction's fall-back rules; a pass when they ask for one.
+    Flag subPass = 0;
+    sixthCallRuleSet(c.decided, subPass);
+    if (callRecorded(c)) {
+        c.decided = 1;
+        return;
+    }
+    c.decided = 0;
+    if (subPass) return sixthCallPass(c);
+    // 32. Still no call and no contract to keep: the slam conversation's step (the closing
+    // pass follows when it makes none).
+    if (!g.keepContractMark) {
+        slamConversationStep(0, c.decided);
+        c.decided = callRecorded(c) ? 1 : 0;
     }
 }

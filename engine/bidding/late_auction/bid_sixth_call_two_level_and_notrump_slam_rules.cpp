@@ -21,11 +21,6 @@
 
 namespace {
 
-// A call is in the auction history since the turn began (the decided flag aside).
-bool callRecorded(const SixthCallContext& c) {
-    return sharedGlobal().auctionHistory.size() > c.historyAtStart;
-}
-
 // Nobody of our side has asked with Gerber or 4NT.
 bool noAskerLetters() {
     const AGlobal& g = sharedGlobal();

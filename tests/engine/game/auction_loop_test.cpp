@@ -433,6 +433,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes after North redoubles his double of 3d",
          "N:AQT2.2.A764.AK93 9.A53.KT853.T754 6543.JT986.Q2.82 KJ87.KQ74.J9.QJ6", kEast, false,
          false, {"P", "3d", "hint"}, "P P P 1d P 3d Db RD P P P", "3dxx", kNorth},
+        // South's 1s, North's 4NT and 5NT, South's answers on the hint: at North's sixth call
+        // the fall-back rules of the sixth call (rule 31's rule set, else rule 32's slam
+        // conversation) settle the small slam in spades, where the seat used to pass the 6d
+        // king answer.
+        {"North bids 6s after South's king answer to his 5NT",
+         "N:AK32.A2.KQ32.K32 T6.QJT9.JT98.QJT QJ987.K43.A4.A54 54.8765.765.9876", kSouth, false,
+         false, {"hint", "hint", "hint", "hint"}, "1s P 4t P 5h P 5t P 6d P 6s P P P", "6s",
+         kSouth},
         // South's bid over partner's: the contract is South's, not partner's bid before it.
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",

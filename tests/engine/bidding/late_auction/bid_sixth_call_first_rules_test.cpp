@@ -217,7 +217,7 @@ TEST_F(BidSixthCallFirstRulesTest, RoutineCallsExactlyOnce) {
     };
     const Case cases[] = {
         {5, false, false, "3s", 1},  // the probe's spade bid
-        {6, false, false, "P", 0},   // no rule at a later call: the closing pass
+        {6, false, false, "P", 1},   // at a later call the fall-back rule set asks the pass
         {5, true, false, "P", 0},    // the passed partner's pass, once
         {5, true, true, "P", 0},     // once also over their double of the contract
     };

@@ -64,13 +64,14 @@ TEST_F(SeventhCallCueBidControlTest, AceOfTheOnlyOpenSuit) {
 }
 
 // The whole seventh call: after our cue bids the turn stays with the cue-bid rules (a
-// second-round cue in clubs); without cue bids and with no rule fitting, the seat passes once.
+// second-round cue in clubs); without cue bids the sixth call's rules take the turn, and their
+// fall-back rule set bids on in partner's diamonds.
 TEST_F(SeventhCallCueBidControlTest, RoutineKeepsCueBidAuctions) {
     struct Case {
         bool cueBids;
         std::string expected;
     };
-    const Case cases[] = {{true, "5c"}, {false, "P"}};
+    const Case cases[] = {{true, "5c"}, {false, "5d"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cueBids);
         reach(southHolds("A432.AQ32.A32.K2"), {.current = "4dN", .lastCall = "4dN",
