@@ -55,12 +55,14 @@ void sixthCallFitAndSlamRules(SixthCallContext& c) {
     }
     // (29.4 to 29.24 are not built: 29.4's last case rests on tests no rule names. The
     // cascade goes on with rule 30.)
-    // 30. Partner's 5NT after our weak two: the six-level answer by our trump honours; held
-    // back when there is no suit to answer in, and the closing pass follows.
+    // 30. Partner's 5NT after our weak two: the six-level answer by our trump honours. Where
+    // the answer leaves its call to the caller (their weak-two marks), it is made here.
     if (c.stage == 5 && !g.levelBasic && g.callAlertFlags[44] == partnerLetter() &&
         c.lastCall.is('5', kNotrumpLetter)) {
         sixLevelSlamBid(c.strain, c.decided);
-        if (!callRecorded(c)) c.decided = 0;
+        if (callRecorded(c)) return;
+        if (c.decided && isStrainChar(c.strain)) return sixthCallBidAtHeldLevel(c, c.strain);
+        c.decided = 0;
         return;
     }
     // 31. The later auction's fall-back rules; a pass when they ask for one.
