@@ -32,12 +32,6 @@
 
 namespace {
 
-bool blackwood() {
-    return ourConvention("myBlackWoodF");
-}
-bool gerber() {
-    return ourConvention("myGerberF");
-}
 
 // A singleton and a void, or two or more singletons.
 bool twoShortSuitsWithSingleton() {

@@ -30,25 +30,6 @@
 
 namespace {
 
-bool blackwood() {
-    return ourConvention("myBlackWoodF");
-}
-bool gerber() {
-    return ourConvention("myGerberF");
-}
-
-// The acting seat asked the last four-notrump (Blackwood) or four-club (Gerber) question.
-bool lastBlackwoodAsker() {
-    return byActingSeat(sharedGlobal().auctionLetterPair[2]);
-}
-bool lastGerberAsker() {
-    return byActingSeat(sharedGlobal().auctionLetterPair[1]);
-}
-
-// The long suit's length and the tricks it plays for.
-std::int32_t longSuitTricks(const SlamDecisionContext& ctx) {
-    return ctx.longLen + playingTricksLongSuit();
-}
 
 // A singleton that is not a bare king, queen or jack.
 bool singletonNotHonour() {

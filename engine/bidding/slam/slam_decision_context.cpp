@@ -7,12 +7,15 @@
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
 
 std::int32_t SlamDecisionContext::myAces() const {
     return countTopHonoursOfRank(kAce);
@@ -32,6 +35,24 @@ bool SlamDecisionContext::bidByPartner() const {
 
 bool byActingSeat(char letter) {
     return letter == sharedGlobal().actingLetter;
+}
+
+bool blackwood() {
+    return ourConvention("myBlackWoodF");
+}
+bool gerber() {
+    return ourConvention("myGerberF");
+}
+
+bool lastBlackwoodAsker() {
+    return byActingSeat(sharedGlobal().auctionLetterPair[2]);
+}
+bool lastGerberAsker() {
+    return byActingSeat(sharedGlobal().auctionLetterPair[1]);
+}
+
+std::int32_t longSuitTricks(const SlamDecisionContext& ctx) {
+    return ctx.longLen + playingTricksLongSuit();
 }
 
 bool byPartner(char letter) {

@@ -52,6 +52,14 @@ struct SlamDecisionContext {
 // The seat letter of a call record is the acting seat's, or partner's.
 bool byActingSeat(char letter);
 bool byPartner(char letter);
+// Our side plays Blackwood (4NT) or Gerber (4C) as its ace ask.
+bool blackwood();
+bool gerber();
+// The acting seat asked the last four-notrump (Blackwood) or four-club (Gerber) question.
+bool lastBlackwoodAsker();
+bool lastGerberAsker();
+// The long suit's length and the tricks it plays for.
+std::int32_t longSuitTricks(const SlamDecisionContext& ctx);
 
 // Clears the decided flag and reads the values of the turn for the acting seat's side.
 void readSlamDecisionValues(SlamDecisionContext& ctx);
