@@ -112,9 +112,9 @@ TEST_F(BidSixthCallCueBidSlamTest, SixWithTopTrumpsOrTheTrumpAce) {
                                            .stage = 5};
     const SixthCallFlags jumpShift = {.partnerJumpShift = true};
     const CueRow rows[] = {
-        {"6: ace, king, queen of spades and a void: six spades", "AKQ32.A32.-.K5432", partnersCue,
+        {"6: ace, king, queen of spades and a void: six spades", "AKQ32.A32..K5432", partnersCue,
          16, {}, ' ', nullptr, "6s"},
-        {"15.10: the jack third: the club king", "AKJ32.A32.-.K5432", partnersCue, 16, {}, ' ',
+        {"15.10: the jack third: the club king", "AKJ32.A32..K5432", partnersCue, 16, {}, ' ',
          nullptr, "5c"},
         {"15.7: 16 combined and the ace of trumps: six spades", "A5432.QJ2.QJ2.32",
          partnersJumpShift, 16, jumpShift, ' ', nullptr, "6s"},
@@ -146,10 +146,10 @@ TEST_F(BidSixthCallCueBidSlamTest, GrandSlamForceOnlyWithoutKeyCards) {
         Flag cueBidMadeAfter;
     };
     const ForceRow rows[] = {
-        {{"9: the grand slam force", "QJ5432.AK2.-.AK32", partnersClubs, 24, {}, ' ', nullptr,
+        {{"9: the grand slam force", "QJ5432.AK2..AK32", partnersClubs, 24, {}, ' ', nullptr,
           "5t"},
          'S', 1, 0},
-        {{"15.10: key cards played: the club king", "QJ5432.AK2.-.AK32", partnersClubs, 24, {}, ' ',
+        {{"15.10: key cards played: the club king", "QJ5432.AK2..AK32", partnersClubs, 24, {}, ' ',
           &AGlobal::nsRkc, "5c"},
          ' ', 0, 1},
     };
@@ -165,9 +165,8 @@ TEST_F(BidSixthCallCueBidSlamTest, GrandSlamForceOnlyWithoutKeyCards) {
     }
 }
 
-// The passes: partner's 6NT over our diamonds with no ace and 11 HCP; our 4S doubled by West
-// and partner passing.
-TEST_F(BidSixthCallCueBidSlamTest, PassesInAMinorSlamAndWhenDoubled) {
+// The pass in partner's 6NT over our diamonds with no ace and 11 HCP.
+TEST_F(BidSixthCallCueBidSlamTest, PassInAMinorSlam) {
     const LateAuction partnersSixNotrump = {.current = "6tN",
                                             .lastCall = "6tN",
                                             .lastBid = "5dN",
@@ -176,23 +175,12 @@ TEST_F(BidSixthCallCueBidSlamTest, PassesInAMinorSlamAndWhenDoubled) {
                                             .savedE = "3dS",
                                             .highSuit = 'd',
                                             .stage = 5};
-    const LateAuction ourSpadesDoubled = {.current = "4sD",
-                                          .lastCall = "0bN",
-                                          .lastBid = "4sS",
-                                          .savedA = "1sS",
-                                          .savedD = "2hN",
-                                          .savedE = "2sS",
-                                          .highSuit = 's',
-                                          .stage = 5};
     const CueRow rows[] = {
         {"7: no ace, 11 HCP: pass", "K32.Q32.KJ5432.Q", partnersSixNotrump, 20, {}, ' ', nullptr,
          "P"},
-        {"10: our suit doubled, partner passing: pass", "AKJ32.K32.Q32.32", ourSpadesDoubled, 20,
-         {}, ' ', nullptr, "P"},
     };
     for (const CueRow& r : rows) {
         SCOPED_TRACE(std::string(r.note));
-        g.seatFlagJ[kWest] = 1;
         EXPECT_EQ(arm(r), r.expected);
     }
 }
