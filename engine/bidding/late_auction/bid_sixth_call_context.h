@@ -50,6 +50,9 @@ struct SixthCallContext {
 
     // A call has been made in this turn: a bid or double, or a pass recorded by a rule.
     bool callMade() const;
+    // The fit stage of the cue-bid arm: the sixth call proper, our side's last call in a strain
+    // other than our highest suit.
+    bool fitStage() const { return lastCall.strain != highSuit && stage == 5; }
 };
 
 // Notes where the turn begins in the auction history and reads the working values (after the

@@ -70,3 +70,9 @@ void sixthCallFitAndSlamRules(SixthCallContext& ctx);
 // branch's first rules and cue-bid continuations, then partner's 2C opening, the minor-suit
 // aces and the limit raise without the limit-raise convention.
 void sixthCallCueBidOpeningAndNotrumpRules(SixthCallContext& ctx);
+// Group 11's suit branch after those rules: six of our suit with the controls or a void, the
+// 4NT asks, the grand slam force and the passes in a minor slam or with our suit doubled.
+void sixthCallCueBidSlamRules(SixthCallContext& ctx);
+// Group 11's suit branch last: the cue-bid decision at the fit stage, six of our minor after an
+// inverted raise, and the fall-backs; every path ends in a call.
+void sixthCallCueBidDecisionRules(SixthCallContext& ctx);
