@@ -262,7 +262,7 @@ TEST_F(GroupTenRows, PreferencesAndLongSuitsAfterPartnersRebid) {
          nullptr,
          "none"},
         {"29.13: eight solid spades, two voids, two aces, 25 combined: six spades",
-         "AKQJT432.AKQ32.-.-",
+         "AKQJT432.AKQ32..",
          diamondsRepeated,
          25,
          -1,
