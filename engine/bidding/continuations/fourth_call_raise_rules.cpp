@@ -15,6 +15,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
@@ -48,14 +49,6 @@ RaiseTerms readRaiseTerms(const FourthCallSlam& c) {
 // Our first call was not in their strain.
 bool ourCallAOutsideTheirs(const FourthCallSlam& c) {
     return c.ourA[kCallStrain] != c.theirStrain;
-}
-
-// Some suit is a singleton ace.
-bool holdsSingletonAce() {
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (lengthOfSuit(suit) == 1 && workRank(suit, 1) == kAce) return true;
-    }
-    return false;
 }
 
 // Step 42 (with no suit agreed): the raise to game after partner's jump shift with a weak
@@ -156,8 +149,8 @@ void afterOurStrongBidMark(const FourthCallSlam& c) {
     answerPartnersTakeoutCall(c);
 }
 
-// Step 47.2's later rules, when the call is not partner's, ours or doubled at the three level
-// and up, and the hand is below 6 HCP. Ends the turn.
+// Step 47.2's later rules, tried when its first arm (partner's strain apart from our call A's,
+// our call A at the three level) does not hold. Ends the turn.
 void quietAuctionLaterRules(const FourthCallSlam& c, const RaiseTerms& t) {
     const AGlobal& g = sharedGlobal();
     const char partnerStrain = t.partnerStrain;
@@ -203,7 +196,7 @@ void quietAuctionLaterRules(const FourthCallSlam& c, const RaiseTerms& t) {
     // singleton ace: a cue bid of the second control (partner's suit when there is none).
     if (isMinorLetter(c.ourHighest) && c.ourHighest == partnerStrain && g.callLevel < '5' &&
         g.combinedPoints >= 13 && c.callSuitLength >= 4 && c.lastCall[kCallLevel] == '4' &&
-        (hasVoid() || holdsSingletonAce())) {
+        (hasVoid() || hasSingletonAce())) {
         if (chooseCueBid() != '0') {
             const char second = chooseCueBid();
             if (isSuitLetter(second)) {

@@ -90,8 +90,8 @@ bool fourCardMajor(const FourthCallSlam& c) {
 
 bool answerAfterOurCallInTheirSuit(const FourthCallSlam& c) {
     AGlobal& g = sharedGlobal();
-    // Our first call must have named their (suit) strain, below game.
-    if (!isSuitLetter(c.theirStrain) || c.ourA[kCallStrain] != c.theirStrain ||
+    // Our first call must have named their strain (a blank one names nothing), below game.
+    if (c.theirStrain == kUnset || c.ourA[kCallStrain] != c.theirStrain ||
         g.callLevel >= '4') {
         return false;
     }
@@ -156,7 +156,7 @@ bool answerAfterOurCallInTheirSuit(const FourthCallSlam& c) {
     }
     // 41.9 Our own long suit outside theirs: bid it, unless an opponent's notrump above the
     // one level faces fewer than 10 combined.
-    if (c.longSuit != 0 && c.longStrain != c.theirStrain && c.longStrain != c.ourA[kCallStrain]) {
+    if (c.longSuit != 0 && c.longStrain != c.theirStrain && c.longStrain != c.theirAStrain) {
         if (g.callStrain == kNotrumpLetter && g.callLevel > '1' && g.callBidder != partner &&
             g.combinedPoints < 10) {
             fourthCallPass();

@@ -23,15 +23,6 @@
 
 namespace {
 
-bool partnersMarker() {
-    return sharedGlobal().auctionLetters[2] == partnerLetter();
-}
-
-// The opponents have not bid: their last-bid record names no caller.
-bool opponentsSilent() {
-    return theirLastBid(static_cast<std::int32_t>(kCallLetter)) == kUnset;
-}
-
 // 15.1: no cue bid left to make. Our suit, or with 16 combined, partner's marker and one
 // control missing outside our suit the second-round cue; at six with the slam controls, or
 // with 12 to 15 combined on the marker and that one control missing.
@@ -224,7 +215,7 @@ void cueOrOurSuit(SixthCallContext& c, char cue) {
 bool invertedMinorSix(const SixthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool raised = c.callAStrain == c.lastBid.strain && isMinorLetter(c.lastBid.strain);
-    if (!raised || !opponentsSilent()) return false;
+    if (!raised || !opponentsHaveNoLastBid()) return false;
     // 16.1. With inverted raises: partner's major after our two minors, no jump, 15 combined,
     // below five, at most one card of the other major.
     if (ourConvention("myZelInvMinorR")) {

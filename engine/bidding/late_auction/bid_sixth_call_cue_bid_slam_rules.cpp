@@ -22,11 +22,6 @@
 
 namespace {
 
-// Partner's letter stands in element 2 of the auction letters: his marker in the auction.
-bool partnersMarker() {
-    return sharedGlobal().auctionLetters[2] == partnerLetter();
-}
-
 // Rule 6's controls: partner's third suit with two aces, or partner's last bid our last call
 // with the aces outside our suit, or our suit's control still to show with two others shown.
 bool aceKingQueenControls(const SixthCallContext& c) {

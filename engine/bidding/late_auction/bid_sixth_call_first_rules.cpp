@@ -19,10 +19,6 @@
 
 namespace {
 
-bool opponentsHaveNoLastBid() {
-    return theirLastBid(static_cast<std::int32_t>(kCallLetter)) == kUnset;
-}
-
 // The partnership is strong enough to look for a slam opposite a notrump opening: more than
 // 20 points, or the top of the chosen 1NT range (18 with 15-17, 17 with 16-18).
 bool notrumpSlamValues() {

@@ -70,8 +70,15 @@ bool slamWithUncontrolledSuit(SixthCallContext& c) {
         sixthCallBidAtHeldLevel(c, c.lastCall.strain);
         return true;
     }
-    // The last case (ace, void and queen tests no rule gives): no call here, later rules decide.
-    return false;
+    // Otherwise six of our suit with 22 together and three aces, or two aces with the king or
+    // queen of our suit; short of that the seat passes, ending the routine.
+    if (g.combinedPoints >= 22 &&
+        (aces >= 3 || (aces == 2 && (holdsKingInOurHighestSuit() || holdsAgreedSuitQueen())))) {
+        sixthCallBid(c, '6', c.highSuit);
+        return true;
+    }
+    sixthCallPass(c);
+    return true;
 }
 
 // Rule 29.5's aces: three, or two with our suit above clubs or with its king and no ask

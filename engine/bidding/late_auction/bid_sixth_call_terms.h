@@ -23,6 +23,15 @@ inline bool theirLastBidDoubled() {
     return theirLastBid(static_cast<std::int32_t>(kCallLetter)) == 'D';
 }
 
+// The opponents have not bid: their last-bid record names no caller.
+inline bool opponentsHaveNoLastBid() {
+    return theirLastBid(static_cast<std::int32_t>(kCallLetter)) == kUnset;
+}
+// Partner's letter stands in element 2 of the auction letters: his marker in the auction.
+inline bool partnersMarker() {
+    return sharedGlobal().auctionLetters[2] == partnerLetter();
+}
+
 // Slam strength after a notrump start: 20 combined, or more than 16 with a 15-17 notrump, more
 // than 15 with 16-18.
 inline bool sixthCallSlamStrength() {

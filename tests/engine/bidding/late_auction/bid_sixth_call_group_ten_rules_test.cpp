@@ -59,8 +59,15 @@ TEST_F(GroupTenRows, SlamMovesAfterOurJumpShift) {
                                         .savedE = "2sS",
                                         .highSuit = 's',
                                         .stage = 5};
+    // The opponents' game in hearts over partner's notrump: no room below game.
+    LateAuction overTheirGame = overOneNotrump;
+    overTheirGame.current = "4hE";
     const SixthCallFlags jumpShift = {.ourJumpShift = true};
     const Row rows[] = {
+        {"29.4 at game, no singleton: 22 combined, two aces and the trump king: six",
+         "AKQJ32.32.A32.K2", overTheirGame, 22, -1, jumpShift, nullptr, "6s"},
+        {"29.4 at game, no singleton: 21 combined: pass", "AKQJ32.32.A32.K2", overTheirGame, 21,
+         -1, jumpShift, nullptr, "P"},
         {"29.4: 23 combined, two aces and the trump king, a singleton, clubs open: the ask",
          "AKQJ32.2.A32.Q32", overOneNotrump, 23, -1, jumpShift, nullptr, "4c"},
         {"29.4: 20 combined: spades below game", "AKQJ32.2.A32.Q32", overOneNotrump, 20, -1,
