@@ -4,6 +4,7 @@
 // notrump after the opponents' double.
 
 #include "engine/bidding/competitive_support/support_context.h"
+#include "engine/bidding/continuations/doubles_continuation.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/conventions.h"
@@ -128,6 +129,15 @@ void lastSupportRules(SupportContext& c) {
         c.ourBidder == c.ourCaller && !ourConvention("myNegDblF") &&
         !theirConvention("myMichaelsCueBF")) {
         c.raise(c.ourCallStrain);
+        return;
+    }
+    // 10. Partner's call in their strain, our side with no suit named and the bidder a passed
+    // hand: the continuations with doubles make the call and the routine ends.
+    if (!c.ourSuitNamed() && ourSideBidFlag() && isPartner(c.ourBidder) &&
+        c.ourBidStrain == kUnset && c.ourCallStrain == c.theirStrain && isPartner(g.callBidder) &&
+        isPassedHand()) {
+        continuationRulesWithDoubles();
+        c.ended = true;
         return;
     }
     const bool quietSideNoDouble = !anOpponentHasDoubled() && theirSeatMark() != kUnset;

@@ -3,6 +3,7 @@
 // strong hand (a new suit, a notrump jump, the cue bid of their suit).
 
 #include "engine/bidding/competitive_support/support_context.h"
+#include "engine/bidding/continuations/doubles_continuation.h"
 #include "engine/bidding/framework/four_card_suit_choice.h"
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/conventions.h"
@@ -45,24 +46,27 @@ void longSuitOverTheirBid(SupportContext& c) {
     }
 }
 
-// Steps 3 to 6 of the ordinary branch: the call chosen when they bid partner's strain. True
-// when a decision was made (step 8 follows), false for the hand-over of step 7.
-bool answerTheirBidInPartnerStrain(SupportContext& c) {
+// Steps 3 to 6 of the ordinary branch: the call chosen when they bid partner's strain. A
+// decision goes on to step 8; without one, step 7 hands the call over.
+void answerTheirBidInPartnerStrain(SupportContext& c) {
     AGlobal& g = sharedGlobal();
     // 3. No long suit of our own beside theirs: a four-card suit, else a three-card one.
-    if (c.longSuitLetter == c.theirStrain || c.longSuit == 0) return fourThenThreeCardSuit(c);
+    if (c.longSuitLetter == c.theirStrain || c.longSuit == 0) {
+        fourThenThreeCardSuit(c);
+        return;
+    }
     // 4.1. Notrump with a minor and their suit held twice, at the Advanced level.
     if (g.levelAdvanced && g.bidderPoints >= 13 && g.callLevel == '2' && !hasVoid() &&
         c.longLength <= 5 && c.longSuit >= kClubs && isBidder(ourSeatMark()) &&
         doubleStopperInTheirSuit()) {
         c.bid(kNotrumpLetter);
-        return true;
+        return;
     }
     // 4.2. A good suit of our own at the two level.
     const char unbid = unbidSuitFiveOrGoodFourExcept();
     if (g.bidderPoints >= 13 && g.callLevel == '2' && unbid != kNoStrain && !c.ourSuitNamed()) {
         c.bid(unbid);
-        return true;
+        return;
     }
     // 4.3. A notrump jump opposite a passed partner.
     if (g.levelAdvanced && g.bidderHcp >= 11 && c.ourCallStrain >= kHeartLetter &&
@@ -72,7 +76,7 @@ bool answerTheirBidInPartnerStrain(SupportContext& c) {
         partnerIsPassedHand() && rhoIsPassedHand()) {
         setJumpShift(kNotrumpLetter);
         c.bid('3', kNotrumpLetter);
-        return true;
+        return;
     }
     // 5. Partner's major with three trumps, unless they have shown notrump.
     if (!isBidder(c.ourBidder) && c.ourCaller == c.ourBidder && c.longSuit >= kClubs &&
@@ -80,14 +84,13 @@ bool answerTheirBidInPartnerStrain(SupportContext& c) {
         c.callSuitLength >= 3 && c.longLength <= 6) {
         if (theirSavedCallA(kCallStrain) != kNotrumpLetter) {
             c.raise(c.ourCallStrain);
-            return true;
+            return;
         }
         g.keepContractMark = 1;
-        return false;
+        return;
     }
     // 6. Our long suit.
     longSuitOverTheirBid(c);
-    return true;
 }
 
 // The ordinary branch: the opponents have bid partner's strain.
@@ -113,8 +116,16 @@ void ordinaryBranch(SupportContext& c) {
         partnerHasDoubled()) {
         return;
     }
-    if (!answerTheirBidInPartnerStrain(c)) return;
-    if (!c.decided) return;
+    answerTheirBidInPartnerStrain(c);
+    // 7. Nothing chosen: after partner's bid of our side's suit, the continuations with doubles
+    // make the call and the routine ends; otherwise the group ends.
+    if (!c.decided) {
+        if (ourSideBidFlag() && !isBidder(c.ourBidder) && c.ourCaller == c.ourBidder) {
+            continuationRulesWithDoubles();
+            c.ended = true;
+        }
+        return;
+    }
     // 8. A low decision is the rule's own; a weak one after partner's suit is withdrawn.
     if (g.callLevel < '3') {
         g.bidDecidedFlag = 1;

@@ -4,6 +4,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
@@ -114,6 +115,7 @@ void mainPath(DoublesContext& ctx) {
 }  // namespace
 
 void continuationRulesWithDoubles() {
+    decision_trace::note("continuationRulesWithDoubles");
     // Step 1. The values of the whole run.
     DoublesContext ctx = readDoublesContext();
     mainPath(ctx);

@@ -1,6 +1,7 @@
 #include "engine/bidding/responder_rebid/competitive_context.h"
 
 #include "engine/bidding/competitive_support/competitive_bid_double.h"
+#include "engine/bidding/continuations/doubles_continuation.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/game_test.h"
@@ -105,4 +106,10 @@ bool CompetitiveContext::competeOrPass() {
 bool CompetitiveContext::madeBySubBlock() {
     made = 1;
     return true;
+}
+
+bool CompetitiveContext::madeByDoublesContinuation() {
+    continuationRulesWithDoubles();
+    saveCallE();
+    return madeBySubBlock();
 }

@@ -62,6 +62,8 @@ struct CompetitiveContext {
     bool competeOrPass();
     // The call already made by a sub-block.
     bool madeBySubBlock();
+    // The continuations with doubles make the call, kept as our saved call E.
+    bool madeByDoublesContinuation();
 };
 
 // Reads the situation values once at the block's entry.

@@ -291,6 +291,14 @@ bool mainCascade(CompetitiveContext& c) {
         c.ourCallA.bidder == kDoubledMark) {
         return majorAfterPartnersDouble(c);
     }
+    // C29. Partner's two-level double after our side's double, unless they answered with a
+    // conventional 2NT: the continuations with doubles make the call.
+    if (isPartner(g.auctionCharB) && callIsDouble && c.ourCall.level == '2' && ourSideBidFlag() &&
+        c.ourCallA.bidder == kDoubledMark &&
+        !(c.theirCallA.level == '2' && c.theirCallA.strain == kNotrumpLetter &&
+          theirConvention("myModernTkOutResponseF"))) {
+        return c.madeByDoublesContinuation();
+    }
     // C30. A penalty double of their five-level bid after our splinter (a redouble when they
     // doubled ours). Only a legal call is made: never a double of partner's bid or of a
     // contract that stands doubled by our side.

@@ -178,6 +178,13 @@ void fourthCallCompetitiveRules(Flag& ready, Flag& passWanted, Flag& callMade, c
         gameForcingGroup(c);
         return;
     }
+    // N1. Partner's double redoubled, partner's double our only call: the continuations with
+    // doubles make the call.
+    if (isPartner(g.auctionCharB) && c.ourCallA.strain == kUnset &&
+        c.ourCall.bidder == kDoubledMark && g.redoubleCallMark) {
+        c.madeByDoublesContinuation();
+        return;
+    }
     // N2. After our jump at the Advanced level, with 22 points: our saved call A's strain.
     if (g.levelAdvanced && c.ourTopSuit != kNoStrain && ourSideMadeJumpBid() &&
         !isPartner(g.callBidder) && g.combinedPoints >= 22 && g.callLevel <= '5') {

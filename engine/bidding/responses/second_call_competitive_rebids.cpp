@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
+#include "engine/bidding/continuations/doubles_continuation.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/support_rules.h"
 #include "engine/bidding/opener_rebid/notrump_overcall_rules.h"
@@ -53,6 +54,13 @@ bool ourTwoNotrump(const SecondCallContext& c) {
 // Our last call was a double by our side.
 bool weDoubledLast(const SecondCallContext& c) {
     return c.ourCaller == kDoubledMark;
+}
+
+// The continuations with doubles make the call; the routine returns at once.
+Resume handToDoublesContinuation(SecondCallContext& c) {
+    continuationRulesWithDoubles();
+    c.callMade = 1;
+    return Resume::CallMade;
 }
 
 // ---- Block A: the opener's rebid after partner's pass ----------------------------------
@@ -154,6 +162,11 @@ Resume openerRebidBehindPassedPartner(SecondCallContext& c) {
     if (ourConvention("myTwoWeakBidF") && ourBidIsOwn(c) && c.ourBidLevel == '2' && c.ourBidStrain != kClubLetter) {
         return passNow(c);
     }
+    // 5b. Our side's double stands, neither partner nor the bidder doubling: the continuations
+    // with doubles.
+    if (weDoubledLast(c) && ourSideBidFlag() && !partnerHasDoubled() && !hasDoubled()) {
+        return handToDoublesContinuation(c);
+    }
     // 5c. The long-suited opener doubles their suit for penalty.
     if (c.longestSuitLength >= 5 && ourLastCallIsPass(c) && g.callLevel < '3' && ourBidIsOwn(c)) {
         const bool marked = theirSeatMark() != kUnset;
@@ -207,6 +220,12 @@ Resume pendingDoubleState(SecondCallContext& c) {
     }
     // 25. Partner's double pending: pass it.
     if (c.open() && ourDoublePending && g.doublerLetter == partner) c.noBid();
+    // 26. A redouble pending below the four level, not partner's, and no double of ours: the
+    // continuations with doubles.
+    if (c.open() && c.theirBidLevel < '4' && g.redoubleCallMark && g.doublerLetter != partner &&
+        !partnerHasDoubled() && !hasDoubled()) {
+        return handToDoublesContinuation(c);
+    }
     return c.decided ? Resume::OverTheirFourLevelMajor : Resume::StrongHandInCompetition;
 }
 

@@ -1,6 +1,8 @@
 // The second call over the opponents' 1NT after our side doubled it or partner used a
-// conventional defence against it: a natural long suit when they redouble, silence against
-// their transfers under Brozel, and the raise of partner's defence by two passed hands.
+// conventional defence against it: the escapes that the continuations with doubles take, a
+// natural long suit when they redouble, silence against their transfers under Brozel, and the
+// raise of partner's defence by two passed hands.
+#include "engine/bidding/continuations/doubles_continuation.h"
 #include "engine/bidding/notrump_defence/defence_to_their_notrump.h"
 #include "engine/bidding/responses/second_call_group_terms.h"
 #include "engine/bidding/responses/second_call_opening_groups.h"
@@ -20,6 +22,26 @@ bool ourDoubleOfTheirNotrump(const SecondCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     return theirLastBidIsOneNotrump(ctx) && !g.auctionFlagG && ctx.ourCaller == kDoubledMark &&
            theirSeatMark() == kUnset;
+}
+
+// Rule 1. Their escape from our double of their 1NT, without transfers on our side: a passed
+// hand's call after our double at the two level belongs to the continuations with doubles.
+bool escapeWithoutTransfers(const SecondCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    return !ourConvention("myJTBF") && ctx.ourCaller == kDoubledMark &&
+           ctx.ourCallStrain != kNotrumpLetter && ctx.ourCallLevel == '2' &&
+           theirLastBidIsOneNotrump(ctx) && !g.auctionFlagG && theirSeatMark() == kUnset &&
+           isPassedHand();
+}
+
+// Rule 2. Two passed hands after our three-level call in the strain of their saved escape, the
+// right-hand opponent bidding last: the continuations with doubles take the call.
+bool escapeAfterThreeLevelCall(const SecondCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    return g.auctionFlagB && ctx.ourCallLevel == '3' && theirLastBidIsOneNotrump(ctx) &&
+           !g.auctionFlagG && ctx.ourCaller == g.callBidder && theirSeatMark() == kUnset &&
+           theirSavedCallD(kCallStrain) == ctx.ourCallStrain && bothHandsPassed() &&
+           lastOpponentBidByRho();
 }
 
 // Rule 3. They redouble our double: a seven-card suit, or five or six headed by the jack second
@@ -229,6 +251,12 @@ void defenceOverTheirRedouble(SecondCallContext& ctx) {
 
 void overTheirNotrumpSecondCall(SecondCallContext& ctx) {
     if (ctx.decided) return;
+    // Rules 1 and 2. The escapes: the continuations with doubles make the call.
+    if (escapeWithoutTransfers(ctx) || escapeAfterThreeLevelCall(ctx)) {
+        continuationRulesWithDoubles();
+        ctx.callMade = 1;
+        return;
+    }
     // Rule 3. Redoubled, natural.
     if (naturalSuitOverTheirRedouble(ctx)) return;
     // Rule 4. Our double of their 1NT under a defence convention: (a) the long suit in the

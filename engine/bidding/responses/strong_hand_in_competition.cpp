@@ -115,7 +115,9 @@ void afterOurBidRuleMark(SecondCallContext& c) {
             return;
         }
     }
-    // 2.7 A six-card major at the five level, void in our doubled suit.
+    // 2.7 A six-card major at the five level, void in our doubled suit. (Every other hand of
+    // this rule goes to the continuations with doubles; that hand-over waits for its
+    // whole-deal auctions to be checked.)
     const char overcaller = g.overcallMark;
     if (g.callLevel == '5' && g.combinedPoints >= 11 && lengthOf(c.ourCallStrain) == 0 &&
         isSeatLetter(overcaller) && overcaller != g.actingLetter && overcaller != partnerLetter() &&

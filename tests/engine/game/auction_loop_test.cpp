@@ -492,21 +492,23 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North raises South's 1s over West's 2h, East competes",
          "N:KT82.2.K3.KQT763 Q97.A8654.874.84 J653.KT.QT62.AJ5 A4.QJ973.AJ95.92",
          kSouth, false, false, {"P", "1s", "P"}, "P P 1c P 1s 2h 2s 3h P P P", "3h", kWest},
-        // The opener who doubled South's overcall gets no second double of it once South has
-        // redoubled: the overcall rules find no call and East passes.
-        {"East passes South's redoubled 2h",
+        // East's reopening double of South's 2h, redoubled by South: West, with four of
+        // partner's diamonds and nothing in hearts, runs to 3d; the continuations with doubles
+        // take that call (their last bid below the four level, a redouble pending).
+        {"West takes East's redoubled reopening double of 2h out into 3d",
          "N:K6532.K.654.AT62 AT94.QJ.KJ73.Q43 Q.A975432.QT.K87 J87.T86.A982.J95", kWest, false,
-         false, {"2h", "X"}, "P P 1d 2h P P Db RD P P P", "2hxx", kSouth},
+         false, {"2h", "X", "P"}, "P P 1d 2h P P Db RD 3d P P P", "3d", kEast},
         // North's redouble of West's penalty double of South's 6NT is North's one call: the
         // fourth call's later steps do not call again, and West still has his turn.
         {"North redoubles West's double of South's 6NT once, and West calls",
          "N:KT84.7532.6.QJT9 Q973.986.75.6432 J6.AT.J98432.K75 A52.KQJ4.AKQT.A8", kEast, false,
          true, {"1d", "6t", "P"}, "P 1d Db 1h P 6t Db RD P P P", "6txx", kSouth},
-        // East's take-out double of 1d has been redoubled by South: East's second call finds no
-        // second double to make of the redoubled bid, and passes.
-        {"East does not double North's 1d again after South's redouble",
+        // East's take-out double of 1d redoubled by South: West answers it with his four
+        // hearts, as the continuations with doubles do over a redouble; East has no second
+        // double to make and the auction stops in 1h.
+        {"West answers East's redoubled take-out double of 1d with 1h",
          "N:KT.K6.QJT92.AT96 Q942.QJT9.A87.KJ AJ63.532.653.Q52 875.A874.K4.8743", kEast, false,
-         false, {"P", "X"}, "P P P 1d Db RD P P P", "1dxx", kNorth},
+         false, {"P", "X", "P"}, "P P P 1d Db RD 1h P P P", "1h", kWest},
         // North's weak two, East's 2NT, South's 3h and West's 3s: North's rebid over their
         // notrump names no suit of the overcall tests, so the suit rule over 2NT does not bid
         // (it made a call with no strain) and North passes.

@@ -82,6 +82,11 @@ const RebidRow kRows[] = {
       [](AGlobal& g) { g.sideSeatLetterMark[1] = 'N'; },
       "open"},
      SecondCallResume::StrongHandInCompetition},
+    // 26. Partner's 1H, their 2C doubled by South for take-out and redoubled by West: South
+    // must run, and the continuations with doubles make the call.
+    {{"their redouble of our take-out double", "Kxxx.xx.KJxxx.xx", kNorth,
+      {"1h", "2c", "x", "XX", "P", "P"}, nullptr, "made 2d"},
+     SecondCallResume::CallMade},
     // 22. A seven-card spade suit with a singleton club: the jump.
     {{"jump in a long major", "AKJxxxx.Kxx.Ax.x", kSouth, {"1s", "2c", "P", "P"}, nullptr, "3s"},
      SecondCallResume::NextGroup},
