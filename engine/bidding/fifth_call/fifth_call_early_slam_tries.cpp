@@ -220,6 +220,9 @@ bool michaelsFollowUp(FifthCallEarlyContext& c) {
             } else {
                 c.decided = 0;
             }
+        } else if (c.decided && g.doubleMark) {
+            // The rules' own double or redouble is the turn's call: makeCall closes its bookkeeping.
+            makeCall(c.strain);
         }
     }
     if (c.decided) {

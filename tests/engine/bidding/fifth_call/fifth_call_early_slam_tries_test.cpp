@@ -241,29 +241,33 @@ TEST_F(EarlySlamTriesTest, MichaelsFollowUpGoesToTheSlamDecision) {
 
 // Over partner's other answers the two-suiter's continuation rules choose: the step answer to
 // his 2NT over their minor (four spades and five hearts: diamonds) is bid, saved and the turn
-// finished at once; his 3NT stands, a pass.
+// finished at once, our side's stage moving on; his 3NT stands, a pass.
 TEST_F(EarlySlamTriesTest, MichaelsFollowUpAnswersPartnersOtherCalls) {
     struct Row {
         const char* label;
+        const char* hand;
         const char* partnersCall;
+        const char* current;
         const char* expected;
         Flag returnAtOnce;
+        std::int32_t stageAfter;
     };
     const Row rows[] = {
-        {"2NT: the step answer", "2tN", "3d", 1},
-        {"3NT stands", "3tN", "pass", 0},
+        {"2NT: the step answer", "KQ43.J5432.32.32", "2tN", "2tN", "3d", 1, 5},
+        {"3NT stands", "KQ43.J5432.32.32", "3tN", "3tN", "pass", 0, 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        southHolds("KQ43.J5432.32.32", 20);
+        southHolds(row.hand, 20);
         g.levelAdvanced = 1;
         g.nsMichaelsCueB = 1;
         g.michaelsBidderLetter() = 'S';
         ourCalls("2dS", row.partnersCall, row.partnersCall, "2dS", 'b');
-        theirCalls("1dE");
-        currentBid(row.partnersCall);
+        theirCalls(*row.current == '5' ? row.current : "1dE");
+        currentBid(row.current);
         EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), row.expected);
         EXPECT_EQ(returnAtOnce_, row.returnAtOnce);
+        EXPECT_EQ(g.nsCallStage, row.stageAfter);
     }
 }
 
