@@ -178,10 +178,10 @@ void fourthCallCompetitiveRules(Flag& ready, Flag& passWanted, Flag& callMade, c
         gameForcingGroup(c);
         return;
     }
-    // N1. Partner's double redoubled, partner's double our only call: the continuations with
+    // N1. Partner's double standing, partner's double our only call: the continuations with
     // doubles make the call.
     if (isPartner(g.auctionCharB) && c.ourCallA.strain == kUnset &&
-        c.ourCall.bidder == kDoubledMark && g.redoubleCallMark) {
+        c.ourCall.bidder == kDoubledMark && g.doubleCallMark) {
         c.madeByDoublesContinuation();
         return;
     }
