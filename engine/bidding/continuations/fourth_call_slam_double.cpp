@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/continuations/fourth_call_slam_context.h"
 #include "engine/bidding/continuations/takeout_answer_suit.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/responses/three_card_suit_choice.h"
@@ -22,26 +23,7 @@
 #include "engine/core/valuation.h"
 #include "engine/core/work_hand_cards.h"
 
-namespace {
-
-// The values the rules read, taken once at the start. "Partner's suit" is our last call's.
-struct FourthCallSlam {
-    CallChars lastCall{};             // our side's last call: partner's (mark 'D' after a double)
-    std::int32_t callSuitLength = 0;  // cards in partner's suit (curSuit left on it)
-    std::int32_t losers = 0;          // losing-trick count
-    std::int32_t longSuit = 0;        // 1..4 spades, hearts, clubs, diamonds; 0 on a tie
-    std::int32_t longLength = 0;      // its length; 0 on a tie
-    char longStrain = kNotrumpLetter;  // its letter; 't' on a tie
-    char theirLevel = kUnset;         // the opponents' last bid
-    char theirStrain = kUnset;
-    char theirAStrain = kUnset;  // the opponents' saved call A: strain and bidder
-    char theirABidder = kUnset;
-    CallChars ourA{};  // our saved call A: level, strain, third character
-    CallChars ourBid{};  // our side's last bid
-    char ourHighest = kNoStrain;
-};
-
-FourthCallSlam readEntry() {
+FourthCallSlam readFourthCallSlam() {
     FourthCallSlam c;
     c.lastCall[kCallLevel] = ourLastCall(kCallLevel);
     c.lastCall[kCallStrain] = ourLastCall(kCallStrain);
@@ -61,22 +43,51 @@ FourthCallSlam readEntry() {
     c.ourA[kCallLetter] = ourSavedCallA(kCallLetter);
     c.ourBid = ourLastBidCopy();
     c.ourHighest = ourHighestSuitBid();
+    char forcing = 0;
+    c.gameForcing = ourSideGameForcing(forcing);
     return c;
 }
 
-// The exits. A bid is kept as our saved call E; a pass is not.
-void bid(char strain) {
+void fourthCallBid(char strain) {
     makeCall(strain);
     saveCallE();
 }
-void bid(char level, char strain) {
+void fourthCallBid(char level, char strain) {
     sharedGlobal().newBidLevel = level;
-    bid(strain);
+    fourthCallBid(strain);
 }
-void pass() {
+void fourthCallPass() {
     recordPass();
     countPassForLho();
 }
+
+void raiseWith(char strain) {
+    raiseOurHighestSuitBid(strain);
+    fourthCallBid(strain);
+}
+void raisePartner(const FourthCallSlam& c) {
+    raiseWith(c.lastCall[kCallStrain]);
+}
+void raisePartnerAt(const FourthCallSlam& c, char level) {
+    sharedGlobal().newBidLevel = level;
+    raisePartner(c);
+}
+
+void fourthCallCueBid() {
+    AGlobal& g = sharedGlobal();
+    const char theirs = theirLastBidStrain();
+    // No strain of theirs to name: no cue bid can be made.
+    if (!isSuitLetter(theirs) && theirs != kNotrumpLetter) {
+        fourthCallPass();
+        return;
+    }
+    setOurSideFlagB();
+    setOurSideGameForcing(1);
+    raiseAlert(g.alertConsultM, kAlertConsultManual);
+    fourthCallBid(theirs);
+}
+
+namespace {
 
 // The current call is partner's 3NT.
 bool partnersThreeNotrump() {
@@ -101,7 +112,7 @@ bool ourStrainOverPartnersMinorGame(const FourthCallSlam& c) {
         !longMajorOfSix(c) || !isStrainChar(c.ourA[kCallStrain])) {
         return false;
     }
-    bid(c.ourA[kCallStrain]);
+    fourthCallBid(c.ourA[kCallStrain]);
     return true;
 }
 
@@ -130,12 +141,12 @@ bool advancedLongSuit(const FourthCallSlam& c) {
     if (!g.levelAdvanced || g.callLevel >= '5') return false;
     if (g.bidderPoints >= 16 && c.longLength >= 6 && c.callSuitLength <= 2 &&
         c.ourA[kCallStrain] == c.theirStrain) {
-        bid(c.longStrain);
+        fourthCallBid(c.longStrain);
         return true;
     }
     if (partnersThreeNotrump() && c.ourA[kCallLevel] == '3' && isMajorLetter(c.ourA[kCallStrain]) &&
         g.combinedPoints >= 12 && lengthOf(c.ourA[kCallStrain]) == 5) {
-        bid(c.ourA[kCallStrain]);
+        fourthCallBid(c.ourA[kCallStrain]);
         return true;
     }
     return false;
@@ -150,7 +161,7 @@ bool passPartnersNotrumpAfterOurDouble(const FourthCallSlam& c) {
         hasVoid()) {
         return false;
     }
-    pass();
+    fourthCallPass();
     return true;
 }
 
@@ -161,7 +172,7 @@ bool longMajorOverPartnersNotrump(const FourthCallSlam& c) {
         !(g.bidderHcp >= 5 || c.longLength == 7 || hasVoid())) {
         return false;
     }
-    bid(c.longStrain);
+    fourthCallBid(c.longStrain);
     return true;
 }
 
@@ -175,7 +186,7 @@ bool sixNotrump(const FourthCallSlam& c) {
         (c.theirStrain == kDiamondLetter && ourConvention("myBenjF"))) {
         return false;
     }
-    bid('6', kNotrumpLetter);
+    fourthCallBid('6', kNotrumpLetter);
     return true;
 }
 
@@ -185,14 +196,14 @@ bool sevenCardSuit(const FourthCallSlam& c) {
     const AGlobal& g = sharedGlobal();
     const bool above = c.longStrain > g.callStrain && g.callLevel < '6';
     if (c.longLength >= 7 && cardOf(c.longStrain, 2) >= kJack && c.callSuitLength <= 3 && above) {
-        bid(c.longStrain);
+        fourthCallBid(c.longStrain);
         return true;
     }
     if (gameOutsideTheirSuit(c) &&
         ((c.theirStrain == kHeartLetter && lengthOf(kSpadeLetter) == 7) ||
          (c.theirStrain == kSpadeLetter && lengthOf(kHeartLetter) == 7)) &&
         above) {
-        bid(c.longStrain);
+        fourthCallBid(c.longStrain);
         return true;
     }
     return false;
@@ -209,7 +220,7 @@ bool notrumpOverPartnersSixMinor(const FourthCallSlam& c) {
         !checkTheirJacobyTransfer(true) || hasVoid() || g.bidderHcp < 14) {
         return false;
     }
-    bid(kNotrumpLetter);
+    fourthCallBid(kNotrumpLetter);
     return true;
 }
 
@@ -228,7 +239,7 @@ bool fiveLevelRaise(const FourthCallSlam& c) {
         return false;
     }
     raiseOurHighestSuitBid(c.lastCall[kCallStrain]);
-    bid(c.lastCall[kCallStrain]);
+    fourthCallBid(c.lastCall[kCallStrain]);
     return true;
 }
 
@@ -244,9 +255,11 @@ bool slamInPartnersSuit(const FourthCallSlam& c) {
         return false;
     }
     raiseOurHighestSuitBid(strain);
-    bid('6', strain);
+    fourthCallBid('6', strain);
     return true;
 }
+
+}  // namespace
 
 // Step 16: partner's call in their suit asks for our suit, as after a take-out double. The
 // suit found is answered again without it when our side has bid it already (saved call D or
@@ -262,9 +275,9 @@ void answerPartnersTakeoutCall(const FourthCallSlam& c) {
         Flag supported = 0;
         const char strain = threeCardSuitChoice(supported);
         if (supported && isStrainChar(strain)) {
-            bid(strain);
+            fourthCallBid(strain);
         } else {
-            pass();
+            fourthCallPass();
         }
         return;
     }
@@ -281,7 +294,7 @@ void answerPartnersTakeoutCall(const FourthCallSlam& c) {
     if (g.callLevel > '3' && shortPassedHand && !stopper &&
         (g.callBidder != partnerLetter() || theirs == kNoStrain ||
          theirs != c.lastCall[kCallStrain])) {
-        pass();
+        fourthCallPass();
         return;
     }
     // 16.2 Notrump with a stopper: a passed hand short in partner's suit at the three level,
@@ -289,7 +302,7 @@ void answerPartnersTakeoutCall(const FourthCallSlam& c) {
     if ((g.callLevel == '3' && shortPassedHand && stopper) ||
         (g.bidderPoints >= 6 && isMinorLetter(choice) && g.callLevel == '2' &&
          g.callStrain < kNotrumpLetter && !hasVoid() && stopper)) {
-        bid(kNotrumpLetter);
+        fourthCallBid(kNotrumpLetter);
         return;
     }
     // 16.2 A passed hand with partner's major or notrump, no long suit and no stopper leaves
@@ -298,52 +311,15 @@ void answerPartnersTakeoutCall(const FourthCallSlam& c) {
     if (g.callLevel > '2' && isPassedHand() && c.callSuitLength >= 2 &&
         (isMajorLetter(lastStrain) || lastStrain == kNotrumpLetter) && c.longLength < 5 &&
         !stopper && choice < g.callStrain && choice == c.ourA[kCallStrain]) {
-        pass();
+        fourthCallPass();
         return;
     }
-    bid(choice);
+    fourthCallBid(choice);
 }
-
-// A raise: partner's strain, kept as our highest suit bid. Every bid from step 30 on is a
-// decided call.
-void raisePartner(const FourthCallSlam& c) {
-    const char strain = c.lastCall[kCallStrain];
-    sharedGlobal().bidDecidedFlag = 1;
-    raiseOurHighestSuitBid(strain);
-    bid(strain);
-}
-
-// Steps 30 on: partner's last call did not name their strain. True when a call is made.
-bool answerPartnersNewSuitOrRaise(const FourthCallSlam& c) {
-    AGlobal& g = sharedGlobal();
-    const char partnerStrain = c.lastCall[kCallStrain];
-    const bool partnersCall = c.lastCall[kCallLetter] == partnerLetter();
-    // Step 30: partner's notrump below the three level, no overcall on the way, a flat hand of
-    // 4 HCP or more with a king or ace heading its doubleton: notrump.
-    const char doubleton = doubletonSuitChar();
-    if (g.callLevel < '3' && partnersCall && g.bidderHcp >= 4 && partnerStrain == kNotrumpLetter &&
-        c.theirABidder == kUnset && c.longLength < 5 && !hasVoid() && !hasSingleton() &&
-        isStrainChar(doubleton) && cardOf(doubleton, 1) >= kKing) {
-        g.bidDecidedFlag = 1;
-        bid(kNotrumpLetter);
-        return true;
-    }
-    // Step 31: partner's jump shift below the four level over their low call A, two cards of
-    // partner's suit and no long suit of our own: a raise.
-    if (g.callLevel < '4' && partnersCall && g.combinedPoints >= 6 &&
-        partnerStrain != kNotrumpLetter && theirSavedCallA(kCallLevel) < '3' && c.longLength < 5 &&
-        partnerMadeJumpShift() && c.callSuitLength >= 2) {
-        raisePartner(c);
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 void fourthCallSlamAndDoubleRules() {
     const AGlobal& g = sharedGlobal();
-    const FourthCallSlam c = readEntry();
+    const FourthCallSlam c = readFourthCallSlam();
     // Step 1: partner's minor game and our long major.
     if (ourStrainOverPartnersMinorGame(c)) return;
     // Steps 2 and 3: the reply to partner's Blackwood or Gerber ask.
@@ -366,11 +342,11 @@ void fourthCallSlamAndDoubleRules() {
     if (slamInPartnersSuit(c)) return;
     // Step 13: our side's game outside their suit stands.
     if (gameOutsideTheirSuit(c)) {
-        pass();
+        fourthCallPass();
         return;
     }
     // Step 14: partner's call not in their strain goes to the answers to partner's new suit
-    // or raise (steps 30 and 31 here; the steps after them wait for their rules: no call).
+    // or raise.
     if (c.lastCall[kCallStrain] != theirLastBidStrain() ||
         c.lastCall[kCallLetter] != g.auctionCharC) {
         answerPartnersNewSuitOrRaise(c);
@@ -379,7 +355,7 @@ void fourthCallSlamAndDoubleRules() {
     // Step 15: partner's call in their strain below the four level, their suit stopped:
     // notrump.
     if (g.callLevel < '4' && checkTheirTransferOrBrozel(false)) {
-        bid(kNotrumpLetter);
+        fourthCallBid(kNotrumpLetter);
         return;
     }
     // Step 16: the answer to partner's call in their suit.

@@ -91,8 +91,7 @@ struct FifthCallContext {
     // The pass exit: the seat passes and the refusal mark stays set (the next stage routine
     // clears it at its start).
     void pass() {
-        stageRoutinePass();
-        sharedGlobal().keepContractMark = 1;
+        mainRulesPassStep();
         exit = FifthCallExit::Passed;
     }
 

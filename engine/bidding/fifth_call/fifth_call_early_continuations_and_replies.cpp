@@ -6,6 +6,7 @@
 #include "engine/bidding/fifth_call/forcing_notrump_follow_up_rules.h"
 #include "engine/bidding/fifth_call/jacoby_raise_follow_up_rules.h"
 #include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/framework/passed_hand_sequences.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump/transfer_continuation.h"
 #include "engine/bidding/opener_rebid/new_suit_choice.h"
@@ -36,6 +37,18 @@ bool savedAIs(const FifthCallEarlyContext& c, char level, char strain) {
 // A strain chosen by a follow-up rule set is bid, unless a pass is wanted.
 void bidChosenStrain(FifthCallEarlyContext& c) {
     if (!c.passWanted && c.strain != kNoStrain) makeCall(c.strain);
+}
+
+// Rule 1. Drury: partner's call after his two-club answer to our opening as a passed hand. The
+// rules of the auctions begun by a two-club call choose the call, or the pass.
+bool druryContinuation(FifthCallEarlyContext& c) {
+    if (!(ourConvention("myDruryF") && c.slamState == kUnset &&
+          sharedGlobal().auctionCharE == partnerLetter())) {
+        return false;
+    }
+    continuationRulesAfterTwoClubStart(c.decided, c.passWanted, c.strain);
+    bidChosenStrain(c);
+    return c.decided || c.passWanted;
 }
 
 // Rule 2. The forcing 1NT: our major (or notrump) after partner's forcing 1NT response.
@@ -270,6 +283,8 @@ void repliesToPartnersAsks(FifthCallEarlyContext& c) {
 void earlyConventionContinuationsAndReplies(FifthCallEarlyContext& c) {
     if (c.ended) return;
     if (earlyOpen(c)) {
+        // Rule 1. Drury.
+        if (druryContinuation(c)) return;
         // Rule 2. The forcing 1NT.
         if (forcingNotrumpContinuation(c)) return;
         // Rule 3. Jacoby 2NT.

@@ -6,6 +6,7 @@
 #include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/notrump_defence/defence_later_calls.h"
 #include "engine/bidding/opening/first_call_acol_rules.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -89,6 +90,11 @@ FirstExit twoClubGroup(FifthCallEarlyContext& c) {
                g.combinedPoints >= 10) {
         // Rule 5. Five cards in partner's suit: our highest suit.
         strain = c.highSuit;
+    } else if (ourConvention("myD_O_N_TF")) {
+        // Rule 6. Under D.O.N.T., our defence's own rebid rules choose; a pass they ask for
+        // ends the routine.
+        defenceFifthCallChoice(c.passWanted, strain);
+        if (c.passWanted) return FirstExit::Ended;
     }
     // Rule 7. The cheapest bid in the strain chosen; with none, a pass.
     sharedGlobal().newBidLevel = '1';

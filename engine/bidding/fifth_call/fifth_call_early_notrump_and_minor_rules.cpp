@@ -4,6 +4,9 @@
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
 #include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/notrump_defence/defence_later_calls.h"
+#include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -83,6 +86,42 @@ bool sixNotrumpOverFourNotrump(FifthCallEarlyContext& c) {
 bool lebensohlPassAfterDouble(const FifthCallEarlyContext& c) {
     return ourConvention("myLebensohlF") && lastBidIsOneNotrump(c) && theirSeatMark() != kUnset &&
            c.theirBidLetter != kDoubledMark && c.savedALetter == kDoubledMark;
+}
+
+// Rule 5. Our side defended against their 1NT (our bid, or our double under Brozel), partner
+// spoke last, and we play one of the defences that has rebids of its own.
+bool defenceToTheirNotrumpContinues(const FifthCallEarlyContext& c) {
+    static constexpr const char* kDefences[] = {
+        "myAstroF",       "myBrozelF", "myRpstraF",   "myBeckerF",
+        "myCappellettiF", "myLandyF",  "myD_O_N_TF",  "myTransf_overF"};
+    bool defencePlayed = false;
+    for (const char* defence : kDefences) defencePlayed = defencePlayed || ourConvention(defence);
+    return c.theirBidLevel == '1' && c.theirBidStrain == kNotrumpLetter &&
+           c.theirBidLetter != kDoubledMark &&
+           (isActing(c.lastBidBidder) ||
+            (c.lastBidBidder == kDoubledMark && ourConvention("myBrozelF"))) &&
+           c.lastCallBidder == partnerLetter() && theirSeatMark() == kUnset && defencePlayed;
+}
+
+// Rule 5b. The defence's own rebid; partner's 4NT under Brozel asks for aces, and the answer
+// is bid at once.
+void defenceRebidOverTheirNotrump(FifthCallEarlyContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (c.lastCallLevel == '4' && c.lastCallStrain == kNotrumpLetter &&
+        g.auctionLetterPair[2] == partnerLetter() && ourConvention("myBrozelF")) {
+        answerAceAsk();
+        c.decided = 1;
+        return;
+    }
+    defenceFifthCallChoice(c.passWanted, c.strain);
+    if (c.passWanted) return;
+    if (!isSuitLetter(c.strain) && c.strain != kNotrumpLetter) {
+        // The defence's rules chose nothing: no bid in no strain, the seat passes.
+        earlyPass(c);
+        return;
+    }
+    c.decided = 1;
+    makeCall(c.strain);
 }
 
 // The new-minor-forcing auction: partner's new minor at the two level after our 1NT rebid.
@@ -244,6 +283,18 @@ void earlyNotrumpDefenceAndMinorRules(FifthCallEarlyContext& c) {
     // Rule 4. Lebensohl pass after our double.
     if (lebensohlPassAfterDouble(c)) {
         earlyPass(c);
+        return;
+    }
+    // Rule 5. Partner's call after our defence to their 1NT.
+    if (defenceToTheirNotrumpContinues(c)) {
+        if (c.slamState != kUnset) {
+            // 5a. A slam conversation runs: its step takes the turn, and the routine ends.
+            dispatchSlamAskState(c.decided);
+            c.ended = true;
+            return;
+        }
+        // 5b.
+        defenceRebidOverTheirNotrump(c);
         return;
     }
     // Rules 6 to 13. New-minor forcing.

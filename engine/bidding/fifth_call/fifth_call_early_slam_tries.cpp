@@ -8,6 +8,7 @@
 #include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/framework/michaels_bidder.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/later_call_michaels_rules.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
@@ -192,17 +193,35 @@ bool aceAskAfterJump(FifthCallEarlyContext& c) {
 }
 
 // Rule 8. The Michaels follow-up at the Advanced level, our seat the two-suiter: over
-// partner's 4NT the slam decision makes the call. A call made is saved and the routine returns
-// at once; without one a pass is wanted. (Partner's other calls go to the two-suiter
-// continuation choice, not built: the rule does not apply to them.)
+// partner's 4NT the slam decision makes the call (8a); over his other calls the two-suiter's
+// continuation rules choose it (8b). A call made is saved and the routine returns at once;
+// without one a pass is wanted.
 bool michaelsFollowUp(FifthCallEarlyContext& c) {
     AGlobal& g = sharedGlobal();
     if (!(g.levelAdvanced && ourConvention("myMichaelsCueBF") &&
-          g.michaelsBidderLetter() == g.actingLetter && c.savedDLevel == '4' &&
-          c.savedDStrain == kNotrumpLetter)) {
+          g.michaelsBidderLetter() == g.actingLetter)) {
         return false;
     }
-    decideSlamBidding(c.decided);
+    const std::size_t callsBefore = g.auctionHistory.size();
+    if (c.savedDLevel == '4' && c.savedDStrain == kNotrumpLetter) {
+        // 8a.
+        decideSlamBidding(c.decided);
+    } else {
+        // 8b. The rules choose; a pass they ask for (partner's 3NT stands) is the pass here,
+        // and a double they made is the turn's call.
+        michaelsContinuationRules(c.decided, c.passWanted, c.strain);
+        if (c.passWanted) {
+            c.decided = 0;
+            return true;
+        }
+        if (c.decided && g.auctionHistory.size() == callsBefore) {
+            if (isSuitLetter(c.strain) || c.strain == kNotrumpLetter) {
+                makeCall(c.strain);
+            } else {
+                c.decided = 0;
+            }
+        }
+    }
     if (c.decided) {
         saveCallF();
         c.returnAtOnce = 1;

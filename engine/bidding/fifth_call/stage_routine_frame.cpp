@@ -29,6 +29,11 @@ void stageRoutinePass() {
     countPassForLho();
 }
 
+void mainRulesPassStep() {
+    stageRoutinePass();
+    sharedGlobal().keepContractMark = 1;
+}
+
 ClosingCheck stageClosingCheck() {
     // 1. The seat has passed in this turn already (a called routine, or a bid with no legal
     // level left): it makes no second call.

@@ -20,6 +20,9 @@ bool actingSeatPassedThisTurn();
 
 // A pass for the acting seat, counted for the left-hand opponent.
 void stageRoutinePass();
+// The main rules' pass: the seat passes and the refusal mark is set, so that the contract
+// stands (the next stage routine clears the mark at its start).
+void mainRulesPassStep();
 
 // What the closing check leaves to the routine.
 enum class ClosingCheck {

@@ -37,7 +37,8 @@ void bidSixthCall(Flag& decided) {
     sixthCallLaterStageRules(c);
     // Group 10. The remaining fit rules.
     sixthCallFitAndSlamRules(c);
-    // Group 11. After our side's cue bid: the opening rules and the notrump branch.
+    // Group 11. After our side's cue bid: the opening rules, the notrump branch and the suit
+    // branch with its control and slam rules.
     sixthCallCueBidOpeningAndNotrumpRules(c);
 
     // The closing steps.

@@ -89,6 +89,7 @@ void sixthCallAceAsk(SixthCallContext& ctx) {
 
 void sixthCallClosing(const SixthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
+    if (ctx.skipClosing) return;
     // 1-3. The seat has called in this turn: a pass (its own, or a refused bid recorded as one),
     // a double or a bid. It makes no second call; a bid of its own is kept as our first bid.
     if (g.auctionHistory.size() > ctx.historyAtStart) {

@@ -23,6 +23,7 @@ struct SixthCallContext {
     char strain = kNoStrain;         // the strain handed to makeCall
     std::size_t historyAtStart = 0;  // calls in the auction history when the turn began
     Flag ended = 0;  // a rule ended the cascade: no later group is tried, the closing steps follow
+    Flag skipClosing = 0;  // a rule's call ended the turn at once: the closing steps are skipped
 
     // The working values, in the order they are read.
     Flag twoOverOne = 0;        // our side has made a two-over-one response
@@ -50,6 +51,9 @@ struct SixthCallContext {
 
     // A call has been made in this turn: a bid or double, or a pass recorded by a rule.
     bool callMade() const;
+    // The fit stage of the cue-bid arm: the sixth call proper, our side's last call in a strain
+    // other than our highest suit.
+    bool fitStage() const { return lastCall.strain != highSuit && stage == 5; }
 };
 
 // Notes where the turn begins in the auction history and reads the working values (after the
@@ -76,5 +80,5 @@ void sixthCallAceAsk(SixthCallContext& ctx);
 
 // The closing steps: the seat calls exactly once in its turn. A call recorded in the turn stands
 // (a bid of the seat's own is kept as our first bid when none is kept yet); otherwise the seat
-// passes.
+// passes. None of this runs when a rule's call ended the turn at once (skipClosing).
 void sixthCallClosing(const SixthCallContext& ctx);

@@ -2,7 +2,8 @@
 // values, the double of their four-level bid, notrump after partner's 2NT over Stayman), the
 // notrump branch, when our side's last bid was in notrump with a suit of ours named, and the
 // first rules of the suit branch: partner back in our suit, the cue-bid continuations, then
-// partner's 2C opening, the minor-suit aces and the limit raise without the convention.
+// partner's 2C opening, the minor-suit aces and the limit raise without the convention. The
+// suit branch goes on with the control and slam rules and the cue-bid decision.
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -331,4 +332,7 @@ void sixthCallCueBidOpeningAndNotrumpRules(SixthCallContext& c) {
         const char cue = chooseSecondRoundCueBid();
         return sixthCallBidAtHeldLevel(c, isStrainChar(cue) ? cue : c.highSuit);
     }
+    // The control and slam rules, then the cue-bid decision and the fall-backs.
+    sixthCallCueBidSlamRules(c);
+    sixthCallCueBidDecisionRules(c);
 }

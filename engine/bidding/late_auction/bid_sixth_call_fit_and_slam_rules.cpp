@@ -1,6 +1,6 @@
 // Group 10 of the sixth call, without a cue bid of our side: the first of the remaining fit
 // rules (partner's major after our notrump, our major below game, partner's suit at the seventh
-// call over the opponents' game).
+// call over the opponents' game), then the rest of the group's rules and the fall-backs.
 #include "engine/bidding/late_auction/bid_sixth_call_rules.h"
 #include "engine/bidding/late_auction/bid_sixth_call_terms.h"
 #include "engine/bidding/late_auction/sixth_call_rule_set.h"
@@ -53,8 +53,9 @@ void sixthCallFitAndSlamRules(SixthCallContext& c) {
         raiseOurHighestSuitBid(c.lastCall.strain);
         return sixthCallBid(c, '1', c.lastCall.strain);
     }
-    // (29.4 to 29.24 are not built: 29.4's last case rests on tests no rule names. The
-    // cascade goes on with rule 30.)
+    // 29.4 to 29.24. The slam moves, continuations, preferences and asks that follow.
+    sixthCallGroupTenRules(c);
+    if (c.callMade()) return;
     // 30. Partner's 5NT after our weak two: the six-level answer by our trump honours. Where
     // the answer leaves its call to the caller (their weak-two marks), it is made here.
     if (c.stage == 5 && !g.levelBasic && g.callAlertFlags[44] == partnerLetter() &&

@@ -66,7 +66,18 @@ void sixthCallLaterStageRules(SixthCallContext& ctx);
 // Group 10 (no cue bid of our side), its first rules: partner's major after our notrump game,
 // our major below game, partner's suit at the seventh call over the opponents' game.
 void sixthCallFitAndSlamRules(SixthCallContext& ctx);
+// The rest of group 10's fit and slam rules, called by it: the slam moves after our jump
+// shift, the take-out-double and support-double continuations, our major again, the weak pass,
+// the preferences and long suits after partner's rebid, the asks after a two-over-one or over
+// partner's 3NT.
+void sixthCallGroupTenRules(SixthCallContext& ctx);
 // Group 11 (our side has made a cue bid), its opening rules, the notrump branch, the suit
 // branch's first rules and cue-bid continuations, then partner's 2C opening, the minor-suit
 // aces and the limit raise without the limit-raise convention.
 void sixthCallCueBidOpeningAndNotrumpRules(SixthCallContext& ctx);
+// Group 11's suit branch after those rules: six of our suit with the controls or a void, the
+// 4NT asks, the grand slam force and the passes in a minor slam or with our suit doubled.
+void sixthCallCueBidSlamRules(SixthCallContext& ctx);
+// Group 11's suit branch last: the cue-bid decision at the fit stage, six of our minor after an
+// inverted raise, and the fall-backs; every path ends in a call.
+void sixthCallCueBidDecisionRules(SixthCallContext& ctx);

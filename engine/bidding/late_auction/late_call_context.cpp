@@ -96,7 +96,9 @@ void lateCallTrumpHonourAnswer(LateCallContext& ctx) {
     sixLevelSlamBid(ctx.strain, ctx.answered);
 }
 
-void lateCallPass(LateCallContext& ctx) {
-    ctx.decided = 1;
+void seventhCallPassStep(Flag& decided) {
+    decided = 1;
     stageRoutinePass();
 }
+
+void lateCallPass(LateCallContext& ctx) { seventhCallPassStep(ctx.decided); }

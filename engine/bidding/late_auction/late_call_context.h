@@ -88,7 +88,10 @@ void lateCallBid(LateCallContext& ctx, char level, char strain);
 // Bid X at the level newBidLevel holds (normally the cheapest legal bid in X). A strain that
 // names no denomination is no bid: the seat passes instead of leaving the turn without a call.
 void lateCallBidAtHeldLevel(LateCallContext& ctx, char strain);
-// The pass: recordPass, then countPassForLho.
+// The late stages' pass: recordPass, then countPassForLho, with the caller's decided flag set
+// (the seventh call's pass, which the later stages share).
+void seventhCallPassStep(Flag& decided);
+// The pass of a late stage's rule, on its context.
 void lateCallPass(LateCallContext& ctx);
 // The 4NT ask (or Gerber, as askForAcesFourNotrump chooses), made at once.
 void lateCallAceAsk(LateCallContext& ctx);

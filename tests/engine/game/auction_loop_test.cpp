@@ -395,9 +395,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // over North's jump cue bid of East's diamonds, is the third call's rule 13: the
         // continuation with splinters takes it in its jump-bid rules, whose last rule bids the
         // free suit, the six-card clubs, at the cheapest level.
-        {"South's fifth call over North's 4d after doubling East's 1d",
+        // North's fourth call over South's 4c: the slam and double rules make it now. No jump
+        // of ours counts, so step 45 takes it; our strong-bid mark from the cue bid sends it to
+        // step 46, which hands it to the answer as to a take-out call (step 16): hearts.
+        {"North's fourth call over South's 4c after our cue bid of East's 1d",
          "N:3.KJ9.Q97632.AK3 A864.82.AKJT85.T KJ2.AQT7..QJ8754 QT975.6543.4.962", kEast, false,
-         false, {"hint", "hint", "hint"}, "1d Db P 3d Db 4c P 4d P 5c P P P", "5c", kSouth},
+         false, {"hint", "hint", "hint"}, "1d Db P 3d Db 4c P 4h P P P", "4h", kNorth},
         // West's fourth call after his double of South's 4d and North's redouble: the loop
         // hands West the contract marked as doubled, and the rule that doubles again does not
         // apply to a contract the auction has redoubled. West passes and the auction ends.

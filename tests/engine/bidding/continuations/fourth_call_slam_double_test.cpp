@@ -26,6 +26,11 @@ struct Marks {
     const char* theirBid = nullptr;  // the opponents' last bid as the rules keep it
     char theirHighest = 'b';         // the opponents' highest suit named; 'b' none
     Flag partnerJumpShift = 0;       // South's last bid was a jump shift
+    char ourHighest = 'b';           // our side's highest suit named; 'b' none
+    Flag strongBidMark = 0;          // our side's strong-bid mark (flag B)
+    Flag gameForcing = 0;            // our side's auction is forcing to game
+    Flag lebensohl = 0;              // North-South play Lebensohl
+    Flag bidRuleMark = 0;            // our side's copy of the bid-rule flag
 };
 
 // A row: the deal (PBN, from North), the auction from North, the setup -> North's call ("" when
@@ -59,6 +64,11 @@ protected:
             actAs(kNorth);
             loadBidderHighCardPoints();
             const Marks& s = r.marks;
+            if (s.ourHighest != kNoStrain) g.sideHighestSuitNamed[1] = s.ourHighest;
+            g.nsStrongBidMark = s.strongBidMark;
+            g.nsGameForcing = s.gameForcing;
+            g.nsLebensohl = s.lebensohl;
+            g.nsBidRuleMark = s.bidRuleMark;
             g.nsBlackwood = s.blackwood;
             g.nsGerber = s.gerber;
             g.auctionLetterPair[1] = s.gerber ? s.aceAsker : kNoStrain;
@@ -148,8 +158,7 @@ TEST_F(FourthCallSlamDoubleTest, DirectSlams) {
 
 // Partner's bid of their suit: notrump below the four level with their suit stopped; without
 // a stopper our suit, as in answer to a take-out double, answered again without it when it is
-// our own first bid. Partner's new suit goes to the answers to partner's new suit, not made
-// here.
+// our own first bid. Partner's new suit goes on to the answers to partner's new suit.
 TEST_F(FourthCallSlamDoubleTest, PartnersCallInTheirSuit) {
     Marks cue;
     cue.charC = 'S';
@@ -166,7 +175,8 @@ TEST_F(FourthCallSlamDoubleTest, PartnersCallInTheirSuit) {
          "3d", "3dN"},
         {"Step 16: diamonds our own first bid: answered again without them, clubs", noStopper,
          {"1d", "1s", "2s", "P"}, ownDiamonds, "3c", "3cN"},
-        {"Step 14: partner's new suit: no call", stopper, {"1d", "1s", "2h", "P"}, cue, "", ""},
+        {"Step 43: partner's new suit, ace-doubleton and 16 HCP: game in hearts", stopper,
+         {"1d", "1s", "2h", "P"}, cue, "4h", "4hN"},
     });
 }
 
@@ -224,9 +234,9 @@ TEST_F(FourthCallSlamDoubleTest, OurLongSuitOverPartnersGame) {
         {"Step 8: seven spades to the ace-jack over partner's 3C: spades",
          "AJ98765.2.K32.32 K4.AJ85.AT74.Q96 Q3.KT74.Q96.AJ85 T2.Q963.J85.KT74",
          {"1s", "P", "3c", "P"}, none, "3s", "3sN"},
-        {"Step 8: seven spades to the ace-ten: partner's new suit, no call here",
+        {"Step 8: seven spades to the ace-ten, third card the nine: step 47.2 passes partner's suit",
          "AT98765.2.K32.32 K4.AJ85.AT74.Q96 Q3.KT74.Q96.AJ85 J2.Q963.J85.KT74",
-         {"1s", "P", "3c", "P"}, none, "", ""},
+         {"1s", "P", "3c", "P"}, none, "P", ""},
         {"Step 9: partner's 5C over their 4H, seven spades: 5S",
          "T987654.2.AK2.K2 AJ.AJ85.Q963.J85 K3.KT74.J85.AT74 Q2.Q963.T74.Q963", overTheirHearts,
          theirHearts, "5s", "5sN"},
@@ -274,8 +284,8 @@ TEST_F(FourthCallSlamDoubleTest, OverPartnersSlamOrFiveLevelBid) {
 }
 
 // Partner's new suit or notrump: notrump over partner's 1NT with a flat hand and a king or ace
-// heading the doubleton; partner's jump shift raised with two cards or more and no long suit.
-// The answers after those wait for their rules: no call.
+// heading the doubleton, else a jump to 3NT; partner's jump shift raised with two cards or
+// more and no long suit, while his plain new suit finds nothing to add.
 TEST_F(FourthCallSlamDoubleTest, PartnersNewSuitOrNotrump) {
     const Marks none;
     Marks fit;
@@ -286,10 +296,143 @@ TEST_F(FourthCallSlamDoubleTest, PartnersNewSuitOrNotrump) {
     check({
         {"Step 30: partner's 1NT, ace-doubleton of hearts, 10 HCP: notrump", "KJ32.A2.Q432.J32 A96.KT74.K96.K96 Q85.Q963.J85.Q85 T74.J85.AT7.AT74",
          {"1s", "P", "1t", "P"}, none, "2t", "2tN"},
-        {"Step 30: queen-doubleton: no call here", "KJ32.Q2.A432.J32 A96.AT74.Q96.K96 Q85.K963.J85.Q85 T74.J85.KT7.AT74", {"1s", "P", "1t", "P"}, none, "", ""},
+        {"Step 30: queen-doubleton: step 35.6 jumps to 3NT over partner's 1NT",
+         "KJ32.Q2.A432.J32 A96.AT74.Q96.K96 Q85.K963.J85.Q85 T74.J85.KT7.AT74",
+         {"1s", "P", "1t", "P"}, none, "3t", "3tN"},
         {"Step 31: partner's jump shift to 3C, three clubs: 4C", "AK32.AK32.32.432 Q96.Q96.AJ85.KT7 J85.J85.KT74.Q96 T74.T74.Q96.AJ85",
          {"1h", "P", "3c", "P"}, fit, "4c", "4cN"},
-        {"Step 31: no jump shift: no call here", "AK32.AK32.32.432 Q96.Q96.AJ85.KT7 J85.J85.KT74.Q96 T74.T74.Q96.AJ85", {"1h", "P", "3c", "P"}, noJump, "", ""},
+        {"Step 31: no jump shift: step 47.2 finds nothing to add and passes",
+         "AK32.AK32.32.432 Q96.Q96.AJ85.KT7 J85.J85.KT74.Q96 T74.T74.Q96.AJ85",
+         {"1h", "P", "3c", "P"}, noJump, "P", ""},
+    });
+}
+
+// Partner's notrump with a weak hand, and the Lebensohl relay: a flat 5 HCP passes partner's
+// 1NT; after our 2NT over their two-level hearts and partner's forced 3C, a long club suit
+// passes and long diamonds are named; without Lebensohl the clubs are raised.
+TEST_F(FourthCallSlamDoubleTest, WeakHandsAndTheLebensohlRelay) {
+    const Marks none;
+    Marks relay;
+    relay.savedA[0] = '2';
+    relay.savedA[1] = 't';
+    relay.savedA[2] = 'N';
+    relay.lebensohl = 1;
+    relay.bidRuleMark = 1;
+    Marks noLebensohl = relay;
+    noLebensohl.lebensohl = 0;
+    const std::vector<std::string_view> lebensohl = {"P", "P", "1t", "2h", "2t", "P", "3c", "P"};
+    check({
+        {"Step 32: a flat 5 HCP, jack doubleton, opposite partner's 1NT: pass",
+         "Q432.J2.J432.J32 AT7.854.KQ96.AT7 K96.AT7.85.KQ964 J85.KQ963.AT7.85",
+         {"1s", "P", "1t", "P"}, none, "P", ""},
+        {"Step 33: six diamonds after the relay: 3D",
+         "32.432.KJ8765.32 A9.JT.Q.AK987654 KQ87654.A9.T3.QJ JT.KQ8765.A942.T", lebensohl, relay,
+         "3d", "3dN"},
+        {"Step 33: six clubs after the relay: pass",
+         "32.432.32.KJ8765 A9.JT.KQ8765.A94 KQ87654.A9.JT.Q3 JT.KQ8765.A94.T2", lebensohl, relay,
+         "P", ""},
+        {"Step 36: no Lebensohl: partner's 3C is natural, six clubs after our 2NT raise it",
+         "32.432.32.KJ8765 A9.JT.KQ8765.A94 KQ87654.A9.JT.Q3 JT.KQ8765.A94.T2", lebensohl,
+         noLebensohl, "4c", "4cN"},
+    });
+}
+
+// Partner's 1NT over our one-level suit: the jump to 3NT, a good six-card suit at the three
+// level with 10 combined, and the other suit of an equal two-suiter.
+TEST_F(FourthCallSlamDoubleTest, PartnersNotrump) {
+    const Marks none;
+    Marks tenCombined;
+    tenCombined.combined = 10;
+    const std::vector<std::string_view> oneNotrump = {"1s", "P", "1t", "P"};
+    check({
+        {"Step 35.6: 13 HCP, 4-4-3-2 with a queen doubleton: 3NT",
+         "KJ32.Q2.A432.K32 A96.KT74.QJ85.96 85.A96.KT7.QJ854 QT74.J853.96.AT7", oneNotrump, none,
+         "3t", "3tN"},
+        {"Step 35.6: six spades to the ace-king, 10 combined: 3S",
+         "AKJ432.Q2.432.32 QT7.AKJ854.96.T7 96.T7.AKQJ85.964 85.963.T7.AKQJ85", oneNotrump,
+         tenCombined, "3s", "3sN"},
+        {"Step 35.6: the same suit with 9 combined: 3NT",
+         "AKJ432.Q2.432.32 QT7.AKJ854.96.T7 96.T7.AKQJ85.964 85.963.T7.AKQJ85", oneNotrump, none,
+         "3t", "3tN"},
+        {"Step 35.3: five spades and five hearts: hearts",
+         "AQ432.KJ432.2.32 KJT7.AQ85.964.T7 96.T7.AKQJ85.964 85.96.T73.AKQJ85", oneNotrump, none,
+         "2h", "2hN"},
+    });
+}
+
+// Partner's suit after our notrump: a raise with three cards, 3NT with two and 18 HCP; partner's
+// bid of their suit, answered with 3NT holding their suit stopped.
+TEST_F(FourthCallSlamDoubleTest, PartnersSuitAfterOurNotrumpOrInTheirSuit) {
+    Marks ourNotrump;
+    ourNotrump.savedA[0] = '1';
+    ourNotrump.savedA[1] = 't';
+    ourNotrump.savedA[2] = 'N';
+    const Marks none;
+    const std::vector<std::string_view> twoSpades = {"1t", "P", "2s", "P"};
+    check({
+        {"Step 36: our 1NT, three spades: 3S",
+         "K32.AQ2.KJ32.Q32 A85.K96.QT74.J85 JT74.85.A96.KT74 Q96.JT743.85.A96", twoSpades,
+         ourNotrump, "3s", "3sN"},
+        {"Step 36: our 1NT, two spades and 22 HCP: 3NT",
+         "K2.AQ32.AKJ2.KQ2 AQ963.JT74.85.96 85.96.QT743.AJ85 JT74.K85.96.T743", twoSpades,
+         ourNotrump, "3t", "3tN"},
+        {"Step 38: partner's 2S in their spades, KQx and balanced: 3NT",
+         "KQ3.A2.AQJ3.5432 A854.963.KT7.QJ8 JT72.854.96.AKT7 96.KQJT7.8542.96",
+         {"1d", "1s", "2s", "P"}, none, "3t", "3tN"},
+    });
+}
+
+// Our first call in their hearts: four spades raise partner's spades; partner's clubs are
+// raised to the five level with five trumps and 17 combined, else to the four level.
+TEST_F(FourthCallSlamDoubleTest, AfterOurCallInTheirSuit) {
+    Marks cueBid;
+    cueBid.savedA[0] = '2';
+    cueBid.savedA[1] = 'h';
+    cueBid.savedA[2] = 'N';
+    Marks strong = cueBid;
+    strong.combined = 17;
+    Marks weaker = cueBid;
+    weaker.combined = 16;
+    check({
+        {"Step 41.4: four spades to the king-jack: 3S",
+         "KJ32.32.AQ32.K32 A96.KQT74.J85.96 85.A96.KT74.QJ85 QT74.J85.96.AT74",
+         {"P", "1h", "X", "P", "2h", "P", "2s", "P"}, cueBid, "3s", "3sN"},
+        {"Step 41.7: five clubs and 17 combined: 5C",
+         "K32.32.A32.KQ543 AT7.KQJ854.96.T7 96.AT7.KQJ854.96 QJ854.96.T7.AJ82",
+         {"P", "1h", "X", "P", "2h", "P", "3c", "P"}, strong, "5c", "5cN"},
+        {"Step 41.7: 16 combined: 4C",
+         "K32.32.A32.KQ543 AT7.KQJ854.96.T7 96.AT7.KQJ854.96 QJ854.96.T7.AJ82",
+         {"P", "1h", "X", "P", "2h", "P", "3c", "P"}, weaker, "4c", "4cN"},
+    });
+}
+
+// Partner's new suit over their overcall after our opening: game with three-card support and a
+// support value of 9; the simple raise with less; a pass with a doubleton and nothing to add.
+// Partner's jump shift in a minor with four trumps and a good losing-trick count: five.
+TEST_F(FourthCallSlamDoubleTest, RaisesOfPartnersSuit) {
+    Marks ourDiamonds;
+    ourDiamonds.savedA[0] = '1';
+    ourDiamonds.savedA[1] = 'd';
+    ourDiamonds.savedA[2] = 'N';
+    ourDiamonds.combined = 10;
+    Marks jumpShift;
+    jumpShift.partnerJumpShift = 1;
+    jumpShift.combined = 14;
+    const Marks none;
+    const std::vector<std::string_view> overTheirHearts = {"1d", "1h", "1s", "P"};
+    check({
+        {"Step 43: Kxx of spades, 11 HCP and a doubleton: 4S",
+         "K83.82.AQ754.Q32 AQT.KJ54.963.T87 9762.AQT.KJ.9654 J54.9763.T82.AKJ", overTheirHearts,
+         ourDiamonds, "4s", "4sN"},
+        {"Step 45.1: the support value 8: 2S",
+         "K83.82.Q8754.Q32 AJ.954.T63.AKJ87 QT762.AKJ.9.T654 954.QT763.AKJ2.9", overTheirHearts,
+         ourDiamonds, "2s", "2sN"},
+        {"Step 47.2: two hearts opposite partner's 1H, nothing to add: pass",
+         "K32.32.AQ432.K32 AT74.KQJ85.96.T7 96.AT74.KJ85.Q96 QJ85.96.T7.AJ854",
+         {"1d", "P", "1h", "P"}, none, "P", ""},
+        {"Step 48.2: partner's jump shift to 3C, four clubs, 14 combined: 5C",
+         "A2.K3.AQ432.K432 96.AT74.KJ85.Q96 QJ853.96.T7.AJ85 KT74.QJ852.96.T7",
+         {"1d", "P", "3c", "P"}, jumpShift, "5c", "5cN"},
     });
 }
 

@@ -150,3 +150,30 @@ TEST_F(EarlyContinuationsTest, SlamDecisionAfterPartnersAnswerOverTheirCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drury: our 1S in third seat, partner's 2C as a passed hand, our 2S, partner's 3S. With five
+// spades and an ace, short of slam values, game; with four spades a pass.
+TEST_F(EarlyContinuationsTest, DruryContinuation) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"AQ932.K32.32.K32", "4s"},
+        {"AQ93.K32.32.K532", "pass"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 16);
+        g.nsDrury = 1;
+        g.auctionCharE = 'N';
+        ourCalls("2cN", "3sN", "3sN", "2sS", 's');
+        theirCalls("");
+        currentBid("3sN");
+        EXPECT_EQ(runEarlyRules(), row.expected);
+    }
+}
+
+}  // namespace

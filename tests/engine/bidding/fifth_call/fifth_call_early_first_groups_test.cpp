@@ -299,3 +299,27 @@ TEST_F(EarlyFirstGroupsTest, LebensohlOffLeavesTheCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Our 2C over their bid, partner's notrump, nothing of our own to rebid: under D.O.N.T. our
+// defence's rebid rules go back to our clubs, three cards against none of partner's notrump;
+// without it the 2C group passes.
+TEST_F(EarlyFirstGroupsTest, RebidAfterTwoClubsUnderDont) {
+    struct Row {
+        Flag dont;
+        const char* expected;
+    };
+    const Row rows[] = {{1, "3c"}, {0, "pass"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dont);
+        southHolds("AKJ95.32.K32.432", 9);
+        g.nsDont = row.dont;
+        ourCalls("2cS", "2tN", "2tN", "2cS", 'b');
+        theirCalls("2hE");
+        currentBid("2tN");
+        EXPECT_EQ(runEarlyRules(), row.expected);
+    }
+}
+
+}  // namespace

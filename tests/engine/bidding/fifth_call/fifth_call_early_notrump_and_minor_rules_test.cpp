@@ -136,3 +136,43 @@ TEST_F(EarlyNotrumpAndMinorTest, InvertedMinorSlamRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// Our defence to their 1NT, partner's call after it: under D.O.N.T. five of partner's hearts
+// with 16 together bid them again; with 10 together the defence's rules pass. Without a
+// defence of ours the rule is not used. Partner's 4NT under Brozel asks for aces: the answer
+// (one ace, 5D) is bid at once.
+TEST_F(EarlyNotrumpAndMinorTest, ContinuationOfOurDefenceToTheirNotrump) {
+    struct Row {
+        const char* label;
+        const char* hand;
+        std::int32_t combined;
+        Flag dont;
+        Flag brozel;
+        const char* partnersCall;
+        const char* expected;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"D.O.N.T., values", "K2.QJ932.K32.432", 16, 1, 0, "2hN", "3h", 1},
+        {"D.O.N.T., no values", "K2.QJ932.K32.432", 10, 1, 0, "2hN", "pass", 0},
+        {"no defence of ours", "K2.QJ932.K32.432", 16, 0, 0, "2hN", "none", 0},
+        {"Brozel 4NT", "K2.AJ932.K32.432", 16, 0, 1, "4tN", "5d", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        southHolds(row.hand, row.combined);
+        g.nsDont = row.dont;
+        g.nsBrozel = row.brozel;
+        g.nsBlackwood = 1;
+        g.auctionLetterPair[2] = row.brozel ? 'N' : kNoStrain;
+        ourCalls("2cS", "2cS", row.partnersCall, "2cS", 'h');
+        theirCalls("1tE");
+        currentBid(row.partnersCall);
+        EXPECT_EQ(runGroup(earlyNotrumpDefenceAndMinorRules), row.expected);
+        EXPECT_EQ(decided_, row.decided);
+    }
+}
+
+}  // namespace

@@ -202,7 +202,7 @@ namespace {
 // The Michaels follow-up at the Advanced level, our seat the two-suiter, saved call D 4NT: the
 // slam decision's call (six of our suit over their cue bid, held by the ace, every ace between
 // us) is saved and the routine returns at once; when it makes none, a pass is wanted. Other
-// saved calls, another two-suiter or the basic levels leave the rule out.
+// two-suiters or the basic levels leave the rule out.
 TEST_F(EarlySlamTriesTest, MichaelsFollowUpGoesToTheSlamDecision) {
     struct Row {
         const char* label;
@@ -219,7 +219,6 @@ TEST_F(EarlySlamTriesTest, MichaelsFollowUpGoesToTheSlamDecision) {
         {"slam decision bids five", 1, 'S', "4tS", 1, "5h", 1},
         {"partner the two-suiter", 1, 'N', "4tS", 2, "none", 0},
         {"not the Advanced level", 0, 'S', "4tS", 2, "none", 0},
-        {"saved call D not 4NT", 1, 'S', "4dS", 2, "none", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -235,6 +234,34 @@ TEST_F(EarlySlamTriesTest, MichaelsFollowUpGoesToTheSlamDecision) {
         ourCalls("1hS", "4hN", "4hN", row.savedD, 'h');
         theirCalls("5dE");
         currentBid("5dE");
+        EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), row.expected);
+        EXPECT_EQ(returnAtOnce_, row.returnAtOnce);
+    }
+}
+
+// Over partner's other answers the two-suiter's continuation rules choose: the step answer to
+// his 2NT over their minor (four spades and five hearts: diamonds) is bid, saved and the turn
+// finished at once; his 3NT stands, a pass.
+TEST_F(EarlySlamTriesTest, MichaelsFollowUpAnswersPartnersOtherCalls) {
+    struct Row {
+        const char* label;
+        const char* partnersCall;
+        const char* expected;
+        Flag returnAtOnce;
+    };
+    const Row rows[] = {
+        {"2NT: the step answer", "2tN", "3d", 1},
+        {"3NT stands", "3tN", "pass", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        southHolds("KQ43.J5432.32.32", 20);
+        g.levelAdvanced = 1;
+        g.nsMichaelsCueB = 1;
+        g.michaelsBidderLetter() = 'S';
+        ourCalls("2dS", row.partnersCall, row.partnersCall, "2dS", 'b');
+        theirCalls("1dE");
+        currentBid(row.partnersCall);
         EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), row.expected);
         EXPECT_EQ(returnAtOnce_, row.returnAtOnce);
     }

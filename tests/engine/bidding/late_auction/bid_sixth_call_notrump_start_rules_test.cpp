@@ -547,7 +547,8 @@ using BidSixthCallCueBidLaterRulesTest = BidSixthCallTest;
 
 // After our cue bid with partner away from our spades: back to partner's suit after his 2C
 // opening; our first diamonds again with its ace and the ace of hearts (the cue-bid alert);
-// without them, with 17 combined, the limit raise's second-round cue; with less nothing here.
+// without them, with 17 combined, the limit raise's second-round cue; with less the cue-bid
+// decision's diamond king all the same.
 TEST_F(BidSixthCallCueBidLaterRulesTest, TwoClubsMinorAcesAndTheLimitRaise) {
     const LateAuction afterTwoClubs = {.current = "2cN",
                                        .lastCall = "2cN",
@@ -580,8 +581,8 @@ TEST_F(BidSixthCallCueBidLaterRulesTest, TwoClubsMinorAcesAndTheLimitRaise) {
          {.jumpBid = true, .twoOverOne = true}, "4d", 1},
         {"9: no heart ace, 18 combined: the second-round cue", "K32.K32.AKJ32.32", partnersHearts,
          18, {.jumpBid = true, .twoOverOne = true}, "4d", 1},
-        {"9: 16 combined: nothing here", "K32.K32.AKJ32.32", partnersHearts, 16,
-         {.jumpBid = true, .twoOverOne = true}, "none", 0},
+        {"9: 16 combined: the cue-bid decision's diamond king", "K32.K32.AKJ32.32",
+         partnersHearts, 16, {.jumpBid = true, .twoOverOne = true}, "4d", 1},
     };
     for (const LaterRow& r : rows) {
         SCOPED_TRACE(std::string(r.note));
@@ -684,9 +685,10 @@ namespace {
 
 using BidSixthCallCueBidOpeningTest = BidSixthCallTest;
 
-// After our cue bid: notrump over partner's three-level bid with values and a flat hand (not
-// with more than 18 combined); notrump over partner's 2NT after our Stayman with a weak hand (not
-// with 10 HCP); with no second-round cue left below game in our diamonds, five diamonds after an
+// After our cue bid: notrump over partner's three-level bid with values and a flat hand (with
+// more than 18 combined the cue-bid decision's heart ace, our own suit, at the three level);
+// notrump over partner's 2NT after our Stayman with a weak hand (with 10 HCP and no suit of ours
+// the fall-back pass); with no second-round cue left below game in our diamonds, five diamonds after an
 // inverted-minor jump, which ends our cue bidding, or game in diamonds without the jump, which
 // keeps it.
 TEST_F(BidSixthCallCueBidOpeningTest, NotrumpOnValuesAfterStaymanAndNoSecondRoundCue) {
@@ -726,12 +728,12 @@ TEST_F(BidSixthCallCueBidOpeningTest, NotrumpOnValuesAfterStaymanAndNoSecondRoun
     const OpeningRow rows[] = {
         {"1: 15 HCP, flat, 18 combined: notrump", "K32.AQJ32.K32.Q2", partnersDiamonds, 18, {},
          false, "3t", 1},
-        {"1: 19 combined: nothing here", "K32.AQJ32.K32.Q2", partnersDiamonds, 19, {}, false,
-         "none", 1},
+        {"1: 19 combined: the cue-bid decision, three hearts", "K32.AQJ32.K32.Q2",
+         partnersDiamonds, 19, {}, false, "3h", 1},
         {"3: 8 HCP after Stayman and 2NT: notrump", "Q32.K32.Q432.J32", twoNotrumpAfterStayman, 20,
          {}, false, "4t", 1},
-        {"3: 10 HCP: nothing here", "Q32.K32.Q432.K32", twoNotrumpAfterStayman, 20, {}, false,
-         "none", 1},
+        {"3: 10 HCP: the fall-back pass", "Q32.K32.Q432.K32", twoNotrumpAfterStayman, 20, {},
+         false, "P", 1},
         {"6.4: three diamonds after the inverted-minor jump, 16 combined: five", "AK2.KQ2.Q32.A432",
          ourDiamondsAtFour, 16, {.jumpBid = true}, true, "5d", 0},
         {"6.5: without the jump: game in diamonds", "AK2.KQ2.Q32.A432", ourDiamondsAtFour, 16, {},
