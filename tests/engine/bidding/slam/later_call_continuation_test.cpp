@@ -164,11 +164,12 @@ TEST_F(LaterCallContinuationTest, PartnersThreeNotrumpOverOurNotrumpRebid) {
     }
 }
 
-// Partner's conventional notrump and no suit agreed: a six-card suit with a void is bid; else
-// a pass below game, or no call in a game-forcing auction. (Partner's notrump is saved call
-// F, so the side rules, which need saved calls E and F alike, do not choose first; with them
-// alike the side rules' rule 3 bids the cheapest clubs, saved call A's strain, with the seven
-// hearts.)
+// Partner's conventional 2NT and no suit agreed: group E's rule 11 bids a four-card suit our
+// side has not named, the last of spades, hearts, clubs, diamonds that the hand holds four of
+// (so four diamonds beside seven hearts), with a void or 10 HCP; forcing or not, the call is
+// made. (Partner's notrump is saved call F, so the side rules, which need saved calls E and F
+// alike, do not choose first; with them alike the side rules' rule 3 bids the cheapest clubs,
+// saved call A's strain, with the seven hearts.)
 TEST_F(LaterCallContinuationTest, LongSuitAfterPartnersConventionalNotrump) {
     struct Case {
         std::string_view hand;
@@ -176,11 +177,11 @@ TEST_F(LaterCallContinuationTest, LongSuitAfterPartnersConventionalNotrump) {
         std::string expected;
     };
     const Case cases[] = {
-        {"32.AKJ9876.5432.", false, "3h"},
-        {"32.AKJ9876.K32.2", false, "P"},
-        {"32.AKJ9876.K32.2", true, "none"},
-        // Six-five, short in partner's notrump: the six-card suit.
-        {"2.AKJ987.KQ987.3", false, "3h"},
+        {"32.AKJ9876.5432.", false, "3d"},
+        {"32.AKJ9876.K32.2", false, "3h"},
+        {"32.AKJ9876.K32.2", true, "3h"},
+        // Six-five: the five diamonds, the later of the two suits.
+        {"2.AKJ987.KQ987.3", false, "3d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.forcing);
@@ -370,7 +371,8 @@ TEST_F(LaterCallContinuationTest, AgreedMinorAfterOurJumpShift) {
 }
 
 // Group E, partner's limit raise of our spades: 18 HCP, five trumps and three aces ask for
-// aces; a lesser hand with 13 points bids game; a minimum passes.
+// aces (4NT, the side playing Blackwood); a lesser hand with 13 points bids game; a minimum
+// passes.
 TEST_F(LaterCallContinuationTest, PartnersRaiseOfOurMajor) {
     struct Case {
         std::string_view hand;
@@ -389,6 +391,7 @@ TEST_F(LaterCallContinuationTest, PartnersRaiseOfOurMajor) {
                    {.current = "3sN", .lastCall = "3sN", .lastBid = "3sN", .savedA = "1sS",
                     .savedF = "2cN", .highSuit = 's', .stage = 5},
                    c.handPoints + 10, false);
+        g.nsBlackwood = 1;
         EXPECT_EQ(run(), c.expected);
     }
 }
