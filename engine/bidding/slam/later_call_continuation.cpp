@@ -69,46 +69,11 @@ std::int32_t hcp() {
 std::int32_t combined() {
     return rec().combinedPoints;
 }
-// A suit below a strain: the letters rank clubs, diamonds, hearts, spades, notrump in
-// alphabetical order, so every suit ranks below notrump.
-bool ranksBelow(char suit, char other) {
-    return isSuitLetter(suit) && (isSuitLetter(other) || other == kNotrumpLetter) &&
-           suit < other;
-}
 bool noJumps() {
     return !madeJumpShift() && !ourSideMadeJumpBid();
 }
-bool partnersLastBid(const Context& c) {
-    return c.bidBy == partnerLetter();
-}
-bool partnersCurrentCall() {
-    return rec().callBidder == partnerLetter();
-}
-
-// ---- Outcomes.
-
-void bid(Context& c, char level, char strain) {
-    sharedGlobal().newBidLevel = level;
-    c.strain = strain;
-    c.decided = 1;
-}
 void mark() {
     sharedGlobal().bidDecidedFlag = 1;
-}
-void aceAsk(Context& c) {
-    askForAcesFourNotrump(c.decided, c.strain);
-}
-// The side rules choose the call; when they advise a pass the routine ends at once with the
-// contract to stand, and the caller records the pass. False then: the routine returns without
-// a call.
-bool sideRules(Context& c) {
-    AGlobal& g = sharedGlobal();
-    Flag passWanted = 0;
-    continuationSideRules(c.decided, passWanted, c.strain);
-    if (!c.decided || !passWanted) return true;
-    g.slamAuctionFlag = 1;
-    g.keepContractMark = 1;
-    return false;
 }
 void cue(Context& c, char level) {
     setOurSideFlagB();
@@ -122,7 +87,7 @@ void cue(Context& c, char level) {
 // the side's last call at the cheapest level, a better hand jumps to five of it.
 void partnersConventionalCall(Context& c) {
     if (!rec().userCallMeaningB) return;
-    bid(c, points() < 13 ? '1' : '5', c.lastStrain);
+    c.bid(points() < 13 ? '1' : '5', c.lastStrain);
 }
 
 // Group B, rules 1 to 5, below game. True when one of them bid.
@@ -134,13 +99,13 @@ bool belowGame(Context& c) {
         c.highSuit == c.savedAStrain && c.savedAStrain == c.savedFStrain &&
         ranksBelow(c.savedDStrain, c.bidStrain) && isMinorLetter(c.savedDStrain) &&
         isMajorLetter(c.savedAStrain)) {
-        bid(c, '4', c.savedAStrain);
+        c.bid('4', c.savedAStrain);
         mark();
         return true;
     }
     // B2. Our minor agreed and their suit is one of our two equal long suits: 3NT.
     if (!c.game && isMinorLetter(c.highSuit) && twoSuiterTop == theirLastBid(kCallStrain)) {
-        bid(c, '3', kNotrumpLetter);
+        c.bid('3', kNotrumpLetter);
         mark();
         return true;
     }
@@ -152,7 +117,7 @@ bool belowGame(Context& c) {
         c.lastStrain == kClubLetter && c.lastSuitLength <= 5 && d == c.savedFStrain &&
         isMajorLetter(d) && lengthOf(d) >= 3 && cardOf(d, 1) >= kQueen &&
         ourConvention("myACOLF")) {
-        bid(c, '4', d);
+        c.bid('4', d);
         raiseOurHighestSuitBid(d);
         if (c.savedFLevel == '2') setOurJumpBid();
         return true;
@@ -167,7 +132,7 @@ bool belowGame(Context& c) {
                                  lengthInOurLastBidSuit() <= 1 &&
                                  c.lastStrain == c.highSuit && !hasVoid();
         if (!skipToRule5 && !bareMinimum) {
-            bid(c, '1', c.highSuit);
+            c.bid('1', c.highSuit);
             mark();
             return true;
         }
@@ -178,7 +143,7 @@ bool belowGame(Context& c) {
         c.longSuit == g.curSuit && s == c.highSuit && s != c.savedAStrain &&
         c.lastLevel == '4' && s == d && s != c.bidStrain && c.bidLevel == '1' &&
         combined() >= 15 && noJumps()) {
-        bid(c, '1', s);
+        c.bid('1', s);
         mark();
         return true;
     }
@@ -199,7 +164,7 @@ bool cueAfterOurJumpShift(Context& c) {
 // C2a's grand slam: partner's bid, our suit agreed, a void with a useful singleton (or two
 // voids), two aces and the queen third of our suit.
 bool grandSlamValues(const Context& c) {
-    return partnersLastBid(c) && isSuitLetter(c.highSuit) && combined() >= 23 && hasVoid() &&
+    return c.partnersLastBid() && isSuitLetter(c.highSuit) && combined() >= 23 && hasVoid() &&
            (usefulSingleton() || hasTwoVoids()) && aceCount() >= 2 &&
            cardOf(c.highSuit, 3) == kQueen;
 }
@@ -208,8 +173,8 @@ bool grandSlamValues(const Context& c) {
 // checked what both ask rules share.
 bool partnersNewSuitAfterOurJump(const Context& c) {
     return !rec().levelBasic && c.highSuit == c.savedAStrain && c.bidStrain != c.highSuit &&
-           ourSideMadeJumpBid() && combined() >= 19 && partnersLastBid(c) &&
-           partnersCurrentCall() && ourStage() == 5;
+           ourSideMadeJumpBid() && combined() >= 19 && c.partnersLastBid() &&
+           c.partnersCurrentCall() && ourStage() == 5;
 }
 
 // C2d. The remaining cue bids, slam tries and asks in a game auction. False when the routine
@@ -226,7 +191,7 @@ bool gameAuctionTries(Context& c) {
         if (c.savedFLevel == '3' && c.longLength >= 6 && isMajorLetter(c.longLetter) &&
             points() >= 12 && c.highSuit == kNoStrain && madeJumpShift() &&
             c.savedALevel == '1' && !isSixFour()) {
-            bid(c, '1', c.savedEStrain);
+            c.bid('1', c.savedEStrain);
             return true;
         }
     }
@@ -235,22 +200,22 @@ bool gameAuctionTries(Context& c) {
     if (!g.levelBasic && isSuitLetter(s) && points() >= 12 && madeJumpShift() &&
         c.savedELevel == '3' && c.savedEStrain == kNotrumpLetter && isMajorLetter(s) &&
         c.lastLevel == '5' && c.highSuit == kNoStrain && ourSlamAskState() == kUnset) {
-        bid(c, '1', s);
+        c.bid('1', s);
         raiseOurHighestSuitBid(s);
         return true;
     }
     // Our major agreed by our jump, partner's new suit: with three aces, ask for aces.
     if (isMajorLetter(c.highSuit) && c.bidStrain != c.savedDStrain &&
         partnersNewSuitAfterOurJump(c) && aceCount() >= 3 && !slamAskUnsafe()) {
-        aceAsk(c);
+        c.aceAsk();
         return true;
     }
     // With two aces: ask in a major below the five level, cue-bid in a minor.
     if (isSuitLetter(c.highSuit) && c.bidStrain != c.savedDStrain &&
         partnersNewSuitAfterOurJump(c) && aceCount() >= 2) {
-        if (g.callLevel > '4') return sideRules(c);
+        if (g.callLevel > '4') return c.sideRules();
         if (isMajorLetter(c.highSuit)) {
-            aceAsk(c);
+            c.aceAsk();
         } else {
             cue(c, '1');
         }
@@ -258,21 +223,21 @@ bool gameAuctionTries(Context& c) {
     }
     // Partner's 3NT after his jump shift: ask for aces with a minor or an equal two-suiter
     // with queens in its suits.
-    if (g.callLevel == '3' && partnersCurrentCall() && s == kNotrumpLetter &&
+    if (g.callLevel == '3' && c.partnersCurrentCall() && s == kNotrumpLetter &&
         partnerMadeJumpShift() && c.savedDStrain == kNotrumpLetter &&
         c.bidStrain != c.savedAStrain && points() >= 13 && c.highSuit == kNoStrain) {
         const char twoSuiterTop = equalTwoSuiterTopSuit();
-        if (isMinorLetter(c.bidStrain) && partnersLastBid(c) && c.longLength <= 6 &&
+        if (isMinorLetter(c.bidStrain) && c.partnersLastBid() && c.longLength <= 6 &&
             (c.longSuit == kNoSuit || isMinorLetter(c.longLetter) ||
              (twoSuiterTop != '0' && lengthOf(twoSuiterTop) < 6 && queenInLongSuits()))) {
             suspendConventionSwitches();
             clearOurSideFlagC();
-            aceAsk(c);
+            c.aceAsk();
             return true;
         }
     }
     // Otherwise the side rules choose.
-    return sideRules(c);
+    return c.sideRules();
 }
 
 // Group C, cue bids, slam tries and game contracts. False when the routine returns without a
@@ -288,13 +253,13 @@ bool cueBidsAndSlamTries(Context& c) {
     if (g.callLevel <= '5' && c.savedAStrain == c.savedEStrain &&
         c.savedDStrain != c.bidStrain && c.longLength >= 8 && !hasUnsafeDoubletonInUnbidSuit() &&
         aceCount() >= 1 && (!ourSideMadeTwoOverOne() || combined() >= 18)) {
-        bid(c, grandSlamValues(c) ? '7' : '1', c.savedAStrain);
+        c.bid(grandSlamValues(c) ? '7' : '1', c.savedAStrain);
         return true;
     }
     // C2b. Our jump shift over our notrump, a void: saved call F's strain again.
     if (c.savedEStrain == c.savedFStrain && c.savedDStrain == kNotrumpLetter && madeJumpShift() &&
         hasVoid() && (g.callLevel < '6' || c.highSuit != g.callStrain)) {
-        bid(c, '1', c.savedFStrain);
+        c.bid('1', c.savedFStrain);
         return true;
     }
     // C2c. Partner's repeated suit and a seven-card suit of ours with the ten second or better:
@@ -303,7 +268,7 @@ bool cueBidsAndSlamTries(Context& c) {
         c.savedFStrain == c.bidStrain && c.bidStrain == c.savedDStrain &&
         c.savedEStrain == c.savedAStrain) {
         // After our jump the side rules choose.
-        if (ourSideMadeJumpBid()) return sideRules(c);
+        if (ourSideMadeJumpBid()) return c.sideRules();
         if (workRank(c.longSuit, 2) >= kTen) {
             Flag preempt = 0;
             chooseOvercall(0, c.strain, c.decided, preempt);
@@ -330,11 +295,7 @@ bool minorOrNone(char strain) {
     return isMinorLetter(strain) || strain == kNoStrain;
 }
 void askAndRaise(Context& c, char strain) {
-    aceAsk(c);
-    raiseOurHighestSuitBid(strain);
-}
-void bidAndRaise(Context& c, char level, char strain) {
-    bid(c, level, strain);
+    c.aceAsk();
     raiseOurHighestSuitBid(strain);
 }
 
@@ -351,8 +312,7 @@ bool raiseOrNotrumpBelowFour(Context& c) {
         hcp() >= 10 && c.savedAStrain != c.savedEStrain && neitherNotrump &&
         isMinorLetter(c.longLetter) && c.longLength <= 6) {
         raiseOurHighestSuitBid(s);
-        c.strain = s;
-        c.decided = 1;
+        c.chooseStrain(s);
         if (g.callLevel == '2') {
             sharedGlobal().newBidLevel = '4';
             setOurJumpBid();
@@ -369,8 +329,7 @@ bool raiseOrNotrumpBelowFour(Context& c) {
         !(g.callLevel == '3' && g.callStrain == kNotrumpLetter) && !openSuit &&
         (s != c.bidStrain || s != kNotrumpLetter || isSuitLetter(t) || hcp() >= 10 ||
          bothOtherSuitsStopped())) {
-        c.strain = kNotrumpLetter;
-        c.decided = 1;
+        c.chooseStrain(kNotrumpLetter);
         if (g.callLevel <= '2') {
             sharedGlobal().newBidLevel = '3';
         } else if (g.callLevel == '3' && ranksBelow(g.callStrain, kNotrumpLetter)) {
@@ -391,12 +350,12 @@ bool repeatOfSavedCallD(Context& c) {
     const bool lowCall = g.callLevel <= '4';
     const bool noneNamed = t == kNoStrain;
     // D1. At the seven level: the side rules.
-    if (c.lastLevel == '7') return sideRules(c);
+    if (c.lastLevel == '7') return c.sideRules();
     // D2. Our minor again, seven cards, 20 combined after our two-over-one: saved call A's
     // strain.
     if (s == ls && isMinorLetter(s) && c.longLength >= 7 && lowCall && noneNamed &&
         combined() >= 20 && ourSideMadeTwoOverOne() && !slamAskUnsafe()) {
-        bid(c, '1', c.savedAStrain);
+        c.bid('1', c.savedAStrain);
         return true;
     }
     // D3. Partner's jump shift, three of his suit and two aces (or one with our king): ask.
@@ -415,12 +374,12 @@ bool repeatOfSavedCallD(Context& c) {
     // saved call A's strain.
     if (noneNamed && lowCall && g.levelAdvanced && ls != s && isMinorLetter(ls) &&
         c.longLength >= 6 && isMajorLetter(c.longLetter) && workRank(c.longSuit, 2) >= kJack) {
-        bid(c, '1', c.savedAStrain);
+        c.bid('1', c.savedAStrain);
         return true;
     }
     // D6. A major again below four with 13 points: game in it.
     if (g.callLevel <= '3' && points() >= 13 && isMajorLetter(s)) {
-        bidAndRaise(c, '4', s);
+        c.bidAndRaise('4', s);
         return true;
     }
     // D7. After our take-out mark, a fit and 10 combined: ask.
@@ -435,35 +394,35 @@ bool repeatOfSavedCallD(Context& c) {
     if (s == ls && !ourSideMadeJumpBid() && points() <= 13) {
         if (points() >= 12 && stoppedSuitCount(false) >= 3 && g.callLevel <= '3' &&
             c.longLength <= 6 && isMinorLetter(s)) {
-            bid(c, '3', kNotrumpLetter);
+            c.bid('3', kNotrumpLetter);
             return true;
         }
-        return sideRules(c);
+        return c.sideRules();
     }
     // D9. At the Advanced level, our side's major to the ten second, an ace or shortness in
     // our suit: game in the major.
     if (noneNamed && g.levelAdvanced && isMajorLetter(ls) && cardOf(ls, 2) >= kTen &&
         (aceCount() >= 1 || lengthOfSuit(g.curSuit) < 3)) {
-        bid(c, '4', ls);
+        c.bid('4', ls);
         if (c.bidBy != g.actingLetter) raiseOurHighestSuitBid(ls);
         return true;
     }
     // D10. A two-suiter below four: saved call E's strain.
     if (g.callLevel <= '3' && twoSuiterBidSuit() != '0' && noneNamed && s != c.savedAStrain &&
         s != c.savedEStrain) {
-        bid(c, '1', c.savedEStrain);
+        c.bid('1', c.savedEStrain);
         return true;
     }
     // D11. Our notrump again, 19 combined and a six-card suit to the king-jack: ask.
     if (s == kNotrumpLetter && combined() >= 19 && c.longLength >= 6 &&
         workRank(c.longSuit, 1) >= kKing && workRank(c.longSuit, 2) >= kJack && !slamAskUnsafe()) {
-        aceAsk(c);
+        c.aceAsk();
         return true;
     }
     // D12. Our agreed suit again below four when their suit is not held twice.
     if (g.callLevel <= '3' && isSuitLetter(t) && s != t && s != ls &&
         theirLastBid(kCallStrain) != kUnset && !checkTheirJacobyTransfer(false)) {
-        bid(c, '1', t);
+        c.bid('1', t);
         return true;
     }
     // D13. Our 2NT again after partner's two-level bid, a major equal two-suiter: saved call
@@ -471,7 +430,7 @@ bool repeatOfSavedCallD(Context& c) {
     if (noneNamed && s == kNotrumpLetter && g.callLevel == '2' && c.lastLevel == '2' &&
         combined() >= 10 && c.savedEStrain != c.savedAStrain && isMajorLetter(c.savedEStrain) &&
         equalTwoSuiterTopSuit() == c.savedAStrain) {
-        bid(c, '1', c.savedEStrain);
+        c.bid('1', c.savedEStrain);
         return true;
     }
     // D14. A minimum minor repeated, three cards in it, short in our side's last suit: no call.
@@ -490,7 +449,7 @@ bool repeatOfSavedCallD(Context& c) {
     if (g.callLevel <= '3' && c.lastSuitLength >= 3 && s == ls && isMinorLetter(s) &&
         combined() >= 19 && noneNamed && acesForAsk(3) && !hasVoid()) {
         raiseOurHighestSuitBid(s);
-        aceAsk(c);
+        c.aceAsk();
         return true;
     }
     // D17.
@@ -502,9 +461,9 @@ bool repeatOfSavedCallD(Context& c) {
         c.savedEStrain != kNotrumpLetter && partnerMadeJumpShift() && aceCount() >= 1) {
         raiseOurHighestSuitBid(s);
         if (!hasVoid()) {
-            aceAsk(c);
+            c.aceAsk();
         } else {
-            bid(c, '6', s);
+            c.bid('6', s);
             setOurJumpBid();
         }
         return true;
@@ -513,15 +472,14 @@ bool repeatOfSavedCallD(Context& c) {
     if (noneNamed && lowCall && points() >= 13 && c.longLength >= 7 &&
         isMajorLetter(c.longLetter) && c.lastSuitLength <= 2 && minorOrNone(s) &&
         playingTricksLongSuit() + c.longLength >= 10) {
-        c.strain = c.longLetter;
-        c.decided = 1;
+        c.chooseStrain(c.longLetter);
         raiseOurHighestSuitBid(c.longLetter);
         return true;
     }
     // D20. 13 points below five, short of a game in our suit: five of our suit.
     if (lowCall && s != kNotrumpLetter && points() >= 13 &&
         (t != g.callStrain || !isGameContract())) {
-        bidAndRaise(c, '5', s);
+        c.bidAndRaise('5', s);
         return true;
     }
     return true;
@@ -550,41 +508,9 @@ bool lateSlamTry(Context& c) {
                theirSeatMark() != kUnset) {
         return false;
     }
-    bid(c, level, s);
+    c.bid(level, s);
     raiseOurHighestSuitBid(s);
     return true;
-}
-
-// ---- Group E, after group G while nothing is decided.
-
-// Group E, rules 1 to 3 (the rules after them are not built yet); the close follows.
-void afterTheLateSlamTry(Context& c) {
-    const AGlobal& g = rec();
-    const char s = c.lastStrain;
-    const bool noDoubleStanding = !g.doubleCallMark;
-    const bool noneNamed = c.highSuit == kNoStrain;
-    // E1. Partner's notrump, our first two suits one, a six-card suit of our own: the suit with
-    // 9 points and the ten second; else straight to the close.
-    if (noDoubleStanding && noneNamed && s == kNotrumpLetter &&
-        c.savedEStrain == c.savedAStrain && c.longLength >= 6 && c.bidStrain != c.savedDStrain) {
-        if (points() >= 9 && workRank(c.longSuit, 2) >= kTen) bid(c, '1', c.longLetter);
-        return;
-    }
-    // E2. Our first minor again below game, 19 combined, short in it, three cards in partner's
-    // major: the major, raised.
-    if (noDoubleStanding && noneNamed && combined() >= 19 && !c.game && isMinorLetter(s) &&
-        isMajorLetter(c.savedEStrain) && s == c.savedAStrain && c.lastSuitLength <= 1 &&
-        lengthOf(c.savedEStrain) >= 3) {
-        bidAndRaise(c, '1', c.savedEStrain);
-        return;
-    }
-    // E3. After partner's jump shift, saved call D's strain again, short in it: the longer of
-    // our two suits.
-    if (noDoubleStanding && !c.game && partnerMadeJumpShift() && s == c.savedDStrain &&
-        s != c.bidStrain && noneNamed && c.lastSuitLength <= 2) {
-        const char longer = longerOfOurTwoSuits();
-        if (isSuitLetter(longer) || longer == kNotrumpLetter) bid(c, '1', longer);
-    }
 }
 
 // The close. Decided: the call; nothing decided: the long suit after partner's conventional
@@ -595,15 +521,15 @@ void close(Context& c) {
     const bool unopposed = theirLastBid(kCallLetter) == kUnset;
     const bool conventionalNotrump = c.highSuit == kNoStrain && combined() >= 9 &&
                                      c.lastStrain == kNotrumpLetter && g.userCallMeaningA &&
-                                     partnersLastBid(c) && unopposed;
+                                     c.partnersLastBid() && unopposed;
     // 1. A six-card suit with a void: bid it.
     if (!c.decided && conventionalNotrump && c.longLength >= 6 && hasVoid()) {
-        bid(c, '1', c.longLetter);
+        c.bid('1', c.longLetter);
     }
     // 2. Short in partner's strain with a two-suiter: the long suit, and no double.
     if (!c.decided && conventionalNotrump && c.lastSuitLength <= 1 &&
         twoSuiterBidSuit() != '0') {
-        bid(c, '1', c.longLetter);
+        c.bid('1', c.longLetter);
         noDouble = true;
     }
     // 3. A penalty double of their contract.
@@ -630,6 +556,44 @@ void close(Context& c) {
 
 }  // namespace
 
+void LaterContinuationContext::bid(char level, char chosen) {
+    sharedGlobal().newBidLevel = level;
+    strain = chosen;
+    decided = 1;
+}
+
+void LaterContinuationContext::bidAndRaise(char level, char chosen) {
+    bid(level, chosen);
+    raiseOurHighestSuitBid(chosen);
+}
+
+void LaterContinuationContext::chooseStrain(char chosen) {
+    strain = chosen;
+    decided = 1;
+}
+
+void LaterContinuationContext::aceAsk() {
+    askForAcesFourNotrump(decided, strain);
+}
+
+bool LaterContinuationContext::sideRules() {
+    AGlobal& g = sharedGlobal();
+    Flag wanted = 0;
+    continuationSideRules(decided, wanted, strain);
+    if (!decided || !wanted) return true;
+    g.slamAuctionFlag = 1;
+    g.keepContractMark = 1;
+    return false;
+}
+
+bool LaterContinuationContext::partnersLastBid() const {
+    return bidBy == partnerLetter();
+}
+
+bool LaterContinuationContext::partnersCurrentCall() const {
+    return sharedGlobal().callBidder == partnerLetter();
+}
+
 void laterCallContinuation(char& strain) {
     AGlobal& g = sharedGlobal();
     Context c(strain);
@@ -650,7 +614,7 @@ void laterCallContinuation(char& strain) {
     // Group B, then group C when it bid nothing.
     if (!c.decided && !belowGame(c)) {
         // B6. Saved calls E and F in one strain and no jump of ours: the side rules choose.
-        if (c.savedEStrain == c.savedFStrain && noJumps() && !sideRules(c)) return;
+        if (c.savedEStrain == c.savedFStrain && noJumps() && !c.sideRules()) return;
         if (!cueBidsAndSlamTries(c)) return;
     }
     // Group D, when our last call repeats saved call D's strain.
@@ -658,6 +622,6 @@ void laterCallContinuation(char& strain) {
     // Group G.
     if (!lateSlamTry(c)) return;
     // Group E.
-    if (!c.decided) afterTheLateSlamTry(c);
+    if (!c.decided && !afterTheLateSlamTry(c)) return;
     close(c);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 
 struct LaterContinuationContext {
@@ -32,4 +33,33 @@ struct LaterContinuationContext {
     bool game = false;            // the current call is a game, as read on entry
 
     explicit LaterContinuationContext(char& chosen) : strain(chosen) {}
+
+    // The named steps of the rules.
+    // Bid `level` `chosen` ('1' the cheapest legal level): decided.
+    void bid(char level, char chosen);
+    // The same, and our side's highest suit named raised with `chosen`.
+    void bidAndRaise(char level, char chosen);
+    // A strain chosen with no level of its own: newBidLevel stays as it was.
+    void chooseStrain(char chosen);
+    // The 4NT ask (or 4C, as the side's conventions choose).
+    void aceAsk();
+    // The side's continuation rules choose the call; false when they advise a pass: the
+    // routine then ends at once with the contract to stand, and the caller records the pass.
+    bool sideRules();
+
+    // Partner made our side's last bid / the current call.
+    bool partnersLastBid() const;
+    bool partnersCurrentCall() const;
 };
+
+// A suit below a strain: the letters rank clubs, diamonds, hearts, spades, notrump in
+// alphabetical order, so every suit ranks below notrump.
+constexpr bool ranksBelow(char suit, char other) {
+    return isSuitLetter(suit) && (isSuitLetter(other) || other == kNotrumpLetter) &&
+           suit < other;
+}
+
+// Group E, after the late slam try while nothing is decided: the last bids, raises, notrump
+// calls and passes before the close. False when the routine ends here (a pass made at once,
+// or no call for the caller's rules to go on from).
+bool afterTheLateSlamTry(LaterContinuationContext& c);

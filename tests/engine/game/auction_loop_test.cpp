@@ -641,10 +641,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // answers it with his diamonds at his fifth call. South's sixth call, no suit of the
         // side standing after the fourth suit, gives preference to the diamonds with four of
         // them (rule A.7.6: North's last bid and last call in diamonds, saved call D in
-        // spades), and North passes 3d.
+        // spades). Over partner's raise of his diamonds, diamonds agreed, North's 13 points go
+        // to game in the minor (the later calls' continuation, group E's rule 20b: five of a
+        // minor), and South passes.
         {"South bids the fourth suit after 1d 1h 1s, North rebids 2d",
          "N:QT87.AT.AKT97.54 J964.9732..J8732 K2.KJ865.Q654.A9 A53.Q4.J832.KQT6", kNorth, false,
-         false, {"hint", "hint", "hint"}, "1d P 1h P 1s P 2c P 2d P 3d P P P", "3d", kNorth},
+         false, {"hint", "hint", "hint", "hint"}, "1d P 1h P 1s P 2c P 2d P 3d P 5d P P P", "5d",
+         kNorth},
         // Over South's 6h the third call's rules choose a bid the auction cannot take: it is
         // refused before it is recorded, and the seat passes without a logic error. North,
         // at his side's fourth call, leaves partner's slam to stand (the slam and double

@@ -206,7 +206,8 @@ TEST_F(BidSixthCallFirstRulesTest, AfterPartnersNotrumpProbe) {
 
 // The whole routine calls exactly once: a bid sets the decided flag, a rule's pass and the
 // closing pass leave it clear (also with the contract doubled by an opponent), and a later
-// call runs no stage-5 rule.
+// call runs no stage-5 rule: there the later calls' continuation bids the five diamonds, a
+// suit our side has not named (its group E rule 11).
 TEST_F(BidSixthCallFirstRulesTest, RoutineCallsExactlyOnce) {
     struct Case {
         int stage;
@@ -217,7 +218,7 @@ TEST_F(BidSixthCallFirstRulesTest, RoutineCallsExactlyOnce) {
     };
     const Case cases[] = {
         {5, false, false, "3s", 1},  // the probe's spade bid
-        {6, false, false, "P", 1},   // at a later call the fall-back rule set asks the pass
+        {6, false, false, "3d", 1},  // at a later call the continuation's new suit
         {5, true, false, "P", 0},    // the passed partner's pass, once
         {5, true, true, "P", 0},     // once also over their double of the contract
     };

@@ -164,11 +164,12 @@ TEST_F(LaterCallContinuationTest, PartnersThreeNotrumpOverOurNotrumpRebid) {
     }
 }
 
-// Partner's conventional notrump and no suit agreed: a six-card suit with a void is bid; else
-// a pass below game, or no call in a game-forcing auction. (Partner's notrump is saved call
-// F, so the side rules, which need saved calls E and F alike, do not choose first; with them
-// alike the side rules' rule 3 bids the cheapest clubs, saved call A's strain, with the seven
-// hearts.)
+// Partner's conventional 2NT and no suit agreed: group E's rule 11 bids a four-card suit our
+// side has not named, the last of spades, hearts, clubs, diamonds that the hand holds four of
+// (so four diamonds beside seven hearts), with a void or 10 HCP; forcing or not, the call is
+// made. (Partner's notrump is saved call F, so the side rules, which need saved calls E and F
+// alike, do not choose first; with them alike the side rules' rule 3 bids the cheapest clubs,
+// saved call A's strain, with the seven hearts.)
 TEST_F(LaterCallContinuationTest, LongSuitAfterPartnersConventionalNotrump) {
     struct Case {
         std::string_view hand;
@@ -176,11 +177,11 @@ TEST_F(LaterCallContinuationTest, LongSuitAfterPartnersConventionalNotrump) {
         std::string expected;
     };
     const Case cases[] = {
-        {"32.AKJ9876.5432.", false, "3h"},
-        {"32.AKJ9876.K32.2", false, "P"},
-        {"32.AKJ9876.K32.2", true, "none"},
-        // Six-five, short in partner's notrump: the six-card suit.
-        {"2.AKJ987.KQ987.3", false, "3h"},
+        {"32.AKJ9876.5432.", false, "3d"},
+        {"32.AKJ9876.K32.2", false, "3h"},
+        {"32.AKJ9876.K32.2", true, "3h"},
+        // Six-five: the five diamonds, the later of the two suits.
+        {"2.AKJ987.KQ987.3", false, "3d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.forcing);
@@ -308,6 +309,181 @@ TEST_F(LaterCallContinuationTest, RepeatedTwoNotrumpLeavesTheMinimumToTheCaller)
                    {.current = "2tS", .lastCall = "2tS", .lastBid = "2hN", .savedA = "1dS",
                     .savedD = "2tS", .savedE = "1sS", .savedF = "1hN", .stage = 3},
                    14, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Group E, partner's three of our first major over our minor rebid with 11 HCP at most: a pass
+// below 13 combined, else on to game in the major.
+TEST_F(LaterCallContinuationTest, PartnersThreeOfOurMajorOverOurMinorRebid) {
+    struct Case {
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {{12, "P"}, {14, "4h"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        reachLater("32.KJ432.AQ43.32",
+                   {.current = "3hN", .lastCall = "3hN", .lastBid = "2dS", .savedA = "1hS",
+                    .savedD = "2dS", .savedE = "1sN", .stage = 5},
+                   c.points, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Group E, partner's conventional 2NT and a bust of 5 HCP with no void: a pass made at once,
+// even in a game-forcing auction, where a better hand leaves the call to the caller.
+TEST_F(LaterCallContinuationTest, BustPassesPartnersConventionalNotrump) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {{"J432.Q32.432.432", "P"}, {"J432.Q32.K32.432", "none"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachLater(c.hand,
+                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedA = "1cS",
+                    .savedF = "2tN", .stage = 5},
+                   12, true);
+        g.userCallMeaningA = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Group E after our own jump shift with partner's diamonds agreed: five of the minor with 18
+// points at most, six with more and two aces.
+TEST_F(LaterCallContinuationTest, AgreedMinorAfterOurJumpShift) {
+    struct Case {
+        int handPoints;
+        std::string expected;
+    };
+    const Case cases[] = {{15, "5d"}, {19, "6d"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handPoints);
+        handPoints = c.handPoints;
+        reachLater("AKJ32.32.KQ32.A2",
+                   {.current = "3dN", .lastCall = "3dN", .lastBid = "3dN", .savedA = "1dN",
+                    .savedD = "2sS", .savedF = "3dN", .highSuit = 'd', .stage = 5},
+                   24, false);
+        g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kSouth))] = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Group E, partner's limit raise of our spades: 18 HCP, five trumps and three aces ask for
+// aces (4NT, the side playing Blackwood); a lesser hand with 13 points bids game; a minimum
+// passes.
+TEST_F(LaterCallContinuationTest, PartnersRaiseOfOurMajor) {
+    struct Case {
+        std::string_view hand;
+        int handPoints;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AKJ32.A32.A32.K2", 20, "4t"},
+        {"AKJ32.K32.K32.K2", 17, "4s"},
+        {"AKJ32.K32.Q32.32", 12, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        handPoints = c.handPoints;
+        reachLater(c.hand,
+                   {.current = "3sN", .lastCall = "3sN", .lastBid = "3sN", .savedA = "1sS",
+                    .savedF = "2cN", .highSuit = 's', .stage = 5},
+                   c.handPoints + 10, false);
+        g.nsBlackwood = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Group E, partner's preference to our first spades with his diamonds agreed: a five-card
+// suit bids on in spades; with four spades, 13 points go to game in diamonds and a minimum
+// passes.
+TEST_F(LaterCallContinuationTest, PreferenceToOurFirstMajor) {
+    struct Case {
+        std::string_view hand;
+        int handPoints;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AKJ32.32.AQ43.32", 14, "3s"},
+        {"AKJ2.32.AQ432.32", 14, "5d"},
+        {"AKJ2.32.AQ432.32", 12, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.handPoints);
+        handPoints = c.handPoints;
+        reachLater(c.hand,
+                   {.current = "2sN", .lastCall = "2sN", .lastBid = "2sN", .savedA = "1sS",
+                    .savedD = "2dS", .savedE = "1tN", .highSuit = 'd', .stage = 5},
+                   c.handPoints + 8, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Group E, partner's 2NT and a seven-card heart suit with no suit agreed: the suit at the
+// cheapest level, game in it with 16 combined; a seven-card club suit goes to five.
+TEST_F(LaterCallContinuationTest, SevenCardSuitOverPartnersNotrump) {
+    struct Case {
+        std::string_view hand;
+        std::string_view savedA;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"2.AKJ9876.K32.32", "1hS", 14, "3h"},
+        {"2.AKJ9876.K32.32", "1hS", 25, "4h"},
+        {"2.32.K32.AKJ9876", "1cS", 25, "5c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
+        handPoints = 13;
+        reachLater(c.hand,
+                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedA = c.savedA,
+                    .savedE = "1sN", .stage = 5},
+                   c.points, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Group E with all four suits named and no suit agreed: 13 points or more bid 3NT over
+// partner's two- or three-level clubs; a minimum passes.
+TEST_F(LaterCallContinuationTest, NotrumpWithAllSuitsNamed) {
+    struct Case {
+        std::string_view current;
+        int handPoints;
+        std::string expected;
+    };
+    const Case cases[] = {{"2cN", 15, "3t"}, {"3cN", 15, "3t"}, {"2cN", 12, "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.current << " " << c.handPoints);
+        handPoints = c.handPoints;
+        reachLater("KQ2.A32.KJ32.Q32",
+                   {.current = c.current, .lastCall = c.current, .lastBid = c.current,
+                    .savedA = "1dS", .savedD = "1hN", .savedE = "1sS", .stage = 5},
+                   c.handPoints + 8, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Group E, partner's clubs after our diamonds and notrump: a new five-card heart suit is bid;
+// with hearts already named by partner, only his conventional call brings out the suit (five
+// hearts to the ten third), else a pass.
+TEST_F(LaterCallContinuationTest, MajorAfterPartnersClubs) {
+    struct Case {
+        std::string_view savedD;
+        bool conventional;
+        std::string expected;
+    };
+    const Case cases[] = {{"", false, "2h"}, {"1hN", true, "2h"}, {"1hN", false, "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.savedD << " " << c.conventional);
+        handPoints = 11;
+        reachLater("32.AQT32.K32.Q32",
+                   {.current = "2cN", .lastCall = "2cN", .lastBid = "2cN", .savedA = "1dS",
+                    .savedD = c.savedD, .savedE = "1tS", .stage = 5},
+                   20, false);
+        g.userCallMeaningA = c.conventional ? 1 : 0;
         EXPECT_EQ(run(), c.expected);
     }
 }

@@ -138,12 +138,14 @@ TEST_F(SlamDispatchTest, TheAskerDecidesAfterTheReply) {
 }
 
 // With no conversation open the step hands the turn to the fifth call's or the later calls'
-// continuation, which records its own call, a pass leaving no strain: the turn has exactly that
-// one call and is decided, also when the contract is to stand (keepContractMark).
+// continuation, which records its own call (a pass leaving no strain, or a bid): the turn has
+// exactly that one call and is decided, also when a mark to stand the contract
+// (keepContractMark) is left from before the turn: a pass then, or a bid, whose fitting to the
+// auction decides that mark afresh.
 TEST_F(SlamDispatchTest, StepContinuationRecordsOneCall) {
     const SlamAuction overFiveNotrump{"5tN", "5tN", "", "", "", "", 'h', ' '};
-    // Partner's two hearts below game, our saved call E in spades: the later calls'
-    // continuation records its own pass.
+    // Partner's two hearts below game, hearts agreed, our saved call E in spades: with 15 HCP
+    // the later calls' continuation bids game in the agreed major (group E's rule 20b).
     const SlamAuction belowGame{"2hN", "2hN", "", "", "", "1sS", 'h', ' '};
     struct Case {
         const char* name;
@@ -156,9 +158,9 @@ TEST_F(SlamDispatchTest, StepContinuationRecordsOneCall) {
         {"the fifth call", overFiveNotrump, 1, false, {"P", 1, ' ', 0, 0}},
         {"the later calls: the side rules' pass", overFiveNotrump, 0, false, {"P", 1, ' ', 0, 1}},
         {"the later calls, the contract to stand", overFiveNotrump, 0, true, {"P", 1, ' ', 0, 1}},
-        {"the later calls' own pass", belowGame, 0, false, {"P", 1, ' ', 0, 0}},
-        {"the later calls' own pass, the contract to stand", belowGame, 0, true,
-         {"P", 1, ' ', 0, 1}},
+        {"the later calls' game in our major", belowGame, 0, false, {"4h", 1, ' ', 0, 0}},
+        {"the later calls' game, a mark to stand left from before", belowGame, 0, true,
+         {"4h", 1, ' ', 0, 0}},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(southHolds(kTwoKings, c.auction));
