@@ -98,6 +98,12 @@ void thirdCallCompetitiveRules(std::int32_t shown, std::int32_t stoppedSum, Flag
     if (c.open()) competitiveFitRule(c);
     // Six of partner's major, and the rebid after our game force.
     if (c.open()) competitiveGameForceRules(c);
+    // The 16-18 point continuations.
+    if (c.open()) competitiveInvitationalRule(c);
+    // The late rules, the support and take-out continuations, the last passes and raises.
+    if (c.open()) competitiveLateRules(c);
+    if (c.open()) competitiveSupportContinuationRules(c);
+    if (c.open()) competitiveLastRules(c);
     // The closing rule with a long fit for partner.
     if (c.open()) competitiveClosingRule(c);
     if (handled) return;
