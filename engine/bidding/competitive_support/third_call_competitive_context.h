@@ -126,6 +126,36 @@ void competitiveFitRule(CompetitiveThirdCall& c);
 // bid interrupts our game force.
 void competitiveGameForceRules(CompetitiveThirdCall& c);
 
+// Rule 43: the continuations of a hand of 16 to 18 points (with game in our minor at the
+// Advanced level first): notrump with the suits stopped, the raises, Blackwood, the jump
+// rebids, the cue bid of their suit, the help-suit try, the take-out answer, two notrump by the
+// range and the penalty double.
+void competitiveInvitationalRule(CompetitiveThirdCall& c);
+
+// Rule 43 step 10.3: with 16 points or more the take-out answer names a strain and the
+// refinements settle the call. False when the answer does not apply; the call is then open.
+bool competitiveTakeoutAnswer(CompetitiveThirdCall& c);
+
+// The shape and honours for six of our major: a void, our major agreed, two aces, a six-card
+// or longer suit headed by the king or ace with the eight or better third, and a doubleton with
+// the queen or better second.
+bool slamShapeAndHonours(const CompetitiveThirdCall& c);
+
+// Rules 44 to 52: Blackwood after their three-level bid in partner's suit, notrump after
+// partner's notrump, the strong-two jump, game in our major, the cheapest raise at the four
+// level, an unbid suit with a singleton honour, the long suit with the queen third, and game in
+// our long suit after partner's notrump.
+void competitiveLateRules(CompetitiveThirdCall& c);
+
+// Rule 53: the support and take-out continuations: the slam ask, the game raise, notrump after
+// the support double, the raise after a one-level overcall, and the take-out answer refined.
+void competitiveSupportContinuationRules(CompetitiveThirdCall& c);
+
+// Rules 54 to 58: the long suit after partner's notrump, the unbalanced minimum after partner's
+// one notrump, the cheapest notrump and the pass after their interference, and our major at
+// game or the cheapest raise of partner.
+void competitiveLastRules(CompetitiveThirdCall& c);
+
 // The closing rule: with six or more cards in partner's suit and 17 combined points, a cue bid,
 // an unbid suit, Blackwood or partner's suit at a level by the strength.
 void competitiveClosingRule(CompetitiveThirdCall& c);

@@ -98,6 +98,10 @@ void thirdCallCompetitiveRules(std::int32_t shown, std::int32_t stoppedSum, Flag
     if (c.open()) competitiveFitRule(c);
     // Six of partner's major, and the rebid after our game force.
     if (c.open()) competitiveGameForceRules(c);
+    // (The 16-18 point continuations, the late rules, the support and take-out continuations
+    // and the last passes and raises are built but not yet tried here: they read the
+    // opponents' last bid, which the user's bids do not reach until their calls are read into
+    // the side's records, and over a stale record they bid wildly.)
     // The closing rule with a long fit for partner.
     if (c.open()) competitiveClosingRule(c);
     if (handled) return;

@@ -2,8 +2,8 @@
 // or a strong hand first, then this routine's own rule groups in order (slam asks, the
 // redouble, the minimum passes, the notrump rebids, the long-suit and game rebids, the strong
 // rebids, the strong hands without their interference, the long-suit branch, the invitational
-// raises, the closing rule), and at the end the competitive support rules, which record the
-// call.
+// raises, the 16-18 point continuations, the late rules and the last passes and raises, the
+// closing rule), and at the end the competitive support rules, which record the call.
 #pragma once
 
 #include <cstdint>

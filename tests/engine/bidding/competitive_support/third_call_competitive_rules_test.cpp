@@ -456,4 +456,127 @@ TEST_F(ThirdCallCompetitiveRulesTest, FitAndClosingRules) {
     }
 }
 
+// The marks a row of the later rules sets beside its auction.
+struct LaterMarks {
+    bool theyBid = false;          // the opponents' bid-rule mark
+    bool blackwood = true;         // our side plays Blackwood
+    bool ourSeatMarked = false;    // North's opening noted as our side's seat mark
+    char doubler = ' ';            // the opponent who made a negative double ('E'), else ' '
+    const char* theirSaved = "";   // their saved call A, e.g. "3cW"; empty for none
+};
+
+// A row of the later rules: North's hand, the auction from North, our agreed suit, the
+// strength and the marks, and the call expected.
+struct LaterRow {
+    const char* why;
+    const char* north;
+    std::vector<std::string_view> auction;
+    char agreed;
+    std::int32_t hcp;
+    std::int32_t points;
+    std::int32_t combined;
+    LaterMarks marks;
+    std::string call;
+};
+
+// The later rules are not yet tried by the cascade (they wait for the user's bids to reach the
+// opponents' records): these tables run again once they join it.
+class ThirdCallLaterRulesTest : public ThirdCallCompetitiveRulesTest {
+protected:
+    void check(const std::vector<LaterRow>& rows) {
+        for (const LaterRow& row : rows) {
+            SCOPED_TRACE(row.why);
+            layCalls(row.north, row.auction);
+            raiseOurHighestSuitBid(row.agreed);
+            g.ewBidRuleMark = row.marks.theyBid ? 1 : 0;
+            g.nsBlackwood = row.marks.blackwood ? 1 : 0;
+            if (row.marks.ourSeatMarked) g.sideSeatLetterMark[1] = 'N';
+            if (row.marks.doubler != ' ') g.auctionCharB = row.marks.doubler;
+            if (*row.marks.theirSaved != '\0') setCall(g.ewSavedCallA, row.marks.theirSaved);
+            // The strong notrump: 15 to 17.
+            g.nsT12To14 = 0;
+            g.nsT15To17 = 1;
+            g.nsT16To18 = 0;
+            EXPECT_EQ(northRebids(row.hcp, row.points, row.combined), row.call);
+        }
+    }
+};
+
+// Rule 43, a hand of 16 to 18 points. After 1D - 1H - (2C) with no four-card suit to show,
+// a 4-4-3-2 hand doubles their clubs for penalty when it stops them (step 10.4(b)) and passes
+// when it does not; a balanced 18 over 1D - 1S - (2C) bids two notrump by the strong range
+// (10.4(a)). Six diamonds headed by A-K-Q-J over 1D - (1H) - 1S jump to three with 17
+// combined and rebid two with 16 (10.4(c)). With partner's raise of our spades and their
+// negative double a minimum passes (10.2).
+TEST_F(ThirdCallLaterRulesTest, DISABLED_SixteenToEighteenContinuations) {
+    const LaterMarks theyBid{.theyBid = true};
+    const std::vector<LaterRow> rows = {
+        {"their clubs stopped: the penalty double", "K32.A2.AQ32.KJ32", {"1d", "P", "1h", "2c"},
+         'b', 17, 17, 23, theyBid, "Db"},
+        {"their clubs open: pass", "K32.A2.AQ32.5432", {"1d", "P", "1h", "2c"}, 'b', 16, 16, 22,
+         theyBid, "P"},
+        {"balanced 18: two notrump", "AQ3.KQ3.KJ32.A32", {"1d", "P", "1s", "2c"}, 'b', 18, 18, 24,
+         theyBid, "2t"},
+        {"six solid diamonds, 17 combined: the jump", "2.A32.AKQJ32.432", {"1d", "1h", "1s", "P"},
+         'b', 15, 17, 17, theyBid, "3d"},
+        {"six solid diamonds, 16 combined: two", "2.A32.AKQJ32.432", {"1d", "1h", "1s", "P"}, 'b',
+         15, 17, 16, theyBid, "2d"},
+        {"their negative double: a minimum passes", "AKJ32.A2.K32.432", {"1s", "2c", "2s", "P"},
+         's', 15, 16, 18, {.theyBid = true, .ourSeatMarked = true, .doubler = 'E'}, "P"},
+    };
+    check(rows);
+}
+
+// Rules 44 to 52. After 1S - 2H - (3H) with six spades, two aces and a low singleton heart,
+// Blackwood (rule 44), or without it the last rule's game in spades. After partner's one
+// notrump: a balanced 16 bids the cheapest notrump (rule 45); a six-card major goes to game
+// with 20 combined (rule 52; 19 jumps to three instead), a six-card minor to five with 23
+// combined (22 jumps to three).
+TEST_F(ThirdCallLaterRulesTest, DISABLED_LateRules) {
+    const LaterMarks theyBid{.theyBid = true};
+    const LaterMarks quiet{};
+    const std::vector<LaterRow> rows = {
+        {"their three hearts, two aces, a singleton: Blackwood", "AKJ432.2.AK32.32",
+         {"1s", "P", "2h", "3h"}, 's', 15, 17, 20, theyBid, "4t"},
+        {"the same without Blackwood: four spades", "AKJ432.2.AK32.32", {"1s", "P", "2h", "3h"},
+         's', 15, 17, 20, {.theyBid = true, .blackwood = false}, "4s"},
+        {"balanced 16 after one notrump", "AQ32.KQ3.KJ2.J32", {"1c", "P", "1t", "P"}, 'b', 16, 16,
+         22, quiet, "2t"},
+        {"six spades, 20 combined: game", "AKJ432.K2.A32.32", {"1s", "P", "1t", "P"}, 'b', 15, 17,
+         20, quiet, "4s"},
+        {"six spades, 19 combined: three", "AKJ432.K2.A32.32", {"1s", "P", "1t", "P"}, 'b', 15,
+         17, 19, quiet, "3s"},
+        {"six diamonds, 23 combined: five", "32.K2.AKJ432.A32", {"1d", "P", "1t", "P"}, 'b', 15,
+         17, 23, quiet, "5d"},
+        {"six diamonds, 22 combined: three", "32.K2.AKJ432.A32", {"1d", "P", "1t", "P"}, 'b', 15,
+         17, 22, quiet, "3d"},
+    };
+    check(rows);
+}
+
+// Rules 53 to 58. Over 1D - 1H - (3C) four hearts and 22 combined raise to game (rule 53.2);
+// with 15 the hand-over competes at three. After 1S - 1NT a 5-1-3-4 fourteen shows its clubs
+// (rule 53.5), and passes over their three clubs when they have bid twice (rule 55.1). After
+// 1S - (2C) - 2S - (3C), from the opening seat, 19 combined bid game in spades and 18 compete
+// at three (rule 58).
+TEST_F(ThirdCallLaterRulesTest, DISABLED_SupportContinuationsAndLastRules) {
+    const LaterMarks theyBid{.theyBid = true};
+    const LaterMarks opener{.theyBid = true, .ourSeatMarked = true};
+    const std::vector<LaterRow> rows = {
+        {"four hearts over their jump, 22 combined: game", "K32.AJ32.AQ32.32",
+         {"1d", "P", "1h", "3c"}, 'b', 14, 15, 22, theyBid, "4h"},
+        {"four hearts over their jump, 15 combined: three", "K32.AJ32.AQ32.32",
+         {"1d", "P", "1h", "3c"}, 'b', 14, 15, 15, theyBid, "3h"},
+        {"5-1-3-4 after one notrump: two clubs", "AKJ32.2.K32.Q432", {"1s", "P", "1t", "P"}, 'b',
+         14, 14, 20, LaterMarks{}, "2c"},
+        {"their second bid at three: pass", "AKJ32.2.K32.Q432", {"1s", "P", "1t", "3c"}, 'b', 14,
+         14, 20, {.theyBid = true, .theirSaved = "3cW"}, "P"},
+        {"19 combined: four spades", "AKJ32.A2.K32.432", {"1s", "2c", "2s", "3c"}, 's', 15, 16, 19,
+         opener, "4s"},
+        {"18 combined: three spades", "AKJ32.A2.K32.432", {"1s", "2c", "2s", "3c"}, 's', 15, 16,
+         18, opener, "3s"},
+    };
+    check(rows);
+}
+
 }  // namespace
