@@ -39,9 +39,10 @@ bool goodMinor() {
 // 1. Advanced: redouble their double with clubs stopped.
 bool redoubleWithClubStopper(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
-    // A double of partner's own bid records nothing, so the rule needs a bid of theirs.
+    // A double of partner's own bid records nothing, so the rule needs a bid of theirs; and
+    // only their double of our bid can be redoubled (not their redouble of our double).
     if (!g.levelAdvanced || !isSeatLetter(g.doublerLetter) || g.doublerLetter == partnerLetter() ||
-        c.partnersBid()) {
+        c.partnersBid() || !callIsLegal(g.auctionHistory, "RD")) {
         return false;
     }
     g.curSuit = kClubs;

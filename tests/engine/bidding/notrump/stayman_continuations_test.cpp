@@ -62,6 +62,22 @@ TEST_F(StaymanContinuationTest, NoRedoubleOfPartnersUndoubledBid) {
     EXPECT_NE(madeCall(), "RD");
 }
 
+TEST_F(StaymanContinuationTest, NoRedoubleOfTheirRedouble) {
+    // After Stayman East bid 2H, we doubled and West redoubled: their redouble of our double
+    // cannot be redoubled, so the club stopper makes no call of it; the seat still calls, and
+    // no illegal call is tried.
+    afterStayman("AT8.AT952.K6.KJ8", "2cN");
+    g.auctionHistory = {"P", "P", "1t", "P", "2c", "2h", "Db", "RD", "P", "P"};
+    g.callBidder = 'Z';
+    g.doublerLetter = 'W';
+    g.levelAdvanced = 1;
+    g.nsT15To17 = 1;
+    bidFourthCallAfterNotrumpBid();
+    EXPECT_FALSE(madeCall().empty());
+    EXPECT_NE(madeCall(), "RD");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 TEST_F(StaymanContinuationTest, VoidInPartnersMajorBidsAGrandWithKingsAndAQueen) {
     // 25 points, two aces and a void in partner's hearts: 7NT with three kings and a queen,
     // 6NT with two kings.
