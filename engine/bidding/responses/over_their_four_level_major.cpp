@@ -1,9 +1,11 @@
 // The second call over their four-level major after partner's low opening, the answers when our
 // side carries the take-out mark (with and without ACOL), Drury for a passed hand over partner's
-// major, and the rebids with a long suit in their strain or with two good suits.
+// major with the Acol rules in competition after it, and the rebids with a long suit in their
+// strain or with two good suits.
 
 #include <cstdint>
 
+#include "engine/bidding/continuations/second_call_acol_rules.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/opening_suit_rules.h"
 #include "engine/bidding/framework/passed_hand_sequences.h"
@@ -143,7 +145,8 @@ SecondCallResume overTheirFourLevelMajorRules(SecondCallContext& c, bool fromJoi
         // The join: the strong hand in competition did not run on this way.
         c.passMark = 0;
     }
-    // 3. Drury for a passed hand over partner's major, when our side has doubled their bid.
+    // 3. Drury for a passed hand over partner's major, when our side has doubled their bid;
+    // without it the Acol rules in competition make the call.
     const bool druryEntry = !g.keepContractMark && !c.decided && c.open() &&
                             g.weakJumpOvercallLetter() != partnerLetter() &&
                             g.doublerLetter != g.actingLetter && theirSideBidFlag() &&
@@ -155,6 +158,11 @@ SecondCallResume overTheirFourLevelMajorRules(SecondCallContext& c, bool fromJoi
             c.supportLength >= 3 && isPassedHand() && !partnerIsPassedHand() &&
             (rhoIsPassedHand() || lhoIsPassedHand())) {
             ruleAfterOneLevelOpening(c.decided, c.strain);
+        }
+        // Any other hand, at any level: the Acol rules in competition make the call.
+        if (!c.decided) {
+            secondCallAcolRules();
+            return callMadeByCallee(c);
         }
         return SecondCallResume::NextGroup;
     }

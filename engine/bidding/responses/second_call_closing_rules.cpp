@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/continuations/competitive_response_rules.h"
 #include "engine/bidding/opening/penalty_double.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/overcalls/overcall_rules.h"
@@ -173,8 +174,18 @@ ClosingEnd secondCallClosingRules(SecondCallFinish& f) {
     // 1. Over their three-level bid after our minor.
     overTheirThreeLevelBid(f);
     if (f.decided) return ClosingEnd::Commit;
-    // 2. The raise and new-suit rules of the response (the competitive response rules before
-    //    them are not built yet: with them absent the raise rules answer every such hand).
+    // 2. The competitive response rules, then the raise and new-suit rules of the response. A
+    //    pass the competitive rules ask for is made at once.
+    if (!g.keepContractMark) {
+        Flag stopAndPass = 0;
+        competitiveResponseRules(f.stoppedSuits, f.supportLength, f.forcingMark, f.decided,
+                                 stopAndPass, f.constructiveMark, f.strain);
+        if (stopAndPass) {
+            passWithPassedHandMark();
+            return ClosingEnd::Return;
+        }
+        if (f.decided) return ClosingEnd::Commit;
+    }
     if (!g.keepContractMark) {
         responseRaiseAndNewSuitRules(f.stoppedSuits, f.supportLength, f.decided, f.forcingMark,
                                      f.constructiveMark, f.raiseMark, f.strain);

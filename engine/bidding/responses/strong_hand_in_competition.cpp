@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/continuations/doubles_continuation.h"
 #include "engine/bidding/framework/second_call_support.h"
 #include "engine/bidding/framework/strong_two_answers.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
@@ -115,9 +116,8 @@ void afterOurBidRuleMark(SecondCallContext& c) {
             return;
         }
     }
-    // 2.7 A six-card major at the five level, void in our doubled suit. (Every other hand of
-    // this rule goes to the continuations with doubles; that hand-over waits for its
-    // whole-deal auctions to be checked.)
+    // 2.7 Otherwise the continuations with doubles make the call, except for a six-card major
+    // at the five level, void in our doubled suit: the cheapest bid in it.
     const char overcaller = g.overcallMark;
     if (g.callLevel == '5' && g.combinedPoints >= 11 && lengthOf(c.ourCallStrain) == 0 &&
         isSeatLetter(overcaller) && overcaller != g.actingLetter && overcaller != partnerLetter() &&
@@ -125,7 +125,10 @@ void afterOurBidRuleMark(SecondCallContext& c) {
         c.ourCallLevel == '5' && weDoubled && g.callBidder == kDoubledMark &&
         isMinorLetter(theirHighestSuitBid()) && isPassedHand()) {
         c.choose('1', c.longestStrain);
+        return;
     }
+    continuationRulesWithDoubles();
+    c.callMade = 1;
 }
 
 // Rule 3 before the splinters: partner's weak two answered.
@@ -190,7 +193,7 @@ SecondCallResume strongHandInCompetitionGroup(SecondCallContext& c) {
     // 2. After our side's bid-rule mark.
     if (!g.keepContractMark && g.redoublerLetter != partnerLetter() && ourSideBidFlag()) {
         afterOurBidRuleMark(c);
-        return SecondCallResume::NextGroup;
+        return c.callMade ? SecondCallResume::CallMade : SecondCallResume::NextGroup;
     }
     const bool weakTwos = ourConvention("myTwoWeakBidF");
     const bool ourTwoOpening = theirSideFlagFBit();
