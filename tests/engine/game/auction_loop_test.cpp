@@ -407,6 +407,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West does not double South's redoubled 4d again",
          "E:QT62.J87.Q986.43 874.T93.K.QT7652 AKJ95.K542.JT.KJ 3.AQ6.A75432.A98", kEast, false,
          false, {"P", "4d", "P"}, "P P 1s 2d 3s 4d Db RD P P P", "4dxx", kNorth},
+        // West, who passed his overcall test after North's 3NT (South's 2NT named the strain
+        // first, so South declares), keeps that pass: the rule
+        // that bids over their two notrump is for a seat that has not called yet this turn.
+        // Bidding 4s after the pass made two calls in one turn and ran the auction past its
+        // end.
+        {"West keeps the pass he made over North's 3NT",
+         "W:KT98532.6.4.KT64 Q.T92.Q7652.AJ95 J74.AJ8543.J93.7 A6.KQ7.AKT8.Q832", kWest, true,
+         true, {"hint", "hint"}, "P P 2h 2t 3s 3t P P P", "3t", kSouth},
         // North's sixth call answers South's Blackwood: no ace, 5c; South, an ace short of
         // the slam, passes it.
         {"North answers Blackwood at his sixth call",
