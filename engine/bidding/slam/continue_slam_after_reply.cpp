@@ -5,6 +5,7 @@
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/late_auction/late_call_context.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/slam_hand_tests.h"
 #include "engine/bidding/slam/slam_reply_continuation_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -323,9 +324,19 @@ void smallSlamInSuit(SlamReplyContinuation& c) {
 bool jumpShiftSlam(SlamReplyContinuation& c) {
     const AGlobal& g = sharedGlobal();
     const char H = c.agreed;
-    // (first step: seven of our suit after partner's strong major raise, with three kings, its
-    // king and queen, and the ace without the king in the suit of our side's three-level call:
-    // the forcing-raise test, forcingRaiseShown, not built yet; the rule goes on)
+    // First: seven of our suit after partner's strong major raise, partner having asked and
+    // bid last, with three kings between us, the suit's king and queen, and the ace without
+    // the king in the suit of our saved three-level call D.
+    if (c.agreedSuit() && c.byPartner(g.alertAskerLetters[1]) && c.byPartner(c.lastBid.caller) &&
+        g.callStrain != H && holdsAgreedSuitQueen() && forcingRaiseShown() && c.kings == 3 &&
+        holdsKingInOurHighestSuit() && c.savedD.level == '3' && card(c.savedD.strain, 1) == kAce &&
+        card(c.savedD.strain, 2) < kKing) {
+        setLevel('7');
+        c.decided = 1;
+        c.X = H;
+        slamReplyEndConversation(c);
+        return true;
+    }
     if (g.bidderPoints > 20) return false;
     const bool suitGrand = c.agreedSuit() && c.byPartner(c.lastBid.caller) &&
                            g.bidderPoints >= 19 && holdsAgreedSuitQueen() && shortSomewhere();
