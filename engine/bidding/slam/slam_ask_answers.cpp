@@ -233,15 +233,13 @@ void answerPendingSlamAsk(Flag& decided) {
     decided = 0;
     // 1. Partner's six-level grand-slam try.
     if (answerGrandSlamTry(decided)) return;
-    // 2. Below the six level: the reply to partner's ask, or the king count over Gerber's king
-    // ask (under Roman Key Card the key-card follow-up answer, keyCardFollowUpReply, not built
-    // yet: no call).
+    // 2. Below the six level: the reply to partner's ask, or the king answer to Gerber's king
+    // ask.
     if (g.callLevel <= '5') {
         if (ourConvention("myBlackWoodF")) {
             decided = makeSlamAskReply() ? 1 : 0;
             return;
         }
-        if (ourConvention("myRKCF")) return;
         answerKingAsk();
         decided = 1;
         return;
@@ -263,10 +261,8 @@ void answerPendingSlamAskInStep(char level, char strain, Flag& decided, char& st
         decided = makeSlamAskReply() ? 1 : 0;
         return;
     }
-    // D.3. Partner's five-club king ask: the king count (under Roman Key Card the key-card
-    // follow-up answer, keyCardFollowUpReply, not built yet: no call).
+    // D.3. Partner's five-club king ask: the king answer.
     if (strain == kClubLetter && level == '5') {
-        if (ourConvention("myRKCF")) return;
         decided = 1;
         answerKingAsk();
         return;

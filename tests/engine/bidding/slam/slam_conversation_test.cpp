@@ -325,7 +325,8 @@ TEST_F(SlamDispatchTest, TwoShortSuitsAfterPartnersFourNotrump) {
 
 // Under Roman Key Card: with 24 points and all four aces over partner's five of our suit after
 // his 4NT, our suit and the end of the search; the other key-card answers are not made here,
-// and the decided flag stays clear.
+// and the decided flag stays clear; partner's five-club king ask is answered by the king
+// steps (two kings: 5S).
 TEST_F(SlamDispatchTest, KeyCardReplies) {
     const SlamSwitches keyCards{.keyCards = true};
     ASSERT_TRUE(
@@ -343,7 +344,7 @@ TEST_F(SlamDispatchTest, KeyCardReplies) {
     const SlamSwitches keyCardGerber{.blackwood = false, .keyCards = true, .gerber = true};
     ASSERT_TRUE(southHolds(kTwoKings, {"5cN", "5cN", "", "", "", "", 'h', '1'}, keyCardGerber));
     dispatchSlamAskState(decided);
-    EXPECT_EQ(outcome(decided), (Outcome{"none", 0, '1', 0, 0})) << "king ask under key cards";
+    EXPECT_EQ(outcome(decided), (Outcome{"5s", 1, '2', 0, 0})) << "king ask under key cards";
 }
 
 // The inverted-minor key-card reply over partner's bid of our minor: our minor with shortness
