@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/slam/key_card_continuations.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -168,9 +169,21 @@ bool makeSlamAskReply() {
             replyBid('1', agreed);
             return true;
         }
-        // (otherwise the key-card follow-up answer, keyCardFollowUpReply, not built yet: no
-        // call)
-        return false;
+        // Otherwise the key-card continuation: a pass that it has marked as the sign-off, or
+        // its strain at the level it chose. It moves the conversation to the king step after
+        // a queen step, and to the answered step otherwise.
+        Flag passDecided = 0;
+        char strain = kNoStrain;
+        sharedGlobal().newBidLevel = '1';
+        continueAfterKeyCardAnswer(passDecided, strain);
+        if (passDecided) {
+            passTurn();
+            return true;
+        }
+        if (strain == kNoStrain) return false;
+        makeCall(strain);
+        if (ourSlamAskState() != '4') setSlamAskStep2();
+        return true;
     }
     // Rule 6. Partner signed off in our suit: stand.
     if (suitAgreed && replyTo == agreed) {
