@@ -1,5 +1,6 @@
 #include "engine/bidding/slam/slam_ask_state.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 
@@ -73,4 +74,40 @@ std::int32_t countAndStoreAcesOrKings(Rank rank) {
         setKingsShown(count);
     }
     return count;
+}
+
+char nextStepSkippingAgreedSuit() {
+    const char agreed = ourHighestSuitBid();
+    switch (ourLastCall(kCallStrain)) {
+        case 'c':
+            return agreed == 'd' ? 'h' : 'd';
+        case 'd':
+            return agreed == 'h' ? 's' : 'h';
+        case 'h':
+            return agreed == 's' ? 'b' : 's';
+        case 's':
+            return agreed == 's' ? 'c' : 't';
+        case 't':
+            return 'c';
+        default:
+            return 'b';
+    }
+}
+
+bool askStepBelowStrain(char strain) {
+    const char step = nextStepSkippingAgreedSuit();
+    const char agreed = ourHighestSuitBid();
+    // The step itself, or the suit above it where the step is followed by the agreed suit.
+    switch (step) {
+        case 'c':
+            return agreed == 'd' ? 'd' < strain : step < strain;
+        case 'd':
+            return agreed == 'h' ? 'h' < strain : step < strain;
+        case 'h':
+            return agreed == 's' ? 's' < strain : step < strain;
+        case 's':
+            return step < strain;
+        default:
+            return false;
+    }
 }

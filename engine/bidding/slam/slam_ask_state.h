@@ -23,3 +23,12 @@ void setKingsShown(std::int32_t count);
 // under evaluation, stores the count as the side's aces or kings shown and gives it; any
 // other rank counts nothing and stores nothing. Leaves curSuit at 4.
 std::int32_t countAndStoreAcesOrKings(Rank rank);
+
+// The next strain above our side's last call, stepping over the agreed suit (our highest suit)
+// where it is the next one: clubs give diamonds (hearts over agreed diamonds), diamonds hearts
+// (spades), hearts spades ('b' over agreed spades), spades notrump (clubs with spades agreed),
+// notrump clubs; 'b' after any other call.
+char nextStepSkippingAgreedSuit();
+// The cheapest step (nextStepSkippingAgreedSuit), or the agreed suit where it comes right after
+// the step, ranks below `strain`: a control ask in `strain` passes over the cheapest step.
+bool askStepBelowStrain(char strain);
