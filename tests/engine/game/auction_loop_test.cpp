@@ -5,6 +5,7 @@
 
 #include "bench/selfplay.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/claims.h"
 #include "tests/engine/core/auction_fixture.h"
 #include "ui/logic/call_entry.h"
