@@ -6,6 +6,7 @@
 
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/slam/key_card_continuations.h"
+#include "engine/bidding/slam/minor_key_card_answers.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -117,10 +118,15 @@ bool makeSlamAskReply() {
         ourConvention("myRKCF") && agreed < 'e' && invertedMinorAuction(v);
 
     // Rule 1. Key cards in an inverted-minor auction: over partner's bid of our minor, bid it
-    // with shortness and 19 points together, else sign off.
+    // with shortness and 19 points together, else sign off; over any other call the step
+    // that shows a side king.
     if (invertedKeyCards) {
-        // (otherwise the king-showing step, invertedMinorAskReply, not built yet: no call)
-        if (replyTo != agreed) return false;
+        if (replyTo != agreed) {
+            char strain = kNoStrain;
+            kingShowingStrain(strain);
+            replyBid('1', strain);
+            return true;
+        }
         if ((hasVoid() || hasSingleton()) && g.combinedPoints >= 19) {
             replyBid('1', agreed);
             return true;
