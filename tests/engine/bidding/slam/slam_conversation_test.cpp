@@ -324,8 +324,9 @@ TEST_F(SlamDispatchTest, TwoShortSuitsAfterPartnersFourNotrump) {
 }
 
 // Under Roman Key Card: with 24 points and all four aces over partner's five of our suit after
-// his 4NT, our suit and the end of the search; the other key-card answers are not made here,
-// and the decided flag stays clear.
+// his 4NT, our suit and the end of the search; with four key cards (three aces and the trump
+// king) over his sign-off, the trump queen shown by the next step (5S over 5H) and the king
+// ask to come; partner's five-club king ask answered by the king steps (two kings: 5S).
 TEST_F(SlamDispatchTest, KeyCardReplies) {
     const SlamSwitches keyCards{.keyCards = true};
     ASSERT_TRUE(
@@ -338,12 +339,12 @@ TEST_F(SlamDispatchTest, KeyCardReplies) {
     ASSERT_TRUE(
         southHolds("AK5.KQ86.A43.A65", {"5hN", "5hN", "", "", "", "", 'h', '1', 'N'}, keyCards));
     dispatchSlamAskState(decided);
-    EXPECT_EQ(outcome(decided), (Outcome{"none", 0, '1', 0, 0})) << "three aces";
+    EXPECT_EQ(outcome(decided), (Outcome{"5s", 1, '4', 0, 0})) << "four key cards";
 
     const SlamSwitches keyCardGerber{.blackwood = false, .keyCards = true, .gerber = true};
     ASSERT_TRUE(southHolds(kTwoKings, {"5cN", "5cN", "", "", "", "", 'h', '1'}, keyCardGerber));
     dispatchSlamAskState(decided);
-    EXPECT_EQ(outcome(decided), (Outcome{"none", 0, '1', 0, 0})) << "king ask under key cards";
+    EXPECT_EQ(outcome(decided), (Outcome{"5s", 1, '2', 0, 0})) << "king ask under key cards";
 }
 
 // The inverted-minor key-card reply over partner's bid of our minor: our minor with shortness
