@@ -27,10 +27,11 @@ struct Row {
     std::string_view theirBid = "";  // East-West's last bid, "" when they are silent
     int points = -1;                 // South's points when not negative
     bool twoOverOne = false;
-    bool jumpBid = false;  // our side has made a jump bid
-    char letters3 = ' ';   // the seat letter the bidding rules noted third
-    char pair2 = 'S';      // the last 4NT asker
-    int storedAnswer = 0;  // the key-card answer code kept from the conversation
+    bool jumpBid = false;      // our side has made a jump bid
+    bool range15to17 = false;  // our notrump is 15-17
+    char letters3 = ' ';       // the seat letter the bidding rules noted third
+    char pair2 = 'S';          // the last 4NT asker
+    int storedAnswer = 0;      // the key-card answer code kept from the conversation
 };
 
 class KeyCardMajorAnswersTest : public BiddingTest {
@@ -48,6 +49,7 @@ protected:
         if (r.points >= 0) g.bidderPoints = r.points;
         if (r.twoOverOne) setOurTwoOverOne();
         if (r.jumpBid) setOurJumpBid();
+        g.nsT15To17 = r.range15to17;
         g.auctionLetters[3] = r.letters3;
         g.auctionLetterPair[2] = r.pair2;
         g.slamAskState.keyCardAnswer = r.storedAnswer;
@@ -266,6 +268,49 @@ TEST_F(KeyCardMajorAnswersTest, ClosingChain) {
          .savedA = "1sS",
          .combined = 26,
          .expected = "final 1s"},
+        {.name = "C14's gate holds: the long spades read as hearts, so C16a gives way to C19",
+         .hand = "AQJT987.K2.A5.73",
+         .agreed = 'h',
+         .answer = "5sN",
+         .lastBid = "3hS",
+         .savedA = "3hS",
+         .combined = 24,
+         .expected = "final 1h",
+         .storedAnswer = 2},
+        {.name = "C16a: without the three-level raise the long spades ask with six",
+         .hand = "AQJT987.K2.A5.73",
+         .agreed = 'h',
+         .answer = "5sN",
+         .lastBid = "3hS",
+         .savedA = "2hS",
+         .combined = 24,
+         .expected = "ask 6s",
+         .storedAnswer = 2},
+        {.name = "C26: partner's notrump, 19 together with the 15-17 notrump: six",
+         .hand = "A873.J8642.A5.K3",
+         .agreed = 'h',
+         .answer = "5hN",
+         .lastBid = "3tN",
+         .savedA = "1hS",
+         .combined = 19,
+         .expected = "final 6h",
+         .range15to17 = true},
+        {.name = "C26: 19 together without a notrump range: pass",
+         .hand = "A873.J8642.A5.K3",
+         .agreed = 'h',
+         .answer = "5hN",
+         .lastBid = "3tN",
+         .savedA = "1hS",
+         .combined = 19,
+         .expected = "pass"},
+        {.name = "C26: 21 together: six",
+         .hand = "A873.J8642.A5.K3",
+         .agreed = 'h',
+         .answer = "5hN",
+         .lastBid = "3tN",
+         .savedA = "1hS",
+         .combined = 21,
+         .expected = "final 6h"},
         {.name = "C5: no suit agreed: nothing decided",
          .hand = "Q873.KJ64.A5.Q73",
          .agreed = 'b',
