@@ -62,7 +62,7 @@ TEST_F(KeyCardSlamDecisionTest, GerberRules) {
         {"G12c one ace, no suit: the cheapest notrump", "KQJ32.KQ2.A32.Q2", "4dN", "4dN", "1dS",
          'b', 27, 16, "1t", Ends::Final},
         // G8: our 3NT forcing raise without Jacoby, shortness, two aces each.
-        {"G8 forcing raise, singleton, two aces each: six", "A.KJ432.A32.Q32", "4sN", "4sN",
+        {"G8 forcing raise, singleton, two aces each: six", "A.KJ432.A32.Q432", "4sN", "4sN",
          "3tS", 'h', 30, 15, "6h", Ends::Final},
         {"G8 with a void, three kings and the queen: seven", ".KQ432.AK32.AK32", "4sN", "4sN",
          "3tS", 'h', 30, 17, "7h", Ends::Final},
