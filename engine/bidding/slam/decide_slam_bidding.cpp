@@ -7,6 +7,7 @@
 
 #include "engine/bidding/slam/decide_slam_bidding_all_aces.h"
 #include "engine/bidding/slam/decide_slam_bidding_missing_aces.h"
+#include "engine/bidding/slam/key_card_slam_decision.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_decision_context.h"
 #include "engine/core/auction_records.h"
@@ -87,8 +88,20 @@ FirstRules firstRules(SlamDecisionContext& ctx) {
         slamDecisionGrandSlam(ctx);
         return FirstRules::CallMade;
     }
-    // (rule 7: under Roman Key Card, with a suit agreed or a Gerber auction, and our saved call A
-    // not 4NT: the decision after the key-card reply, decideAfterKeyCardReply, not built yet)
+    // Rule 7. Roman Key Card with a suit agreed, or with none in a Gerber auction past stage 3
+    // (or with flag B set), and our saved call A not 4NT: the decision after partner's key-card
+    // answer. Its pass ends the conversation; a call it chooses is made at point A.
+    const AGlobal& g = sharedGlobal();
+    const bool gerberAuction = ourConvention("myGerberF") && (ctx.stage > 3 || g.auctionFlagB);
+    if (ourConvention("myRKCF") && (ctx.topSuit != kNoStrain || gerberAuction) &&
+        !(ctx.savedALevel == '4' && ctx.savedAStrain == kNotrumpLetter)) {
+        Flag pass = 0;
+        decideKeyCardSlam(ctx.decided, pass, ctx.strain);
+        if (pass) {
+            passAndEndSlam(ctx.decided);
+            return FirstRules::CallMade;
+        }
+    }
     return FirstRules::ToPointA;
 }
 
