@@ -94,11 +94,7 @@ void sixClubAnswer(KeyCardSlamContext& c) {
         c.finalCall('7', c.agreed);
         return;
     }
-    AGlobal& g = sharedGlobal();
-    if (!c.decided) g.newBidLevel = '1';
-    continueAfterKeyCardAnswer(c.pass, c.strain);
-    c.decided = 1;
-    setSlamAskStep1();
+    keyCardNotrumpAnswerRule(c);
 }
 
 // Rule N1's long suit: seven cards or more with the queen third, and at most three cards of the

@@ -8,6 +8,7 @@
 #include "engine/bidding/slam/key_card_answers.h"
 #include "engine/bidding/slam/key_card_continuations.h"
 #include "engine/bidding/slam/key_card_slam_context.h"
+#include "engine/bidding/slam/key_card_slam_groups.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_decision_context.h"
 #include "engine/bidding/slam/slam_hand_tests.h"
@@ -280,15 +281,17 @@ void decideKeyCardSlam(Flag& decided, Flag& pass, char& strain) {
     if (ourConvention("myGerberF")) return gerberRules(c);
     // Group 2. Partner's notrump answer: the continuation after the answer, from the cheapest
     // level, and the conversation moves to step 1.
-    if (c.answer == kNotrumpLetter) {
-        if (c.decided) return;
-        sharedGlobal().newBidLevel = '1';
-        continueAfterKeyCardAnswer(c.pass, c.strain);
-        c.decided = 1;
-        setSlamAskStep1();
-        return;
-    }
-    // (group 3: partner's answer in hearts or spades, keyCardMajorAnswerRules, in its own file)
-    // (groups 4 and 5: partner's answer in clubs, or in diamonds or none after a pass,
-    // keyCardMinorAnswerRules, in its own file)
+    if (c.answer == kNotrumpLetter) return keyCardNotrumpAnswerRule(c);
+    // Group 3. Partner's answer in hearts or spades.
+    if (c.answer == kHeartLetter || c.answer == kSpadeLetter) return keyCardMajorAnswerRules(c);
+    // Groups 4 and 5. Partner's answer in clubs (from its six-club rule on), or in diamonds or
+    // none after a pass.
+    keyCardMinorAnswerRules(c, c.answer == kClubLetter);
+}
+
+void keyCardNotrumpAnswerRule(KeyCardSlamContext& c) {
+    if (!c.decided) sharedGlobal().newBidLevel = '1';
+    continueAfterKeyCardAnswer(c.pass, c.strain);
+    c.decided = 1;
+    setSlamAskStep1();
 }

@@ -27,7 +27,9 @@ TEST_F(DecideSlamBiddingTest, SixOfOurSuitOverTheirControlledCueBid) {
         {"bare ace in their suit", "A.KQJ432.A432.K2", '5', false, 2, "6c"},
         // An ace missing: four hearts (112.5, R10.7), placed above their 5D.
         {"an ace missing", "A2.KQJ432.A32.K2", '5', false, 1, "6h"},
-        {"Roman Key Card played", "A2.KQJ432.A32.K2", '5', true, 2, "6c"},
+        // With Roman Key Card the key-card decision reads partner's 4h as the answer in
+        // hearts, and with every ace between us asks for kings with 5NT.
+        {"Roman Key Card played", "A2.KQJ432.A32.K2", '5', true, 2, "5t"},
         {"the auction past five", "A2.KQJ432.A32.K2", '6', false, 2, "7c"},
     };
     for (const Case& c : cases) {
