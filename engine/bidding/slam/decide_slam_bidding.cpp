@@ -10,6 +10,7 @@
 #include "engine/bidding/slam/key_card_slam_decision.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_decision_context.h"
+#include "engine/bidding/slam/slam_decisions_after_answers.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
@@ -58,10 +59,29 @@ bool spadeSlamOverOurNotrump(const SlamDecisionContext& ctx) {
 }
 
 FirstRules firstRules(SlamDecisionContext& ctx) {
-    // (rule 1: partner answered our ask over an opponent's call, with a suit agreed: the
-    // decision after the interfered reply, continueAfterInterferedReply, not built yet)
-    // (rule 2: partner's five-notrump or six-level reply: the decision after the void-showing
-    // reply, decideAfterVoidShowingReply, not built yet)
+    // Rule 1. Partner answered our ask over an opponent's call, with a suit agreed: the
+    // decision after that answer; its pass request ends the conversation with a pass.
+    if (ctx.topSuit != kNoStrain && sharedGlobal().alertAskerLetters[1] == partnerLetter()) {
+        Flag stop = 0;
+        decideAfterAnswerOverInterference(ctx.decided, stop, ctx.strain);
+        if (stop) {
+            passAndEndSlam(ctx.decided);
+            return FirstRules::CallMade;
+        }
+        return FirstRules::ToPointA;
+    }
+    // Rule 2. Partner's five-notrump or six-level reply: the grand slam, the slam's strain, or
+    // a pass.
+    if ((ctx.lastStrain == kNotrumpLetter && ctx.lastLevel == '5') ||
+        (ctx.lastLevel == '6' && ctx.lastStrain != kNotrumpLetter)) {
+        Flag stop = 0;
+        decideOverFiveNotrumpOrSix(ctx.decided, stop, ctx.strain);
+        if (stop) {
+            passAndEndSlam(ctx.decided);
+            return FirstRules::CallMade;
+        }
+        return FirstRules::ToPointA;
+    }
 
     // Rule 3. The opponents' cue bid is controlled and we hold every ace: six of our suit.
     if (cueBidSuitControlled(ctx)) {
