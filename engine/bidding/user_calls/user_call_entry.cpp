@@ -4,6 +4,8 @@
 
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/user_calls/user_call_snapshot.h"
+#include "engine/bidding/user_calls/user_fifth_call.h"
+#include "engine/bidding/user_calls/user_third_call.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/conventions.h"
@@ -95,6 +97,7 @@ void interpretUserCall() {
         case 3:
             // The side's third call: asks, jump raises, splinters and answers, then jump bids,
             // reverses, the notrump continuation and the closing record.
+            if (interpretSideThirdCall(snapshot)) return;
             break;
         case 4:
             // The side's fourth call: asks, jumps and splinters, then fourth-suit forcing and
@@ -102,6 +105,7 @@ void interpretUserCall() {
             break;
         case 5:
             // The side's fifth call.
+            if (interpretSideFifthCall(snapshot)) return;
             break;
         default:
             // Before the side's first bid (a pass), and the sixth and later calls.

@@ -688,11 +688,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes South's redoubled 4s",
          "N:J8652.J8.753.974 K9.KQT742.Q4.AQ2 A3.965.AT986.KJT QT74.A3.KJ2.8653", kEast, false,
          true, {"2s", "X"}, "1h 2s 3c 4s Db RD P P P", "4sxx", kSouth},
-        // South's 3d on the bidding box over East's 2s: North, with the diamonds and 17,
-        // asks for aces; South's 5c (none) stands.
-        {"North asks for aces over South's 3d and South's answer stands",
+        // South's 3d on the bidding box over East's 2s, after passing North's 1d: the reading
+        // of the side's third call closes with South's 3d as the contract, saved call D and
+        // diamonds agreed, and North, opposite a hand that passed his opening, lets the
+        // competitive raise stand.
+        {"North passes South's competitive 3d after South passed his 1d",
          "N:A.AK86.Q7653.AJ9 T853.T2.A2.KT543 K42.753.JT94.Q72 QJ976.QJ94.K8.86", kWest, false,
-         false, {"P", "3d", "5c"}, "P 1d P P 1s 2h 2s 3d P 4t P 5c P P P", "5c", kSouth},
+         false, {"P", "3d"}, "P 1d P P 1s 2h 2s 3d P P P", "3d", kNorth},
         // East's 3d pre-empt, South's 3NT over it and West's 4NT, answered 5c (no ace): at
         // West's fourth call the slam conversation takes the turn (R2) and the slam decision,
         // two aces missing, signs off at the five level in East's diamonds (rules 111.3 and
@@ -744,6 +746,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes South's 3NT after his cue bid of East's hearts",
          "N:Q85.A85.J96.KQ97 74.QT962.AKT3.J8 AKJ9.K74.Q72.652 T632.J3.854.AT43", kWest, true,
          false, {"hint", "hint"}, "P P 1h Db P 2h P 3t P P P", "3t", kSouth},
+        // South's Blackwood at the side's third call, after North's raise of his 1s: the
+        // reading marks South as the Blackwood asker with spades agreed, and North answers
+        // with his key cards (Roman Key Card: 5s, two); South bids the small slam.
+        {"North answers South's Blackwood after raising his spades",
+         "N:T9842.A5.A52.654 7.JT98.JT98.T987 AKQJ5.KQ3.KQ4.32 63.7642.763.AKQJ", kSouth, false,
+         false, {"1s", "4t", "6s"}, "1s P 2s P 4t P 5s P 6s P P P", "6s", kSouth},
         // South raises North's 1d to 2d, an inverted raise: North, unbalanced and short of a
         // slam try, shows his spade stopper on the way to notrump, and South bids 3NT.
         {"North shows his spade stopper after South's inverted raise of his diamonds",
