@@ -39,7 +39,7 @@ struct KeyCardSlamContext {
     void finalCall(char level, char strainLetter);
     // Final at the level newBidLevel already holds: only the strain is written.
     void finalAtHeldLevel(char strainLetter);
-    // Settle: the call ends the conversation's asking, the ask state stays '1'.
+    // Settle: the call ends the conversation's asking; the ask state becomes '1'.
     void settle(char level, char strainLetter);
     // Bid: the call is chosen; the ask state is not changed.
     void bid(char level, char strainLetter);
