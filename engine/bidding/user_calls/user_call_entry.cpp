@@ -4,6 +4,8 @@
 
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/user_calls/user_call_snapshot.h"
+#include "engine/bidding/user_calls/user_fourth_call.h"
+#include "engine/bidding/user_calls/user_later_call.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/conventions.h"
@@ -99,12 +101,14 @@ void interpretUserCall() {
         case 4:
             // The side's fourth call: asks, jumps and splinters, then fourth-suit forcing and
             // the rules for a bid.
+            if (interpretSideFourthCall(snapshot)) return;
             break;
         case 5:
             // The side's fifth call.
             break;
         default:
             // Before the side's first bid (a pass), and the sixth and later calls.
+            if (interpretSideLaterCall(snapshot)) return;
             break;
     }
 
