@@ -5,6 +5,8 @@
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/user_calls/user_call_snapshot.h"
 #include "engine/bidding/user_calls/user_fifth_call.h"
+#include "engine/bidding/user_calls/user_fourth_call.h"
+#include "engine/bidding/user_calls/user_later_call.h"
 #include "engine/bidding/user_calls/user_third_call.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/bid_prompt_alerts.h"
@@ -102,6 +104,7 @@ void interpretUserCall() {
         case 4:
             // The side's fourth call: asks, jumps and splinters, then fourth-suit forcing and
             // the rules for a bid.
+            if (interpretSideFourthCall(snapshot)) return;
             break;
         case 5:
             // The side's fifth call.
@@ -109,6 +112,7 @@ void interpretUserCall() {
             break;
         default:
             // Before the side's first bid (a pass), and the sixth and later calls.
+            if (interpretSideLaterCall(snapshot)) return;
             break;
     }
 

@@ -423,11 +423,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          false, {"hint", "hint", "hint", "hint"}, "P 1c P 1t P 2h P 3c P 4t P 5c P P P",
          "5c", kSouth},
         // North's fifth call after his strong 2c, South's double of 2s and South's 5d: the
-        // support rule of the strong-two auction raises the suit of our saved call E, which is
-        // South's double and names none, so it does not apply; North passes 5d.
-        {"North's strong 2c, South's double and 5d: North passes",
+        // reading of South's 5d at the side's fourth call records it as our saved call E, and
+        // the support rule of the strong-two auction raises that suit to the grand slam.
+        {"North's strong 2c, South's double and 5d: North raises the recorded 5d",
          "N:A82.KQ632.AKQ62. KQJ753..3.AKQ975 T64.AJT98.JT8.43 9.754.9754.JT862", kSouth, false,
-         false, {"P", "X", "5d"}, "P P 2c 2s Db P 4h P 5d P P P", "5d", kSouth},
+         false, {"P", "X", "5d", "P"}, "P P 2c 2s Db P 4h P 5d P 7d Db P P P", "7dx", kSouth},
+        // South's Blackwood at the side's fourth call, after 1s 3s 4s: the reading marks South
+        // as the Blackwood asker, and North answers the key-card ask, two key cards without the
+        // trump queen (5h); South, with the other two aces and the queen, bids the small slam.
+        {"North answers South's Blackwood at the side's fourth call",
+         "N:AKJ64.KQ74.K3.82 972.T2.J9875.T64 Q5.AJ983.AQ4.K93 T83.65.T62.AQJ75", kNorth, false,
+         false, {"3s", "4t", "6s"}, "1s P 3s P 4s P 4t P 5h P 6s P P P", "6s", kNorth},
         // South's fourth call by the hint after his double of 3d and North's 3s: a call chosen
         // in a strain that names nothing is no call, and South passes instead of leaving the
         // turn without one (the auction then ends after three passes).
