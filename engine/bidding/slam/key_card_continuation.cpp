@@ -20,20 +20,6 @@
 
 namespace {
 
-// The kings partner's six-level king step showed: three for spades, two hearts, one diamonds.
-std::int32_t kingsShownByAnswer(char answer) {
-    switch (answer) {
-        case kSpadeLetter:
-            return 3;
-        case kHeartLetter:
-            return 2;
-        case kDiamondLetter:
-            return 1;
-        default:
-            return 0;
-    }
-}
-
 void readContinuationValues(KeyCardContinuation& k) {
     const AGlobal& g = sharedGlobal();
     readKeyCardSlamValues(k.c);

@@ -20,20 +20,6 @@
 
 namespace {
 
-// The kings partner's six-level king answer shows: spades 3, hearts 2, diamonds 1.
-std::int32_t kingsShownByAnswer(char answer) {
-    switch (answer) {
-        case kSpadeLetter:
-            return 3;
-        case kHeartLetter:
-            return 2;
-        case kDiamondLetter:
-            return 1;
-        default:
-            return 0;
-    }
-}
-
 // An ask that leaves the call's meaning to the manual: the consult-manual alert goes with it.
 void askWithManualAlert(KeyCardSlamContext& c, char level, char strainLetter) {
     c.ask(level, strainLetter);

@@ -16,7 +16,7 @@ struct MinorAnswerTerms {
     std::int32_t answerCode = 0;         // partner's answer read as a key-card code
     std::int32_t rkc = 0;                // that code plus our key cards
     std::int32_t partnerKeyCards = 0;    // partner's key cards, the two-way answer resolved
-    std::int32_t pkc = 0;                // those plus our key cards
+    std::int32_t pkc = 0;                // those plus our key cards (read for the other totals)
     std::int32_t kings = 0;
     bool agreedQueen = false;
     bool agreedKing = false;

@@ -24,8 +24,6 @@ MinorAnswerTerms::MinorAnswerTerms(KeyCardSlamContext& context) : c(context) {
     const AGlobal& g = sharedGlobal();
     answerCode = readKeyCardAnswer();
     rkc = answerCode + c.keyCards;
-    partnerKeyCards = partnerKeyCardsFromAnswer();
-    pkc = partnerKeyCards + c.keyCards;
     kings = kingCount();
     agreedQueen = holdsAgreedSuitQueen();
     agreedKing = holdsKingInOurHighestSuit();
@@ -46,7 +44,7 @@ MinorAnswerTerms::MinorAnswerTerms(KeyCardSlamContext& context) : c(context) {
 }
 
 bool MinorAnswerTerms::singletonAce() {
-    return hasSingleton() && cardOf(suitWithLength(1), 1) == kAce;
+    return hasSingletonAce();
 }
 
 bool MinorAnswerTerms::singletonBelow(Rank rank) {

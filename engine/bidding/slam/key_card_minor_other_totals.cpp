@@ -24,10 +24,6 @@ namespace {
 
 using T = MinorAnswerTerms;
 
-bool shortSuit() {
-    return hasVoid() || hasSingleton();
-}
-
 // Rule M2's trumps: headed by the queen or better, the second card below the queen.
 bool trumpsHeadedByOneHonour(char agreed) {
     return cardOf(agreed, 1) >= kQueen && cardOf(agreed, 2) < kQueen;
@@ -100,7 +96,7 @@ bool firstRules(T& t) {
     // M2: partner's new suit, five key cards, shortness and side kings: ask at the six level
     // in the cheapest minor.
     if (offAgreed && t.lastBidByPartner() &&
-        (agreed == kDiamondLetter || major) && five && t.combined > 18 && shortSuit() &&
+        (agreed == kDiamondLetter || major) && five && t.combined > 18 && shortSomewhere() &&
         (t.letters3 == t.partner || (t.aStrain() == agreed && ourSideMadeJumpBid())) &&
         trumpsHeadedByOneHonour(agreed) && sideKings(t)) {
         c.ask('6', t.lastBidStrain() == kClubLetter ? kDiamondLetter : kClubLetter);
@@ -110,7 +106,7 @@ bool firstRules(T& t) {
     // M3: partner's new suit, 24 points together, side kings, shortness and the trump queen:
     // the grand slam.
     if (offAgreed && five && major && !t.lastBidByMe() && t.combined >= 24 && sideKings(t) &&
-        shortSuit() && t.agreedQueen) {
+        shortSomewhere() && t.agreedQueen) {
         c.settle('7', agreed);
         return true;
     }
@@ -127,7 +123,7 @@ bool firstRules(T& t) {
         return true;
     }
     // M6: partner's new suit and our shortness: 5NT for kings.
-    if (offAgreed && five && major && !t.lastBidByMe() && t.combined > 18 && shortSuit()) {
+    if (offAgreed && five && major && !t.lastBidByMe() && t.combined > 18 && shortSomewhere()) {
         c.ask('5', kNotrumpLetter);
         return true;
     }
@@ -153,13 +149,13 @@ bool firstRules(T& t) {
     }
     // M10: after our forcing raise, shortness or 19 points together: 5NT for kings.
     if (forcingRaiseShown() && five && major && ourOneLevelRaise && T::opponentsSilent() &&
-        (shortSuit() || t.combined > 18)) {
+        (shortSomewhere() || t.combined > 18)) {
         c.ask('5', kNotrumpLetter);
         return true;
     }
     // M11: after our 2NT and raise, shortness with 12 points together, or 16: six.
     if (raisedMajorAfterTwoNotrump(t) &&
-        ((shortSuit() && t.combined > 11) || t.combined >= 16)) {
+        ((shortSomewhere() && t.combined > 11) || t.combined >= 16)) {
         c.settle('6', agreed);
         return true;
     }
@@ -172,13 +168,13 @@ bool firstRules(T& t) {
     }
     // M13: after a two-over-one, our raise and shortness or the points: 5NT for kings.
     if (c.twoOverOne && five && major && t.lastBidInAgreedBy(t.me) && T::opponentsSilent() &&
-        (shortSuit() || t.combined > 18 || (t.combined > 14 && partnerMadeJumpShift()))) {
+        (shortSomewhere() || t.combined > 18 || (t.combined > 14 && partnerMadeJumpShift()))) {
         c.ask('5', kNotrumpLetter);
         return true;
     }
     // M14: the same auction as M11 with shortness or 16 points (15 unless a weak notrump).
     if (raisedMajorAfterTwoNotrump(t) &&
-        (shortSuit() || t.combined > 15 || (t.combined == 15 && !ourConvention("myT12_14")))) {
+        (shortSomewhere() || t.combined > 15 || (t.combined == 15 && !ourConvention("myT12_14")))) {
         c.settle('6', agreed);
         return true;
     }
@@ -224,7 +220,7 @@ bool firstRules(T& t) {
     }
     // M21: partner's last bid, five key cards and the points or shortness: 5NT for kings.
     if (t.lastBidByPartner() && five &&
-        (t.combined > 19 || (t.combined > 15 && shortSuit())) &&
+        (t.combined > 19 || (t.combined > 15 && shortSomewhere())) &&
         (agreed != kClubLetter || t.kings >= 3)) {
         c.ask('5', kNotrumpLetter);
         return true;
@@ -245,7 +241,7 @@ void laterRules(T& t) {
     const std::int32_t longTricks = playingTricksLongSuit() + c.longLength;
 
     // M22: our strong two, five key cards and shortness.
-    if (t.lastBidByMe() && t.lastBidLevel() == '2' && five && shortSuit() && strongTwoAuction(t)) {
+    if (t.lastBidByMe() && t.lastBidLevel() == '2' && five && shortSomewhere() && strongTwoAuction(t)) {
         strongTwoShortness(t);
         return;
     }
@@ -401,6 +397,10 @@ void laterRules(T& t) {
 }  // namespace
 
 void keyCardOtherTotalRules(MinorAnswerTerms& t) {
+    // Partner's key cards are read only for these totals: the reading counts our aces again
+    // (and stores them as shown), which the four- and five-key-card rules must not see.
+    t.partnerKeyCards = partnerKeyCardsFromAnswer();
+    t.pkc = t.partnerKeyCards + t.c.keyCards;
     if (firstRules(t)) return;
     laterRules(t);
 }

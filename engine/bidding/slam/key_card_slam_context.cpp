@@ -62,6 +62,19 @@ void readKeyCardSlamValues(KeyCardSlamContext& c) {
     c.twoOverOne = ourSideMadeTwoOverOne();
 }
 
+std::int32_t kingsShownByAnswer(char answer) {
+    switch (answer) {
+        case kSpadeLetter:
+            return 3;
+        case kHeartLetter:
+            return 2;
+        case kDiamondLetter:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
 bool keyCardGrandTest() {
     const std::int32_t kings = kingCount();
     return (kings == 4 || (kings == 3 && hasVoid())) && sharedGlobal().combinedPoints > 18 &&

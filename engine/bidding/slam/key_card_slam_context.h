@@ -50,6 +50,10 @@ struct KeyCardSlamContext {
 // Reads the values of the turn for the acting seat's side. The flags are left as they are.
 void readKeyCardSlamValues(KeyCardSlamContext& c);
 
+// The kings partner's six-level answer to the king ask shows: spades 3, hearts 2, diamonds 1;
+// 0 for any other answer.
+std::int32_t kingsShownByAnswer(char answer);
+
 // The grand-slam test: four kings, or three with a void; more than 18 points together; and
 // the queen of the agreed suit.
 bool keyCardGrandTest();

@@ -205,8 +205,7 @@ char twoSuitsAbove(char suit) {
     return nextSuitUp(nextSuitUp(suit));
 }
 
-// The void, or failing it the singleton, that comes first (spades, hearts, clubs, diamonds) is
-// in `suit`.
+// The first void or the first singleton (spades, hearts, clubs, diamonds) is in `suit`.
 bool firstShortnessIn(char suit) {
     return suit == suitWithLength(0) || suit == suitWithLength(1);
 }
