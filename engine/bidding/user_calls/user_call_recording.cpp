@@ -14,16 +14,7 @@
 
 namespace {
 
-// One call record read through its part readers: level, strain and caller (or double mark).
-struct Call {
-    char level = kUnset;
-    char strain = kUnset;
-    char by = kUnset;
-};
-
-Call readCall(char (*part)(std::int32_t)) {
-    return {part(kCallLevel), part(kCallStrain), part(kCallLetter)};
-}
+using Call = UserCallRecord;
 
 // The side's records as the agreed-suit rules name them.
 struct AgreedSuitInputs {
@@ -42,11 +33,11 @@ AgreedSuitInputs readAgreedSuitInputs() {
     const CallChars lastBid = ourLastBidCopy();
     return {ourSlamAskState(),
             {lastBid[kCallLevel], lastBid[kCallStrain], lastBid[kCallLetter]},
-            readCall(ourSavedCallA),
-            readCall(ourSavedCallD),
-            readCall(ourSavedCallE),
-            readCall(ourSavedCallF),
-            readCall(ourLastCall),
+            readUserCallRecord(ourSavedCallA),
+            readUserCallRecord(ourSavedCallD),
+            readUserCallRecord(ourSavedCallE),
+            readUserCallRecord(ourSavedCallF),
+            readUserCallRecord(ourLastCall),
             ourStage(),
             sharedGlobal().userCallStrain};
 }

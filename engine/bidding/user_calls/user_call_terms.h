@@ -12,6 +12,17 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 
+// One call record read through its part readers: level, strain and caller (or double mark).
+struct UserCallRecord {
+    char level = kUnset;
+    char strain = kUnset;
+    char by = kUnset;
+};
+
+inline UserCallRecord readUserCallRecord(char (*part)(std::int32_t)) {
+    return {part(kCallLevel), part(kCallStrain), part(kCallLetter)};
+}
+
 // The letter names the acting seat or its partner.
 inline bool isOurSideLetter(char letter) {
     return isSeatLetter(letter) &&

@@ -14,16 +14,7 @@
 
 namespace {
 
-// A call record's level, strain and caller.
-struct Call {
-    char level = kUnset;
-    char strain = kUnset;
-    char by = kUnset;
-};
-
-Call readCall(char (*part)(std::int32_t)) {
-    return {part(kCallLevel), part(kCallStrain), part(kCallLetter)};
-}
+using Call = UserCallRecord;
 
 Call lastBid() {
     const CallChars bid = ourLastBidCopy();
@@ -55,9 +46,9 @@ bool slamAskInProgress() {
 // A Gerber conversation: 4C after our notrump (saved call A), or after saved call D in notrump.
 bool inGerberSequence() {
     if (!ourConvention("myGerberF")) return false;
-    const Call a = readCall(ourSavedCallA);
-    const Call d = readCall(ourSavedCallD);
-    const Call e = readCall(ourSavedCallE);
+    const Call a = readUserCallRecord(ourSavedCallA);
+    const Call d = readUserCallRecord(ourSavedCallD);
+    const Call e = readUserCallRecord(ourSavedCallE);
     return (is(d, '4', kClubLetter) && a.strain == kNotrumpLetter) ||
            (d.strain == kNotrumpLetter && is(e, '4', kClubLetter));
 }
@@ -72,8 +63,8 @@ bool controlShown(char strain) {
 bool minorFitWithPartnersMajor() {
     const AGlobal& g = sharedGlobal();
     const Call lb = lastBid();
-    const Call a = readCall(ourSavedCallA);
-    const Call d = readCall(ourSavedCallD);
+    const Call a = readUserCallRecord(ourSavedCallA);
+    const Call d = readUserCallRecord(ourSavedCallD);
     const char agreed = ourHighestSuitBid();
     if (!minorOrNone(lb.strain) || !isMajorLetter(a.strain)) return false;
     // Back to the minor partner raised.
@@ -110,13 +101,13 @@ bool isMinimumBidOverOpponent() {
 
 bool userJumpAfterThreeNotrump() {
     const AGlobal& g = sharedGlobal();
-    const Call a = readCall(ourSavedCallA);
+    const Call a = readUserCallRecord(ourSavedCallA);
     return is(lastBid(), '3', kNotrumpLetter) && a.strain != kNotrumpLetter &&
            a.level == g.contractCall[kCallLevel] && g.userCallLevel == levelsAbove(a.level, 2);
 }
 
 bool invertedMinorKeyCardAsk() {
-    const Call d = readCall(ourSavedCallD);
+    const Call d = readUserCallRecord(ourSavedCallD);
     const char agreed = ourHighestSuitBid();
     const bool raisedToFour = d.level == '4' && d.strain == agreed;
     const bool otherAtTwo = d.level == '2' && d.strain != agreed;
@@ -129,9 +120,9 @@ bool invertedMinorKeyCardAsk() {
 bool userCallIsCueBid() {
     const AGlobal& g = sharedGlobal();
     const char u = g.userCallStrain;
-    const Call a = readCall(ourSavedCallA);
-    const Call d = readCall(ourSavedCallD);
-    const Call e = readCall(ourSavedCallE);
+    const Call a = readUserCallRecord(ourSavedCallA);
+    const Call d = readUserCallRecord(ourSavedCallD);
+    const Call e = readUserCallRecord(ourSavedCallE);
     const Call lb = lastBid();
     // 1. Gerber's 4C is an ask.
     if (inGerberSequence()) return false;
