@@ -3,6 +3,7 @@
 #include "engine/bidding/notrump/later_call_services.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/user_calls/user_call_terms.h"
+#include "engine/bidding/user_calls/user_stage_marks.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -98,10 +99,9 @@ void recordUserFourLevelAsk(char strain) {
     // 4. South is the Blackwood asker, or after our notrump the Gerber asker (Blackwood's slam
     // switches suspended for the conversation).
     if (blackwood && ourSavedCallA(kCallStrain) != kNotrumpLetter) {
-        g.auctionLetterPair[2] = g.actingLetter;
+        markUserBlackwoodAsker();
     } else {
-        g.auctionLetterPair[1] = g.actingLetter;
-        if (blackwood) suspendConventionSwitches();
+        markUserGerberAsker();
     }
     // 5. Game forcing and a strong auction; the suit of the ask is agreed, a minor in its place
     // when the Michaels bidder is an opponent who bid a minor or nothing.

@@ -1,6 +1,7 @@
 #include "engine/bidding/user_calls/user_stage_marks.h"
 
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/user_calls/user_ask_answers.h"
 #include "engine/bidding/user_calls/user_call_terms.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -30,22 +31,7 @@ void markUserGerberAsker() {
 }
 
 void applyUserAnswerToAceAsk(const UserCallSnapshot& s, const CallChars& ask) {
-    const AGlobal& g = sharedGlobal();
-    const char u = g.userCallStrain;
-    if (ask[kCallLevel] != '4' || s.cueBidMade || s.ourLastBid[kCallStrain] == kNotrumpLetter ||
-        !isStrainLetter(u)) {
-        return;
-    }
-    const bool gerberOn = ourConvention("myGerberF");
-    const bool blackwoodAsk = ourConvention("myBlackWoodF") && ask[kCallStrain] == kNotrumpLetter;
-    const bool gerberAsk =
-        !ourConvention("mySplinterF") && gerberOn && ask[kCallStrain] == kClubLetter;
-    if (!blackwoodAsk && !gerberAsk) return;
-    const bool answers = isSuitLetter(u) || (gerberOn && g.userCallLevel == '4') ||
-                         (!gerberOn && g.userCallLevel == '5');
-    if (!answers) return;
-    interpretUserAceReply();
-    resetOurSlamAskState();
+    if (recordUserAnswerToAsk(s, ask, true)) resetOurSlamAskState();
 }
 
 void recordUserGrandSlamForce(const UserCallSnapshot& s, char raiseStrain) {

@@ -71,7 +71,7 @@ void jumpRaise(const UserCallSnapshot& s, const CallChars& prev) {
         return;
     }
     setOurJumpBid();
-    if (ourSideMadeTwoOverOne() && isMajorLetter(last[kCallStrain]) &&
+    if (ourSideMadeTwoOverOne() && !isMinorLetter(last[kCallStrain]) &&
         ourConvention("myForcing1NTF")) {
         setOurSideGameForcing(1);
         setOurSideFlagB();
