@@ -47,12 +47,6 @@ void agreeOn(char strain) {
     if (isSuitLetter(strain)) raiseOurHighestSuitBid(strain);
 }
 
-// No ace ask is marked: neither a Gerber nor a Blackwood asker.
-bool noAskerMarked() {
-    const AGlobal& g = sharedGlobal();
-    return !isSeatLetter(g.auctionLetterPair[1]) && !isSeatLetter(g.auctionLetterPair[2]);
-}
-
 // Rule 1: with a suit agreed, only a return to partner's suit at the sixth call, with the
 // opponents silent and no ask or cue bid on the way, changes it (to partner's suit).
 void reconsiderAgreedSuit(const AgreedSuitInputs& in) {

@@ -11,6 +11,7 @@
 #include "engine/core/global.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 
 // One call record read through its part readers: level, strain and caller (or double mark).
 struct UserCallRecord {
@@ -44,4 +45,21 @@ inline char levelsAbove(char level, std::int32_t steps) {
 inline bool userBidIs(char level, char strain) {
     const AGlobal& g = sharedGlobal();
     return g.userCallLevel == level && g.userCallStrain == strain;
+}
+
+// The call record is `level` in `strain`.
+inline bool isCall(const CallChars& call, char level, char strain) {
+    return call[kCallLevel] == level && call[kCallStrain] == strain;
+}
+
+// Our side is forced to game, with the strong-bid mark.
+inline void forceToGame() {
+    setOurSideGameForcing(1);
+    setOurSideFlagB();
+}
+
+// Neither a Gerber nor a Blackwood asker is noted for the deal.
+inline bool noAskerMarked() {
+    const AGlobal& g = sharedGlobal();
+    return !isSeatLetter(g.auctionLetterPair[1]) && !isSeatLetter(g.auctionLetterPair[2]);
 }

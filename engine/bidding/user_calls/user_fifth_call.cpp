@@ -33,10 +33,6 @@ constexpr std::size_t kSixLevelMinorMark = 2;
 // auctionLetterPair[2]: the seat that asked with Blackwood.
 constexpr std::size_t kBlackwoodAsker = 2;
 
-bool isCall(const CallChars& c, char level, char strain) {
-    return c[kCallLevel] == level && c[kCallStrain] == strain;
-}
-
 bool sixLevelMinorMarkPending() {
     const char mark = sharedGlobal().alertAskerLetters[kSixLevelMinorMark];
     return mark == 'S' || mark == 'N';

@@ -7,6 +7,7 @@
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/user_calls/user_ace_asks.h"
 #include "engine/bidding/user_calls/user_call_terms.h"
+#include "engine/bidding/user_calls/user_stage_marks.h"
 #include "engine/bidding/user_calls/user_call_tests.h"
 #include "engine/bidding/user_calls/user_fourth_call_steps.h"
 #include "engine/bidding/user_calls/user_jump_tests.h"
@@ -23,23 +24,6 @@
 #include "engine/core/work_hand_cards.h"
 
 namespace {
-
-// Game forcing and the side's strong-bid mark (flag B), as an ask or a forcing bid leaves them.
-void forceToGame() {
-    setOurSideGameForcing(1);
-    setOurSideFlagB();
-}
-
-// South asked with Blackwood.
-void markBlackwoodAsker() {
-    sharedGlobal().auctionLetterPair[2] = 'S';
-}
-
-// South asked with Gerber; under Blackwood the slam switches rest for the conversation.
-void markGerberAsker() {
-    sharedGlobal().auctionLetterPair[1] = 'S';
-    if (ourConvention("myBlackWoodF")) suspendConventionSwitches();
-}
 
 // The user's call is recorded as a jump.
 void recordJump(FourthCallReading& r) {
@@ -251,9 +235,9 @@ bool askWithSuitAgreed(const UserCallSnapshot& s) {
         raiseAlert(g.alertGerb, kAlertGerber);
     }
     if (blackwoodOn && !(userBidIs('4', kClubLetter) && previous == kNotrumpLetter)) {
-        markBlackwoodAsker();
+        markUserBlackwoodAsker();
     } else {
-        markGerberAsker();
+        markUserGerberAsker();
     }
     forceToGame();
     if (s.ourLastBid[kCallStrain] != kNotrumpLetter && !s.suitNamed() && previousBidIsNorths() &&
@@ -289,7 +273,7 @@ bool furtherAsk(const UserCallSnapshot& s) {
     if (blackwoodOn && userBidIs('4', kNotrumpLetter) && isSuitLetter(previous) &&
         !ourNotrumpAuction() && (d[kCallStrain] != kNotrumpLetter || !southsNotrumpPassedOver)) {
         raiseAlert(g.alertBlackW, kAlertBlackwood);
-        markBlackwoodAsker();
+        markUserBlackwoodAsker();
         if (!s.suitNamed() && previousBidIsNorths()) raiseOurHighestSuitBid(previous);
         forceToGame();
         return true;
@@ -300,9 +284,9 @@ bool furtherAsk(const UserCallSnapshot& s) {
          (blackwoodOn && previous == kNotrumpLetter && d[kCallStrain] != kNotrumpLetter))) {
         raiseAlert(g.alertGerb, kAlertGerber);
         if (blackwoodOn && isSuitLetter(previous)) {
-            markBlackwoodAsker();
+            markUserBlackwoodAsker();
         } else {
-            markGerberAsker();
+            markUserGerberAsker();
         }
         forceToGame();
         return true;

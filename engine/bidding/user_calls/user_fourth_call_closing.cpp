@@ -28,11 +28,6 @@
 
 namespace {
 
-void forceToGame() {
-    setOurSideGameForcing(1);
-    setOurSideFlagB();
-}
-
 // The user's cue bid: the side's cue-bid mark and the first-round control of the bid suit.
 void showControl() {
     setSideCueBidMade();
@@ -55,15 +50,6 @@ bool noSixLevelMinorMark() {
 }
 
 // Neither a Gerber nor a Blackwood asker is marked.
-bool noAskerMarked() {
-    const AGlobal& g = sharedGlobal();
-    return g.auctionLetterPair[1] == kNoStrain && g.auctionLetterPair[2] == kNoStrain;
-}
-
-bool isCall(const CallChars& call, char level, char strain) {
-    return call[kCallLevel] == level && call[kCallStrain] == strain;
-}
-
 // Rule 15. Fourth suit forcing (Advanced level).
 void fourthSuitForcing(const UserCallSnapshot& s) {
     AGlobal& g = sharedGlobal();

@@ -32,19 +32,10 @@ bool previousBidIsNorths() {
     return previousBid(kCallLetter) == 'N';
 }
 
-bool isCall(const CallChars& call, char level, char strain) {
-    return call[kCallLevel] == level && call[kCallStrain] == strain;
-}
-
 // A notrump bid at the three level or below.
 bool lowNotrump(const CallChars& call) {
     return call[kCallStrain] == kNotrumpLetter && call[kCallLevel] >= '1' &&
            call[kCallLevel] <= '3';
-}
-
-void forceToGame() {
-    setOurSideGameForcing(1);
-    setOurSideFlagB();
 }
 
 // The user's Blackwood: the alert and South as the asker.

@@ -37,10 +37,6 @@ constexpr std::size_t kSecondCallMark = 3;
 // (rule 12).
 enum class Next { kOn, kRule11, kR };
 
-bool isCall(const CallChars& c, char level, char strain) {
-    return c[kCallLevel] == level && c[kCallStrain] == strain;
-}
-
 bool sixLevelMinorMarkPending() {
     const char mark = sharedGlobal().alertAskerLetters[kSixLevelMinorMark];
     return mark == 'S' || mark == 'N';

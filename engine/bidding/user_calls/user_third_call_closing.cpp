@@ -32,10 +32,6 @@ constexpr std::size_t kBlackwoodAsker = 2;
 // auctionLetters[3]: the splinter bidder.
 constexpr std::size_t kSplinterBidder = 3;
 
-bool isCall(const CallChars& c, char level, char strain) {
-    return c[kCallLevel] == level && c[kCallStrain] == strain;
-}
-
 bool sameBid(const CallChars& x, const CallChars& y) {
     return x[kCallLevel] == y[kCallLevel] && x[kCallStrain] == y[kCallStrain] &&
            x[kCallLetter] == y[kCallLetter];
