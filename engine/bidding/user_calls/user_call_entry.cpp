@@ -4,6 +4,7 @@
 
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/user_calls/user_call_snapshot.h"
+#include "engine/bidding/user_calls/user_call_terms.h"
 #include "engine/bidding/user_calls/user_fifth_call.h"
 #include "engine/bidding/user_calls/user_fourth_call.h"
 #include "engine/bidding/user_calls/user_later_call.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-// alertAskerLetters[2]: the seat whose six-level minor bid after an ace ask is to be alerted
-// (the bidding box shows the six-club force while it holds South's or North's letter).
-constexpr std::size_t kSixLevelMinorMark = 2;
 // auctionLetterPair[2]: the seat that asked for aces with Blackwood.
 constexpr std::size_t kBlackwoodAsker = 2;
 

@@ -6,6 +6,7 @@
 // for a pass, ' ' for a double or redouble).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/global.h"
@@ -62,4 +63,13 @@ inline void forceToGame() {
 inline bool noAskerMarked() {
     const AGlobal& g = sharedGlobal();
     return !isSeatLetter(g.auctionLetterPair[1]) && !isSeatLetter(g.auctionLetterPair[2]);
+}
+
+// The entry of alertAskerLetters that marks a six-level minor bid after an ace ask for the
+// six-club-force alert: 'S' or 'N' while the alert is pending.
+constexpr std::size_t kSixLevelMinorMark = 2;
+
+inline bool sixLevelMinorMarkPending() {
+    const char mark = sharedGlobal().alertAskerLetters[kSixLevelMinorMark];
+    return mark == 'S' || mark == 'N';
 }

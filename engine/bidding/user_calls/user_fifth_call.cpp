@@ -28,15 +28,8 @@
 
 namespace {
 
-// alertAskerLetters[2]: the seat whose six-level minor bid after an ace ask is pending.
-constexpr std::size_t kSixLevelMinorMark = 2;
 // auctionLetterPair[2]: the seat that asked with Blackwood.
 constexpr std::size_t kBlackwoodAsker = 2;
-
-bool sixLevelMinorMarkPending() {
-    const char mark = sharedGlobal().alertAskerLetters[kSixLevelMinorMark];
-    return mark == 'S' || mark == 'N';
-}
 
 // The reading's view of the auction: the snapshot, the bid before the user's call as it stood
 // when the reading began, and the group's own jump-shift mark (rule 4).
@@ -72,8 +65,7 @@ void cueBidOfTheirStrain(const FifthCall& f) {
         return;
     }
     raiseAlert(g.alertConsultM, kAlertConsultManual);
-    setOurSideGameForcing(1);
-    setOurSideFlagB();
+    forceToGame();
 }
 
 // Rule 4. Jumps: a jump over partner's cheaper bid, or a jump shift over saved call E.
@@ -135,8 +127,7 @@ bool askByUser(const FifthCall& f) {
     } else {
         markUserGerberAsker();
     }
-    setOurSideGameForcing(1);
-    setOurSideFlagB();
+    forceToGame();
     return true;
 }
 
@@ -153,8 +144,7 @@ bool cueBidsAndStrongTwoAsk(const FifthCall& f) {
             ourConvention("myBlackWoodF") && !ourNotrumpAuction() &&
             userBidIs('4', kNotrumpLetter) && isCall(s.savedCallE, '3', kNotrumpLetter)) {
             raiseOurHighestSuitBid(ourSavedCallD(kCallStrain));
-            setOurSideGameForcing(1);
-            setOurSideFlagB();
+            forceToGame();
             return true;
         }
         return false;
@@ -306,8 +296,7 @@ void blackwood(const FifthCall& f) {
     if (!s.suitNamed()) raiseOurHighestSuitBid(f.prev[kCallStrain]);
     raiseAlert(g.alertBlackW, kAlertBlackwood);
     markUserBlackwoodAsker();
-    setOurSideGameForcing(1);
-    setOurSideFlagB();
+    forceToGame();
 }
 
 // Rule 20. Key-card steps after partner's answer.

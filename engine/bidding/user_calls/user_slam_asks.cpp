@@ -105,8 +105,7 @@ void recordUserFourLevelAsk(char strain) {
     }
     // 5. Game forcing and a strong auction; the suit of the ask is agreed, a minor in its place
     // when the Michaels bidder is an opponent who bid a minor or nothing.
-    setOurSideGameForcing(1);
-    setOurSideFlagB();
+    forceToGame();
     if (bidderLetterIsOpponent() && strain > 'g' && theirLastBidStrain() <= 'g') {
         raiseOurHighestSuitBid(strain == kSpadeLetter ? kDiamondLetter : kClubLetter);
     } else {

@@ -25,8 +25,6 @@
 
 namespace {
 
-// alertAskerLetters[2]: the seat whose six-level minor bid after an ace ask is pending.
-constexpr std::size_t kSixLevelMinorMark = 2;
 // auctionLetters[3] and [4]: the splinter bidder and the short suit.
 constexpr std::size_t kSplinterBidder = 3;
 constexpr std::size_t kSplinterSuit = 4;
@@ -36,11 +34,6 @@ constexpr std::size_t kSecondCallMark = 3;
 // What rules 1 to 11 leave for the next: go on with the next rule, go to rule 11, or go to R
 // (rule 12).
 enum class Next { kOn, kRule11, kR };
-
-bool sixLevelMinorMarkPending() {
-    const char mark = sharedGlobal().alertAskerLetters[kSixLevelMinorMark];
-    return mark == 'S' || mark == 'N';
-}
 
 // Rule 4. Jump raise.
 void jumpRaise(const UserCallSnapshot& s, const CallChars& prev) {
@@ -69,8 +62,7 @@ void jumpRaise(const UserCallSnapshot& s, const CallChars& prev) {
     setOurJumpBid();
     if (ourSideMadeTwoOverOne() && !isMinorLetter(last[kCallStrain]) &&
         ourConvention("myForcing1NTF")) {
-        setOurSideGameForcing(1);
-        setOurSideFlagB();
+        forceToGame();
         raiseOurHighestSuitBid(last[kCallStrain]);
         return;
     }
@@ -121,8 +113,7 @@ bool askByUser(const UserCallSnapshot& s) {
     } else {
         markUserGerberAsker();
     }
-    setOurSideGameForcing(1);
-    setOurSideFlagB();
+    forceToGame();
     return true;
 }
 

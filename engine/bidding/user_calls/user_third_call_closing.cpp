@@ -77,8 +77,7 @@ void reverse(const UserCallSnapshot& s) {
         return;
     }
     if (ourSavedCallA(kCallLevel) == '2') {
-        setOurSideGameForcing(1);
-        setOurSideFlagB();
+        forceToGame();
     }
     g.userCallMeaningA = 1;
 }
@@ -148,8 +147,7 @@ void bidInTheirStrain() {
     const char theirStrain = theirLastBidStrain();
     if (theirStrain == kUnset || g.userCallStrain != theirStrain) return;
     raiseAlert(g.alertConsultM, kAlertConsultManual);
-    setOurSideGameForcing(1);
-    setOurSideFlagB();
+    forceToGame();
 }
 
 // Rule 23. 4S over their Michaels 4H after partner's heart bid: a cue bid for our minor.
