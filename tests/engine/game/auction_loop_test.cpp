@@ -419,7 +419,8 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // South's 5s over North's 3d, after South's 1NT, is read as a cue bid; at South's next
         // turn the notrump continuations' cue-bid rule goes back to the agreed suit, and with
         // none agreed South passes North's 6d (it made no call before, a logic error).
-        {"South passes North's 6d after his cue bid with no suit agreed", "N:Q.Q8.AT87653.Q76 T642.T752.KJ.A92 AJ53.AJ94.Q4.K53 K987.K63.92.JT84", kNorth, true,
+        {"South passes North's 6d after his cue bid with no suit agreed",
+         "N:Q.Q8.AT87653.Q76 T642.T752.KJ.A92 AJ53.AJ94.Q4.K53 K987.K63.92.JT84", kNorth, true,
          false, {"hint", "5s", "hint"}, "P P 1t P 3d P 5s P 6d P P P", "6d", kNorth},
         // North's sixth call answers South's Blackwood: no ace, 5c; South, an ace short of
         // the slam, passes it.
