@@ -536,3 +536,39 @@ TEST_F(SlamDispatchTest, LastCallOutranksOurStrains) {
 }
 
 }  // namespace
+
+namespace {
+
+// East-West's step at ask state '0', clubs agreed, West to call after partner's bid: below
+// the five level no control bid, key-card notrump or long suit applies, and West signs off in
+// clubs at the cheapest level; over partner's seven-level call no sign-off is legal and West
+// passes. Either way the conversation is over.
+TEST_F(SlamConversationTest, EastWestSignOffInOurSuit) {
+    struct Case {
+        const char* current;
+        const char* call;
+    };
+    const Case cases[] = {{"4tE", "5c"}, {"7dE", "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        ASSERT_TRUE(actWithHand("K32.Q32.Q32.AK32", kWest, kWest));
+        setCurrentCall(c.current);
+        setCall(g.ewLastCall, c.current);
+        setCall(g.ewLastBid, c.current);
+        g.sideHighestSuitNamed[2] = 'c';
+        g.ewSlamAskState = '0';
+        g.nsSlamAskState = ' ';
+        g.slamSequenceDone = 0;
+        g.auctionHistory = {"1c", "P", std::string(c.current, 2), "P"};
+        const std::size_t before = g.auctionHistory.size();
+        Flag decided = 0;
+        slamConversationStep(0, decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_EQ(g.auctionHistory.size(), before + 1);
+        EXPECT_EQ(g.auctionHistory.back(), c.call);
+        EXPECT_EQ(g.slamSequenceDone, 1);
+        EXPECT_EQ(g.ewSlamAskState, ' ');
+    }
+}
+
+}  // namespace
