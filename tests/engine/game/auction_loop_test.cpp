@@ -422,6 +422,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South passes North's 6d after his cue bid with no suit agreed",
          "N:Q.Q8.AT87653.Q76 T642.T752.KJ.A92 AJ53.AJ94.Q4.K53 K987.K63.92.JT84", kNorth, true,
          false, {"hint", "5s", "hint"}, "P P 1t P 3d P 5s P 6d P P P", "6d", kNorth},
+        // West doubled North's 5c; once North has redoubled, West's second call does not try
+        // the lead-directing double again: it needs a double to be legal (a logic error before).
+        {"West does not double North's redoubled 5c again for the lead",
+         "S:J65.A875.AQT2.52 9.T932.K4.AKQ843 AQ7432.J64..JT97 KT8.KQ.J987653.6", kSouth, true,
+         false, {"4c", "P", "P"}, "4c P 5c P P Db RD P P P", "5cxx", kSouth},
         // North's sixth call answers South's Blackwood: no ace, 5c; South, an ace short of
         // the slam, passes it.
         {"North answers Blackwood at his sixth call",
