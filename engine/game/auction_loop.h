@@ -1,6 +1,6 @@
 // The auction loop: the computer seats call in turn, from the dealer around the table, until
 // it is South's turn again or the auction has ended; the end test; the step that fixes the
-// contract and starts the play; and the test that holds the user's prompt for an alert.
+// contract and starts the play.
 //
 // The interface runs the loop after each of the user's calls, at a new deal when the dealer is
 // not South, after "Hint" during the auction, and, with Fast Play off, at each press of Enter
@@ -29,10 +29,6 @@ void settleAuctionEnd(Seat dealer, std::int32_t cycle);
 // True when the auction has ended: passed out in the first round, or three passes after
 // the last call other than a pass (after the doubler's call when the bid was doubled).
 bool isAuctionOver(std::int32_t cycle);
-
-// True when a conventional meaning of the last call must be explained (an alert switch is
-// on and its meaning is set) before the user is prompted again.
-bool isBidPromptBlocked();
 
 // True when this deal's dealer is the left-hand opponent of the previous board's dealer.
 bool isDealerLho();

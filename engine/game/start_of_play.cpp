@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/auction_records.h"
+#include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -13,7 +14,6 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
-#include "engine/game/auction_loop.h"
 #include "engine/game/play_sequencer.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west_defence/solid_suit_marks.h"

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/bidding/user_calls/user_call_entry.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/final_contract.h"
 #include "engine/core/global.h"
@@ -403,6 +405,8 @@ void CallEntry::pressDouble() {
     } else if (g.callBidder == kDoubledMark) {
         g.doubleCallMark = 1;
     }
+    // The side's marks follow the double before anyone else calls or an alert is looked for.
+    interpretUserCall();
     markLastBidder();
     playBidAlertIfDue();
 
@@ -627,10 +631,12 @@ void CallEntry::executeGameBid() {
         return;
     }
 
-    // 10. The call stands: the computer seats call on. The user's bid becomes the contract so
-    // far, as a computer seat's bid does: their rules keep or put back the current call from
+    // 10. The call stands: it is read for the side's marks while the contract so far is still
+    // the bid before it, then the computer seats call on. The user's bid becomes the contract
+    // so far, as a computer seat's bid does: their rules keep or put back the current call from
     // that record, which must not bring back the bid before the user's.
     g.callEntryState = 0;
+    interpretUserCall();
     if (bid) {
         markLastBidder();
         saveContract();

@@ -417,14 +417,16 @@ void lastOvercallRules(OvercallLocals& s) {
                           (r.theirSuit == suitWithLength(0) || r.theirSuit == suitWithLength(1));
     r.ourBidder = s.ourBid[kCallLetter];
 
+    // A pass the earlier groups already made is this turn's call: the doubles and the bid
+    // of rules 1 and 2 would be a second call in the same turn.
     // 1. The take-out doubles of the middle range (where the auction allows a double).
-    if (middleRangeTakeoutDouble(r) && doubleIsLegalNow()) {
+    if (!s.passMade && middleRangeTakeoutDouble(r) && doubleIsLegalNow()) {
         doubleTheirBid();
         return;
     }
     // 2. Over their two notrump with tricks enough: the suit at the cheapest level (a suit
     // chosen by the overcall tests; without one the rule does not apply).
-    if (!s.overcallSettled && r.theyBidNotrump && enoughTricks(s) && s.theirBidLevel == '2' &&
+    if (r.unsettled() && r.theyBidNotrump && enoughTricks(s) && s.theirBidLevel == '2' &&
         theirSeatMark() != kUnset && (isSuitLetter(s.bidStrain) || s.bidStrain == kNotrumpLetter)) {
         g.newBidLevel = '1';
         makeCall(s.bidStrain);

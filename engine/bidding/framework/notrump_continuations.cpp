@@ -287,6 +287,9 @@ void laterNotrumpAuctionCall() {
         if (next == '0' || g.callLevel > '5' || (g.callLevel == '5' && next < g.callStrain)) {
             next = agreed;
         }
+        // With no suit agreed there is no suit to return to: the contract stands, rather than
+        // the seat being left without a call.
+        if (next == kNoStrain) return pass();
         return makeCall(next);
     }
     // 4. 7NT over our 6NT with a maximum.

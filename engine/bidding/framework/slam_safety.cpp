@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/slam/key_card_answers.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -214,22 +215,26 @@ void answerPartnersSlamLevelBid() {
 
 void answerKingAsk() {
     AGlobal& g = sharedGlobal();
-    // Under Roman Key Card the king reply is a step of its own, not built here: no reply.
-    if (ourConvention("myRKCF")) return;
-    g.newBidLevel = '5';
     char strain = kDiamondLetter;
-    switch (countAndStoreAcesOrKings(kKing)) {
-        case 1:
-            strain = kHeartLetter;
-            break;
-        case 2:
-            strain = kSpadeLetter;
-            break;
-        case 3:
-            strain = kNotrumpLetter;
-            break;
-        default:
-            break;
+    if (ourConvention("myRKCF")) {
+        // Under Roman Key Card the king answer is a cheapest-level step of its own.
+        answerKingAsk(strain);
+    } else {
+        // Kings by steps at the five level: 0 or 4 diamonds, 1 hearts, 2 spades, 3 notrump.
+        g.newBidLevel = '5';
+        switch (countAndStoreAcesOrKings(kKing)) {
+            case 1:
+                strain = kHeartLetter;
+                break;
+            case 2:
+                strain = kSpadeLetter;
+                break;
+            case 3:
+                strain = kNotrumpLetter;
+                break;
+            default:
+                break;
+        }
     }
     makeCall(strain);
     setSlamAskStep2();

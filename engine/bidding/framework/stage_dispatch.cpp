@@ -110,9 +110,12 @@ char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side,
     decision_trace::note(routines.*name);
     const StageRoutine routine = routines.*side;
     if (routine != nullptr) {
-        const AGlobal& g = sharedGlobal();
+        AGlobal& g = sharedGlobal();
         const std::size_t callsBefore = g.auctionHistory.size();
         const char result = routine();
+        // A routine makes one call a turn: a second one (a bid after a pass already made)
+        // would be taken for the next seat's call.
+        if (g.auctionHistory.size() > callsBefore + 1) g.logicErrorFlag = 1;
         if (g.auctionHistory.size() != callsBefore) return result;
         ++unmadeCalls;
         decision_trace::note("no call made by the routine: pass");

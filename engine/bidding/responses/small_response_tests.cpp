@@ -5,6 +5,7 @@
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -134,8 +135,9 @@ void supportOrLeadDirectingDouble(Flag& supportMark, Flag& doubleMade, Flag& rai
                           workRank(suit, 3) >= kJack;
     const bool common = !g.doubleStateMark && g.callStrain == bid[kCallStrain] && g.bidderPoints <= 15 &&
                         bid[kCallLetter] != g.callBidder && goodSuit;
-    // 1. Partner's suit raised by them: double for the lead.
-    if (common && bid[kCallLetter] != g.actingLetter) {
+    // 1. Partner's suit raised by them: double for the lead (where a double is legal: their
+    // contract may stand redoubled already, which the doubled mark does not show).
+    if (common && bid[kCallLetter] != g.actingLetter && doubleIsLegalNow()) {
         decideLeadDirectingDouble(supportMark);
         doubleMade = 1;
         return;
@@ -152,9 +154,11 @@ void supportOrLeadDirectingDouble(Flag& supportMark, Flag& doubleMade, Flag& rai
             raiseMade = 1;
             return;
         }
-        decideLeadDirectingDouble(supportMark);
-        doubleMade = 1;
-        return;
+        if (doubleIsLegalNow()) {
+            decideLeadDirectingDouble(supportMark);
+            doubleMade = 1;
+            return;
+        }
     }
     // 3. Partner doubled their suit, which we hold five times: bid it.
     const char theirs = theirSavedCallA(kCallStrain);

@@ -5,6 +5,9 @@
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/late_auction/late_call_context.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/key_card_continuation.h"
+#include "engine/bidding/slam/key_card_steps.h"
+#include "engine/bidding/slam/slam_hand_tests.h"
 #include "engine/bidding/slam/slam_reply_continuation_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -323,9 +326,19 @@ void smallSlamInSuit(SlamReplyContinuation& c) {
 bool jumpShiftSlam(SlamReplyContinuation& c) {
     const AGlobal& g = sharedGlobal();
     const char H = c.agreed;
-    // (first step: seven of our suit after partner's strong major raise, with three kings, its
-    // king and queen, and the ace without the king in the suit of our side's three-level call:
-    // the forcing-raise test, forcingRaiseShown, not built yet; the rule goes on)
+    // First: seven of our suit after partner's strong major raise, partner having asked and
+    // bid last, with three kings between us, the suit's king and queen, and the ace without
+    // the king in the suit of our saved three-level call D.
+    if (c.agreedSuit() && c.byPartner(g.alertAskerLetters[1]) && c.byPartner(c.lastBid.caller) &&
+        g.callStrain != H && holdsAgreedSuitQueen() && forcingRaiseShown() && c.kings == 3 &&
+        holdsKingInOurHighestSuit() && c.savedD.level == '3' && card(c.savedD.strain, 1) == kAce &&
+        card(c.savedD.strain, 2) < kKing) {
+        setLevel('7');
+        c.decided = 1;
+        c.X = H;
+        slamReplyEndConversation(c);
+        return true;
+    }
     if (g.bidderPoints > 20) return false;
     const bool suitGrand = c.agreedSuit() && c.byPartner(c.lastBid.caller) &&
                            g.bidderPoints >= 19 && holdsAgreedSuitQueen() && shortSomewhere();
@@ -396,6 +409,20 @@ void notAllKings(SlamReplyContinuation& c) {
     slamReplyEndConversation(c);
 }
 
+// Rule 2's test: Roman Key Card with a suit agreed or Gerber on, and our four notrump (saved
+// call A) not the ask being answered, unless our last bid was at the two level in a strong
+// two auction or outside clubs.
+bool keyCardContinuationApplies(const SlamReplyContinuation& c) {
+    if (!ourConvention("myRKCF") || (!c.agreedSuit() && !ourConvention("myGerberF"))) {
+        return false;
+    }
+    if (c.lastBid.level == '2' &&
+        (ourConvention("myTwoStrongBidF") || c.lastBid.strain != kClubLetter)) {
+        return true;
+    }
+    return !c.savedA.is('4', kNotrumpLetter);
+}
+
 }  // namespace
 
 void chooseSlamStrain(char agreed, char& strain, Flag& decided) {
@@ -450,9 +477,19 @@ void continueSlamAfterReply(Flag& decided) {
         c.decided = 1;
         return slamReplyClose(c);
     }
-    // (rule 2: key cards under Roman Key Card: the asker's key-card continuation,
-    // continueKeyCardSlam, or its inverted-minor form, continueInvertedMinorSlam, not
-    // built yet; the rules go on)
+    // 2. Roman Key Card with our suit (or Gerber): the key-card continuation, in its
+    // inverted-minor form after our inverted raise; its pass is the seat's pass, its call goes
+    // through the closing step, and with nothing chosen the caller's rules go on.
+    if (keyCardContinuationApplies(c)) {
+        Flag pass = 0;
+        if (keyCardInvertedMinorAuction()) {
+            continueInvertedMinorSlam(c.decided, pass, c.X);
+        } else {
+            continueKeyCardSlam(c.decided, pass, c.X);
+        }
+        if (pass) return slamReplyPass(c);
+        return slamReplyClose(c);
+    }
     // 3. Partner answered our four-notrump ask at the five level in clubs: pass.
     if (g.callLevel == '5' && H == kClubLetter && ourConvention("myBlackWoodF") &&
         ourLastCall(static_cast<std::int32_t>(kCallStrain)) == kNotrumpLetter &&

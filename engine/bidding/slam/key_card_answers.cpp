@@ -7,6 +7,7 @@
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_hand_tests.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
@@ -16,12 +17,11 @@
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
 
-namespace {
-
-// The hand's key cards: its aces (stored as aces shown) and the agreed suit's king.
 std::int32_t countKeyCards() {
     return countAndStoreAcesOrKings(kAce) + (holdsKingInOurHighestSuit() ? 1 : 0);
 }
+
+namespace {
 
 // Partner asked 2NT (Jacoby) as our side's first call: the six-spade jump is not wanted.
 bool jacobyTwoNotrumpStart() {
@@ -190,5 +190,65 @@ void answerGerber(char& strain) {
             return;
         default:
             return;
+    }
+}
+
+void answerKingAsk(char& strain) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t kings = countAndStoreAcesOrKings(kKing);
+    g.newBidLevel = '1';
+    const char agreed = ourHighestSuitBid();
+    const char last = ourLastCall(kCallStrain);
+    // The majors: agreed spades after our hearts, or agreed hearts after our spades, answer
+    // the queen by steps.
+    if ((agreed == kSpadeLetter && last == kHeartLetter) ||
+        (agreed == kHeartLetter && last == kSpadeLetter)) {
+        strain = holdsAgreedSuitQueen() ? stepAboveCallStrain(1) : nextSuitAboveContractStrain();
+        return;
+    }
+    switch (kings) {
+        case 0:
+        case 4:
+            strain = kDiamondLetter;
+            return;
+        case 1:
+            strain = kHeartLetter;
+            return;
+        case 2:
+            strain = kSpadeLetter;
+            return;
+        case 3:
+            strain = kNotrumpLetter;
+            return;
+        default:
+            return;  // more kings than exist: no answer
+    }
+}
+
+std::int32_t readKeyCardAnswer() {
+    std::int32_t& code = sharedGlobal().slamAskState.keyCardAnswer;
+    code = 0;
+    const char level = ourLastCall(kCallLevel);
+    const char strain = ourLastCall(kCallStrain);
+    // Six clubs: five key cards, or a void shown at the six level.
+    if (level == '6' && strain == kClubLetter) {
+        code = 5;
+        return 5;
+    }
+    switch (strain) {
+        case kClubLetter:
+            return 0;
+        case kDiamondLetter:
+            code = 1;
+            return 1;
+        case kHeartLetter:
+        case kSpadeLetter:
+            code = 2;
+            return 2;
+        case kNotrumpLetter:
+            code = 2;
+            return 5;
+        default:
+            return 0;
     }
 }

@@ -5,6 +5,11 @@
 // highest suit our side has named).
 #pragma once
 
+#include <cstdint>
+
+// The hand's key cards: its aces (stored as the side's aces shown) and the agreed suit's king.
+std::int32_t countKeyCards();
+
 // The ask is answered as if no opponent had called: partner's ask is the current call, the
 // level is not Advanced (where an overcall of the ask is ignored), or 4NT stands doubled.
 bool aceAskAnsweredAsUsual();
@@ -24,3 +29,16 @@ void answerKeyCardGerber(char& strain);
 // Gerber with no suit agreed (level '4' set by the caller): 4D 0 or 3 aces, 4H 1 or 4, with
 // two 4NT on 18 points or more and a long suit with an honour, else 4S.
 void answerGerber(char& strain);
+
+// The king answer under Roman Key Card (level '1', the cheapest, in newBidLevel; the kings
+// stored as the side's kings shown): with the agreed suit and our last call the two majors,
+// the step one above the current call with the trump queen and the next suit above it
+// without; otherwise by kings (first or second card): 0 or 4 diamonds, 1 hearts, 2 spades,
+// 3 notrump. The caller makes the call.
+void answerKingAsk(char& strain);
+
+// The asker reads partner's key-card answer from our side's last call and records its code in
+// slamAskState.keyCardAnswer: clubs 0 (0 or 3 key cards), diamonds 1 (1 or 4), hearts or
+// spades 2 (2 or 5). Notrump records 2 and six clubs 5, both read as 5 (five key cards or a
+// six-level answer). Any other call records and gives 0.
+std::int32_t readKeyCardAnswer();

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/slam/key_card_continuations.h"
+#include "engine/bidding/slam/key_card_steps.h"
+#include "engine/bidding/slam/minor_key_card_answers.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -41,14 +44,6 @@ ReplyView readReplyView() {
     v.savedAStrain = ourSavedCallA(kCallStrain);
     v.lastBid = ourLastBidCopy();
     return v;
-}
-
-// Inverted minors: we raised our minor (saved call A two of it) with a jump in the auction,
-// and the minor is our last bid and our suit.
-bool invertedMinorAuction(const ReplyView& v) {
-    const char bidStrain = v.lastBid[kCallStrain];
-    return ourConvention("myZelInvMinorR") && isMinorLetter(bidStrain) && bidStrain == v.agreed &&
-           v.savedALevel == '2' && v.savedAStrain == bidStrain && ourSideMadeJumpBid() != 0;
 }
 
 void passTurn() {
@@ -113,13 +108,18 @@ bool makeSlamAskReply() {
     const char agreed = v.agreed;
     const char replyTo = v.lastStrain;  // S2
     const bool invertedKeyCards =
-        ourConvention("myRKCF") && agreed < 'e' && invertedMinorAuction(v);
+        ourConvention("myRKCF") && agreed < 'e' && keyCardInvertedMinorAuction();
 
     // Rule 1. Key cards in an inverted-minor auction: over partner's bid of our minor, bid it
-    // with shortness and 19 points together, else sign off.
+    // with shortness and 19 points together, else sign off; over any other call the step
+    // that shows a side king.
     if (invertedKeyCards) {
-        // (otherwise the king-showing step, invertedMinorAskReply, not built yet: no call)
-        if (replyTo != agreed) return false;
+        if (replyTo != agreed) {
+            char strain = kNoStrain;
+            kingShowingStrain(strain);
+            replyBid('1', strain);
+            return true;
+        }
         if ((hasVoid() || hasSingleton()) && g.combinedPoints >= 19) {
             replyBid('1', agreed);
             return true;
@@ -168,9 +168,21 @@ bool makeSlamAskReply() {
             replyBid('1', agreed);
             return true;
         }
-        // (otherwise the key-card follow-up answer, keyCardFollowUpReply, not built yet: no
-        // call)
-        return false;
+        // Otherwise the key-card continuation: a pass that it has marked as the sign-off, or
+        // its strain at the level it chose. It moves the conversation to the king step after
+        // a queen step, and to the answered step otherwise.
+        Flag passDecided = 0;
+        char strain = kNoStrain;
+        sharedGlobal().newBidLevel = '1';
+        continueAfterKeyCardAnswer(passDecided, strain);
+        if (passDecided) {
+            passTurn();
+            return true;
+        }
+        if (strain == kNoStrain) return false;
+        makeCall(strain);
+        if (ourSlamAskState() != '4') setSlamAskStep2();
+        return true;
     }
     // Rule 6. Partner signed off in our suit: stand.
     if (suitAgreed && replyTo == agreed) {
@@ -233,15 +245,13 @@ void answerPendingSlamAsk(Flag& decided) {
     decided = 0;
     // 1. Partner's six-level grand-slam try.
     if (answerGrandSlamTry(decided)) return;
-    // 2. Below the six level: the reply to partner's ask, or the king count over Gerber's king
-    // ask (under Roman Key Card the key-card follow-up answer, keyCardFollowUpReply, not built
-    // yet: no call).
+    // 2. Below the six level: the reply to partner's ask, or the king answer to Gerber's king
+    // ask.
     if (g.callLevel <= '5') {
         if (ourConvention("myBlackWoodF")) {
             decided = makeSlamAskReply() ? 1 : 0;
             return;
         }
-        if (ourConvention("myRKCF")) return;
         answerKingAsk();
         decided = 1;
         return;
@@ -263,10 +273,8 @@ void answerPendingSlamAskInStep(char level, char strain, Flag& decided, char& st
         decided = makeSlamAskReply() ? 1 : 0;
         return;
     }
-    // D.3. Partner's five-club king ask: the king count (under Roman Key Card the key-card
-    // follow-up answer, keyCardFollowUpReply, not built yet: no call).
+    // D.3. Partner's five-club king ask: the king answer.
     if (strain == kClubLetter && level == '5') {
-        if (ourConvention("myRKCF")) return;
         decided = 1;
         answerKingAsk();
         return;

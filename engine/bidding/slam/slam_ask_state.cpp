@@ -1,5 +1,6 @@
 #include "engine/bidding/slam/slam_ask_state.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 
@@ -73,4 +74,52 @@ std::int32_t countAndStoreAcesOrKings(Rank rank) {
         setKingsShown(count);
     }
     return count;
+}
+
+char stepAboveCallStrain(std::int32_t steps) {
+    // Rows c, d, h, s, t: one step, two steps.
+    struct Step {
+        char from, one, two;
+    };
+    constexpr Step kSteps[] = {{kClubLetter, kNoStrain, kNoStrain},
+                               {kDiamondLetter, kHeartLetter, kSpadeLetter},
+                               {kHeartLetter, kSpadeLetter, kNotrumpLetter},
+                               {kSpadeLetter, kNotrumpLetter, kClubLetter},
+                               {kNotrumpLetter, kClubLetter, kDiamondLetter}};
+    const char strain = sharedGlobal().callStrain;
+    for (const Step& step : kSteps) {
+        if (step.from == strain) return steps == 1 ? step.one : step.two;
+    }
+    return kNoStrain;
+}
+
+char nextStepSkippingAgreedSuit() {
+    const char last = ourLastCall(kCallStrain);
+    const char agreed = ourHighestSuitBid();
+    switch (last) {
+        case kClubLetter:
+            return agreed == kDiamondLetter ? kHeartLetter : kDiamondLetter;
+        case kDiamondLetter:
+            return agreed == kHeartLetter ? kSpadeLetter : kHeartLetter;
+        case kHeartLetter:
+            return agreed == kSpadeLetter ? kNoStrain : kSpadeLetter;
+        case kSpadeLetter:
+            return agreed == kSpadeLetter ? kClubLetter : kNotrumpLetter;
+        case kNotrumpLetter:
+            return kClubLetter;
+        default:
+            return kNoStrain;
+    }
+}
+
+bool askStepBelowStrain(char strain) {
+    const char step = nextStepSkippingAgreedSuit();
+    const char agreed = ourHighestSuitBid();
+    // Rules 1 to 3: a step just below the agreed suit is read as the agreed suit.
+    if (step == kClubLetter) return (agreed == kDiamondLetter ? kDiamondLetter : step) < strain;
+    if (step == kDiamondLetter) return (agreed == kHeartLetter ? kHeartLetter : step) < strain;
+    if (step == kHeartLetter) return (agreed == kSpadeLetter ? kSpadeLetter : step) < strain;
+    // Rule 4: a spade step.
+    if (step == kSpadeLetter) return step < strain;
+    return false;
 }

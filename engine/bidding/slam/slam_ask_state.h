@@ -23,3 +23,16 @@ void setKingsShown(std::int32_t count);
 // under evaluation, stores the count as the side's aces or kings shown and gives it; any
 // other rank counts nothing and stores nothing. Leaves curSuit at 4.
 std::int32_t countAndStoreAcesOrKings(Rank rank);
+
+// Strain steps of the conversation (letters c < d < h < s < t; 'b' none).
+// The strain one step (steps 1) or two steps (any other value) above the current call's
+// strain: d, h, s, t step to h, s, t, c and to s, t, c, d; clubs and anything else give 'b'.
+char stepAboveCallStrain(std::int32_t steps);
+// The next strain above the strain of our side's last call, stepping over the agreed suit
+// (the highest suit our side has named): c to d (h over agreed diamonds), d to h (s over
+// agreed hearts), h to s ('b' with spades agreed), s to t (c with spades agreed), t to c;
+// 'b' after anything else.
+char nextStepSkippingAgreedSuit();
+// The asking step (nextStepSkippingAgreedSuit, read as the agreed suit where the step sits
+// just below it) ranks below `strain`; never with a notrump step or no step.
+bool askStepBelowStrain(char strain);

@@ -4,10 +4,13 @@
 
 #include <cstddef>
 
+#include "engine/bidding/framework/two_bid_choices.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/continue_slam_after_reply.h"
+#include "engine/bidding/slam/control_bid_and_step_tests.h"
 #include "engine/bidding/slam/decide_slam_bidding.h"
 #include "engine/bidding/slam/fifth_call_continuation.h"
+#include "engine/bidding/slam/key_card_steps.h"
 #include "engine/bidding/slam/later_call_continuation.h"
 #include "engine/bidding/slam/slam_ask_answers.h"
 #include "engine/bidding/slam/slam_ask_state.h"
@@ -16,6 +19,9 @@
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/work_hand_cards.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -74,6 +80,105 @@ bool answerPartnersGerber(char level, char strain, Flag& decided) {
     return true;
 }
 
+// The key-card steps of states '3' and '4' run under Roman Key Card while the conversation
+// has not reached its decision.
+bool keyCardStepsOpen() {
+    return ourConvention("myRKCF") && !sharedGlobal().slamSequenceDone;
+}
+
+// The sign-off of East-West's step (E7): the cheapest bid in our suit, and the conversation
+// is over.
+void eastWestSignOff(char agreed) {
+    sharedGlobal().newBidLevel = '1';
+    makeCall(agreed);
+    sharedGlobal().slamSequenceDone = 1;
+    clearSlamAskState();
+}
+
+// A bid of the step that asks again: the conversation moves to step 1.
+void eastWestStepBid(char level, char strain) {
+    sharedGlobal().newBidLevel = level;
+    makeCall(strain);
+    setSlamAskStep1();
+}
+
+// Six notrump under key cards (E5): three aces and a king, our last call in spades or
+// notrump, the ace and queen alone in the suit their right-hand seat bid (above the two level,
+// or as a weak jump overcall), our minor agreed with at most two cards of it, no singleton.
+bool sixNotrumpUnderKeyCards(char agreed, char lastStrain) {
+    const AGlobal& g = sharedGlobal();
+    const std::int32_t theirs = theirLastBidStrainIndex();
+    const bool aceQueenAlone = inSuitRange(theirs) && workRank(theirs, 1) == kAce &&
+                               workRank(theirs, 2) == kQueen && workRank(theirs, 3) == 0;
+    return ourConvention("myRKCF") && aceCount() == 3 &&
+           (lastStrain == kSpadeLetter || lastStrain == kNotrumpLetter) && kingCount() >= 1 &&
+           lastOpponentBidByRho() && aceQueenAlone &&
+           (theirLastBid(kCallLevel) > '2' ||
+            g.callAlertFlags[kAlertWeakJumpOvercallLetter] != kUnset) &&
+           isMinorLetter(agreed) && !hasSingleton() && workLength(strainIndex(agreed)) <= 2;
+}
+
+// East-West's rules of ask state '0' (E1 to E7). True when the step ends with the caller's
+// flag equal to `inner` at once (the slam decisions of E3 and E6 over partner's bid of our
+// suit); otherwise a call made here ends the turn as any other.
+bool eastWestStateZero(char lastStrain, Flag& inner) {
+    const AGlobal& g = sharedGlobal();
+    const char agreed = ourHighestSuitBid();
+    // E1. No suit agreed, our jump shift, their strong-two mark, or no control bid wanted:
+    // the slam decisions.
+    if (agreed == kNoStrain || madeJumpShift() || theirSideFlagFBit() || !wantsControlBid()) {
+        decideSlamBidding(inner);
+        return false;
+    }
+    // E2. Partner's five-level new suit above ours: the next unbid suit, a control bid.
+    if (g.callLevel == '5' && g.callStrain != agreed && g.callStrain != kNotrumpLetter &&
+        g.callBidder == partnerLetter() && agreed < g.callStrain) {
+        const char next = nextUnbidSuitAbove();
+        if (next != '0') {
+            raiseAlert(g.alertConsultM, kAlertConsultManual);
+            eastWestStepBid('1', next);
+            return false;
+        }
+    }
+    // E3. At the six level: partner's six of our suit goes to the slam decisions; any other
+    // six-level call, the sign-off.
+    if (g.callLevel == '6') {
+        if (g.callStrain == agreed) {
+            decideSlamBidding(inner);
+            return true;
+        }
+        eastWestSignOff(agreed);
+        return false;
+    }
+    // E4. At the seven level: the sign-off.
+    if (g.callLevel == '7') {
+        eastWestSignOff(agreed);
+        return false;
+    }
+    // E5. Six notrump under key cards.
+    if (sixNotrumpUnderKeyCards(agreed, lastStrain)) {
+        eastWestStepBid('6', kNotrumpLetter);
+        return false;
+    }
+    // E6. Five of our minor: partner's five of it goes to the slam decisions; else, with
+    // three aces and a seven-card suit with the queen third, six of the long suit.
+    if (g.callLevel == '5' && isMinorLetter(agreed)) {
+        if (g.callStrain == agreed) {
+            decideSlamBidding(inner);
+            return true;
+        }
+        const std::int32_t longSuit = longestSuit();
+        if (aceCount() == 3 && lastStrain >= kDiamondLetter && longestSuitLength() >= 7 &&
+            workRank(longSuit, 3) == kQueen) {
+            eastWestStepBid('6', strainChar(longSuit));
+            return false;
+        }
+    }
+    // E7. Otherwise the sign-off.
+    eastWestSignOff(agreed);
+    return false;
+}
+
 }  // namespace
 
 void dispatchSlamAskState(Flag& decided) {
@@ -93,8 +198,24 @@ void dispatchSlamAskState(Flag& decided) {
             // Partner has answered the follow-up ask: the asker's call.
             continueSlamAfterReply(decided);
             break;
-        // (states '3' and '4', Roman Key Card with the conversation open: the queen ask and the
-        // king ask, each with its inverted-minor form, not built yet)
+        case '3':
+            // Roman Key Card, the conversation open: the queen ask.
+            if (!keyCardStepsOpen()) return;
+            if (keyCardInvertedMinorAuction()) {
+                keyCardQueenStepInvertedMinor(decided);
+            } else {
+                keyCardQueenStep(decided);
+            }
+            break;
+        case '4':
+            // Roman Key Card, the conversation open: the king ask.
+            if (!keyCardStepsOpen()) return;
+            if (keyCardInvertedMinorAuction()) {
+                keyCardKingStepInvertedMinor(decided);
+            } else {
+                keyCardKingStep(decided);
+            }
+            break;
         default:
             return;
     }
@@ -122,9 +243,14 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
     // The step of our side's ask state.
     switch (conversationState()) {
         case '0':
-            // North-South decide. (East-West run their own rules, whose first, the control-bid
-            // test, is not built yet, so none runs.)
-            if (isNorthSouth(g.bidderSeat)) decideSlamBidding(innerDecided);
+            // North-South decide; East-West run their own rules, whose slam decisions over
+            // partner's bid of our suit end the step with their flag.
+            if (isNorthSouth(g.bidderSeat)) {
+                decideSlamBidding(innerDecided);
+            } else if (eastWestStateZero(lastStrain, innerDecided)) {
+                decided = innerDecided;
+                return;
+            }
             break;
         case '1':
             answerPendingSlamAskInStep(lastLevel, lastStrain, innerDecided, stepStrain);
@@ -138,8 +264,14 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
             // Partner has answered the follow-up ask: the asker's call.
             continueSlamAfterReply(innerDecided);
             break;
-        // (states '3' and '4', Roman Key Card with the conversation open: the queen ask and the
-        // king ask, not built yet)
+        case '3':
+            // Roman Key Card, the conversation open: the queen ask (in its plain form here).
+            if (keyCardStepsOpen()) keyCardQueenStep(innerDecided);
+            break;
+        case '4':
+            // Roman Key Card, the conversation open: the king ask.
+            if (keyCardStepsOpen()) keyCardKingStep(innerDecided);
+            break;
         default:
             break;
     }

@@ -87,6 +87,76 @@ bool hasWeakLongUnbidSuit() {
     return false;
 }
 
+bool hasWeakDoubletonOutsideTrump() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit != trumps && workLength(suit) == 2 && workRank(suit, 1) <= kJack) return true;
+    }
+    return false;
+}
+
+bool unbidSuitLacksControl() {
+    const AGlobal& g = sharedGlobal();
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (g.suitBidInAuction[suitIndexSHDC(suit)] != 0) continue;
+        const std::int32_t length = workLength(suit);
+        if (length == 0) continue;  // a void controls the suit
+        const Rank top = workRank(suit, 1);
+        if (top == kAce || (top == kKing && length >= 2)) continue;
+        return true;
+    }
+    return false;
+}
+
+bool hasLongSuitWithWeakSecondCard() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit != trumps && workLength(suit) >= 4 && workRank(suit, 2) <= kTen) return true;
+    }
+    return false;
+}
+
+bool hasSideSuitWithoutAceKing() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit != trumps && workLength(suit) >= 3 && workRank(suit, 1) <= kQueen) return true;
+    }
+    return false;
+}
+
+bool holdsAgreedSuitJack() {
+    const char agreed = ourHighestSuitBid();
+    if (!isSuitLetter(agreed)) return false;
+    for (std::int32_t slot = 1; slot <= 4; ++slot) {
+        if (cardOf(agreed, slot) == kJack) return true;
+    }
+    return false;
+}
+
+std::int32_t answerStepsOverStrain(char strain) {
+    const char level = ourLastCall(kCallLevel);
+    switch (ourLastCall(kCallStrain)) {
+        case kDiamondLetter:
+            if (strain == kNotrumpLetter) return 2;
+            if (strain == kSpadeLetter) return 1;
+            return 0;
+        case kHeartLetter:
+            if (strain == kClubLetter) return level == '5' ? 2 : 0;
+            if (strain == kNotrumpLetter) return 1;
+            return 0;
+        case kSpadeLetter:
+            if (strain == kDiamondLetter) return level == '5' ? 2 : 0;
+            if (strain == kClubLetter) return level == '5' ? 1 : 0;
+            return 0;
+        case kNotrumpLetter:
+            if (strain == kHeartLetter) return level == '6' ? 2 : 0;
+            if (strain == kDiamondLetter) return level == '6' ? 1 : 0;
+            return 0;
+        default:
+            return 0;
+    }
+}
+
 namespace {
 
 // The suit is headed by the king and the queen.

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/core/honours.h"  // kingCountSuitTest
+
 // The hand has a singleton, and the first one (spades, hearts, clubs, diamonds) is the ace or
 // the ten or lower: a singleton that gives a control rather than losing an honour.
 bool hasUsefulSingleton();
@@ -21,6 +23,30 @@ bool hasSlamControls();
 
 // Some suit the auction has not bid holds four or more cards headed by the jack or lower.
 bool hasWeakLongUnbidSuit();
+
+// Some suit other than trumps is a doubleton headed by the jack or lower. No suit is trumps
+// while the auction lasts, so there every suit counts.
+bool hasWeakDoubletonOutsideTrump();
+// Some suit the auction has not bid has cards but no first- or second-round control: neither
+// the ace on top nor a guarded king (a singleton king does not control it).
+bool unbidSuitLacksControl();
+// Some suit other than trumps has four or more cards with the ten or lower as its second card.
+bool hasLongSuitWithWeakSecondCard();
+// Some suit other than trumps has three or more cards headed by the queen or lower.
+bool hasSideSuitWithoutAceKing();
+// Our side has agreed a suit and its jack is among the hand's top four cards of it.
+bool holdsAgreedSuitJack();
+// Kings (first or second card) enough for the agreed suit: two or more; one with a minor or no
+// suit agreed; none only with clubs agreed.
+inline bool enoughKingsForAgreedStrain() {
+    return kingCountSuitTest();
+}
+
+// How many steps partner's answer (our side's last call) sits above `strain`, 0 to 2: five
+// diamonds is two steps below notrump and one below spades; five hearts two below six clubs
+// and one below notrump; five spades two below six diamonds and one below six clubs; six
+// notrump two below seven hearts and one below seven diamonds. Any other pair gives 0.
+std::int32_t answerStepsOverStrain(char strain);
 
 // Some suit other than the agreed one is headed by the king and queen with at most three
 // cards, and a different suit (the agreed one included) is exactly the king and queen.

@@ -5,6 +5,7 @@
 
 #include "bench/selfplay.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/claims.h"
 #include "tests/engine/core/auction_fixture.h"
 #include "ui/logic/call_entry.h"
@@ -407,6 +408,25 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West does not double South's redoubled 4d again",
          "E:QT62.J87.Q986.43 874.T93.K.QT7652 AKJ95.K542.JT.KJ 3.AQ6.A75432.A98", kEast, false,
          false, {"P", "4d", "P"}, "P P 1s 2d 3s 4d Db RD P P P", "4dxx", kNorth},
+        // West, who passed his overcall test after North's 3NT (South's 2NT named the strain
+        // first, so South declares), keeps that pass: the rule
+        // that bids over their two notrump is for a seat that has not called yet this turn.
+        // Bidding 4s after the pass made two calls in one turn and ran the auction past its
+        // end.
+        {"West keeps the pass he made over North's 3NT",
+         "W:KT98532.6.4.KT64 Q.T92.Q7652.AJ95 J74.AJ8543.J93.7 A6.KQ7.AKT8.Q832", kWest, true,
+         true, {"hint", "hint"}, "P P 2h 2t 3s 3t P P P", "3t", kSouth},
+        // South's 5s over North's 3d, after South's 1NT, is read as a cue bid; at South's next
+        // turn the notrump continuations' cue-bid rule goes back to the agreed suit, and with
+        // none agreed South passes North's 6d (it made no call before, a logic error).
+        {"South passes North's 6d after his cue bid with no suit agreed",
+         "N:Q.Q8.AT87653.Q76 T642.T752.KJ.A92 AJ53.AJ94.Q4.K53 K987.K63.92.JT84", kNorth, true,
+         false, {"hint", "5s", "hint"}, "P P 1t P 3d P 5s P 6d P P P", "6d", kNorth},
+        // West doubled North's 5c; once North has redoubled, West's second call does not try
+        // the lead-directing double again: it needs a double to be legal (a logic error before).
+        {"West does not double North's redoubled 5c again for the lead",
+         "S:J65.A875.AQT2.52 9.T932.K4.AKQ843 AQ7432.J64..JT97 KT8.KQ.J987653.6", kSouth, true,
+         false, {"4c", "P", "P"}, "4c P 5c P P Db RD P P P", "5cxx", kSouth},
         // North's sixth call answers South's Blackwood: no ace, 5c; South, an ace short of
         // the slam, passes it.
         {"North answers Blackwood at his sixth call",
@@ -414,11 +434,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          false, {"hint", "hint", "hint", "hint"}, "P 1c P 1t P 2h P 3c P 4t P 5c P P P",
          "5c", kSouth},
         // North's fifth call after his strong 2c, South's double of 2s and South's 5d: the
-        // support rule of the strong-two auction raises the suit of our saved call E, which is
-        // South's double and names none, so it does not apply; North passes 5d.
-        {"North's strong 2c, South's double and 5d: North passes",
+        // reading of South's 5d at the side's fourth call records it as our saved call E, and
+        // the support rule of the strong-two auction raises that suit to the grand slam.
+        {"North's strong 2c, South's double and 5d: North raises the recorded 5d",
          "N:A82.KQ632.AKQ62. KQJ753..3.AKQ975 T64.AJT98.JT8.43 9.754.9754.JT862", kSouth, false,
-         false, {"P", "X", "5d"}, "P P 2c 2s Db P 4h P 5d P P P", "5d", kSouth},
+         false, {"P", "X", "5d", "P"}, "P P 2c 2s Db P 4h P 5d P 7d Db P P P", "7dx", kSouth},
+        // South's Blackwood at the side's fourth call, after 1s 3s 4s: the reading marks South
+        // as the Blackwood asker, and North answers the key-card ask, two key cards without the
+        // trump queen (5h); South, with the other two aces and the queen, bids the small slam.
+        {"North answers South's Blackwood at the side's fourth call",
+         "N:AKJ64.KQ74.K3.82 972.T2.J9875.T64 Q5.AJ983.AQ4.K93 T83.65.T62.AQJ75", kNorth, false,
+         false, {"3s", "4t", "6s"}, "1s P 3s P 4s P 4t P 5h P 6s P P P", "6s", kNorth},
         // South's fourth call by the hint after his double of 3d and North's 3s: a call chosen
         // in a strain that names nothing is no call, and South passes instead of leaving the
         // turn without one (the auction then ends after three passes).
@@ -679,11 +705,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes South's redoubled 4s",
          "N:J8652.J8.753.974 K9.KQT742.Q4.AQ2 A3.965.AT986.KJT QT74.A3.KJ2.8653", kEast, false,
          true, {"2s", "X"}, "1h 2s 3c 4s Db RD P P P", "4sxx", kSouth},
-        // South's 3d on the bidding box over East's 2s: North, with the diamonds and 17,
-        // asks for aces; South's 5c (none) stands.
-        {"North asks for aces over South's 3d and South's answer stands",
+        // South's 3d on the bidding box over East's 2s, after passing North's 1d: the reading
+        // of the side's third call closes with South's 3d as the contract, saved call D and
+        // diamonds agreed, and North, opposite a hand that passed his opening, lets the
+        // competitive raise stand.
+        {"North passes South's competitive 3d after South passed his 1d",
          "N:A.AK86.Q7653.AJ9 T853.T2.A2.KT543 K42.753.JT94.Q72 QJ976.QJ94.K8.86", kWest, false,
-         false, {"P", "3d", "5c"}, "P 1d P P 1s 2h 2s 3d P 4t P 5c P P P", "5c", kSouth},
+         false, {"P", "3d"}, "P 1d P P 1s 2h 2s 3d P P P", "3d", kNorth},
         // East's 3d pre-empt, South's 3NT over it and West's 4NT, answered 5c (no ace): at
         // West's fourth call the slam conversation takes the turn (R2) and the slam decision,
         // two aces missing, signs off at the five level in East's diamonds (rules 111.3 and
@@ -735,6 +763,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes South's 3NT after his cue bid of East's hearts",
          "N:Q85.A85.J96.KQ97 74.QT962.AKT3.J8 AKJ9.K74.Q72.652 T632.J3.854.AT43", kWest, true,
          false, {"hint", "hint"}, "P P 1h Db P 2h P 3t P P P", "3t", kSouth},
+        // South's Blackwood at the side's third call, after North's raise of his 1s: the
+        // reading marks South as the Blackwood asker with spades agreed, and North answers
+        // with his key cards (Roman Key Card: 5s, two); South bids the small slam.
+        {"North answers South's Blackwood after raising his spades",
+         "N:T9842.A5.A52.654 7.JT98.JT98.T987 AKQJ5.KQ3.KQ4.32 63.7642.763.AKQJ", kSouth, false,
+         false, {"1s", "4t", "6s"}, "1s P 2s P 4t P 5s P 6s P P P", "6s", kSouth},
         // South raises North's 1d to 2d, an inverted raise: North, unbalanced and short of a
         // slam try, shows his spade stopper on the way to notrump, and South bids 3NT.
         {"North shows his spade stopper after South's inverted raise of his diamonds",

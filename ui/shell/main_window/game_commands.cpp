@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/claims.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
-#include "engine/game/auction_loop.h"
 #include "ui/logic/game_commands.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/geometry.h"

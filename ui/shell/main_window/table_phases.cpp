@@ -1,8 +1,8 @@
 // The table's two phases: the bidding view with the auction's prompt, and the play's table
 // view.
+#include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
-#include "engine/game/auction_loop.h"
 #include "ui/platform/window.h"
 #include "ui/platform/window_utilities.h"
 #include "ui/shell/main_window/bidding_view.h"

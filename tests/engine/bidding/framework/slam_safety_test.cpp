@@ -138,6 +138,39 @@ TEST_F(SlamSafetyTest, KingReplyStepsByTheCountOfKings) {
     }
 }
 
+// Under Roman Key Card the king answer is a step at the cheapest level; with the agreed suit
+// and partner's ask the two majors it shows the trump queen instead: hearts agreed and
+// partner's five spades, 5NT with the queen and six clubs without.
+TEST_F(SlamSafetyTest, KeyCardKingReplyStepsAtTheCheapestLevel) {
+    struct Case {
+        const char* hand;
+        char agreed;
+        const char* ask;
+        const char* reply;
+        std::int32_t kings;
+    };
+    const std::vector<Case> cases = {
+        {"K32.KQ54.Q54.432", 'h', "5sN", "5t", 2},
+        {"K32.K654.Q54.432", 'h', "5sN", "6c", 2},
+        {"KQ32.K654.K54.32", 's', "5tN", "6t", 3},
+        {"A432.Q654.Q54.32", 'c', "5tN", "6d", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " over " + c.ask);
+        SetUp();
+        g.nsRkc = 1;
+        ASSERT_TRUE(actWithHand(c.hand));
+        g.auctionHistory = {std::string(c.ask, 2), "P"};
+        g.nsGameForcing = 1;
+        partnerCalled(c.agreed, c.ask);
+        answerKingAsk();
+        EXPECT_EQ(g.auctionHistory.back(), c.reply);
+        EXPECT_EQ(g.kingsShownA, c.kings);
+        EXPECT_EQ(g.nsSlamAskState, '2');
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 // ---- Reading the user's replies ------------------------------------------------------------
 
 TEST_F(SlamSafetyTest, AcesShownByTheReplyStrain) {

@@ -176,16 +176,16 @@ TEST_F(NinthCallTest, PartnersFiveNotrumpAfterHisMarkAnsweredByTrumpHonours) {
 }
 
 // A slam conversation running at the ninth call: partner's 5NT king ask pending is answered by
-// the slam-ask dispatch (two kings: six hearts), through the first group's rule 11 without key
-// cards and through opening test 3 with them.
+// the slam-ask dispatch (two kings: six hearts; with key cards one side king: six diamonds),
+// through the first group's rule 11 without key cards and through opening test 3 with them.
 TEST_F(NinthCallTest, RunningConversationTakesTheTurn) {
     struct Case {
         bool keyCards;
         std::string expected;
     };
-    // With key cards the dispatch has no king reply to give (the key-card king reply is
-    // another routine's): it passes, and the turn holds that one call.
-    const Case cases[] = {{false, "6h"}, {true, "P"}};
+    // With key cards the king reply counts the kings outside the agreed spades: the heart
+    // king alone, six diamonds.
+    const Case cases[] = {{false, "6h"}, {true, "6d"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyCards);
         reach(southHolds("K432.K32.Q32.432"), {.current = "5tN", .lastCall = "5tN",

@@ -223,6 +223,30 @@ const CompetitiveCase kCases[] = {
          g.combinedPoints = 22;
      },
      "4h"},
+    // N1. Partner's take-out double of their 1H redoubled, a double all our side has said:
+    // the continuations with doubles make the call. Seven points run from the redouble to the
+    // five-card diamonds at the cheapest level.
+    {"partner's double redoubled, the continuations with doubles call",
+     {"Q32.432.KJ432.32", "", "", "1hD", "1hW", "1hW", "1hZ"},
+     [](AGlobal& g) {
+         g.auctionCharB = 'N';
+         g.doubleCallMark = 1;
+         g.sideHighestSuitNamed[2] = 'h';
+         g.auctionHistory = {"1h", "Db", "RD"};
+     },
+     "made:2d"},
+    // C29. After our side's double of their 1H, partner doubled their 2S: the continuations
+    // with doubles make the call. Ten points with a double guard in spades and a long minor
+    // bid notrump at the cheapest level.
+    {"partner's two-level double after ours, the continuations with doubles call",
+     {"KQ3.432.KJ432.32", "", "1hD", "2sD", "2sW", "1hW", "2sD"},
+     [](AGlobal& g) {
+         g.auctionCharB = 'N';
+         g.nsBidRuleMark = 1;
+         g.sideHighestSuitNamed[2] = 's';
+         g.auctionHistory = {"1h", "Db", "1s", "P", "2s", "Db"};
+     },
+     "made:2t"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FourthCallCompetitive, CompetitiveCases, ::testing::ValuesIn(kCases));

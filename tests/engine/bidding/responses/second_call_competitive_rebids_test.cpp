@@ -87,6 +87,20 @@ const RebidRow kRows[] = {
     {{"their redouble of our take-out double", "Kxxx.xx.KJxxx.xx", kNorth,
       {"1h", "2c", "x", "XX", "P", "P"}, nullptr, "made 2d"},
      SecondCallResume::CallMade},
+    // 5b. North, a passed hand, doubled West's 2C over our 1H for take-out (no penalty double
+    // noted for either of us), with our side's bid standing: the continuations with doubles
+    // make the call. Thirteen points with a good five-card major bid game in it.
+    {{"partner's take-out double, the continuations with doubles", "Kxx.AQxxx.Kxx.xx", kNorth,
+      {"P", "P", "1h", "2c", "X", "P"},
+      [](AGlobal& g) {
+          westCompetes(g);
+          g.nsBidRuleMark = 1;
+          g.seatFlagA[1] = 1;
+          g.seatFlagJ[1] = 0;
+          g.seatFlagJ[3] = 0;
+      },
+      "made 4h"},
+     SecondCallResume::CallMade},
     // 22. A seven-card spade suit with a singleton club: the jump.
     {{"jump in a long major", "AKJxxxx.Kxx.Ax.x", kSouth, {"1s", "2c", "P", "P"}, nullptr, "3s"},
      SecondCallResume::NextGroup},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/engine/bidding/responses/second_call_group_fixture.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -108,6 +109,18 @@ TEST_F(SecondCallOverTheirNotrumpTest, PassedHandBidsItsLongSuitAfterPartnersDou
     overTheirNotrumpSecondCall(ctx);
     EXPECT_TRUE(ctx.decided || ctx.callMade);
     EXPECT_FALSE(ctx.decided && ctx.strain == 'h');
+}
+
+TEST_F(SecondCallOverTheirNotrumpTest, PassedHandEscapesThroughTheContinuationsWithDoubles) {
+    // Rule 1. South passed; West's 1NT, partner's 2C doubled by East, no transfers for us: our
+    // side's last call stands doubled at the two level and the continuations with doubles make
+    // South's call. Seven points with five hearts run to them.
+    bidTo("32.KJ432.Q32.432", kSouth, {"P", "1t", "2c", "X"});
+    g.seatFlagA[2] = 1;
+    setCall(g.nsLastCall, "2cD");
+    SecondCallContext ctx = enterAs();
+    overTheirNotrumpSecondCall(ctx);
+    EXPECT_EQ(outcome(ctx), "made 2h");
 }
 
 }  // namespace

@@ -206,6 +206,34 @@ TEST_F(ContinueSlamAfterReplyTest, NoBidAboveSevenNotrump) {
     EXPECT_EQ(decided, 1);
 }
 
+// Our jump shift, hearts agreed, partner's Jacoby 2NT raise, partner the asker and the last
+// bidder, three kings between us with the heart king and queen, and the bare ace in the clubs
+// of our three-level call: the grand slam in hearts. Without the forcing raise, six.
+TEST_F(ContinueSlamAfterReplyTest, JumpShiftGrandAfterPartnersForcingRaise) {
+    struct Case {
+        std::string_view name;
+        Flag jacoby;
+        std::string expected;
+    };
+    const Case cases[] = {{"Jacoby 2NT raise", 1, "7h"}, {"no forcing raise", 0, "6h"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reachAnswer("K32.KQ765.32.A32",
+                    {.current = "5dN",
+                     .lastCall = "5dN",
+                     .lastBid = "5dN",
+                     .savedA = "2tN",
+                     .savedD = "3cS",
+                     .highSuit = 'h'},
+                    1);
+        g.nsJacoby2NT = c.jacoby;
+        g.alertAskerLetters[1] = 'N';
+        g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kSouth))] = 1;
+        EXPECT_EQ(continuation(), c.expected);
+        EXPECT_EQ(decided, 1);
+    }
+}
+
 // The strain of the slam bid after a jump shift or with a king short.
 TEST_F(ContinueSlamAfterReplyTest, SlamStrainChoice) {
     struct Case {

@@ -324,8 +324,9 @@ TEST_F(SlamDispatchTest, TwoShortSuitsAfterPartnersFourNotrump) {
 }
 
 // Under Roman Key Card: with 24 points and all four aces over partner's five of our suit after
-// his 4NT, our suit and the end of the search; the other key-card answers are not made here,
-// and the decided flag stays clear.
+// his 4NT, our suit and the end of the search; with four key cards (three aces and the trump
+// king) over his sign-off, the trump queen shown by the next step (5S over 5H) and the king
+// ask to come; partner's five-club king ask answered by the king steps (two kings: 5S).
 TEST_F(SlamDispatchTest, KeyCardReplies) {
     const SlamSwitches keyCards{.keyCards = true};
     ASSERT_TRUE(
@@ -338,12 +339,12 @@ TEST_F(SlamDispatchTest, KeyCardReplies) {
     ASSERT_TRUE(
         southHolds("AK5.KQ86.A43.A65", {"5hN", "5hN", "", "", "", "", 'h', '1', 'N'}, keyCards));
     dispatchSlamAskState(decided);
-    EXPECT_EQ(outcome(decided), (Outcome{"none", 0, '1', 0, 0})) << "three aces";
+    EXPECT_EQ(outcome(decided), (Outcome{"5s", 1, '4', 0, 0})) << "four key cards";
 
     const SlamSwitches keyCardGerber{.blackwood = false, .keyCards = true, .gerber = true};
     ASSERT_TRUE(southHolds(kTwoKings, {"5cN", "5cN", "", "", "", "", 'h', '1'}, keyCardGerber));
     dispatchSlamAskState(decided);
-    EXPECT_EQ(outcome(decided), (Outcome{"none", 0, '1', 0, 0})) << "king ask under key cards";
+    EXPECT_EQ(outcome(decided), (Outcome{"5s", 1, '2', 0, 0})) << "king ask under key cards";
 }
 
 // The inverted-minor key-card reply over partner's bid of our minor: our minor with shortness
@@ -360,6 +361,27 @@ TEST_F(SlamDispatchTest, InvertedMinorKeyCardReply) {
         const Outcome expected =
             points == 19 ? Outcome{"6c", 1, '2', 0, 0} : Outcome{"P", 1, '2', 1, 1};
         EXPECT_EQ(outcome(decided), expected) << points;
+    }
+}
+
+// Over partner's step in diamonds, the other minor, the reply shows a side king: the heart
+// king hearts, else the spade king spades, else our clubs.
+TEST_F(SlamDispatchTest, InvertedMinorKingShowingStep) {
+    const SlamSwitches inverted{.keyCards = true, .invertedMinors = true};
+    const SlamAuction auction{"5dN", "5dN", "2cS", "2cS", "", "", 'c', '1'};
+    struct Case {
+        const char* hand;
+        const char* call;
+    };
+    const Case cases[] = {{"A5.K5.4.AKQ86432", "5h"}, {"K5.Q5.4.AKQ86432", "5s"},
+                          {"Q5.Q5.4.AKQ86432", "6c"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        ASSERT_TRUE(southHolds(c.hand, auction, inverted));
+        g.sideFlagE[1] = 1;
+        Flag decided = 0;
+        dispatchSlamAskState(decided);
+        EXPECT_EQ(outcome(decided), (Outcome{c.call, 1, '2', 0, 0}));
     }
 }
 
@@ -457,16 +479,18 @@ TEST_F(SlamDispatchTest, StepFallBackRules) {
     }
 }
 
-// An uncontested inverted-minor auction under Roman Key Card: partner's four clubs asks for
-// key cards, so it is not answered as Gerber; the key-card step itself is not made here.
-TEST_F(SlamDispatchTest, StepLeavesAnUnmadeKeyCardAnswerToTheCaller) {
+// An uncontested inverted-minor auction under Roman Key Card: partner's four clubs is not
+// answered as Gerber. The stage rules that come first answer its key cards; here the reply's
+// king-showing step finds no red-suit step to answer (partner's call is clubs) and bids our
+// diamonds.
+TEST_F(SlamDispatchTest, StepAnswersPartnersClubsInOurInvertedMinor) {
     const SlamSwitches inverted{.keyCards = true, .gerber = true, .invertedMinors = true};
     ASSERT_TRUE(southHolds(kTwoKings, {"4cN", "4cN", "2dS", "2dS", "4dN", "", 'd', '1', ' ', 'N'},
                            inverted));
     g.sideFlagE[1] = 1;
     Flag decided = 7;
     slamConversationStep(0, decided);
-    EXPECT_EQ(outcome(decided), (Outcome{"none", 0, '1', 0, 0}));
+    EXPECT_EQ(outcome(decided), (Outcome{"4d", 1, '2', 0, 0}));
 }
 
 // auctionFlagF: the contract stands, whatever the ask state; after the fifth call's
@@ -508,6 +532,42 @@ TEST_F(SlamDispatchTest, LastCallOutranksOurStrains) {
     for (const Case& c : cases) {
         ASSERT_TRUE(southHolds(kTwoKings, c.auction));
         EXPECT_EQ(lastCallOutranksOurStrains(), c.expected) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// East-West's step at ask state '0', clubs agreed, West to call after partner's bid: below
+// the five level no control bid, key-card notrump or long suit applies, and West signs off in
+// clubs at the cheapest level; over partner's seven-level call no sign-off is legal and West
+// passes. Either way the conversation is over.
+TEST_F(SlamConversationTest, EastWestSignOffInOurSuit) {
+    struct Case {
+        const char* current;
+        const char* call;
+    };
+    const Case cases[] = {{"4tE", "5c"}, {"7dE", "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        ASSERT_TRUE(actWithHand("K32.Q32.Q32.AK32", kWest, kWest));
+        setCurrentCall(c.current);
+        setCall(g.ewLastCall, c.current);
+        setCall(g.ewLastBid, c.current);
+        g.sideHighestSuitNamed[2] = 'c';
+        g.ewSlamAskState = '0';
+        g.nsSlamAskState = ' ';
+        g.slamSequenceDone = 0;
+        g.auctionHistory = {"1c", "P", std::string(c.current, 2), "P"};
+        const std::size_t before = g.auctionHistory.size();
+        Flag decided = 0;
+        slamConversationStep(0, decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_EQ(g.auctionHistory.size(), before + 1);
+        EXPECT_EQ(g.auctionHistory.back(), c.call);
+        EXPECT_EQ(g.slamSequenceDone, 1);
+        EXPECT_EQ(g.ewSlamAskState, ' ');
     }
 }
 

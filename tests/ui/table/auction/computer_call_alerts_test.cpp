@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/bidding/framework/stage_dispatch.h"
+#include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
-#include "engine/game/auction_loop.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/ui/support/qt_printers.h"
 #include "tests/ui/table/auction/bidding_box_fixture.h"
