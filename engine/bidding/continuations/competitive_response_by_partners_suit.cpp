@@ -408,7 +408,10 @@ void lowerSuitUnderPartners(CompetitiveResponseContext& c) {
 }
 
 // T5. The forcing note of a new suit unopposed; the mark of a strong suit over their
-// three-level bid; the forcing 1NT over partner's major.
+// three-level bid, whether it goes in at the three level or, ranking below their suit, at the
+// four level (left unmarked, the four-level suit would be withdrawn for a pass, and a hand with
+// opening values would pass partner's opening over their preempt); the forcing 1NT over
+// partner's major.
 void forcingNotes(const CompetitiveResponseContext& c) {
     AGlobal& g = sharedGlobal();
     const std::int32_t points = g.bidderPoints;
@@ -419,8 +422,7 @@ void forcingNotes(const CompetitiveResponseContext& c) {
     const bool strongSuit =
         points >= 16 || (points >= 13 && c.longLen >= 6 && longCard(c, 4) >= kTen) ||
         (points >= 13 && c.longLen >= 5 && longCard(c, 3) >= kTen && shortSomewhere());
-    if (g.callLevel == '3' && g.callStrain < c.strain && theirLastBid(kCallLevel) == '3' &&
-        strongSuit) {
+    if (g.callLevel == '3' && theirLastBid(kCallLevel) == '3' && strongSuit) {
         mark();
         g.responseMeaningA = 1;
         return;

@@ -160,6 +160,30 @@ TEST_F(CompetitiveResponseTest, NegativeDoubleLeavesNoBid) {
     EXPECT_NE(g.auctionCharB, 'S');
 }
 
+// T5 over their three-level preempt of partner's 1h: a strong suit is settled for the commit,
+// whether it goes in at the three level (spades over their diamonds) or at the four level
+// (clubs, below their diamonds); unsettled, the four-level bid would be withdrawn for a pass
+// with opening values. A weak suit is not settled.
+TEST_F(CompetitiveResponseTest, StrongSuitOverTheirPreemptIsSettled) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        const char* expected;
+        Flag settled;
+    };
+    const std::vector<Row> rows{
+        {"six good clubs and 14 HCP: four clubs, settled", "K98.7.A97.AKT853", "1c", 1},
+        {"six good spades and 14 HCP: three spades, settled", "AKT853.7.A97.K98", "1s", 1},
+        {"six thin clubs and 10 HCP: four clubs, not settled", "KQ8.7.AJ7.T98532", "1c", 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(run({r.why, r.hand, kNorth, {"1h", "3d"}, 1, r.expected, [](AGlobal&) {}}),
+                  r.expected);
+        EXPECT_EQ(g.bidDecidedFlag, r.settled);
+    }
+}
+
 // Group F: the raise of partner's major with 6 to 10 combined, where group E does not run.
 TEST_F(CompetitiveResponseTest, WeakMajorRaise) {
     check({
