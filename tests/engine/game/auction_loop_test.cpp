@@ -374,12 +374,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         int ewPartScore = 0;  // East-West's trick score below the line toward their first game
     };
     const std::vector<Case> cases = {
-        // West's fifth call after his double of 1d and his 2s: partner has called over our
-        // doubled first bid, and the group's last rule hands the turn to the Lebensohl
-        // continuations, which rebid the seven spades; East's sixth call then bids 3NT.
-        {"West, with seven spades, after doubling and bidding 2s, calls over East's 3h",
+        // West doubles South's 1d: North's call goes to the Acol rules in competition, which raise
+        // to 3d with five trumps and a bare hand; East, answering partner's double over the raise,
+        // bids game in his seven hearts by the continuations with doubles.
+        {"North raises South's doubled 1d to 3d and East bids game in hearts",
          "N:875.75.T7654.JT6 T.AKJT643.KJ92.7 J6.Q82.AQ3.A9842 AKQ9432.9.8.KQ53", kSouth, false,
-         false, {"1d", "P", "P", "P"}, "1d Db P 2h P 2s P 3h P 3s P 3t P P P", "3t", kEast},
+         false, {"1d", "P"}, "1d Db 3d 4h P P P", "4h", kEast},
         // East's fourth call after West's redouble of South's double: no saved call D in a
         // suit, so the preference to our repeated suit is not there to choose a blank strain.
         {"East calls after West redoubles South's double of 2d",
@@ -390,18 +390,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East, a five-five Michaels bidder, calls over North's 4c",
          "N:5.J.KT73.AKQT653 KQJ32.AKQ94.QJ8. 64.7653.9654.J94 AT987.T82.A2.872", kWest, true,
          true, {"P", "P"}, "P 1c 2c P 3s 4c P P P", "4c", kNorth},
-        // South's fifth call by the hint, partner having called over our doubled first bid:
-        // the group's last rule hands the turn to the Lebensohl continuations, which bid the
-        // six-card club suit over North's 4d with the diamond void. South's call before it,
-        // over North's jump cue bid of East's diamonds, is the third call's rule 13: the
-        // continuation with splinters takes it in its jump-bid rules, whose last rule bids the
-        // free suit, the six-card clubs, at the cheapest level.
-        // North's fourth call over South's 4c: the slam and double rules make it now. No jump
-        // of ours counts, so step 45 takes it; our strong-bid mark from the cue bid sends it to
-        // step 46, which hands it to the answer as to a take-out call (step 16): hearts.
-        {"North's fourth call over South's 4c after our cue bid of East's 1d",
+        // South doubles East's 1d: North, with 13 points, cue-bids 2d by the continuations with
+        // doubles; East doubles the cue bid, South shows his six clubs, North repeats his diamonds,
+        // and over South's 4c North raises to game in clubs.
+        {"North raises South's clubs to 5c after his cue bid of East's 1d",
          "N:3.KJ9.Q97632.AK3 A864.82.AKJT85.T KJ2.AQT7..QJ8754 QT975.6543.4.962", kEast, false,
-         false, {"hint", "hint", "hint"}, "1d Db P 3d Db 4c P 4h P P P", "4h", kNorth},
+         false, {"hint", "hint", "hint", "hint"}, "1d Db P 2d Db 3c P 3d P 4c P 5c P P P",
+         "5c", kSouth},
         // West's fourth call after his double of South's 4d and North's redouble: the loop
         // hands West the contract marked as doubled, and the rule that doubles again does not
         // apply to a contract the auction has redoubled. West passes and the auction ends.
@@ -427,12 +422,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West does not double North's redoubled 5c again for the lead",
          "S:J65.A875.AQT2.52 9.T932.K4.AKQ843 AQ7432.J64..JT97 KT8.KQ.J987653.6", kSouth, true,
          false, {"4c", "P", "P"}, "4c P 5c P P Db RD P P P", "5cxx", kSouth},
-        // North's sixth call answers South's Blackwood: no ace, 5c; South, an ace short of
-        // the slam, passes it.
-        {"North answers Blackwood at his sixth call",
+        // North, with five diamonds and 5 points, answers South's 1c with 1d by the competitive
+        // response rules; over East's 1s South reverses into 2h, North raises it with three hearts,
+        // answers South's Blackwood with no ace (5c), and South bids the small slam.
+        {"North answers Blackwood after raising South's reverse",
          "N:985.T32.K9542.QT QJ642.865.Q6.K53 AK7.AKQ4.7.A8742 T3.J97.AJT83.J96", kEast, false,
-         false, {"hint", "hint", "hint", "hint"}, "P 1c P 1t P 2h P 3c P 4t P 5c P P P",
-         "5c", kSouth},
+         false, {"hint", "hint", "hint", "hint"}, "P 1c P 1d 1s 2h P 3h P 4t P 5c P 6h P P P",
+         "6h", kSouth},
         // North's fifth call after his strong 2c, South's double of 2s and South's 5d: the
         // reading of South's 5d at the side's fourth call records it as our saved call E, and
         // the support rule of the strong-two auction raises that suit to the grand slam.
@@ -445,12 +441,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North answers South's Blackwood at the side's fourth call",
          "N:AKJ64.KQ74.K3.82 972.T2.J9875.T64 Q5.AJ983.AQ4.K93 T83.65.T62.AQJ75", kNorth, false,
          false, {"3s", "4t", "6s"}, "1s P 3s P 4s P 4t P 5h P 6s P P P", "6s", kNorth},
-        // South's fourth call by the hint after his double of 3d and North's 3s: a call chosen
-        // in a strain that names nothing is no call, and South passes instead of leaving the
-        // turn without one (the auction then ends after three passes).
-        {"South passes North's 3s after doubling East's 3d",
+        // South, with 14 points and six good clubs, over partner's 1h and East's 3d: the
+        // competitive response rules bid the clubs at the four level and settle the bid as a
+        // strong suit over their preempt; North bids 4s and South passes.
+        {"South bids 4c over East's 3d and passes North's 4s",
          "N:A642.AJT83.K4.64 3.KQ542.QJT853.7 K98.7.A97.AKT853 QJT75.96.62.QJ92", kWest, true,
-         true, {"hint", "hint"}, "P 1h 3d Db P 3s P P P", "3s", kNorth},
+         true, {"hint", "hint"}, "P 1h 3d 4c P 4s P P P", "4s", kNorth},
         // West's third call after East's strong 2c, South's 4d and East's double: the rebid
         // rule that doubles for defence has no double to make of a contract partner has
         // doubled, and West passes; the auction ends after three passes.
@@ -518,12 +514,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North raises South's 1s over West's 2h, East competes",
          "N:KT82.2.K3.KQT763 Q97.A8654.874.84 J653.KT.QT62.AJ5 A4.QJ973.AJ95.92",
          kSouth, false, false, {"P", "1s", "P"}, "P P 1c P 1s 2h 2s 3h P P P", "3h", kWest},
-        // East's reopening double of South's 2h, redoubled by South: West, with four of
-        // partner's diamonds and nothing in hearts, runs to 3d; the continuations with doubles
-        // take that call (their last bid below the four level, a redouble pending).
-        {"West takes East's redoubled reopening double of 2h out into 3d",
+        // North, a passed hand with five spades and a singleton heart, answers South's 2h
+        // overcall with 2s by the competitive response rules; South, with seven hearts and a
+        // singleton spade, rebids 3h, and everyone passes.
+        {"North bids 2s over South's 2h and South rebids his seven hearts",
          "N:K6532.K.654.AT62 AT94.QJ.KJ73.Q43 Q.A975432.QT.K87 J87.T86.A982.J95", kWest, false,
-         false, {"2h", "X", "P"}, "P P 1d 2h P P Db RD 3d P P P", "3d", kEast},
+         false, {"2h", "3h"}, "P P 1d 2h P 2s P 3h P P P", "3h", kSouth},
         // North's redouble of West's penalty double of South's 6NT is North's one call: the
         // fourth call's later steps do not call again, and West still has his turn.
         {"North redoubles West's double of South's 6NT once, and West calls",
@@ -568,20 +564,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North doubles West's 2h, South doubles East's 3h, North bids 4s",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
          true, {"1s", "X", "P"}, "P 1c P 1s 2h Db 3h Db P 4s P P P", "4s", kSouth},
-        // The balanced double of their one-level suit is not made of a redoubled bid: West,
-        // whose partner left the takeout double in, does not double South's redoubled 1h.
-        {"West does not double South's redoubled 1h again",
+        // West doubles South's 1h: East, with 10 points and the heart king, answers 2NT by the
+        // continuations with doubles, and West, with 18, raises to game.
+        {"East answers West's double of South's 1h with 2NT and West raises to 3NT",
          "N:KT93.985.J964.95 A72.K32.Q82.J643 Q84.AT76.T53.QT8 J65.QJ4.AK7.AK72", kSouth, false,
-         false, {"1h", "X", "P"}, "1h Db P P RD 2c P P P", "2c", kWest},
-        // North, with two spades, takes partner's redouble out into 2NT, and West, who held
-        // back over the redouble, doubles that for take-out (no penalty mark). Partner's double
-        // of their bid over our side's bid hands East's call to the continuations with doubles:
-        // a short minor for a long suit, three hearts over their last recorded bid, South's
-        // spades: 3h.
-        {"West, who doubled South's weak 2s, doubles North's 2NT and East answers 3h",
+         false, {"1h", "P", "P"}, "1h Db P 2t P 3t P P P", "3t", kEast},
+        // West doubles South's weak 2s: East, with four clubs and 6 points, answers 3c by the
+        // continuations with doubles rather than leave the double in; West shows his hearts.
+        {"East answers West's double of South's weak 2s with 3c and West bids 3h",
          "N:64.A98.QT653.J42 Q95.JT3.K72.9763 AKT73.542.98.QT5 J82.KQ76.AJ4.AK8", kNorth, false,
-         false, {"hint", "X", "P", "P"}, "P P 2s Db P P RD P 2t P P Db P 3h P P P", "3h",
-         kEast},
+         false, {"hint", "P", "P"}, "P P 2s Db P 3c P 3h P P P", "3h", kWest},
         // West's 2NT, East's transfer, South's 3s, West's pass: East's double of 3s is the
         // call, not a double and a pass (West's pass leaves no no-bid mark for East).
         {"East doubles South's 3s over West's 2NT and transfer",
@@ -601,13 +593,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West cue-bids South's 3h pre-empt after East's double, and North doubles",
          "N:7.8753.942.T7432 KQJ..AQ8765.AQJ5 T853.AKQT964.T.8 A9642.J2.KJ3.K96", kNorth, false,
          true, {"hint", "hint", "hint"}, "P 1d 3h P P Db P 4h Db P P P", "4hx", kWest},
-        // West doubles North's 1NT after his double of South's 1h: East's call goes to the
-        // continuations with doubles (partner's double of their bid over our side's bid), whose
-        // passed-hand step over their major after their notrump takes the longer minor, 2d;
-        // West bids his hearts.
-        {"East takes West's double of North's 1NT out into 2d",
+        // West doubles South's 1h and North passes by the Acol rules in competition: East, with 4
+        // points and five of South's hearts, answers in his three spades by the continuations with
+        // doubles; West shows his 20 points with 1NT, East goes back to 2s and West raises.
+        {"East answers West's double of South's 1h in spades",
          "N:AJ86.3.JT7543.94 T52.JT852.K82.T3 Q97.64.Q9.KQJ872 K43.AKQ97.A6.A65", kSouth, false,
-         true, {"1h", "P", "P", "P"}, "1h Db 1t P P Db P 2d P 2h P P P", "2h", kWest},
+         true, {"1h", "P", "P", "P"}, "1h Db P 1s P 1t P 2s P 3s P P P", "3s", kEast},
         // West doubles South's 4NT over East's 3c: North answers the ace ask, doubled or not
         // (no ace: 5c), and the auction goes on to its end without a second call from anyone.
         {"North answers South's 4NT doubled by West",
@@ -619,11 +610,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes his doubled splinter with no control to cue-bid",
          "N:863.532.JT3.AQJ4 KQJT5.AKJ86.752. 2.QT97.AQ98.T752 A974.4.K64.K9863", kEast, false,
          true, {"hint", "hint"}, "1s P 4h P P Db P P P", "4hx", kWest},
-        // South reopens with a double of West's 2h over his fourth-seat 1c: North's negative
-        // double rules find 2h doubled already and make no second double; North passes.
-        {"North leaves South's reopening double of 2h in",
+        // South reopens with a double of West's 2h over his fourth-seat 1c: North, with four spades
+        // and no heart length to defend with, answers 2s by the continuations with doubles.
+        {"North answers South's reopening double of 2h with 2s",
          "N:Q962.J52.J76.A84 KT.T4.K92.KJ9632 AJ54.K9.AT3.QT75 873.AQ8763.Q854.", kWest, false,
-         false, {"hint", "hint"}, "P P P 1c 2h P P Db P P P", "2hx", kWest},
+         false, {"hint", "hint", "hint"}, "P P P 1c 2h P P Db P 2s P P P", "2s", kNorth},
         // West doubles South's 4c and North redoubles: after East's and South's passes West
         // still calls, the redouble being the call the passes answer, not West's double.
         {"West calls after North redoubles West's double",
@@ -680,25 +671,26 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:QT87.AT.AKT97.54 J964.9732..J8732 K2.KJ865.Q654.A9 A53.Q4.J832.KQT6", kNorth, false,
          false, {"hint", "hint", "hint", "hint"}, "1d P 1h P 1s P 2c P 2d P 3d P 5d P P P", "5d",
          kNorth},
-        // Over South's 6h the third call's rules choose a bid the auction cannot take: it is
-        // refused before it is recorded, and the seat passes without a logic error. North,
-        // at his side's fourth call, leaves partner's slam to stand (the slam and double
-        // rules' step 13: our game, and their highest suit is not partner's).
+        // West redoubles South's double of East's 1c by the Acol rules in competition, and North
+        // bids his diamonds. Over South's 6h the third call's rules choose a bid the auction
+        // cannot take: it is refused before it is recorded, and the seat passes without a logic
+        // error. North, at his side's fourth call, leaves partner's slam to stand (the slam and
+        // double rules' step 13: our game, and their highest suit is not partner's).
         {"A third-call bid above the auction's reach is refused over South's 6h",
          "N:52.9.KQJT96432.9 AKT9.K876.A.J852 J863.Q542.75.Q73 Q74.AJT3.8.AKT64", kEast, false,
-         false, {"X", "6h"}, "1c Db 1h 5d P 6h P P P", "6h", kSouth},
+         false, {"X", "6h"}, "1c Db RD 1d P 6h P P P", "6h", kSouth},
         // South's calls by the bidding box: the records of our side's bids hold none of them,
         // and the rebid rule that repeats the strain of those records finds none to repeat;
         // North passes South's 3c.
         {"North passes South's 3c when the side's bid records are empty",
          "N:72.654.QJ9.J8762 Q5.KQ93.A862.QT9 AKJ64.AJ82.54.43 T983.T7.KT73.AK5", kSouth, false,
          true, {"P", "X", "X", "3c"}, "P P P 1d Db 1s P P Db 2t P P 3c P P P", "3c", kSouth},
-        // West doubles South's strong 2c, East answers 2NT and West shows hearts; with the
-        // side's bid records empty of strains there is no preference to give, and East, with
-        // a void in hearts, does not bid one.
-        {"East passes West's 3h after the double of South's 2c",
+        // West doubles South's 2c and North redoubles by the Acol rules in competition; East
+        // answers 2d and West shows hearts; East, void in hearts, shows his six clubs, and West
+        // bids game in his hearts.
+        {"East bids 4c over West's 3h after North's redouble, and West bids 4h",
          "N:K97.KT74.K63.J52 62..QT875.KQT764 QJT543.962.J9.93 A8.AQJ853.A42.A8", kEast, false,
-         true, {"2c", "P", "P"}, "P 2c Db P 2t P 3h P P P", "3h", kWest},
+         true, {"2c", "P", "P", "P"}, "P 2c Db RD 2d P 3h P 4c P 4h P P P", "4h", kWest},
         // South redoubles East's double of 4s: West's fourth call finds the penalty double of
         // their four-level bid after partner's double not open to him (the contract is
         // redoubled), makes none, and passes.
@@ -728,21 +720,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes South's redoubled 4c, then cue-bids clubs",
          "N:T87.2.98.KQJ7652 64.KT973.K632.T4 J92.Q64.QJT74.A3 AKQ53.AJ85.A5.98", kSouth, false,
          false, {"P", "4c", "X", "P"}, "P 1s 3c P 4c Db P P RD 5c P 5h P P P", "5h", kEast},
-        // South redoubles East's double of his 4h: East's double of their four-level contract
-        // with the trumps to beat it is not open to him over the redouble. East, with four clubs
-        // and 16 points, raises West's 2c over North's 2s (the invitational fit rule of the
-        // competitive third call, step 8 after the take-out answer names clubs); at his fifth
-        // call the fall-back rules' recorded-run end hands the turn to the fifth-call
-        // continuation, which takes out his own double into the clubs (a pull worth tracing in
-        // the sweep of the built rules).
-        {"East takes out South's redoubled 4h over 1d into 5c",
+        // South doubles East's 1d: West's jump to 3c over the double comes from the Acol rules in
+        // competition, and North, with five good spades, bids game by the continuations with
+        // doubles; East competes to 5c with his clubs and North doubles it.
+        {"North doubles East's 5c after West's jump to 3c and North's 4s",
          "N:AKQT3.QJT.T6.762 7.A986.AQJ9.AJT4 J8652.542.K7542. 94.K73.83.KQ9853", kEast, false,
-         true, {"X", "4h", "X", "P"}, "1d Db 2c 2s 3c 4h P P Db RD P P 5c P P P", "5c", kWest},
-        // Over 1s North passes South's 4h at his side's fourth call (the slam and double rules'
-        // step 13: our game, their highest suit spades); East doubles it and South redoubles.
-        {"East doubles South's 4h over 1s, and South redoubles",
+         true, {"X", "P", "P"}, "1d Db 3c 4s 5c P P Db P P P", "5cx", kWest},
+        // South doubles East's 1s: West's jump to 3d over the double comes from the Acol rules in
+        // competition, and North bids his seven clubs by the continuations with doubles; East shows
+        // his hearts at the four level, and South, with the heart king behind him, doubles.
+        {"South doubles East's 4h after West's jump to 3d and North's 4c",
          "N:T3.Q83.A.QT96532 AKQ62.AT64.T9.K7 J8754.K752.K764. 9.J9.QJ8532.AJ84", kEast, false,
-         true, {"X", "4h", "X"}, "1s Db 2d 3c P 4h P P Db RD P P P", "4hxx", kSouth},
+         true, {"X", "X"}, "1s Db 3d 4c 4h Db P P P", "4hx", kEast},
         // East-West with 40 toward game: East's 1s raised to 2s over South's 2c, and South's 3s
         // cue bid, which West passes. The opener's rule for going on to game after a limit raise
         // bids partner's strain, and partner's last call is a pass: it names none, and East
@@ -757,18 +746,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes South's 4d over East's 2NT after his weak 2d",
          "N:95.65.AT9863.KJ5 A32.AK97.Q752.A7 QT87.Q83.4.Q9862 KJ64.JT42.KJ.T43", kWest, false,
          true, {"P", "4d", "P"}, "P 2d 2t P 3c P 3h 4d 4h P P P", "4h", kEast, 20},
-        // South's balanced 15 with the heart king after North's cue bid of East's hearts: the
-        // second-round support rules' notrump rebid over their suit jumps to 3NT from the two
-        // level, and North passes it.
-        {"North passes South's 3NT after his cue bid of East's hearts",
+        // South doubles East's 1h: North, a passed hand with 12 points and the heart ace, answers
+        // 2NT by the continuations with doubles, and South, with a flat 13, passes.
+        {"South passes North's 2NT answer to his double of East's 1h",
          "N:Q85.A85.J96.KQ97 74.QT962.AKT3.J8 AKJ9.K74.Q72.652 T632.J3.854.AT43", kWest, true,
-         false, {"hint", "hint"}, "P P 1h Db P 2h P 3t P P P", "3t", kSouth},
-        // South's Blackwood at the side's third call, after North's raise of his 1s: the
-        // reading marks South as the Blackwood asker with spades agreed, and North answers
-        // with his key cards (Roman Key Card: 5s, two); South bids the small slam.
+         false, {"hint", "hint"}, "P P 1h Db P 2t P P P", "2t", kNorth},
+        // South's Blackwood at the side's third call, after North's weak game raise of his 1s
+        // with five trumps (the competitive response rules): the reading marks South as the
+        // Blackwood asker with spades agreed, and North answers with his key cards (Roman Key
+        // Card: 5s, two); South bids the small slam.
         {"North answers South's Blackwood after raising his spades",
          "N:T9842.A5.A52.654 7.JT98.JT98.T987 AKQJ5.KQ3.KQ4.32 63.7642.763.AKQJ", kSouth, false,
-         false, {"1s", "4t", "6s"}, "1s P 2s P 4t P 5s P 6s P P P", "6s", kSouth},
+         false, {"1s", "4t", "6s"}, "1s P 4s P 4t P 5s P 6s P P P", "6s", kSouth},
         // South raises North's 1d to 2d, an inverted raise: North, unbalanced and short of a
         // slam try, shows his spade stopper on the way to notrump, and South bids 3NT.
         {"North shows his spade stopper after South's inverted raise of his diamonds",

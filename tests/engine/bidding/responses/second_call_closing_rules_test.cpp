@@ -48,12 +48,14 @@ TEST_F(SecondCallClosingTest, OverTheirThreeLevelBidAfterOurMinor) {
     EXPECT_EQ(g.newBidLevel, '1');
 }
 
-// Rules 4 and 6: their four-level bid over partner's one-level major. Six trumps raise, and the
-// raise stands with the values to compete (15 combined); below them the commit takes it back.
-// Without six trumps and 16 points: pass.
+// Rules 2, 4 and 6: their four-level bid over partner's one-level major. Six trumps with an
+// opening hand are answered first by the competitive response rules of rule 2, whose raise to
+// the five level below their suit is not settled for the commit, which takes it back: pass.
+// Six trumps too weak to compete, or three trumps and few points: pass.
 TEST_F(SecondCallClosingTest, OverTheirFourLevelBid) {
     const std::vector<Row> rows = {
-        {"six trumps, 17 combined: five hearts", "2.AKJ432.A432.32", "1h", "4s", "1h 4s 5h"},
+        {"six trumps, 17 combined: the unsettled raise is taken back", "2.AKJ432.A432.32", "1h",
+         "4s", "1h 4s P"},
         {"six trumps, too weak to compete: pass", "2.KJ5432.5432.32", "1h", "4s", "1h 4s P"},
         {"three trumps, few points: pass", "K32.432.Q432.432", "1h", "4s", "1h 4s P"},
     };
@@ -63,17 +65,19 @@ TEST_F(SecondCallClosingTest, OverTheirFourLevelBid) {
     }
 }
 
-// Rules 13, 14 and 37: a five-card major over partner's 1C with at most one club (hearts first)
-// at the Advanced level; the pre-emptive jump raise of partner's major over their bid; 1NT over
-// partner's major with a 4-3-3-3 hand. The hands for rules 13 and 37 hold fewer than five
-// high-card points (the 4-3-3-3 hand fewer than five points), below the one-level responses of
-// the raise and new-suit rules that run before them.
+// Rules 13 and 37: a five-card major over partner's 1C with at most one club (hearts first)
+// at the Advanced level; 1NT over partner's major with a 4-3-3-3 hand. Five trumps and a
+// singleton over their bid are raised to game by the weak raises of the competitive response
+// rules (rule 2) before rule 14's jump raise is reached. The hands for rules 13 and 37 hold fewer
+// than five high-card points (the 4-3-3-3 hand fewer than five points), below the one-level
+// responses of the raise and new-suit rules that run before them.
 TEST_F(SecondCallClosingTest, ResponsesOfTheClose) {
     g.levelAdvanced = 1;
     const std::vector<Row> rows = {
         {"five hearts over 1C", "K32.J5432.5432.2", "1c", "P", "1c P 1h"},
         {"five-five majors over 1C: hearts", "J5432.Q5432.32.2", "1c", "P", "1c P 1h"},
-        {"pre-emptive jump raise", "Q5432.2.K432.432", "1s", "2c", "1s 2c 3s"},
+        {"five trumps and a singleton: the weak game raise", "Q5432.2.K432.432", "1s", "2c",
+         "1s 2c 4s"},
         {"4-3-3-3: 1NT", "K432.432.Q32.432", "1h", "P", "1h P 1t"},
     };
     for (const Row& row : rows) {
@@ -82,9 +86,6 @@ TEST_F(SecondCallClosingTest, ResponsesOfTheClose) {
         g.levelAdvanced = 1;
         EXPECT_EQ(commit(kUnset, kNoStrain), row.auction);
     }
-    southAfter("Q5432.2.K432.432", kNorth, {"1s", "2c"});
-    commit(kUnset, kNoStrain);
-    EXPECT_EQ(ourSideMadeJumpBid(), 1);
 }
 
 // A longest length shared by two suits counts as no long suit: the six-card major over
@@ -110,10 +111,11 @@ TEST_F(SecondCallClosingTest, PenaltyDoubleShortInPartnersSuit) {
     EXPECT_EQ(g.auctionHistory.size(), 3U);
 }
 
-// Rule 31: partner's minor raised after a passed right-hand opponent. With inverted minors the
-// weak hand jumps; without, the strong one does; the jump raises the alert. Without inverted
-// minors and without Acol the raise and new-suit rules raise first (the simple raise, and the
-// jump raise without the alert); with Acol their jump stands aside for rule 31.
+// Partner's minor raised after a passed right-hand opponent, with five trumps and 4 HCP. Rule 31
+// jumps the weak hand with inverted minors and the strong one without, the jump raising the
+// alert. The competitive response rules of rule 2 answer first where they choose the raise:
+// with inverted minors their weak jump (alerted) for 4 HCP whatever the combined count, without
+// them the simple raise for 4 HCP, with or without Acol.
 TEST_F(SecondCallClosingTest, MinorRaisesAfterAPassedRightHandOpponent) {
     struct Case {
         bool inverted;
@@ -124,10 +126,10 @@ TEST_F(SecondCallClosingTest, MinorRaisesAfterAPassedRightHandOpponent) {
     };
     const std::vector<Case> cases = {
         {true, false, 7, "1d P 3d", true},     // rule 31
-        {true, false, 11, "1d P 2d", false},   // rule 31
+        {true, false, 11, "1d P 3d", true},    // the competitive rules' weak jump
         {false, false, 7, "1d P 2d", false},   // the simple raise of the raise rules
-        {false, false, 11, "1d P 3d", false},  // their jump raise without conventions
-        {false, true, 11, "1d P 3d", true},    // rule 31
+        {false, false, 11, "1d P 2d", false},  // the competitive rules' simple raise
+        {false, true, 11, "1d P 2d", false},   // the same with Acol
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.inverted ? "inverted, " : "standard, ") +

@@ -24,7 +24,7 @@ TEST_F(SecondCallFrameTest, CallMadeByACalleeEndsTheRoutine) {
 
 // Uncontested, 13 to 15 points, a fit for partner's major, three side suits stopped and a
 // 5-3-3-2 hand with a five-card minor: the response rules stand aside and the closing rules
-// choose the call, here the notrump response of their raise and new-suit rules. Every condition
+// choose the call, here the two-over-one of their competitive response rules. Every condition
 // counts: a five-card major, the opponents' overcall or 16 points send the hand through the
 // response rules, which bid the five-card suit.
 TEST_F(SecondCallFrameTest, ResponseRulesStandAsideForOneHand) {
@@ -35,8 +35,8 @@ TEST_F(SecondCallFrameTest, ResponseRulesStandAsideForOneHand) {
         const char* auction;
     };
     const std::vector<Case> cases = {
-        {"five diamonds, 14 points", "K32.Q32.KQ432.K2", "P", "1h P 1t"},
-        {"five clubs, 14 points", "K32.Q32.K2.KQ432", "P", "1h P 1t"},
+        {"five diamonds, 14 points", "K32.Q32.KQ432.K2", "P", "1h P 2d"},
+        {"five clubs, 14 points", "K32.Q32.K2.KQ432", "P", "1h P 2c"},
         {"five spades", "KQ432.Q32.K32.K2", "P", "1h P 1s"},
         {"their overcall", "K32.Q32.KQ432.K2", "1s", "1h 1s 2d"},
         {"16 points", "A32.Q32.KQ432.A2", "P", "1h P 2d"},
@@ -49,8 +49,8 @@ TEST_F(SecondCallFrameTest, ResponseRulesStandAsideForOneHand) {
 }
 
 // A pending doubler never reaches the response rules: the same hand that bids its spades
-// through them is left to the closing rules, which answer with the notrump response of their
-// raise and new-suit rules.
+// through them is left to the closing rules, whose competitive response rules bid the spades
+// as well.
 TEST_F(SecondCallFrameTest, PendingDoublerSkipsTheResponseRules) {
     for (const bool pending : {false, true}) {
         SCOPED_TRACE(pending ? "pending doubler" : "no pending double");
@@ -62,7 +62,7 @@ TEST_F(SecondCallFrameTest, PendingDoublerSkipsTheResponseRules) {
         searchSecondCallGroups(c);
         c.pendingDoubler = pending;
         secondCallCommonEnd(c);
-        EXPECT_EQ(history(), pending ? "1h P 1t" : "1h P 1s");
+        EXPECT_EQ(history(), "1h P 1s");
     }
 }
 
