@@ -112,8 +112,3 @@ char theirLevelFiveOrHigher() {
     }
     return '0';
 }
-
-bool longSuitAndTenPoints() {
-    if (longestSuit() == 0 && equalTwoSuiterTopSuit() == '0') return false;
-    return sharedGlobal().bidderPoints >= 10;
-}

@@ -33,25 +33,6 @@ Rank dummyTop(Suit suit) {
 
 }  // namespace
 
-bool findCardAboveWinnerAndDummy() {
-    AGlobal& g = sharedGlobal();
-    const Seat acting = seatNumber(g.actingLetter);
-    if (!inSeatRange(acting)) return false;
-    g.curSeat = acting;
-    const Rank w = g.trickWinningCard.rank;
-    const Rank floor = std::max(w, dummyTop(g.curSuit));
-    for (int slot = 13; slot >= 1; --slot) {
-        g.curCardIndex = slot;
-        if (w == kNoCard) continue;
-        const Rank rank = seatRank(slot);
-        if (rank != kNoCard && rank > floor) {
-            g.chosenCardIndex = slot;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool findCardAboveDummyTopAndWinner() {
     const AGlobal& g = sharedGlobal();
     if (g.curSuit != g.trickWinningCard.suit) return false;
@@ -77,16 +58,6 @@ bool findTrumpAboveDummyTop() {
             return true;
         }
     }
-    return false;
-}
-
-bool findCardAboveDummyTop() {
-    AGlobal& g = sharedGlobal();
-    if (lowestAbove(dummyTop(g.curSuit), 1)) {
-        g.curCardIndex = g.chosenCardIndex;
-        return true;
-    }
-    g.curCardIndex = 1;
     return false;
 }
 

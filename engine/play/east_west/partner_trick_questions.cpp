@@ -176,23 +176,6 @@ bool winnerBelowPlayedAceRun() {
     return playedHeadRun(g.curSuit) >= at;
 }
 
-bool partnerWinnerIsMaster() {
-    const AGlobal& g = sharedGlobal();
-    if (g.trickWinningCard.seat != partnerSeat()) return false;
-    if (g.trickWinningCard.rank == kAce) return true;
-    return g.curSuit != kNoSuit && winnerBelowPlayedAceRun();
-}
-
-bool partnerWinsOverDummy() {
-    const AGlobal& g = sharedGlobal();
-    const TheDeckRec& w = g.trickWinningCard;
-    if (w.seat != partnerSeat()) return false;
-    if (g.trumpContract) {
-        return (dummyRank(1) != kNoCard && dummyRank(1) < w.rank) || trumpsAccountedFor();
-    }
-    return dummyRank(1) < w.rank;
-}
-
 bool winnerTopsPlayedRun() {
     const AGlobal& g = sharedGlobal();
     const TheDeckRec& w = g.trickWinningCard;
@@ -244,10 +227,6 @@ bool dummyHasBareKing() {
     return dummyRank(1) == kKing && dummyRank(2) == kNoCard;
 }
 
-bool winnerAboveDummyTop() {
-    return sharedGlobal().trickWinningCard.rank > dummyRank(1);
-}
-
 bool kingWithAceQueenOutAndBacking() {
     return seatRank(1) == kKing && !isRankAccountedFor(kAce) && !isRankAccountedFor(kQueen) &&
            seatRank(2) >= kNine && partnerRank(1) >= kNine;
@@ -292,10 +271,6 @@ bool secondCardNextBelowPlayedRun() {
     g.defencePlanSuit = g.curSuit;
     g.defencePlanSeat = g.curSeat;
     return true;
-}
-
-bool masterWithSecondNextBelowRun() {
-    return holdsMasterCard() && secondCardNextBelowPlayedRun();
 }
 
 bool seatTopNextBelowPlayedRun() {

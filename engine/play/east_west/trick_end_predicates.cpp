@@ -90,17 +90,6 @@ bool secondCardCoversHonours() {
            isRankAccountedFor(kJack) && isRankAccountedFor(kTen) && !wouldMakeContractWith(1);
 }
 
-bool bothHoldDoubletonInSlam() {
-    const AGlobal& g = sharedGlobal();
-    if (!g.trumpContract || g.curSuit != g.trumpSuit || g.callLevel != '6' ||
-        g.callStrain == kNotrumpLetter || isRankAccountedFor(kQueen)) {
-        return false;
-    }
-    if (!findSuitPartnerShortOrLow()) return false;
-    const Suit other = g.chosenSuit;
-    return other != g.curSuit && seatLengthIn(other) == 2 && partnerLengthIn(other) == 2;
-}
-
 bool partnerShortBehindDummy() {
     AGlobal& g = sharedGlobal();
     const TheDeckRec& w = g.trickWinningCard;

@@ -15,8 +15,6 @@ bool ruffingTricksMakeContract();
 // The second card, the eight or higher, covers: king and queen out, jack and ten seen, and the
 // contract not yet one trick away.
 bool secondCardCoversHonours();
-// A trump slam with the queen out and a doubleton in both hands of another suit (chosenSuit).
-bool bothHoldDoubletonInSlam();
 // Partner is short behind dummy while the seat's third card is a jack or a winning ten.
 bool partnerShortBehindDummy();
 // Partner wins with the king while the queen is out and two or more cards remain.

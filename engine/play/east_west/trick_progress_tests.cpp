@@ -28,11 +28,6 @@ Suit moveToSuitLed() {
     return g.curSuit;
 }
 
-// The side's cards of curSuit and the cards played of it.
-int sideCount() {
-    return sideLengthInCurrentSuit() + playedCountInSuit(false);
-}
-
 bool rankAmongPlayed(Suit suit, Rank rank) {
     if (rank == kNoCard) return false;
     for (int slot = 1; slot <= 13; ++slot) {
@@ -101,11 +96,6 @@ bool masterTenaceWithGapPlayed() {
     return masterOverHalfPlayedGap();
 }
 
-bool masterTenaceWithGapPlayedSafe() {
-    if (!inSuitRange(moveToSuitLed())) return false;
-    return masterOverHalfPlayedGap() && !opponentsWouldSetWith(1, false);
-}
-
 bool suitLedSafeFromRuff() {
     const AGlobal& g = sharedGlobal();
     return !g.trumpContract || trumpsAccountedFor() || playedCountOf(suitLed()) < 4;
@@ -119,16 +109,6 @@ bool partnerTenWinsUnderHonours() {
         return false;
     }
     return playedCountOf(g.curSuit) < 8;
-}
-
-bool suitLedNearlyExhausted() {
-    const AGlobal& g = sharedGlobal();
-    const Suit led = moveToSuitLed();
-    if (!inSuitRange(led)) return false;
-    if (g.trumpContract && led != g.trumpSuit && !trumpsAccountedFor() && !lhoMarkInWinnerSuit()) {
-        return false;
-    }
-    return sideCount() >= 12;
 }
 
 bool winnerTwoBelowSeatTop() {

@@ -27,11 +27,6 @@ bool rankAmongPlayed(Suit suit, Rank rank) {
     return false;
 }
 
-bool shownOut(Seat seat, Suit suit) {
-    const int row = seatIndexNSEW(seat);
-    return row != 0 && inSuitRange(suit) && sharedGlobal().trickShownOut[row][suit] != 0;
-}
-
 }  // namespace
 
 bool trumpJackTenNineAccounted() {
@@ -75,12 +70,6 @@ bool suitCountedMarkOpponents() {
     if (known <= 12) return false;
     markOpponentsShownOut();
     return true;
-}
-
-bool opponentVoidMarkInCurrentSuit() {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(g.curSeat)) return false;
-    return shownOut(lhoOf(g.curSeat), g.curSuit) || shownOut(rhoOf(g.curSeat), g.curSuit);
 }
 
 void markOpponentsShownOut() {

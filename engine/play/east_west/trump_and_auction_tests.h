@@ -17,8 +17,6 @@ bool partnerAndPlayedHighTrumpsNotFive();
 bool oneCardOutstanding();
 // Every card of curSuit is accounted for: the opponents are marked void in it.
 bool suitCountedMarkOpponents();
-// Either opponent of curSeat has shown out of curSuit.
-bool opponentVoidMarkInCurrentSuit();
 // Marks both opponents of curSeat as shown out of curSuit.
 void markOpponentsShownOut();
 // The left-hand opponent has ruffed curSuit.

@@ -341,13 +341,6 @@ bool pickSuitSevenCardHonours() {
         false);
 }
 
-bool pickSuitAceOutBothHonours() {
-    return pickFirst(Skip::None, [](Suit) {
-        return !isRankAccountedFor(kAce) && seatLength() >= 4 && seatRank(1) >= kQueen &&
-               partnerLength() >= 3 && partnerRank(1) >= kQueen && lengthWithDummy() >= 7;
-    });
-}
-
 bool pickSuitBothLowThirdAceQueenOut() {
     return pickFirst(Skip::None, [](Suit suit) {
         return cardsPlayed(suit) == 0 && seatLength() >= 3 && partnerLength() >= 3 &&

@@ -38,7 +38,6 @@ bool pickSuitSeatSecondPartnerVoid();
 bool pickSuitDoubletonFacingFour();
 bool pickSuitPartnerVoidLongLow();
 bool pickSuitSevenCardHonours();
-bool pickSuitAceOutBothHonours();
 bool pickSuitBothLowThirdAceQueenOut();
 // The seat's low card in the suit of the opponents' last bid: chosenSuit, chosenCardIndex.
 bool leadLowInOpponentsSuit();

@@ -665,7 +665,8 @@ bool partnerWinningCardIsMaster() {
     const AGlobal& g = sharedGlobal();
     const TheDeckRec& w = g.trickWinningCard;
     if (w.seat != partnerSeat() || w.rank == kNoCard) return false;
-    return w.rank == kAce || winnerMasterByPlayedCards();
+    // A king is master once the ace is played, as any card below an unbroken run from the ace.
+    return w.rank == kAce || (g.curSuit != kNoSuit && winnerBelowPlayedAceRun());
 }
 
 std::int32_t playWhenVoidInSuitLed(Flag& decided) {

@@ -1,5 +1,6 @@
 #include "engine/bidding/framework/sequence_context.h"
 
+#include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_position.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 
@@ -219,7 +220,7 @@ TEST_F(SequenceContextTest, LongSuitAndTenPoints) {
     for (const auto& c : cases) {
         ASSERT_TRUE(actWithHand(c.hand));
         g.bidderPoints = c.points;
-        EXPECT_EQ(longSuitAndTenPoints(), c.expected) << c.hand;
+        EXPECT_EQ(hasLongSuitWithTenPoints(), c.expected) << c.hand;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "engine/play/defender_third_hand/third_hand_holdings.h"
 #include "engine/play/east_west/card_searches.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/dummy_holding_patterns.h"
@@ -13,6 +14,7 @@
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/void_play/play_when_void.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -43,10 +45,10 @@ TEST_F(CardSearchesTest, CheapestCardsAboveDummyAndTheWinner) {
     playAsSeat(kEast);
     g.curSuit = kSpades;
     // Above North's ten and dummy's king: only the ace.
-    ASSERT_TRUE(findCardAboveWinnerAndDummy());
+    ASSERT_TRUE(lowestBeatingCardOfActingSeat());
     EXPECT_EQ(rankAt(g.chosenCardIndex), kAce);
     // Above dummy's king alone: the ace again, left in both cursor and answer.
-    ASSERT_TRUE(findCardAboveDummyTop());
+    ASSERT_TRUE(pickCardAboveDummyTop());
     EXPECT_EQ(rankAt(g.curCardIndex), kAce);
     // Above the ten: the queen is the cheapest winner.
     ASSERT_TRUE(pickLowestCardBeatingWinner());
@@ -61,8 +63,6 @@ TEST_F(CardSearchesTest, CheapestCardsAboveDummyAndTheWinner) {
 TEST_F(CardSearchesTest, NothingToBeatBeforeTheLead) {
     playAsSeat(kEast);
     g.curSuit = kSpades;
-    EXPECT_FALSE(findCardAboveWinnerAndDummy());
-    EXPECT_EQ(g.curCardIndex, 1);
     // With no card on the trick there is no winner to beat, with or without dummy's second
     // card as a floor.
     for (bool aboveDummySecond : {false, true}) {

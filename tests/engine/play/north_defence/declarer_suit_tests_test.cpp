@@ -6,6 +6,7 @@
 #include "engine/play/north_defence/fallback_suit_tests.h"
 #include "engine/play/north_defence/first_module_tests.h"
 #include "engine/play/north_defence/ruffing_plan_rules.h"
+#include "engine/play/leading/trump_plan_questions.h"
 #include "engine/play/north_defence/trump_planning_tests.h"
 #include "tests/engine/play/support/support_position.h"
 #include "tests/support/auction_state.h"
@@ -125,9 +126,9 @@ TEST_F(PlanSuitTestsTest, TopCardsTouchOnceTheCardBetweenIsPlayed) {
     setHolding(kSouth, kHearts, "A2");
     setHolding(kNorth, kHearts, "Q3");
     g.curSuit = kHearts;
-    EXPECT_FALSE(topCardsTouchWithPlayed());
+    EXPECT_FALSE(topCardsTouchWithPartner());
     setPlayed(kHearts, "K");
-    EXPECT_TRUE(topCardsTouchWithPlayed());
+    EXPECT_TRUE(topCardsTouchWithPartner());
 }
 
 TEST_F(PlanSuitTestsTest, HonoursBelowTheAce) {
