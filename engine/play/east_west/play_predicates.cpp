@@ -22,6 +22,7 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_combinations.h"
@@ -164,7 +165,7 @@ bool findDummyHighCardSuit() {
     g.curSuit = cls;
     const Seat dummy = dummySeat();
     if (dummyHeldCount(true) <= 5) return false;
-    if (heldRank(dummy, cls, 5) < kTen && heldRank(dummy, cls, 3) < kJack) return false;
+    if (heldRank(dummy, cls, 5) < kNine && heldRank(dummy, cls, 3) < kJack) return false;
     g.chosenSuit = cls;
     return true;
 }
@@ -203,7 +204,8 @@ bool planSuitWithSureWinner() {
             (u != led && holdsMasterCard()) ||
             (ourSideHonoursAllWin() &&
              !(g.trickWinningCard.rank == kKing && seatRank(1) == kAce)) ||
-            (trumpsPlaced && sideLengthInCurrentSuit() + playedCountInSuit(false) == 13);
+            (trumpsPlaced && sideLengthInCurrentSuit() + playedCountInSuit(false) == 13) ||
+            pickSuitAgainstPlayedRun();
         if (!sure) continue;
         g.planSuit = u;
         g.planSeat = g.curSeat;

@@ -227,3 +227,43 @@ TEST_F(HigherCardsUnblockTest, ShortTopCardUnblocks) {
 }
 
 }  // namespace
+
+namespace {
+
+class SureWinnerPlanTest : public RecordTest {};
+
+// East declares notrump; West, dummy, follows to North's low heart after the ace and king of
+// hearts have gone. West's queen is now the master, and partner's J-9-8 runs beneath it.
+TEST_F(SureWinnerPlanTest, MasterAboveAPlayedRun) {
+    const struct {
+        const char* name;
+        const char* east;
+        bool planned;
+    } cases[] = {
+        {"queen over partner's jack-nine-eight: the suit is sure", "J98", true},
+        {"queen over partner's jack-nine-seven: no run beneath", "J97", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kEast, kNoSuit);
+        g.callLevel = '3';
+        g.curSeat = kWest;
+        g.actingLetter = 'W';
+        setHolding(kWest, kHearts, "Q3");
+        setHolding(kEast, kHearts, c.east);
+        setPlayed(kHearts, "AK4");
+        g.currentTrick[1] = {3, kHearts, 0, kNorth};
+        g.trickWinningCard = g.currentTrick[1];
+        g.trickPosition = 2;
+        g.curSuit = kHearts;
+        EXPECT_EQ(planSuitWithSureWinner(), c.planned);
+        if (c.planned) {
+            EXPECT_EQ(g.planSuit, kHearts);
+            EXPECT_EQ(g.planSeat, kWest);
+        }
+        EXPECT_EQ(g.curSuit, kHearts);
+    }
+}
+
+}  // namespace
