@@ -131,4 +131,41 @@ TEST_F(FourthHandTest, WeakShortSuitVoidNeedsPartnersLowTrumps) {
     }
 }
 
+// Four spades by East: South leads a heart, dummy West plays low and North wins with the
+// ace; East, void, holds A-K-5-4-3 of trumps over West's Q-J-10 and A-K-J of clubs opposite
+// West's low clubs. With a trick to spare, East ruffs with the four, keeping a low trump to
+// reach dummy for the club finesse through the queen.
+TEST_F(FourthHandTest, DeclarerRuffsWithTheSecondLowestTrumpForAFinesse) {
+    const struct {
+        const char* name;
+        int margin;  // planTrickMargin
+        bool ruffsWithTheFour;
+    } cases[] = {
+        {"a trick to spare: the four", 1, true},
+        {"no trick to spare: not the four", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:987.AKQJ.QT9.AKQ AK543..AKJ.87632 62.T9876.8762.JT QJT.5432.543.954"));
+        startPlayForTest(kEast, kSpades, '4');
+        ASSERT_TRUE(playCard("HT"));
+        ASSERT_TRUE(playCard("H2"));
+        ASSERT_TRUE(playCard("HA"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.planTrickMargin = c.margin;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.ruffsWithTheFour) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "S4");
+            EXPECT_EQ(g.trickWinningCard.seat, kEast);
+        } else {
+            EXPECT_NE(cursorCardName(), "S4");
+        }
+    }
+}
+
 }  // namespace
