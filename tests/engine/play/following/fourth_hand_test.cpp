@@ -132,9 +132,9 @@ TEST_F(FourthHandTest, WeakShortSuitVoidNeedsPartnersLowTrumps) {
 }
 
 // Four spades by East: South leads a heart, dummy West plays low and North wins with the
-// ace; East, void, holds A-K-5-4-3 of trumps over West's Q-J-10 and A-K-J of clubs opposite
-// West's low clubs. With a trick to spare, East ruffs with the four, keeping a low trump to
-// reach dummy for the club finesse through the queen.
+// ace; East, void, holds A-K-5-4-3 of trumps over West's Q-J-10 and A-K-J of diamonds
+// opposite West's low diamonds. With a trick to spare, East ruffs with the four, keeping a low
+// trump to reach dummy for the diamond finesse through the queen.
 TEST_F(FourthHandTest, DeclarerRuffsWithTheSecondLowestTrumpForAFinesse) {
     const struct {
         const char* name;
@@ -164,6 +164,44 @@ TEST_F(FourthHandTest, DeclarerRuffsWithTheSecondLowestTrumpForAFinesse) {
             EXPECT_EQ(g.trickWinningCard.seat, kEast);
         } else {
             EXPECT_NE(cursorCardName(), "S4");
+        }
+    }
+}
+
+// Five spades by East with eleven trumps between the hands: South leads a heart, dummy West
+// (void too) throws a diamond and North wins with the ace. East, void, holds K-2 of clubs
+// beside West's A-5-4-3 and a second doubleton: it throws the two of clubs, so that the king
+// falls under partner's ace and the clubs run.
+TEST_F(FourthHandTest, DeclarerThrowsTheLowCardOfKingDoubletonUnderPartnersAce) {
+    const struct {
+        const char* name;
+        bool safety;  // trumpSafetyFlag
+        bool throwsTheTwo;
+    } cases[] = {
+        {"trumps safe: the two of clubs", true, true},
+        {"trumps not safe: no such discard", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn("N:3.AKQJT98.76.QJT AKQJT9876..32.K2 2.765432.54.9876 "
+                                "54..AKQJT98.A543"));
+        startPlayForTest(kEast, kSpades, '5');
+        ASSERT_TRUE(playCard("H2"));
+        ASSERT_TRUE(playCard("D8"));
+        ASSERT_TRUE(playCard("HA"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.levelAdvanced = 1;
+        g.levelIntermediate = 0;
+        g.trumpSafetyFlag = c.safety ? 1 : 0;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.throwsTheTwo) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "C2");
+        } else {
+            EXPECT_NE(cursorCardName(), "C2");
         }
     }
 }
