@@ -7,6 +7,7 @@
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/following/fourth_hand.h"
 #include "engine/play/following/fourth_hand_tests.h"
+#include "engine/play/support/combined_lengths.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -202,6 +203,46 @@ TEST_F(FourthHandTest, DeclarerThrowsTheLowCardOfKingDoubletonUnderPartnersAce) 
             EXPECT_EQ(cursorCardName(), "C2");
         } else {
             EXPECT_NE(cursorCardName(), "C2");
+        }
+    }
+}
+
+// Four spades by East with seven trumps, A-K-Q-J opposite 10-9-8: South, who bid hearts,
+// leads the king and then the ace of hearts, and East, void at the second trick, throws the
+// three from A-Q-3 of clubs opposite West's K-5-4-2, an untouched seven-card suit.
+TEST_F(FourthHandTest, DeclarerThrowsLowFromAnUntouchedSevenCardSuit) {
+    const struct {
+        const char* name;
+        char bidder;  // the opponent who made their last bid
+        bool throwsTheThree;
+    } cases[] = {
+        {"the bid on declarer's left: the three of clubs", 'S', true},
+        {"the bid on declarer's right: no such discard", 'N', false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn("N:765.QJ32.AKQ.JT9 AKQJ.5.87654.AQ3 432.AKT98.JT.876 "
+                                "T98.764.932.K542"));
+        startPlayForTest(kEast, kSpades, '4');
+        g.nsLastBid[kCallLevel] = '2';
+        g.nsLastBid[kCallStrain] = kHeartLetter;
+        g.nsLastBid[kCallLetter] = c.bidder;
+        ASSERT_TRUE(playTrick({"HK", "H4", "H2", "H5"}));
+        ASSERT_TRUE(playCard("HA"));
+        ASSERT_TRUE(playCard("H6"));
+        ASSERT_TRUE(playCard("H3"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        // The side's combined lengths as dealt, as the play driver keeps them.
+        computeCombinedSuitLengths();
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.throwsTheThree) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "C3");
+        } else {
+            EXPECT_NE(cursorCardName(), "C3");
         }
     }
 }
