@@ -247,4 +247,41 @@ TEST_F(FourthHandTest, DeclarerThrowsLowFromAnUntouchedSevenCardSuit) {
     }
 }
 
+// Four spades by East with seven trumps: South leads the king of diamonds, North overtakes
+// with the ace and East, void, holds K-J-2 of hearts over West's low doubleton and A-4-3 of
+// clubs opposite West's K-7-6-5. With the trumps safe East throws the three of clubs from the
+// untouched ace-king fit, keeping its heart guard.
+TEST_F(FourthHandTest, DeclarerThrowsLowFromAnAceKingFitWithLongTrumps) {
+    const struct {
+        const char* name;
+        bool safety;  // trumpSafetyFlag
+        bool throwsTheThree;
+    } cases[] = {
+        {"trumps safe: the three of clubs", true, true},
+        {"trumps not safe: no such discard", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn("N:JT.AQT9.A987.QJT AKQ6543.KJ2..A43 92.6543.KQJT.982 "
+                                "87.87.65432.K765"));
+        startPlayForTest(kEast, kSpades, '4');
+        ASSERT_TRUE(playCard("DK"));
+        ASSERT_TRUE(playCard("D2"));
+        ASSERT_TRUE(playCard("DA"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        computeCombinedSuitLengths();
+        g.trumpSafetyFlag = c.safety ? 1 : 0;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.throwsTheThree) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "C3");
+        } else {
+            EXPECT_NE(cursorCardName(), "C3");
+        }
+    }
+}
+
 }  // namespace
