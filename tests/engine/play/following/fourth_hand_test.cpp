@@ -7,6 +7,7 @@
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/following/fourth_hand.h"
 #include "engine/play/following/fourth_hand_tests.h"
+#include "engine/play/support/combined_lengths.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -127,6 +128,158 @@ TEST_F(FourthHandTest, WeakShortSuitVoidNeedsPartnersLowTrumps) {
         // Once the suit is there, the test leaves the trump suit as the current suit.
         if (c.weakShortSuit != kNoSuit) {
             EXPECT_EQ(g.curSuit, kHearts);
+        }
+    }
+}
+
+// Four spades by East: South leads a heart, dummy West plays low and North wins with the
+// ace; East, void, holds A-K-5-4-3 of trumps over West's Q-J-10 and A-K-J of diamonds
+// opposite West's low diamonds. With a trick to spare, East ruffs with the four, keeping a low
+// trump to reach dummy for the diamond finesse through the queen.
+TEST_F(FourthHandTest, DeclarerRuffsWithTheSecondLowestTrumpForAFinesse) {
+    const struct {
+        const char* name;
+        int margin;  // planTrickMargin
+        bool ruffsWithTheFour;
+    } cases[] = {
+        {"a trick to spare: the four", 1, true},
+        {"no trick to spare: not the four", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:987.AKQJ.QT9.AKQ AK543..AKJ.87632 62.T9876.8762.JT QJT.5432.543.954"));
+        startPlayForTest(kEast, kSpades, '4');
+        ASSERT_TRUE(playCard("HT"));
+        ASSERT_TRUE(playCard("H2"));
+        ASSERT_TRUE(playCard("HA"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.planTrickMargin = c.margin;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.ruffsWithTheFour) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "S4");
+            EXPECT_EQ(g.trickWinningCard.seat, kEast);
+        } else {
+            EXPECT_NE(cursorCardName(), "S4");
+        }
+    }
+}
+
+// Five spades by East with eleven trumps between the hands: South leads a heart, dummy West
+// (void too) throws a diamond and North wins with the ace. East, void, holds K-2 of clubs
+// beside West's A-5-4-3 and a second doubleton: it throws the two of clubs, so that the king
+// falls under partner's ace and the clubs run.
+TEST_F(FourthHandTest, DeclarerThrowsTheLowCardOfKingDoubletonUnderPartnersAce) {
+    const struct {
+        const char* name;
+        bool safety;  // trumpSafetyFlag
+        bool throwsTheTwo;
+    } cases[] = {
+        {"trumps safe: the two of clubs", true, true},
+        {"trumps not safe: no such discard", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn("N:3.AKQJT98.76.QJT AKQJT9876..32.K2 2.765432.54.9876 "
+                                "54..AKQJT98.A543"));
+        startPlayForTest(kEast, kSpades, '5');
+        ASSERT_TRUE(playCard("H2"));
+        ASSERT_TRUE(playCard("D8"));
+        ASSERT_TRUE(playCard("HA"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.levelAdvanced = 1;
+        g.levelIntermediate = 0;
+        g.trumpSafetyFlag = c.safety ? 1 : 0;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.throwsTheTwo) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "C2");
+        } else {
+            EXPECT_NE(cursorCardName(), "C2");
+        }
+    }
+}
+
+// Four spades by East with seven trumps, A-K-Q-J opposite 10-9-8: South, who bid hearts,
+// leads the king and then the ace of hearts, and East, void at the second trick, throws the
+// three from A-Q-3 of clubs opposite West's K-5-4-2, an untouched seven-card suit.
+TEST_F(FourthHandTest, DeclarerThrowsLowFromAnUntouchedSevenCardSuit) {
+    const struct {
+        const char* name;
+        char bidder;  // the opponent who made their last bid
+        bool throwsTheThree;
+    } cases[] = {
+        {"the bid on declarer's left: the three of clubs", 'S', true},
+        {"the bid on declarer's right: no such discard", 'N', false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn("N:765.QJ32.AKQ.JT9 AKQJ.5.87654.AQ3 432.AKT98.JT.876 "
+                                "T98.764.932.K542"));
+        startPlayForTest(kEast, kSpades, '4');
+        g.nsLastBid[kCallLevel] = '2';
+        g.nsLastBid[kCallStrain] = kHeartLetter;
+        g.nsLastBid[kCallLetter] = c.bidder;
+        ASSERT_TRUE(playTrick({"HK", "H4", "H2", "H5"}));
+        ASSERT_TRUE(playCard("HA"));
+        ASSERT_TRUE(playCard("H6"));
+        ASSERT_TRUE(playCard("H3"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        // The side's combined lengths as dealt, as the play driver keeps them.
+        computeCombinedSuitLengths();
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.throwsTheThree) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "C3");
+        } else {
+            EXPECT_NE(cursorCardName(), "C3");
+        }
+    }
+}
+
+// Four spades by East with seven trumps: South leads the king of diamonds, North overtakes
+// with the ace and East, void, holds K-J-2 of hearts over West's low doubleton and A-4-3 of
+// clubs opposite West's K-7-6-5. With the trumps safe East throws the three of clubs from the
+// untouched ace-king fit, keeping its heart guard.
+TEST_F(FourthHandTest, DeclarerThrowsLowFromAnAceKingFitWithLongTrumps) {
+    const struct {
+        const char* name;
+        bool safety;  // trumpSafetyFlag
+        bool throwsTheThree;
+    } cases[] = {
+        {"trumps safe: the three of clubs", true, true},
+        {"trumps not safe: no such discard", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn("N:JT.AQT9.A987.QJT AKQ6543.KJ2..A43 92.6543.KQJT.982 "
+                                "87.87.65432.K765"));
+        startPlayForTest(kEast, kSpades, '4');
+        ASSERT_TRUE(playCard("DK"));
+        ASSERT_TRUE(playCard("D2"));
+        ASSERT_TRUE(playCard("DA"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        computeCombinedSuitLengths();
+        g.trumpSafetyFlag = c.safety ? 1 : 0;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.throwsTheThree) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "C3");
+        } else {
+            EXPECT_NE(cursorCardName(), "C3");
         }
     }
 }
