@@ -13,6 +13,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/north_play/side_suit_notes.h"
 #include "engine/play/support/auction_reads.h"
@@ -199,7 +200,8 @@ bool planSuitWithSureWinner() {
             (u != led && holdsMasterCard()) ||
             (ourSideHonoursAllWin() &&
              !(g.trickWinningCard.rank == kKing && seatRank(1) == kAce)) ||
-            (trumpsPlaced && sideLengthInCurrentSuit() + playedCountInSuit(false) == 13);
+            (trumpsPlaced && sideLengthInCurrentSuit() + playedCountInSuit(false) == 13) ||
+            touchingTopsWithMaster();
         if (!sure) continue;
         g.planSuit = u;
         g.planSeat = g.curSeat;

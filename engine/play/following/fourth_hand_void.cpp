@@ -1,6 +1,7 @@
 #include "engine/play/following/fourth_hand_void.h"
 
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
@@ -8,6 +9,7 @@
 #include "engine/core/shown_out_marks.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/start_values.h"
@@ -21,7 +23,9 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/void_play/east_west_card_tests.h"
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -66,6 +70,36 @@ bool playPartnerHonourSuit(PlayContext& ctx) {
 bool takeVoidChoice(PlayContext& ctx) {
     if (!chooseCardWhenVoidOrSignal()) return false;
     takeChosenCard(ctx.decided);
+    return true;
+}
+
+// B1. A side suit to finesse through partner, partner's trumps over the seat's low ones: ruff
+// with the second-lowest trump, keeping the lowest under partner's.
+bool ruffSecondLowestForFinesse(PlayContext& ctx, const FourthHand& f) {
+    if (f.defender || !f.trumpContract() || f.led == f.trumps) return false;
+    if (planTrickMargin() <= 0 || !planFinesseAceKingJack() || findSuitToCashOrEstablish(false)) {
+        return false;
+    }
+    const int trumps = seatLengthIn(f.trumps);
+    if (trumps < 2 || !f.lowTrumpBelowPartner() || partnerLengthIn(f.trumps) < 3 ||
+        seatRankIn(f.trumps, 2) != kKing || seatRankIn(f.trumps, 4) == kNoCard) {
+        return false;
+    }
+    return fourthHandRecord(ctx, f.trumps, trumps - 1);
+}
+
+// B2. Their top-honour lead winning at trick two, the queen out, seven trumps with every high
+// one against a bid on the left: the low card of an untouched seven-card suit with partner's
+// honour.
+bool discardLowUnderPartnerHonour(PlayContext& ctx, const FourthHand& f) {
+    const AGlobal& g = sharedGlobal();
+    if (!openingLeadHonourHead(f) || g.trickWinningCard.rank <= kQueen) return false;
+    if (isRankAccountedFor(kQueen) || ourLengthInCurrent() > 5 || !opponentsLastBidByLho() ||
+        countHighTrumpsWithPartner() != 5 || partnershipTrumpCount() > 7) {
+        return false;
+    }
+    if (!pickSuitLowThirdPartnerHonour() || !chooseLowestCardOfChosenSuit()) return false;
+    ctx.decided = 1;
     return true;
 }
 
@@ -235,6 +269,24 @@ bool discardAndPlanTrumps(PlayContext& ctx, const FourthHand& f) {
     return true;
 }
 
+// B13. Early, both hands void in the suit led, eleven trumps with the seat's eight: the low
+// card of a doubleton under partner's ace, keeping the king doubleton guarded.
+bool discardUnderPartnerAceLongTrumps(PlayContext& ctx, const FourthHand& f) {
+    const AGlobal& g = sharedGlobal();
+    if (!advanced() || f.tricks > 2 || partnerLengthIn(f.led) != 0 || f.defender ||
+        f.level > '5' || !f.declarer || !f.trumpContract() || !g.trumpSafetyFlag ||
+        partnershipTrumpCount() <= 10 || current() == f.trumps ||
+        playedRank(f.trumps, 1) != kNoCard || workHandRank(f.trumps, 8) == kNoCard) {
+        return false;
+    }
+    const Suit kingDoubleton = strainIndex(kingDoubletonSuit());
+    if (!inSuitRange(kingDoubleton) || playedRank(kingDoubleton, 1) != kNoCard) return false;
+    if (!findSuitPartnerAceSecondLow() || !hasTwoDoubletons() || !opponentsWouldSetWith(3, false)) {
+        return false;
+    }
+    return fourthHandIndexOf(ctx, g.chosenSuit, 2);
+}
+
 // B14. Notrump at the start: keep the long suit's entries by unblocking its third card.
 bool unblockLongSuit(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();
@@ -348,6 +400,12 @@ bool fourthHandVoidRules(PlayContext& ctx, const FourthHand& f) {
     const Suit savedSuit = f.defender ? g.defencePlanSuit : g.planSuit;
     g.curSuit = f.led;
 
+    // B1. Ruff with the second-lowest trump for a finesse through partner.
+    if (ruffSecondLowestForFinesse(ctx, f)) return true;
+    g.curSuit = f.led;
+    // B2. Their honour lead at trick two: low from an untouched suit with partner's honour.
+    if (discardLowUnderPartnerHonour(ctx, f)) return true;
+    g.curSuit = f.led;
     // B3. Their honour lead at trick two: discard beside the ace.
     if (discardUnderPartnerHonourLongTrumps(ctx, f)) return true;
     g.curSuit = f.led;
@@ -374,6 +432,9 @@ bool fourthHandVoidRules(PlayContext& ctx, const FourthHand& f) {
     g.curSuit = f.led;
     // B12. Their suit led: discard and plan to draw trumps.
     if (discardAndPlanTrumps(ctx, f)) return true;
+    g.curSuit = f.led;
+    // B13. Eleven trumps: low from a doubleton under partner's ace.
+    if (discardUnderPartnerAceLongTrumps(ctx, f)) return true;
     g.curSuit = f.led;
     // B14. Notrump: unblock the long suit's third card.
     if (unblockLongSuit(ctx, f)) return true;
