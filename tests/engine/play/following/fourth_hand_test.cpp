@@ -176,4 +176,26 @@ TEST_F(FourthHandTest, LongTrumpsDiscardFromTheKingDoubletonUnderPartnersAce) {
     EXPECT_EQ(cursorCardName(), "S2");
 }
 
+TEST_F(FourthHandTest, RuffLowButOneToKeepTheEntryForTheFinesse) {
+    // Four spades by East with A-K-3-2 opposite dummy's Q-J-10, and A-K-J-4 of hearts to
+    // finesse through dummy. East, void in clubs, ruffs North's ace with the three: the two
+    // stays as the low trump that crosses to dummy's queen for the heart finesse.
+    ASSERT_TRUE(dealFromPbn(
+        "N:987.QT9.AKQ.AKQJ AK32.AKJ4.98765. 654.8765.JT.T987 QJT.32.432.65432"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playCard("C7"));
+    ASSERT_TRUE(playCard("C2"));
+    ASSERT_TRUE(playCard("CA"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.planTrickMargin = 1;
+    PlayContext ctx;
+    eastWestFourthHandPlay(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S3");
+    // The heart finesse is planned through dummy.
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planSeat, kWest);
+}
+
 }  // namespace
