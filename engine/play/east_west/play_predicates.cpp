@@ -16,6 +16,7 @@
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/lead_suit_pickers.h"
+#include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/north_play/side_suit_notes.h"
 #include "engine/play/support/auction_reads.h"
@@ -205,7 +206,7 @@ bool planSuitWithSureWinner() {
             (ourSideHonoursAllWin() &&
              !(g.trickWinningCard.rank == kKing && seatRank(1) == kAce)) ||
             (trumpsPlaced && sideLengthInCurrentSuit() + playedCountInSuit(false) == 13) ||
-            pickSuitAgainstPlayedRun();
+            touchingTopsWithMaster();
         if (!sure) continue;
         g.planSuit = u;
         g.planSeat = g.curSeat;

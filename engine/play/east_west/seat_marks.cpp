@@ -5,7 +5,6 @@
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/play/east_west/suit_counts.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_memory.h"
 
@@ -47,15 +46,4 @@ bool clearNorthPlanForPartner() {
     }
     resetNorthPlanRecord();
     return true;
-}
-
-void markShortHonourInLongest() {
-    AGlobal& g = sharedGlobal();
-    const Suit longest = longestSuitByDummyCount();
-    if (!inSuitRange(longest)) return;
-    const int length = seatLengthIn(longest);
-    const Rank top = seatRankIn(longest, 1);
-    if ((length == 2 && top == kKing) || (length == 3 && top == kQueen)) {
-        g.playDecisionFlagA = longest;
-    }
 }

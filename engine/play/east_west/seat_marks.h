@@ -11,5 +11,3 @@ bool lhoMarkInSuitLed();
 bool declarerShownOutOfSuitLed();
 // The plan record names partner, a side suit, position 1 and no mark: reset it and answer true.
 bool clearNorthPlanForPartner();
-// A king doubleton or queen third in dummy's longest suit: playDecisionFlagA := that suit.
-void markShortHonourInLongest();

@@ -27,10 +27,6 @@ std::int32_t countInUse(Suit suit) {
 
 }  // namespace
 
-std::int32_t longestSuitByDummyCount() {
-    return strictlyLongestSuitByCount();
-}
-
 bool trumpSuitStrictlyLongest() {
     const AGlobal& g = sharedGlobal();
     if (!g.trumpContract || !inSuitRange(g.trumpSuit)) return false;

@@ -8,8 +8,6 @@
 
 #include "engine/core/types.h"
 
-// The suit dummy holds strictly more of than each other suit; 0 on a tie.
-std::int32_t longestSuitByDummyCount();
 // By the counts in use, trumps are strictly the longest suit; false in notrump.
 bool trumpSuitStrictlyLongest();
 // Dummy holds exactly one / no card of the suit led; false with nothing led.

@@ -44,15 +44,6 @@ std::int32_t playedRunBelowAce() {
     return run;
 }
 
-bool pickSuitAgainstPlayedRun() {
-    const Rank top = seatRank(1);
-    const Rank partnerTop = partnerRank(1);
-    if (top == kNoCard || partnerTop == kNoCard || top != partnerTop + 1) return false;
-    const std::int32_t run = playedRunBelowAce();
-    const bool underRun = top == run - 1 || partnerTop == run - 1 || partnerTop == kAce;
-    return underRun && partnerRank(3) != kNoCard && partnerRank(3) == partnerRank(2) - 1;
-}
-
 bool ourSideShortInChosenSuit() {
     return lengthWithDummyOfChosen() <= 6;
 }

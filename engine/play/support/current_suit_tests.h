@@ -9,10 +9,6 @@ bool isSuitNoted();  // the opening-lead flag (suitFlagsF) of curSuit; diamonds 
 // 0 while the ace of curSuit is unplayed; otherwise the lowest card of the unbroken run of
 // played cards from the ace down (the master card is one below it).
 std::int32_t playedRunBelowAce();
-// The seat's top card of curSuit is one above partner's and the master once the played run
-// from the ace is counted (the seat's or partner's top card just below the run, or partner's
-// ace), and partner's second and third cards touch.
-bool pickSuitAgainstPlayedRun();
 bool ourSideShortInChosenSuit();    // combined length of chosenSuit six or less
 std::int32_t dummyFirstVoidSuit();  // first suit the dummy no longer holds; 0 none
 std::int32_t combinedLengthLessOwn(bool useChosen);

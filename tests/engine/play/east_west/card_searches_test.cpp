@@ -109,8 +109,6 @@ TEST_F(CardSearchesTest, HoldingPatternsOverDummy) {
 TEST_F(CardSearchesTest, CountsOfDummyAndTheOpponents) {
     playAsSeat(kEast);
     refreshDummySuitCounts();
-    // Dummy holds 2-5-3-3: hearts strictly longest.
-    EXPECT_EQ(longestSuitByDummyCount(), kHearts);
     // Seven diamonds are out against the side's three top cards: they do not draw them all.
     g.curSuit = kDiamonds;
     EXPECT_FALSE(topCardsDrawOpponents());

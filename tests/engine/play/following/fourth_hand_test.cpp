@@ -284,4 +284,71 @@ TEST_F(FourthHandTest, DeclarerThrowsLowFromAnAceKingFitWithLongTrumps) {
     }
 }
 
+TEST_F(FourthHandTest, SafeGameFirstTrickDiscardsFromAPlannedSuit) {
+    // Four hearts by East with nine trumps; South leads the ten of clubs and North wins with
+    // the ace. East, void in clubs, has planned spades: its 9-8-7 under dummy's A-J-3 are no
+    // use for tricks, so East throws the seven instead of ruffing a trick it need not win.
+    ASSERT_TRUE(dealFromPbn(
+        "N:KQT6.54.T98.AKQJ 987.AKQJT.AKQJ2. 542.32.765.T9876 AJ3.9876.43.5432"));
+    startPlayForTest(kEast, kHearts, '4');
+    ASSERT_TRUE(playCard("CT"));
+    ASSERT_TRUE(playCard("C2"));
+    ASSERT_TRUE(playCard("CA"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.levelAdvanced = 1;
+    g.levelBasic = 0;
+    g.solidSuitRunEwBySuit[kSpades].flag = 1;
+    PlayContext ctx;
+    eastWestFourthHandPlay(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S7");
+}
+
+TEST_F(FourthHandTest, LongTrumpsDiscardFromTheKingDoubletonUnderPartnersAce) {
+    // Four hearts by East with nine trumps opposite dummy's K-4, both hands void in clubs.
+    // South cashes the club ace, both hands throwing a diamond, and goes on with the king:
+    // one more trick and two more would beat the contract. East keeps its trumps and throws
+    // the two of spades from K-2 under dummy's A-Q: the king is then a singleton that dummy's
+    // ace-queen cover.
+    ASSERT_TRUE(dealFromPbn(
+        "N:JT9.3.AKQ.765432 K2.AQJT98765.32. 876.2.T9.AKQJT98 AQ543.K4.J87654."));
+    startPlayForTest(kEast, kHearts, '4');
+    ASSERT_TRUE(playTrick({"CA", "D4", "C2", "D3"}));
+    ASSERT_TRUE(playCard("CK"));
+    ASSERT_TRUE(playCard("D5"));
+    ASSERT_TRUE(playCard("C3"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.levelAdvanced = 1;
+    g.levelBasic = 0;
+    g.trumpSafetyFlag = 1;
+    PlayContext ctx;
+    eastWestFourthHandPlay(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S2");
+}
+
+TEST_F(FourthHandTest, RuffLowButOneToKeepTheEntryForTheFinesse) {
+    // Four spades by East with A-K-3-2 opposite dummy's Q-J-10, and A-K-J-4 of hearts to
+    // finesse through dummy. East, void in clubs, ruffs North's ace with the three: the two
+    // stays as the low trump that crosses to dummy's queen for the heart finesse.
+    ASSERT_TRUE(dealFromPbn(
+        "N:987.QT9.AKQ.AKQJ AK32.AKJ4.98765. 654.8765.JT.T987 QJT.32.432.65432"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playCard("C7"));
+    ASSERT_TRUE(playCard("C2"));
+    ASSERT_TRUE(playCard("CA"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.planTrickMargin = 1;
+    PlayContext ctx;
+    eastWestFourthHandPlay(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S3");
+    // The heart finesse is planned through dummy.
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planSeat, kWest);
+}
+
 }  // namespace
