@@ -190,7 +190,7 @@ void discardWhilePartnerWins(const VoidPlay& v, Flag& decided) {
     // 4. Trumps out and every other side suit controlled: the top card of a planned suit
     // whose winners are ready.
     if (!decided && g.levelAdvanced && !v.trumpsPlaced && playedRank(g.curSuit, 8) == kNoCard &&
-        !eitherOpponentShownOut(g.curSeat, g.curSuit) && followSuitPlan() &&
+        !opponentShowedOutOf(g.curSuit) && followSuitPlan() &&
         pickLastPlannedSuitAfterControls()) {
         g.curSuit = g.chosenSuit;
         g.curCardIndex = 1;

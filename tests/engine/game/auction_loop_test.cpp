@@ -413,6 +413,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // that bids over their two notrump is for a seat that has not called yet this turn.
         // Bidding 4s after the pass made two calls in one turn and ran the auction past its
         // end.
+        {"TMPA",
+         "N:A653.AK.J32.AKJ3 942.JT643..T8762 KJ8.Q9872.A76.54 QT7.5.KQT9854.Q9", kNorth, false,
+         false, {"hint", "hint", "hint"}, "?", "?", kSouth},
+        {"TMPB",
+         "N:872.KQ75432..Q53 Q95.98.QT652.A64 AKJ.AT.AKJ98.K97 T643.J6.743.JT82", kNorth, false,
+         true, {"hint", "hint", "hint"}, "?", "?", kSouth},
         {"West keeps the pass he made over North's 3NT",
          "W:KT98532.6.4.KT64 Q.T92.Q7652.AJ95 J74.AJ8543.J93.7 A6.KQ7.AKT8.Q832", kWest, true,
          true, {"hint", "hint"}, "P P 2h 2t 3s 3t P P P", "3t", kSouth},
