@@ -18,8 +18,6 @@ bool savedCallAIs(char level, char strain) {
     return isCall(ourSavedCallA(kCallLevel), ourSavedCallA(kCallStrain), level, strain);
 }
 
-bool isLevelFiveOrHigher(char level) { return level >= '5' && level <= '9'; }
-
 }  // namespace
 
 bool twoClubOpeningContext() {
@@ -103,14 +101,6 @@ bool partnerNewStrainAfterRepeat() {
     const char last = ourLastBidCopy()[kCallStrain];
     return d == ourSavedCallF(kCallStrain) && a != d && d != e && last != a && last != d &&
            last != e;
-}
-
-char theirLevelFiveOrHigher() {
-    for (char level : {theirLastBid(kCallLevel), theirSavedCallA(kCallLevel),
-                       theirSavedCallD(kCallLevel)}) {
-        if (isLevelFiveOrHigher(level)) return level;
-    }
-    return '0';
 }
 
 bool longSuitAndTenPoints() {

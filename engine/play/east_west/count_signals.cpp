@@ -132,14 +132,6 @@ bool secondSignalRecordEven() {
     return recordShows(2, kEvenCount);
 }
 
-bool firstSignalRecordOdd() {
-    return recordShows(1, kOddCount);
-}
-
-bool secondSignalRecordOdd() {
-    return recordShows(2, kOddCount);
-}
-
 bool partnerShowedEven() {
     return partnerShowed(kEvenCount);
 }

@@ -31,11 +31,9 @@ bool pickLowSideSuitToPlay();
 std::int32_t storeSignalCountValue(std::int32_t n);
 // The count value the seat stored for curSuit; -1 for curSuit outside 1..4.
 std::int32_t partnerCountSignal();
-// The first (second) record marks curSuit with an even (odd) count.
+// The first (second) record marks curSuit with an even count.
 bool firstSignalRecordEven();
 bool secondSignalRecordEven();
-bool firstSignalRecordOdd();
-bool secondSignalRecordOdd();
 // Partner's own record shows an even (odd) count in curSuit.
 bool partnerShowedEven();
 bool partnerShowedOdd();

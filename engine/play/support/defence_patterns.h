@@ -52,8 +52,6 @@ bool untouchedAceQueenThirdSuit();
 // curSuit is untouched and in a suit not named in the auction curSeat holds K-x-x against
 // the dummy's two or more cards headed by the queen or lower.
 bool kingThirdAgainstWeakDummy();
-// The third card of the last trick is equivalent to the played card at curSeat's count.
-bool lastTrickThirdCardEquivalent();
 // In planMemoB's suit, with partner's ace on top, curSeat's ten or jack is promoted by the
 // honours played.
 bool memoSuitMiddleHonoursPlayed();
