@@ -65,7 +65,11 @@ std::int32_t countSureSideWinners(bool partnerTops) {
         const std::int32_t d = dummyHeldCount(true);
         if (h + d + playedCountInSuit(false) != 13 && !topCardWins(top, other)) continue;
         count += 1;
-        countRun(top, count);
+        if (partnerTops) {
+            countPartnerTouchingBelowTop(count);
+        } else {
+            countTouchingBelowTop(count);
+        }
     }
     return count;
 }
