@@ -29,14 +29,6 @@ bool lhoMarkInSuitLed() {
     return inSuitRange(led) && lhoSuitMarkIn(led);
 }
 
-bool declarerShownOutOfSuitLed() {
-    const AGlobal& g = sharedGlobal();
-    const int row = seatIndexESWN(partnerOf(dummySeat()));
-    const Suit led = suitLed();
-    if (row == 0 || !inSuitRange(led)) return false;
-    return g.seatShownOut[row][led] != 0;
-}
-
 bool clearNorthPlanForPartner() {
     const AGlobal& g = sharedGlobal();
     const NorthPlanRecord& plan = g.northPlanRecord;

@@ -21,13 +21,6 @@ bool masterTenaceWithGapPlayed();
 bool suitLedSafeFromRuff();
 // Partner's ten wins under the seat's and dummy's honours: fewer than eight cards played.
 bool partnerTenWinsUnderHonours();
-// The card just below the seat's top card of the suit led is played and W is the one below.
-bool winnerTwoBelowSeatTop();
 // curSuit := the suit led. King-jack second and third, partner void, a 7- or 8-card fit, the
 // suit fresh.
 bool kingJackWithPartnerVoid();
-// In curSuit the king is played and the queen wins.
-bool queenWinsUnderPlayedKing();
-// Partner's top card of curSuit controls it: the ace, or the king with the ace in the seat's
-// hand or played.
-bool partnerTopCardControls();

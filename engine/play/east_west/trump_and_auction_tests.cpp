@@ -79,12 +79,6 @@ void markOpponentsShownOut() {
     g.trickShownOut[seatIndexNSEW(rhoOf(g.curSeat))][g.curSuit] = 1;
 }
 
-bool lhoHasRuffedSuit() {
-    const AGlobal& g = sharedGlobal();
-    const int row = seatIndexNSEW(lhoOf(g.curSeat));
-    return row != 0 && inSuitRange(g.curSuit) && g.seatSuitMarksA[row][g.curSuit] != 0;
-}
-
 bool rankPlayedInCurrentSuit(Rank rank) {
     return rankAmongPlayed(sharedGlobal().curSuit, rank);
 }

@@ -19,8 +19,6 @@ bool oneCardOutstanding();
 bool suitCountedMarkOpponents();
 // Marks both opponents of curSeat as shown out of curSuit.
 void markOpponentsShownOut();
-// The left-hand opponent has ruffed curSuit.
-bool lhoHasRuffedSuit();
 // The rank is among the cards played of curSuit.
 bool rankPlayedInCurrentSuit(Rank rank);
 // The opponents' last bid is a blank (conventional) call by curSeat's right-hand opponent.

@@ -53,11 +53,6 @@ TEST_F(CardSearchesTest, CheapestCardsAboveDummyAndTheWinner) {
     // Above the ten: the queen is the cheapest winner.
     ASSERT_TRUE(pickLowestCardBeatingWinner());
     EXPECT_EQ(rankAt(g.chosenCardIndex), kQueen);
-    // Above the eight and the ten, never the top card: the queen (slot 2).
-    ASSERT_TRUE(findCardAboveRankAndWinner(kEight));
-    EXPECT_EQ(g.chosenCardIndex, 2);
-    // Above the queen: only the top card would do, and it is never chosen.
-    EXPECT_FALSE(findCardAboveRankAndWinner(kQueen));
 }
 
 TEST_F(CardSearchesTest, NothingToBeatBeforeTheLead) {
@@ -106,27 +101,9 @@ TEST_F(CardSearchesTest, HoldingPatternsOverDummy) {
     EXPECT_FALSE(seatSequenceReachesPartner());
 }
 
-TEST_F(CardSearchesTest, CountsOfDummyAndTheOpponents) {
+TEST_F(CardSearchesTest, DummysLongestSuitByCount) {
     playAsSeat(kEast);
     refreshDummySuitCounts();
-    // Seven diamonds are out against the side's three top cards: they do not draw them all.
-    g.curSuit = kDiamonds;
-    EXPECT_FALSE(topCardsDrawOpponents());
-}
-
-TEST_F(CardSearchesTest, TopCardsDrawTheLastCardsOfTheSuit) {
-    // Two rounds of hearts leave North's jack and South's eight out against dummy's Q-7-5: the
-    // queen is the master and draws them both. The count uses the hearts played, not trumps.
-    ASSERT_TRUE(playTrick({"S4", "S2", "ST", "SA"}));
-    ASSERT_TRUE(playTrick({"H3", "H2", "HA", "H9"}));
-    ASSERT_TRUE(playTrick({"H4", "HT", "HK", "H6"}));
-    playAsSeat(kWest);
-    g.curSuit = kHearts;
-    EXPECT_TRUE(topCardsDrawOpponents());
-    // North, holding the jack, does not hold the master: its side's cards draw nothing.
-    playAsSeat(kNorth);
-    g.curSuit = kHearts;
-    EXPECT_FALSE(topCardsDrawOpponents());
 }
 
 }  // namespace

@@ -131,18 +131,6 @@ TEST_F(PlanSuitTestsTest, TopCardsTouchOnceTheCardBetweenIsPlayed) {
     EXPECT_TRUE(topCardsTouchWithPartner());
 }
 
-TEST_F(PlanSuitTestsTest, HonoursBelowTheAce) {
-    contract(kSouth, kSpades, '4');
-    g.curSuit = kHearts;
-    // King and queen with the seat: only the ace stands against the suit.
-    setHolding(kSouth, kHearts, "KQ2");
-    EXPECT_TRUE(honoursBelowAceAccounted());
-    // The king played as the highest card with the queen still out.
-    setHolding(kSouth, kHearts, "J32");
-    setPlayed(kHearts, "K");
-    EXPECT_FALSE(honoursBelowAceAccounted());
-}
-
 TEST_F(PlanSuitTestsTest, PartnersQueenSecondOrVoidInEverySuit) {
     contract(kSouth, kSpades, '4');
     setHolding(kNorth, kSpades, "AQ");

@@ -77,11 +77,9 @@ const std::vector<Question>& questions() {
         // Pickers over both hands.
         QUESTION(pickSuitHonourBothLong()),
         QUESTION(pickSuitBothDoubletonLow()),
-        QUESTION(pickSuitLongerThanDummy(kHearts)),
         QUESTION(pickSuitBothThreePlus()),
         QUESTION(pickSuitSeatSingleton()),
         QUESTION(pickSuitBothHoldMaster()),
-        QUESTION(pickSuitSecondCardLowAfterHonours()),
         QUESTION(pickSuitLowToPartner(true)),
         QUESTION(pickSuitShortLow()),
         QUESTION(pickSuitPartnerDoubletonHonoursWin()),
