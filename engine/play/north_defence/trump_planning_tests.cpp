@@ -21,9 +21,6 @@ bool voidInBothOtherSuits() {
     return voids == 2;
 }
 
-    });
-}
-
 bool partnerQueenSecondOrVoidEverywhere() {
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
         if (partnerLengthIn(s) == 0) continue;

@@ -7,6 +7,5 @@
 // Of the suits other than trumps and chosenSuit, the seat is void in exactly two.
 bool voidInBothOtherSuits();
 
-
 // In every suit partner is void, or holds the queen second with the king out.
 bool partnerQueenSecondOrVoidEverywhere();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench/selfplay.h"
+#include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/claims.h"
@@ -413,12 +414,19 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // that bids over their two notrump is for a seat that has not called yet this turn.
         // Bidding 4s after the pass made two calls in one turn and ran the auction past its
         // end.
-        {"TMPA",
+        // South's answer after West's 4d over his transfer, partner having doubled it: the
+        // penalty double of their bid is made only where a double is legal, and the doubled
+        // contract is partner's to leave in, so South passes (he once tried to double again
+        // and was left without a call).
+        {"South passes partner's double of West's 4d over his transfer",
          "N:A653.AK.J32.AKJ3 942.JT643..T8762 KJ8.Q9872.A76.54 QT7.5.KQT9854.Q9", kNorth, false,
-         false, {"hint", "hint", "hint"}, "?", "?", kSouth},
-        {"TMPB",
+         false, {"hint", "hint"}, "2t P 3d 4d Db P P P", "4dx", kWest},
+        // North's fifth call after South's ace ask and his own sign-off: the slam conversation
+        // is over, and with no call made yet the routine passes (it once ended the turn with
+        // no call).
+        {"North passes South's 5h after the ace ask",
          "N:872.KQ75432..Q53 Q95.98.QT652.A64 AKJ.AT.AKJ98.K97 T643.J6.743.JT82", kNorth, false,
-         true, {"hint", "hint", "hint"}, "?", "?", kSouth},
+         true, {"hint", "hint"}, "3h P 4t P 5c P 5h P P P", "5h", kNorth},
         {"West keeps the pass he made over North's 3NT",
          "W:KT98532.6.4.KT64 Q.T92.Q7652.AJ95 J74.AJ8543.J93.7 A6.KQ7.AKT8.Q832", kWest, true,
          true, {"hint", "hint"}, "P P 2h 2t 3s 3t P P P", "3t", kSouth},
@@ -790,6 +798,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         g.ewVulnerable = c.ewVulnerable ? 1 : 0;
         g.scoreRows[4][6] = c.ewPartScore;
         deal(c.dealer, true, c.board);
+        takeUnmadeCallCount();
         for (std::string_view action : c.south) {
             ASSERT_EQ(g.logicErrorFlag, 0) << history();
             ASSERT_EQ(g.auctionOverFlag, 0) << history();
@@ -797,6 +806,8 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
             southActs(action);
         }
         EXPECT_EQ(g.logicErrorFlag, 0);
+        // Every routine made its call: none left the seat to a pass the dispatch recorded.
+        EXPECT_EQ(takeUnmadeCallCount(), 0);
         EXPECT_EQ(history(), c.auction);
         ASSERT_EQ(g.auctionOverFlag, 1);
         EXPECT_EQ(contract(), c.contract);

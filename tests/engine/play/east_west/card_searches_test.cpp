@@ -101,9 +101,4 @@ TEST_F(CardSearchesTest, HoldingPatternsOverDummy) {
     EXPECT_FALSE(seatSequenceReachesPartner());
 }
 
-TEST_F(CardSearchesTest, DummysLongestSuitByCount) {
-    playAsSeat(kEast);
-    refreshDummySuitCounts();
-}
-
 }  // namespace
