@@ -427,6 +427,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes South's 5h after the ace ask",
          "N:872.KQ75432..Q53 Q95.98.QT652.A64 AKJ.AT.AKJ98.K97 T643.J6.743.JT82", kNorth, false,
          true, {"hint", "hint"}, "3h P 4t P 5c P 5h P P P", "5h", kNorth},
+        // East's slam decision after West's one-ace answer to his 4NT: three aces between
+        // them, shortness and a raised suit of his own make it a small slam, and with no suit
+        // marked as agreed it goes in the strain the rule names, East's diamonds (it once
+        // named no strain and the auction stopped).
+        {"East bids 6d over West's answer to his ace ask",
+         "N:J52.Q9764.7.T432 A974.AK8.AKJ43.7 KQ8.T2.92.AKQJ85 T63.J53.QT865.96", kNorth, false,
+         false, {"hint", "hint", "hint"}, "P 1d 2c 3d P 4t P 5c P 6d P P P", "6d", kEast},
         {"West keeps the pass he made over North's 3NT",
          "W:KT98532.6.4.KT64 Q.T92.Q7652.AJ95 J74.AJ8543.J93.7 A6.KQ7.AKT8.Q832", kWest, true,
          true, {"hint", "hint"}, "P P 2h 2t 3s 3t P P P", "3t", kSouth},
