@@ -7,6 +7,7 @@
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/minor_key_card_answers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -104,6 +105,20 @@ void fifthCallSlamGroupClosing(FifthCallContext& ctx) {
 
 namespace {
 
+// Partner's four-level ask in our minor after our inverted raise (saved call A at the two
+// level): Roman Key Card and inverted minors on, the opponents silent, our last bid, saved
+// call A and our highest suit all in the minor of partner's four-level call, after a jump of
+// ours, partner's the current bid, and no two-level opening of ours.
+bool partnerAsksKeyCardsInOurMinor(const FifthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char minor = ctx.ourCall.strain;
+    return ourConvention("myRKCF") && ourConvention("myZelInvMinorR") &&
+           ctx.theirBid.bidder == kUnset && ctx.savedA.level == '2' && ctx.ourBid.strain <= 'd' &&
+           ctx.ourTopSuit <= 'd' && ctx.ourTopSuit == minor && ctx.ourCall.level == '4' &&
+           ourSideMadeJumpBid() && g.callBidder == partnerLetter() && !theirSideFlagFBit() &&
+           ctx.ourBid.strain == minor && ctx.savedA.strain == minor;
+}
+
 // Entry rule 1: partner's 6NT after our minor raised at the two level, with all four kings, a
 // queen and inverted minors played: 7NT.
 bool grandSlamOverPartnersSixNotrump(const FifthCallContext& ctx) {
@@ -158,8 +173,15 @@ void bidFifthCall() {
         fifthCallClosingSteps(ctx);
         return;
     }
-    // (rule 3: with Roman Key Card and inverted minors, partner's four-level key-card ask in
-    // our minor is answered by minorSuitKeyCardReply, not built yet)
+    // Rule 3. Roman Key Card with inverted minors, no interference: partner's four-level
+    // key-card ask in our raised minor is answered by the key-card steps.
+    if (partnerAsksKeyCardsInOurMinor(ctx)) {
+        answerMinorKeyCardAsk(ctx.strain);
+        ctx.decided = 1;
+        makeCall(ctx.strain);
+        fifthCallClosingSteps(ctx);
+        return;
+    }
     // Rule 4. Acol minimum after our 2NT rebid and partner's three-level preference: pass.
     if (acolMinimumPassesThreeLevel(ctx)) {
         ctx.passWanted = 1;

@@ -6,6 +6,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump_defence/defence_later_calls.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/key_card_late_decision.h"
 #include "engine/bidding/slam/slam_conversation.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_records.h"
@@ -225,11 +226,18 @@ bool invertedMinorAgreed(const FifthCallEarlyContext& c) {
            c.lastBidStrain == c.savedAStrain && isMinorLetter(c.highSuit);
 }
 
-// Rules 15 and 16. The slam rules of the agreed minor under key-card asks.
+// Rules 14 to 16. The slam rules of the agreed minor under key-card asks.
 bool keyCardMinorRules(FifthCallEarlyContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!(ourConvention("myRKCF") && ourConvention("myZelInvMinorR") && invertedMinorAgreed(c))) {
         return false;
+    }
+    // Rule 14. Our jump to four of the minor answered: the key-card decision places the
+    // contract, asks on, or passes.
+    if (c.savedDStrain == c.highSuit && c.savedDLevel == '4' && ourSideMadeJumpBid()) {
+        decideLateKeyCardSlam(c.decided, c.passWanted, c.strain);
+        if (!c.passWanted) makeCall(c.strain);
+        return true;
     }
     // Rule 15. Partner's minor at the three level, a balanced 14 with the unbid suit stopped:
     // notrump.
@@ -302,7 +310,7 @@ void earlyNotrumpDefenceAndMinorRules(FifthCallEarlyContext& c) {
         newMinorForcingRebid(c);
         return;
     }
-    // Rules 15 and 16. Key-card slam rules of an inverted minor.
+    // Rules 14 to 16. Key-card slam rules of an inverted minor.
     if (keyCardMinorRules(c)) return;
     // Rule 17. Plain Blackwood over an inverted minor.
     plainAceAskOverInvertedMinor(c);

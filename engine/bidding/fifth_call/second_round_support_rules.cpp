@@ -8,6 +8,7 @@
 #include "engine/bidding/opener_rebid/new_suit_choice.h"
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/slam_decisions_after_answers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -361,6 +362,20 @@ bool overTheirIntermediateJump(SupportContext& c) {
     return false;
 }
 
+// Rule 20: partner passed over their call to show one ace in answer to our 4NT, their seat
+// mark set, a suit agreed and the auction below six: the slam choice after that answer.
+bool slamChoiceAfterAnswerOverTheirCall(SupportContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (theirSeatMark() == kUnset || c.topSuit == kNoStrain ||
+        g.alertAskerLetters[1] != partnerLetter() || c.lastCallStrain != kNoStrain ||
+        g.callBidder == kDoubledMark || g.callBidder == g.actingLetter || g.callLevel > '5' ||
+        g.auctionLetterPair[2] != g.actingLetter) {
+        return false;
+    }
+    decideAfterAnswerOverInterference(c.decided, c.passWanted, c.strain);
+    return true;
+}
+
 }  // namespace
 
 void secondRoundSupportRules(std::int32_t stopperCount, std::int32_t stopperKind, Flag& decided,
@@ -386,5 +401,7 @@ void secondRoundSupportRules(std::int32_t stopperCount, std::int32_t stopperKind
     // Rule 18: the lead-directing double of their slam.
     if (leadDirectingDoubleOfTheirSlam(c)) return;
     // Rule 19: over their intermediate jump overcall.
-    overTheirIntermediateJump(c);
+    if (overTheirIntermediateJump(c)) return;
+    // Rule 20: the slam choice after partner's answer to our ace ask over their call.
+    slamChoiceAfterAnswerOverTheirCall(c);
 }

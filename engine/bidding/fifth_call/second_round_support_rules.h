@@ -1,8 +1,9 @@
 // The last rules of the opener's third call after a suit start, tried when none of the first
 // rules has settled the call: support for partner's jump, a pass of partner's double, the ace
 // ask replies and the Michaels continuation, inverted-minor and notrump rebids, the calls after
-// our 2NT in a minor auction, two-level major rebids, a lead-directing double of their slam and
-// a raise over their intermediate jump overcall.
+// our 2NT in a minor auction, two-level major rebids, a lead-directing double of their slam, a
+// raise over their intermediate jump overcall, and the slam choice after partner has answered
+// our ace ask over their call.
 #pragma once
 
 #include <cstdint>

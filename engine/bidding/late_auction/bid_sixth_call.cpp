@@ -17,6 +17,8 @@ void bidSixthCall(Flag& decided) {
 
     // Group 1. The 4NT ace ask after partner's notrump.
     sixthCallNotrumpAceAskRule(c);
+    // Group 2. The key-card follow-up after our inverted minor raise.
+    sixthCallKeyCardFollowUpRule(c);
     // Group 3. The stage-5 continuations.
     sixthCallStageFiveRules(c);
     // Group 4. The support-double rules and the Lebensohl continuation.

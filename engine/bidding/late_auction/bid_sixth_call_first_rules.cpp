@@ -1,10 +1,11 @@
-// The first rule groups of the sixth call: the 4NT ace ask after partner's notrump, and the
-// stage-5 continuations.
+// The first rule groups of the sixth call: the 4NT ace ask after partner's notrump, the
+// key-card follow-up after an inverted minor raise, and the stage-5 continuations.
 #include "engine/bidding/late_auction/bid_sixth_call_rules.h"
 
 #include "engine/bidding/late_auction/bid_sixth_call_terms.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/bidding/slam/key_card_late_decision.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -103,6 +104,25 @@ void sixthCallNotrumpAceAskRule(SixthCallContext& c) {
     const bool aces = aceCount() >= 3 || (aceCount() == 2 && holdsKingInOurHighestSuit());
     // 1.4. Ask for aces.
     if (notrumpSlamValues() && aces) sixthCallAceAsk(c);
+}
+
+void sixthCallKeyCardFollowUpRule(SixthCallContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (c.callMade()) return;
+    // 2.1. Our inverted minor raise, our jump since, and partner's answer to our key-card ask
+    // at stage 5, the opponents silent and no strong or weak two of theirs.
+    const bool answered =
+        c.stage == 5 && c.askState == '0' && ourConvention("myRKCF") &&
+        ourConvention("myZelInvMinorR") && c.theirStrain == kUnset &&
+        ourSavedCallA(static_cast<std::int32_t>(kCallLevel)) == '2' &&
+        isMinorLetter(c.highSuit) && isMinorLetter(c.lastBid.strain) && c.jumpBid &&
+        g.callBidder == partnerLetter() && c.callAStrain == c.highSuit &&
+        c.lastBid.strain == c.highSuit && !theirSideFlagFBit();
+    if (!answered) return;
+    // 2.2. The key-card decision: its pass, or the call it chose.
+    decideLateKeyCardSlam(c.decided, c.subPass, c.strain);
+    if (c.subPass) return sixthCallPass(c);
+    sixthCallBidAtHeldLevel(c, c.strain);
 }
 
 void pickFiveLevelStrain(SixthCallContext& c) {

@@ -7,6 +7,9 @@
 // Group 1: the 4NT ace ask after partner's notrump over the opponents, our side having started
 // in notrump.
 void sixthCallNotrumpAceAskRule(SixthCallContext& ctx);
+// Group 2: after our inverted minor raise and our jump, partner has answered our key-card ask:
+// the key-card decision passes or chooses the call, which is made.
+void sixthCallKeyCardFollowUpRule(SixthCallContext& ctx);
 // Group 3 (stage 5 only): the five-level sign-off after an all-notrump auction, the escapes and
 // passes after the opponents double partner's 1NT, the inverted-minor and notrump
 // continuations, and the preference between two of our suits.

@@ -82,8 +82,14 @@ ThirdCallRoute partnersDouble(ThirdCallContext& ctx) {
         ctx.callMade = 1;
         return ThirdCallRoute::Ended;
     }
-    // Rule 5 (partner's double of their bid over our side's bid) hands the call to the
-    // continuation rules with doubles; it waits for them and the later rules answer meanwhile.
+    // Rule 5: partner's double of their bid over our side's bid: our last call becomes the
+    // side's bid and the continuations with doubles make the call.
+    if (ctx.ourBidCaller != g.actingLetter && g.doubleCallMark && ourSideBidFlag() &&
+        g.doublerLetter == partner && g.auctionCharB != partner &&
+        !(ctx.lastCallMark == kDoubledMark && partnerHasDoubled())) {
+        recordLastCallAsSideBid();
+        return doublesContinuationKeptAsSavedD(ctx);
+    }
     // Rule 6: our own bid doubled for penalty by partner: pass.
     if (ctx.ourBidCaller == g.actingLetter && ctx.lastCallMark != kDoubledMark &&
         g.doubleCallMark && ourSideBidFlag() && g.doublerLetter == partner &&
@@ -120,8 +126,11 @@ ThirdCallRoute answerPartnersCompetitiveCall(ThirdCallContext& ctx) {
         ctx.decide(slam ? '6' : '1', ctx.longestStrain);
         return ThirdCallRoute::WeakTwoAndNotrump;
     }
-    // Partner's bid of their suit hands the call to the continuation rules with doubles; that
-    // step waits for them and the rules below answer meanwhile.
+    // Partner's bid of their suit: the continuations with doubles make the call.
+    if (isStrainChar(ctx.lastCallStrain) &&
+        (ctx.lastCallStrain == ctx.theirRecordedStrain || ctx.lastCallStrain == ctx.theirStrain)) {
+        return doublesContinuationAtOnce(ctx);
+    }
     if (g.combinedPoints < 9) return passAtOnce();
     if (g.callLevel == '2' && isMajorLetter(ctx.lastCallStrain) && g.callBidder == partner &&
         ctx.callSuitLength > 2 && ctx.lastCallStrain != ctx.theirRecordedStrain &&

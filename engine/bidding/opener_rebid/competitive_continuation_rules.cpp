@@ -1,9 +1,8 @@
 // The competitive continuations of the third call: partner's bid of their suit, partner's
 // calls over their notrump and three-level bids, the positions after partner's pass, and after
 // partner's double. A rule that chooses a call mostly makes it at once and ends with the local
-// ending; many hand the call to the continuation rules of the later auction. A rule whose
-// continuation is not here yet says so in its place, and the rules after it answer meanwhile;
-// every position no rule takes goes to the Lebensohl continuations.
+// ending; many hand the call to the continuation rules of the later auction. Every position no
+// rule takes goes to the Lebensohl continuations.
 
 #include <cstdint>
 
@@ -327,8 +326,21 @@ ThirdCallRoute afterPartnersDouble(ThirdCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
     const char last = ctx.lastCallStrain;
-    // Rules 21 and 22 (a passed hand answering partner's double of their bid, or partner's bid
-    // of their suit: the continuation rules with doubles) wait for them.
+    // Rule 21: a passed hand answering partner's double of their bid: the continuations with
+    // doubles make the call.
+    if (g.callLevel < '4' && ctx.lastCallMark == kDoubledMark && isPassedHand() &&
+        g.continuationChar == kUnset && ctx.ourBidCaller == partner &&
+        isStrainChar(ctx.ourBidStrain) && (g.callBidder == kDoubledMark || g.bidderHcp >= 6)) {
+        return doublesContinuationKeptAsSavedD(ctx);
+    }
+    // Rule 22: a passed hand back after partner's bid of their suit: as rule 21.
+    if (g.callLevel <= '3' &&
+        (last == ctx.theirRecordedStrain || last == ctx.theirStrain) &&
+        ctx.lastCallMark == ctx.ourBidCaller && isPassedHand() &&
+        g.continuationChar == g.actingLetter && ctx.ourBidCaller == partner &&
+        ctx.ourBidStrain == kUnset) {
+        return doublesContinuationKeptAsSavedD(ctx);
+    }
     const bool passedHandAfterPartnersCall =
         ctx.lastCallMark == ctx.ourBidCaller && isPassedHand() &&
         g.continuationChar == g.actingLetter && ctx.ourBidCaller == partner &&
@@ -365,8 +377,13 @@ ThirdCallRoute afterPartnersDouble(ThirdCallContext& ctx) {
             v != kNoStrain && (g.callLevel == '1' || (g.callLevel == '2' && g.callStrain < v));
         if (twinFits || goodSuitFits) return callKeptAsSavedE(ctx, '1', twinFits ? twin : v);
     }
-    // Rule 27 (our opening doubled back to us: the continuation rules with doubles) waits for
-    // them.
+    // Rule 27: our own call, partner's double of their bid, no suit of ours on record: as
+    // rule 21.
+    if (ctx.ourBidStrain == kUnset && ctx.ourBidCaller == g.actingLetter &&
+        ctx.lastCallMark == kDoubledMark && !partnerHasDoubled() &&
+        g.callBidder != kRedoubledMark) {
+        return doublesContinuationKeptAsSavedD(ctx);
+    }
     // Rule 28: their jump to three over our passed-round bid, four of our suit: double.
     if (g.callLevel == '3' && g.auctionCharB == g.actingLetter && theirSideMadeJumpBid() &&
         last == kNoStrain && g.bidderHcp >= 10 && lengthOf(ctx.ourBidStrain) >= 4) {
@@ -398,8 +415,13 @@ ThirdCallRoute afterPartnersDouble(ThirdCallContext& ctx) {
             hearts >= 4 && lengthOfSuit(kSpades) >= hearts ? kHeartLetter : kSpadeLetter;
         return callWithLocalEnding(ctx, major);
     }
-    // Rule 32 (the doubled four-level minor: the continuation rules with doubles) waits for
-    // them.
+    // Rule 32: partner's double of their four-level minor over our one-level opening: as
+    // rule 21.
+    if (g.callLevel == '4' && isMinorLetter(g.callStrain) && g.callBidder == kDoubledMark &&
+        !isPassedHand() && g.continuationChar == kUnset && ctx.ourBidCaller == g.actingLetter &&
+        ctx.ourBidLevel == '1' && ctx.lastCallMark == kDoubledMark) {
+        return doublesContinuationKeptAsSavedD(ctx);
+    }
     // Rule 33: every other position: the Lebensohl continuations make the call.
     lebensohlRules();
     return localEnding(ctx);

@@ -10,6 +10,7 @@
 #include "engine/bidding/opener_rebid/third_call_late_blocks.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
@@ -136,8 +137,13 @@ ThirdCallRoute overTheirFourLevelBid(ThirdCallContext& ctx) {
     }
     // Their major or notrump game: double.
     if (majorOrNotrump(g.callStrain)) return doubleAtOnce(ctx);
-    // Their minor with two or fewer cards in it (the continuation rules with doubles, at the
-    // Advanced level) waits for those rules.
+    // Their minor game with two or fewer cards in their suit, at the Advanced level: our last
+    // call becomes the side's bid and the continuations with doubles make the call.
+    if (g.levelAdvanced && lengthOf(ctx.theirStrain) <= 2 &&
+        isMinorLetter(ctx.theirRecordedStrain)) {
+        recordLastCallAsSideBid();
+        return doublesContinuationKeptAsSavedD(ctx);
+    }
     return ThirdCallRoute::NextBlock;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
 
+#include "engine/bidding/continuations/doubles_continuation.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -62,6 +63,18 @@ ThirdCallRoute callWithLocalEnding(ThirdCallContext& ctx, char strain) {
     makeCall(strain);
     ctx.callMade = 1;
     return localEnding(ctx);
+}
+
+ThirdCallRoute doublesContinuationAtOnce(ThirdCallContext& ctx) {
+    continuationRulesWithDoubles();
+    ctx.callMade = 1;
+    return ThirdCallRoute::Ended;
+}
+
+ThirdCallRoute doublesContinuationKeptAsSavedD(ThirdCallContext& ctx) {
+    doublesContinuationAtOnce(ctx);
+    saveCallD();
+    return ThirdCallRoute::Ended;
 }
 
 void raiseAndDecide(ThirdCallContext& ctx, char strain) {

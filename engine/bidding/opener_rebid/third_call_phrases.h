@@ -49,6 +49,10 @@ ThirdCallRoute doubleWithoutMark(ThirdCallContext& ctx);
 ThirdCallRoute localEnding(const ThirdCallContext& ctx);
 // The call made at once in `strain` (the level left in newBidLevel), then the local ending.
 ThirdCallRoute callWithLocalEnding(ThirdCallContext& ctx, char strain);
+// The continuations with doubles make the seat's call; the turn ends.
+ThirdCallRoute doublesContinuationAtOnce(ThirdCallContext& ctx);
+// The same, with the call then kept as our saved call D.
+ThirdCallRoute doublesContinuationKeptAsSavedD(ThirdCallContext& ctx);
 // raise our suit to X: our highest suit becomes X and the call is decided there.
 void raiseAndDecide(ThirdCallContext& ctx, char strain);
 void raiseAndDecide(ThirdCallContext& ctx, char level, char strain);

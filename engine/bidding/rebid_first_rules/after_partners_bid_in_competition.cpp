@@ -1,9 +1,11 @@
 // The ninth group of the first rules, after partner's real bid in competition: their bids at
 // the three level and above, the redoubled position that the competitive long-suit call takes
-// over, the passed hand's raises, the rebids in partner's major after their bid, and the raise
-// of partner's last strain. Every rule that decides ends the routine.
+// over, partner's double that the continuations with doubles take, the passed hand's raises,
+// the rebids in partner's major after their bid, and the raise of partner's last strain. Every
+// rule that decides ends the routine.
 #include <cstddef>
 
+#include "engine/bidding/continuations/doubles_continuation.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/rebid_first_rules/first_rules_groups_b.h"
@@ -201,6 +203,17 @@ bool afterPartnersBidInCompetition(FirstRulesContext& c) {
         isPartner(g.doublerLetter) && c.lastCallCaller == kDoubledMark && theirOneNotrump(c) &&
         g.auctionCharC != '0' && !isOurSeat(g.auctionCharC) &&
         competitiveLongSuitAfterRedouble(c)) {
+        return true;
+    }
+    // 9. Our side's last call a double, partner neither the last doubler nor marked for a
+    // penalty double: that call becomes the side's bid and the continuations with doubles make
+    // the call.
+    if (c.lastCallCaller == kDoubledMark && g.doubleCallMark && !partnerHasDoubled() &&
+        !isPartner(g.doublerLetter)) {
+        recordLastCallAsSideBid();
+        continuationRulesWithDoubles();
+        saveCallD();
+        c.callMade = 1;
         return true;
     }
     // 10. A passed hand with three of partner's major headed by the queen: raise it.

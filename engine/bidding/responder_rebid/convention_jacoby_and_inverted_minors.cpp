@@ -8,6 +8,7 @@
 #include "engine/bidding/responder_rebid/convention_shared_bids.h"
 #include "engine/bidding/responder_rebid/convention_terms.h"
 #include "engine/bidding/responder_rebid/fourth_call_slam_rules.h"
+#include "engine/bidding/slam/minor_key_card_answers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -418,6 +419,17 @@ ConventionRoute jacobyAndInvertedMinors(ConventionContext& c) {
         ourConvention("myJTBF") && !g.auctionFlagB && isBalanced() && ourSeatMark() == kUnset &&
         inNotrumpRangeBand(g.bidderHcp)) {
         return bidAndEnd(c, '2', kNotrumpLetter);
+    }
+
+    // R73. Partner's four-level key-card ask in our inverted minor, the opponents silent: the
+    // key-card steps in the minor.
+    if (g.levelAdvanced && ourConvention("myRKCF") && ourConvention("myZelInvMinorR") &&
+        c.theirBidLevel == kUnset && c.savedALevel == '2' && c.lastBidStrain <= 'd' &&
+        c.highSuit <= 'd' && c.lastCallStrain == c.highSuit && c.lastCallLevel == '4' &&
+        ourSideMadeJumpBid() && isPartner(g.callBidder) && c.savedAStrain == c.lastBidStrain &&
+        c.lastBidStrain == c.lastCallStrain && !theirSideFlagFBit()) {
+        answerMinorKeyCardAsk(c.strain);
+        return bidChosen(c);
     }
 
     // R74. Ace ask in a minor fit after our jump.

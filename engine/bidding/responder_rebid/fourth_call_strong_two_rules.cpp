@@ -2,6 +2,7 @@
 // our side's conventional bids (which end the run), partner's ace ask, and our own ace ask.
 // The stage is marked for a retry on every run that reaches the group.
 #include "engine/bidding/competitive_support/stage_small_tests.h"
+#include "engine/bidding/continuations/doubles_continuation.h"
 #include "engine/bidding/continuations/fourth_call_slam_double.h"
 #include "engine/bidding/framework/fourth_call_after_rebid.h"
 #include "engine/bidding/framework/fourth_call_two_level.h"
@@ -33,6 +34,12 @@ FourthCallRoute slamAndDoubleRules() {
     fourthCallSlamAndDoubleRules();
     if (sharedGlobal().auctionHistory.size() > callsBefore) return FourthCallRoute::Ended;
     return FourthCallRoute::NextGroup;
+}
+
+// The continuations with doubles make the call; the driver returns.
+FourthCallRoute doublesContinuation() {
+    continuationRulesWithDoubles();
+    return FourthCallRoute::Ended;
 }
 
 bool noAceAskNoted() {
@@ -280,15 +287,14 @@ FourthCallRoute conventionalContinuations(FourthCallContext& ctx) {
             raiseOurHighestSuitBid(ctx.ourBid.strain);
             return bidNowMarked(ctx, ctx.ourBid.strain);
         }
-        // Otherwise the continuations with doubles take the call
-        // (continuationRulesWithDoubles).
-        return FourthCallRoute::NextGroup;
+        // Otherwise the continuations with doubles take the call.
+        return doublesContinuation();
     }
     // C2. Their three-level call after their saved call at three: the continuations with
-    // doubles take the call (continuationRulesWithDoubles).
+    // doubles take the call.
     if (theirSavedCallD(static_cast<std::int32_t>(kCallLevel)) == '3' &&
         theirSeatMark() != kUnset && g.callLevel == '3') {
-        return FourthCallRoute::NextGroup;
+        return doublesContinuation();
     }
     // C3. The game-forcing branch when they bid partner's conventional suit.
     if (ctx.ourTopSuit == kNoStrain && g.levelAdvanced &&

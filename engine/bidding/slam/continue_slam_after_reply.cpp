@@ -5,6 +5,8 @@
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/late_auction/late_call_context.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/key_card_continuation.h"
+#include "engine/bidding/slam/key_card_steps.h"
 #include "engine/bidding/slam/slam_hand_tests.h"
 #include "engine/bidding/slam/slam_reply_continuation_context.h"
 #include "engine/core/auction_records.h"
@@ -407,6 +409,20 @@ void notAllKings(SlamReplyContinuation& c) {
     slamReplyEndConversation(c);
 }
 
+// Rule 2's test: Roman Key Card with a suit agreed or Gerber on, and our four notrump (saved
+// call A) not the ask being answered, unless our last bid was at the two level in a strong
+// two auction or outside clubs.
+bool keyCardContinuationApplies(const SlamReplyContinuation& c) {
+    if (!ourConvention("myRKCF") || (!c.agreedSuit() && !ourConvention("myGerberF"))) {
+        return false;
+    }
+    if (c.lastBid.level == '2' &&
+        (ourConvention("myTwoStrongBidF") || c.lastBid.strain != kClubLetter)) {
+        return true;
+    }
+    return !c.savedA.is('4', kNotrumpLetter);
+}
+
 }  // namespace
 
 void chooseSlamStrain(char agreed, char& strain, Flag& decided) {
@@ -461,9 +477,19 @@ void continueSlamAfterReply(Flag& decided) {
         c.decided = 1;
         return slamReplyClose(c);
     }
-    // (rule 2: key cards under Roman Key Card: the asker's key-card continuation,
-    // continueKeyCardSlam, or its inverted-minor form, continueInvertedMinorSlam, not
-    // built yet; the rules go on)
+    // 2. Roman Key Card with our suit (or Gerber): the key-card continuation, in its
+    // inverted-minor form after our inverted raise; its pass is the seat's pass, its call goes
+    // through the closing step, and with nothing chosen the caller's rules go on.
+    if (keyCardContinuationApplies(c)) {
+        Flag pass = 0;
+        if (keyCardInvertedMinorAuction()) {
+            continueInvertedMinorSlam(c.decided, pass, c.X);
+        } else {
+            continueKeyCardSlam(c.decided, pass, c.X);
+        }
+        if (pass) return slamReplyPass(c);
+        return slamReplyClose(c);
+    }
     // 3. Partner answered our four-notrump ask at the five level in clubs: pass.
     if (g.callLevel == '5' && H == kClubLetter && ourConvention("myBlackWoodF") &&
         ourLastCall(static_cast<std::int32_t>(kCallStrain)) == kNotrumpLetter &&

@@ -7,8 +7,10 @@
 
 #include "engine/bidding/slam/decide_slam_bidding_all_aces.h"
 #include "engine/bidding/slam/decide_slam_bidding_missing_aces.h"
+#include "engine/bidding/slam/key_card_slam_decision.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_decision_context.h"
+#include "engine/bidding/slam/slam_decisions_after_answers.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
@@ -57,10 +59,29 @@ bool spadeSlamOverOurNotrump(const SlamDecisionContext& ctx) {
 }
 
 FirstRules firstRules(SlamDecisionContext& ctx) {
-    // (rule 1: partner answered our ask over an opponent's call, with a suit agreed: the
-    // decision after the interfered reply, continueAfterInterferedReply, not built yet)
-    // (rule 2: partner's five-notrump or six-level reply: the decision after the void-showing
-    // reply, decideAfterVoidShowingReply, not built yet)
+    // Rule 1. Partner answered our ask over an opponent's call, with a suit agreed: the
+    // decision after that answer; its pass request ends the conversation with a pass.
+    if (ctx.topSuit != kNoStrain && sharedGlobal().alertAskerLetters[1] == partnerLetter()) {
+        Flag stop = 0;
+        decideAfterAnswerOverInterference(ctx.decided, stop, ctx.strain);
+        if (stop) {
+            passAndEndSlam(ctx.decided);
+            return FirstRules::CallMade;
+        }
+        return FirstRules::ToPointA;
+    }
+    // Rule 2. Partner's five-notrump or six-level reply: the grand slam, the slam's strain, or
+    // a pass.
+    if ((ctx.lastStrain == kNotrumpLetter && ctx.lastLevel == '5') ||
+        (ctx.lastLevel == '6' && ctx.lastStrain != kNotrumpLetter)) {
+        Flag stop = 0;
+        decideOverFiveNotrumpOrSix(ctx.decided, stop, ctx.strain);
+        if (stop) {
+            passAndEndSlam(ctx.decided);
+            return FirstRules::CallMade;
+        }
+        return FirstRules::ToPointA;
+    }
 
     // Rule 3. The opponents' cue bid is controlled and we hold every ace: six of our suit.
     if (cueBidSuitControlled(ctx)) {
@@ -87,8 +108,20 @@ FirstRules firstRules(SlamDecisionContext& ctx) {
         slamDecisionGrandSlam(ctx);
         return FirstRules::CallMade;
     }
-    // (rule 7: under Roman Key Card, with a suit agreed or a Gerber auction, and our saved call A
-    // not 4NT: the decision after the key-card reply, decideAfterKeyCardReply, not built yet)
+    // Rule 7. Roman Key Card with a suit agreed, or with none in a Gerber auction past stage 3
+    // (or with flag B set), and our saved call A not 4NT: the decision after partner's key-card
+    // answer. Its pass ends the conversation; a call it chooses is made at point A.
+    const AGlobal& g = sharedGlobal();
+    const bool gerberAuction = ourConvention("myGerberF") && (ctx.stage > 3 || g.auctionFlagB);
+    if (ourConvention("myRKCF") && (ctx.topSuit != kNoStrain || gerberAuction) &&
+        !(ctx.savedALevel == '4' && ctx.savedAStrain == kNotrumpLetter)) {
+        Flag pass = 0;
+        decideKeyCardSlam(ctx.decided, pass, ctx.strain);
+        if (pass) {
+            passAndEndSlam(ctx.decided);
+            return FirstRules::CallMade;
+        }
+    }
     return FirstRules::ToPointA;
 }
 

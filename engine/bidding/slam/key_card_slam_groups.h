@@ -5,6 +5,11 @@
 
 #include "engine/bidding/slam/key_card_slam_context.h"
 
+// Group 2: partner answered in notrump: the continuation after the key-card answer chooses
+// the call from the cheapest level (unless a call is already chosen), and the conversation
+// moves to step 1. The six-club answer of group 4 ends in it too.
+void keyCardNotrumpAnswerRule(KeyCardSlamContext& c);
+
 // Group 3: partner answered in hearts or spades (rules B1 to B28, which end in the closing
 // chain C1 to C32).
 void keyCardMajorAnswerRules(KeyCardSlamContext& c);

@@ -79,12 +79,15 @@ void answerMinorKeyCardAsk(char& strain) {
         return;
     }
 
-    // Rule 3. The step by the key cards, at the cheapest level; four or more show nothing.
+    // Rule 3. The step by the key cards, at the cheapest level. The steps wrap as the asker
+    // reads them (the first step 0 or 3, the second 1 or 4): four key cards answer as one and
+    // five as two, where the table alone would leave partner's forcing ask without an answer.
     g.newBidLevel = '1';
-    if (keyCards >= 0 && keyCards <= 3) {
-        const bool twoWithQueen = keyCards == 2 && holdsAgreedSuitQueen();
+    const std::int32_t step = keyCards >= 4 ? keyCards - 3 : keyCards;
+    if (step >= 0 && step <= 3) {
+        const bool twoWithQueen = step == 2 && holdsAgreedSuitQueen();
         const MinorAnswer& answer =
-            twoWithQueen ? kTwoWithQueen : kMinorAnswers[static_cast<std::size_t>(keyCards)];
+            twoWithQueen ? kTwoWithQueen : kMinorAnswers[static_cast<std::size_t>(step)];
         strain = agreed == kDiamondLetter ? answer.overDiamonds : answer.overClubs;
         g.slamAskState.keyCardAnswer = answer.code;
         if (twoWithQueen) g.slamAskFlag = 1;

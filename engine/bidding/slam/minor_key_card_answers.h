@@ -8,8 +8,8 @@
 // diamonds agreed: hearts 0, spades 1, two with the queen clubs, two without notrump, three
 // clubs; with clubs agreed: diamonds 0, hearts 1, two with the queen notrump, two without
 // spades, three spades; at the cheapest level, the answer's code kept in
-// slamAskState.keyCardAnswer (slamAskFlag marks the queen). Four or more key cards leave only
-// the level, `strain` keeping its value. The side's ask state is then '0'. With a major or no
+// slamAskState.keyCardAnswer (slamAskFlag marks the queen). Four key cards answer as one and
+// five as two, as the asker reads the steps. The side's ask state is then '0'. With a major or no
 // suit agreed the answer over interference is given instead. Raises the "Consult Manual" alert.
 void answerMinorKeyCardAsk(char& strain);
 

@@ -6,6 +6,8 @@
 
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/slam/key_card_continuations.h"
+#include "engine/bidding/slam/key_card_steps.h"
+#include "engine/bidding/slam/minor_key_card_answers.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -42,14 +44,6 @@ ReplyView readReplyView() {
     v.savedAStrain = ourSavedCallA(kCallStrain);
     v.lastBid = ourLastBidCopy();
     return v;
-}
-
-// Inverted minors: we raised our minor (saved call A two of it) with a jump in the auction,
-// and the minor is our last bid and our suit.
-bool invertedMinorAuction(const ReplyView& v) {
-    const char bidStrain = v.lastBid[kCallStrain];
-    return ourConvention("myZelInvMinorR") && isMinorLetter(bidStrain) && bidStrain == v.agreed &&
-           v.savedALevel == '2' && v.savedAStrain == bidStrain && ourSideMadeJumpBid() != 0;
 }
 
 void passTurn() {
@@ -114,13 +108,18 @@ bool makeSlamAskReply() {
     const char agreed = v.agreed;
     const char replyTo = v.lastStrain;  // S2
     const bool invertedKeyCards =
-        ourConvention("myRKCF") && agreed < 'e' && invertedMinorAuction(v);
+        ourConvention("myRKCF") && agreed < 'e' && keyCardInvertedMinorAuction();
 
     // Rule 1. Key cards in an inverted-minor auction: over partner's bid of our minor, bid it
-    // with shortness and 19 points together, else sign off.
+    // with shortness and 19 points together, else sign off; over any other call the step
+    // that shows a side king.
     if (invertedKeyCards) {
-        // (otherwise the king-showing step, invertedMinorAskReply, not built yet: no call)
-        if (replyTo != agreed) return false;
+        if (replyTo != agreed) {
+            char strain = kNoStrain;
+            kingShowingStrain(strain);
+            replyBid('1', strain);
+            return true;
+        }
         if ((hasVoid() || hasSingleton()) && g.combinedPoints >= 19) {
             replyBid('1', agreed);
             return true;

@@ -8,6 +8,7 @@
 #include "engine/bidding/slam/continue_slam_after_reply.h"
 #include "engine/bidding/slam/decide_slam_bidding.h"
 #include "engine/bidding/slam/fifth_call_continuation.h"
+#include "engine/bidding/slam/key_card_steps.h"
 #include "engine/bidding/slam/later_call_continuation.h"
 #include "engine/bidding/slam/slam_ask_answers.h"
 #include "engine/bidding/slam/slam_ask_state.h"
@@ -74,6 +75,12 @@ bool answerPartnersGerber(char level, char strain, Flag& decided) {
     return true;
 }
 
+// The key-card steps of states '3' and '4' run under Roman Key Card while the conversation
+// has not reached its decision.
+bool keyCardStepsOpen() {
+    return ourConvention("myRKCF") && !sharedGlobal().slamSequenceDone;
+}
+
 }  // namespace
 
 void dispatchSlamAskState(Flag& decided) {
@@ -93,8 +100,24 @@ void dispatchSlamAskState(Flag& decided) {
             // Partner has answered the follow-up ask: the asker's call.
             continueSlamAfterReply(decided);
             break;
-        // (states '3' and '4', Roman Key Card with the conversation open: the queen ask and the
-        // king ask, each with its inverted-minor form, not built yet)
+        case '3':
+            // Roman Key Card, the conversation open: the queen ask.
+            if (!keyCardStepsOpen()) return;
+            if (keyCardInvertedMinorAuction()) {
+                keyCardQueenStepInvertedMinor(decided);
+            } else {
+                keyCardQueenStep(decided);
+            }
+            break;
+        case '4':
+            // Roman Key Card, the conversation open: the king ask.
+            if (!keyCardStepsOpen()) return;
+            if (keyCardInvertedMinorAuction()) {
+                keyCardKingStepInvertedMinor(decided);
+            } else {
+                keyCardKingStep(decided);
+            }
+            break;
         default:
             return;
     }
@@ -138,8 +161,14 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
             // Partner has answered the follow-up ask: the asker's call.
             continueSlamAfterReply(innerDecided);
             break;
-        // (states '3' and '4', Roman Key Card with the conversation open: the queen ask and the
-        // king ask, not built yet)
+        case '3':
+            // Roman Key Card, the conversation open: the queen ask (in its plain form here).
+            if (keyCardStepsOpen()) keyCardQueenStep(innerDecided);
+            break;
+        case '4':
+            // Roman Key Card, the conversation open: the king ask.
+            if (keyCardStepsOpen()) keyCardKingStep(innerDecided);
+            break;
         default:
             break;
     }

@@ -557,10 +557,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KT93.985.J964.95 A72.K32.Q82.J643 Q84.AT76.T53.QT8 J65.QJ4.AK7.AK72", kSouth, false,
          false, {"1h", "X", "P"}, "1h Db P P RD 2c P P P", "2c", kWest},
         // North, with two spades, takes partner's redouble out into 2NT, and West, who held
-        // back over the redouble, doubles that.
-        {"West, who doubled South's weak 2s, does not double it again once redoubled",
+        // back over the redouble, doubles that for take-out (no penalty mark). Partner's double
+        // of their bid over our side's bid hands East's call to the continuations with doubles:
+        // a short minor for a long suit, three hearts over their last recorded bid, South's
+        // spades: 3h.
+        {"West, who doubled South's weak 2s, doubles North's 2NT and East answers 3h",
          "N:64.A98.QT653.J42 Q95.JT3.K72.9763 AKT73.542.98.QT5 J82.KQ76.AJ4.AK8", kNorth, false,
-         false, {"hint", "X", "P", "P"}, "P P 2s Db P P RD P 2t P P Db P P P", "2tx", kNorth},
+         false, {"hint", "X", "P", "P"}, "P P 2s Db P P RD P 2t P P Db P 3h P P P", "3h",
+         kEast},
         // West's 2NT, East's transfer, South's 3s, West's pass: East's double of 3s is the
         // call, not a double and a pass (West's pass leaves no no-bid mark for East).
         {"East doubles South's 3s over West's 2NT and transfer",
@@ -574,17 +578,19 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East does not double partner's 4d over South's 3d",
          "N:9.AT9753.T62.T63 AKT42..AKQJ73.J9 853.QJ86.5.K8752 QJ76.K42.984.AQ4", kSouth, false,
          true, {"P", "3d", "P"}, "P P P 2c 3d 4d P 4s P P P", "4s", kEast},
-        // After East's double of South's 3h pre-empt and West's 4c, North, who passed, raises
-        // with four trumps: the raise is of partner's hearts, partner's last call being a pass.
-        // East, whose side has made three calls, competes to 5d.
-        {"North raises South's 3h pre-empt over West's 4c",
+        // After East's double of South's 3h pre-empt, West's call goes to the continuations
+        // with doubles (partner's double of their bid over our side's bid): with five spades
+        // and values the game-forcing cue bid, 4h. North doubles it and it is passed out.
+        {"West cue-bids South's 3h pre-empt after East's double, and North doubles",
          "N:7.8753.942.T7432 KQJ..AQ8765.AQJ5 T853.AKQT964.T.8 A9642.J2.KJ3.K96", kNorth, false,
-         true, {"hint", "hint", "hint"}, "P 1d 3h P P Db P 4c 4h 5d P P P", "5d", kEast},
-        // South redoubles West's double of North's 1NT: East's rule for doubling their notrump
-        // finds the contract redoubled, and East passes instead of making an illegal double.
-        {"East passes North's redoubled 1NT",
+         true, {"hint", "hint", "hint"}, "P 1d 3h P P Db P 4h Db P P P", "4hx", kWest},
+        // West doubles North's 1NT after his double of South's 1h: East's call goes to the
+        // continuations with doubles (partner's double of their bid over our side's bid), whose
+        // passed-hand step over their major after their notrump takes the longer minor, 2d;
+        // West bids his hearts.
+        {"East takes West's double of North's 1NT out into 2d",
          "N:AJ86.3.JT7543.94 T52.JT852.K82.T3 Q97.64.Q9.KQJ872 K43.AKQ97.A6.A65", kSouth, false,
-         true, {"1h", "P", "X"}, "1h Db 1t P P Db P P RD P P P", "1txx", kNorth},
+         true, {"1h", "P", "P", "P"}, "1h Db 1t P P Db P 2d P 2h P P P", "2h", kWest},
         // West doubles South's 4NT over East's 3c: North answers the ace ask, doubled or not
         // (no ace: 5c), and the auction goes on to its end without a second call from anyone.
         {"North answers South's 4NT doubled by West",

@@ -62,6 +62,32 @@ TEST_F(BidFifthCallTest, GerberReplyAndNothingElse) {
     }
 }
 
+// Rule 3: Roman Key Card with inverted minors: partner's four clubs after our inverted club
+// raise (2c) and our jump asks for key cards, answered by the steps over clubs: none
+// diamonds, one hearts, two without the queen spades.
+TEST_F(BidFifthCallTest, KeyCardStepsOverPartnersFourOfOurMinor) {
+    struct Case {
+        const char* hand;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"Q32.K32.Q32.K432", "4h"},
+        {"A32.K32.Q32.K432", "4s"},
+        {"Q32.Q32.Q32.Q432", "4d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        ASSERT_TRUE(reach(c.hand, {"4cN", "4cN", "2cS", "", "4cN"}));
+        g.levelAdvanced = 1;
+        g.nsRkc = 1;
+        g.nsZelInvMinorR = 1;
+        g.sideHighestSuitNamed[1] = 'c';
+        g.sideFlagE[1] = 1;
+        EXPECT_EQ(entryCall(), c.answer);
+        EXPECT_EQ(g.nsSlamAskState, '0');
+    }
+}
+
 // Rule 4: with Acol, after our 2NT rebid and partner's three-level return to our first suit in
 // a quiet auction, fewer than 19 HCP pass, and the refusal mark stays for the next stage. When
 // rule 4 does not apply the later rules decide: with these flat hands the fallback rules' rule

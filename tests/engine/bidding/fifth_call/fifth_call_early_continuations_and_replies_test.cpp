@@ -112,8 +112,8 @@ TEST_F(EarlyContinuationsTest, RepliesToAsksAndTheSixLevelPass) {
 namespace {
 
 // Partner answered our ace ask over their call, below six: the slam decision makes the call
-// (here six of our suit over their cue bid, held by the ace, every ace between us), not saved
-// and without ending the routine. Without that answer, at six, or with the ask not played, the
+// (here, with partner's 4H standing as his answer over their 5D and our two aces, 5NT asking
+// for kings), not saved and without ending the routine. Without that answer, at six, or with the ask not played, the
 // rule does not apply.
 TEST_F(EarlyContinuationsTest, SlamDecisionAfterPartnersAnswerOverTheirCall) {
     struct Row {
@@ -125,8 +125,8 @@ TEST_F(EarlyContinuationsTest, SlamDecisionAfterPartnersAnswerOverTheirCall) {
         const char* expected;
     };
     const Row rows[] = {
-        {"Blackwood answered over their call", 'N', "4tS", "5dE", 1, "6h"},
-        {"Gerber answered over their call", 'N', "4cS", "5dE", 0, "6h"},
+        {"Blackwood answered over their call", 'N', "4tS", "5dE", 1, "5t"},
+        {"Gerber answered over their call", 'N', "4cS", "5dE", 0, "5t"},
         {"answered without interference", ' ', "4tS", "5dE", 1, "none"},
         {"the auction at six", 'N', "4tS", "6dE", 1, "none"},
         {"Blackwood not played", 'N', "4tS", "5dE", 0, "none"},

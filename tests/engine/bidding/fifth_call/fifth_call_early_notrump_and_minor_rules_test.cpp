@@ -135,6 +135,36 @@ TEST_F(EarlyNotrumpAndMinorTest, InvertedMinorSlamRules) {
     }
 }
 
+// Rule 14: after our jump to four of the inverted minor, partner's answer goes to the late
+// key-card decision: four key cards between us with the trump queen bid six; three at game
+// pass.
+TEST_F(EarlyNotrumpAndMinorTest, KeyCardDecisionAfterOurJumpInTheMinor) {
+    struct Row {
+        const char* label;
+        const char* hand;
+        const char* answer;
+        std::int32_t code;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"four key cards and the queen: six", "A32.K32.KQ432.32", "4hN", 2, "6d"},
+        {"three key cards at game: pass", "A32.K32.K5432.32", "5dN", 0, "pass"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        southHolds(row.hand, 24);
+        g.nsRkc = 1;
+        g.nsZelInvMinorR = 1;
+        g.sideFlagE[1] = 1;  // our jump to four diamonds
+        g.nsSlamAskState = '0';
+        g.slamAskState.keyCardAnswer = row.code;
+        ourCalls("2dN", "4dS", row.answer, "4dS", 'd');
+        theirCalls("");
+        currentBid(row.answer);
+        EXPECT_EQ(runEarlyRules(), row.expected);
+    }
+}
+
 }  // namespace
 
 namespace {

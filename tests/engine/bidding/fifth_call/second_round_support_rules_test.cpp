@@ -267,4 +267,23 @@ TEST_F(SecondRoundSupportRulesTest, OverTheirJumpsAndTwoLevelOpening) {
         << history();
 }
 
+// Rule 20: partner passed their 5D over our 4NT (one ace), their seat mark set and spades
+// agreed: with three aces the slam choice after that answer asks for kings with 5NT; without
+// their seat mark nothing is settled.
+TEST_F(SecondRoundSupportRulesTest, SlamChoiceAfterPartnersAnswerOverTheirCall) {
+    for (const bool seatMark : {true, false}) {
+        SCOPED_TRACE(seatMark);
+        const auto answeredOverTheirCall = [seatMark](AGlobal& g) {
+            raiseOurHighestSuitBid(kSpadeLetter);
+            g.sideSeatLetterMark[2] = seatMark ? 'W' : ' ';
+            g.alertAskerLetters[1] = 'N';
+            g.auctionLetterPair[2] = 'S';
+        };
+        EXPECT_EQ(run({"", "AKQxx.Axx.x.Axxx", {"1s", "P", "3s", "P", "4t", "5d", "P", "P"},
+                       answeredOverTheirCall, -1, 3, 0, ""}),
+                  seatMark ? "5t" : "open")
+            << history();
+    }
+}
+
 }  // namespace

@@ -54,6 +54,37 @@ TEST_F(BidSixthCallFirstRulesTest, AceAskAfterPartnersNotrumpOverTheirBid) {
     }
 }
 
+// Group 2: our inverted minor raise and our jump since, partner's answer to our key-card ask:
+// the late key-card decision's call is made (six with four key cards and the trump queen), or
+// its pass is recorded (three key cards at game). The opponents' bid keeps the group out.
+TEST_F(BidSixthCallFirstRulesTest, KeyCardFollowUpAfterInvertedMinor) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        std::string_view answer;
+        int code;
+        std::string_view their;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"four key cards and the queen", "A32.K32.KQ432.32", "4hN", 2, "", "6d"},
+        {"three key cards at game", "A32.K32.K5432.32", "5dN", 0, "", "P"},
+        {"the opponents have bid", "A32.K32.KQ432.32", "4hN", 2, "3sE", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reach(southHolds(c.hand), {.current = c.answer, .lastCall = c.answer, .lastBid = "4dS",
+                                   .savedA = "2dN", .highSuit = 'd', .stage = 5},
+              24);
+        flags({.jumpBid = true, .their = c.their});
+        g.nsRkc = 1;
+        g.nsZelInvMinorR = 1;
+        g.nsSlamAskState = '0';
+        g.slamAskState.keyCardAnswer = c.code;
+        EXPECT_EQ(groups({sixthCallKeyCardFollowUpRule}), c.expected);
+    }
+}
+
 // Partner's 5NT ends an all-notrump auction: the sign-off goes to saved call D's suit, to
 // saved call E's when neither our last bid's suit nor D's holds three cards (and we did not
 // open in notrump), or to our last bid's suit when it is longer than D's. A saved call D that

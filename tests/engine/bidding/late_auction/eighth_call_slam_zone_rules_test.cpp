@@ -88,9 +88,12 @@ TEST_F(EighthCallSlamZoneTest, PartnersSlamAfterFiveNotrumpLeavesOneCall) {
     }
 }
 
-// Rule 1: partner answered our ace ask over their call, below six: the slam decision (here six
-// of our suit over their cue bid, held by the ace, every ace between us). When it makes no
-// call the rest of the slam-zone rules are not tried.
+// Rule 1: partner answered our ace ask over their call, below six: the slam decision. With
+// partner's 4H standing as his answer over their 5D and our two aces, its first rule asks for
+// kings with 5NT, whatever aces partner showed before; without that answer, rule 30 hands the
+// game to the slam-ask dispatch, where six of our suit over their cue bid (held by the ace,
+// every ace between us) is bid. When it makes no call the rest of the slam-zone rules are not
+// tried.
 TEST_F(EighthCallSlamZoneTest, SlamDecisionAfterPartnersAnswerOverTheirCall) {
     struct Case {
         std::string_view why;
@@ -100,12 +103,11 @@ TEST_F(EighthCallSlamZoneTest, SlamDecisionAfterPartnersAnswerOverTheirCall) {
         std::string expected;
     };
     const Case cases[] = {
-        {"Blackwood answered over their call", 'N', "4tS", 2, "6h"},
-        // An ace missing: the five-level bid of rule 111.3 in our hearts (R10.7).
-        {"the decision bids five", 'N', "4tS", 1, "5h"},
+        {"Blackwood answered over their call", 'N', "4tS", 2, "5t"},
+        {"an ace missing", 'N', "4tS", 1, "5t"},
         // Outside rule 1, rule 30 hands the game to the slam-ask dispatch: the same decision.
         {"answered without interference", ' ', "4tS", 2, "6h"},
-        {"our first bid not the ask", 'N', "1hS", 2, "6h"},
+        {"our first bid not the ask", 'N', "1hS", 2, "5t"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

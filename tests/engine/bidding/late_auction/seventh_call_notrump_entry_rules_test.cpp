@@ -93,8 +93,8 @@ TEST_F(SeventhCallNotrumpEntryTest, AnswerToOurAceAskOverTheirCallGoesToTheSlamD
     }
 }
 
-// The slam decision's own call: six of our suit over their cue bid, held by the ace, with every
-// ace between us.
+// The slam decision's own call: partner's 4H standing as his answer to our ask over their 5D,
+// and our two aces: 5NT asking for kings.
 TEST_F(SeventhCallNotrumpEntryTest, SlamDecisionMakesItsCall) {
     reach(southHolds("A2.KQJ432.A32.K2"),
           {.current = "5dE", .lastCall = "4hN", .lastBid = "4hN", .savedA = "1hS",
@@ -106,7 +106,7 @@ TEST_F(SeventhCallNotrumpEntryTest, SlamDecisionMakesItsCall) {
     g.opponentsCueBidSuit = 1;
     g.auctionFlagG = 1;
     g.alertAskerLetters[1] = 'N';
-    EXPECT_EQ(groupCall(seventhCallNotrumpAndStaymanRules), "6h");
+    EXPECT_EQ(groupCall(seventhCallNotrumpAndStaymanRules), "5t");
 }
 
 // The routine: an entry rule's bid is the turn's one call; the later steps add nothing.

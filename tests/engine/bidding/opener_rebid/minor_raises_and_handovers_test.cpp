@@ -95,13 +95,13 @@ TEST_F(MinorRaisesAndHandoversTest, DoubleOfTheirFourLevelMajor) {
         << history();
 }
 
-// Their 4C over partner's 1H passed round to us at the Advanced level, short in hearts and in
-// their clubs: the continuation with doubles is not the block's to give, and the cascade goes on
-// to the rules for the other seats' passes instead of closing the call here.
-TEST_F(MinorRaisesAndHandoversTest, ShortInTheirFourLevelMinorGoesOn) {
+// Their 4C over partner's 1H passed round to us at the Advanced level, short in hearts and with
+// a singleton club: the continuations with doubles make the call, and with five good spades
+// and 14 points they compete with 4S.
+TEST_F(MinorRaisesAndHandoversTest, ShortInTheirFourLevelMinorGoesToTheContinuations) {
     EXPECT_EQ(northBlock(minorRaisesAndHandovers, "AKJ32.Q3.KJ432.2 - - -", kSouth,
                          {"1h", "4c", "P", "P"}, 'b', [this] { g.levelAdvanced = 1; }),
-              "next")
+              "4s")
         << history();
 }
 

@@ -125,6 +125,28 @@ TEST_F(JacobyAndInvertedMinorsTest, KeyCardAskIsFourOfTheMinorOnlyWithRomanKeyCa
     }
 }
 
+// R73. Partner's four diamonds after our inverted raise asks for key cards: the steps over
+// diamonds, one key card spades, two without the queen notrump, three clubs.
+TEST_F(JacobyAndInvertedMinorsTest, KeyCardAskInOurInvertedMinorIsAnsweredBySteps) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"Q2.K32.KJ432.Q32", "4s"},
+        {"A2.K32.KJ432.Q32", "4t"},
+        {"A2.A32.KJ432.Q32", "5c"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        invertedDiamonds(row.hand, 30, "4dN");
+        g.levelAdvanced = 1;
+        g.nsRkc = 1;
+        g.sideFlagE[1] = 1;
+        EXPECT_EQ(runGroup(jacobyAndInvertedMinors), row.expected);
+    }
+}
+
 // R85. Partner opened 1d, we raised to 2d (inverted), partner names hearts at three: notrump
 // with his hearts stopped; five diamonds with no ace; else a cue bid of an ace.
 TEST_F(JacobyAndInvertedMinorsTest, PartnersNewSuitAtThreeOverOurInvertedRaise) {

@@ -119,8 +119,9 @@ TEST_F(DecideSlamBiddingTest, AdvancedSmallSlamAfterOurJumpShift) {
     }
 }
 
-// Rules 21 and 22: partner's six-level call with our suit agreed: seven with three kings; a
-// pass when his six is in our suit; nothing from these rules when it is in another strain.
+// Partner's six-level call goes to the decision after it (rule 2) before rules 21 and 22 are
+// reached. With no ace in the hand his six in our suit stands (a pass), and over his six
+// diamonds our hearts are bid at the cheapest level; either way the conversation ends.
 TEST_F(DecideSlamBiddingTest, OverPartnersSixLevelCall) {
     struct Case {
         std::string_view why;
@@ -129,10 +130,9 @@ TEST_F(DecideSlamBiddingTest, OverPartnersSixLevelCall) {
         std::string expected;
     };
     const Case cases[] = {
-        {"three kings", "K2.QJ432.K32.K32", "6hN", "7h"},
+        {"three kings, his six in our suit", "K2.QJ432.K32.K32", "6hN", "P"},
         {"two kings, his six in our suit", "K2.QJ432.K32.Q32", "6hN", "P"},
-        // Rule 59.8's five clubs, raised past his six diamonds.
-        {"two kings, his six in diamonds", "K2.QJ432.K32.Q32", "6dN", "7c"},
+        {"two kings, his six in diamonds", "K2.QJ432.K32.Q32", "6dN", "6h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -140,8 +140,7 @@ TEST_F(DecideSlamBiddingTest, OverPartnersSixLevelCall) {
                        .savedD = "2cS", .highSuit = 'h', .stage = 6},
               24, 4);
         EXPECT_EQ(decide(), c.expected);
-        const bool ended = c.expected == "7h" || c.expected == "P";
-        EXPECT_EQ(g.slamSequenceDone, ended ? 1 : 0);
+        EXPECT_EQ(g.slamSequenceDone, 1);
     }
 }
 

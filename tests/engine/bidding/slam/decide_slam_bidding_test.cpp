@@ -27,7 +27,9 @@ TEST_F(DecideSlamBiddingTest, SixOfOurSuitOverTheirControlledCueBid) {
         {"bare ace in their suit", "A.KQJ432.A432.K2", '5', false, 2, "6c"},
         // An ace missing: four hearts (112.5, R10.7), placed above their 5D.
         {"an ace missing", "A2.KQJ432.A32.K2", '5', false, 1, "6h"},
-        {"Roman Key Card played", "A2.KQJ432.A32.K2", '5', true, 2, "6c"},
+        // With Roman Key Card the key-card decision reads partner's 4h as the answer in
+        // hearts, and with every ace between us asks for kings with 5NT.
+        {"Roman Key Card played", "A2.KQJ432.A32.K2", '5', true, 2, "5t"},
         {"the auction past five", "A2.KQJ432.A32.K2", '6', false, 2, "7c"},
     };
     for (const Case& c : cases) {
@@ -75,36 +77,64 @@ TEST_F(DecideSlamBiddingTest, SixSpadesOverOurNotrumpNeedsSpades) {
     }
 }
 
-// Rules 5, 6 and 8 over our six-level call in our suit: the grand slam with every ace and saved
-// calls D and F in another strain, or with three aces, a void and the top trumps; otherwise a
-// pass that ends the conversation. The grand slam is one call.
-TEST_F(DecideSlamBiddingTest, OverOurSixOfTheSuitGrandSlamOrPass) {
+// Rule 2: partner's six-level reply or 5NT goes to the decision after it, whatever the later
+// rules would say: with two aces and no grand-slam values partner's six hearts stands (a pass
+// that ends the conversation); three aces, three kings and the king second in hearts bid seven;
+// over 5NT, two aces with four kings and the trump queen bid seven.
+TEST_F(DecideSlamBiddingTest, PartnersSixOrFiveNotrumpGoesToTheDecisionAfterIt) {
     struct Case {
         std::string_view why;
         std::string_view hand;
-        std::string_view savedF;
+        std::string_view partnerCall;
+        char highSuit;
         int partnerAces;
         std::string expected;
     };
     const Case cases[] = {
-        {"every ace, D and F in clubs", "K2.KQ432.A32.A32", "3cN", 2, "7h"},
-        // Rule 22: partner's six in our suit with every ace and two kings: pass.
-        {"every ace, F in another strain", "K2.KQ432.A32.A32", "3dN", 2, "P"},
-        {"three aces, a void, A-Q of trumps", ".AQ432.A5432.K32", "", 1, "7h"},
-        {"three aces, a void, no queen", ".AJ432.A5432.K32", "", 1, "P"},
-        {"three aces, no void", "2.AQ432.A543.K32", "", 1, "P"},
+        {"six hearts, every ace, two kings", "K2.KQ432.A32.A32", "6hN", 'h', 2, "P"},
+        {"six hearts, two aces, a void", ".AQ432.A5432.K32", "6hN", 'h', 1, "P"},
+        {"six hearts, three aces, K second in hearts", "K2.AK432.AK2.A32", "6hN", 'h', 1, "7h"},
+        {"5NT, four kings and the queen", "KQ32.AK2.K32.AK2", "5tN", 's', 2, "7s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        start(c.hand, {.current = "6hN", .lastCall = "6hN", .lastBid = "6hN", .savedA = "1hS",
-                       .savedD = "2cS", .savedF = c.savedF, .highSuit = 'h', .stage = 6},
+        start(c.hand, {.current = c.partnerCall, .lastCall = c.partnerCall,
+                       .lastBid = c.partnerCall, .savedA = "1hS", .savedD = "2cS",
+                       .savedF = "3cN", .highSuit = c.highSuit, .stage = 6},
               30, c.partnerAces);
+        g.auctionLetterPair[2] = 'S';
         EXPECT_EQ(decide(), c.expected);
-        const bool called = c.expected != "none";
-        EXPECT_EQ(decided, called ? 1 : 0);
-        EXPECT_EQ(g.slamSequenceDone, called ? 1 : 0);
-        EXPECT_EQ(g.nsSlamAskState, called ? ' ' : '0');
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.slamSequenceDone, 1);
+        EXPECT_EQ(g.nsSlamAskState, ' ');
     }
+}
+
+// Rule 1: partner answered our 4NT over their 5D (a pass: one ace). With three aces the asker
+// bids 5NT for kings, taking all four aces as known; with hearts agreed, no ace and partner's
+// double of their 5S the asker passes, ending the conversation.
+TEST_F(DecideSlamBiddingTest, AnswerOverTheirCall) {
+    start("AKQ32.A32.2.A432", {.current = "5dE", .lastCall = "0b ", .lastBid = "4tS",
+                               .savedA = "1sS", .highSuit = 's', .stage = 6},
+          30, 0);
+    theirCalls("5dE", "");
+    g.alertAskerLetters[1] = 'N';
+    g.auctionLetterPair[2] = 'S';
+    EXPECT_EQ(decide(), "5t");
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.acesShownA, 4);
+    EXPECT_EQ(g.nsSlamAskState, '1');
+
+    start("K32.KQJ32.K2.K32", {.current = "5sD", .lastCall = "5sD", .lastBid = "4tS",
+                               .savedA = "1hS", .highSuit = 'h', .stage = 6},
+          30, 0);
+    theirCalls("5sE", "");
+    g.alertAskerLetters[1] = 'N';
+    g.auctionLetterPair[2] = 'S';
+    EXPECT_EQ(decide(), "P");
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.slamSequenceDone, 1);
+    EXPECT_EQ(g.nsSlamAskState, ' ');
 }
 
 // Rule 9: Advanced, at stage 4, three aces in the hand and none from partner, a singleton that

@@ -28,7 +28,7 @@ TEST_F(MinorKeyCardTest, KeyCardsAreAnsweredByStepsInTheMinor) {
         std::string name;
         std::string_view hand;
         char agreed;
-        char strain;  // 'x' where the strain is left as it was
+        char strain;
         int code;
         bool queenShown;
     };
@@ -43,7 +43,10 @@ TEST_F(MinorKeyCardTest, KeyCardsAreAnsweredByStepsInTheMinor) {
         {"clubs, ace and king of trumps with the queen", "A32.K54.32.KQ765", 'c', 't', 2, true},
         {"clubs, ace and king of trumps", "A32.K54.32.K8765", 'c', 's', 2, false},
         {"clubs, three key cards", "A32.A54.32.K8765", 'c', 's', 0, false},
-        {"clubs, four key cards: only the level", "A32.A54.A2.K8765", 'c', 'x', -1, false},
+        // Four key cards answer as one, five as two: the asker reads the steps as 1 or 4 and
+        // 2 or 5.
+        {"clubs, four key cards", "A32.A54.A2.K8765", 'c', 'h', 1, false},
+        {"diamonds, five key cards with the queen", "A32.A54.AKQ65.A2", 'd', 'c', 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

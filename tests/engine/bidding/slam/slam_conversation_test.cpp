@@ -364,6 +364,27 @@ TEST_F(SlamDispatchTest, InvertedMinorKeyCardReply) {
     }
 }
 
+// Over partner's step in diamonds, the other minor, the reply shows a side king: the heart
+// king hearts, else the spade king spades, else our clubs.
+TEST_F(SlamDispatchTest, InvertedMinorKingShowingStep) {
+    const SlamSwitches inverted{.keyCards = true, .invertedMinors = true};
+    const SlamAuction auction{"5dN", "5dN", "2cS", "2cS", "", "", 'c', '1'};
+    struct Case {
+        const char* hand;
+        const char* call;
+    };
+    const Case cases[] = {{"A5.K5.4.AKQ86432", "5h"}, {"K5.Q5.4.AKQ86432", "5s"},
+                          {"Q5.Q5.4.AKQ86432", "6c"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        ASSERT_TRUE(southHolds(c.hand, auction, inverted));
+        g.sideFlagE[1] = 1;
+        Flag decided = 0;
+        dispatchSlamAskState(decided);
+        EXPECT_EQ(outcome(decided), (Outcome{c.call, 1, '2', 0, 0}));
+    }
+}
+
 // The conversation step's own answers of state '1'.
 TEST_F(SlamDispatchTest, StepAnswersPartnersAsk) {
     const SlamSwitches keyCards{.keyCards = true};
@@ -458,16 +479,18 @@ TEST_F(SlamDispatchTest, StepFallBackRules) {
     }
 }
 
-// An uncontested inverted-minor auction under Roman Key Card: partner's four clubs asks for
-// key cards, so it is not answered as Gerber; the key-card step itself is not made here.
-TEST_F(SlamDispatchTest, StepLeavesAnUnmadeKeyCardAnswerToTheCaller) {
+// An uncontested inverted-minor auction under Roman Key Card: partner's four clubs is not
+// answered as Gerber. The stage rules that come first answer its key cards; here the reply's
+// king-showing step finds no red-suit step to answer (partner's call is clubs) and bids our
+// diamonds.
+TEST_F(SlamDispatchTest, StepAnswersPartnersClubsInOurInvertedMinor) {
     const SlamSwitches inverted{.keyCards = true, .gerber = true, .invertedMinors = true};
     ASSERT_TRUE(southHolds(kTwoKings, {"4cN", "4cN", "2dS", "2dS", "4dN", "", 'd', '1', ' ', 'N'},
                            inverted));
     g.sideFlagE[1] = 1;
     Flag decided = 7;
     slamConversationStep(0, decided);
-    EXPECT_EQ(outcome(decided), (Outcome{"none", 0, '1', 0, 0}));
+    EXPECT_EQ(outcome(decided), (Outcome{"4d", 1, '2', 0, 0}));
 }
 
 // auctionFlagF: the contract stands, whatever the ask state; after the fifth call's
