@@ -4,6 +4,7 @@
 
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/user_calls/user_call_snapshot.h"
+#include "engine/bidding/user_calls/user_second_call.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/conventions.h"
@@ -90,7 +91,8 @@ void interpretUserCall() {
             // The side's first call: interpretSideFirstCall.
             break;
         case 2:
-            // The side's second call: interpretSideSecondCall.
+            // The side's second call.
+            if (interpretSideSecondCall(snapshot)) return;
             break;
         case 3:
             // The side's third call: asks, jump raises, splinters and answers, then jump bids,

@@ -749,6 +749,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North shows his spade stopper after South's inverted raise of his diamonds",
          "N:A92.7.AKQ84.KQ72 KJT8.9863.T6.JT9 Q43.K52.J973.A83 765.AQJT4.52.654", kNorth, false,
          false, {"2d", "3t"}, "1d P 2d P 2s P 3t P P P", "3t", kSouth},
+        // South's 2c over North's 1NT is Stayman: North shows his four hearts, and South's
+        // 4h closes the auction.
+        {"North answers South's Stayman with his four hearts",
+         "N:AQ5.KJ84.Q73.A92 J98.T96.A95.QT75 K73.AQ72.J84.863 T642.53.KT62.KJ4", kNorth, false,
+         false, {"2c", "4h"}, "1t P 2c P 2h P 4h P P P", "4h", kNorth},
+        // South's 2d over North's 1NT is a transfer to hearts: North completes it with 2h,
+        // and South, weak, passes.
+        {"North completes South's transfer to hearts",
+         "N:AQ5.KJ8.Q73.A942 KJ9.743.JT98.QT8 873.QT9652.K4.J3 T642.A.A652.K765", kNorth, false,
+         false, {"2d", "P"}, "1t P 2d P 2h P P P", "2h", kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
