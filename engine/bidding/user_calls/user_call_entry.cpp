@@ -4,6 +4,7 @@
 
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/user_calls/user_call_snapshot.h"
+#include "engine/bidding/user_calls/user_first_call.h"
 #include "engine/bidding/user_calls/user_second_call.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/bid_prompt_alerts.h"
@@ -88,7 +89,8 @@ void interpretUserCall() {
     // Step 5. The call is read by the side's stage, counted with the user's call.
     switch (ourStage()) {
         case 1:
-            // The side's first call: interpretSideFirstCall.
+            // The side's first call.
+            if (interpretSideFirstCall(snapshot)) return;
             break;
         case 2:
             // The side's second call.

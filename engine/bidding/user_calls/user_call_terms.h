@@ -11,6 +11,8 @@
 #include "engine/core/global.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
+#include "engine/core/strain_letters.h"
+#include "engine/core/types.h"
 
 // The letter names the acting seat or its partner.
 inline bool isOurSideLetter(char letter) {
@@ -33,4 +35,23 @@ inline char levelsAbove(char level, std::int32_t steps) {
 inline bool userBidIs(char level, char strain) {
     const AGlobal& g = sharedGlobal();
     return g.userCallLevel == level && g.userCallStrain == strain;
+}
+
+// The strain of a bid: a suit or notrump (not ' ', 'b' or a pass).
+inline bool isBidStrainLetter(char strain) {
+    return isSuitLetter(strain) || strain == kNotrumpLetter;
+}
+
+// The user bid: a suit or notrump, not a pass, a double or a redouble.
+inline bool userBids() { return isBidStrainLetter(sharedGlobal().userCallStrain); }
+inline bool userPasses() { return sharedGlobal().userCallStrain == kPassMark; }
+
+// The parts of a call record.
+inline char levelOf(const CallChars& call) { return call[kCallLevel]; }
+inline char strainOf(const CallChars& call) { return call[kCallStrain]; }
+inline char byOf(const CallChars& call) { return call[kCallLetter]; }
+
+// The call is the bid at `level` in `strain`.
+inline bool callIs(const CallChars& call, char level, char strain) {
+    return levelOf(call) == level && strainOf(call) == strain;
 }

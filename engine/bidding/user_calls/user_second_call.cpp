@@ -25,16 +25,8 @@
 
 namespace {
 
-CallChars readCallRecord(char (*part)(std::int32_t)) {
-    CallChars call = kBlankCall;
-    call[kCallLevel] = part(kCallLevel);
-    call[kCallStrain] = part(kCallStrain);
-    call[kCallLetter] = part(kCallLetter);
-    return call;
-}
-
 SecondCallTerms readTerms(const UserCallSnapshot& s) {
-    return {sharedGlobal().contractCall, s.ourLastBid,  s.theirLastBid, readCallRecord(theirSavedCallA),
+    return {sharedGlobal().contractCall, s.ourLastBid,  s.theirLastBid, readCallChars(theirSavedCallA),
             s.savedCallA,               s.savedCallD,  s.recordedCall, s.highestSuit,
             s.askState};
 }
@@ -47,10 +39,6 @@ std::int32_t southHcp() {
     const AGlobal& g = sharedGlobal();
     return g.seatHcp[g.bidderSeat];
 }
-
-bool userBids() { return isSuitLetter(sharedGlobal().userCallStrain) ||
-                         sharedGlobal().userCallStrain == kNotrumpLetter; }
-bool userPasses() { return sharedGlobal().userCallStrain == kPassMark; }
 
 bool anOpponentIsPassedHand() { return rhoIsPassedHand() || lhoIsPassedHand(); }
 

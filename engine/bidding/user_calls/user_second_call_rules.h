@@ -3,6 +3,7 @@
 // user_second_call_notrump.cpp).
 #pragma once
 
+#include "engine/bidding/user_calls/user_call_terms.h"
 #include "engine/core/types.h"
 
 // The calls the rules name, as they stood when the reading began.
@@ -17,15 +18,6 @@ struct SecondCallTerms {
     char agreed;         // I: our highest suit named, 'b' none
     char askState;       // the side's slam-ask state
 };
-
-inline char levelOf(const CallChars& call) { return call[kCallLevel]; }
-inline char strainOf(const CallChars& call) { return call[kCallStrain]; }
-inline char byOf(const CallChars& call) { return call[kCallLetter]; }
-
-// The call is the bid at `level` in `strain`.
-inline bool callIs(const CallChars& call, char level, char strain) {
-    return levelOf(call) == level && strainOf(call) == strain;
-}
 
 // Rules 17 to 38: the user's bid. Answers false when a rule stops the routine before the
 // last rule.

@@ -501,12 +501,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North raises South's 1s over West's 2h, East competes",
          "N:KT82.2.K3.KQT763 Q97.A8654.874.84 J653.KT.QT62.AJ5 A4.QJ973.AJ95.92",
          kSouth, false, false, {"P", "1s", "P"}, "P P 1c P 1s 2h 2s 3h P P P", "3h", kWest},
-        // East's reopening double of South's 2h, redoubled by South: West, with four of
-        // partner's diamonds and nothing in hearts, runs to 3d; the continuations with doubles
-        // take that call (their last bid below the four level, a redouble pending).
-        {"West takes East's redoubled reopening double of 2h out into 3d",
+        // South's 2h over East's 1d is read as a weak jump overcall: West, with four of
+        // partner's diamonds and nothing in hearts, raises to 3d over it, and South doubles.
+        {"West raises East's 1d to 3d over South's weak jump overcall",
          "N:K6532.K.654.AT62 AT94.QJ.KJ73.Q43 Q.A975432.QT.K87 J87.T86.A982.J95", kWest, false,
-         false, {"2h", "X", "P"}, "P P 1d 2h P P Db RD 3d P P P", "3d", kEast},
+         false, {"2h", "X"}, "P P 1d 2h 3d P P Db P P P", "3dx", kEast},
         // North's redouble of West's penalty double of South's 6NT is North's one call: the
         // fourth call's later steps do not call again, and West still has his turn.
         {"North redoubles West's double of South's 6NT once, and West calls",
@@ -551,11 +550,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North doubles West's 2h, South doubles East's 3h, North bids 4s",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
          true, {"1s", "X", "P"}, "P 1c P 1s 2h Db 3h Db P 4s P P P", "4s", kSouth},
-        // The balanced double of their one-level suit is not made of a redoubled bid: West,
-        // whose partner left the takeout double in, does not double South's redoubled 1h.
-        {"West does not double South's redoubled 1h again",
+        // South's 1h opening is North-South's bid: West, balanced with 18 and the hearts held,
+        // overcalls 1NT and East raises to 3NT; over South's double West bids 4NT.
+        {"West overcalls South's 1h with 1NT",
          "N:KT93.985.J964.95 A72.K32.Q82.J643 Q84.AT76.T53.QT8 J65.QJ4.AK7.AK72", kSouth, false,
-         false, {"1h", "X", "P"}, "1h Db P P RD 2c P P P", "2c", kWest},
+         false, {"1h", "X", "P"}, "1h 1t P 3t Db 4t P P P", "4t", kWest},
         // North, with two spades, takes partner's redouble out into 2NT, and West, who held
         // back over the redouble, doubles that for take-out (no penalty mark). Partner's double
         // of their bid over our side's bid hands East's call to the continuations with doubles:
@@ -565,19 +564,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:64.A98.QT653.J42 Q95.JT3.K72.9763 AKT73.542.98.QT5 J82.KQ76.AJ4.AK8", kNorth, false,
          false, {"hint", "X", "P", "P"}, "P P 2s Db P P RD P 2t P P Db P 3h P P P", "3h",
          kEast},
-        // West's 2NT, East's transfer, South's 3s, West's pass: East's double of 3s is the
-        // call, not a double and a pass (West's pass leaves no no-bid mark for East).
-        {"East doubles South's 3s over West's 2NT and transfer",
+        // West's 2NT, East's transfer, South's 3s over it (South's side comes in over their
+        // bid): North raises his partner's overcall to 4s with five spades, and West doubles.
+        {"North raises South's 3s over West's 2NT and transfer, and West doubles 4s",
          "N:95432.A963.K.JT4 AJ87.JT754.T65.Q T6.Q8.Q9432.8763 KQ.K2.AJ87.AK952", kEast, false,
-         true, {"P", "3s", "P"}, "P P 2t P 3d 3s P P Db P P P", "3sx", kSouth},
-        // South's 3D overcall in East's long suit, then West's own 4D: East's rule for doubling
-        // their call in his long suit finds partner's bid on top and makes no call of it; East
-        // goes on to game in spades: with no suit of the side agreed, the competitive third
-        // call's strong-hand rule (rule 37 step 3) takes his longest unnamed suit, and at
-        // partner's four-level call no later step of it applies.
-        {"East does not double partner's 4d over South's 3d",
+         true, {"P", "3s", "P", "P"}, "P P 2t P 3d 3s P 4s P P Db P P P", "4sx", kSouth},
+        // South's 3d overcall of East's strong 2c in East's long suit: West passes over the
+        // overcall, East doubles it with his solid diamonds, and West takes the double out
+        // into 3s.
+        {"East doubles South's 3d overcall of his strong 2c",
          "N:9.AT9753.T62.T63 AKT42..AKQJ73.J9 853.QJ86.5.K8752 QJ76.K42.984.AQ4", kSouth, false,
-         true, {"P", "3d", "P"}, "P P P 2c 3d 4d P 4s P P P", "4s", kEast},
+         true, {"P", "3d", "P", "P"}, "P P P 2c 3d P P Db P 3s P P P", "3s", kWest},
         // After East's double of South's 3h pre-empt, West's call goes to the continuations
         // with doubles (partner's double of their bid over our side's bid): with five spades
         // and values the game-forcing cue bid, 4h. North doubles it and it is passed out.
@@ -676,23 +673,21 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes South's 3c when the side's bid records are empty",
          "N:72.654.QJ9.J8762 Q5.KQ93.A862.QT9 AKJ64.AJ82.54.43 T983.T7.KT73.AK5", kSouth, false,
          true, {"P", "X", "X", "3c"}, "P P P 1d Db 1s P P Db 2t P P 3c P P P", "3c", kSouth},
-        // West doubles South's strong 2c, East answers 2NT and West shows hearts; with the
-        // side's bid records empty of strains there is no preference to give, and East, with
-        // a void in hearts, does not bid one.
-        {"East passes West's 3h after the double of South's 2c",
+        // South's strong 2c is North-South's opening: West overcalls his six hearts, North
+        // shows his values with 2NT, and everyone passes.
+        {"West overcalls South's strong 2c with 2h",
          "N:K97.KT74.K63.J52 62..QT875.KQT764 QJT543.962.J9.93 A8.AQJ853.A42.A8", kEast, false,
-         true, {"2c", "P", "P"}, "P 2c Db P 2t P 3h P P P", "3h", kWest},
-        // South redoubles East's double of 4s: West's fourth call finds the penalty double of
-        // their four-level bid after partner's double not open to him (the contract is
-        // redoubled), makes none, and passes.
-        {"West passes South's redoubled 4s",
+         true, {"2c", "P"}, "P 2c 2h 2t P P P", "2t", kNorth},
+        // South's 2s over East's 1h is read as a weak jump overcall: West bids a natural 2NT
+        // with his spades held, and North raises his partner's spades to game.
+        {"West bids 2NT over South's weak jump overcall, North raises to 4s",
          "N:J8652.J8.753.974 K9.KQT742.Q4.AQ2 A3.965.AT986.KJT QT74.A3.KJ2.8653", kEast, false,
-         true, {"2s", "X"}, "1h 2s 3c 4s Db RD P P P", "4sxx", kSouth},
-        // South's 3d on the bidding box over East's 2s: North, with the diamonds and 17,
-        // asks for aces; South's 5c (none) stands.
-        {"North asks for aces over South's 3d and South's answer stands",
+         true, {"2s", "P"}, "1h 2s 2t 4s P P P", "4s", kSouth},
+        // South passed North's 1d, so South is a passed hand: over East's 2s South's 3d is a
+        // competitive raise, and North, with the diamonds and 19, does not look for a slam.
+        {"North passes South's 3d after South passed his 1d",
          "N:A.AK86.Q7653.AJ9 T853.T2.A2.KT543 K42.753.JT94.Q72 QJ976.QJ94.K8.86", kWest, false,
-         false, {"P", "3d", "5c"}, "P 1d P P 1s 2h 2s 3d P 4t P 5c P P P", "5c", kSouth},
+         false, {"P", "3d"}, "P 1d P P 1s 2h 2s 3d P P P", "3d", kNorth},
         // East's 3d pre-empt, South's 3NT over it and West's 4NT, answered 5c (no ace): at
         // West's fourth call the slam conversation takes the turn (R2) and the slam decision,
         // two aces missing, signs off at the five level in East's diamonds (rules 111.3 and
@@ -724,13 +719,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East doubles South's 4h over 1s, and South redoubles",
          "N:T3.Q83.A.QT96532 AKQ62.AT64.T9.K7 J8754.K752.K764. 9.J9.QJ8532.AJ84", kEast, false,
          true, {"X", "4h", "X"}, "1s Db 2d 3c P 4h P P Db RD P P P", "4hxx", kSouth},
-        // East-West with 40 toward game: East's 1s raised to 2s over South's 2c, and South's 3s
-        // cue bid, which West passes. The opener's rule for going on to game after a limit raise
-        // bids partner's strain, and partner's last call is a pass: it names none, and East
-        // bids his spades on by the rules for an agreed suit; North doubles it.
-        {"East bids 4s over South's 3s cue bid after West's pass",
+        // East-West with 40 toward game: South's 2c overcall of East's 1s is North-South's bid;
+        // West passes over it, and East rebids his six spades at the three level.
+        {"East rebids 3s after South's 2c overcall and West's pass",
          "N:J3.JT732.J975.KT AKQ752.98.K6.A82 T.Q54.AQ432.Q743 9864.AK6.T8.J965", kSouth, false,
-         true, {"P", "2c", "3s", "P", "P"}, "P P P 1s 2c 2s P P 3s P P 4s P P Db P P P", "4sx",
+         true, {"P", "2c", "P"}, "P P P 1s 2c P P 3s P P P", "3s",
          kEast, 40},
         // North's weak 2d, East's 2NT and South's 4d on the bidding box: the weak-two opener's
         // rebid rules find no strain in the side's empty bid records, and North passes instead
@@ -947,7 +940,8 @@ TEST_F(AuctionLoopTest, DealBidAgainAfterPassOutCountsSouthsFirstCall) {
     };
     const std::vector<Case> cases = {
         {kSouth, "P", "P P P P", false},
-        {kSouth, "2h", "2h P P P", true},
+        // South's 1h: a strong two (game forcing without weak twos) would make North answer.
+        {kSouth, "1h", "1h P P P", true},
         {kWest, "P", "P P P P", false},
         {kEast, "P", "P P P P", false},
     };
