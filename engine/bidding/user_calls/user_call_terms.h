@@ -43,13 +43,23 @@ inline bool isBidStrainLetter(char strain) {
 }
 
 // The user bid: a suit or notrump, not a pass, a double or a redouble.
-inline bool userBids() { return isBidStrainLetter(sharedGlobal().userCallStrain); }
-inline bool userPasses() { return sharedGlobal().userCallStrain == kPassMark; }
+inline bool userBids() {
+    return isBidStrainLetter(sharedGlobal().userCallStrain);
+}
+inline bool userPasses() {
+    return sharedGlobal().userCallStrain == kPassMark;
+}
 
 // The parts of a call record.
-inline char levelOf(const CallChars& call) { return call[kCallLevel]; }
-inline char strainOf(const CallChars& call) { return call[kCallStrain]; }
-inline char byOf(const CallChars& call) { return call[kCallLetter]; }
+inline char levelOf(const CallChars& call) {
+    return call[kCallLevel];
+}
+inline char strainOf(const CallChars& call) {
+    return call[kCallStrain];
+}
+inline char byOf(const CallChars& call) {
+    return call[kCallLetter];
+}
 
 // The call is the bid at `level` in `strain`.
 inline bool callIs(const CallChars& call, char level, char strain) {

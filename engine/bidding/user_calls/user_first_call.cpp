@@ -52,8 +52,8 @@ void seatMarkOverTheirBid(const FirstCallTerms& t) {
     const bool notrump = g.userCallStrain == kNotrumpLetter;
     // 2NT over their one-level bid, or notrump up to 4NT over their major when partner has
     // passed, at the Advanced level.
-    const bool overTheirMajor = notrump && level <= '4' && isMajorLetter(theirHighestSuitBid()) &&
-                                partnerIsPassedHand();
+    const bool overTheirMajor =
+        notrump && level <= '4' && isMajorLetter(theirHighestSuitBid()) && partnerIsPassedHand();
     if (levelOf(t.theirs) == '1' && g.levelAdvanced &&
         (userBidIs('2', kNotrumpLetter) || overTheirMajor)) {
         recordOurSeatMark();
@@ -107,16 +107,15 @@ bool unusualNotrump(const FirstCallTerms& t) {
                              isMajorLetter(strainOf(t.theirs)) && ourConvention("myTwoWeakBidF") &&
                              (isMajorLetter(theirAStrain) || theirAStrain == kUnset) &&
                              contractLevel < '4';
-    const bool overRepeatedBid =
-        userBidIs('2', kNotrumpLetter) && levelOf(t.theirs) == '1' &&
-        theirAStrain == strainOf(t.theirs) &&
-        (isMajorLetter(theirAStrain) || theirAStrain == kNotrumpLetter) && contractLevel == '2';
+    const bool overRepeatedBid = userBidIs('2', kNotrumpLetter) && levelOf(t.theirs) == '1' &&
+                                 theirAStrain == strainOf(t.theirs) &&
+                                 (isMajorLetter(theirAStrain) || theirAStrain == kNotrumpLetter) &&
+                                 contractLevel == '2';
     const bool weakTwoOrRepeated = advanced && (overWeakTwo || overRepeatedBid);
     // 4NT after our overcall of their hearts, partner a passed hand.
-    const bool overTheirHearts = !g.levelBasic && userBidIs('4', kNotrumpLetter) &&
-                                 strainOf(t.theirs) == kHeartLetter &&
-                                 theirAStrain == kHeartLetter && contractLevel < '4' && ourMark &&
-                                 partnerIsPassedHand();
+    const bool overTheirHearts =
+        !g.levelBasic && userBidIs('4', kNotrumpLetter) && strainOf(t.theirs) == kHeartLetter &&
+        theirAStrain == kHeartLetter && contractLevel < '4' && ourMark && partnerIsPassedHand();
     if (!highAfterOvercall && !threeOverTheirTwo && !passedPairOneNotrump &&
         !overStrongClubOrNotrump && !weakTwoOrRepeated && !overTheirHearts) {
         return false;
@@ -187,9 +186,9 @@ void balancingSeat(const FirstCallTerms& t) {
     const char me = g.actingLetter;
     const char contractLevel = levelOf(t.contract);
     // Their low bid passed round to South, partner a passed hand, and not East's bid.
-    const bool lowContract = contractLevel == '1' ||
-                             (contractLevel == '2' && strainOf(t.contract) != kClubLetter &&
-                              ourSideFlagF());
+    const bool lowContract =
+        contractLevel == '1' ||
+        (contractLevel == '2' && strainOf(t.contract) != kClubLetter && ourSideFlagF());
     if (lowContract && rhoIsPassedHand() && partnerIsPassedHand() &&
         isBidStrainLetter(theirLastBidStrain()) && byOf(t.contract) != 'E') {
         g.auctionCharC = me;

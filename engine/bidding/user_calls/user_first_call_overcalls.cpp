@@ -48,9 +48,9 @@ void preempt(const FirstCallTerms& t) {
         (level == levelOf(t.contract) && u <= theirLastBidStrain())) {
         return;
     }
-    const bool acolTwo = theirConvention("myACOLF") &&
-                         (isMinorLetter(theirStrain) ||
-                          (!theirConvention("myBenjF") && isMajorLetter(theirStrain)));
+    const bool acolTwo =
+        theirConvention("myACOLF") &&
+        (isMinorLetter(theirStrain) || (!theirConvention("myBenjF") && isMajorLetter(theirStrain)));
     if (level == '4' && levelOf(t.theirs) == '2' && ourSideFlagF() && theirStrain > kClubLetter &&
         !acolTwo) {
         return;
@@ -85,8 +85,8 @@ void overcalls(const FirstCallTerms& t) {
     }
     // A jump overcall over their one-level bid: two of a higher strain (2NT only below the
     // Advanced level), or three of a lower one.
-    const bool twoAbove = level == '2' && u > theirStrain &&
-                          (u != kNotrumpLetter || !g.levelAdvanced);
+    const bool twoAbove =
+        level == '2' && u > theirStrain && (u != kNotrumpLetter || !g.levelAdvanced);
     const bool threeBelow = level == '3' && u < theirStrain;
     const bool jumpOvercall = contractLevel == '1' && (twoAbove || threeBelow);
     // 12.2 A weak jump overcall, South not in the balancing seat.
@@ -244,8 +244,7 @@ void michaelsAndCueBids(const FirstCallTerms& t) {
     }
     // 15.5 A passed South's two of their major after their two suit bids: nothing to record.
     if (level == '2' && u == theirStrain && isMajorLetter(theirStrain) && passed &&
-        isLevelChar(levelOf(t.theirA)) && theyUnmarked &&
-        strainOf(t.theirA) != kNotrumpLetter) {
+        isLevelChar(levelOf(t.theirA)) && theyUnmarked && strainOf(t.theirA) != kNotrumpLetter) {
         return;
     }
     // 15.6 Michaels at the three level over their 2D, after their two-level opening.

@@ -203,10 +203,11 @@ TEST_F(UserFirstCallTest, JumpOvercallsAndPreempts) {
             passedHand(kNorth);
             passedHand(kEast);
         }
-        read({.user = c.user, .previous = c.theirs[0] != '\0' ? c.theirs : "0b ",
+        read({.user = c.user,
+              .previous = c.theirs[0] != '\0' ? c.theirs : "0b ",
               .theirs = c.theirs});
-        for (const std::size_t alert : {kAlertWeakJumpOvercall, kAlertIntermediateJumpOvercall,
-                                        kAlertPreemptiveBid}) {
+        for (const std::size_t alert :
+             {kAlertWeakJumpOvercall, kAlertIntermediateJumpOvercall, kAlertPreemptiveBid}) {
             EXPECT_EQ(alerted(alert), alert == c.alert) << "alert " << alert;
         }
         EXPECT_FALSE(alerted(kAlertJumpShift)) << "a jump overcall is no jump shift";
