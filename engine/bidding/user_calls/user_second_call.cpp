@@ -26,9 +26,8 @@
 namespace {
 
 SecondCallTerms readTerms(const UserCallSnapshot& s) {
-    return {sharedGlobal().contractCall, s.ourLastBid,  s.theirLastBid, readCallChars(theirSavedCallA),
-            s.savedCallA,               s.savedCallD,  s.recordedCall, s.highestSuit,
-            s.askState};
+    return {s.ourLastBid, s.theirLastBid, s.savedCallA, s.savedCallD,
+            s.recordedCall, s.highestSuit, s.askState};
 }
 
 // The side agrees on a strain: the agreed suit rises to it.
@@ -69,7 +68,7 @@ void passAfterPartnersRedouble(const SecondCallTerms& t) {
 // Rule 2. 5NT asks for the grand slam in the suit partner bid, when nobody has asked yet.
 void grandSlamForce(const SecondCallTerms& t) {
     AGlobal& g = sharedGlobal();
-    if (g.levelBasic || t.askState != kUnset || strainOf(t.contract) == kNotrumpLetter ||
+    if (g.levelBasic || t.askState != kUnset || strainOf(previousBid()) == kNotrumpLetter ||
         !userBidIs('5', kNotrumpLetter) || strainOf(t.lastBid) == kNotrumpLetter) {
         return;
     }
@@ -101,20 +100,22 @@ void fourLevelAsks(const SecondCallTerms& t) {
     const char lbStrain = strainOf(t.lastBid);
     const bool blackwood = ourConvention("myBlackWoodF");
     const bool fourNotrump = userBidIs('4', kNotrumpLetter);
-    const bool theirSavedAQuiet = byOf(t.theirA) == kUnset || byOf(t.theirA) == kDoubledMark;
+    const char theirABy = byOf(theirSavedA());
+    const bool theirSavedAQuiet = theirABy == kUnset || theirABy == kDoubledMark;
     if (blackwood && !ourNotrumpAuction() && fourNotrump &&
         (lbStrain == kHeartLetter || lbStrain == kSpadeLetter || lbStrain == kNotrumpLetter) &&
-        g.michaelsBidderLetter() == partner && !(byOf(t.contract) != partner && theirSavedAQuiet)) {
+        g.michaelsBidderLetter() == partner &&
+        !(byOf(previousBid()) != partner && theirSavedAQuiet)) {
         if (!theirWeakTwoBid()) raiseAlert(g.alertUnusualNT, kAlertUnusualNotrump);
         return;
     }
     // Blackwood after partner's three-level bid in a notrump auction.
-    if (blackwood && ourNotrumpAuction() && g.auctionFlagB && levelOf(t.contract) == '3' &&
-        byOf(t.contract) == partner && fourNotrump && !theirWeakTwoBid() &&
+    if (blackwood && ourNotrumpAuction() && g.auctionFlagB && levelOf(previousBid()) == '3' &&
+        byOf(previousBid()) == partner && fourNotrump && !theirWeakTwoBid() &&
         byOf(t.lastBid) != g.actingLetter) {
         setOurSideGameForcing(1);
         setOurSideFlagB();
-        agreeOn(strainOf(t.contract));
+        agreeOn(strainOf(previousBid()));
         raiseAlert(g.alertBlackW, kAlertBlackwood);
         g.auctionLetterPair[2] = g.actingLetter;
         clearOurSideFlagC();
@@ -146,7 +147,7 @@ void markBalancingSeat(const SecondCallTerms& t) {
         g.auctionCharC = me;
     }
     // Rule 6. West's one-level bid passed round to South.
-    if (levelOf(t.contract) == '1' && byOf(t.contract) == 'W' && theirSeatMark() == 'W' &&
+    if (levelOf(previousBid()) == '1' && byOf(previousBid()) == 'W' && theirSeatMark() == 'W' &&
         rhoIsPassedHand() && partnerIsPassedHand() && byOf(t.lastBid) == me) {
         g.auctionCharC = me;
     }
@@ -157,8 +158,8 @@ void markBalancingSeat(const SecondCallTerms& t) {
 bool afterPartnersNotrump(const SecondCallTerms& t) {
     const AGlobal& g = sharedGlobal();
     if (strainOf(t.lastBid) != kNotrumpLetter) return false;
-    if (callIs(t.lastBid, '1', kNotrumpLetter) && levelOf(t.contract) == '2' &&
-        byOf(t.contract) != partnerLetter() && byOf(t.contract) != kDoubledMark &&
+    if (callIs(t.lastBid, '1', kNotrumpLetter) && levelOf(previousBid()) == '2' &&
+        byOf(previousBid()) != partnerLetter() && byOf(previousBid()) != kDoubledMark &&
         g.userCallLevel == '3' && isMinorLetter(g.userCallStrain) && !g.auctionFlagB &&
         theirSeatMark() != kUnset && callIs(t.theirs, '2', kNotrumpLetter)) {
         markSideUsedStayman();
@@ -166,7 +167,7 @@ bool afterPartnersNotrump(const SecondCallTerms& t) {
         return true;
     }
     return g.userCallStrain == kClubLetter &&
-           g.userCallLevel == levelsAbove(levelOf(t.contract), 2) && !g.auctionFlagB;
+           g.userCallLevel == levelsAbove(levelOf(previousBid()), 2) && !g.auctionFlagB;
 }
 
 // Splinter whose jump-bid alert is not shown: the splinter alert says it all.
@@ -197,16 +198,16 @@ bool advancedSplinter(const SecondCallTerms& t) {
     }
     // A three-level jump in a new suit over partner's one-level suit.
     if (byOf(t.lastBid) != g.actingLetter && oneLevelSuit(t.lastBid) && userSuitAt('3') &&
-        u != lb && (theySilent || levelOf(t.contract) == '2') &&
+        u != lb && (theySilent || levelOf(previousBid()) == '2') &&
         ((u == kSpadeLetter && lb == kHeartLetter) || (u > kClubLetter && isMinorLetter(lb))) &&
         !(levelOf(t.theirs) == '2' && u < strainOf(t.theirs)) &&
-        (byOf(t.theirA) == kDoubledMark || levelOf(t.theirA) < '2')) {
+        (byOf(theirSavedA()) == kDoubledMark || levelOf(theirSavedA()) < '2')) {
         recordUserSplinter();
         return true;
     }
     // Four spades over partner's 1H after their 2S.
     if (callIs(t.lastBid, '1', kHeartLetter) && callIs(t.theirs, '2', kSpadeLetter) &&
-        levelOf(t.contract) == '2' && userBidIs('4', kSpadeLetter)) {
+        levelOf(previousBid()) == '2' && userBidIs('4', kSpadeLetter)) {
         splinterAsJumpBid();
         return true;
     }
@@ -248,8 +249,8 @@ void basicSplinterDruryNewSuit(const SecondCallTerms& t) {
     // 10.1 Four of their two-level suit over partner's major.
     if (levelOf(t.lastBid) == '1' && isMajorLetter(lb) &&
         (isMinorLetter(theirStrain) || theirStrain == kUnset) && ourConvention("mySplinterF") &&
-        g.userCallLevel == '4' && levelOf(t.theirs) == '2' && levelOf(t.contract) == '2' &&
-        u == strainOf(t.contract) && u != lb) {
+        g.userCallLevel == '4' && levelOf(t.theirs) == '2' && levelOf(previousBid()) == '2' &&
+        u == strainOf(previousBid()) && u != lb) {
         splinterAsJumpBid();
         return;
     }
@@ -276,8 +277,12 @@ bool limitRaiseOverMichaels(const SecondCallTerms& t) {
         isMajorLetter(l)) {
         return true;
     }
+    // A passed South's 3S after partner's Brozel over their 1NT was doubled is no raise.
+    const bool overDoubledBrozel = isPassedHand() && userBidIs('3', kSpadeLetter) &&
+                                   callIs(theirSavedA(), '1', kNotrumpLetter) &&
+                                   byOf(t.lastBid) == kDoubledMark && ourConvention("myBrozelF");
     return isMajorLetter(lb) && isMajorLetter(l) && g.callLevel < '4' && l != theirStrain &&
-           lb == theirStrain;
+           lb == theirStrain && !overDoubledBrozel;
 }
 
 // Rule 12.6. A jump raise of partner's suit.
@@ -291,7 +296,7 @@ bool jumpRaise(const SecondCallTerms& t) {
         !userBidIsJumpOverContract()) {
         return false;
     }
-    const bool twoUp = g.userCallLevel == levelsAbove(levelOf(t.contract), 2);
+    const bool twoUp = g.userCallLevel == levelsAbove(levelOf(previousBid()), 2);
     const bool threeOverTheirs = g.userCallLevel == '3' &&
                                  ((theirLevel == '2' && theirStrain < lb) || theirLevel == '1');
     if (!twoUp && !threeOverTheirs) return false;
@@ -313,7 +318,7 @@ bool jumpRaise(const SecondCallTerms& t) {
                ourSeatMark() == kUnset) {
         raiseAlert(g.alertLimitR, kAlertLimitRaise);
     } else if (ourConvention("myZelInvMinorR") && levelOf(t.lastBid) == '1' &&
-               isMinorLetter(lb) && byOf(t.theirA) == kUnset) {
+               isMinorLetter(lb) && byOf(theirSavedA()) == kUnset) {
         raiseAlert(g.alertInvertMinorR, kAlertInvertedMinorRaise);
     }
     return true;
@@ -335,12 +340,12 @@ void jumpShift(const SecondCallTerms& t) {
     }
     setJumpShift(u);
     if (ourConvention("myModernTkOutResponseF") && g.auctionCharB == kUnset &&
-        g.doublerLetter != me && theirSideBidFlag() && byOf(t.theirA) == kUnset) {
+        g.doublerLetter != me && theirSideBidFlag() && byOf(theirSavedA()) == kUnset) {
         raiseAlert(g.alertTruscottB, kAlertTruscott);
     }
     const bool minorOverNotrump = g.userCallLevel == '3' && isMinorLetter(u) &&
                                   callIs(t.lastBid, '1', kNotrumpLetter) &&
-                                  byOf(t.theirA) == kUnset;
+                                  byOf(t.lastBid) == partner && byOf(theirSavedA()) == kUnset;
     if (!isPassedHand() && !minorOverNotrump) setOurSideFlagB();
     if (!isPassedHand() && byOf(t.lastBid) == partner && g.weakJumpOvercallLetter() != me &&
         ourSeatMark() != partner && !minorOverNotrump) {
@@ -351,7 +356,7 @@ void jumpShift(const SecondCallTerms& t) {
     const std::int32_t hcp = southHcp();
     const bool druryHand = ourConvention("myDruryF") && ourSeatMark() != partner &&
                            (hcp == 10 || hcp == 11) && isPassedHand() &&
-                           levelOf(t.theirs) < '2' && byOf(t.contract) != me &&
+                           levelOf(t.theirs) < '2' && byOf(previousBid()) != me &&
                            !partnerIsPassedHand() && anOpponentIsPassedHand();
     if (!theirConvention("myModernTkOutResponseF") && g.auctionCharB == kUnset &&
         g.doublerLetter != me && theirSideBidFlag() && ourConvention("myLmtRF") &&
@@ -366,10 +371,11 @@ void jumpShift(const SecondCallTerms& t) {
         setOurSideGameForcing(0);
     } else if (levelOf(t.lastBid) == '1') {
         if (isPassedHand() && userBidIs('3', kClubLetter) && isMajorLetter(lb) &&
-            ourConvention("myDruryF") && ourSeatMark() != partner && byOf(t.contract) != me &&
+            byOf(t.lastBid) == partner && ourConvention("myDruryF") && ourSeatMark() != partner &&
+            byOf(previousBid()) != me &&
             !partnerIsPassedHand() && rhoIsPassedHand() && lhoIsPassedHand()) {
             setOurSideGameForcing(0);
-        } else if (isPassedHand() && levelOf(t.contract) == '1') {
+        } else if (isPassedHand() && levelOf(previousBid()) == '1') {
             agreeOn(lb);
         }
     }
@@ -398,8 +404,9 @@ void raises(const SecondCallTerms& t) {
         return;
     }
     // 12.3 Jacoby 2NT.
-    if (ourConvention("myJacoby2NT") && byOf(t.theirA) == kUnset && levelOf(t.lastBid) == '1' &&
-        isMajorLetter(lb) && !isPassedHand() && userBidIs('2', kNotrumpLetter)) {
+    if (ourConvention("myJacoby2NT") && byOf(theirSavedA()) == kUnset &&
+        levelOf(t.lastBid) == '1' && isMajorLetter(lb) && !isPassedHand() &&
+        userBidIs('2', kNotrumpLetter)) {
         agreeOn(lb);
         setOurSideGameForcing(1);
         setJumpShift(kNotrumpLetter);
@@ -493,7 +500,7 @@ void jumpRebidOfOwnSuit(const SecondCallTerms& t) {
     const char theirStrain = strainOf(t.theirs);
     if (ourFirstSeatRedoubled() || madeJumpShift()) return;
     if (!(theirStrain == kUnset || theirStrain < u)) return;
-    if (g.userCallLevel <= levelOf(t.contract) || !isSetLetter(levelOf(t.lastCall))) return;
+    if (g.userCallLevel <= levelOf(previousBid()) || !isSetLetter(levelOf(t.lastCall))) return;
     if (byOf(t.lastBid) != me || u != strainOf(t.lastBid) ||
         g.userCallLevel != levelsAbove(levelOf(t.lastBid), 2)) {
         return;
@@ -526,6 +533,7 @@ bool interpretSideSecondCall(const UserCallSnapshot& s) {
     sharedGlobal().workHandSeat = sharedGlobal().bidderSeat;
     loadHandForEvaluation();
     countDealtSuitLengths();
+    loadBidderHandPoints();
 
     // Prologue.
     passAfterPartnersRedouble(t);

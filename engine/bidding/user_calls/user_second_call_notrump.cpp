@@ -50,18 +50,19 @@ bool jumpsOverPartnersNotrump(const SecondCallTerms& t) {
     AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
     const bool splintersNotGerber = ourConvention("mySplinterF") && !ourConvention("myGerberF");
-    const bool lowContractByPartner = levelOf(t.contract) < '3' && byOf(t.contract) == partner;
+    const bool lowContractByPartner =
+        levelOf(previousBid()) < '3' && byOf(previousBid()) == partner;
     if (callIs(t.lastBid, '1', kNotrumpLetter) && t.agreed != kNoStrain &&
-        userBidIs('4', t.agreed) && strainOf(t.contract) == t.agreed &&
-        levelsAbove(levelOf(t.contract), 2) == g.userCallLevel && g.auctionFlagB &&
+        userBidIs('4', t.agreed) && strainOf(previousBid()) == t.agreed &&
+        levelsAbove(levelOf(previousBid()), 2) == g.userCallLevel && g.auctionFlagB &&
         splintersNotGerber && lowContractByPartner) {
         setOurJumpBid();
         return true;
     }
     if (!isNotrump(t.lastBid)) return false;
     if (userBidIs('4', kHeartLetter) && callIs(t.lastBid, '1', kNotrumpLetter) &&
-        t.agreed == kNoStrain && callIs(t.contract, '2', kSpadeLetter) &&
-        byOf(t.contract) == partner && g.auctionFlagB && strainOf(t.savedA) == kHeartLetter) {
+        t.agreed == kNoStrain && callIs(previousBid(), '2', kSpadeLetter) &&
+        byOf(previousBid()) == partner && g.auctionFlagB && strainOf(t.savedA) == kHeartLetter) {
         setOurJumpBid();
         return false;
     }
@@ -82,9 +83,10 @@ bool jumpsOverPartnersNotrump(const SecondCallTerms& t) {
 bool fourClubsIsGerber(const SecondCallTerms& t) {
     const AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
-    if (levelOf(t.contract) >= '4') return false;
+    if (levelOf(previousBid()) >= '4') return false;
     if (g.auctionLetters[3] == g.actingLetter && g.auctionFlagB) return false;
-    if (g.levelAdvanced && callIs(t.contract, '3', kNotrumpLetter) && byOf(t.contract) == partner &&
+    if (g.levelAdvanced && callIs(previousBid(), '3', kNotrumpLetter) &&
+        byOf(previousBid()) == partner &&
         !partnerIsPassedHand() && g.auctionCharC != partner) {
         return false;
     }
@@ -108,7 +110,7 @@ void fourClubsOverPartnersNotrump(const SecondCallTerms& t) {
     }
     // 18.1 Clubs agreed after our spade start.
     if (g.auctionFlagB && strainOf(t.savedA) == kSpadeLetter && !ourConvention("myMajOnly") &&
-        strainOf(t.lastCall) == kClubLetter && levelOf(t.contract) == '3') {
+        strainOf(t.lastCall) == kClubLetter && levelOf(previousBid()) == '3') {
         agreeOn(kClubLetter);
         return;
     }
@@ -123,10 +125,10 @@ void fourClubsOverPartnersNotrump(const SecondCallTerms& t) {
     }
     // 18.3 An ace ask over partner's 1NT.
     if (!callIs(t.lastBid, '1', kNotrumpLetter)) return;
-    const bool early = levelOf(t.contract) < '3' && !g.auctionFlagB;
-    const bool afterPartnersSuit = levelOf(t.contract) == '3' &&
-                                   isSuitLetter(strainOf(t.contract)) &&
-                                   byOf(t.contract) == partnerLetter() && g.auctionFlagB &&
+    const bool early = levelOf(previousBid()) < '3' && !g.auctionFlagB;
+    const bool afterPartnersSuit = levelOf(previousBid()) == '3' &&
+                                   isSuitLetter(strainOf(previousBid())) &&
+                                   byOf(previousBid()) == partnerLetter() && g.auctionFlagB &&
                                    !ourConvention("myMajOnly");
     if (early || afterPartnersSuit) {
         const bool saveAsA = !g.auctionFlagB;
@@ -161,7 +163,7 @@ void transfersOverNotrump(const SecondCallTerms& t) {
     // 21.1 Over their doubled bid, when they play D.O.N.T. or Brozel.
     if ((userBidsOneOf('2', {kDiamondLetter, kHeartLetter, kSpadeLetter}) ||
          (userBidIs('2', kNotrumpLetter) && !majorsOnly)) &&
-        !g.auctionFlagB && byOf(t.theirs) == kDoubledMark && byOf(t.theirA) == kUnset &&
+        !g.auctionFlagB && byOf(t.theirs) == kDoubledMark && byOf(theirSavedA()) == kUnset &&
         theyPlayDontOrBrozel()) {
         markUserTransferCall();
         return;
@@ -173,10 +175,11 @@ void transfersOverNotrump(const SecondCallTerms& t) {
                                                            kSpadeLetter, kNotrumpLetter}));
     const bool overTwo = callIs(t.lastBid, '2', kNotrumpLetter) && g.levelBasic &&
                          userBidsOneOf('3', {kDiamondLetter, kHeartLetter});
-    if ((overOne || overTwo) && quiet && byOf(t.contract) == partner && ourSeatMark() == partner &&
-        !(isNotrump(t.contract) && levelOf(t.contract) < '3' && g.auctionCharC == partner) &&
+    if ((overOne || overTwo) && quiet && byOf(previousBid()) == partner &&
+        ourSeatMark() == partner &&
+        !(isNotrump(previousBid()) && levelOf(previousBid()) < '3' && g.auctionCharC == partner) &&
         !(levelOf(t.theirs) == '1' && isMajorLetter(strainOf(t.theirs)) &&
-          levelOf(t.contract) == '2')) {
+          levelOf(previousBid()) == '2')) {
         markUserTransferCall();
         return;
     }
@@ -189,19 +192,19 @@ void transfersOverNotrump(const SecondCallTerms& t) {
                             u != kSpadeLetter);
     const bool partnersSeat = ourSeatMark() == partner;
     if (g.levelAdvanced && levelFits && suitToTransfer && quiet && rhoIsPassedHand() &&
-        (!partnersSeat || byOf(t.theirA) == kUnset) &&
+        (!partnersSeat || byOf(theirSavedA()) == kUnset) &&
         (strainOf(t.theirs) == kUnset || byOf(t.theirs) == kDoubledMark ||
-         byOf(t.contract) == partner || byOf(t.lastCall) != byOf(t.lastBid)) &&
+         byOf(previousBid()) == partner || byOf(t.lastCall) != byOf(t.lastBid)) &&
         !(levelOf(t.theirs) == '1' && isMajorLetter(strainOf(t.theirs)) &&
-          levelOf(t.contract) == '2' && byOf(t.contract) == partner && partnersSeat) &&
-        !(!g.levelBasic && byOf(t.contract) == partner && partnersSeat)) {
+          levelOf(previousBid()) == '2' && byOf(previousBid()) == partner && partnersSeat) &&
+        !(!g.levelBasic && byOf(previousBid()) == partner && partnersSeat)) {
         markUserTransferCall();
         return;
     }
     // 21.4 Over partner's 2NT.
     if (callIs(t.lastBid, '2', kNotrumpLetter) &&
-        userBidsOneOf('3', {kDiamondLetter, kHeartLetter}) && byOf(t.contract) == partner &&
-        quiet && g.auctionCharC != partner && byOf(t.theirA) == kUnset &&
+        userBidsOneOf('3', {kDiamondLetter, kHeartLetter}) && byOf(previousBid()) == partner &&
+        quiet && g.auctionCharC != partner && byOf(theirSavedA()) == kUnset &&
         (strainOf(t.theirs) == kUnset || theirSideBidFlag())) {
         markUserTransferCall();
     }
@@ -251,16 +254,16 @@ bool staymanAndRecord(const SecondCallTerms& t) {
     if (overOneNotrump && anOpponentHasDoubled() &&
         (userBidIs('2', kNotrumpLetter) ||
          (g.userCallLevel == '2' && (!ourConvention("myMajOnly") || suit))) &&
-        ourSeatMark() == partner && !g.auctionFlagD && byOf(t.theirA) == kUnset) {
+        ourSeatMark() == partner && !g.auctionFlagD && byOf(theirSavedA()) == kUnset) {
         markUserTransferCall();
         return true;
     }
     // 23.5 Stayman by a cue bid of their suit over partner's notrump.
     if (isNotrump(t.lastBid) && g.userCallStrain == strainOf(t.theirs) &&
-        g.userCallLevel == levelsAbove(levelOf(t.contract), 1) && !g.auctionFlagC) {
+        g.userCallLevel == levelsAbove(levelOf(previousBid()), 1) && !g.auctionFlagC) {
         const bool overPartnersTwo = ourSeatMark() == partner && userBidIs('3', kClubLetter) &&
-                                     callIs(t.contract, '2', kNotrumpLetter) &&
-                                     byOf(t.contract) == partner;
+                                     callIs(previousBid(), '2', kNotrumpLetter) &&
+                                     byOf(previousBid()) == partner;
         const bool overTwoNotrump = callIs(t.lastBid, '2', kNotrumpLetter) &&
                                     userBidIs('3', kClubLetter) &&
                                     !(g.levelAdvanced && ourSeatMark() != kUnset);
@@ -287,8 +290,8 @@ bool staymanAndRecord(const SecondCallTerms& t) {
         g.lastCallerLetter = g.actingLetter;
         return true;
     }
-    if (overOneNotrump && !g.auctionFlagB && g.userCallStrain == strainOf(t.contract) &&
-        isMinorLetter(g.userCallStrain) && isOpponentLetter(byOf(t.contract)) &&
+    if (overOneNotrump && !g.auctionFlagB && g.userCallStrain == strainOf(previousBid()) &&
+        isMinorLetter(g.userCallStrain) && isOpponentLetter(byOf(previousBid())) &&
         byOf(t.theirs) == kDoubledMark && g.userCallLevel == '3' && isPassedHand() &&
         theyPlayDontOrBrozel()) {
         markSideUsedStayman();
@@ -428,10 +431,10 @@ void lebensohl(const SecondCallTerms& t) {
         return;
     }
     if (g.userCallLevel == '2' && levelOf(t.theirs) < '3' && !theirConvention("myCappellettiF") &&
-        isSeatLetter(byOf(t.theirs)) && callIs(t.lastBid, '1', kNotrumpLetter) &&
+        byOf(t.theirs) != kUnset && callIs(t.lastBid, '1', kNotrumpLetter) &&
         (theirSeatMark() != kUnset || g.callBidder == kDoubledMark) &&
         !(callIs(t.theirs, '2', kDiamondLetter) && theirConvention("myD_O_N_TF")) &&
-        (byOf(t.theirs) == kDoubledMark || byOf(t.contract) == partnerLetter() ||
+        (byOf(t.theirs) == kDoubledMark || byOf(previousBid()) == partnerLetter() ||
          byOf(t.lastCall) != byOf(t.lastBid))) {
         g.callAlertFlags[kAlertLebensohl] = 1;
     }
@@ -445,14 +448,14 @@ void forcingNotrumpReversesPreempts(const SecondCallTerms& t) {
     const char lb = strainOf(t.lastBid);
     // Rule 33. Forcing 1NT.
     if (ourConvention("myForcing1NTF") && levelOf(t.lastBid) == '1' && isMajorLetter(lb) &&
-        byOf(t.lastBid) != me && levelOf(t.contract) == '1' && userBidIs('1', kNotrumpLetter) &&
+        byOf(t.lastBid) != me && levelOf(previousBid()) == '1' && userBidIs('1', kNotrumpLetter) &&
         !isPassedHand()) {
         setOurSideFlagB();
         raiseAlert(g.alert1NTForcing, kAlertForcing1NT);
     }
     // Rule 34. A reverse.
     if (byOf(t.lastBid) == me && !g.auctionFlagE && isSuitLetter(u) && u > lb &&
-        g.auctionCharB == kUnset && lb < strainOf(t.contract) && levelOf(t.contract) == '2') {
+        g.auctionCharB == kUnset && lb < strainOf(previousBid()) && levelOf(previousBid()) == '2') {
         g.userCallMeaningA = 1;
         raiseAlert(g.alertReverse, kAlertReverseBid);
         setOurSideFlagB();
@@ -473,7 +476,7 @@ void forcingNotrumpReversesPreempts(const SecondCallTerms& t) {
     }
     // Rule 37. A new suit at three after our 1NT auction.
     if (callIs(t.lastBid, '1', kNotrumpLetter) && g.auctionFlagB && theirSeatMark() == kUnset &&
-        levelOf(t.contract) == '2' && u != strainOf(t.savedD) && g.userCallLevel < '4') {
+        levelOf(previousBid()) == '2' && u != strainOf(t.savedD) && g.userCallLevel < '4') {
         setOurSideGameForcing(1);
         saveCallE();
     }
@@ -515,7 +518,7 @@ bool secondCallNotrumpAndLaterRules(const SecondCallTerms& t) {
     transfersOverNotrump(t);
     // Rule 22. A jump raise of partner's one-level suit.
     if (levelOf(t.lastBid) == '1' && isSuitLetter(strainOf(t.lastBid)) &&
-        levelOf(t.contract) == '1' && userBidIs('3', strainOf(t.lastBid))) {
+        levelOf(previousBid()) == '1' && userBidIs('3', strainOf(t.lastBid))) {
         setOurJumpBid();
     }
     // Rule 23.
@@ -586,8 +589,8 @@ void secondCallClosingRules(const SecondCallTerms& t) {
     if (!pass) return;
     // Rule 43. A pass: the notrump sequence starts again.
     const bool outsideTransfer = !g.auctionFlagC ||
-                                 (isOpponentLetter(byOf(t.contract)) &&
-                                  byOf(t.contract) != kDoubledMark);
+                                 (isOpponentLetter(byOf(previousBid())) &&
+                                  byOf(previousBid()) != kDoubledMark);
     if (outsideTransfer) {
         if (ourConvention("myJTBF") && notrumpOneOrBelow && g.redoublerLetter == partner &&
             theyPlayDontOrBrozel() && !ourConvention("myMajOnly")) {

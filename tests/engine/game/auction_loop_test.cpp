@@ -413,6 +413,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // that bids over their two notrump is for a seat that has not called yet this turn.
         // Bidding 4s after the pass made two calls in one turn and ran the auction past its
         // end.
+        // North's fifth call after South's penalty double of East's 3s: our strain is theirs,
+        // no suit of ours is recorded and North holds six clubs, but the side has no saved call
+        // D to go back to, so the rule that returns to it does not apply and North passes the
+        // double (it once made a call with no strain and left the auction without an end).
+        {"North passes South's double of 3s with no saved call to go back to",
+         "W:K63.JT73.AJT4.73 T9.K94.76.AKQJ84 AJ542.A6.KQ93.T6 Q87.Q852.852.952", kWest, false,
+         false, {"X", "3d", "X"}, "P 1c 1s Db 2s P P 3d P P 3s Db P P P", "3sx", kEast},
         {"West keeps the pass he made over North's 3NT",
          "W:KT98532.6.4.KT64 Q.T92.Q7652.AJ95 J74.AJ8543.J93.7 A6.KQ7.AKT8.Q832", kWest, true,
          true, {"hint", "hint"}, "P P 2h 2t 3s 3t P P P", "3t", kSouth},

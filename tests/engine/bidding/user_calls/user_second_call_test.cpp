@@ -41,6 +41,8 @@ protected:
         g.alertUnusualNT = 1;
         g.alertBlackW = 1;
         g.alert5NTGrandSlamF = 1;
+        g.alertReverse = 1;
+        g.alertLimitR = 1;
         g.doublerLetter = '0';
     }
 
@@ -54,6 +56,11 @@ protected:
 
     void read(const UserAuction& a) {
         southCalls(a);
+        interpret();
+    }
+
+    // Reads South's call with the records as they stand now.
+    void interpret() {
         g.actingLetter = 'S';
         EXPECT_FALSE(interpretSideSecondCall(takeUserCallSnapshot()));
     }
@@ -201,6 +208,157 @@ TEST_F(UserSecondCallTest, FiveNotrumpIsTheGrandSlamForce) {
     EXPECT_EQ(g.grandSlamForceLetter(), 'S');
     EXPECT_EQ(ourHighestSuitBid(), 'h');
     EXPECT_TRUE(alerted(kAlertGrandSlamForce));
+}
+
+// ---- Rules that read the bid before the call after the call is recorded ---------------------
+
+// A reverse is read against the contract as it stands once the call is recorded (Rule 23
+// records a bid outside a notrump sequence as the side's bid and the contract): South's 2H after
+// South's 1D and their 2C, passed round, is a reverse; 3H after 1C and their 2D jumps past the
+// reverse; returning to South's own diamonds is no reverse.
+TEST_F(UserSecondCallTest, ReverseIsReadAgainstTheRecordedCall) {
+    struct Case {
+        const char* name;
+        UserAuction auction;
+        bool reverse;
+    };
+    const std::vector<Case> cases = {
+        {"1D (2C) P (P) 2H",
+         {.user = "2h", .previous = "2cW", .lastBid = "1dS", .savedA = "1dS", .theirs = "2cW"},
+         true},
+        {"1C (2D) P (P) 3H",
+         {.user = "3h", .previous = "2dE", .lastBid = "1cS", .savedA = "1cS", .theirs = "2dE"},
+         false},
+        {"1D (2C) P (P) 2D",
+         {.user = "2d", .previous = "2cW", .lastBid = "1dS", .savedA = "1dS", .theirs = "2cW"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        read(c.auction);
+        EXPECT_EQ(g.userCallMeaningA == 1, c.reverse);
+        EXPECT_EQ(alerted(kAlertReverseBid), c.reverse);
+        if (c.reverse) {
+            EXPECT_TRUE(ourSideFlagB());
+        }
+        EXPECT_EQ(g.contractCall[kCallLetter], 'S');
+    }
+}
+
+// ---- Conventions' exceptions ------------------------------------------------------------------
+
+// After their 1NT, partner's Brozel 2H (both majors) doubled: a passed South's 3S picks
+// partner's spades and is no limit raise by a cue bid of their suit, when the side plays Brozel.
+// Without Brozel the same 3S is the limit raise of hearts over their Michaels-style auction.
+TEST_F(UserSecondCallTest, ThreeSpadesAfterDoubledBrozelIsNoLimitRaise) {
+    for (const Flag brozel : {Flag{1}, Flag{0}}) {
+        SCOPED_TRACE(brozel ? "Brozel" : "no Brozel");
+        SetUp();
+        g.nsBrozel = brozel;
+        g.ewMichaelsCueBid = 1;
+        passedHand(kSouth);
+        southCalls({.user = "3s", .previous = "2hN", .lastBid = "2hD", .savedA = "2hD",
+                    .theirs = "2hD"});
+        setCall(g.ewSavedCallA, "1tW");
+        interpret();
+        EXPECT_EQ(alerted(kAlertLimitRaise), brozel == 0);
+        EXPECT_EQ(ourHighestSuitBid() == 'h', brozel == 0);
+    }
+}
+
+// Lebensohl over partner's 1NT: South's two-level bid after their two-level bid was doubled is
+// Lebensohl (a doubled bid is a bid with a bidder); with the opponents silent it is not.
+TEST_F(UserSecondCallTest, LebensohlAfterTheirBidWasDoubled) {
+    struct Case {
+        const char* name;
+        const char* theirs;
+        const char* previous;
+        bool lebensohl;
+    };
+    const std::vector<Case> cases = {
+        {"their 2D doubled", "2dD", "2dE", true},
+        {"their 2D", "2dE", "2dE", true},
+        {"the opponents silent", "", "1tN", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.nsLebensohl = 1;
+        if (*c.theirs != '\0') g.sideSeatLetterMark[2] = 'E';
+        read({.user = "2h", .previous = c.previous, .lastBid = "1tN", .savedA = "1tN",
+              .theirs = c.theirs});
+        EXPECT_EQ(alerted(kAlertLebensohl), c.lebensohl);
+    }
+}
+
+// ---- Jump shifts ------------------------------------------------------------------------------
+
+// South's 2H jump over partner's 1D with a weak hand and six hearts, under weak jumps, is a weak
+// jump and does not force to game: the reading weighs South's own points, not the points the
+// last computer seat left behind. With a good hand the jump shift forces to game.
+TEST_F(UserSecondCallTest, WeakJumpShiftWeighsSouthsOwnPoints) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        bool weak;
+    };
+    const std::vector<Case> cases = {
+        {"six hearts and 6 points", "83.KQJ976.854.73", true},
+        {"six hearts and 17 points", "A3.AKQJ76.K54.73", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(actWithHand(c.hand));
+        useMethods();
+        g.nsWeakOvercall = 1;
+        g.sideSeatLetterMark[1] = 'S';
+        southCalls({.user = "2h", .previous = "1dN", .lastBid = "1dN", .savedA = "1dN"});
+        g.bidderPoints = c.weak ? 20 : 6;  // left by the seat that called before South
+        interpret();
+        EXPECT_TRUE(madeJumpShift());
+        EXPECT_EQ(g.weakJumpOvercallLetter() == 'S', c.weak);
+        EXPECT_EQ(g.nsGameForcing == 1, !c.weak);
+    }
+}
+
+// The jump shift's exceptions are for partner's bids: South's three-level minor jump over
+// partner's 1NT keeps the side's strong-bid mark off, over South's own 1NT it sets it; a passed
+// South's 3C over partner's 1S under Drury agrees nothing, over South's own 1S (their 1NT
+// between) it agrees South's spades as any passed hand's jump over a one-level contract does.
+TEST_F(UserSecondCallTest, JumpShiftExceptionsAreForPartnersBids) {
+    read({.user = "3c", .previous = "1tN", .lastBid = "1tN", .savedA = "1tN"});
+    EXPECT_TRUE(madeJumpShift());
+    EXPECT_FALSE(ourSideFlagB());
+
+    SetUp();
+    read({.user = "3c", .previous = "1tS", .lastBid = "1tS", .savedA = "1tS"});
+    EXPECT_TRUE(madeJumpShift());
+    EXPECT_TRUE(ourSideFlagB());
+
+    struct Case {
+        const char* name;
+        UserAuction auction;
+        char agreed;
+    };
+    const std::vector<Case> cases = {
+        {"partner's 1S",
+         {.user = "3c", .previous = "1sN", .lastBid = "1sN", .savedA = "1sN"}, 'b'},
+        {"South's own 1S",
+         {.user = "3c", .previous = "1tW", .lastBid = "1sS", .savedA = "1sS", .theirs = "1tW"},
+         's'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        passedHand(kSouth);
+        passedHand(kEast);
+        passedHand(kWest);
+        read(c.auction);
+        EXPECT_EQ(ourHighestSuitBid(), c.agreed);
+    }
 }
 
 }  // namespace
