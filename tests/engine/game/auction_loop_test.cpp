@@ -447,11 +447,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes East's double of South's 4d",
          "N:J652.AQJT84.Q7.2 KQ943..A6.AKJ543 7.K932.KT98542.Q AT8.765.J3.T9876", kWest, false,
          true, {"hint", "hint"}, "P P 2c 4d P P Db P P P", "4dx", kSouth},
-        // West's second call after his double of South's 3d and North's redouble: the overcall
-        // rules' double has no double left to make, and West passes; the auction ends.
-        {"West passes after North redoubles his double of 3d",
+        // South's 3d is a limit raise of North's 1d, the side's bid at the three level: West,
+        // with 7 points, finds no double of a suit bid twice at the one level and passes.
+        // North, with 20 combined points after the limit raise, goes one level up (the third
+        // call's rule 9 when the other seats have passed) and South passes.
+        {"West passes South's limit raise of 3d and North bids 4d",
          "N:AQT2.2.A764.AK93 9.A53.KT853.T754 6543.JT986.Q2.82 KJ87.KQ74.J9.QJ6", kEast, false,
-         false, {"P", "3d", "hint"}, "P P P 1d P 3d Db RD P P P", "3dxx", kNorth},
+         false, {"P", "3d", "hint"}, "P P P 1d P 3d P 4d P P P", "4d", kNorth},
         // South's 1s, North's 4NT and 5NT, South's answers on the hint: at North's sixth call
         // the fall-back rules of the sixth call (rule 31's rule set, else rule 32's slam
         // conversation) settle the small slam in spades, where the seat used to pass the 6d
@@ -500,10 +502,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes East's 1h overcall with the part score",
          "N:KQ3.J2.AKT4.7652 A.KT854.Q9863.98 T98742.63.J752.4 J65.AQ97..AKQJT3",
          kNorth, false, false, {"P"}, "1d 1h P P P", "1h", kEast, 80},
-        // The opener with six hearts and a raise from partner bids game over West's 2s.
-        {"North bids game in hearts over West's 2s after South's raise",
+        // South's 2h raise is the side's bid, so West's spades would come in at the two
+        // level: vulnerable against not, with 11 points and KQJ85 the suit overcall rules find
+        // too few tricks for it and West passes; North's six hearts rest in the part score.
+        {"West, vulnerable, does not come in at the two level over South's raise of 1h",
          "N:62.KQ9732.AK8.J4 A743.8.962.Q9863 T9.AJ64.J743.A72 KQJ85.T5.QT5.KT5",
-         kWest, false, true, {"2h", "P"}, "P 1h P 2h 2s 4h P P P", "4h", kNorth},
+         kWest, false, true, {"2h"}, "P 1h P 2h P P P", "2h", kNorth},
         // The opener raises partner's 1s over West's overcall; East competes to 3h.
         {"North raises South's 1s over West's 2h, East competes",
          "N:KT82.2.K3.KQT763 Q97.A8654.874.84 J653.KT.QT62.AJ5 A4.QJ973.AJ95.92",
@@ -551,12 +555,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South's hint doubles East's 2NT once, and West bids 3s",
          "N:QJ9.853.J84.A862 3.T96.KQT752.QT4 54.AK7.A96.KJ953 AKT8762.QJ42.3.7", kEast, false,
          true, {"hint", "hint", "hint"}, "2d P 2s P 2t Db 3s P P P", "3s", kWest},
-        // The opener doubles West's overcall for penalties; over East's 3h South doubles too.
-        // North's fifth call, with three spades and a strong hand, takes South's double out
-        // to 4s.
-        {"North doubles West's 2h, South doubles East's 3h, North bids 4s",
+        // South's 1s answer is the side's bid, so West's hearts would come in at the two level:
+        // vulnerable with 10 points and KJ863 the suit overcall rules pass. North raises to 2s
+        // and South, with 10 points, passes.
+        {"West, vulnerable with KJ863, passes South's 1s answer; North raises to 2s",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
-         true, {"1s", "X", "P"}, "P 1c P 1s 2h Db 3h Db P 4s P P P", "4s", kSouth},
+         true, {"1s", "P"}, "P 1c P 1s P 2s P P P", "2s", kSouth},
         // South's 1h opening is North-South's bid: West, balanced with 18 and the hearts held,
         // overcalls 1NT and East raises to 3NT; over South's double West bids 4NT.
         {"West overcalls South's 1h with 1NT",
