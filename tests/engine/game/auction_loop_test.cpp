@@ -566,15 +566,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West overcalls South's 1h with 1NT",
          "N:KT93.985.J964.95 A72.K32.Q82.J643 Q84.AT76.T53.QT8 J65.QJ4.AK7.AK72", kSouth, false,
          false, {"1h", "X", "P"}, "1h 1t P 3t Db 4t P P P", "4t", kWest},
-        // North, with two spades, takes partner's redouble out into 2NT, and West, who held
-        // back over the redouble, doubles that for take-out (no penalty mark). Partner's double
-        // of their bid over our side's bid hands East's call to the continuations with doubles:
-        // a short minor for a long suit, three hearts over their last recorded bid, South's
-        // spades: 3h.
-        {"West, who doubled South's weak 2s, doubles North's 2NT and East answers 3h",
+        // South's weak 2s is the side's bid, and South redoubles West's take-out double that
+        // East left in: North, with 7 points and the side's suit standing, passes (rule 16 of
+        // the third call's first rules). East, made to bid, cue-bids 3s; West's 4c is raised to
+        // 5c and North doubles it.
+        {"North, with 7 points, passes South's redouble of his doubled 2s",
          "N:64.A98.QT653.J42 Q95.JT3.K72.9763 AKT73.542.98.QT5 J82.KQ76.AJ4.AK8", kNorth, false,
-         false, {"hint", "X", "P", "P"}, "P P 2s Db P P RD P 2t P P Db P 3h P P P", "3h",
-         kEast},
+         false, {"hint", "X", "P", "P", "P"},
+         "P P 2s Db P P RD P P 3s P 4c P 5c P P Db P P P", "5cx", kWest},
         // West's 2NT, East's transfer, South's 3s over it (South's side comes in over their
         // bid): North raises his partner's overcall to 4s with five spades, and West doubles.
         {"North raises South's 3s over West's 2NT and transfer, and West doubles 4s",
@@ -707,14 +706,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West signs off in 5d after East's 5c answer to his 4NT over South's 3NT, East 6d",
          "N:T762.A865.7.A763 84.Q4.KQJ8652.JT 93.JT73.T943.Q54 AKQJ5.K92.A.K982", kEast, false,
          false, {"3t", "P", "P"}, "3d 3t 4t P 5c P 5d P 6d P P P", "6d", kEast},
-        // South redoubles West's double of his 4c: West's rule for doubling a contract short of
-        // tricks finds it redoubled and makes no double the auction does not allow. West, with
-        // 19 points and no suit of the side agreed, takes the longest unnamed suit, hearts
-        // (the competitive third call's rule 37 step 3), and with no club stopper cue-bids
-        // South's clubs (step 19.2); East answers in hearts.
-        {"West passes South's redoubled 4c, then cue-bids clubs",
+        // South's 4c raises North's clubs, so the opponents have a suit agreed: West's penalty
+        // double at the four level over his own opening is for a suit not yet raised, and West,
+        // with 19 points and four defensive tricks but East silent, passes 4c.
+        {"West, whose penalty double of 4c needs an unraised suit, passes South's raise",
          "N:T87.2.98.KQJ7652 64.KT973.K632.T4 J92.Q64.QJT74.A3 AKQ53.AJ85.A5.98", kSouth, false,
-         false, {"P", "4c", "X", "P"}, "P 1s 3c P 4c Db P P RD 5c P 5h P P P", "5h", kEast},
+         false, {"P", "4c"}, "P 1s 3c P 4c P P P", "4c", kNorth},
         // South redoubles East's double of his 4h: East's double of their four-level contract
         // with the trumps to beat it is not open to him over the redouble. East, with four clubs
         // and 16 points, raises West's 2c over North's 2s (the invitational fit rule of the
