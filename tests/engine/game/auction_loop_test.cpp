@@ -642,12 +642,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KQ3.JT98.82.J982 J852.Q4.AKJ43.65 T64.A753.96.QT74 A97.K62.QT75.AK3", kEast, false,
          false, {"P", "X", "3c", "X", "P"}, "P P 1t P P Db P P 2t 3c 3d P P Db P P RD P P P",
          "3dxx", kWest, 80},
-        // North's weak 2h, South's 5NT grand-slam force: North's six-level answer is made at
-        // once by the slam rule and is his one call; the third-call rules make no second bid
-        // over it, and East calls next.
-        {"North's answer to South's 5NT over his weak 2h is his one call",
+        // North's weak 2h, South's 5NT grand-slam force, which agrees North's hearts: North's
+        // answer by steps on the top honours of hearts, the king alone, is 6d; it is made at
+        // once by the slam rule and is his one call, East calls next, and South settles in 6h.
+        {"North's 6d step answer to South's 5NT over his weak 2h is his one call",
          "N:5.KJ8743.94.AT86 Q96.T5.J8532.953 AT74.A2.KQT6.KQJ KJ832.Q96.A7.742", kNorth, false,
-         false, {"5t", "P"}, "2h P 5t P 6c P P P", "6c", kNorth, 30},
+         false, {"5t", "6h"}, "2h P 5t P 6d P 6h P P P", "6h", kNorth, 30},
         // Responder's fourth call after the opponents' Michaels cue bid: the answers to their
         // cue bid find the current bid partner's and make no double of it; South, who doubled
         // 2h, raises partner's hearts to game.
