@@ -745,11 +745,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes South's 3NT after his cue bid of East's hearts",
          "N:Q85.A85.J96.KQ97 74.QT962.AKT3.J8 AKJ9.K74.Q72.652 T632.J3.854.AT43", kWest, true,
          false, {"hint", "hint"}, "P P 1h Db P 2h P 3t P P P", "3t", kSouth},
-        // South raises North's 1d to 2d, an inverted raise: North, unbalanced and short of a
-        // slam try, shows his spade stopper on the way to notrump, and South bids 3NT.
-        {"North shows his spade stopper after South's inverted raise of his diamonds",
+        // South raises North's 1d to 2d, an inverted raise, now the side's last call: North,
+        // with 20 combined points, two aces, the king second in diamonds and two kings, asks
+        // for aces with 4NT (the inverted-raise continuation, rule 2); South's 5d shows one ace
+        // and North, missing an ace, passes.
+        {"North asks for aces after South's inverted raise of his diamonds and stops in 5d",
          "N:A92.7.AKQ84.KQ72 KJT8.9863.T6.JT9 Q43.K52.J973.A83 765.AQJT4.52.654", kNorth, false,
-         false, {"2d", "3t"}, "1d P 2d P 2s P 3t P P P", "3t", kSouth},
+         false, {"2d", "5d"}, "1d P 2d P 4t P 5d P P P", "5d", kNorth},
         // South's 2c over North's 1NT is Stayman: North shows his four hearts, and South's
         // 4h closes the auction.
         {"North answers South's Stayman with his four hearts",
