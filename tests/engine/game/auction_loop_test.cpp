@@ -806,6 +806,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North completes South's transfer to hearts",
          "N:AQ5.KJ8.Q73.A942 KJ9.743.JT98.QT8 873.QT9652.K4.J3 T642.A.A652.K765", kNorth, false,
          false, {"2d", "P"}, "1t P 2d P 2h P P P", "2h", kNorth},
+        // West's balanced 18 opened 1d; over South's 2c overcall of East's 1h the third call's
+        // 16-18 point continuations (rule 43) read South's clubs as the opponents' last bid:
+        // two notrump by the strong notrump's range, the clubs stopped, and East raises to
+        // 3NT.
+        {"West bids 2NT with the clubs stopped over South's 2c, East raises to 3NT",
+         "N:T76.Q876.JT98.76 QJ54.KJ543.54.54 A98.T9.K76.KQT98 K32.A2.AQ32.AJ32", kWest, false,
+         false, {"2c", "P"}, "1d P 1h 2c 2t P 3t P P P", "3t", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
