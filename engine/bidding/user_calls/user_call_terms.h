@@ -74,6 +74,8 @@ constexpr std::size_t kSixLevelMinorMark = 2;
 inline bool sixLevelMinorMarkPending() {
     const char mark = sharedGlobal().alertAskerLetters[kSixLevelMinorMark];
     return mark == 'S' || mark == 'N';
+}
+
 // The strain of a bid: a suit or notrump (not ' ', 'b' or a pass).
 inline bool isBidStrainLetter(char strain) {
     return isSuitLetter(strain) || strain == kNotrumpLetter;

@@ -435,12 +435,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:J52.Q9764.7.T432 A974.AK8.AKJ43.7 KQ8.T2.92.AKQJ85 T63.J53.QT865.96", kNorth, false,
          false, {"hint", "hint", "hint"}, "P 1d 2c 3d P 4t P 5c P 6d P P P", "6d", kEast},
         // North's fifth call after South's penalty double of East's 3s: our strain is theirs,
-        // no suit of ours is recorded and North holds six clubs, but the side has no saved call
-        // D to go back to, so the rule that returns to it does not apply and North passes the
-        // double (it once made a call with no strain and left the auction without an end).
-        {"North passes South's double of 3s with no saved call to go back to",
+        // no suit of ours is recorded and North holds six clubs, so the rule that goes back to
+        // the side's saved call D takes the double out into South's diamonds, read as that
+        // saved call. Without a saved call D the rule does not apply (it once made a call with
+        // no strain and left the auction without an end).
+        {"North takes South's double of 3s out into South's diamonds",
          "W:K63.JT73.AJT4.73 T9.K94.76.AKQJ84 AJ542.A6.KQ93.T6 Q87.Q852.852.952", kWest, false,
-         false, {"X", "3d", "X"}, "P 1c 1s Db 2s P P 3d P P 3s Db P P P", "3sx", kEast},
+         false, {"X", "3d", "X", "P"}, "P 1c 1s Db 2s P P 3d P P 3s Db P 4d P P P", "4d", kSouth},
         {"West keeps the pass he made over North's 3NT",
          "W:KT98532.6.4.KT64 Q.T92.Q7652.AJ95 J74.AJ8543.J93.7 A6.KQ7.AKT8.Q832", kWest, true,
          true, {"hint", "hint"}, "P P 2h 2t 3s 3t P P P", "3t", kSouth},
@@ -466,7 +467,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // the support rule of the strong-two auction raises that suit to the grand slam.
         {"North's strong 2c, South's double and 5d: North raises the recorded 5d",
          "N:A82.KQ632.AKQ62. KQJ753..3.AKQ975 T64.AJT98.JT8.43 9.754.9754.JT862", kSouth, false,
-         false, {"P", "X", "5d", "P"}, "P P 2c 2s Db P 4h P 5d P 7d Db P P P", "7dx", kSouth},
+         false, {"P", "X", "5d", "P"}, "P P 2c 2s Db P 4h P 5d P 6d Db P P P", "6dx", kSouth},
         // South's Blackwood at the side's fourth call, after 1s 3s 4s: the reading marks South
         // as the Blackwood asker, and North answers the key-card ask, two key cards without the
         // trump queen (5h); South, with the other two aces and the queen, bids the small slam.
@@ -663,11 +664,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East's redouble of South's double is his one call",
          "N:QJ986.K3.AJT72.9 K53.AQ92.Q64.AQ5 74.JT854.5.J8743 AT2.76.K983.KT62", kWest, false,
          false, {"P", "X", "P"}, "P 1s 1t P 2t P P Db P P RD P P P", "2txx", kEast},
-        // West doubles South's 3s; North's 4s is doubled by East: after South's pass West
-        // still calls, his double of 3s being no answer the passes give.
-        {"West calls after East doubles North's 4s over West's double of 3s",
+        // West doubles South's 3s, the raise of North's overcall now read as the side's: North,
+        // at his third call, leaves the double in.
+        {"North leaves West's double of South's raise to 3s in",
          "N:AT9652.QJT8.T.97 3.A5.QJ85432.542 KJ7.9732.9.AQT86 Q84.K64.AK76.KJ3", kWest, false,
-         true, {"3s", "P"}, "1t 2s 3d 3s Db 4s Db P P P", "4sx", kNorth},
+         true, {"3s", "P"}, "1t 2s 3d 3s Db P P P", "3sx", kNorth},
         // East redoubles South's double of his 3c; after South's pass West still calls: the
         // doubled-auction check stops West only where South's pass ends the auction.
         {"West calls after East redoubles South's double of 3c",
@@ -732,10 +733,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:J8652.J8.753.974 K9.KQT742.Q4.AQ2 A3.965.AT986.KJT QT74.A3.KJ2.8653", kEast, false,
          true, {"2s", "P"}, "1h 2s 2t 4s P P P", "4s", kSouth},
         // South passed North's 1d, so South is a passed hand: over East's 2s South's 3d is a
-        // competitive raise, and North, with the diamonds and 19, does not look for a slam.
-        {"North passes South's 3d after South passed his 1d",
+        // competitive raise, read as the side's raise of diamonds; North's fourth call (the
+        // non-forcing cascade of the competitive rules) asks for aces with 19 and, with three
+        // between the hands, bids the small slam (a bold one opposite a passed hand).
+        {"North asks for aces over South's competitive 3d and bids 6d",
          "N:A.AK86.Q7653.AJ9 T853.T2.A2.KT543 K42.753.JT94.Q72 QJ976.QJ94.K8.86", kWest, false,
-         false, {"P", "3d"}, "P 1d P P 1s 2h 2s 3d P P P", "3d", kNorth},
+         false, {"P", "3d", "hint", "hint"}, "P 1d P P 1s 2h 2s 3d P 4t P 5c P 6d P P P", "6d", kNorth},
         // East's 3d pre-empt, South's 3NT over it and West's 4NT, answered 5c (no ace): at
         // West's fourth call the slam conversation takes the turn (R2) and the slam decision,
         // two aces missing, signs off at the five level in East's diamonds (rules 111.3 and
@@ -791,11 +794,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          false, {"1s", "4t", "6s"}, "1s P 2s P 4t P 5s P 6s P P P", "6s", kSouth},
         // South raises North's 1d to 2d, an inverted raise, now the side's last call: North,
         // with 20 combined points, two aces, the king second in diamonds and two kings, asks
-        // for aces with 4NT (the inverted-raise continuation, rule 2); South's 5d shows one ace
-        // and North, missing an ace, passes.
-        {"North asks for aces after South's inverted raise of his diamonds and stops in 5d",
+        // for aces with 4NT (the inverted-raise continuation, rule 2); South's 5d shows one ace,
+        // three between the hands, and North bids the small slam.
+        {"North asks for aces after South's inverted raise of his diamonds and bids 6d",
          "N:A92.7.AKQ84.KQ72 KJT8.9863.T6.JT9 Q43.K52.J973.A83 765.AQJT4.52.654", kNorth, false,
-         false, {"2d", "5d"}, "1d P 2d P 4t P 5d P P P", "5d", kNorth},
+         false, {"2d", "5d", "P"}, "1d P 2d P 4t P 5d P 6d P P P", "6d", kNorth},
         // South's 2c over North's 1NT is Stayman: North shows his four hearts, and South's
         // 4h closes the auction.
         {"North answers South's Stayman with his four hearts",
