@@ -7,7 +7,9 @@
 
 // The calls the rules name, as they stood when the reading began.
 struct FirstCallTerms {
-    CallChars contract;  // C: the bid before the user's call
+    // C: the bid before the user's call, read live: once a rule records the user's bid as the
+    // contract, the later rules see that bid.
+    const CallChars& contract;
     CallChars lastBid;   // LB: our last bid
     CallChars theirs;    // T: the opponents' last bid
     CallChars theirA;    // TA: the opponents' saved call A
