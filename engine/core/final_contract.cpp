@@ -245,11 +245,6 @@ void loadWestHandForPlay() {
     copyIntoPlay();
 }
 
-void loadNorthHandQuietly() {
-    loadDealtHand(actAsNorth, kNorth);
-    recountActingHand();
-}
-
 void loadHandForPlayOfSeat(std::int32_t seat) {
     switch (seat) {
         case kNorth:

@@ -28,7 +28,6 @@ void loadNorthHandForPlay();
 void loadEastHandForPlay();
 void loadSouthHandForPlay();
 void loadWestHandForPlay();
-void loadNorthHandQuietly();                 // as loadNorthHandForPlay, without the copy
 void loadHandForPlayOfSeat(std::int32_t seat);  // one of the four loaders; nothing outside 1..4
 void storeWorkHandToSeat();                  // workHand into handCards of curSeat
 

@@ -174,17 +174,6 @@ void clearSuitControlFlag(char strain) {
     sharedGlobal().firstRoundControls[suitIndexSHDC(suit)] = 0;
 }
 
-bool secondRoundControlShown(std::int32_t suit) {
-    if (!inSuitRange(suit)) return false;
-    return controlByte(sharedGlobal().secondRoundControls, suit) == 0;
-}
-
-bool partnerSuitSecondControlShown() {
-    const Suit partnerSuit = partnerLastCallStrainIndex();
-    if (aceOnTop(partnerSuit)) return false;
-    return secondRoundControlShown(partnerSuit);
-}
-
 bool anySecondRoundControlShown() {
     const AGlobal& g = sharedGlobal();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
@@ -202,8 +191,6 @@ bool sideSuitsSecondRoundShown() {
         default: return false;
     }
 }
-
-bool allAcesAccountedFor() { return otherThreeSuitsHold(aceOnTop); }
 
 bool allKingsAccountedFor() { return otherThreeSuitsHold(kingFirstOrSecond); }
 

@@ -70,5 +70,3 @@ Flag theirCueBidMade();
 char ourSlamAskState();
 char theirSlamAskState();
 void resetOurSlamAskState();
-
-bool ourSideSeatFlagHSet();  // never set: always false

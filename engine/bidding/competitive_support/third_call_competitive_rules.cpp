@@ -98,10 +98,16 @@ void thirdCallCompetitiveRules(std::int32_t shown, std::int32_t stoppedSum, Flag
     if (c.open()) competitiveFitRule(c);
     // Six of partner's major, and the rebid after our game force.
     if (c.open()) competitiveGameForceRules(c);
-    // (The 16-18 point continuations, the late rules, the support and take-out continuations
-    // and the last passes and raises are built but not yet tried here: they read the
-    // opponents' last bid, which the user's bids do not reach until their calls are read into
-    // the side's records, and over a stale record they bid wildly.)
+    // Rule 43: the continuations of a hand of 16 to 18 points.
+    if (c.open()) competitiveInvitationalRule(c);
+    // Rules 44 to 52: Blackwood over their bid in partner's suit, notrump after partner's
+    // notrump, the strong-two jump, game in our major and the long-suit rebids.
+    if (c.open()) competitiveLateRules(c);
+    // Rule 53: the support and take-out continuations.
+    if (c.open()) competitiveSupportContinuationRules(c);
+    // Rules 54 to 58: the long suit after partner's notrump, the unbalanced minimum, the last
+    // passes and our major at game or cheapest.
+    if (c.open()) competitiveLastRules(c);
     // The closing rule with a long fit for partner.
     if (c.open()) competitiveClosingRule(c);
     if (handled) return;

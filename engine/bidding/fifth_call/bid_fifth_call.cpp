@@ -91,6 +91,12 @@ void fifthCallClosingSteps(FifthCallContext& ctx) {
 
 void fifthCallSlamGroupClosing(FifthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
+    // The slam conversation over (partner signed off after our ask) and no call made yet this
+    // turn: the seat passes, as the routine must make a call.
+    if (g.slamSequenceDone && g.auctionHistory.size() == ctx.callsAtStart) {
+        ctx.pass();
+        return;
+    }
     if (g.slamSequenceDone || actingSeatPassedThisTurn()) {
         fifthCallClosingSteps(ctx);
     } else if (!ctx.decided) {

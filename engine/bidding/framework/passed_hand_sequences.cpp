@@ -499,16 +499,3 @@ void continuationRulesAfterTwoClubStart(Flag& decided, Flag& refused, char& stra
     }
     refuse(refused);
 }
-
-void repeatSuitAfterTwoDiamondReply(Flag& decided, Flag& refused, char& strain) {
-    const Sequence s = readSequence();
-    CallChars bid{};
-    ourLastBid(bid);
-    if (s.savedDLevel == '2' && s.savedD == kDiamondLetter &&
-        theirLastBid(kCallStrain) != kClubLetter && isStrainChar(s.lastStrain) &&
-        ourLastCall(kCallLetter) == bid[kCallLetter] && s.savedE == s.ourBid &&
-        s.lastStrain != s.ourBid) {
-        return choose(decided, strain, cardOf(s.lastStrain, 1) < kJack ? '4' : '1', s.ourBid);
-    }
-    refuse(refused);
-}

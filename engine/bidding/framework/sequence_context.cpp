@@ -18,8 +18,6 @@ bool savedCallAIs(char level, char strain) {
     return isCall(ourSavedCallA(kCallLevel), ourSavedCallA(kCallStrain), level, strain);
 }
 
-bool isLevelFiveOrHigher(char level) { return level >= '5' && level <= '9'; }
-
 }  // namespace
 
 bool twoClubOpeningContext() {
@@ -105,15 +103,3 @@ bool partnerNewStrainAfterRepeat() {
            last != e;
 }
 
-char theirLevelFiveOrHigher() {
-    for (char level : {theirLastBid(kCallLevel), theirSavedCallA(kCallLevel),
-                       theirSavedCallD(kCallLevel)}) {
-        if (isLevelFiveOrHigher(level)) return level;
-    }
-    return '0';
-}
-
-bool longSuitAndTenPoints() {
-    if (longestSuit() == 0 && equalTwoSuiterTopSuit() == '0') return false;
-    return sharedGlobal().bidderPoints >= 10;
-}

@@ -337,8 +337,10 @@ void ordinaryAnswer(Continuation& c) {
     AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
     // 8.1 A penalty double of their bid, short in the target and with tricks in their suit.
+    // Partner may have doubled it already: a double is made only where one is legal.
     if (inSuitRange(c.targetSuit) && g.callLevel >= '3' && !targetHas(c, 3) &&
-        g.callBidder != partner && enoughTricksInContractSuit() && lengthCoversCallLevel()) {
+        g.callBidder != partner && doubleIsLegalNow() && enoughTricksInContractSuit() &&
+        lengthCoversCallLevel()) {
         recordDouble();
         recordDoubleOrRedouble();
         finishCallBookkeeping();
@@ -348,7 +350,8 @@ void ordinaryAnswer(Continuation& c) {
     }
     // 8.2 A double of their four-level transfer or Brozel bid.
     if (g.auctionFlagC && !g.auctionFlagB && g.overcallMark != kUnset && g.callLevel == '4' &&
-        g.callBidder != partner && checkTheirTransferOrBrozel(true) && g.bidderHcp >= 9) {
+        g.callBidder != partner && doubleIsLegalNow() && checkTheirTransferOrBrozel(true) &&
+        g.bidderHcp >= 9) {
         recordDouble();
         recordDoubleOrRedouble();
         finishCallBookkeeping();

@@ -367,9 +367,10 @@ void fifthCallCompetitiveRules(Flag& decided) {
         bidAndMake('1', kHeartLetter, decided);
         return;
     }
-    // 5. No suit of ours yet and a six-card suit: back to our saved call D's strain.
+    // 5. No suit of ours yet and a six-card suit: back to our saved call D's strain. With no
+    // saved call D there is no strain to go back to, and the rule does not apply.
     if (f.theirStrain == f.ourStrain && points <= 15 && f.ourTop == kNoStrain &&
-        longestSuitLength() >= 6) {
+        longestSuitLength() >= 6 && (isSuitLetter(savedDStrain) || savedDStrain == kNotrumpLetter)) {
         bidAndMake('1', savedDStrain, decided);
         return;
     }

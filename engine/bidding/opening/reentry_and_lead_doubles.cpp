@@ -221,13 +221,14 @@ void firstCallHighContractDoubles(FirstCallState& s) {
         if (s.decided) return;
     }
     // 6. Their 3NT after their suit bids, five of a suit their dummy named to the nine, and the
-    // aces to get in outside it: lead-directing double of that suit.
+    // aces to get in outside it: lead-directing double of that suit. Once the suit is noted the
+    // entry is checked again against it; a lone ace inside the suit withdraws the double.
     const std::int32_t aces = aceCount();
     if (g.levelAdvanced && currentCallIs('3', kNotrumpLetter) && currentCallByOpponent() &&
         s.theirBidStrain != kNotrumpLetter && isRhoOfInferredDeclarer()) {
         const std::int32_t leadSuit = suitForLeadDirectingDouble();
         if (leadSuit != 0 && (aces > 1 || (aces == 1 && hasAceOutsideSuit(leadSuit))) &&
-            leadDirectingDoubleOfTheirSuit()) {
+            leadDirectingDoubleOfTheirSuit() && (aces > 1 || keepLeadDirectingDouble())) {
             recordDoubleOrRedouble();
             s.decided = 1;
             return;

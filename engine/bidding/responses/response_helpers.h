@@ -45,6 +45,4 @@ bool weakHoldingInSavedCallSuit();
 // acting seat.
 void storedAceCountOfSide(std::int32_t& out);
 void storedKingCountOfSide(std::int32_t& out);
-bool partnerSuitStopped();
-bool twoClubFourClubSequence();
 bool ourSideBidFourNotrump();

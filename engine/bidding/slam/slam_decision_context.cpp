@@ -115,6 +115,9 @@ void bidSmallSlam(char x, Flag& decided, char& strain) {
     const char agreed = ourHighestSuitBid();
     sharedGlobal().newBidLevel = '6';
     strain = strongTwoSlamInOtherSuit(agreed, x) ? x : agreed;
+    // No suit agreed: the slam goes in the strain the rule named, or in notrump, never in no
+    // strain at all (which would leave the seat without a call).
+    if (!isSuitLetter(strain)) strain = isSuitLetter(x) || x == kNotrumpLetter ? x : kNotrumpLetter;
     endSlamConversation(decided);
 }
 

@@ -6,8 +6,10 @@
 #include "engine/bidding/user_calls/user_call_snapshot.h"
 #include "engine/bidding/user_calls/user_call_terms.h"
 #include "engine/bidding/user_calls/user_fifth_call.h"
+#include "engine/bidding/user_calls/user_first_call.h"
 #include "engine/bidding/user_calls/user_fourth_call.h"
 #include "engine/bidding/user_calls/user_later_call.h"
+#include "engine/bidding/user_calls/user_second_call.h"
 #include "engine/bidding/user_calls/user_third_call.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/bid_prompt_alerts.h"
@@ -89,10 +91,12 @@ void interpretUserCall() {
     // Step 5. The call is read by the side's stage, counted with the user's call.
     switch (ourStage()) {
         case 1:
-            // The side's first call: interpretSideFirstCall.
+            // The side's first call.
+            if (interpretSideFirstCall(snapshot)) return;
             break;
         case 2:
-            // The side's second call: interpretSideSecondCall.
+            // The side's second call.
+            if (interpretSideSecondCall(snapshot)) return;
             break;
         case 3:
             // The side's third call: asks, jump raises, splinters and answers, then jump bids,

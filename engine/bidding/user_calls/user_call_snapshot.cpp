@@ -5,16 +5,15 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 
-namespace {
-
-// Level, strain and bidder letter of a record, read through its reader part by part.
-CallChars readCall(char (*reader)(std::int32_t)) {
+CallChars readCallChars(char (*reader)(std::int32_t)) {
     CallChars call = kBlankCall;
     call[kCallLevel] = reader(kCallLevel);
     call[kCallStrain] = reader(kCallStrain);
     call[kCallLetter] = reader(kCallLetter);
     return call;
 }
+
+namespace {
 
 // Level and strain only.
 CallChars readLevelAndStrain(char (*reader)(std::int32_t)) {
@@ -29,10 +28,10 @@ CallChars readLevelAndStrain(char (*reader)(std::int32_t)) {
 UserCallSnapshot takeUserCallSnapshot() {
     UserCallSnapshot s;
     s.ourLastBid = ourLastBidCopy();
-    s.recordedCall = readCall(ourLastCall);
-    s.theirLastBid = readCall(theirLastBid);
-    s.savedCallA = readCall(ourSavedCallA);
-    s.savedCallD = readCall(ourSavedCallD);
+    s.recordedCall = readCallChars(ourLastCall);
+    s.theirLastBid = readCallChars(theirLastBid);
+    s.savedCallA = readCallChars(ourSavedCallA);
+    s.savedCallD = readCallChars(ourSavedCallD);
     s.savedCallE = readLevelAndStrain(ourSavedCallE);
     s.savedCallF = readLevelAndStrain(ourSavedCallF);
     char forcing = 0;

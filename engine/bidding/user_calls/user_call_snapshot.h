@@ -8,10 +8,16 @@
 // [kCallLetter]); a part not taken holds ' '.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/types.h"
 
 // A call record with no part taken.
 inline constexpr CallChars kBlankCall{kUnset, kUnset, kUnset, kUnset};
+
+// Level, strain and bidder letter of a call record, read through its reader part by part
+// (theirSavedCallA, ourLastCall ...).
+CallChars readCallChars(char (*reader)(std::int32_t));
 
 struct UserCallSnapshot {
     CallChars ourLastBid = kBlankCall;    // as it stood before the user's call

@@ -24,6 +24,8 @@ struct UserCallRecord {
 inline UserCallRecord readUserCallRecord(char (*part)(std::int32_t)) {
     return {part(kCallLevel), part(kCallStrain), part(kCallLetter)};
 }
+#include "engine/core/strain_letters.h"
+#include "engine/core/types.h"
 
 // The letter names the acting seat or its partner.
 inline bool isOurSideLetter(char letter) {
@@ -72,4 +74,33 @@ constexpr std::size_t kSixLevelMinorMark = 2;
 inline bool sixLevelMinorMarkPending() {
     const char mark = sharedGlobal().alertAskerLetters[kSixLevelMinorMark];
     return mark == 'S' || mark == 'N';
+}
+
+// The strain of a bid: a suit or notrump (not ' ', 'b' or a pass).
+inline bool isBidStrainLetter(char strain) {
+    return isSuitLetter(strain) || strain == kNotrumpLetter;
+}
+
+// The user bid: a suit or notrump, not a pass, a double or a redouble.
+inline bool userBids() {
+    return isBidStrainLetter(sharedGlobal().userCallStrain);
+}
+inline bool userPasses() {
+    return sharedGlobal().userCallStrain == kPassMark;
+}
+
+// The parts of a call record.
+inline char levelOf(const CallChars& call) {
+    return call[kCallLevel];
+}
+inline char strainOf(const CallChars& call) {
+    return call[kCallStrain];
+}
+inline char byOf(const CallChars& call) {
+    return call[kCallLetter];
+}
+
+// The call is the bid at `level` in `strain`.
+inline bool callIs(const CallChars& call, char level, char strain) {
+    return levelOf(call) == level && strainOf(call) == strain;
 }

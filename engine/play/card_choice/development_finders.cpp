@@ -166,24 +166,6 @@ bool touchingTopsWinAfterPlay() {
     return false;
 }
 
-bool findSuitThroughWeakDummy() {
-    AGlobal& g = sharedGlobal();
-    for (Suit suit = 1; suit <= 4; ++suit) {
-        if (isTrumpSuit(suit) || suit == g.ledCardSuit) continue;
-        const Rank top = dummyRankIn(suit, 1);
-        if (top == kNoCard || top > 8 || dummyRankIn(suit, 3) == kNoCard) continue;
-        const Rank workTop = workHandRank(suit, 1);
-        if (workHandLength(suit) != 3 || (workTop != kJack && workTop != kQueen)) continue;
-        g.chosenSuit = suit;
-        if (wouldSetContractWith(2) && chooseLowestCardOfChosenSuit()) return true;
-        g.defencePlanSuit = suit;
-        g.defencePlanSeat = g.curSeat;
-        g.chosenCardIndex = 1;
-        return true;
-    }
-    return false;
-}
-
 bool aceKingQueenSuitUnblockTest(std::int32_t a, std::int32_t b) {
     AGlobal& g = sharedGlobal();
     CurSuitGuard keep;
@@ -204,22 +186,6 @@ bool chosenSuitMasterAfterRule() {
     if (!pickSideSuitSeatIsVoidIn() || g.chosenSuit == a) return false;
     g.curSuit = g.chosenSuit;
     return ourSideHasMasterSequence();
-}
-
-bool touchingTopThreeHighCards(std::int32_t suit) {
-    AGlobal& g = sharedGlobal();
-    g.curSuit = suit;
-    const Rank third = seatRank(3);
-    return third != kNoCard && seatRank(1) == third + 2 && seatLength() >= 4 &&
-           (trumpsAccountedFor() || playedCountOf(suit) < 8) && countHighCards(false, false);
-}
-
-bool findTouchingSuitPartnerOneTrump() {
-    AGlobal& g = sharedGlobal();
-    if (!g.trumpContract || partnerLengthIn(g.trumpSuit) != 1 || opponentsWouldSetWith(1, false)) {
-        return false;
-    }
-    return findSuit(true, [](Suit suit) { return touchingTopThreeHighCards(suit); });
 }
 
 bool dummyCanRuffSuit(std::int32_t suit) {
@@ -249,22 +215,6 @@ bool claimableByCount() {
     if (handPlayEvaluation(true) <= 0) return false;
     g.trumpSafetyFlag = 1;
     return true;
-}
-
-bool singletonTrumpRuffSuitExists() {
-    AGlobal& g = sharedGlobal();
-    if (!g.trumpContract || seatLengthIn(g.trumpSuit) != 1 || seatRankIn(g.trumpSuit, 1) > 8)
-        return false;
-    CurSuitGuard keep;
-    for (Suit suit = 1; suit <= 4; ++suit) {
-        if (isTrumpSuit(suit)) continue;
-        g.curSuit = suit;
-        if (partnerLength() >= 2 && playedCountOf(suit) < 9 && !sidePlannedCurrentSuit() &&
-            !ourSideHonoursAllWin() && seatLength() == 0 && !opponentShowedOutOfCurrentSuit()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool trumpsNearlyDrawnWithSideSuit() {

@@ -29,19 +29,13 @@ bool singleOtherSuitUnblockTest(std::int32_t& outSuit);
 // the play.
 bool touchingTopsWinAfterPlay();
 
-// A suit with dummy weak and three long and the hand's J-x-x or Q-x-x: lead through it.
-bool findSuitThroughWeakDummy();
-
 // The other suit of the pair, planned and held A-K-Q by the side, unblocks.
 bool aceKingQueenSuitUnblockTest(std::int32_t a, std::int32_t b);
 
 bool chosenSuitMasterAfterRule();
-bool touchingTopThreeHighCards(std::int32_t suit);  // curSuit := suit
-bool findTouchingSuitPartnerOneTrump();
 bool dummyCanRuffSuit(std::int32_t suit);
 bool seatBeatsDummyOnlySuit();
 bool claimableByCount();
-bool singletonTrumpRuffSuitExists();
 bool trumpsNearlyDrawnWithSideSuit();
 std::int32_t topSequenceOfSeat();
 std::int32_t dummyOriginalShortestSuit();

@@ -470,6 +470,15 @@ bool preScanSuitRules(Chooser& c) {
                 }
             }
         }
+        // 6D.8.2 Two tricks to go: the top card of the suit the voids plan, unless it is the
+        // defence's target suit, headed by the ace, that partner did not bid against their high
+        // bid from our right.
+        if (c.tricks > 10 && planSuitPlay() && !aceSuitAfterOpponentsHighBid()) {
+            g.curSuit = g.chosenSuit;
+            g.curCardIndex = 1;
+            exitPlay(c);
+            return true;
+        }
         leadPicked = leadAgainstDummy(c);
     }
     if (defenderPairRules(c)) return true;

@@ -7,6 +7,8 @@
 #include "engine/core/claims.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/opponents_auction.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -176,6 +178,20 @@ void readPlainRules(const Reading& r) {
         g.chosenSuit = r.suit;
         g.signalSuit = findAceSuitAgainstDummy();
         recordSeatSuit();
+    }
+    // R14 South's lead from four or more after their one-level bid in a new strain, their first
+    // suit agreed: the card's rank shows which ace South holds.
+    if (!basic) {
+        explainBidMeaning();
+        const char theirStrain = theirLastBid(kCallStrain);
+        const char theirFirst = theirSavedCallA(kCallStrain);
+        if (trumps && r.tricks == 0 && r.position == 1 && r.suit != g.trumpSuit &&
+            theirLastBid(kCallLevel) == '1' && theirStrain != theirFirst &&
+            theirStrain != g.callStrain && theirFirst == theirSavedCallD(kCallStrain) &&
+            aceCount() > 0 && seatLengthIn(r.suit) >= 4) {
+            g.curSuit = r.suit;
+            readSuitPreferenceAfterTheirBid();
+        }
     }
     // A trump at the first trick of a low doubled contract starts a trump-lead defence.
     if (!basic && trumps && r.tricks == 0 && r.suitLed == g.trumpSuit && r.suit == g.trumpSuit &&

@@ -20,6 +20,7 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/switch_suit_pickers.h"
+#include "engine/play/north_defence/planning_marks.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/play_cursor.h"
@@ -159,6 +160,50 @@ bool presetRules(Terms& t) {
         return true;
     }
     return false;
+}
+
+// Step 4: the declaring side's play in a suit marked at the start of play as one without the
+// ace in either hand (the second row of defencePlanMarks). Always plays a card.
+void markedSuitRules(Terms& t) {
+    const AGlobal& g = sharedGlobal();
+    const Seat seat = g.curSeat;
+    // 4.1. Contract not yet safe, the ace with the seat or partner: the second card, when the
+    // seat's high mark matches whether it is declarer.
+    if (!t.made0 && (seatTopAboveMarked() == seat) == (seat == g.contractDeclarer) &&
+        (s(1) == kAce || p(1) == kAce)) {
+        play(t, 2);
+        return;
+    }
+    // 4.2. The suit noted for the opponents' winning honour.
+    if (g.playMemoI == t.led) {
+        if (partnerWins(t) && (w() == s(2) + 1 || w() + 1 == s(2))) {
+            winOrLow(t);
+            return;
+        }
+        if (g.playRuleFlagF && atLed(t, onlyOneSideSuitLeft(false))) {
+            winOrLow(t);
+            return;
+        }
+        if (s(2) > w()) {
+            play(t, 2);
+            return;
+        }
+    }
+    const bool ruffedOut = trumpContract() && opponentShowedOutOf(t.led);
+    // 4.3. K-J-x-9 in a long suit with the queen out: the jack.
+    if (!ruffedOut && s(1) == kKing && s(2) == kJack && !acc(kQueen) && s(4) == kNine &&
+        atLed(t, lengthWithDummy() >= 6)) {
+        play(t, 2);
+        return;
+    }
+    // 4.4. K-10 over partner's J-x in a long suit, queen and nine out: the ten.
+    if (g.playMemoSuitC > 0 && !ruffedOut && s(1) == kKing && s(2) == kTen && !acc(kQueen) &&
+        !acc(kNine) && p(1) == kJack && p(2) != kNoCard && atLed(t, lengthWithDummy() >= 6)) {
+        play(t, 2);
+        return;
+    }
+    // 4.5. Otherwise the top card.
+    play(t, 1);
 }
 
 // Ace, honour and ten over small cards in a trump contract at third hand.
@@ -534,6 +579,12 @@ void chooseCardInSuitLed(Flag& decided) {
         play(t, 1);
         return;
     }
+    // Steps 3 and 4: the declaring side in a suit marked without the ace in either hand.
+    if (!t.defender && suitMarkedWithoutAce() == t.led) {
+        markedSuitRules(t);
+        return;
+    }
+    g.curSuit = t.led;
     // Step 5: third and fourth hand presets.
     if (presetRules(t)) return;
     g.curSuit = t.led;

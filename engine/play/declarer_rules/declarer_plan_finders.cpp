@@ -26,10 +26,6 @@ using declarer_reads::located;
 using declarer_reads::own;
 using declarer_reads::partners;
 
-// A low card that is there: the ten or lower, not a void slot.
-bool lowCard(Rank rank) {
-    return rank != kNoCard && rank <= kTen;
-}
 // The seat's ace-king doubleton opposite partner's queen third (five cards between the hands):
 // the suit is planned from the seat and noted, chosenSuit is left to the caller.
 bool planAceKingDoubletonOppositeQueenThird() {
@@ -66,24 +62,6 @@ bool aceInSuitPartnerIsVoidIn() {
     }
     g.playRuleFlagA = 0;
     return false;
-}
-
-bool findPartnerLowSingletonSuit() {
-    const AGlobal& g = sharedGlobal();
-    const Suit noted = g.planSideSuit;
-    const Suit trumps = g.trumpSuit;
-    // The noted suit: K second with low third cards in both hands, or A on top with low
-    // second cards in both hands.
-    const bool notedHeld =
-        inSuitRange(noted) &&
-        ((own(noted, 2) == kKing && lowCard(own(noted, 3)) && lowCard(partners(noted, 3))) ||
-         (own(noted, 1) == kAce && lowCard(own(noted, 2)) && lowCard(partners(noted, 2))));
-    if (!notedHeld || !inSuitRange(trumps) || partnerLengthIn(trumps) < 3) return false;
-    return pickFirstSuitDirect([noted](Suit s) {
-        return isSideSuit(s) && s != noted && workHandRank(s, 1) != kAce &&
-               partners(s, 1) != kAce && highestPlayed(s) != kAce && workHandRank(s, 3) == kJack &&
-               partnerLengthIn(s) == 1 && partners(s, 1) <= kTen && seatLengthIn(s) <= 3;
-    });
 }
 
 bool findPartnerQueenSecondLongSuit() {

@@ -13,10 +13,6 @@ bool trumpHonoursOutWithNineFit();
 // A short or low suit of partner's, and the seat's ace in a suit partner is void in (left in
 // chosenSuit). False clears playRuleFlagA.
 bool aceInSuitPartnerIsVoidIn();
-// Partner's low singleton in a side suit other than the noted one (planSideSuit), the seat
-// short with the jack third as dealt and partner holding three trumps, while the noted suit
-// is held K-x-x / A-x-x with low companions in both hands.
-bool findPartnerLowSingletonSuit();
 // An unplayed side suit the seat holds without the ace, partner's five or more with the queen
 // second and the ten or better third, not ace-high.
 bool findPartnerQueenSecondLongSuit();

@@ -32,11 +32,6 @@ using declarer_card::partnerHoldsTrump;
 
 }  // namespace
 
-bool trumpIsPartnersAceJackTenSuit() {
-    const AGlobal& g = sharedGlobal();
-    return findPartnerAceJackTenLongSuit() && g.chosenSuit == g.trumpSuit;
-}
-
 bool partnerLongerWithAceKingTrumps(std::int32_t suit) {
     const AGlobal& g = sharedGlobal();
     if (!inSuitRange(suit) || !inSuitRange(g.trumpSuit)) return false;

@@ -54,23 +54,6 @@ bool findUnplayedSuitShortOppositeLength() {
     });
 }
 
-bool planSuitMissingAceWithQueen() {
-    AGlobal& g = sharedGlobal();
-    const bool found = pickFirstSuit([](Suit c) {
-        if (located(kAce)) return false;
-        const bool partnerLong = (partners(c, 2) == kQueen || partners(c, 2) == kKing) &&
-                                 partners(c, 3) >= kTen && partners(c, 4) != kNoCard &&
-                                 nextCardIsSafe() && own(c, 2) != kNoCard;
-        if (partnerLong) return true;
-        return own(c, 2) == kQueen && own(c, 3) >= kTen && own(c, 4) != kNoCard &&
-               partnerLacksCardAtCount() && partners(c, 2) != kNoCard;
-    });
-    if (!found) return false;
-    g.planSuit = g.chosenSuit;
-    g.planSeat = partners(g.chosenSuit, 2) == kQueen ? partnerOf(g.curSeat) : g.curSeat;
-    return true;
-}
-
 bool partnerTenaceInChosen() {
     const Suit c = sharedGlobal().chosenSuit;
     if (!inSuitRange(c)) return false;
@@ -110,13 +93,6 @@ bool findShortSuitOnlyAceOut() {
         return !located(kAce) && located(kKing) && located(kQueen) && located(kJack) &&
                lengthWithDummy() <= 6;
     });
-}
-
-bool holdsQueenOrKingDoubletonIn(std::int32_t suit) {
-    if (!inSuitRange(suit)) return false;
-    return playedRank(suit, 3) == kNoCard && playedRank(suit, 1) <= kJack &&
-           own(suit, 3) == kNoCard && own(suit, 2) != kNoCard &&
-           (own(suit, 1) == kQueen || own(suit, 1) == kKing);
 }
 
 bool findMajorWithFourthCardNoAce() {

@@ -13,9 +13,6 @@
 // Nothing played, partner three or more (nine or better second, third low), the seat exactly
 // two (nine or better second), the ace and queen out.
 bool findUnplayedSuitShortOppositeLength();
-// The ace out and a queen or king second in the long hand with the ten or better third: the
-// suit planned for the hand holding the queen (partner's K-Q too).
-bool planSuitMissingAceWithQueen();
 // In the chosen suit partner's top card makes a tenace over the seat's top card.
 bool partnerTenaceInChosen();
 // The suit led is short between the hands and stopped by the seat's queen or better with the
@@ -26,9 +23,6 @@ bool chosenKingJackWithLedSuitStopped();
 bool someShortWeakSuit();
 // The ace out with king, queen and jack located, six or fewer between the hands.
 bool findShortSuitOnlyAceOut();
-// The seat's bare queen or king second in the suit, three or fewer played and nothing above
-// the jack.
-bool holdsQueenOrKingDoubletonIn(std::int32_t suit);
 // A major (spades or hearts only) without the ace in which the seat holds a fourth card of
 // nine or better.
 bool findMajorWithFourthCardNoAce();

@@ -10,7 +10,9 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
+#include "engine/play/declarer_rules/declarer_predicates.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/declarer_rules/trump_control_last_trump.h"
 #include "engine/play/declarer_rules/trump_control_slam.h"
@@ -265,6 +267,16 @@ bool partnerAceOfTrumpsRules(const TrumpState& st, Flag& decided) {
     g.curSuit = t;
     if (cashPlannedMaster(st, decided)) return true;
     if (jackOfTrumpsTransfer(st, decided)) return true;
+    // 13. Only the ace of trumps with us, partner's third trump and the honours played low:
+    //     run the solid establishment suit through the side-card rules.
+    const Suit e = g.establishSuit;
+    if (g.curSuit == t && countHighTrumpsWithPartner() == 1 && partners(t, 3) != kNoCard &&
+        highestPlayed(t) < kJack && inSuitRange(e) && e != t && establishSuitSolidTest()) {
+        g.playRuleFlagB = 0;
+        noteChosenSuit(e);
+        chooseDeclarerSideCard(decided);
+        if (decided) return true;
+    }
     // 14. Trumps located: low towards partner's void where the seat has no master.
     if (st.trumpsLocated && pickSuitPartnerIsVoidIn() && !holdsMasterInSuit(g.chosenSuit) &&
         playLowest(g.chosenSuit, decided)) {

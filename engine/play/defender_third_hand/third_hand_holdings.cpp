@@ -8,6 +8,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/top_honour_pickers.h"
@@ -59,20 +60,8 @@ bool partnerCardHoldsOverDummy() {
 }
 
 bool holdsTopTwoOfWinnerSuit() {
-    AGlobal& g = sharedGlobal();
-    const Suit suit = g.trickWinningCard.suit;
-    if (!inSuitRange(suit) || !holdsMasterCard()) return false;
-    // The bottom of the unbroken run of played cards headed by the highest one.
-    Rank runBottom = playedRank(suit, 1);
-    for (int slot = 2; slot <= 13 && runBottom != kNoCard; ++slot) {
-        if (playedRank(suit, slot) != runBottom - 1) break;
-        runBottom = playedRank(suit, slot);
-    }
-    if (runBottom == kNoCard || seatRankIn(suit, 2) != runBottom - 1) return false;
-    g.curSuit = suit;
-    g.defencePlanSuit = suit;
-    g.defencePlanSeat = g.curSeat;
-    return true;
+    if (!inSuitRange(sharedGlobal().trickWinningCard.suit) || !holdsMasterCard()) return false;
+    return secondCardNextBelowPlayedRun();
 }
 
 bool lowestBeatingCardOfActingSeat() {

@@ -18,10 +18,12 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/trick_end_predicates.h"
 #include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/east_west/trump_and_auction_tests.h"
 #include "engine/play/east_west/third_hand_terms.h"
+#include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -323,6 +325,17 @@ bool holdingRules(Fallback& f) {
         !followSuitPlan() && g.playMemoI == f.led && !(atLed(f), isRankAccountedFor(kKing)) &&
         isEquivalentUp(kQueen, f.w())) {
         winningOrLow(f);
+        return true;
+    }
+    atLed(f);
+    // 33. Notrump, dummy's long suit headed by the jack and eight with enough top tricks for
+    // the contract: finesse dummy's eight.
+    if (!f.trumpContract && g.playMemoSuitC == 0 && f.w() <= kTen && f.playedCount() < 3 &&
+        holdingLength(f.dummy, f.led) >= 5 && f.d(3) == kJack && f.d(4) == kEight &&
+        f.declarerWinning() && f.canBeat() && !followSuitPlan() &&
+        !(atLed(f), isRankAccountedFor(kAce)) && anySuitWithMaster(false) &&
+        f.tricks - g.nsTricksWon + countTopHonourTricks() > 5) {
+        play(f, 4);
         return true;
     }
     atLed(f);

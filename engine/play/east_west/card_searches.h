@@ -7,24 +7,5 @@
 
 #include "engine/core/types.h"
 
-// curSeat := the acting seat (kept so); its lowest card of curSuit above both dummy's top card
-// and the card winning the trick. False with nothing on the trick yet or no acting seat.
-bool findCardAboveWinnerAndDummy();
-// curSeat's lowest card of curSuit above dummy's top card and the winning card, when curSuit
-// is the suit winning the trick.
-bool findCardAboveDummyTopAndWinner();
-// curSeat's lowest card of curSuit, never its top card, above rank r and the winning card,
-// when curSuit is the suit winning the trick.
-bool findCardAboveRankAndWinner(Rank r);
 // curSeat's lowest trump above dummy's top trump; chosenSuit := the trump suit.
 bool findTrumpAboveDummyTop();
-// curSeat's lowest card of curSuit above dummy's top card, into curCardIndex and
-// chosenCardIndex; curCardIndex := 1 when none.
-bool findCardAboveDummyTop();
-// After a trump at slot curCardIndex was picked to ruff chosenSuit: one trump higher when the
-// partner's trumps could overruff it, so that the ruff is not wasted. Leaves curSuit at the
-// trump suit and returns it.
-Suit adjustRuffingTrump();
-// The slot of the trump to play from honours: 1 when the second trump is below the ten or the
-// side's honours all win, else 2.
-std::int32_t trumpIndexForHonours();

@@ -9,7 +9,6 @@
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_choice/void_card_choice.h"
-#include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
@@ -227,10 +226,6 @@ void refreshEastWestCardChoice(bool skipDummy) {
     }
     g.curSeat = savedSeat;
     g.curCardIndex = 1;
-}
-
-void ruffWithTopTrump(Flag& decided) {
-    playTopTrump(decided);
 }
 
 bool cashMasterOrFollowLow(Flag& decided) {

@@ -40,9 +40,6 @@ std::int32_t selectLowestInSuit();
 // curSeat is restored; curCardIndex is left at 1.
 void refreshEastWestCardChoice(bool skipDummy);
 
-// The seat's top trump (curSuit := trumps, slot 1), made the winning card; decided.
-void ruffWithTopTrump(Flag& decided);
-
 // Partner is winning and the seat's second card touches the winning rank: the usual choice
 // (playWinningOrLow). Otherwise, with the master card and the last outstanding card of curSuit
 // still out, cash the master. Returns whether it acted.

@@ -32,11 +32,9 @@ bool recordShows(std::size_t record, std::int32_t kind) {
     return r.a[suit] == suit && r.b[suit] == kind;
 }
 
-bool partnerShowed(std::int32_t kind) {
-    const AGlobal& g = sharedGlobal();
-    const Seat p = partnerSeat();
-    return (g.ntDefenceInference[2].seat == p && recordShows(2, kind)) ||
-           (g.ntDefenceInference[1].seat == p && recordShows(1, kind));
+// The seat's partner owns the record.
+bool partnerOwnsRecord(std::size_t record) {
+    return sharedGlobal().ntDefenceInference[record].seat == partnerSeat();
 }
 
 }  // namespace
@@ -141,9 +139,11 @@ bool secondSignalRecordOdd() {
 }
 
 bool partnerShowedEven() {
-    return partnerShowed(kEvenCount);
+    return (partnerOwnsRecord(2) && secondSignalRecordEven()) ||
+           (partnerOwnsRecord(1) && firstSignalRecordEven());
 }
 
 bool partnerShowedOdd() {
-    return partnerShowed(kOddCount);
+    return (partnerOwnsRecord(2) && secondSignalRecordOdd()) ||
+           (partnerOwnsRecord(1) && firstSignalRecordOdd());
 }

@@ -176,32 +176,6 @@ bool winnerBelowPlayedAceRun() {
     return playedHeadRun(g.curSuit) >= at;
 }
 
-bool partnerWinnerIsMaster() {
-    const AGlobal& g = sharedGlobal();
-    if (g.trickWinningCard.seat != partnerSeat()) return false;
-    if (g.trickWinningCard.rank == kAce) return true;
-    return g.curSuit != kNoSuit && winnerBelowPlayedAceRun();
-}
-
-bool partnerWinsOverDummy() {
-    const AGlobal& g = sharedGlobal();
-    const TheDeckRec& w = g.trickWinningCard;
-    if (w.seat != partnerSeat()) return false;
-    if (g.trumpContract) {
-        return (dummyRank(1) != kNoCard && dummyRank(1) < w.rank) || trumpsAccountedFor();
-    }
-    return dummyRank(1) < w.rank;
-}
-
-bool winnerTopsPlayedRun() {
-    const AGlobal& g = sharedGlobal();
-    const TheDeckRec& w = g.trickWinningCard;
-    if (w.rank == kAce) return true;
-    if (playedRank(w.suit, 1) == kAce && w.rank == kKing) return false;
-    const int run = playedHeadRun(w.suit);
-    return run >= 2 && playedRank(w.suit, run) == w.rank;
-}
-
 Rank partnerSequenceBottom() {
     const int length = partnerLength();
     if (length == 0) return kNoCard;
@@ -215,23 +189,10 @@ Rank partnerSequenceBottom() {
     return partnerRank(slot);
 }
 
-bool secondCardAboveDummysSecond() {
-    return seatRank(2) > dummyRank(2);
-}
-
 bool kingSecondWithDummyHonourBelow() {
     if (seatRank(2) != kKing) return false;
     return (seatRank(3) == kTen && dummyRank(2) == kJack) ||
            (seatRank(3) == kJack && dummyRank(1) == kQueen);
-}
-
-bool holdsCoverOverFreshHonour() {
-    const Rank w = sharedGlobal().trickWinningCard.rank;
-    if (w == kNoCard || playedAt(1) != w) return false;
-    if (w == kQueen) return seatRank(1) >= kKing && seatRank(2) <= kQueen;
-    if (w == kJack) return seatRank(2) >= kQueen && seatRank(3) <= kJack;
-    if (w == kTen) return seatRank(3) >= kJack && seatRank(4) <= kTen;
-    return false;
 }
 
 bool aceKingOverDummyQueen() {
@@ -242,10 +203,6 @@ bool dummyHasBareKing() {
     AGlobal& g = sharedGlobal();
     g.savedLeadSeat = g.curSeat;
     return dummyRank(1) == kKing && dummyRank(2) == kNoCard;
-}
-
-bool winnerAboveDummyTop() {
-    return sharedGlobal().trickWinningCard.rank > dummyRank(1);
 }
 
 bool kingWithAceQueenOutAndBacking() {
@@ -292,10 +249,6 @@ bool secondCardNextBelowPlayedRun() {
     g.defencePlanSuit = g.curSuit;
     g.defencePlanSeat = g.curSeat;
     return true;
-}
-
-bool masterWithSecondNextBelowRun() {
-    return holdsMasterCard() && secondCardNextBelowPlayedRun();
 }
 
 bool seatTopNextBelowPlayedRun() {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/core/auction_records.h"
+#include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -12,13 +13,18 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/lead_suit_pickers.h"
+#include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/north_play/side_suit_notes.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
@@ -160,7 +166,7 @@ bool findDummyHighCardSuit() {
     g.curSuit = cls;
     const Seat dummy = dummySeat();
     if (dummyHeldCount(true) <= 5) return false;
-    if (heldRank(dummy, cls, 5) < kTen && heldRank(dummy, cls, 3) < kJack) return false;
+    if (heldRank(dummy, cls, 5) < kNine && heldRank(dummy, cls, 3) < kJack) return false;
     g.chosenSuit = cls;
     return true;
 }
@@ -199,7 +205,8 @@ bool planSuitWithSureWinner() {
             (u != led && holdsMasterCard()) ||
             (ourSideHonoursAllWin() &&
              !(g.trickWinningCard.rank == kKing && seatRank(1) == kAce)) ||
-            (trumpsPlaced && sideLengthInCurrentSuit() + playedCountInSuit(false) == 13);
+            (trumpsPlaced && sideLengthInCurrentSuit() + playedCountInSuit(false) == 13) ||
+            touchingTopsWithMaster();
         if (!sure) continue;
         g.planSuit = u;
         g.planSeat = g.curSeat;
@@ -332,6 +339,15 @@ bool playByHigherCardsOutstanding() {
     }
     // 3. Declaring side only.
     if (!defender) {
+        // A trick to spare: unblock the short top card over partner's higher cards when no
+        // master is left elsewhere and the side has a suit to play by its honour plan.
+        if (planTrickMargin() >= 1 && threeOut &&
+            (partnerLength() == 0 || partnerRank(heldCountOfCurrentSuit()) >= seatRank(1)) &&
+            length <= 3 && seatRank(1) >= kTen && !anySuitWithMaster(false) &&
+            planSuitFromFlags(0)) {
+            return playCardOfLed(led, 1);
+        }
+        g.curSuit = led;
         // Notrump at trick one with tricks to spare: the top card, and note the suit.
         if (completedTrickCount() == 0 && planTrickMargin() > 1 && !g.trumpContract &&
             g.callLevel <= '3' && !secondCardDown && threeOut && seatRank(1) >= kQueen &&
@@ -373,6 +389,23 @@ bool playByHigherCardsOutstanding() {
         theirLastBid(3) == kUnset) {
         return playCardOfLed(led, 2);
     }
+    // 5. Three notrump at trick one, a middle card played: the ace doubleton unblocks under
+    //    partner's higher second card when a six-card suit missing only the ace waits.
+    const Rank highestOut = highestPlayed(led);
+    const int located = 10 - ledRank - outstanding;
+    if (!defender && highestOut >= kSeven && highestOut <= kTen && completedTrickCount() == 0 &&
+        !g.trumpContract && g.callLevel == '3' && located == 3 && seatRank(1) == kAce &&
+        length <= 2 && seatRank(2) < ledRank && ledRank < partnerRank(2) && partnerLength() <= 4 &&
+        findSuitWithMasterForPlay(led) >= 1 && !isRankAccountedFor(kKing) &&
+        !isRankAccountedFor(kQueen) && !isRankAccountedFor(kJack) &&
+        findSixCardSuitMissingAce()) {
+        g.curSuit = led;
+        g.curCardIndex = 1;
+        updateTrickWinner();
+        recordLastSuitBySide();
+        return true;
+    }
+    g.curSuit = led;
     // 6. Three out: low from the ace, or low under partner's ace.
     if (threeOut) {
         if (seatRank(1) == kAce) {

@@ -5,7 +5,6 @@
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/play/east_west/suit_counts.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_memory.h"
 
@@ -30,14 +29,6 @@ bool lhoMarkInSuitLed() {
     return inSuitRange(led) && lhoSuitMarkIn(led);
 }
 
-bool declarerShownOutOfSuitLed() {
-    const AGlobal& g = sharedGlobal();
-    const int row = seatIndexESWN(partnerOf(dummySeat()));
-    const Suit led = suitLed();
-    if (row == 0 || !inSuitRange(led)) return false;
-    return g.seatShownOut[row][led] != 0;
-}
-
 bool clearNorthPlanForPartner() {
     const AGlobal& g = sharedGlobal();
     const NorthPlanRecord& plan = g.northPlanRecord;
@@ -47,15 +38,4 @@ bool clearNorthPlanForPartner() {
     }
     resetNorthPlanRecord();
     return true;
-}
-
-void markShortHonourInLongest() {
-    AGlobal& g = sharedGlobal();
-    const Suit longest = longestSuitByDummyCount();
-    if (!inSuitRange(longest)) return;
-    const int length = seatLengthIn(longest);
-    const Rank top = seatRankIn(longest, 1);
-    if ((length == 2 && top == kKing) || (length == 3 && top == kQueen)) {
-        g.playDecisionFlagA = longest;
-    }
 }

@@ -8,8 +8,6 @@
 
 #include "engine/core/types.h"
 
-// The suit dummy holds strictly more of than each other suit; 0 on a tie.
-std::int32_t longestSuitByDummyCount();
 // By the counts in use, trumps are strictly the longest suit; false in notrump.
 bool trumpSuitStrictlyLongest();
 // Dummy holds exactly one / no card of the suit led; false with nothing led.
@@ -21,8 +19,3 @@ bool dummyAtLeastAsLong();
 std::int32_t firstDoubletonSuit();
 // The cards played of curSuit and the acting hand's cards of it make 13.
 bool suitAllAccountedWithOwn();
-// Partner's trump at the slot of the trump count that matters ranks above the seat's top trump,
-// and that count (alone or with the side suits the seat controls) equals the tricks left.
-bool partnerTrumpsOutrankForRest();
-// The seat's top cards of curSuit (with partner's) draw every card the opponents can hold.
-bool topCardsDrawOpponents();

@@ -90,17 +90,6 @@ bool secondCardCoversHonours() {
            isRankAccountedFor(kJack) && isRankAccountedFor(kTen) && !wouldMakeContractWith(1);
 }
 
-bool bothHoldDoubletonInSlam() {
-    const AGlobal& g = sharedGlobal();
-    if (!g.trumpContract || g.curSuit != g.trumpSuit || g.callLevel != '6' ||
-        g.callStrain == kNotrumpLetter || isRankAccountedFor(kQueen)) {
-        return false;
-    }
-    if (!findSuitPartnerShortOrLow()) return false;
-    const Suit other = g.chosenSuit;
-    return other != g.curSuit && seatLengthIn(other) == 2 && partnerLengthIn(other) == 2;
-}
-
 bool partnerShortBehindDummy() {
     AGlobal& g = sharedGlobal();
     const TheDeckRec& w = g.trickWinningCard;
@@ -115,21 +104,6 @@ bool partnerKingWinsWithQueenOut() {
     const TheDeckRec& w = sharedGlobal().trickWinningCard;
     return w.rank == kKing && w.seat == partnerSeat() && !isRankAccountedFor(kQueen) &&
            sideCount() < 12;
-}
-
-bool tenaceOverPartnersPlayedCard() {
-    const AGlobal& g = sharedGlobal();
-    if (!holdsMasterCard()) return false;
-    const Rank top = seatRank(1), second = seatRank(2);
-    const Rank dealtThird = workHandRank(g.curSuit, 3);
-    const Seat partner = partnerSeat();
-    if (second == kNoCard) return false;
-    if (top == second + 2 && !isRankAccountedFor(second + 1) && dealtThird != second - 1 &&
-        cardPlayedBySeat(second - 1, g.curSuit, partner) && highCardPlayedInSuit(second - 1)) {
-        return true;
-    }
-    return top == second + 3 && !isRankAccountedFor(second + 2) && dealtThird != top - 1 &&
-           cardPlayedBySeat(second + 1, g.curSuit, partner) && highCardPlayedInSuit(second + 1);
 }
 
 bool partnerCanRuffPlannedSuit() {

@@ -15,14 +15,10 @@ bool ruffingTricksMakeContract();
 // The second card, the eight or higher, covers: king and queen out, jack and ten seen, and the
 // contract not yet one trick away.
 bool secondCardCoversHonours();
-// A trump slam with the queen out and a doubleton in both hands of another suit (chosenSuit).
-bool bothHoldDoubletonInSlam();
 // Partner is short behind dummy while the seat's third card is a jack or a winning ten.
 bool partnerShortBehindDummy();
 // Partner wins with the king while the queen is out and two or more cards remain.
 bool partnerKingWinsWithQueenOut();
-// The seat's master over a gap filled by partner's played card.
-bool tenaceOverPartnersPlayedCard();
 // Partner is void in the planned suit (planSuitCount) and holds a trump.
 bool partnerCanRuffPlannedSuit();
 // A side suit of a short fit where the seat holds small cards under partner's bare king or

@@ -28,19 +28,6 @@ Suit moveToSuitLed() {
     return g.curSuit;
 }
 
-// The side's cards of curSuit and the cards played of it.
-int sideCount() {
-    return sideLengthInCurrentSuit() + playedCountInSuit(false);
-}
-
-bool rankAmongPlayed(Suit suit, Rank rank) {
-    if (rank == kNoCard) return false;
-    for (int slot = 1; slot <= 13; ++slot) {
-        if (playedRank(suit, slot) == rank) return true;
-    }
-    return false;
-}
-
 // Master over a two-rank gap, one of the gap's cards played and the other still out.
 bool masterOverHalfPlayedGap() {
     const AGlobal& g = sharedGlobal();
@@ -101,11 +88,6 @@ bool masterTenaceWithGapPlayed() {
     return masterOverHalfPlayedGap();
 }
 
-bool masterTenaceWithGapPlayedSafe() {
-    if (!inSuitRange(moveToSuitLed())) return false;
-    return masterOverHalfPlayedGap() && !opponentsWouldSetWith(1, false);
-}
-
 bool suitLedSafeFromRuff() {
     const AGlobal& g = sharedGlobal();
     return !g.trumpContract || trumpsAccountedFor() || playedCountOf(suitLed()) < 4;
@@ -121,38 +103,10 @@ bool partnerTenWinsUnderHonours() {
     return playedCountOf(g.curSuit) < 8;
 }
 
-bool suitLedNearlyExhausted() {
-    const AGlobal& g = sharedGlobal();
-    const Suit led = moveToSuitLed();
-    if (!inSuitRange(led)) return false;
-    if (g.trumpContract && led != g.trumpSuit && !trumpsAccountedFor() && !lhoMarkInWinnerSuit()) {
-        return false;
-    }
-    return sideCount() >= 12;
-}
-
-bool winnerTwoBelowSeatTop() {
-    const Suit led = suitLed();
-    const Rank top = seatRankIn(led, 1);
-    if (top == kNoCard) return false;
-    return rankAmongPlayed(led, top - 1) && sharedGlobal().trickWinningCard.rank == top - 2;
-}
-
 bool kingJackWithPartnerVoid() {
     const Suit led = moveToSuitLed();
     if (!inSuitRange(led)) return false;
     const int fit = lengthWithDummy();
     return (fit == 7 || fit == 8) && seatRank(2) == kKing && seatRank(3) == kJack &&
            partnerLength() == 0 && playedCountOf(led) < 3;
-}
-
-bool queenWinsUnderPlayedKing() {
-    return playedAt(1) == kKing && sharedGlobal().trickWinningCard.rank == kQueen;
-}
-
-bool partnerTopCardControls() {
-    const Rank top = partnerRank(1);
-    if (top == kAce) return true;
-    return top == kKing && (seatRank(1) == kAce || (playedAt(1) == kAce &&
-                                                     sharedGlobal().trickWinningCard.rank != kAce));
 }

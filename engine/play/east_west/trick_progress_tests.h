@@ -17,22 +17,10 @@ bool holdsKingJackBelowTop();
 // curSuit := the suit led. The master over a gap of two ranks, one of them played and the
 // other still out; trumps drawn or notrump. The Safe form also wants the contract not at risk.
 bool masterTenaceWithGapPlayed();
-bool masterTenaceWithGapPlayedSafe();
 // Notrump, trumps drawn, or fewer than four cards of the suit led played.
 bool suitLedSafeFromRuff();
 // Partner's ten wins under the seat's and dummy's honours: fewer than eight cards played.
 bool partnerTenWinsUnderHonours();
-// curSuit := the suit led. All but one card of the suit are accounted for (and, in a trump
-// contract with trumps out, only when the suit led is trumps or the left-hand opponent is
-// marked in it).
-bool suitLedNearlyExhausted();
-// The card just below the seat's top card of the suit led is played and W is the one below.
-bool winnerTwoBelowSeatTop();
 // curSuit := the suit led. King-jack second and third, partner void, a 7- or 8-card fit, the
 // suit fresh.
 bool kingJackWithPartnerVoid();
-// In curSuit the king is played and the queen wins.
-bool queenWinsUnderPlayedKing();
-// Partner's top card of curSuit controls it: the ace, or the king with the ace in the seat's
-// hand or played.
-bool partnerTopCardControls();

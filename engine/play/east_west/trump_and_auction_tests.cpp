@@ -27,11 +27,6 @@ bool rankAmongPlayed(Suit suit, Rank rank) {
     return false;
 }
 
-bool shownOut(Seat seat, Suit suit) {
-    const int row = seatIndexNSEW(seat);
-    return row != 0 && inSuitRange(suit) && sharedGlobal().trickShownOut[row][suit] != 0;
-}
-
 }  // namespace
 
 bool trumpJackTenNineAccounted() {
@@ -77,23 +72,11 @@ bool suitCountedMarkOpponents() {
     return true;
 }
 
-bool opponentVoidMarkInCurrentSuit() {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(g.curSeat)) return false;
-    return shownOut(lhoOf(g.curSeat), g.curSuit) || shownOut(rhoOf(g.curSeat), g.curSuit);
-}
-
 void markOpponentsShownOut() {
     AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit)) return;
     g.trickShownOut[seatIndexNSEW(lhoOf(g.curSeat))][g.curSuit] = 1;
     g.trickShownOut[seatIndexNSEW(rhoOf(g.curSeat))][g.curSuit] = 1;
-}
-
-bool lhoHasRuffedSuit() {
-    const AGlobal& g = sharedGlobal();
-    const int row = seatIndexNSEW(lhoOf(g.curSeat));
-    return row != 0 && inSuitRange(g.curSuit) && g.seatSuitMarksA[row][g.curSuit] != 0;
 }
 
 bool rankPlayedInCurrentSuit(Rank rank) {

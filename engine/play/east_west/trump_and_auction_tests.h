@@ -17,12 +17,8 @@ bool partnerAndPlayedHighTrumpsNotFive();
 bool oneCardOutstanding();
 // Every card of curSuit is accounted for: the opponents are marked void in it.
 bool suitCountedMarkOpponents();
-// Either opponent of curSeat has shown out of curSuit.
-bool opponentVoidMarkInCurrentSuit();
 // Marks both opponents of curSeat as shown out of curSuit.
 void markOpponentsShownOut();
-// The left-hand opponent has ruffed curSuit.
-bool lhoHasRuffedSuit();
 // The rank is among the cards played of curSuit.
 bool rankPlayedInCurrentSuit(Rank rank);
 // The opponents' last bid is a blank (conventional) call by curSeat's right-hand opponent.

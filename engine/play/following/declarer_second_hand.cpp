@@ -192,6 +192,14 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
         return winOrLow(ctx);
     }
     g.curSuit = h.suit;
+    // 11. The master in dummy's long suit, partner short, when no side suit's honours win.
+    if (g.countedLongestSuit == h.suit && master && atMostOne(partnerRank(2)) &&
+        notBothShownOut(h) && toBeat() < seatTop() && ourSideHoldsTopCards(false) &&
+        pickSuitWithWinningHonours(true) == 0) {
+        g.curSuit = h.suit;
+        return winOrLow(ctx);
+    }
+    g.curSuit = h.suit;
     // 12. The master from length with partner short and the top cards ours.
     if (master && seatLength() >= 2 && atMostOne(partnerRank(2)) && ourSideHoldsTopCards(false) &&
         notBothShownOut(h) && toBeat() < seatTop()) {

@@ -8,6 +8,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/declarer_rules/declarer_predicates.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/declarer_predicates.h"
 #include "engine/play/east_west/start_values.h"
@@ -215,7 +216,19 @@ bool declarerThirdAceQueenRules(PlayContext& ctx, const FollowingState& s) {
         return winOrLow(ctx);
     }
     reset();
-    // 8. Trumps still out: no tenace play over a ruff or in a suit run out.
+    // 8. A side suit to set up through partner with a long, strong trump fit: the top card,
+    // planning the suit.
+    if (a.trumps && !a.trumpsLed && establishThroughPartnerTest()) {
+        reset();
+        g.planSuit = a.led;
+        g.planSeat = g.curSeat;
+        g.chosenSuitMemo = a.led;
+        g.suitChoiceFlags[1] = 1;
+        g.playRuleFlagB = 0;
+        return recordIndex(ctx, 1);
+    }
+    reset();
+    // Otherwise, with trumps still out: no tenace play over a ruff or in a suit run out.
     const bool skipTenace = a.trumpsOut && ((a.led != a.t && g.trickWinningCard.suit == a.t) || ledRunOut);
     // 9. The tenace rule.
     if (!skipTenace && !opponentsWouldSetWith(1, false) && seatRank(2) > a.w &&

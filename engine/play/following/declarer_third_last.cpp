@@ -4,8 +4,10 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
+#include "engine/core/seats.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
@@ -184,6 +186,22 @@ bool declarerThirdLastRules(PlayContext& ctx, const FollowingState& s) {
         seatLengthIn(g.chosenSuit) <= 1 && !holdsMasterInSuit(g.chosenSuit)) {
         reset();
         return second(ctx);
+    }
+    reset();
+    // 5. Both hands void in the suit, eleven trumps with the seat's eight: the low card of a
+    // doubleton under partner's ace, keeping the king doubleton guarded.
+    if (g.levelAdvanced && s.tricks < 5 && seatLength() == 0 && partnerLength() == 0 &&
+        belowSlam && l.trumps && g.trumpSafetyFlag && partnershipTrumpCount() >= 11 &&
+        !l.trumpsLed && playedCountOf(l.t) < 4 && workHandLength(l.t) >= 8) {
+        const Suit kingDoubleton = strainIndex(kingDoubletonSuit());
+        if (inSuitRange(kingDoubleton) && seatLengthIn(kingDoubleton) > 0 &&
+            findSuitPartnerAceSecondLow() && hasTwoDoubletons() &&
+            (reset(), opponentsWouldSetWith(3, false))) {
+            g.curSuit = g.chosenSuit;
+            g.curCardIndex = 2;
+            ctx.decided = 1;
+            return true;
+        }
     }
     reset();
     // 6. Small slam, nine-eight third in the suit being established: win or low.

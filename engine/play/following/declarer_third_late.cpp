@@ -14,6 +14,7 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/east_west/suit_memos.h"
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/support/auction_reads.h"
@@ -79,6 +80,18 @@ bool declarerThirdLateRules(PlayContext& ctx, const FollowingState& s) {
         second(ctx);
         g.curCardIndex = 3;
         return true;
+    }
+    reset();
+    // 2. Small slam, trumps drawn, the seat out of trumps with A-J over the missing honour in
+    // a side suit dummy cannot ruff: the jack.
+    if (g.callLevel == '6' && s.trumpsAccounted && partnershipTrumpCount() == 8 &&
+        planTrickMargin() >= 1 && !l.trumpsLed && seatRank(1) == kAce && seatRank(2) >= kJack &&
+        seatLengthIn(l.t) == 0 && playedRank(l.led, 1) >= kQueen &&
+        playedRank(l.led, 2) <= kTen && findSuitWithMasterForPlay(l.led) != kNoSuit &&
+        lacksMasterOutsideSuit(l.t, false) && (reset(), opponentsWouldSetWith(1, false)) &&
+        partnerVoidSuitWithFewTrumps()) {
+        reset();
+        return second(ctx);
     }
     reset();
     // 3. Trick eleven with only trumps left: win or low.

@@ -5,6 +5,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/declarer_rules/declarer_predicates.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/declarer_predicates.h"
 #include "engine/play/east_west/start_values.h"
@@ -43,6 +44,17 @@ struct Masters {
 bool masterBlock(PlayContext& ctx, const Masters& m, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
     auto reset = [&] { g.curSuit = m.led; };
+    // 1. Trumps out and dummy able to ruff a short suit: the top trump, planning the ruff.
+    if (m.trumpsLed && !s.trumpsAccounted && partnerCanRuffShortSuit()) {
+        const Suit ruff = g.chosenSuit;
+        reset();
+        g.planSuit = ruff;
+        g.planSeat = g.curSeat;
+        g.chosenSuitMemo = ruff;
+        g.suitChoiceFlags[1] = 1;
+        return recordIndex(ctx, 1);
+    }
+    reset();
     // 2. Five high cards between the hands, dummy winning with the nine or better.
     if (ourSideHoldsFiveHighCards() && m.dummyWinning && m.w >= kNine) return winOrLow(ctx);
     reset();

@@ -9,6 +9,7 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/start_values.h"
@@ -134,6 +135,23 @@ bool notrumpKingSecondTrick(PlayContext& ctx, const FollowingState& s) {
     g.playMemoI = 0;
     g.playRuleFlagA = 0;
     return winOrLow(ctx);
+}
+
+// 4. A slam, trumps still out and none played: void in the noted suit led, discard a side
+// singleton to ruff it in partner's hand.
+bool slamCrossRuffPlan(PlayContext& ctx, const FollowingState& s) {
+    AGlobal& g = sharedGlobal();
+    if ((g.callLevel != '6' && g.callLevel != '7') || !trumpContract() || s.tricks < 5 ||
+        s.trumpsAccounted || g.chosenSuitMemo != s.led || playedCountOf(s.trumps) != 0 ||
+        !g.suitChoiceFlags[1] || seatLengthIn(g.chosenSuitMemo) != 0) {
+        return false;
+    }
+    if (!planRuffInPartnersHand()) {
+        g.curSuit = s.led;
+        return false;
+    }
+    ctx.decided = 1;
+    return true;
 }
 
 // 5. Continue the noted suit, playing the top of equal cards when it wins.
@@ -390,6 +408,8 @@ bool declarerThirdOpeningRules(PlayContext& ctx, const FollowingState& s) {
     if (discardFromPartnersLongSuit(ctx, s)) return true;
     // 3. Notrump, second trick: the king second in the noted suit.
     if (notrumpKingSecondTrick(ctx, s)) return true;
+    // 4. A slam: the cross-ruff plan.
+    if (slamCrossRuffPlan(ctx, s)) return true;
     // 5. Notrump or trumps drawn: continue the noted suit.
     if ((!trumpContract() || s.trumpsAccounted) && continueNotedSuit(ctx, s)) return true;
     // 6. A plan in the suit led.

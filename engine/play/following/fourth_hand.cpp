@@ -2,6 +2,7 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
@@ -9,6 +10,7 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
+#include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
@@ -67,6 +69,19 @@ bool ruffsAndOverruffs(PlayContext& ctx, const FourthHand& f) {
     // A2. A defender at the eleventh trick with trumps being drawn lets the void choice decide.
     if (f.defender && f.tricks == 10 && voidAgainstOpponents(f) && g.drawTrumpsFlag &&
         workHandRank(t, 2) != kNoCard && takeVoidChoice(ctx)) {
+        return true;
+    }
+    // A3. Declaring side at the first trick of a safe game with a long trump fit: discard low
+    // from a planned side suit rather than ruff.
+    if (!f.defender && g.levelAdvanced && isGameContract() && !opponentsWouldSetWith(1, false) &&
+        f.tricks == 0 && partnershipTrumpCount() > 8 && seatLengthIn(f.led) == 0 &&
+        !f.partnerWinning() && pickPlannedSideSuitLow() &&
+        partnerRankIn(g.chosenSuit, 2) <= kJack) {
+        g.curSuit = g.chosenSuit;
+        if (selectLowestInSuit() != 0) {
+            ctx.decided = 1;
+            updateTrickWinner();
+        }
         return true;
     }
     // A4. Nobody has ruffed: ruff when the trick matters for the contract.

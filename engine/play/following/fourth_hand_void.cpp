@@ -1,6 +1,7 @@
 #include "engine/play/following/fourth_hand_void.h"
 
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
@@ -8,22 +9,28 @@
 #include "engine/core/shown_out_marks.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_pickers.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/void_play/east_west_card_tests.h"
 
 namespace {
 
@@ -67,6 +74,41 @@ bool takeVoidChoice(PlayContext& ctx) {
     if (!chooseCardWhenVoidOrSignal()) return false;
     takeChosenCard(ctx.decided);
     return true;
+}
+
+// No trump of either side has been played yet.
+bool trumpsUntouched(const FourthHand& f) {
+    return playedRank(f.trumps, 1) == kNoCard;
+}
+
+// B1. A trick to spare and a finesse through partner to plan: ruff with the second-lowest
+// trump, keeping the king of trumps guarded over partner's length.
+bool ruffBelowKingForFinesse(PlayContext& ctx, const FourthHand& f) {
+    if (f.defender || !f.trumpContract() || current() == f.trumps) return false;
+    if (planTrickMargin() <= 0 || !planFinesseAceKingJack() ||
+        findSuitToCashOrEstablish(false)) {
+        return false;
+    }
+    const Suit t = f.trumps;
+    const std::int32_t held = trumpHeldCount();
+    if (seatLengthIn(t) < 2 || held < 2 || seatRankIn(t, held) >= partnerRankIn(t, 1) ||
+        partnerLengthIn(t) < 3 || seatRankIn(t, 2) != kKing || seatRankIn(t, 4) == kNoCard) {
+        return false;
+    }
+    return fourthHandRecord(ctx, t, held - 1);
+}
+
+// B2. Their top-honour lead at trick two with the queen out and seven solid trumps: discard
+// low from an untouched seven-card suit headed by partner's honour.
+bool discardFromUntouchedSevenCardSuit(PlayContext& ctx, const FourthHand& f) {
+    const AGlobal& g = sharedGlobal();
+    if (!openingLeadHonourHead(f) || g.trickWinningCard.rank <= kQueen ||
+        isRankAccountedFor(kQueen) || ourLengthInCurrent() > 5 || !opponentsLastBidByLho() ||
+        countHighTrumpsWithPartner() != 5 || partnershipTrumpCount() > 7) {
+        return false;
+    }
+    if (!pickSuitLowThirdPartnerHonour() || !chooseLowestCardOfChosenSuit()) return false;
+    return playPartnerHonourSuit(ctx);
 }
 
 // B3. Their top-honour lead at trick two, long trumps with every high trump: throw a low card
@@ -130,6 +172,25 @@ bool planDummyLongSuit(const FourthHand& f) {
     g.planSeat = g.curSeat;
     g.planFlag = 0;
     return true;
+}
+
+// B7. Declarer with a long trump suit early: discard low from an untouched ace-king fit when
+// the seat's king-jack third lies over partner's short or low holding.
+bool discardFromAceKingFit(PlayContext& ctx, const FourthHand& f) {
+    AGlobal& g = sharedGlobal();
+    if (f.tricks > 3 || !f.trumpContract() || f.defender || f.level > '5' ||
+        g.chosenSuitMemo != 0 || !f.declarer || longestSuitLength() <= 5 ||
+        !trumpsUntouched(f) || f.trumps != f.longest) {
+        return false;
+    }
+    if (!g.trumpSafetyFlag || !findSuitPartnerShortOrLow()) return false;
+    const Suit c = g.chosenSuit;
+    if (playedRank(c, 1) != kNoCard || workHandRank(c, 1) != kKing ||
+        workHandRank(c, 2) != kJack || workHandRank(c, 3) == kNoCard ||
+        workHandRank(c, 4) != kNoCard || !findAceKingSuitWithLength()) {
+        return false;
+    }
+    return fourthHandLowestOf(ctx, g.chosenSuit);
 }
 
 // B8. A thin slam at the first trick: ruff high with the top trump to keep partner's trumps.
@@ -235,6 +296,28 @@ bool discardAndPlanTrumps(PlayContext& ctx, const FourthHand& f) {
     return true;
 }
 
+// B13. Both hands void early with a huge trump fit: throw the second card of a doubleton
+// under partner's ace, the seat short in two suits, while three more losers would set us.
+bool discardUnderPartnersAceEarly(PlayContext& ctx, const FourthHand& f) {
+    AGlobal& g = sharedGlobal();
+    const Suit cur = current();
+    if (!advanced() || f.tricks > 2 || partnerLengthIn(cur) != 0 || seatLengthIn(cur) != 0 ||
+        f.defender || f.level > '5' || !f.declarer || !f.trumpContract() ||
+        !g.trumpSafetyFlag || partnershipTrumpCount() <= 10 || cur == f.trumps ||
+        !trumpsUntouched(f) || workHandRank(f.trumps, 8) == kNoCard) {
+        return false;
+    }
+    const char kingDoubleton = kingDoubletonSuit();
+    if (kingDoubleton == '0') return false;
+    const std::int32_t k = strainIndex(kingDoubleton);
+    if (!inSuitRange(k) || playedRank(k, 1) != kNoCard) return false;
+    if (!findSuitPartnerAceSecondLow() || !hasTwoDoubletons() ||
+        !opponentsWouldSetWith(3, false)) {
+        return false;
+    }
+    return fourthHandIndexOf(ctx, g.chosenSuit, 2);
+}
+
 // B14. Notrump at the start: keep the long suit's entries by unblocking its third card.
 bool unblockLongSuit(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();
@@ -271,6 +354,27 @@ bool discardFromPlannedKingSuit(PlayContext& ctx, const FourthHand& f) {
         return false;
     }
     return fourthHandLowestOf(ctx, c);
+}
+
+// B16. Seven solid trumps and no trick to spare: unblock a doubleton under partner's ace when
+// the hand's best suit is ours from the top.
+bool unblockUnderPartnersAce(PlayContext& ctx, const FourthHand& f) {
+    AGlobal& g = sharedGlobal();
+    if (f.tricks >= 4 || f.defender || !advanced() || !f.declarer || !f.trumpContract() ||
+        f.level > '5' || planTrickMargin() != 0 || countHighTrumpsWithPartner() != 5 ||
+        partnershipTrumpCount() != 7) {
+        return false;
+    }
+    if (!pickSideSuitSeatIsVoidIn() || g.planSuit != 0 || !opponentsWouldSetWith(2, false)) {
+        return false;
+    }
+    const std::int32_t s = handPlayEvaluation(true);
+    if (!inSuitRange(s) || !ourSideDealtTopHonours(s, false)) return false;
+    const bool jackFourth = seatRankIn(s, 4) == kJack;
+    const bool bothJackOrBetter = seatRankIn(s, 3) > kTen && partnerRankIn(s, 1) > kTen;
+    if (!jackFourth && !bothJackOrBetter) return false;
+    if (!findSuitPartnerAceSecondLow()) return false;
+    return fourthHandIndexOf(ctx, g.chosenSuit, 1);
 }
 
 // A defender's discard from a suit with top honours tells partner where to lead; in a trump
@@ -348,6 +452,12 @@ bool fourthHandVoidRules(PlayContext& ctx, const FourthHand& f) {
     const Suit savedSuit = f.defender ? g.defencePlanSuit : g.planSuit;
     g.curSuit = f.led;
 
+    // B1. A trick to spare and a finesse to plan: ruff with the second-lowest trump.
+    if (ruffBelowKingForFinesse(ctx, f)) return true;
+    g.curSuit = f.led;
+    // B2. Their honour lead at trick two: low from an untouched seven-card suit.
+    if (discardFromUntouchedSevenCardSuit(ctx, f)) return true;
+    g.curSuit = f.led;
     // B3. Their honour lead at trick two: discard beside the ace.
     if (discardUnderPartnerHonourLongTrumps(ctx, f)) return true;
     g.curSuit = f.led;
@@ -359,6 +469,9 @@ bool fourthHandVoidRules(PlayContext& ctx, const FourthHand& f) {
     g.curSuit = f.led;
     // B6. Plan to run dummy's long suit (plan only).
     if (planDummyLongSuit(f)) return true;
+    g.curSuit = f.led;
+    // B7. Long trumps early: low from an untouched ace-king fit.
+    if (discardFromAceKingFit(ctx, f)) return true;
     g.curSuit = f.led;
     // B8. A thin slam: ruff with the top trump.
     if (slamRuffHigh(ctx, f)) return true;
@@ -375,11 +488,17 @@ bool fourthHandVoidRules(PlayContext& ctx, const FourthHand& f) {
     // B12. Their suit led: discard and plan to draw trumps.
     if (discardAndPlanTrumps(ctx, f)) return true;
     g.curSuit = f.led;
+    // B13. Both void early, a huge fit: the second card of a doubleton under partner's ace.
+    if (discardUnderPartnersAceEarly(ctx, f)) return true;
+    g.curSuit = f.led;
     // B14. Notrump: unblock the long suit's third card.
     if (unblockLongSuit(ctx, f)) return true;
     g.curSuit = f.led;
     // B15. Low from the planned king-second suit.
     if (discardFromPlannedKingSuit(ctx, f)) return true;
+    g.curSuit = f.led;
+    // B16. Seven solid trumps: unblock a doubleton under partner's ace.
+    if (unblockUnderPartnersAce(ctx, f)) return true;
     g.curSuit = f.led;
     // B17-B19. Defenders on the first six tricks: discards that signal.
     if (f.defender && f.tricks <= 5) {

@@ -7,6 +7,7 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_modules/driver_suit_tests.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/leading/tree_terms.h"
@@ -84,6 +85,27 @@ bool partnersTenace(NorthDecision& d) {
     return partnerCard(c, 2) != kNoCard && partnerCard(c, 3) == kNoCard &&
            p1 == partnerCard(c, 2) + 2 && playedCountOf(c) < 5 &&
            !isRankAccountedForIn(c, p1 - 1) && card_action::playInCurrent(d.decided);
+}
+
+// Rule B19: trumps drawn, a suit to ruff or to cross in that the side has not planned: its top
+// card. When partner holds it and a trump, the top cards are not all ours, and both hands are
+// down to two suits (partner's beside the trumps), the seat's suit that the right-hand
+// opponent has shown out of, with the seat's second card high and the suit nearly played, is
+// led instead.
+bool ruffOrCrossing(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    if (!(d.trumpsAccounted && findSuitForRuffOrCrossing() && !sidePlannedChosenSuit())) {
+        return false;
+    }
+    std::int32_t partnerSuit = 0;
+    if (partnerHolds(g.chosenSuit) && !ourSideHoldsTopCards(true) && partnerHolds(t) &&
+        partnerLongSuitsPattern(partnerSuit) && longSuitsPattern(d.patternSuitA, d.patternSuitB) &&
+        d.patternSuitA != t && d.patternSuitB != t) {
+        chooseSuitAfterRhoMark(d.patternSuitA, d.patternSuitB);
+    }
+    commitTop(g.chosenSuit, d.decided);
+    return true;
 }
 
 // Rules B20 to B23: trumps drawn with the side's honour plan naming a side suit.
@@ -165,6 +187,8 @@ void runSuitSwitchRules(NorthDecision& d) {
     if (aceKingSuitOfFive(d)) return;
     // B18: partner's tenace.
     if (partnersTenace(d)) return;
+    // B19: a suit to ruff or to cross in.
+    if (ruffOrCrossing(d)) return;
     // B20 to B23: the honour plan's side suit.
     const bool keepSuit = honourPlanSwitches(d);
     if (d.decided) return;

@@ -79,7 +79,7 @@ void fromDeclarersRight(const ContinuationTerms& c, Flag& decided) {
         }
     }
     // 6. A-Q-10 under dummy's K-J-x-x, dummy's master in the suit won: low from the A-Q-10.
-    const Suit aqt = aceQueenTenSuitUnderDummyKingJack();
+    const Suit aqt = dealtAceQueenTenUnderDummyKingJack();
     if (aqt != kNoSuit && dummyHoldsMaster()) {
         g.chosenSuit = aqt;
         if (leadLowestOfChosen(decided)) return;

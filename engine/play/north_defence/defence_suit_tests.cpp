@@ -42,7 +42,7 @@ bool lastTrickWinnerBeatHonour() {
     return false;
 }
 
-Suit aceQueenTenSuitUnderDummyKingJack() {
+Suit dealtAceQueenTenUnderDummyKingJack() {
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
         if (!isSideSuit(s) || dealtLength(s) != 3) continue;
         if (dealt(s, 1) == kAce && dealt(s, 2) == kQueen && dealt(s, 3) == kTen &&
@@ -51,10 +51,6 @@ Suit aceQueenTenSuitUnderDummyKingJack() {
         }
     }
     return kNoSuit;
-}
-
-bool dealtAceQueenTenUnderDummyKingJack() {
-    return aceQueenTenSuitUnderDummyKingJack() != kNoSuit;
 }
 
 bool partnerLeadLooksLow() {

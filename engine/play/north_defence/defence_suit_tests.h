@@ -11,10 +11,9 @@ std::int32_t countCashableSuits();
 // curSuit is the suit of the last trick's winner (a side suit, fewer than eight gone) and an
 // opponent of the winner played the queen or higher after the winning card.
 bool lastTrickWinnerBeatHonour();
-// The seat was dealt exactly A-Q-10 of a side suit in which dummy holds K-J-x-x.
-bool dealtAceQueenTenUnderDummyKingJack();
-// That suit; 0 for none.
-std::int32_t aceQueenTenSuitUnderDummyKingJack();
+// The side suit of which the seat was dealt exactly A-Q-10 and in which dummy holds K-J-x-x;
+// 0 for none.
+std::int32_t dealtAceQueenTenUnderDummyKingJack();
 // Partner made the opening lead and at most two lower cards of its suit can lie with declarer
 // (always true for a lead of the two).
 bool partnerLeadLooksLow();

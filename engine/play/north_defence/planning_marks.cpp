@@ -19,20 +19,6 @@ std::int32_t seatTopAboveMarked() {
     return g.defencePlanMarks[1][suit] ? 1 : 0;
 }
 
-bool pickOtherHeldSuitLow() {
-    AGlobal& g = sharedGlobal();
-    const Suit current = g.curSuit;
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        const int length = seatLengthIn(suit);
-        if (suit == current || length == 0) continue;
-        g.chosenSuit = suit;
-        g.curSuit = suit;
-        g.curCardIndex = length;
-        return true;
-    }
-    return false;
-}
-
 std::int32_t dummyOnlySuit() {
     const AGlobal& g = sharedGlobal();
     Suit only = kNoSuit;
@@ -42,24 +28,4 @@ std::int32_t dummyOnlySuit() {
         only = suit;
     }
     return only;
-}
-
-bool discardBesideDummyMasterSuit() {
-    AGlobal& g = sharedGlobal();
-    const Seat seat = g.curSeat;
-    const Suit savedSuit = g.curSuit;
-    g.savedLeadSeat = seat;
-    const Suit suit = dummyOnlySuit();
-    g.curSuit = suit;
-    g.curSeat = dummySeat();
-    const bool dummyMaster = holdsMasterCard();
-    g.curSeat = seat;
-    const Rank dummySecond = dummyRankIn(suit, 2);
-    bool picked = false;
-    if (dummyMaster && dummySecond != kNoCard && dummySecond < seatRankIn(suit, 2)) {
-        picked = pickOtherHeldSuitLow();
-    }
-    g.curSeat = seat;
-    g.curSuit = savedSuit;
-    return picked;
 }

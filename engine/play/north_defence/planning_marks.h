@@ -10,14 +10,5 @@ std::int32_t suitMarkedWithoutAce();
 // curSuit's flag in row A of defencePlanMarks (no ace, the seat's top card above partner's).
 std::int32_t seatTopAboveMarked();
 
-// The first suit other than curSuit that the seat holds: chosenSuit := curSuit := it and
-// curCardIndex := its lowest card.
-bool pickOtherHeldSuitLow();
-
 // The suit dummy still holds when it holds exactly one (by dummyHeldCounts); 0 otherwise.
 std::int32_t dummyOnlySuit();
-
-// Dummy is down to one suit, holds its master and a second card below the seat's second card
-// there: the seat's low card of another suit (pickOtherHeldSuitLow). savedLeadSeat := the
-// seat; curSeat and curSuit restored, chosenSuit and curCardIndex left as the pick wrote them.
-bool discardBesideDummyMasterSuit();

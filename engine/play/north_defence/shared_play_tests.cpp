@@ -53,26 +53,6 @@ void followSuitLowOrOver(Flag& decided) {
     }
 }
 
-bool partnerTrumpQueenLongSuitOpen() {
-    AGlobal& g = sharedGlobal();
-    const Seat seat = g.curSeat;
-    const Suit t = g.trumpSuit;
-    if (!g.trumpContract || !inSuitRange(t) || !inSeatRange(seat)) return false;
-    const CurSuitGuard keep;
-    g.curSeat = partnerOf(seat);
-    bool open = false;
-    std::int32_t first = 0;
-    std::int32_t second = 0;
-    if (sidePlannedTrumpSuit() && own(t, 3) == kQueen && longSuitsPattern(first, second) &&
-        (first == t || second == t)) {
-        g.curSuit = first == t ? second : first;
-        const bool master = holdsMasterCard();
-        open = !master || (seatRank(2) != kNoCard && !ourSideHonoursAllWin());
-    }
-    g.curSeat = seat;
-    return open;
-}
-
 std::int32_t firstSuitBothHoldExcept(std::int32_t suit) {
     return firstSuitWhere([suit](Suit s) {
         return s != suit && !ourSideHasMasterSequence() && ownLength(s) > 0 &&
@@ -107,18 +87,6 @@ bool pickAceOverPartnerSixMissingKingQueen() {
                partnerRankIn(s, 1) <= kJack && !isRankAccountedFor(kKing) &&
                !isRankAccountedFor(kQueen);
     });
-}
-
-bool duckSuitBesideSolidPlan() {
-    AGlobal& g = sharedGlobal();
-    if (!planSuitFromFlags(0) || !sidePlannedCurrentSuit()) return false;
-    const Suit current = g.curSuit;
-    for (Suit s = kSpades; s <= kDiamonds; ++s) {
-        if (s == current) continue;
-        g.chosenSuit = s;
-        if (sidePlannedChosenSuit() && findSuitForDuck() && g.curSuit == g.chosenSuit) return true;
-    }
-    return false;
 }
 
 std::int32_t countTopHonourTricks() {

@@ -13,10 +13,6 @@
 // card chosen is not needed; undecided, its lowest card.
 void followSuitLowOrOver(Flag& decided);
 
-// Partner's trump queen third with the side's trumps planned, partner two-suited in trumps and
-// a suit it cannot yet run.
-bool partnerTrumpQueenLongSuitOpen();
-
 // The first suit other than the one given that both hands hold without our master sequence.
 std::int32_t firstSuitBothHoldExcept(std::int32_t suit);
 
@@ -26,9 +22,6 @@ bool planQueenThirdSuitPartnerVoid();
 
 // An untouched nine-card side suit of the seat's ace over partner's six, king and queen out.
 bool pickAceOverPartnerSixMissingKingQueen();
-
-// A planned suit beside the planned current suit in which the side can duck.
-bool duckSuitBesideSolidPlan();
 
 // The tricks the two hands' aces and kings take on top.
 std::int32_t countTopHonourTricks();

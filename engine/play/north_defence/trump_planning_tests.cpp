@@ -21,90 +21,10 @@ bool voidInBothOtherSuits() {
     return voids == 2;
 }
 
-bool topCardsTouchWithPlayed() {
-    const Rank own1 = seatRank(1);
-    const Rank partner1 = partnerRank(1);
-    if (own1 == kNoCard || partner1 == kNoCard) return false;
-    if (partner1 == own1 + 1 || own1 == partner1 + 1) return true;
-    // One card apart, the card between them already played.
-    const Rank high = own1 > partner1 ? own1 : partner1;
-    const Rank low = own1 > partner1 ? partner1 : own1;
-    return high == low + 2 && highCardPlayedInSuit(low + 1);
-}
-
-bool trumpTenFellLastTrick() {
-    const AGlobal& g = sharedGlobal();
-    const Suit t = g.trumpSuit;
-    if (!g.trumpContract || !inSuitRange(t) || partnershipTrumpCount() < 8) return false;
-    const Rank partnerTop = partnerRankIn(t, 1);
-    const Rank ownThird = own(t, 3);
-    if (partnerTop > kNine) return false;
-    if (!(ownThird == kNine || (partnerTop == kNine && ownThird >= kSeven))) return false;
-    if (playedRank(t, 1) != kAce || playedRank(t, 2) != kTen || playedRank(t, 3) > kEight) {
-        return false;
-    }
-    if (isRankAccountedForIn(t, kKing) || !isRankAccountedForIn(t, kQueen) ||
-        !isRankAccountedForIn(t, kJack)) {
-        return false;
-    }
-    // The ten came second or fourth to the last trick.
-    return (g.lastTrick[2].rank == kTen && g.lastTrick[2].suit == t) ||
-           (g.lastTrick[4].rank == kTen && g.lastTrick[4].suit == t);
-}
-
-bool pickLongSuitPartnerVoidLongTrumps() {
-    const AGlobal& g = sharedGlobal();
-    if (!g.trumpContract || partnerLengthIn(g.trumpSuit) < 5) return false;
-    return pickFirstSuit([](Suit s) {
-        const Rank top = own(s, 1);
-        const Rank second = own(s, 2);
-        const bool honours = top >= kKing && (second >= kJack || (second == kTen && own(s, 3) == kNine));
-        return lengthWithDummy() >= 7 && partnerLengthIn(s) == 0 && ownLength(s) >= 5 && honours &&
-               !sidePlannedCurrentSuit();
-    });
-}
-
-bool pickRuffSuitPartnerHonourBeaten() {
-    const AGlobal& g = sharedGlobal();
-    if (!g.trumpContract || ownLength(g.trumpSuit) < 2) return false;
-    return pickFirstSuitDirect([](Suit s) {
-        const Rank partnerTop = partnerRankIn(s, 1);
-        return isSideSuit(s) && ownLength(s) == 0 && partnerTop >= kJack &&
-               partnerTop < playedRank(s, 1) && playedRank(s, 2) != partnerTop + 1;
-    });
-}
-
-bool planRuffSuitNearlyCounted() {
-    AGlobal& g = sharedGlobal();
-    const Suit entry = g.chosenSuit;
-    const bool found = pickFirstSuit([entry](Suit s) {
-        return isSideSuit(s) && s != entry && partnerLengthIn(s) == 0 && ownLength(s) >= 2 &&
-               !holdsMasterCard() && ownLength(s) + partnerLengthIn(s) + playedCount(s) >= 12;
-    });
-    if (!found) return false;
-    g.chosenSuitMemo = g.chosenSuit;
-    g.planSuit = g.chosenSuit;
-    g.planSeat = g.curSeat;
-    g.planFlag = 1;
-    return true;
-}
-
 bool partnerQueenSecondOrVoidEverywhere() {
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
         if (partnerLengthIn(s) == 0) continue;
         if (partnerRankIn(s, 2) != kQueen || isRankAccountedForIn(s, kKing)) return false;
     }
     return true;
-}
-
-bool twoTrumpHonoursBetweenHands() {
-    const AGlobal& g = sharedGlobal();
-    const Suit t = g.trumpSuit;
-    if (!g.trumpContract || !inSuitRange(t)) return false;
-    int honours = 0;
-    for (int slot = 1; slot <= 4; ++slot) {
-        if (own(t, slot) >= kJack) ++honours;
-        if (partnerRankIn(t, slot) >= kJack) ++honours;
-    }
-    return honours == 2;
 }

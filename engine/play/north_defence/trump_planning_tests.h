@@ -7,27 +7,5 @@
 // Of the suits other than trumps and chosenSuit, the seat is void in exactly two.
 bool voidInBothOtherSuits();
 
-// In curSuit the two hands' top cards touch, or are one apart with the card between played.
-bool topCardsTouchWithPlayed();
-
-// Eight trumps, the ace and then the ten fallen, king out with queen and jack ours, and the
-// ten fell second or fourth to the last trick.
-bool trumpTenFellLastTrick();
-
-// A long suit partner is void in, headed by the seat's honours, not planned, with partner's
-// five trumps to ruff.
-bool pickLongSuitPartnerVoidLongTrumps();
-
-// A side suit the seat is void in (with two trumps) where partner's honour is beaten by a card
-// played.
-bool pickRuffSuitPartnerHonourBeaten();
-
-// A side suit (not chosenSuit) partner is void in, the seat's two or more without the master,
-// one card at most out: chosen, noted and planned from the seat.
-bool planRuffSuitNearlyCounted();
-
 // In every suit partner is void, or holds the queen second with the king out.
 bool partnerQueenSecondOrVoidEverywhere();
-
-// Exactly two trumps of the jack or higher among the top four of the two hands.
-bool twoTrumpHonoursBetweenHands();

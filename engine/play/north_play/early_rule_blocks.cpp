@@ -500,6 +500,14 @@ Go rememberedSuitRules(const Blocks& b, Flag& decided, Flag& skipToFallback, Fla
         g.curSuit = m;
         return chooserInCurrent(decided) ? Go::Return : Go::BlockC;
     }
+    // K2. Four trumps gone on nine with both hands' trumps high: the ace of the seat's ace
+    // doubleton opposite partner's five low cards, planned for the seat.
+    if (out(t, 4) != kNoCard && out(t, 5) == kNoCard && g.trumpSafetyFlag &&
+        b.target >= 9 && p(t, 2) >= kJack && s(t, 1) >= kQueen && s(t, 4) != kNoCard &&
+        findSuitPartnerShortOrLow() && pickSuitAceDoubletonPartnerFiveLow()) {
+        commitTop(g.chosenSuit, decided);
+        return Go::BlockC;
+    }
     // K3 applies below the Advanced level, without a remembered suit, or with only one side
     // suit left beside the trumps; otherwise K4.
     if (!b.advanced || m == 0 || onlySideSuitWithTrumps()) {

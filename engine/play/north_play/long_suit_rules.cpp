@@ -9,16 +9,21 @@
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/leading/tree_predicates.h"
 #include "engine/play/north_play/early_rule_planners.h"
 #include "engine/play/north_play/early_rule_tests.h"
 #include "engine/play/notrump/partner_suit_pattern.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/cash_or_lead.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/declarer_plan_pickers.h"
+#include "engine/play/support/declarer_trump_tests.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
@@ -60,7 +65,7 @@ void longSuitCommit(Flag& decided) {
 }
 
 // The rows when no long suit is to be established. True when one applied.
-bool otherLines(Flag& decided) {
+bool otherLines(std::int32_t d, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
     const Suit l = g.lastTrickWinner.suit;
@@ -78,6 +83,38 @@ bool otherLines(Flag& decided) {
         commitSuit(g.chosenSuit, decided);
         return true;
     }
+    // G3. Time to ruff in partner's void with the top trumps ours: low in that suit, unless
+    // trumps are drawn and partner's plan for a suit both hands still hold stands.
+    if (shouldPlayTrumpNow() && ourSideHoldsTopTrumps()) {
+        const Suit x = g.chosenSuit;
+        const PlanMemo& memo = g.planMemoB;
+        const bool partnersPlanStands =
+            d == 0 && trumpsDrawn && inSuitRange(memo.suit) && memo.suit != x &&
+            s(memo.suit, 1) != kNoCard && p(memo.suit, 2) != kNoCard && memo.seat == partner &&
+            !memo.flag && !opponentsWouldSetWith(1, false);
+        g.chosenSuit = x;
+        if (!partnersPlanStands && lowestOfChosen(decided)) return true;
+    }
+    // G4. A slam with trumps drawn and no loser to fear, a suit with the high cards placed and
+    // a plan: the cashing rules.
+    if (level >= '6' && !opponentsWouldSetWith(1, false) && trumpsDrawn &&
+        pickSuitHighCardsAccounted() && planSuitFromFlags(0)) {
+        playCashOrLeadRule(decided);
+        return true;
+    }
+    // G5. Trumps drawn but one more loser sets us, trumps in both hands: when partner's long
+    // suit runs beside the suit partner is void in, the card chooser's card in the current suit.
+    g.curSuit = c;
+    const Suit u = g.countedLongestSuit;
+    if (trumpsDrawn && opponentsWouldSetWith(1, false) && s(t, 1) != kNoCard &&
+        p(t, 1) != kNoCard && inSuitRange(u) && u != t && partnerVoidLongSuitWinners()) {
+        g.curSuit = c;
+        if (chooseLowestOrTopInSuit() != 0) {
+            decided = 1;
+            return true;
+        }
+    }
+    g.curSuit = c;
     // G6. Partner's ace over the seat's doubleton, five between the hands: cross to partner's
     // void for a ruff and note the suit.
     if (trumpsDrawn && pickSuitPartnerIsVoidIn() && out(c, 1) == kNoCard &&
@@ -175,7 +212,7 @@ void northLongSuitRules(Flag& decided) {
         }
         g.planSuit = g.curSuit;
     } else {
-        otherLines(decided);
+        otherLines(longSuit, decided);
     }
     // A decision reports the suit under the cursor unless it is the noted suit.
     if (decided && g.playMemoI != g.chosenSuit) g.chosenSuit = g.curSuit;

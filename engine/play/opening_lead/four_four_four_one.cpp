@@ -10,16 +10,21 @@
 
 namespace {
 
-// A pattern's suits a, b, c and the singleton x.
+using PatternPoints = void (*)(std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&,
+                               std::int32_t&, std::int32_t&);
+
+// A pattern's suits a, b, c, the singleton x, and the points of a, b and c.
 struct Pattern {
     const char* name;
     Suit a, b, c, x;
+    PatternPoints points;
 };
 
-constexpr std::array<Pattern, 4> kPatterns = {{{"shd", kSpades, kHearts, kDiamonds, kClubs},
-                                               {"shc", kSpades, kHearts, kClubs, kDiamonds},
-                                               {"sdc", kSpades, kDiamonds, kClubs, kHearts},
-                                               {"hdc", kHearts, kDiamonds, kClubs, kSpades}}};
+constexpr std::array<Pattern, 4> kPatterns = {
+    {{"shd", kSpades, kHearts, kDiamonds, kClubs, patternSuitPointsShd},
+     {"shc", kSpades, kHearts, kClubs, kDiamonds, patternSuitPointsShc},
+     {"sdc", kSpades, kDiamonds, kClubs, kHearts, patternSuitPointsSdc},
+     {"hdc", kHearts, kDiamonds, kClubs, kSpades, patternSuitPointsHdc}}};
 
 void patternPoints(Suit a, Suit b, Suit c, std::int32_t& pa, std::int32_t& pb, std::int32_t& pc,
                    std::int32_t& sa, std::int32_t& sb, std::int32_t& sc) {
@@ -185,7 +190,7 @@ std::int32_t chooseLeadFromFourFourFourOne() {
     // the earlier suit on a tie.
     const Suit a = p.a, b = p.b, c = p.c;
     std::int32_t pa = 0, pb = 0, pc = 0, sa = 0, sb = 0, sc = 0;
-    patternPoints(a, b, c, pa, pb, pc, sa, sb, sc);
+    p.points(pa, pb, pc, sa, sb, sc);
     if (pa == 0 && r(c, 1) >= kTen && leadable(c) && r(a, 1) >= kTen &&
         (r(b, 1) <= kNine || (!touch(a) && (r(b, 1) <= kNine || !touch(b)) && touch(c)))) {
         return c;

@@ -47,11 +47,10 @@ Suit suitOfLetter(char ch) {
     }
 }
 
-// A typed card is exactly a rank ('A', 'K', 'Q', 'J', "10" or a digit '2' to '9') and a
-// capital suit letter. Anything else names no card.
-bool readTypedCard(const std::string& text, Rank& rank, Suit& suit) {
+// The rank of a typed card, which is exactly a rank ('A', 'K', 'Q', 'J', "10" or a digit '2' to
+// '9') and one more character for the suit (read by forcedLeadSuit). Anything else names no card.
+bool readTypedRank(const std::string& text, Rank& rank) {
     rank = kNoCard;
-    suit = kNoSuit;
     std::size_t suitAt = 1;
     switch (text.empty() ? '\0' : text[0]) {
         case 'A':
@@ -76,9 +75,7 @@ bool readTypedCard(const std::string& text, Rank& rank, Suit& suit) {
             rank = text[0] - '1';  // '2' is rank 1, the two
             break;
     }
-    if (text.size() != suitAt + 1) return false;
-    suit = suitOfLetter(text[suitAt]);
-    return suit != kNoSuit;
+    return text.size() == suitAt + 1;
 }
 
 bool noForcedLead(const std::string& text) {
@@ -696,10 +693,9 @@ void playOpeningLead() {
 
     // The card the user typed, when it names a card the leader holds.
     if (!noForcedLead(g.forcedLeadCard)) {
+        g.curSuit = forcedLeadSuit();
         Rank rank = kNoCard;
-        Suit suit = kNoSuit;
-        const bool named = readTypedCard(g.forcedLeadCard, rank, suit);
-        g.curSuit = suit;
+        const bool named = readTypedRank(g.forcedLeadCard, rank);
         const std::int32_t index = named ? cardIndexByRank(rank) : 0;
         g.curCardIndex = index;  // 0 leaves the cursor on no card: nothing is led
         if (index == 0) return;
@@ -738,13 +734,6 @@ Suit forcedLeadSuit() {
         if (at < text.size() && isCardSuitLetter(text[at])) return suitOfLetter(text[at]);
     }
     return kNoSuit;
-}
-
-bool forcedLeadIsHonour() {
-    const std::string& text = sharedGlobal().forcedLeadCard;
-    if (text.empty()) return false;
-    const char first = text[0];
-    return first == 'A' || first == 'K' || first == 'Q' || first == 'J';
 }
 
 bool isCardSuitLetter(char ch) {

@@ -70,8 +70,6 @@ bool pickUnbidLowTripletonForSecond() {
     return false;
 }
 
-bool theirSuitBeforeNotrumpRebid() { return false; }
-
 std::int32_t longestOtherSuit() {
     const AGlobal& g = sharedGlobal();
     const Suit longest = longestSuit();

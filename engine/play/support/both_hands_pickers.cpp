@@ -67,15 +67,6 @@ bool pickSuitBothDoubletonLow() {
     });
 }
 
-bool pickSuitLongerThanDummy(std::int32_t avoid) {
-    const AGlobal& g = sharedGlobal();
-    return pickFirst(Skip::None, [&](Suit suit) {
-        if (suit == avoid || suit == g.cardChoiceMemo || seatLength() == 0) return false;
-        const std::int32_t held = heldCountOfCurrentSuit();
-        return seatRank(held) <= kNine && held >= dummyHeldCount(true) + 2;
-    });
-}
-
 bool pickSuitBothThreePlus() {
     AGlobal& g = sharedGlobal();
     const Suit current = g.curSuit;
@@ -129,12 +120,6 @@ bool pickSuitSecondCardLow() {
         return suit != current && seatLength() >= 3 && seatRank(2) <= kJack && masterOrTopCards() &&
                lengthWithDummy() <= 6 && !ourSideDealtTopHonours(suit, false);
     });
-}
-
-bool pickSuitSecondCardLowAfterHonours() {
-    const Suit suit = sharedGlobal().curSuit;
-    if (fourHighCardsAccounted(suit) && seatLength() == 2) return pickSuitSecondCardLow();
-    return false;
 }
 
 bool pickSuitLowToPartner(bool allowPlayed) {
@@ -339,13 +324,6 @@ bool pickSuitSevenCardHonours() {
                    seatLengthIn(suit) == 7;
         },
         false);
-}
-
-bool pickSuitAceOutBothHonours() {
-    return pickFirst(Skip::None, [](Suit) {
-        return !isRankAccountedFor(kAce) && seatLength() >= 4 && seatRank(1) >= kQueen &&
-               partnerLength() >= 3 && partnerRank(1) >= kQueen && lengthWithDummy() >= 7;
-    });
 }
 
 bool pickSuitBothLowThirdAceQueenOut() {

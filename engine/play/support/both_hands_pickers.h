@@ -8,14 +8,12 @@
 
 bool pickSuitHonourBothLong();
 bool pickSuitBothDoubletonLow();
-bool pickSuitLongerThanDummy(std::int32_t avoid);
 bool pickSuitBothThreePlus();  // also playMemoSuitA := the suit
 bool pickSuitSeatSingleton();
 // The last suit in which the seat holds every card still out; curCardIndex := its lowest.
 bool pickSuitSeatHoldsRest();
 bool pickSuitBothHoldMaster();
 bool pickSuitSecondCardLow();
-bool pickSuitSecondCardLowAfterHonours();
 bool pickSuitLowToPartner(bool allowPlayed);
 bool pickSuitShortLow();
 bool pickSuitPartnerDoubletonHonoursWin();
@@ -38,7 +36,6 @@ bool pickSuitSeatSecondPartnerVoid();
 bool pickSuitDoubletonFacingFour();
 bool pickSuitPartnerVoidLongLow();
 bool pickSuitSevenCardHonours();
-bool pickSuitAceOutBothHonours();
 bool pickSuitBothLowThirdAceQueenOut();
 // The seat's low card in the suit of the opponents' last bid: chosenSuit, chosenCardIndex.
 bool leadLowInOpponentsSuit();

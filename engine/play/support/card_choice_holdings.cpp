@@ -267,10 +267,6 @@ bool partnershipControlsOverThree() {
     return partnerAces == 4 || ownAces == 4 || partnerAces + partnerKings + ownAces + ownKings >= 4;
 }
 
-bool cardChoiceNeverTest() {
-    return false;
-}
-
 bool aceSuitAfterOpponentsHighBid() {
     const AGlobal& g = sharedGlobal();
     if (!isDefenderActing() || g.defenceTarget != g.chosenSuit || !inSuitRange(g.chosenSuit)) {

@@ -148,21 +148,6 @@ bool pickSuitQueenDoubletonPartnerAce() {
     });
 }
 
-bool pickSuitHonourFacingSingletonHonour() {
-    return pickSuit(kTrumps, [](Suit s) {
-        return lengthWithDummy() >= 8 && S(s, 1) >= kQueen && partnerLengthIn(s) == 1 &&
-               P(s, 1) >= kQueen && played(s, 2) == kNoCard && ourSideDealtTopHonours(s, false) &&
-               !opponentShowedOutOfCurrentSuit();
-    });
-}
-
-bool pickSuitBothHonoursTenAccounted() {
-    return pickSuit(kTrumps | kChosen, [](Suit s) {
-        return S(s, 1) >= kJack && P(s, 1) >= kJack && !ourSideHasMasterSequence() &&
-               lengthWithDummy() >= 6 && accounted(kTen) && cardAfterCountIsLast();
-    });
-}
-
 bool pickSuitWorkJackSecondSevenCards() {
     return pickSuit(kTrumps | kPlayed, [](Suit s) {
         return ourSideDealtTopHonours(s, true) && !ourSideDealtTopHonours(s, false) &&

@@ -12,8 +12,6 @@ bool pickSuitWorkQueenThirdPartnerVoid();
 bool pickSuitPartnerSingletonAce();
 bool pickSuitMasterPartnerSingleton();
 bool pickSuitQueenDoubletonPartnerAce();
-bool pickSuitHonourFacingSingletonHonour();
-bool pickSuitBothHonoursTenAccounted();
 bool pickSuitWorkJackSecondSevenCards();
 bool pickSuitFinesseAfterRhoShowsOut();
 bool pickSuitJackEightFacingLow();

@@ -98,16 +98,6 @@ std::int32_t dummyLowDoubletonSuit() {
     return 0;
 }
 
-std::int32_t lastMemoSuitWithTopHonour() {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(g.curSeat)) return 0;
-    Suit found = 0;
-    for (Suit suit = 1; suit <= 4; ++suit) {
-        if (topHonourWithPartnerCard(suit) && playMemoSet(g.curSeat, suit)) found = suit;
-    }
-    return found;
-}
-
 std::int32_t firstPartnerMemoSuitWithTopHonour() {
     const AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat)) return 0;
@@ -191,17 +181,6 @@ bool queenPlayedWithOwnJackSecond() {
     return queenPlayed && heldRank(g.curSeat, g.curSuit, 2) == kJack;
 }
 
-bool queenNearTopOfSide() {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit)) return false;
-    const Seat partner = partnerOf(g.curSeat);
-    for (int slot = 1; slot <= 3; ++slot) {
-        if (heldRank(g.curSeat, g.curSuit, slot) == kQueen) return true;
-        if (heldRank(partner, g.curSuit, slot) == kQueen) return true;
-    }
-    return queenPlayedWithOwnJackSecond();
-}
-
 bool dummyHasFourTopHonours() {
     int count = 0;
     for (Suit suit = 1; suit <= 4; ++suit) {
@@ -237,34 +216,6 @@ bool kingThirdAgainstWeakDummy() {
         if (kingThird && weakDummy) return true;
     }
     return false;
-}
-
-bool lastTrickThirdCardEquivalent() {
-    const AGlobal& g = sharedGlobal();
-    const std::int32_t n = heldCountOfCurrentSuit();
-    if (n <= 0) return false;
-    const Rank b = g.lastTrick[3].rank;
-    const Rank c = playedRank(g.curSuit, n);
-    return b >= c && isEquivalentUp(b, c);
-}
-
-bool memoSuitMiddleHonoursPlayed() {
-    AGlobal& g = sharedGlobal();
-    const Suit suit = g.planMemoB.suit;
-    if (!inSuitRange(suit) || !inSeatRange(g.curSeat)) return false;
-    const Suit saved = g.curSuit;
-    g.curSuit = suit;
-    bool answer = false;
-    if (heldRank(partnerOf(g.curSeat), suit, 1) == kAce) {
-        const int king = highCardPlayedInSuit(kKing) ? 1 : 0;
-        const int queen = highCardPlayedInSuit(kQueen) ? 1 : 0;
-        const int jack = highCardPlayedInSuit(kJack) ? 1 : 0;
-        const Rank top = heldRank(g.curSeat, suit, 1);
-        // The ten promoted by two of the three honours above it gone, or the jack by one.
-        answer = (top == kTen && king + queen + jack == 2) || (top == kJack && king + queen == 1);
-    }
-    g.curSuit = saved;
-    return answer;
 }
 
 bool trumpAceAgainstRhoSuit() {

@@ -22,9 +22,6 @@ bool lowestCardOverDummyTop();
 // The first side suit in which the dummy holds exactly two cards, the lower the ten or lower;
 // 0 when none.
 std::int32_t dummyLowDoubletonSuit();
-// The last suit where curSeat holds the queen or higher on top, partner holds a card and
-// curSeat's play memo for the suit is set; 0 when none.
-std::int32_t lastMemoSuitWithTopHonour();
 // The first such suit with partner's play memo set; 0 when none.
 std::int32_t firstPartnerMemoSuitWithTopHonour();
 // Partner's discard to the last trick: its suit in chosenSuit, true for a middle card (seven
@@ -45,18 +42,12 @@ bool aceThirdAgainstLowDummySuit();
 bool partnerSuitPlayMemoSet();        // partner's play memo for curSuit is set
 bool queenPlayedWithOwnJackSecond();  // the queen of curSuit has gone and curSeat's second is the
                                       // jack
-bool queenNearTopOfSide();            // the queen is near the top of curSeat's or partner's holding
 bool dummyHasFourTopHonours();        // the dummy's aces on top plus kings second number four
 // An untouched side suit where workHand holds exactly A-Q-x and the dummy started with two.
 bool untouchedAceQueenThirdSuit();
 // curSuit is untouched and in a suit not named in the auction curSeat holds K-x-x against
 // the dummy's two or more cards headed by the queen or lower.
 bool kingThirdAgainstWeakDummy();
-// The third card of the last trick is equivalent to the played card at curSeat's count.
-bool lastTrickThirdCardEquivalent();
-// In planMemoB's suit, with partner's ace on top, curSeat's ten or jack is promoted by the
-// honours played.
-bool memoSuitMiddleHonoursPlayed();
 
 // Patterns of the auction, the lead and the defence plan.
 // workHand's ace of trumps, at most third, against a low dummy trump holding, when the

@@ -153,20 +153,6 @@ bool evaluatedKingDoubletonOppositeJack() {
     });
 }
 
-bool lastCardOfSuitWithPartnerTrump() {
-    return pickFirst(Skip::Trumps, [](Suit) {
-        return seatLength() > 0 && playedCountInSuit(false) == 12 && partnerHoldsTrump();
-    });
-}
-
-bool plannedSuitAceOut() {
-    return pickFirst(Skip::Trumps, [](Suit) {
-        if (isRankAccountedFor(kAce)) return false;
-        if (!trumpsAccountedFor() && opponentShowedOutOfCurrentSuit()) return false;
-        return seatLength() > 0 && partnerLength() <= 1 && sidePlannedCurrentSuit();
-    });
-}
-
 bool opponentsSuitRuffPlan() {
     AGlobal& g = sharedGlobal();
     CurSuitGuard guard;
@@ -227,17 +213,6 @@ bool singletonKingUnplayed() {
     if (partnerRankIn(suit, 1) > kQueen) return false;
     g.curSuit = suit;
     return true;
-}
-
-bool singletonOppositeThreeShortTrumps() {
-    AGlobal& g = sharedGlobal();
-    if (!pickSideSingleton()) return false;
-    CurSuitGuard guard;
-    g.curSuit = g.chosenSuit;
-    if (ourSideHasMasterSequence() || dummyOriginalTrumpLength() > 3 || g.planTrickTarget <= 8) {
-        return false;
-    }
-    return partnerLength() >= 3;
 }
 
 bool singleEarlierTopSuitIsChosen() {

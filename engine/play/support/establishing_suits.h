@@ -14,13 +14,10 @@ bool aceTenOppositeKingEightCards();   // also northPlanRecord
 bool kingSecondOppositeTenFourth();    // also chosenSuitMemo
 bool jackAfterAcePlayedPartnerVoid();  // leaves the suit in curSuit
 bool evaluatedKingDoubletonOppositeJack();
-bool lastCardOfSuitWithPartnerTrump();
-bool plannedSuitAceOut();
 bool opponentsSuitRuffPlan();  // writes the plan, not chosenSuit
 bool partnerTwoSingletons();   // the last qualifying suit
 bool memoSuitAceOnlyOut();
 bool singletonKingUnplayed();  // curSuit := the suit
-bool singletonOppositeThreeShortTrumps();
 bool singleEarlierTopSuitIsChosen();  // writes nothing
 bool twoAceKingSixCardSuits();        // chosenSuitMemo := the earlier suit
 bool chosenSuitNotRunDown();

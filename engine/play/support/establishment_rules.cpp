@@ -12,7 +12,10 @@
 #include "engine/play/card_choice/master_counts.h"
 #include "engine/play/card_choice/partner_card_count.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/fallback_suit_tests.h"
+#include "engine/play/north_defence/trump_planning_tests.h"
+#include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -71,8 +74,31 @@ bool atFiveOrBelow() {
     return sharedGlobal().callLevel <= '5';
 }
 
-// Rules 2 to 26. Rules 1 and 7 (the trump plan before the exit) and the trump-drawing branch of
-// rule 12 wait for the declarer's trump plan and draw-trumps rule set.
+// Rule 1. Late, trumps out and trumps the suit to establish, the seat void in both side suits
+// beside the exit suit: the exit suit is marked. When the seat's card there beats dummy's and
+// its cards of the suit with its trumps make the contract, the trump plan plays; otherwise the
+// suit decider. True when the rule applied (the closing rules follow).
+bool lateTrumpEstablishment(const EstablishState& st, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    if (st.tricksDone < 7 || st.drawn || g.establishSuit != t) return false;
+    const Suit exit = exitSuit();
+    if (exit == kNoSuit || exit == t || !voidInBothOtherSuits()) return false;
+    g.playRuleFlagB = 1;
+    g.curSuit = exitSuit();
+    const std::int32_t withTrumps = heldCountOfCurrentSuit() + trumpHeldCount();
+    if (compareCardWithDummy() && wouldMakeContractWith(withTrumps)) {
+        g.playRuleFlagC = 1;
+        card_action::noteChosenSuit(t);
+        planTrumpPlay(decided);
+    } else {
+        chooseDeclarerSuitPlay(decided);
+    }
+    return true;
+}
+
+// Rules 2 to 26. Rule 7 (the trump plan before the exit) and the trump-drawing branch of rule
+// 12 wait for the declarer's trump plan and draw-trumps rule set.
 Next middleRules(const EstablishState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
@@ -433,6 +459,10 @@ void playEstablishSuitRule(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const EstablishState st{g.curSuit, g.trumpSuit, trumpsAccountedFor(), g.levelAdvanced != 0,
                             completedTrickCount()};
-    if (!decided && middleRules(st, decided) == Next::Return) return;
+    // Rule 1, then rules 2 to 26 when it did not apply.
+    if (!decided && !lateTrumpEstablishment(st, decided) &&
+        middleRules(st, decided) == Next::Return) {
+        return;
+    }
     closingRules(st, decided);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/defence_patterns.h"
 
 namespace {
 
@@ -51,10 +52,7 @@ bool queenWithSideOrPlayed() {
             if (cardAt(hand, slot) == kQueen) return true;
         }
     }
-    const auto& played = g.suitCardsOut[g.curSuit];
-    const bool queenPlayed =
-        played[1].rank == kQueen || played[2].rank == kQueen || played[3].rank == kQueen;
-    return queenPlayed && cardAt(g.curSeat, 2) == kJack;
+    return queenPlayedWithOwnJackSecond();
 }
 
 void noteFinesseHolding(std::int32_t seat) {

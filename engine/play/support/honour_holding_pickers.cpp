@@ -224,24 +224,6 @@ bool findBothSingletonSuit() {
     }));
 }
 
-std::int32_t lastSuitWithPartnerEntry() {
-    if (!inSeatRange(sharedGlobal().curSeat)) return kNoSuit;
-    Suit found = kNoSuit;
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!isSideSuit(suit)) continue;
-        const Rank s1 = seatRankIn(suit, 1);
-        const Rank p1 = partnerRankIn(suit, 1);
-        const bool acePlayed = playedRank(suit, 1) == kAce;
-        if ((p1 == kAce && s1 != kNoCard) ||
-            (p1 == kKing && s1 == kAce && seatLengthIn(suit) >= 3) ||
-            (acePlayed && p1 == kKing && partnerRankIn(suit, 2) != kNoCard && s1 != kNoCard) ||
-            (acePlayed && s1 == kKing && p1 == kQueen && partnerRankIn(suit, 2) != kNoCard)) {
-            found = suit;
-        }
-    }
-    return found;
-}
-
 std::int32_t aceTenaceOverDummy() {
     const AGlobal& g = sharedGlobal();
     if (!g.levelAdvanced || !inSeatRange(g.curSeat) || !inSuitRange(g.chosenSuit)) return kNoSuit;
@@ -272,18 +254,6 @@ bool partnerCanRunSuitSeatVoid() {
     g.curSeat = seat;
     g.curSuit = savedSuit;
     return found;
-}
-
-bool continuePlanSuitDoubleton() {
-    AGlobal& g = sharedGlobal();
-    const Suit suit = g.planSuit;
-    if (!inSuitRange(suit) || suit != g.chosenSuitMemo || suit != g.lastTrickWinner.suit ||
-        seatLengthIn(suit) != 2) {
-        return false;
-    }
-    g.planSuit = suit;
-    g.planSeat = g.curSeat;
-    return answer(suit);
 }
 
 bool continueLastTrickSuitToQueen() {

@@ -36,15 +36,11 @@ bool findSuitToReachPartnersAce();
 bool findSuitForFinesseOfKing();
 // With two side suits open in both hands and a void on the side, a side suit both hold singly.
 bool findBothSingletonSuit();
-// Last: a side suit where partner holds an entry; 0 when none.
-std::int32_t lastSuitWithPartnerEntry();
 // At the Advanced level, curSeat's A-x (x ten or higher) of chosenSuit over dummy's split
 // honours: chosenSuit, else 0.
 std::int32_t aceTenaceOverDummy();
 // A suit curSeat is void in that partner can run (planned, three cards, establishable or master).
 bool partnerCanRunSuitSeatVoid();
-// The plan suit won last, noted and held as a doubleton: continue it (chosenSuit, the plan).
-bool continuePlanSuitDoubleton();
 // The suit led to the last trick, dummy's longest, toward partner's queen second.
 bool continueLastTrickSuitToQueen();
 // At a target of eight with trumps safe: another suit dealt A-K beside chosenSuit.

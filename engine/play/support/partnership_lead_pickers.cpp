@@ -107,15 +107,6 @@ bool findKingOppositeJackSuit() {
     });
 }
 
-bool findDealtHonourTripletSuit() {
-    return pickFirstSuitDirect([](Suit s) {
-        const Rank partnerTop = P(s, 1);
-        return dealtLength(s) == 3 && dealt(s, 2) >= kJack && dealt(s, 1) != kAce &&
-               partnerLengthIn(s) <= 1 && partnerTop >= kJack && partnerTop <= kKing &&
-               played(s, 1) != kAce;
-    });
-}
-
 bool findSuitHeldOnlyByUsAndDummy() {
     return pickFirstSuit([](Suit s) {
         return isSideSuit(s) && D(s, 1) != kNoCard && D(s, 1) < S(s, 1) &&

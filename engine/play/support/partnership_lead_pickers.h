@@ -11,7 +11,6 @@ bool findUnplayedSuitWithPartnerHonours();
 bool findHonourDoubletonSuit();  // chosenCardIndex as the entry step left it
 bool findPartnerQueenDoubletonSuit();
 bool findKingOppositeJackSuit();
-bool findDealtHonourTripletSuit();
 bool findSuitHeldOnlyByUsAndDummy();
 bool findPartnerAceSuitWithTen();
 bool findSuitWithQueenJackAccounted();

@@ -48,12 +48,6 @@ bool partnershipHasNinesOrBetter(std::int32_t suit, bool exactlyThree) {
     return countPartnershipNinesOrBetter(suit) == (exactlyThree ? 3 : 4);
 }
 
-bool partnershipHoldsTopThreeTrumps() {
-    const AGlobal& g = sharedGlobal();
-    if (!g.trumpContract) return false;
-    return pairCardsAtLeast(g.trumpSuit, 3, kQueen) == 3;
-}
-
 std::int32_t bottomOfPlayedRun() {
     const Rank first = playedAt(1);
     const bool aceGone = first == kAce || (seatRank(1) == kAce && first == kKing);

@@ -13,8 +13,6 @@
 std::int32_t countPartnershipNinesOrBetter(std::int32_t suit);
 // That count is exactly 3 (exactlyThree) or exactly 4.
 bool partnershipHasNinesOrBetter(std::int32_t suit, bool exactlyThree);
-// The pair holds the ace, king and queen of trumps (among each hand's first three trumps).
-bool partnershipHoldsTopThreeTrumps();
 // After the ace has been played (or the king with the seat's ace on top), the lowest card of
 // the unbroken run of played cards from the top; 1 otherwise.
 std::int32_t bottomOfPlayedRun();

@@ -459,17 +459,6 @@ bool planAceSuitWithKingQueenGone() {
     return found;
 }
 
-bool planKingQueenAfterAce(std::int32_t suit) {
-    AGlobal& g = sharedGlobal();
-    const Suit s = g.curSuit;
-    if (played(s, 1) != kAce || seatLengthIn(s) != 2 || S(s, 2) != kQueen) return false;
-    if (!plannedOrNoted() || P(s, 1) != kJack || !nextCardIsSafe()) return false;
-    if (P(suit, 2) < kTen) return false;
-    g.planSuit = s;
-    g.planSeat = g.curSeat;
-    return true;
-}
-
 bool noteAceKingDoubletonOppositeQueen() {
     AGlobal& g = sharedGlobal();
     const Suit s = g.curSuit;

@@ -31,7 +31,6 @@ bool findTenDoubletonAfterHonours();
 bool planTenDoubletonOppositeAceKing();
 bool planPartnersLongSuitAfterTrick();
 bool planAceSuitWithKingQueenGone();            // the last qualifying suit
-bool planKingQueenAfterAce(std::int32_t suit);  // on curSuit
 bool noteAceKingDoubletonOppositeQueen();       // on curSuit
 bool findPlannedSuitWithTopFour();
 bool planLongSuitMissingAceKing();

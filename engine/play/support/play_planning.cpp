@@ -156,11 +156,6 @@ bool sideHoldsTenInTopFive() {
     return x.holdsInTopFive(x.seat, kTen) || x.holdsInTopFive(x.partner, kTen);
 }
 
-bool sideHoldsNineInTopFive() {
-    const SuitPair x = pairFor(sharedGlobal().curSuit);
-    return x.holdsInTopFive(x.seat, 8) || x.holdsInTopFive(x.partner, 8);
-}
-
 bool sideHoldsHonourWithTen() {
     const SuitPair x = pairFor(sharedGlobal().curSuit);
     return (x.s(1) >= kJack && x.holdsInTopFive(x.seat, kTen)) ||

@@ -14,12 +14,6 @@ namespace {
 // One of the opponents' call records, read part by part (level, strain, bidder letter).
 using CallReader = char (*)(std::int32_t);
 
-// The record names the suit, was not made by dummy and is not in the contract's strain.
-bool namesSuit(CallReader call, char letter) {
-    const AGlobal& g = sharedGlobal();
-    return call(3) != g.dummyLetter && call(2) != g.callStrain && call(2) == letter;
-}
-
 }  // namespace
 
 bool longSuitsPattern(std::int32_t& first, std::int32_t& second) {
@@ -81,21 +75,4 @@ bool countSuitsForDiscard() {
         }
     }
     return false;
-}
-
-bool opponentsBidSuitNaturally(std::int32_t suit) {
-    const char letter = strainChar(suit);
-    if (!inSuitRange(suit)) return false;
-    const bool weakTwos = theirConvention("myTwoWeakBidF");
-    // 1. Their last bid, unless it was a weak-two style two clubs.
-    if (namesSuit(theirLastBid, letter) && !(weakTwos && letter == 'c' && theirLastBid(1) == '2')) {
-        return true;
-    }
-    // 2. Their saved call A, unless diamonds over their two clubs under weak twos.
-    if (namesSuit(theirSavedCallA, letter) &&
-        !(weakTwos && theirLastBid(1) == '2' && theirLastBid(2) == 'c' && letter == 'd')) {
-        return true;
-    }
-    // 3 and 4. Their saved calls D and E.
-    return namesSuit(theirSavedCallD, letter) || namesSuit(theirSavedCallE, letter);
 }

@@ -56,6 +56,8 @@ std::int32_t countSureSideWinners(bool partnerTops) {
     const bool located = trumpsAccountedFor();
     const RankAt top = partnerTops ? partnerRank : seatRank;
     const RankAt other = partnerTops ? seatRank : partnerRank;
+    const auto countRunBelowTop =
+        partnerTops ? countPartnerTouchingBelowTop : countTouchingBelowTop;
     std::int32_t count = 0;
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (isTrumpSuit(suit) || (g.trumpContract && !located)) continue;
@@ -64,8 +66,9 @@ std::int32_t countSureSideWinners(bool partnerTops) {
             isCurrentSeatDeclarer() ? heldCountOfCurrentSuit() : partnerSuitCount(false);
         const std::int32_t d = dummyHeldCount(true);
         if (h + d + playedCountInSuit(false) != 13 && !topCardWins(top, other)) continue;
+        // A suit that counts adds its top card and the cards touching it.
         count += 1;
-        countRun(top, count);
+        countRunBelowTop(count);
     }
     return count;
 }

@@ -291,15 +291,6 @@ bool sideSuitRuffWithTopTrumps() {
     return false;
 }
 
-bool trumpFinessePosition() {
-    AGlobal& g = sharedGlobal();
-    if (!inSuitRange(g.trumpSuit)) return false;
-    CurSuitGuard guard;
-    g.curSuit = g.trumpSuit;
-    return sidePlannedTrumpSuit() && !isRankAccountedFor(kKing) && seatRank(1) == kAce &&
-           seatRank(2) >= kTen && partnerRank(1) >= kTen;
-}
-
 bool sideSuitLongerThanTrumps() {
     AGlobal& g = sharedGlobal();
     CurSuitGuard guard;

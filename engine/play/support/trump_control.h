@@ -29,7 +29,6 @@ void trumpDrawTest(Flag& flag);
 bool canDrawLastTrumps();
 bool sideSuitRuffAfterTrumpJack();
 bool sideSuitRuffWithTopTrumps();
-bool trumpFinessePosition();
 bool sideSuitLongerThanTrumps();
 bool sideSuitNearTrumpCount();
 bool seatVoidTrumpsCoverPartner();

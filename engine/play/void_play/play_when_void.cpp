@@ -14,6 +14,8 @@
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/partner_trick_questions.h"
+#include "engine/play/east_west/switch_suit_pickers.h"
+#include "engine/play/east_west/trump_and_auction_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -182,6 +184,16 @@ void discardWhilePartnerWins(const VoidPlay& v, Flag& decided) {
     if (!decided && v.trumps != kNoSuit && chooseCardWhenVoidOrSignal()) {
         g.curSuit = g.chosenSuit;
         g.curCardIndex = g.chosenCardIndex;
+        decided = 1;
+        return;
+    }
+    // 4. Trumps out and every other side suit controlled: the top card of a planned suit
+    // whose winners are ready.
+    if (!decided && g.levelAdvanced && !v.trumpsPlaced && playedRank(g.curSuit, 8) == kNoCard &&
+        !opponentShowedOutOf(g.curSuit) && followSuitPlan() &&
+        pickLastPlannedSuitAfterControls()) {
+        g.curSuit = g.chosenSuit;
+        g.curCardIndex = 1;
         decided = 1;
         return;
     }
@@ -665,7 +677,8 @@ bool partnerWinningCardIsMaster() {
     const AGlobal& g = sharedGlobal();
     const TheDeckRec& w = g.trickWinningCard;
     if (w.seat != partnerSeat() || w.rank == kNoCard) return false;
-    return w.rank == kAce || winnerMasterByPlayedCards();
+    // A king is master once the ace is played, as any card below an unbroken run from the ace.
+    return w.rank == kAce || (g.curSuit != kNoSuit && winnerBelowPlayedAceRun());
 }
 
 std::int32_t playWhenVoidInSuitLed(Flag& decided) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench/selfplay.h"
+#include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/claims.h"
@@ -408,6 +409,34 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // that bids over their two notrump is for a seat that has not called yet this turn.
         // Bidding 4s after the pass made two calls in one turn and ran the auction past its
         // end.
+        // South's answer after West's 4d over his transfer, partner having doubled it: the
+        // penalty double of their bid is made only where a double is legal, and the doubled
+        // contract is partner's to leave in, so South passes (he once tried to double again
+        // and was left without a call).
+        {"South passes partner's double of West's 4d over his transfer",
+         "N:A653.AK.J32.AKJ3 942.JT643..T8762 KJ8.Q9872.A76.54 QT7.5.KQT9854.Q9", kNorth, false,
+         false, {"hint", "hint"}, "2t P 3d 4d Db P P P", "4dx", kWest},
+        // North's fifth call after South's ace ask and his own sign-off: the slam conversation
+        // is over, and with no call made yet the routine passes (it once ended the turn with
+        // no call).
+        {"North passes South's 5h after the ace ask",
+         "N:872.KQ75432..Q53 Q95.98.QT652.A64 AKJ.AT.AKJ98.K97 T643.J6.743.JT82", kNorth, false,
+         true, {"hint", "hint"}, "3h P 4t P 5c P 5h P P P", "5h", kNorth},
+        // East's slam decision after West's one-ace answer to his 4NT: three aces between
+        // them, shortness and a raised suit of his own make it a small slam, and with no suit
+        // marked as agreed it goes in the strain the rule names, East's diamonds (it once
+        // named no strain and the auction stopped).
+        {"East bids 6d over West's answer to his ace ask",
+         "N:J52.Q9764.7.T432 A974.AK8.AKJ43.7 KQ8.T2.92.AKQJ85 T63.J53.QT865.96", kNorth, false,
+         false, {"hint", "hint", "hint"}, "P 1d 2c 3d P 4t P 5c P 6d P P P", "6d", kEast},
+        // North's fifth call after South's penalty double of East's 3s: our strain is theirs,
+        // no suit of ours is recorded and North holds six clubs, so the rule that goes back to
+        // the side's saved call D takes the double out into South's diamonds, read as that
+        // saved call. Without a saved call D the rule does not apply (it once made a call with
+        // no strain and left the auction without an end).
+        {"North takes South's double of 3s out into South's diamonds",
+         "W:K63.JT73.AJT4.73 T9.K94.76.AKQJ84 AJ542.A6.KQ93.T6 Q87.Q852.852.952", kWest, false,
+         false, {"X", "3d", "X", "P"}, "P 1c 1s Db 2s P P 3d P P 3s Db P 4d P P P", "4d", kSouth},
         {"West keeps the pass he made over North's 3NT",
          "W:KT98532.6.4.KT64 Q.T92.Q7652.AJ95 J74.AJ8543.J93.7 A6.KQ7.AKT8.Q832", kWest, true,
          true, {"hint", "hint"}, "P P 2h 2t 3s 3t P P P", "3t", kSouth},
@@ -434,7 +463,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // the support rule of the strong-two auction raises that suit to the grand slam.
         {"North's strong 2c, South's double and 5d: North raises the recorded 5d",
          "N:A82.KQ632.AKQ62. KQJ753..3.AKQ975 T64.AJT98.JT8.43 9.754.9754.JT862", kSouth, false,
-         false, {"P", "X", "5d", "P"}, "P P 2c 2s Db P 4h P 5d P 7d Db P P P", "7dx", kSouth},
+         false, {"P", "X", "5d", "P"}, "P P 2c 2s Db P 4h P 5d P 6d Db P P P", "6dx", kSouth},
         // South's Blackwood at the side's fourth call, after 1s 3s 4s: the reading marks South
         // as the Blackwood asker, and North answers the key-card ask, two key cards without the
         // trump queen (5h); South, with the other two aces and the queen, bids the small slam.
@@ -453,11 +482,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes East's double of South's 4d",
          "N:J652.AQJT84.Q7.2 KQ943..A6.AKJ543 7.K932.KT98542.Q AT8.765.J3.T9876", kWest, false,
          true, {"hint", "hint"}, "P P 2c 4d P P Db P P P", "4dx", kSouth},
-        // West's second call after his double of South's 3d and North's redouble: the overcall
-        // rules' double has no double left to make, and West passes; the auction ends.
-        {"West passes after North redoubles his double of 3d",
+        // South's 3d is a limit raise of North's 1d, the side's bid at the three level: West,
+        // with 7 points, finds no double of a suit bid twice at the one level and passes.
+        // North, with 20 combined points after the limit raise, goes one level up (the third
+        // call's rule 9 when the other seats have passed) and South passes.
+        {"West passes South's limit raise of 3d and North bids 4d",
          "N:AQT2.2.A764.AK93 9.A53.KT853.T754 6543.JT986.Q2.82 KJ87.KQ74.J9.QJ6", kEast, false,
-         false, {"P", "3d", "hint"}, "P P P 1d P 3d Db RD P P P", "3dxx", kNorth},
+         false, {"P", "3d", "hint"}, "P P P 1d P 3d P 4d P P P", "4d", kNorth},
         // South's 1s, North's 4NT and 5NT, South's answers on the hint: at North's sixth call
         // the fall-back rules of the sixth call (rule 31's rule set, else rule 32's slam
         // conversation) settle the small slam in spades, where the seat used to pass the 6d
@@ -506,20 +537,21 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes East's 1h overcall with the part score",
          "N:KQ3.J2.AKT4.7652 A.KT854.Q9863.98 T98742.63.J752.4 J65.AQ97..AKQJT3",
          kNorth, false, false, {"P"}, "1d 1h P P P", "1h", kEast, 80},
-        // The opener with six hearts and a raise from partner bids game over West's 2s.
-        {"North bids game in hearts over West's 2s after South's raise",
+        // South's 2h raise is the side's bid, so West's spades would come in at the two
+        // level: vulnerable against not, with 11 points and KQJ85 the suit overcall rules find
+        // too few tricks for it and West passes; North's six hearts rest in the part score.
+        {"West, vulnerable, does not come in at the two level over South's raise of 1h",
          "N:62.KQ9732.AK8.J4 A743.8.962.Q9863 T9.AJ64.J743.A72 KQJ85.T5.QT5.KT5",
-         kWest, false, true, {"2h", "P"}, "P 1h P 2h 2s 4h P P P", "4h", kNorth},
+         kWest, false, true, {"2h"}, "P 1h P 2h P P P", "2h", kNorth},
         // The opener raises partner's 1s over West's overcall; East competes to 3h.
         {"North raises South's 1s over West's 2h, East competes",
          "N:KT82.2.K3.KQT763 Q97.A8654.874.84 J653.KT.QT62.AJ5 A4.QJ973.AJ95.92",
          kSouth, false, false, {"P", "1s", "P"}, "P P 1c P 1s 2h 2s 3h P P P", "3h", kWest},
-        // North, a passed hand with five spades and a singleton heart, answers South's 2h
-        // overcall with 2s by the competitive response rules; South, with seven hearts and a
-        // singleton spade, rebids 3h, and everyone passes.
-        {"North bids 2s over South's 2h and South rebids his seven hearts",
+        // South's 2h over East's 1d is read as a weak jump overcall: West, with four of
+        // partner's diamonds and nothing in hearts, raises to 3d over it, and South doubles.
+        {"West raises East's 1d to 3d over South's weak jump overcall",
          "N:K6532.K.654.AT62 AT94.QJ.KJ73.Q43 Q.A975432.QT.K87 J87.T86.A982.J95", kWest, false,
-         false, {"2h", "3h"}, "P P 1d 2h P 2s P 3h P P P", "3h", kSouth},
+         false, {"2h", "X"}, "P P 1d 2h 3d P P Db P P P", "3dx", kEast},
         // North's redouble of West's penalty double of South's 6NT is North's one call: the
         // fourth call's later steps do not call again, and West still has his turn.
         {"North redoubles West's double of South's 6NT once, and West calls",
@@ -558,35 +590,36 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South's hint doubles East's 2NT once, and West bids 3s",
          "N:QJ9.853.J84.A862 3.T96.KQT752.QT4 54.AK7.A96.KJ953 AKT8762.QJ42.3.7", kEast, false,
          true, {"hint", "hint", "hint"}, "2d P 2s P 2t Db 3s P P P", "3s", kWest},
-        // The opener doubles West's overcall for penalties; over East's 3h South doubles too.
-        // North's fifth call, with three spades and a strong hand, takes South's double out
-        // to 4s.
-        {"North doubles West's 2h, South doubles East's 3h, North bids 4s",
+        // South's 1s answer is the side's bid, so West's hearts would come in at the two level:
+        // vulnerable with 10 points and KJ863 the suit overcall rules pass. North raises to 2s
+        // and South, with 10 points, passes.
+        {"West, vulnerable with KJ863, passes South's 1s answer; North raises to 2s",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
-         true, {"1s", "X", "P"}, "P 1c P 1s 2h Db 3h Db P 4s P P P", "4s", kSouth},
-        // West doubles South's 1h: East, with 10 points and the heart king, answers 2NT by the
-        // continuations with doubles, and West, with 18, raises to game.
-        {"East answers West's double of South's 1h with 2NT and West raises to 3NT",
+         true, {"1s", "P"}, "P 1c P 1s P 2s P P P", "2s", kSouth},
+        // South's 1h opening is North-South's bid: West, balanced with 18 and the hearts held,
+        // overcalls 1NT and East raises to 3NT; over South's double West bids 4NT.
+        {"West overcalls South's 1h with 1NT",
          "N:KT93.985.J964.95 A72.K32.Q82.J643 Q84.AT76.T53.QT8 J65.QJ4.AK7.AK72", kSouth, false,
-         false, {"1h", "P", "P"}, "1h Db P 2t P 3t P P P", "3t", kEast},
-        // West doubles South's weak 2s: East, with four clubs and 6 points, answers 3c by the
-        // continuations with doubles rather than leave the double in; West shows his hearts.
-        {"East answers West's double of South's weak 2s with 3c and West bids 3h",
+         false, {"1h", "X", "P"}, "1h 1t P 3t Db 4t P P P", "4t", kWest},
+        // South's weak 2s is the side's bid, and South redoubles West's take-out double that
+        // East left in: North, with 7 points and the side's suit standing, passes (rule 16 of
+        // the third call's first rules). East, made to bid, cue-bids 3s; West's 4c is raised to
+        // 5c and North doubles it.
+        {"North, with 7 points, passes South's redouble of his doubled 2s",
          "N:64.A98.QT653.J42 Q95.JT3.K72.9763 AKT73.542.98.QT5 J82.KQ76.AJ4.AK8", kNorth, false,
-         false, {"hint", "P", "P"}, "P P 2s Db P 3c P 3h P P P", "3h", kWest},
-        // West's 2NT, East's transfer, South's 3s, West's pass: East's double of 3s is the
-        // call, not a double and a pass (West's pass leaves no no-bid mark for East).
-        {"East doubles South's 3s over West's 2NT and transfer",
+         false, {"hint", "X", "P", "P", "P"},
+         "P P 2s Db P P RD P P 3s P 4c P 5c P P Db P P P", "5cx", kWest},
+        // West's 2NT, East's transfer, South's 3s over it (South's side comes in over their
+        // bid): North raises his partner's overcall to 4s with five spades, and West doubles.
+        {"North raises South's 3s over West's 2NT and transfer, and West doubles 4s",
          "N:95432.A963.K.JT4 AJ87.JT754.T65.Q T6.Q8.Q9432.8763 KQ.K2.AJ87.AK952", kEast, false,
-         true, {"P", "3s", "P"}, "P P 2t P 3d 3s P P Db P P P", "3sx", kSouth},
-        // South's 3D overcall in East's long suit, then West's own 4D: East's rule for doubling
-        // their call in his long suit finds partner's bid on top and makes no call of it; East
-        // goes on to game in spades: with no suit of the side agreed, the competitive third
-        // call's strong-hand rule (rule 37 step 3) takes his longest unnamed suit, and at
-        // partner's four-level call no later step of it applies.
-        {"East does not double partner's 4d over South's 3d",
+         true, {"P", "3s", "P", "P"}, "P P 2t P 3d 3s P 4s P P Db P P P", "4sx", kSouth},
+        // South's 3d overcall of East's strong 2c in East's long suit: West passes over the
+        // overcall, East doubles it with his solid diamonds, and West takes the double out
+        // into 3s.
+        {"East doubles South's 3d overcall of his strong 2c",
          "N:9.AT9753.T62.T63 AKT42..AKQJ73.J9 853.QJ86.5.K8752 QJ76.K42.984.AQ4", kSouth, false,
-         true, {"P", "3d", "P"}, "P P P 2c 3d 4d P 4s P P P", "4s", kEast},
+         true, {"P", "3d", "P", "P"}, "P P P 2c 3d P P Db P 3s P P P", "3s", kWest},
         // After East's double of South's 3h pre-empt, West's call goes to the continuations
         // with doubles (partner's double of their bid over our side's bid): with five spades
         // and values the game-forcing cue bid, 4h. North doubles it and it is passed out.
@@ -626,11 +659,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East's redouble of South's double is his one call",
          "N:QJ986.K3.AJT72.9 K53.AQ92.Q64.AQ5 74.JT854.5.J8743 AT2.76.K983.KT62", kWest, false,
          false, {"P", "X", "P"}, "P 1s 1t P 2t P P Db P P RD P P P", "2txx", kEast},
-        // West doubles South's 3s; North's 4s is doubled by East: after South's pass West
-        // still calls, his double of 3s being no answer the passes give.
-        {"West calls after East doubles North's 4s over West's double of 3s",
+        // West doubles South's 3s, the raise of North's overcall now read as the side's: North,
+        // at his third call, leaves the double in.
+        {"North leaves West's double of South's raise to 3s in",
          "N:AT9652.QJT8.T.97 3.A5.QJ85432.542 KJ7.9732.9.AQT86 Q84.K64.AK76.KJ3", kWest, false,
-         true, {"3s", "P"}, "1t 2s 3d 3s Db 4s Db P P P", "4sx", kNorth},
+         true, {"3s", "P"}, "1t 2s 3d 3s Db P P P", "3sx", kNorth},
         // East redoubles South's double of his 3c; after South's pass West still calls: the
         // doubled-auction check stops West only where South's pass ends the auction.
         {"West calls after East redoubles South's double of 3c",
@@ -643,12 +676,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KQ3.JT98.82.J982 J852.Q4.AKJ43.65 T64.A753.96.QT74 A97.K62.QT75.AK3", kEast, false,
          false, {"P", "X", "3c", "X", "P"}, "P P 1t P P Db P P 2t 3c 3d P P Db P P RD P P P",
          "3dxx", kWest, 80},
-        // North's weak 2h, South's 5NT grand-slam force: North's six-level answer is made at
-        // once by the slam rule and is his one call; the third-call rules make no second bid
-        // over it, and East calls next.
-        {"North's answer to South's 5NT over his weak 2h is his one call",
+        // North's weak 2h, South's 5NT grand-slam force, which agrees North's hearts: North's
+        // answer by steps on the top honours of hearts, the king alone, is 6d; it is made at
+        // once by the slam rule and is his one call, East calls next, and South settles in 6h.
+        {"North's 6d step answer to South's 5NT over his weak 2h is his one call",
          "N:5.KJ8743.94.AT86 Q96.T5.J8532.953 AT74.A2.KQT6.KQJ KJ832.Q96.A7.742", kNorth, false,
-         false, {"5t", "P"}, "2h P 5t P 6c P P P", "6c", kNorth, 30},
+         false, {"5t", "6h"}, "2h P 5t P 6d P 6h P P P", "6h", kNorth, 30},
         // Responder's fourth call after the opponents' Michaels cue bid: the answers to their
         // cue bid find the current bid partner's and make no double of it; South, who doubled
         // 2h, raises partner's hearts to game.
@@ -685,25 +718,23 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes South's 3c when the side's bid records are empty",
          "N:72.654.QJ9.J8762 Q5.KQ93.A862.QT9 AKJ64.AJ82.54.43 T983.T7.KT73.AK5", kSouth, false,
          true, {"P", "X", "X", "3c"}, "P P P 1d Db 1s P P Db 2t P P 3c P P P", "3c", kSouth},
-        // West doubles South's 2c and North redoubles by the Acol rules in competition; East
-        // answers 2d and West shows hearts; East, void in hearts, shows his six clubs, and West
-        // bids game in his hearts.
-        {"East bids 4c over West's 3h after North's redouble, and West bids 4h",
+        // South's strong 2c is North-South's opening: West overcalls his six hearts, North
+        // shows his values with 2NT, and everyone passes.
+        {"West overcalls South's strong 2c with 2h",
          "N:K97.KT74.K63.J52 62..QT875.KQT764 QJT543.962.J9.93 A8.AQJ853.A42.A8", kEast, false,
-         true, {"2c", "P", "P", "P"}, "P 2c Db RD 2d P 3h P 4c P 4h P P P", "4h", kWest},
-        // South redoubles East's double of 4s: West's fourth call finds the penalty double of
-        // their four-level bid after partner's double not open to him (the contract is
-        // redoubled), makes none, and passes.
-        {"West passes South's redoubled 4s",
+         true, {"2c", "P"}, "P 2c 2h 2t P P P", "2t", kNorth},
+        // South's 2s over East's 1h is read as a weak jump overcall: West bids a natural 2NT
+        // with his spades held, and North raises his partner's spades to game.
+        {"West bids 2NT over South's weak jump overcall, North raises to 4s",
          "N:J8652.J8.753.974 K9.KQT742.Q4.AQ2 A3.965.AT986.KJT QT74.A3.KJ2.8653", kEast, false,
-         true, {"2s", "X"}, "1h 2s 3c 4s Db RD P P P", "4sxx", kSouth},
-        // South's 3d on the bidding box over East's 2s, after passing North's 1d: the reading
-        // of the side's third call closes with South's 3d as the contract, saved call D and
-        // diamonds agreed, and North, opposite a hand that passed his opening, lets the
-        // competitive raise stand.
-        {"North passes South's competitive 3d after South passed his 1d",
+         true, {"2s", "P"}, "1h 2s 2t 4s P P P", "4s", kSouth},
+        // South passed North's 1d, so South is a passed hand: over East's 2s South's 3d is a
+        // competitive raise, read as the side's raise of diamonds; North's fourth call (the
+        // non-forcing cascade of the competitive rules) asks for aces with 19 and, with three
+        // between the hands, bids the small slam (a bold one opposite a passed hand).
+        {"North asks for aces over South's competitive 3d and bids 6d",
          "N:A.AK86.Q7653.AJ9 T853.T2.A2.KT543 K42.753.JT94.Q72 QJ976.QJ94.K8.86", kWest, false,
-         false, {"P", "3d"}, "P 1d P P 1s 2h 2s 3d P P P", "3d", kNorth},
+         false, {"P", "3d", "hint", "hint"}, "P 1d P P 1s 2h 2s 3d P 4t P 5c P 6d P P P", "6d", kNorth},
         // East's 3d pre-empt, South's 3NT over it and West's 4NT, answered 5c (no ace): at
         // West's fourth call the slam conversation takes the turn (R2) and the slam decision,
         // two aces missing, signs off at the five level in East's diamonds (rules 111.3 and
@@ -712,14 +743,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West signs off in 5d after East's 5c answer to his 4NT over South's 3NT, East 6d",
          "N:T762.A865.7.A763 84.Q4.KQJ8652.JT 93.JT73.T943.Q54 AKQJ5.K92.A.K982", kEast, false,
          false, {"3t", "P", "P"}, "3d 3t 4t P 5c P 5d P 6d P P P", "6d", kEast},
-        // South redoubles West's double of his 4c: West's rule for doubling a contract short of
-        // tricks finds it redoubled and makes no double the auction does not allow. West, with
-        // 19 points and no suit of the side agreed, takes the longest unnamed suit, hearts
-        // (the competitive third call's rule 37 step 3), and with no club stopper cue-bids
-        // South's clubs (step 19.2); East answers in hearts.
-        {"West passes South's redoubled 4c, then cue-bids clubs",
+        // South's 4c raises North's clubs, so the opponents have a suit agreed: West's penalty
+        // double at the four level over his own opening is for a suit not yet raised, and West,
+        // with 19 points and four defensive tricks but East silent, passes 4c.
+        {"West, whose penalty double of 4c needs an unraised suit, passes South's raise",
          "N:T87.2.98.KQJ7652 64.KT973.K632.T4 J92.Q64.QJT74.A3 AKQ53.AJ85.A5.98", kSouth, false,
-         false, {"P", "4c", "X", "P"}, "P 1s 3c P 4c Db P P RD 5c P 5h P P P", "5h", kEast},
+         false, {"P", "4c"}, "P 1s 3c P 4c P P P", "4c", kNorth},
         // South doubles East's 1d: West's jump to 3c over the double comes from the Acol rules in
         // competition, and North, with five good spades, bids game by the continuations with
         // doubles; East competes to 5c with his clubs and North doubles it.
@@ -732,13 +761,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South doubles East's 4h after West's jump to 3d and North's 4c",
          "N:T3.Q83.A.QT96532 AKQ62.AT64.T9.K7 J8754.K752.K764. 9.J9.QJ8532.AJ84", kEast, false,
          true, {"X", "X"}, "1s Db 3d 4c 4h Db P P P", "4hx", kEast},
-        // East-West with 40 toward game: East's 1s raised to 2s over South's 2c, and South's 3s
-        // cue bid, which West passes. The opener's rule for going on to game after a limit raise
-        // bids partner's strain, and partner's last call is a pass: it names none, and East
-        // bids his spades on by the rules for an agreed suit; North doubles it.
-        {"East bids 4s over South's 3s cue bid after West's pass",
+        // East-West with 40 toward game: South's 2c overcall of East's 1s is North-South's bid;
+        // West passes over it, and East rebids his six spades at the three level.
+        {"East rebids 3s after South's 2c overcall and West's pass",
          "N:J3.JT732.J975.KT AKQ752.98.K6.A82 T.Q54.AQ432.Q743 9864.AK6.T8.J965", kSouth, false,
-         true, {"P", "2c", "3s", "P", "P"}, "P P P 1s 2c 2s P P 3s P P 4s P P Db P P P", "4sx",
+         true, {"P", "2c", "P"}, "P P P 1s 2c P P 3s P P P", "3s",
          kEast, 40},
         // North's weak 2d, East's 2NT and South's 4d on the bidding box: the weak-two opener's
         // rebid rules find no strain in the side's empty bid records, and North passes instead
@@ -758,11 +785,30 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North answers South's Blackwood after raising his spades",
          "N:T9842.A5.A52.654 7.JT98.JT98.T987 AKQJ5.KQ3.KQ4.32 63.7642.763.AKQJ", kSouth, false,
          false, {"1s", "4t", "6s"}, "1s P 4s P 4t P 5s P 6s P P P", "6s", kSouth},
-        // South raises North's 1d to 2d, an inverted raise: North, unbalanced and short of a
-        // slam try, shows his spade stopper on the way to notrump, and South bids 3NT.
-        {"North shows his spade stopper after South's inverted raise of his diamonds",
+        // South raises North's 1d to 2d, an inverted raise, now the side's last call: North,
+        // with 20 combined points, two aces, the king second in diamonds and two kings, asks
+        // for aces with 4NT (the inverted-raise continuation, rule 2); South's 5d shows one ace,
+        // three between the hands, and North bids the small slam.
+        {"North asks for aces after South's inverted raise of his diamonds and bids 6d",
          "N:A92.7.AKQ84.KQ72 KJT8.9863.T6.JT9 Q43.K52.J973.A83 765.AQJT4.52.654", kNorth, false,
-         false, {"2d", "3t"}, "1d P 2d P 2s P 3t P P P", "3t", kSouth},
+         false, {"2d", "5d", "P"}, "1d P 2d P 4t P 5d P 6d P P P", "6d", kNorth},
+        // South's 2c over North's 1NT is Stayman: North shows his four hearts, and South's
+        // 4h closes the auction.
+        {"North answers South's Stayman with his four hearts",
+         "N:AQ5.KJ84.Q73.A92 J98.T96.A95.QT75 K73.AQ72.J84.863 T642.53.KT62.KJ4", kNorth, false,
+         false, {"2c", "4h"}, "1t P 2c P 2h P 4h P P P", "4h", kNorth},
+        // South's 2d over North's 1NT is a transfer to hearts: North completes it with 2h,
+        // and South, weak, passes.
+        {"North completes South's transfer to hearts",
+         "N:AQ5.KJ8.Q73.A942 KJ9.743.JT98.QT8 873.QT9652.K4.J3 T642.A.A652.K765", kNorth, false,
+         false, {"2d", "P"}, "1t P 2d P 2h P P P", "2h", kNorth},
+        // West's balanced 18 opened 1d; over South's 2c overcall of East's 1h the third call's
+        // 16-18 point continuations (rule 43) read South's clubs as the opponents' last bid:
+        // two notrump by the strong notrump's range, the clubs stopped, and East raises to
+        // 3NT.
+        {"West bids 2NT with the clubs stopped over South's 2c, East raises to 3NT",
+         "N:T76.Q876.JT98.76 QJ54.KJ543.54.54 A98.T9.K76.KQT98 K32.A2.AQ32.AJ32", kWest, false,
+         false, {"2c", "P"}, "1d P 1h 2c 2t P 3t P P P", "3t", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
@@ -773,6 +819,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         g.ewVulnerable = c.ewVulnerable ? 1 : 0;
         g.scoreRows[4][6] = c.ewPartScore;
         deal(c.dealer, true, c.board);
+        takeUnmadeCallCount();
         for (std::string_view action : c.south) {
             ASSERT_EQ(g.logicErrorFlag, 0) << history();
             ASSERT_EQ(g.auctionOverFlag, 0) << history();
@@ -780,6 +827,8 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
             southActs(action);
         }
         EXPECT_EQ(g.logicErrorFlag, 0);
+        // Every routine made its call: none left the seat to a pass the dispatch recorded.
+        EXPECT_EQ(takeUnmadeCallCount(), 0);
         EXPECT_EQ(history(), c.auction);
         ASSERT_EQ(g.auctionOverFlag, 1);
         EXPECT_EQ(contract(), c.contract);
@@ -951,7 +1000,8 @@ TEST_F(AuctionLoopTest, DealBidAgainAfterPassOutCountsSouthsFirstCall) {
     };
     const std::vector<Case> cases = {
         {kSouth, "P", "P P P P", false},
-        {kSouth, "2h", "2h P P P", true},
+        // South's 1h: a strong two (game forcing without weak twos) would make North answer.
+        {kSouth, "1h", "1h P P P", true},
         {kWest, "P", "P P P P", false},
         {kEast, "P", "P P P P", false},
     };

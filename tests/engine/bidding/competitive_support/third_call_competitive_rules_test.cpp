@@ -479,8 +479,8 @@ struct LaterRow {
     std::string call;
 };
 
-// The later rules are not yet tried by the cascade (they wait for the user's bids to reach the
-// opponents' records): these tables run again once they join it.
+// The later rules, rules 43 to 58: each row lays its auction and marks and asks the whole
+// cascade for North's call.
 class ThirdCallLaterRulesTest : public ThirdCallCompetitiveRulesTest {
 protected:
     void check(const std::vector<LaterRow>& rows) {
@@ -508,7 +508,7 @@ protected:
 // (10.4(a)). Six diamonds headed by A-K-Q-J over 1D - (1H) - 1S jump to three with 17
 // combined and rebid two with 16 (10.4(c)). With partner's raise of our spades and their
 // negative double a minimum passes (10.2).
-TEST_F(ThirdCallLaterRulesTest, DISABLED_SixteenToEighteenContinuations) {
+TEST_F(ThirdCallLaterRulesTest, SixteenToEighteenContinuations) {
     const LaterMarks theyBid{.theyBid = true};
     const std::vector<LaterRow> rows = {
         {"their clubs stopped: the penalty double", "K32.A2.AQ32.KJ32", {"1d", "P", "1h", "2c"},
@@ -532,7 +532,7 @@ TEST_F(ThirdCallLaterRulesTest, DISABLED_SixteenToEighteenContinuations) {
 // notrump: a balanced 16 bids the cheapest notrump (rule 45); a six-card major goes to game
 // with 20 combined (rule 52; 19 jumps to three instead), a six-card minor to five with 23
 // combined (22 jumps to three).
-TEST_F(ThirdCallLaterRulesTest, DISABLED_LateRules) {
+TEST_F(ThirdCallLaterRulesTest, LateRules) {
     const LaterMarks theyBid{.theyBid = true};
     const LaterMarks quiet{};
     const std::vector<LaterRow> rows = {
@@ -559,7 +559,7 @@ TEST_F(ThirdCallLaterRulesTest, DISABLED_LateRules) {
 // (rule 53.5), and passes over their three clubs when they have bid twice (rule 55.1). After
 // 1S - (2C) - 2S - (3C), from the opening seat, 19 combined bid game in spades and 18 compete
 // at three (rule 58).
-TEST_F(ThirdCallLaterRulesTest, DISABLED_SupportContinuationsAndLastRules) {
+TEST_F(ThirdCallLaterRulesTest, SupportContinuationsAndLastRules) {
     const LaterMarks theyBid{.theyBid = true};
     const LaterMarks opener{.theyBid = true, .ourSeatMarked = true};
     const std::vector<LaterRow> rows = {

@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/pre_scan_rules.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -60,6 +61,60 @@ TEST_F(PlannedDefenceTest, MasterNearlyRunSwitchesBesideIt) {
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.curSuit, c.expectedSuit);
         EXPECT_EQ(g.curCardIndex, c.expectedSlot);
+    }
+}
+
+TEST_F(PlannedDefenceTest, TwoTricksToGoTheVoidsPlanLeadsItsSuit) {
+    const struct {
+        const char* name;
+        std::string_view northBid;  // the opponents' last bid, made by North on East's right
+        std::string_view westBid;   // our side's last bid
+        std::string_view dealtSpades;
+        Suit expectedSuit;
+    } cases[] = {
+        {"no bidding to read: the spade of the plan", "", "", "J73", kSpades},
+        {"A-J-x-x of spades kept after their four hearts over partner's diamonds: the heart", "4hN",
+         "3dW", "AJ73", kHearts},
+        {"partner bid the spades: the spade of the plan", "4hN", "3sW", "AJ73", kSpades},
+        {"their bid at the two level: the spade of the plan", "2hN", "1dW", "AJ73", kSpades},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        // South plays 3NT and East leads with two tricks to go, holding a spade and a heart;
+        // dummy holds the heart king and a club. The voids plan spades, the suit dummy is out of
+        // while it keeps hearts and clubs; against dummy's holding the heart would be led.
+        setPlayContract(kSouth, kNoSuit);
+        g.callLevel = '3';
+        g.tricksPlayed = 11;
+        setHolding(kEast, kSpades, "3");
+        setHolding(kEast, kHearts, "5");
+        setHolding(kNorth, kHearts, "K");
+        setHolding(kNorth, kClubs, "4");
+        g.trickPosition = 1;
+        playAsSeat(kEast);
+        setWorkHolding(kSpades, c.dealtSpades);
+        setCall(g.nsLastBid, c.northBid);
+        setCall(g.ewLastBid, c.westBid);
+        g.defenceTarget = kSpades;
+        recountActingHand();
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int n = 0;
+            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
+            g.dummyHeldCounts[suit] = n;
+        }
+        g.curSuit = kNoSuit;
+        Flag decided = 0;
+        Chooser ch(decided);
+        ch.partner = kWest;
+        ch.dummy = kNorth;
+        ch.defender = true;
+        ch.trumpsSettled = true;
+        ch.tricks = 11;
+        ASSERT_TRUE(preScanSuitRules(ch));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, c.expectedSuit);
+        EXPECT_EQ(g.curCardIndex, 1);
     }
 }
 

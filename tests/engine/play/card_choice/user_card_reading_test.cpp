@@ -6,6 +6,8 @@
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/user_card_reading.h"
 #include "engine/play/support/play_memory.h"
+#include "tests/support/auction_state.h"
+#include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -168,6 +170,42 @@ TEST_F(UserCardReadingTest, MasterLedAtTheSecondTrickAfterPartnersSignal) {
         southPlays("HA");
         readUserCardPlay();
         EXPECT_EQ(g.signalSuit == kClubs, c.shown);
+    }
+}
+
+TEST_F(UserCardReadingTest, OpeningLeadAfterTheirOneLevelBidShowsAnAce) {
+    // Four diamonds by East. East-West's first call and their later one were in clubs; their last
+    // bid is a one-level bid. South leads a heart from four: a seven or higher shows the ace of
+    // spades, a six or lower the ace of hearts.
+    const struct {
+        const char* name;
+        std::string_view southHand;
+        std::string_view theirLastBid;
+        std::string_view lead;
+        Suit shown;
+    } cases[] = {
+        {"the eight with the spade ace", "A86.K983.732.T52", "1hW", "H8", kSpades},
+        {"the three without the heart ace", "A86.K983.732.T52", "1hW", "H3", kNoSuit},
+        {"the eight without the spade ace", "Q86.K983.A32.T52", "1hW", "H8", kNoSuit},
+        {"their last bid in their first suit", "A86.K983.732.T52", "1cW", "H8", kNoSuit},
+        {"their last bid at the two level", "A86.K983.732.T52", "2hW", "H8", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(dealHandTo(kSouth, c.southHand));
+        loadHandsForPlay();
+        setPlayContract(kEast, kDiamonds);
+        setCurrentCall("4dE");
+        g.levelBasic = 0;
+        setCall(g.ewSavedCallA, "1cE");
+        setCall(g.ewSavedCallD, "2cE");
+        setCall(g.ewLastBid, c.theirLastBid);
+        g.trickPosition = 1;
+        g.signalSuit = 0;
+        southPlays(c.lead);
+        readUserCardPlay();
+        EXPECT_EQ(g.signalSuit, c.shown);
     }
 }
 

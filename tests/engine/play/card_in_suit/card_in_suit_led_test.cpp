@@ -8,6 +8,7 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
+#include "engine/play/support/combined_lengths.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -105,6 +106,24 @@ TEST_F(CardInSuitLedTest, DeclarerFollowsInTheSuitToRun) {
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(chosenRank(), c.expected);
     }
+}
+
+TEST_F(CardInSuitLedTest, DeclarerInASuitMarkedWithoutTheAce) {
+    // West declares 3NT with K-J-10-9 of clubs opposite dummy's 3-2; the ace and queen are
+    // out, and the suit was marked at the start of play as one without the ace in either hand.
+    // North leads the six, dummy and South play low: West wins with the jack, keeping the king
+    // and the ten-nine around the queen.
+    setUpTrick("N:8765.AK2.32.A876 AK4.8765.8765.32 QJT9.QJ3.QJT.Q54 32.T94.AK94.KJT9",
+               kNoSuit, {"C6", "C2", "C4"}, kWest);
+    ASSERT_EQ(g.curSeat, kWest);
+    g.defencePlanMarks[2][kClubs] = 1;
+    g.curSuit = kClubs;
+    computeCombinedSuitLengths();
+    Flag decided = 0;
+    chooseCardInSuitLed(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kClubs);
+    EXPECT_EQ(chosenRank(), kJack);
 }
 
 TEST_F(CardInSuitLedTest, VoidSeatLeavesTheChoiceOpen) {

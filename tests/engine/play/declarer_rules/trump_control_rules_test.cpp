@@ -100,6 +100,45 @@ TEST_F(TrumpControlRulesTest, JackOfTrumpsPassesThePlanToPartnerUnlessTheSwitchI
     }
 }
 
+TEST_F(TrumpControlRulesTest, OnlyTheTrumpAceWithUsRunsTheSolidEstablishmentSuit) {
+    // Seven trumps, the seat's 8-5-4 under partner's A-7-3-2, none played; hearts are the suit
+    // to establish, A-K-3 opposite Q-J-T-5-4: the side-card rules run the hearts, remembered
+    // as the suit to go on with, and the trump-carry mark is cleared. With the ten of hearts
+    // out the suit is not solid and the rule waits.
+    struct Row {
+        const char* what;
+        const char* northHearts;
+        bool runsHearts;
+    };
+    const Row rows[] = {
+        {"hearts solid", "QJT54", true},
+        {"the ten of hearts out", "QJ654", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "854");
+        setHolding(kNorth, kSpades, "A732");
+        setHolding(kSouth, kHearts, "AK3");
+        setHolding(kNorth, kHearts, row.northHearts);
+        setHolding(kSouth, kClubs, "7654");
+        setHolding(kNorth, kClubs, "32");
+        setHolding(kSouth, kDiamonds, "654");
+        setHolding(kNorth, kDiamonds, "32");
+        combinedLengths(7, 8, 6, 5);
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.establishSuit = kHearts;
+        g.playRuleFlagB = 1;
+        g.chosenSuitMemo = 0;
+        g.curSuit = kSpades;
+        Flag decided = 0;
+        northDeclarerTrumpRules(decided);
+        EXPECT_EQ(g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1 && !g.playRuleFlagB,
+                  row.runsHearts);
+    }
+}
+
 TEST_F(TrumpControlRulesTest, DecidedOnEntryOnlyMovesCurSuitToTheLastWinnersSuit) {
     setHolding(kSouth, kSpades, "T654");
     setHolding(kNorth, kSpades, "AJ32");

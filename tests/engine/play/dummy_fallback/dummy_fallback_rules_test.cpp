@@ -123,4 +123,23 @@ TEST_F(DummyFallbackRulesTest, DeclarersTopTrumpsAndMasterElsewhere) {
     EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kAce);
 }
 
+TEST_F(DummyFallbackRulesTest, NotrumpLongSuitUnderTheJackAndEight) {
+    // East declares 3NT with West as dummy. East won the first diamond with the queen and leads
+    // the ten of clubs towards dummy's K-Q-J-8-2; South holds up the ace. With the trick won,
+    // the side has six top tricks outside (spade king under dummy's ace, A-K of hearts and of
+    // diamonds), so dummy lets the ten run under its eight and keeps its honours to drive out
+    // the ace.
+    ASSERT_TRUE(dealFromPbn("N:876.9876.843.765 K54.AK32.AKQ.T94 QJT9.QJT.JT92.A3 A32.54.765.KQJ82"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"DJ", "D5", "D3", "DQ"}));
+    ASSERT_TRUE(playCard("CT"));
+    ASSERT_TRUE(playCard("C3"));
+    playAsSeat(kWest);
+    recountActingHand();
+    const Flag decided = dummyFallbackCard();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kClubs);
+    EXPECT_EQ(heldRank(kWest, kClubs, g.curCardIndex), kEight);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "engine/play/defender_third_hand/third_hand_holdings.h"
 #include "engine/play/east_west/card_searches.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/dummy_holding_patterns.h"
@@ -13,6 +14,7 @@
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/void_play/play_when_void.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -43,26 +45,19 @@ TEST_F(CardSearchesTest, CheapestCardsAboveDummyAndTheWinner) {
     playAsSeat(kEast);
     g.curSuit = kSpades;
     // Above North's ten and dummy's king: only the ace.
-    ASSERT_TRUE(findCardAboveWinnerAndDummy());
+    ASSERT_TRUE(lowestBeatingCardOfActingSeat());
     EXPECT_EQ(rankAt(g.chosenCardIndex), kAce);
     // Above dummy's king alone: the ace again, left in both cursor and answer.
-    ASSERT_TRUE(findCardAboveDummyTop());
+    ASSERT_TRUE(pickCardAboveDummyTop());
     EXPECT_EQ(rankAt(g.curCardIndex), kAce);
     // Above the ten: the queen is the cheapest winner.
     ASSERT_TRUE(pickLowestCardBeatingWinner());
     EXPECT_EQ(rankAt(g.chosenCardIndex), kQueen);
-    // Above the eight and the ten, never the top card: the queen (slot 2).
-    ASSERT_TRUE(findCardAboveRankAndWinner(kEight));
-    EXPECT_EQ(g.chosenCardIndex, 2);
-    // Above the queen: only the top card would do, and it is never chosen.
-    EXPECT_FALSE(findCardAboveRankAndWinner(kQueen));
 }
 
 TEST_F(CardSearchesTest, NothingToBeatBeforeTheLead) {
     playAsSeat(kEast);
     g.curSuit = kSpades;
-    EXPECT_FALSE(findCardAboveWinnerAndDummy());
-    EXPECT_EQ(g.curCardIndex, 1);
     // With no card on the trick there is no winner to beat, with or without dummy's second
     // card as a floor.
     for (bool aboveDummySecond : {false, true}) {
@@ -104,31 +99,6 @@ TEST_F(CardSearchesTest, HoldingPatternsOverDummy) {
     g.curSuit = kSpades;
     // North J-T-7-6-5 against South's 4-3: the run J-T ends far above South's four.
     EXPECT_FALSE(seatSequenceReachesPartner());
-}
-
-TEST_F(CardSearchesTest, CountsOfDummyAndTheOpponents) {
-    playAsSeat(kEast);
-    refreshDummySuitCounts();
-    // Dummy holds 2-5-3-3: hearts strictly longest.
-    EXPECT_EQ(longestSuitByDummyCount(), kHearts);
-    // Seven diamonds are out against the side's three top cards: they do not draw them all.
-    g.curSuit = kDiamonds;
-    EXPECT_FALSE(topCardsDrawOpponents());
-}
-
-TEST_F(CardSearchesTest, TopCardsDrawTheLastCardsOfTheSuit) {
-    // Two rounds of hearts leave North's jack and South's eight out against dummy's Q-7-5: the
-    // queen is the master and draws them both. The count uses the hearts played, not trumps.
-    ASSERT_TRUE(playTrick({"S4", "S2", "ST", "SA"}));
-    ASSERT_TRUE(playTrick({"H3", "H2", "HA", "H9"}));
-    ASSERT_TRUE(playTrick({"H4", "HT", "HK", "H6"}));
-    playAsSeat(kWest);
-    g.curSuit = kHearts;
-    EXPECT_TRUE(topCardsDrawOpponents());
-    // North, holding the jack, does not hold the master: its side's cards draw nothing.
-    playAsSeat(kNorth);
-    g.curSuit = kHearts;
-    EXPECT_FALSE(topCardsDrawOpponents());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/game/play_sequencer.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/second_hand_predicates.h"
+#include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
@@ -162,6 +163,107 @@ TEST_F(HigherCardsOutstandingTest, DefenderKeepsTheKingWithFourHigherCardsOut) {
     const int indexBefore = g.curCardIndex;
     EXPECT_TRUE(playByHigherCardsOutstanding());
     EXPECT_EQ(g.curCardIndex, indexBefore);  // no card chosen: the seat keeps its choice
+}
+
+}  // namespace
+
+namespace {
+
+class HigherCardsUnblockTest : public RecordTest {};
+
+// East declares notrump and plays second to North's lead of a heart; of the higher hearts only
+// three are out of sight. Partner's high cards or a waiting long suit ask East to unblock its
+// top card where it would otherwise follow low.
+TEST_F(HigherCardsUnblockTest, ShortTopCardUnblocks) {
+    const struct {
+        const char* name;
+        char level;
+        Rank led;
+        const char* east;
+        const char* west;
+        int margin;                // planTrickMargin
+        const char* westDiamonds;  // also West's loaded hand (workHand)
+        const char* card;
+    } cases[] = {
+        // Ten third under partner's A-K-Q-J-6, a trick to spare and spades (A-4 opposite Q-5)
+        // to plan: the ten, so that the hearts run from partner's hand.
+        {"ten third under partner's solid hearts, a trick to spare", '3', 4, "T32", "AKQJ62", 1,
+         "", "HT"},
+        {"ten third under partner's solid hearts, no trick to spare", '3', 4, "T32", "AKQJ62", 0,
+         "", "H2"},
+        // 3NT at trick one, the eight led to A-2 opposite T-9-3 with K-Q-J of diamonds waiting
+        // opposite partner's three: the ace, not to block the hearts.
+        {"ace doubleton beside a six-card suit missing the ace", '3', 7, "A2", "T93", 0, "543",
+         "HA"},
+        {"ace doubleton beside a five-card suit: low", '3', 7, "A2", "T93", 0, "54", "H2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kEast, kNoSuit);
+        g.callLevel = c.level;
+        g.curSeat = kEast;
+        g.bidderSeat = kEast;
+        g.actingLetter = 'E';
+        setHolding(kEast, kHearts, c.east);
+        setHolding(kWest, kHearts, c.west);
+        setHolding(kEast, kSpades, "Q5");
+        setHolding(kWest, kSpades, "A4");
+        setHolding(kEast, kClubs, c.westDiamonds[0] != '\0' ? "A" : "");
+        setHolding(kEast, kDiamonds, c.westDiamonds[0] != '\0' ? "KQJ" : "");
+        setHolding(kWest, kDiamonds, c.westDiamonds);
+        setWorkHolding(kDiamonds, c.westDiamonds);
+        g.ourSuitLengths[kDiamonds] = 3 + static_cast<int>(std::string_view(c.westDiamonds).size());
+        g.actingHeldCounts[kHearts] = static_cast<int>(std::string_view(c.east).size());
+        g.planTrickMargin = c.margin;
+        g.currentTrick[1] = {c.led, kHearts, 0, kNorth};
+        g.trickWinningCard = g.currentTrick[1];
+        g.suitCardsOut[kHearts][1] = g.currentTrick[1];
+        g.trickPosition = 2;
+        ASSERT_TRUE(playByHigherCardsOutstanding());
+        EXPECT_EQ(g.curSuit, kHearts);
+        EXPECT_EQ(cursorCardName(), c.card);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class SureWinnerPlanTest : public RecordTest {};
+
+// East declares notrump; West, dummy, follows to North's low heart after the ace and king of
+// hearts have gone. West's queen is now the master, and partner's J-9-8 runs beneath it.
+TEST_F(SureWinnerPlanTest, MasterAboveAPlayedRun) {
+    const struct {
+        const char* name;
+        const char* east;
+        bool planned;
+    } cases[] = {
+        {"queen over partner's jack-nine-eight: the suit is sure", "J98", true},
+        {"queen over partner's jack-nine-seven: no run beneath", "J97", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kEast, kNoSuit);
+        g.callLevel = '3';
+        g.curSeat = kWest;
+        g.actingLetter = 'W';
+        setHolding(kWest, kHearts, "Q3");
+        setHolding(kEast, kHearts, c.east);
+        setPlayed(kHearts, "AK4");
+        g.currentTrick[1] = {3, kHearts, 0, kNorth};
+        g.trickWinningCard = g.currentTrick[1];
+        g.trickPosition = 2;
+        g.curSuit = kHearts;
+        EXPECT_EQ(planSuitWithSureWinner(), c.planned);
+        if (c.planned) {
+            EXPECT_EQ(g.planSuit, kHearts);
+            EXPECT_EQ(g.planSeat, kWest);
+        }
+        EXPECT_EQ(g.curSuit, kHearts);
+    }
 }
 
 }  // namespace

@@ -169,4 +169,25 @@ TEST_F(DeclarerThirdHandTest, TrumpPlanBesideDummysLongSuitWithEightTrumps) {
     }
 }
 
+TEST_F(DeclarerThirdHandTest, LongTrumpsDiscardFromTheKingDoubletonUnderDummysAce) {
+    // Four hearts by East with nine trumps opposite dummy's K-4. South cashes the club ace,
+    // East throwing a diamond; dummy wins a trump with the king and leads its last club. East,
+    // void, keeps its trumps and throws the two of spades from K-2 under dummy's A-Q.
+    ASSERT_TRUE(dealFromPbn(
+        "N:JT9..AKQT.987643 K2.AQJT98765.32. 876.32.954.AKQJT AQ543.K4.J876.52"));
+    startPlayForTest(kEast, kHearts, '4');
+    ASSERT_TRUE(playTrick({"CA", "C2", "C3", "D3"}));
+    ASSERT_TRUE(playTrick({"H2", "HK", "DT", "H5"}));
+    ASSERT_TRUE(playCard("C5"));
+    ASSERT_TRUE(playCard("C4"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.levelAdvanced = 1;
+    g.levelBasic = 0;
+    g.trumpSafetyFlag = 1;
+    playEastWestCard();
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "S2");
+}
+
 }  // namespace

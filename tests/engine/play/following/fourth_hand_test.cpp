@@ -7,6 +7,7 @@
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/following/fourth_hand.h"
 #include "engine/play/following/fourth_hand_tests.h"
+#include "engine/play/support/combined_lengths.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -129,6 +130,225 @@ TEST_F(FourthHandTest, WeakShortSuitVoidNeedsPartnersLowTrumps) {
             EXPECT_EQ(g.curSuit, kHearts);
         }
     }
+}
+
+// Four spades by East: South leads a heart, dummy West plays low and North wins with the
+// ace; East, void, holds A-K-5-4-3 of trumps over West's Q-J-10 and A-K-J of diamonds
+// opposite West's low diamonds. With a trick to spare, East ruffs with the four, keeping a low
+// trump to reach dummy for the diamond finesse through the queen.
+TEST_F(FourthHandTest, DeclarerRuffsWithTheSecondLowestTrumpForAFinesse) {
+    const struct {
+        const char* name;
+        int margin;  // planTrickMargin
+        bool ruffsWithTheFour;
+    } cases[] = {
+        {"a trick to spare: the four", 1, true},
+        {"no trick to spare: not the four", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:987.AKQJ.QT9.AKQ AK543..AKJ.87632 62.T9876.8762.JT QJT.5432.543.954"));
+        startPlayForTest(kEast, kSpades, '4');
+        ASSERT_TRUE(playCard("HT"));
+        ASSERT_TRUE(playCard("H2"));
+        ASSERT_TRUE(playCard("HA"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.planTrickMargin = c.margin;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.ruffsWithTheFour) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "S4");
+            EXPECT_EQ(g.trickWinningCard.seat, kEast);
+        } else {
+            EXPECT_NE(cursorCardName(), "S4");
+        }
+    }
+}
+
+// Five spades by East with eleven trumps between the hands: South leads a heart, dummy West
+// (void too) throws a diamond and North wins with the ace. East, void, holds K-2 of clubs
+// beside West's A-5-4-3 and a second doubleton: it throws the two of clubs, so that the king
+// falls under partner's ace and the clubs run.
+TEST_F(FourthHandTest, DeclarerThrowsTheLowCardOfKingDoubletonUnderPartnersAce) {
+    const struct {
+        const char* name;
+        bool safety;  // trumpSafetyFlag
+        bool throwsTheTwo;
+    } cases[] = {
+        {"trumps safe: the two of clubs", true, true},
+        {"trumps not safe: no such discard", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn("N:3.AKQJT98.76.QJT AKQJT9876..32.K2 2.765432.54.9876 "
+                                "54..AKQJT98.A543"));
+        startPlayForTest(kEast, kSpades, '5');
+        ASSERT_TRUE(playCard("H2"));
+        ASSERT_TRUE(playCard("D8"));
+        ASSERT_TRUE(playCard("HA"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.levelAdvanced = 1;
+        g.levelIntermediate = 0;
+        g.trumpSafetyFlag = c.safety ? 1 : 0;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.throwsTheTwo) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "C2");
+        } else {
+            EXPECT_NE(cursorCardName(), "C2");
+        }
+    }
+}
+
+// Four spades by East with seven trumps, A-K-Q-J opposite 10-9-8: South, who bid hearts,
+// leads the king and then the ace of hearts, and East, void at the second trick, throws the
+// three from A-Q-3 of clubs opposite West's K-5-4-2, an untouched seven-card suit.
+TEST_F(FourthHandTest, DeclarerThrowsLowFromAnUntouchedSevenCardSuit) {
+    const struct {
+        const char* name;
+        char bidder;  // the opponent who made their last bid
+        bool throwsTheThree;
+    } cases[] = {
+        {"the bid on declarer's left: the three of clubs", 'S', true},
+        {"the bid on declarer's right: no such discard", 'N', false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn("N:765.QJ32.AKQ.JT9 AKQJ.5.87654.AQ3 432.AKT98.JT.876 "
+                                "T98.764.932.K542"));
+        startPlayForTest(kEast, kSpades, '4');
+        g.nsLastBid[kCallLevel] = '2';
+        g.nsLastBid[kCallStrain] = kHeartLetter;
+        g.nsLastBid[kCallLetter] = c.bidder;
+        ASSERT_TRUE(playTrick({"HK", "H4", "H2", "H5"}));
+        ASSERT_TRUE(playCard("HA"));
+        ASSERT_TRUE(playCard("H6"));
+        ASSERT_TRUE(playCard("H3"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        // The side's combined lengths as dealt, as the play driver keeps them.
+        computeCombinedSuitLengths();
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.throwsTheThree) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "C3");
+        } else {
+            EXPECT_NE(cursorCardName(), "C3");
+        }
+    }
+}
+
+// Four spades by East with seven trumps: South leads the king of diamonds, North overtakes
+// with the ace and East, void, holds K-J-2 of hearts over West's low doubleton and A-4-3 of
+// clubs opposite West's K-7-6-5. With the trumps safe East throws the three of clubs from the
+// untouched ace-king fit, keeping its heart guard.
+TEST_F(FourthHandTest, DeclarerThrowsLowFromAnAceKingFitWithLongTrumps) {
+    const struct {
+        const char* name;
+        bool safety;  // trumpSafetyFlag
+        bool throwsTheThree;
+    } cases[] = {
+        {"trumps safe: the three of clubs", true, true},
+        {"trumps not safe: no such discard", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn("N:JT.AQT9.A987.QJT AKQ6543.KJ2..A43 92.6543.KQJT.982 "
+                                "87.87.65432.K765"));
+        startPlayForTest(kEast, kSpades, '4');
+        ASSERT_TRUE(playCard("DK"));
+        ASSERT_TRUE(playCard("D2"));
+        ASSERT_TRUE(playCard("DA"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        computeCombinedSuitLengths();
+        g.trumpSafetyFlag = c.safety ? 1 : 0;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.throwsTheThree) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "C3");
+        } else {
+            EXPECT_NE(cursorCardName(), "C3");
+        }
+    }
+}
+
+TEST_F(FourthHandTest, SafeGameFirstTrickDiscardsFromAPlannedSuit) {
+    // Four hearts by East with nine trumps; South leads the ten of clubs and North wins with
+    // the ace. East, void in clubs, has planned spades: its 9-8-7 under dummy's A-J-3 are no
+    // use for tricks, so East throws the seven instead of ruffing a trick it need not win.
+    ASSERT_TRUE(dealFromPbn(
+        "N:KQT6.54.T98.AKQJ 987.AKQJT.AKQJ2. 542.32.765.T9876 AJ3.9876.43.5432"));
+    startPlayForTest(kEast, kHearts, '4');
+    ASSERT_TRUE(playCard("CT"));
+    ASSERT_TRUE(playCard("C2"));
+    ASSERT_TRUE(playCard("CA"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.levelAdvanced = 1;
+    g.levelBasic = 0;
+    g.solidSuitRunEwBySuit[kSpades].flag = 1;
+    PlayContext ctx;
+    eastWestFourthHandPlay(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S7");
+}
+
+TEST_F(FourthHandTest, LongTrumpsDiscardFromTheKingDoubletonUnderPartnersAce) {
+    // Four hearts by East with nine trumps opposite dummy's K-4, both hands void in clubs.
+    // South cashes the club ace, both hands throwing a diamond, and goes on with the king:
+    // one more trick and two more would beat the contract. East keeps its trumps and throws
+    // the two of spades from K-2 under dummy's A-Q: the king is then a singleton that dummy's
+    // ace-queen cover.
+    ASSERT_TRUE(dealFromPbn(
+        "N:JT9.3.AKQ.765432 K2.AQJT98765.32. 876.2.T9.AKQJT98 AQ543.K4.J87654."));
+    startPlayForTest(kEast, kHearts, '4');
+    ASSERT_TRUE(playTrick({"CA", "D4", "C2", "D3"}));
+    ASSERT_TRUE(playCard("CK"));
+    ASSERT_TRUE(playCard("D5"));
+    ASSERT_TRUE(playCard("C3"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.levelAdvanced = 1;
+    g.levelBasic = 0;
+    g.trumpSafetyFlag = 1;
+    PlayContext ctx;
+    eastWestFourthHandPlay(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S2");
+}
+
+TEST_F(FourthHandTest, RuffLowButOneToKeepTheEntryForTheFinesse) {
+    // Four spades by East with A-K-3-2 opposite dummy's Q-J-10, and A-K-J-4 of hearts to
+    // finesse through dummy. East, void in clubs, ruffs North's ace with the three: the two
+    // stays as the low trump that crosses to dummy's queen for the heart finesse.
+    ASSERT_TRUE(dealFromPbn(
+        "N:987.QT9.AKQ.AKQJ AK32.AKJ4.98765. 654.8765.JT.T987 QJT.32.432.65432"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playCard("C7"));
+    ASSERT_TRUE(playCard("C2"));
+    ASSERT_TRUE(playCard("CA"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.planTrickMargin = 1;
+    PlayContext ctx;
+    eastWestFourthHandPlay(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S3");
+    // The heart finesse is planned through dummy.
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planSeat, kWest);
 }
 
 }  // namespace

@@ -155,6 +155,29 @@ TEST_F(SwitchRulesTest, TrumpsDrawnTheSingletonAceOrTheAceKingSuitOfFive) {
     }
 }
 
+TEST_F(SwitchRulesTest, TrumpsDrawnTheSingletonMasterCrossesToPartner) {
+    // Trumps drawn, no plan. South's singleton ace of diamonds opposite K-7-6, with the clubs
+    // (A-K-8 opposite Q-9-4) to cash after it: the ace of diamonds first, to cross. With the
+    // diamonds planned by the side the rule stands aside.
+    struct Row {
+        const char* what;
+        bool planned;
+        bool aceOfDiamonds;
+    };
+    const Row rows[] = {
+        {"the singleton ace to cross", false, true},
+        {"diamonds planned", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AK8", "Q94", "A", "K76", true);
+        if (row.planned) markStarted(kDiamonds);
+        runPlannedSuitRules(d);
+        EXPECT_EQ(d.decided == 1 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1,
+                  row.aceOfDiamonds);
+    }
+}
+
 TEST_F(SwitchRulesTest, AtGameTheNearlyRunPlannedSuitIsDroppedWithTrumpsOut) {
     // Trumps out at game, South planned clubs for itself. With eight clubs played on an
     // eight-card fit the plan is dropped; with seven played it stands.

@@ -6,6 +6,7 @@
 #include "engine/play/north_defence/fallback_suit_tests.h"
 #include "engine/play/north_defence/first_module_tests.h"
 #include "engine/play/north_defence/ruffing_plan_rules.h"
+#include "engine/play/leading/trump_plan_questions.h"
 #include "engine/play/north_defence/trump_planning_tests.h"
 #include "tests/engine/play/support/support_position.h"
 #include "tests/support/auction_state.h"
@@ -125,21 +126,9 @@ TEST_F(PlanSuitTestsTest, TopCardsTouchOnceTheCardBetweenIsPlayed) {
     setHolding(kSouth, kHearts, "A2");
     setHolding(kNorth, kHearts, "Q3");
     g.curSuit = kHearts;
-    EXPECT_FALSE(topCardsTouchWithPlayed());
+    EXPECT_FALSE(topCardsTouchWithPartner());
     setPlayed(kHearts, "K");
-    EXPECT_TRUE(topCardsTouchWithPlayed());
-}
-
-TEST_F(PlanSuitTestsTest, HonoursBelowTheAce) {
-    contract(kSouth, kSpades, '4');
-    g.curSuit = kHearts;
-    // King and queen with the seat: only the ace stands against the suit.
-    setHolding(kSouth, kHearts, "KQ2");
-    EXPECT_TRUE(honoursBelowAceAccounted());
-    // The king played as the highest card with the queen still out.
-    setHolding(kSouth, kHearts, "J32");
-    setPlayed(kHearts, "K");
-    EXPECT_FALSE(honoursBelowAceAccounted());
+    EXPECT_TRUE(topCardsTouchWithPartner());
 }
 
 TEST_F(PlanSuitTestsTest, PartnersQueenSecondOrVoidInEverySuit) {

@@ -29,39 +29,4 @@ TEST_F(PlanningMarksTest, DummysOnlySuit) {
     }
 }
 
-// South declares in hearts; dummy North is down to clubs and East, a defender, is asked.
-TEST_F(PlanningMarksTest, DiscardBesideDummysMasterSuit) {
-    const struct {
-        const char* name;
-        const char* dummy;
-        const char* east;
-        bool discards;
-        Suit suit;      // chosenSuit and the suit of the card
-        int cardIndex;  // curCardIndex: the seat's lowest card there
-    } cases[] = {
-        {"dummy's A-3 over East's K-5: a low spade", "-.-.-.A3", "J72.-.-.K5", true, kSpades, 3},
-        {"dummy's singleton ace: no discard", "-.-.-.A", "J72.-.-.K5", false, kNoSuit, 0},
-        {"dummy's second card above East's", "-.-.-.A9", "J72.-.-.K5", false, kNoSuit, 0},
-        {"dummy without the master", "-.-.-.Q3", "J72.-.-.K5", false, kNoSuit, 0},
-        {"East with nothing else to throw", "-.-.-.A3", "-.-.-.K5", false, kNoSuit, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        setPlayContract(kSouth, kHearts);
-        holdHand(kNorth, c.dummy);
-        holdHand(kEast, c.east);
-        askFor(kEast);
-        g.curSuit = kHearts;
-        EXPECT_EQ(discardBesideDummyMasterSuit(), c.discards);
-        EXPECT_EQ(g.curSeat, kEast);
-        EXPECT_EQ(g.curSuit, kHearts);
-        EXPECT_EQ(g.savedLeadSeat, kEast);
-        if (c.discards) {
-            EXPECT_EQ(g.chosenSuit, c.suit);
-            EXPECT_EQ(g.curCardIndex, c.cardIndex);
-        }
-    }
-}
-
 }  // namespace

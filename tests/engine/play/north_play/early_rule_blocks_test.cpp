@@ -69,6 +69,35 @@ TEST_F(EarlyRuleBlocksTest, PartnersTrumpsOutlastingTheOpponentsRememberTrumps) 
     }
 }
 
+TEST_F(EarlyRuleBlocksTest, FourTrumpsGoneTheAceDoubletonOppositeFiveLowIsCashedAndPlanned) {
+    // Four trumps played, A-K-5-2 left opposite Q-J-3 with the safety flag set, no suit
+    // remembered. South's A-3 of diamonds faces North's five diamonds to the ten: the ace,
+    // diamonds planned for South. With North's diamonds headed by the king the rule waits.
+    struct Row {
+        const char* what;
+        std::string_view northDiamonds;
+        bool aceOfDiamonds;
+    };
+    const Row rows[] = {
+        {"five low diamonds opposite", "T9765", true},
+        {"five diamonds to the king", "K9765", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.playMemoSuitB = kNoSuit;
+        setHolding(kSouth, kHearts, "AK52");
+        setHolding(kNorth, kHearts, "QJ3");
+        setPlayed(kHearts, "T987");
+        setHolding(kSouth, kDiamonds, "A3");
+        setHolding(kNorth, kDiamonds, row.northDiamonds);
+        run();
+        const bool ace = g.chosenSuit == kDiamonds && g.chosenCardIndex == 1 &&
+                         g.planSuit == kDiamonds && g.planSeat == kSouth;
+        EXPECT_EQ(ace, row.aceOfDiamonds);
+    }
+}
+
 TEST_F(EarlyRuleBlocksTest, SlamSeatOutOfTrumpsCashesTheKingOfTheSuitPartnerRuffs) {
     // Six hearts, South out of trumps with one trump out against North's queen: with spades to
     // cash from partner's ace, and the side's planned A-K-Q of clubs untouched, at the

@@ -28,6 +28,85 @@ TEST_F(LongSuitRulesTest, TheLongSuitToEstablishIsAlwaysPlayedAndPlanned) {
     EXPECT_EQ(g.planSuit, kSpades);
 }
 
+TEST_F(LongSuitRulesTest, OneLoserFromDefeatTheSeatPlaysOnWhilePartnersLongSuitRuns) {
+    // Four hearts, trumps drawn with A-x opposite K-x left. North, void in diamonds, holds the
+    // six clubs still out, every one a winner; South is out of clubs and holds the ace of
+    // diamonds. With the defence one trick from setting the contract South plays on in spades
+    // with the card chooser's card; with the defence two tricks away the rule waits (and the
+    // cashing rules leave no spade card chosen).
+    struct Row {
+        const char* what;
+        int defenceTricks;
+        bool playsSpade;
+    };
+    const Row rows[] = {
+        {"one more loser sets us", 3, true},
+        {"two more losers set us", 2, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "A2");
+        setHolding(kNorth, kSpades, "43");
+        setHolding(kSouth, kHearts, "K2");
+        setHolding(kNorth, kHearts, "A3");
+        setPlayed(kHearts, "QJT987654");
+        setHolding(kSouth, kDiamonds, "A2");
+        setHolding(kNorth, kClubs, "KQJT98");
+        setPlayed(kClubs, "A765432");
+        dealHoldings();
+        g.nsTrumpsPlayed = 4;
+        g.ewTrumpsPlayed = 5;
+        g.countedLongestSuit = kClubs;
+        g.tricksPlayed = 7;
+        g.nsTricksWon = 7 - row.defenceTricks;
+        g.curSuit = kSpades;
+        Flag decided = 0;
+        northLongSuitRules(decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex >= 1,
+                  row.playsSpade);
+    }
+}
+
+TEST_F(LongSuitRulesTest, WithTheTopTrumpsOursTheSeatLeadsLowForPartnersRuff) {
+    // Four hearts, trumps drawn with A-x opposite K-x left, North void in diamonds and South
+    // down to the singleton queen of them, not the master: the queen for North to ruff. When
+    // partner's plan in spades, a suit both hands hold, stands and the defence is two tricks
+    // from setting the contract, the ruff waits.
+    struct Row {
+        const char* what;
+        bool partnersPlan;
+        bool lowDiamond;
+    };
+    const Row rows[] = {
+        {"no plan of partner's", false, true},
+        {"partner's spade plan stands", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "A2");
+        setHolding(kNorth, kSpades, "43");
+        setHolding(kSouth, kHearts, "K2");
+        setHolding(kNorth, kHearts, "A3");
+        setPlayed(kHearts, "QJT987654");
+        setHolding(kSouth, kDiamonds, "Q");
+        setHolding(kNorth, kClubs, "KQJT98");
+        setPlayed(kClubs, "A765432");
+        dealHoldings();
+        g.nsTrumpsPlayed = 4;
+        g.ewTrumpsPlayed = 5;
+        g.tricksPlayed = 7;
+        g.nsTricksWon = 5;
+        if (row.partnersPlan) g.planMemoB = PlanMemo{kNorth, kSpades, 0};
+        g.curSuit = kSpades;
+        Flag decided = 0;
+        northLongSuitRules(decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1,
+                  row.lowDiamond);
+    }
+}
+
 TEST_F(LongSuitRulesTest, DecidedOnEntryChangesNothing) {
     setHolding(kSouth, kSpades, "AKQJ2");
     setHolding(kNorth, kSpades, "T543");

@@ -139,6 +139,40 @@ TEST_F(DeclarerRuleSetsTest, EstablishmentRulesDoNothingOnceDecided) {
     EXPECT_EQ(g.chosenCardIndex, 3);
 }
 
+TEST_F(DeclarerRuleSetsTest, EstablishmentRulesLateWithTrumpsOutTakeTheExitSuit) {
+    // Hearts are trumps and the suit to establish; after seven tricks East still holds the ace
+    // of trumps. South, with K-3 of trumps and A-K-Q-2 of clubs over North's void, is void in
+    // spades and diamonds: the clubs are the exit suit, the trumps are marked as carrying the
+    // contract and the suit decider cashes the ace of clubs. With a diamond left South is not
+    // void beside the exit suit and the rule waits.
+    struct Row {
+        const char* what;
+        const char* south;
+        const char* east;
+        bool exits;
+    };
+    const Row rows[] = {
+        {"void in both other suits", "-.K3.-.AKQ2", "-.A.QJT98.-", true},
+        {"a diamond left", "-.K3.4.AKQ", "-.A.QJT98.2", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setPlayContract(kSouth, kHearts);
+        g.callLevel = '4';
+        position(row.south, "765.Q2.5.-", row.east, "AKQ.-.-.JT9");
+        g.tricksPlayed = 7;
+        g.establishSuit = kHearts;
+        g.playRuleFlagB = 0;
+        g.curSuit = kClubs;
+        decided = 0;
+        playEstablishSuitRule(decided);
+        EXPECT_EQ(g.playRuleFlagB == 1 && decided == 1 && g.chosenSuit == kClubs &&
+                      g.chosenCardIndex == 1,
+                  row.exits);
+    }
+}
+
 TEST_F(DeclarerRuleSetsTest, EstablishmentRulesCashASuitOnlyTheSeatHolds) {
     // Hearts are trumps and all drawn; the clubs still out are all South's: at the Advanced
     // level South cashes them from the top.

@@ -6,7 +6,10 @@
 
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/declarer_card/named_suit_rules.h"
+#include "engine/play/declarer_rules/suit_plan_finders.h"
 #include "engine/play/support/defence_patterns.h"
+#include "engine/play/support/finesse_notes.h"
 #include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
 
@@ -71,7 +74,7 @@ TEST_F(DefencePatternsTest, MemoSuitsWithTopHonours) {
     // Spades and clubs carry North's memo, hearts too but South has none; diamonds are
     // headed by the jack.
     for (Suit suit : {kSpades, kHearts, kClubs, kDiamonds}) playMemo(kNorth, suit);
-    EXPECT_EQ(lastMemoSuitWithTopHonour(), kClubs);
+    EXPECT_EQ(findMemoSuitWithHighTop(), kClubs);
 
     // South's memos: spades and clubs; the first is spades.
     playMemo(kSouth, kClubs);
@@ -83,7 +86,7 @@ TEST_F(DefencePatternsTest, MemoSuitsWithTopHonours) {
     EXPECT_FALSE(partnerSuitPlayMemoSet());
 
     g.curSeat = kNoSeat;
-    EXPECT_EQ(lastMemoSuitWithTopHonour(), 0);
+    EXPECT_EQ(findMemoSuitWithHighTop(), 0);
     EXPECT_EQ(firstPartnerMemoSuitWithTopHonour(), 0);
 }
 
@@ -211,7 +214,7 @@ TEST_P(MiddleHonoursTest, TenOrJackPromotedBesidePartnersAce) {
     setHolding(kNorth, kClubs, c.north);
     setPlayed(kClubs, c.played);
     g.curSuit = kHearts;
-    EXPECT_EQ(memoSuitMiddleHonoursPlayed(), c.expected);
+    EXPECT_EQ(aceOppositeFinesseCardOneHonourOut(), c.expected);
     EXPECT_EQ(g.curSuit, kHearts);
 }
 
@@ -239,10 +242,10 @@ TEST_F(DefencePatternsTest, QueenNearTheTopOfTheSide) {
         setHolding(kNorth, kSpades, c.north);
         setHolding(kSouth, kSpades, c.south);
         setPlayed(kSpades, c.played);
-        EXPECT_EQ(queenNearTopOfSide(), c.expected);
+        EXPECT_EQ(queenWithSideOrPlayed(), c.expected);
     }
     g.curSuit = kNoSuit;
-    EXPECT_FALSE(queenNearTopOfSide());
+    EXPECT_FALSE(queenWithSideOrPlayed());
 }
 
 // ---- The defence plan and the lead ----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/play/planned_suit/planned_suit_predicates.h"
 #include "engine/play/support/declarer_plan_pickers.h"
 #include "engine/play/support/declarer_trump_tests.h"
 #include "engine/play/support/partnership_lead_pickers.h"
@@ -33,7 +34,7 @@ const std::vector<Question>& questions() {
         // Partnership holding tests and counts.
         QUESTION(countPartnershipNinesOrBetter(0)),
         QUESTION(partnershipHasNinesOrBetter(kHearts, true)),
-        QUESTION(partnershipHoldsTopThreeTrumps()),
+        QUESTION(threeTrumpHonoursBetweenHands()),
         QUESTION(bottomOfPlayedRun()),
         QUESTION(partnerWinnersAtLeast(2)),
         QUESTION(kingDoubletonOppositeLow()),

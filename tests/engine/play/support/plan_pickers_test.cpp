@@ -131,7 +131,6 @@ TEST_F(PlanPickersTest, DeclarerTrumpTests) {
     // The opponents hold no trump: none of the counts of the test is 0.
     setPlayed(kSpades, "T9876");
     EXPECT_FALSE(partnerTrumpWinnerTest());
-    EXPECT_FALSE(pairedHonourSuitsTest());
 
     // The counted longest suit goes into chosenSuit whatever the answer.
     g.countedLongestSuit = kHearts;

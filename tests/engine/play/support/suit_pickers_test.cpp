@@ -4,6 +4,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/leading/honour_suit_rule.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "tests/support/holdings.h"
@@ -127,7 +128,7 @@ TEST_F(SuitPickersTest, HonourPickers) {
     setHolding(kNorth, kSpades, "A4");
     setHolding(kSouth, kSpades, "32");
     setHolding(kNorth, kDiamonds, "A5");
-    EXPECT_EQ(lastSuitWithPartnerEntry(), kDiamonds);
+    EXPECT_EQ(findSuitWithTopCardOpposite(), kDiamonds);
 }
 
 TEST_F(SuitPickersTest, TrumpLengthForTheTarget) {

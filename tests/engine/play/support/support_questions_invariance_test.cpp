@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/play/declarer_card/draw_trumps_rules.h"
+#include "engine/play/declarer_card/named_suit_services.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_rules/suit_plan_finders.h"
+#include "engine/play/leading/trump_plan_questions.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/current_suit_tests.h"
@@ -73,11 +77,9 @@ const std::vector<Question>& questions() {
         // Pickers over both hands.
         QUESTION(pickSuitHonourBothLong()),
         QUESTION(pickSuitBothDoubletonLow()),
-        QUESTION(pickSuitLongerThanDummy(kHearts)),
         QUESTION(pickSuitBothThreePlus()),
         QUESTION(pickSuitSeatSingleton()),
         QUESTION(pickSuitBothHoldMaster()),
-        QUESTION(pickSuitSecondCardLowAfterHonours()),
         QUESTION(pickSuitLowToPartner(true)),
         QUESTION(pickSuitShortLow()),
         QUESTION(pickSuitPartnerDoubletonHonoursWin()),
@@ -91,7 +93,7 @@ const std::vector<Question>& questions() {
         QUESTION(pickSuitSeatShortPartnerVoid()),
         QUESTION(pickSuitSeatVoidPartnerTopCards()),
         QUESTION(pickSuitDoubletonFacingFour()),
-        QUESTION(pickSuitAceOutBothHonours()),
+        QUESTION(findSuitBothHoldHighCards()),
         QUESTION(pickDoubletonMasterOfPair()),
         QUESTION(otherSuitsHeadedLow()),
         // Holding tests for card choice.
@@ -137,11 +139,11 @@ const std::vector<Question>& questions() {
         QUESTION(bothHandsKingTenQueenOut()),
         QUESTION(kingSecondOppositeTenFourth()),
         QUESTION(evaluatedKingDoubletonOppositeJack()),
-        QUESTION(plannedSuitAceOut()),
+        QUESTION(pickPlannedSuitAceOutPartnerShort()),
         QUESTION(opponentsSuitRuffPlan()),
         QUESTION(partnerTwoSingletons()),
         QUESTION(memoSuitAceOnlyOut()),
-        QUESTION(singletonOppositeThreeShortTrumps()),
+        QUESTION(pickSingletonOppositeLength()),
         QUESTION(singleEarlierTopSuitIsChosen()),
         QUESTION(twoAceKingSixCardSuits()),
         QUESTION(chosenSuitNotRunDown()),
@@ -173,7 +175,7 @@ const std::vector<Question>& questions() {
         QUESTION(trumpsDrawableBySide()),
         QUESTION(canDrawLastTrumps()),
         QUESTION(sideSuitRuffAfterTrumpJack()),
-        QUESTION(trumpFinessePosition()),
+        QUESTION(trumpAceWithoutKing()),
         QUESTION(sideSuitLongerThanTrumps()),
         QUESTION(sideSuitNearTrumpCount()),
         QUESTION(seatVoidTrumpsCoverPartner()),

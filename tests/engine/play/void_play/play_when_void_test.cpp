@@ -6,6 +6,7 @@
 #include "engine/play/void_play/play_when_void.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
+#include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
@@ -141,6 +142,33 @@ TEST_F(PlayWhenVoidTest, DeclarerRuffsTheNotedSuitHigh) {
         playWhenVoidInSuitLed(decided);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+TEST_F(PlayWhenVoidTest, PartnersWinningCardIsMasterBelowTheRunFromTheAce) {
+    const struct {
+        const char* name;
+        Seat winner;
+        Rank rank;
+        std::string_view played;  // the clubs played so far, the winning card among them
+        bool master;
+    } cases[] = {
+        {"partner's ace", kNorth, kAce, "A", true},
+        {"partner's king once the ace is gone", kNorth, kKing, "AK", true},
+        {"partner's king with the ace still out", kNorth, kKing, "K", false},
+        {"partner's queen under the played ace and king", kNorth, kQueen, "AKQ", true},
+        {"partner's queen with the king still out", kNorth, kQueen, "AQ", false},
+        {"an opponent's ace", kEast, kAce, "A", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kWest, kNoSuit);
+        playAsSeat(kSouth);
+        g.curSuit = kClubs;
+        setPlayed(kClubs, c.played);
+        g.trickWinningCard = {c.rank, kClubs, 0, c.winner};
+        EXPECT_EQ(partnerWinningCardIsMaster(), c.master);
     }
 }
 

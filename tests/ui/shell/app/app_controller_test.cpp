@@ -321,6 +321,8 @@ TEST_F(AppControllerTableTest, TheTableHasTheKeyboardOnceItAppearsAndAfterEveryA
     EXPECT_EQ(QApplication::activeWindow(), tableWindow());
     type({Qt::Key_2, Qt::Key_H});
     EXPECT_EQ(box->bidTextField()->stringValue(), QStringLiteral("2H"));
+    // The opening is read as a weak two, and its convention notice may show.
+    responder.acceptAlerts(4);
     type({Qt::Key_Return});
     // South deals, so the call typed is the auction's first, in South's column; West, North
     // and East call after it.

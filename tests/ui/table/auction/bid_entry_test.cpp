@@ -80,10 +80,10 @@ TEST_F(BidEntryTest, FastPlayRunsTheComputerSeatsToSouthsNextTurn) {
     EXPECT_EQ(gridCells(), (QStringList{"1\u2665", "2\u2663", "P", "P"}));
     EXPECT_EQ(shown(), QString());
 
-    // One Enter again: West passes, North answers with 2NT, East passes, and the box waits
-    // for South once more.
-    press({QStringLiteral("2"), kHeart, kEnter});
-    EXPECT_EQ(auction(), (QStringList{"1h", "2c", "P", "P", "2h", "P", "2t", "P"}));
+    // One Enter again: South's 2s, a reverse, is forcing; West passes, North raises to game,
+    // East passes, and the box waits for South once more.
+    press({QStringLiteral("2"), kSpade, kEnter});
+    EXPECT_EQ(auction(), (QStringList{"1h", "2c", "P", "P", "2s", "P", "4s", "P"}));
     EXPECT_FALSE(g().auctionOverFlag);
     EXPECT_EQ(loopRuns, 2);
     EXPECT_TRUE(responder.alerts().isEmpty());
@@ -263,7 +263,7 @@ TEST_F(BidEntryTest, AnInsufficientBidIsRefusedUntilCorrectedInItsStrain) {
 
     // Hearts at a sufficient level stands, and the others call on.
     press({QStringLiteral("2"), kHeart, kEnter});
-    EXPECT_EQ(auction(), (QStringList{"2d", "2h", "P", "P", "P"}));
+    EXPECT_EQ(auction(), (QStringList{"2d", "2h", "P", "3t", "P"}));
     EXPECT_EQ(responder.alerts().size(), 2);
 }
 
@@ -372,7 +372,7 @@ TEST_F(BidEntryTest, QuickBidEntersTheCallOnTheCompletingButton) {
 
     press(kHeart);
     ASSERT_FALSE(auction().isEmpty());
-    EXPECT_EQ(auction(), (QStringList{"2h", "P", "P", "P"}));
+    EXPECT_EQ(auction(), (QStringList{"2h", "P", "4h", "P"}));
     // The call stays in the field for 0.5 s.
     EXPECT_EQ(shown(), QStringLiteral("2H"));
     clock.advance(0.49);

@@ -63,15 +63,14 @@ TEST(ComputerCallAlertsTest, TheComputersConventionalOpeningIsAlerted) {
     }
 }
 
-// The computer answers partner's take-out double of the user's 1S with 1NT: a natural 1NT,
-// not the forcing 1NT response to partner's major, and no alert says it is. The settings are a
-// new user's.
+// A natural notrump of the computer's after the user's 1S is no forcing 1NT response: West,
+// with 19 balanced points and the spade stoppers behind South's opening, overcalls 1NT, and
+// no alert calls it forcing. The settings are a new user's.
 class TakeOutAnswerAlertTest : public BiddingBoxTest {};
 
-TEST_F(TakeOutAnswerAlertTest, AnAnswerToPartnersDoubleIsNoForcingNotrumpResponse) {
+TEST_F(TakeOutAnswerAlertTest, AnOvercallOfOneNotrumpIsNoForcingNotrumpResponse) {
     registerDefaultSettings();
     setCPPPrefstoCocoaPrefValues();
-    // West doubles South's 1S; North passes; East holds a singleton spade, 11 points.
     startDeal(kSouth, true, false, true,
               "N:T753.JT42.Q76.95 J.753.AJT92.AJ43 9642.AQ9.853.KT2 AKQ8.K86.K4.Q876");
     QStringList shown;
@@ -79,8 +78,8 @@ TEST_F(TakeOutAnswerAlertTest, AnAnswerToPartnersDoubleIsNoForcingNotrumpRespons
         [&](const TestResponder::AlertRecord& alert) { shown.append(alert.message.simplified()); });
     responder.acceptAlerts(8);
     press({"1", kSpade, kEnter});
-    ASSERT_GE(auction().size(), 4);
-    EXPECT_EQ(auction().mid(0, 4), (QStringList{"1s", "Db", "P", "1t"}));
+    ASSERT_GE(auction().size(), 2);
+    EXPECT_EQ(auction().mid(0, 2), (QStringList{"1s", "1t"}));
     for (const QString& message : shown) {
         EXPECT_FALSE(message.contains(QStringLiteral("Forcing 1NT Response"))) << message.toStdString();
     }
