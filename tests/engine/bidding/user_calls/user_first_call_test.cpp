@@ -217,6 +217,25 @@ TEST_F(UserFirstCallTest, JumpOvercallsAndPreempts) {
     }
 }
 
+// South redoubled West's take-out double at the side's first call and, East having passed,
+// now bids 2H over West's 1C: the bid becomes the side's bid and the contract, so the later
+// rules read it as the bid before them and find no one-level bid to jump over; no weak jump
+// overcall is noted. Read from a copy taken before the contract was saved, the same 2H would
+// be marked a weak jump over 1C.
+TEST_F(UserFirstCallTest, BidAfterOwnRedoubleIsReadAgainstTheSavedContract) {
+    g.nsWeakOvercall = 1;
+    g.ewCallStage = 1;
+    g.ewBidRuleMark = 1;
+    actAs(kNorth);
+    countPassForLho();  // East has passed since
+    g.auctionFlagA = 1;
+    g.redoublerLetter = 'S';
+    read({.user = "2h", .previous = "1cW", .theirs = "1cW"});
+    EXPECT_EQ(g.contractCall[kCallLevel], '2');
+    EXPECT_FALSE(alerted(kAlertWeakJumpOvercall));
+    EXPECT_NE(g.weakJumpOvercallLetter(), 'S');
+}
+
 // 2D over their 1C with neither weak nor intermediate jump overcalls is a jump shift.
 TEST_F(UserFirstCallTest, StrongJumpOvercallIsAJumpShift) {
     read({.user = "2d", .previous = "1cW", .theirs = "1cW"});
