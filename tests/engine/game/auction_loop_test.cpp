@@ -375,6 +375,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         int ewPartScore = 0;  // East-West's trick score below the line toward their first game
     };
     const std::vector<Case> cases = {
+        // West's first call over South's 2d, read as a weak two, with nine diamonds and a
+        // spade void: a rule of the first call decides without naming a strain, and the seat
+        // passes (it once recorded nothing, a logic error that left the auction without an
+        // end).
+        {"West passes South's weak 2d when his first call names no strain",
+         "S:K32.962.3.KQ9875 .A3.KQ9876542.63 AQ9854.KJ84.A.42 JT76.QT75.JT.AJT", kSouth, true,
+         true, {"2d", "hint"}, "2d P 5s P P P", "5s", kNorth},
         // West's fifth call after his double of 1d and his 2s: partner has called over our
         // doubled first bid, and the group's last rule hands the turn to the Lebensohl
         // continuations, which rebid the seven spades; East's sixth call then bids 3NT.
