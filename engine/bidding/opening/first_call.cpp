@@ -154,7 +154,13 @@ void recordFirstCall(FirstCallState& s) {
         // does not read) is the turn's call: its bookkeeping is closed, and no bid follows it.
         bookkeeping = true;
     } else {
-        // 3. The bid.
+        // 3. The bid. A decision that names no strain, where no refusal or double is being
+        // closed, is no bid: the seat passes rather than record nothing.
+        const bool namesBid = isSuitLetter(s.bidStrain) || s.bidStrain == kNotrumpLetter;
+        if (s.decided && !namesBid && !g.keepContractMark && g.actingLetter != g.doublerLetter &&
+            !g.doubleMark) {
+            s.decided = 0;
+        }
         if (s.decided) applyCallChar(s.bidStrain);
         // 4. A refused bid while the opponents' bid rule stands keeps their contract.
         if (!g.doubleMark && theirSideBidFlag() && (!s.decided || g.keepContractMark)) {

@@ -113,6 +113,7 @@ ConventionTailStep afterTheirMichaelsRule(ConventionContext& c) {
         return ConventionTailStep::next();
     }
     const bool twoHigher = theirConvention("myMichaels2HigherF");
+    const std::size_t callsBefore = g.auctionHistory.size();
     if ((!twoHigher && c.lastBidStrain <= kDiamondLetter) ||
         (twoHigher && c.lastBidStrain == kDiamondLetter)) {
         overTheirMinorMichaelsRules(c.callChosen, c.passWanted, c.strain);
@@ -129,9 +130,12 @@ ConventionTailStep afterTheirMichaelsRule(ConventionContext& c) {
         overTheirMajorMichaelsRules(c.callChosen, c.passWanted, c.strain);
     }
     if (!c.callChosen) return ConventionTailStep::next();
-    // Our own double of their cue bid is settled by the bookkeeping rather than bid again.
-    if (!isActingLetter(c.lastCallSeat) && isActingLetter(g.doublerLetter) && g.doubleStateMark &&
-        !isPartnerLetter(g.callBidder)) {
+    // Our own double of their cue bid is settled by the bookkeeping rather than bid again; so is
+    // any double or redouble the rules recorded themselves (a redouble of the double of
+    // partner's suit is the turn's call: a bid after it would be taken for the next seat's).
+    const bool recordedByRules = g.auctionHistory.size() != callsBefore;
+    if (recordedByRules || (!isActingLetter(c.lastCallSeat) && isActingLetter(g.doublerLetter) &&
+                            g.doubleStateMark && !isPartnerLetter(g.callBidder))) {
         finishCallBookkeeping();
     } else if (c.passWanted && !isSuitLetter(c.strain) && c.strain != kNotrumpLetter) {
         // The reply rules chose a pass: no bid is made; the pass is the driver's.

@@ -275,7 +275,8 @@ bool partnerAceOfTrumpsRules(const TrumpState& st, Flag& decided) {
         g.playRuleFlagB = 0;
         noteChosenSuit(e);
         chooseDeclarerSideCard(decided);
-        if (decided) return true;
+        // Decided or not, the rule goes on to the short-fit rules, past rules 14 to 18.
+        return decided != 0;
     }
     // 14. Trumps located: low towards partner's void where the seat has no master.
     if (st.trumpsLocated && pickSuitPartnerIsVoidIn() && !holdsMasterInSuit(g.chosenSuit) &&

@@ -375,6 +375,19 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         int ewPartScore = 0;  // East-West's trick score below the line toward their first game
     };
     const std::vector<Case> cases = {
+        // West's fourth call after South's Michaels 2h and South's double of East's 5h: the
+        // rules over their Michaels cue bid redouble, and the redouble is West's call (a bid
+        // made after it once went down as North's call, and the auction lost its order).
+        {"West redoubles South's double of 5h after South's Michaels 2h, and bids no more",
+         "N:JT852.T.J94.QT94 A.KJ876542.A86.7 973.93.KT7532.85 KQ64.AQ.Q.AKJ632", kNorth, true,
+         false, {"2h", "X", "6h"}, "P 1h 2h 3t 4s 5h Db RD P P 6h P P P", "6h", kSouth},
+        // West's first call over South's 2d, read as a weak two, with nine diamonds and a
+        // spade void: a rule of the first call decides without naming a strain, and the seat
+        // passes (it once recorded nothing, a logic error that left the auction without an
+        // end).
+        {"West passes South's weak 2d when his first call names no strain",
+         "S:K32.962.3.KQ9875 .A3.KQ9876542.63 AQ9854.KJ84.A.42 JT76.QT75.JT.AJT", kSouth, true,
+         true, {"2d", "hint"}, "2d P 5s P P P", "5s", kNorth},
         // West doubles South's 1d: North's call goes to the Acol rules in competition, which raise
         // to 3d with five trumps and a bare hand; East, answering partner's double over the raise,
         // bids game in his seven hearts by the continuations with doubles.
