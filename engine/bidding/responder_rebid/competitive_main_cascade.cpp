@@ -309,10 +309,14 @@ bool mainCascade(CompetitiveContext& c) {
         saveCallE();
         return c.madeBySubBlock();
     }
-    // C31. Partner's three-level major of saved call A raised with two.
+    // C31. Partner's three-level major of saved call A raised with two. A bid, not a double:
+    // partner's doubles of their spades twice are no spade suit of ours to raise (the side's
+    // record keeps a double under the strain doubled, with the double's mark as its caller).
+    const bool ourCallIsDouble =
+        c.ourCall.bidder == kDoubledMark || c.ourCall.bidder == kRedoubledMark;
     if (cp >= 13 && c.ourTopSuit == kNoStrain && c.ourCall.level == '3' && c.ourCallLength >= 2 &&
         isMajorLetter(c.ourCall.strain) && c.ourCall.strain == c.ourCallA.strain &&
-        c.ourCallA.bidder == c.ourCall.bidder) {
+        c.ourCallA.bidder == c.ourCall.bidder && !ourCallIsDouble) {
         return c.bidAndRecord('1', c.ourCall.strain);
     }
     // C32. Partner's 2NT over their repeat, opposite a passed partner: pass.

@@ -442,14 +442,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East bids 6d over West's answer to his ace ask",
          "N:J52.Q9764.7.T432 A974.AK8.AKJ43.7 KQ8.T2.92.AKQJ85 T63.J53.QT865.96", kNorth, false,
          false, {"hint", "hint", "hint"}, "P 1d 2c 3d P 4t P 5c P 6d P P P", "6d", kEast},
-        // North's fifth call after South's penalty double of East's 3s: our strain is theirs,
-        // no suit of ours is recorded and North holds six clubs, so the rule that goes back to
-        // the side's saved call D takes the double out into South's diamonds, read as that
-        // saved call. Without a saved call D the rule does not apply (it once made a call with
-        // no strain and left the auction without an end).
-        {"North takes South's double of 3s out into South's diamonds",
+        // West's raise of East's 1s over South's negative double: with three spades and 10
+        // combined points after partner's overcall, the Acol rules in competition jump to 3s.
+        // South doubles again, and North, with T9 of their spades, leaves it in: the raise of
+        // partner's three-level major needs partner's bid, and a double of their spades is
+        // none (North once bid 4s, their suit, as a raise of South's doubles).
+        {"North leaves in South's double of West's jump raise to 3s",
          "W:K63.JT73.AJT4.73 T9.K94.76.AKQJ84 AJ542.A6.KQ93.T6 Q87.Q852.852.952", kWest, false,
-         false, {"X", "3d", "X", "P"}, "P 1c 1s Db 2s P P 3d P P 3s Db P 4d P P P", "4d", kSouth},
+         false, {"X", "X"}, "P 1c 1s Db 3s P P Db P P P", "3sx", kEast},
         {"West keeps the pass he made over North's 3NT",
          "W:KT98532.6.4.KT64 Q.T92.Q7652.AJ95 J74.AJ8543.J93.7 A6.KQ7.AKT8.Q832", kWest, true,
          true, {"hint", "hint"}, "P P 2h 2t 3s 3t P P P", "3t", kSouth},
@@ -614,14 +614,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West overcalls South's 1h with 1NT",
          "N:KT93.985.J964.95 A72.K32.Q82.J643 Q84.AT76.T53.QT8 J65.QJ4.AK7.AK72", kSouth, false,
          false, {"1h", "X", "P"}, "1h 1t P 3t Db 4t P P P", "4t", kWest},
-        // South's weak 2s is the side's bid, and South redoubles West's take-out double that
-        // East left in: North, with 7 points and the side's suit standing, passes (rule 16 of
-        // the third call's first rules). East, made to bid, cue-bids 3s; West's 4c is raised to
-        // 5c and North doubles it.
-        {"North, with 7 points, passes South's redouble of his doubled 2s",
+        // South's weak 2s is the side's bid, doubled for take-out by West: East answers it with
+        // 3c (the continuations with doubles, at the partner of the doubler's turn) rather than
+        // leave the double in with Q-9-5 of spades, and South doubles 3c.
+        {"East answers West's take-out double of South's weak 2s with 3c",
          "N:64.A98.QT653.J42 Q95.JT3.K72.9763 AKT73.542.98.QT5 J82.KQ76.AJ4.AK8", kNorth, false,
-         false, {"hint", "X", "P", "P", "P"},
-         "P P 2s Db P P RD P P 3s P 4c P 5c P P Db P P P", "5cx", kWest},
+         false, {"hint", "X"}, "P P 2s Db P 3c Db P P P", "3cx", kEast},
         // West's 2NT, East's transfer, South's 3s over it (South's side comes in over their
         // bid): North raises his partner's overcall to 4s with five spades, and West doubles.
         {"North raises South's 3s over West's 2NT and transfer, and West doubles 4s",
