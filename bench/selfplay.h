@@ -74,6 +74,10 @@ struct Options {
     // too when North-South declare), so that the engine plays all four seats; the driver then
     // records no auction itself. The other table actions keep their habits.
     bool engineSouth = false;
+    // Each deal draws the conventions of each side anew (the system, the notrump range, the
+    // defence to their 1NT, Lebensohl, Gerber, the two-level openings), so that a run reaches
+    // the rule sets that a new user's settings leave switched off.
+    bool variedConventions = false;
     // Every finished deal, as finally bid and played, is written here as a PBN game.
     std::ostream* pbn = nullptr;
     Habits habits;

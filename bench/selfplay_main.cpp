@@ -2,7 +2,8 @@
 // contracts, cards, scores and a signature of the whole run.
 //
 //   trumpwell-selfplay --seed N --deals M [--chicago] [--verbose] [--plain] [--no-checks]
-//                      [--timing] [--engine-south] [--pbn FILE] [--trace] [--break-at T:S]
+//                      [--timing] [--engine-south] [--varied-conventions] [--pbn FILE]
+//                      [--trace] [--break-at T:S]
 //   trumpwell-selfplay --deal PBN --dealer N|E|S|W --vul none|NS|EW|both [--auction CALLS]
 //                      [--trace] [--break-at T:S] [--no-checks] [--pbn FILE]
 //
@@ -34,7 +35,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: trumpwell-selfplay --seed N --deals M [--chicago] [--verbose] [--plain]"
-                 " [--no-checks] [--timing] [--engine-south] [--pbn FILE] [--trace]"
+                 " [--no-checks] [--timing] [--engine-south] [--varied-conventions] [--pbn FILE] [--trace]"
                  " [--break-at TRICK:SEAT]\n"
                  "       trumpwell-selfplay --deal PBN --dealer N|E|S|W --vul none|NS|EW|both"
                  " [--auction CALLS] [--trace] [--break-at TRICK:SEAT] [--no-checks]"
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
             options.timing = true;
         } else if (arg == "--engine-south") {
             options.engineSouth = true;
+        } else if (arg == "--varied-conventions") {
+            options.variedConventions = true;
         } else if (arg == "--pbn" && i + 1 < argc && argv[i + 1][0] != '\0') {
             pbnPath = argv[i + 1];
             ++i;

@@ -3,6 +3,7 @@
 // pressed on the score sheet; and the deal's report.
 #include "bench/selfplay_table.h"
 
+#include <array>
 #include <sstream>
 
 #include "bench/selfplay_cards.h"
@@ -156,6 +157,71 @@ void applyRegisteredSettings(bool chicago) {
     g.menuEnabled["New Hand"] = !chicago;
 }
 
+// ---- Varied conventions -----------------------------------------------------------------------
+
+namespace {
+
+using Switch = Flag AGlobal::*;
+
+// One side's switches that the settings hold one-hot or on their own.
+struct SideSwitches {
+    std::array<Switch, 2> system;          // American standard, Acol
+    std::array<Switch, 3> notrumpRange;    // 12-14, 15-17, 16-18
+    std::array<Switch, 9> defenceTo1NT;    // one or none
+    std::array<Switch, 2> twoLevelOpenings;  // weak twos, strong twos
+    Switch lebensohl;
+    Switch gerber;
+    Switch weakNotrump;
+};
+
+constexpr SideSwitches kNorthSouth = {
+    {&AGlobal::nsAmStd, &AGlobal::nsAcol},
+    {&AGlobal::nsT12To14, &AGlobal::nsT15To17, &AGlobal::nsT16To18},
+    {&AGlobal::nsAstro, &AGlobal::nsDont, &AGlobal::nsBecker, &AGlobal::nsLandy, &AGlobal::nsBrozel,
+     &AGlobal::nsNatural, &AGlobal::nsCappelletti, &AGlobal::nsRpstra, &AGlobal::nsTransfOver},
+    {&AGlobal::nsTwoWeakBid, &AGlobal::nsTwoStrongBid},
+    &AGlobal::nsLebensohl,
+    &AGlobal::nsGerber,
+    &AGlobal::nsWeakNotrump,
+};
+
+constexpr SideSwitches kEastWest = {
+    {&AGlobal::ewAmericanStandard, &AGlobal::ewAcol},
+    {&AGlobal::ewNtRange12to14, &AGlobal::ewNtRange15to17, &AGlobal::ewNtRange16to18},
+    {&AGlobal::ewAstro, &AGlobal::ewDont, &AGlobal::ewBecker, &AGlobal::ewLandy, &AGlobal::ewBrozel,
+     &AGlobal::ewNatural, &AGlobal::ewCappelletti, &AGlobal::ewRpstra,
+     &AGlobal::ewTransferOvercalls},
+    {&AGlobal::ewWeakTwoBids, &AGlobal::ewStrongTwoBids},
+    &AGlobal::ewLebensohl,
+    &AGlobal::ewGerber,
+    &AGlobal::ewWeakNt,
+};
+
+// Sets exactly the one switch of a one-hot group that `chosen` names (none when it is past
+// the group's end).
+template <std::size_t N>
+void setOneOf(const std::array<Switch, N>& group, int chosen) {
+    AGlobal& g = sharedGlobal();
+    for (std::size_t i = 0; i < N; ++i) g.*group[i] = static_cast<int>(i) == chosen ? 1 : 0;
+}
+
+}  // namespace
+
+void Table::varyConventions() {
+    AGlobal& g = sharedGlobal();
+    for (const SideSwitches* side : {&kNorthSouth, &kEastWest}) {
+        setOneOf(side->system, m_choices.below(2));
+        const int range = m_choices.below(3);
+        setOneOf(side->notrumpRange, range);
+        g.*side->weakNotrump = range == 0 ? 1 : 0;
+        // One of the nine defences to their 1NT, or none.
+        setOneOf(side->defenceTo1NT, m_choices.below(10));
+        setOneOf(side->twoLevelOpenings, m_choices.below(2));
+        g.*side->lebensohl = m_choices.percent(50) ? 1 : 0;
+        g.*side->gerber = m_choices.percent(50) ? 1 : 0;
+    }
+}
+
 // ---- A new hand --------------------------------------------------------------------------------
 
 // "New Hand" (and "Continue"): a fresh deal; the deal itself follows in playNewHand, once the
@@ -172,6 +238,7 @@ void Table::playNewHand() {
     if (!g.newDealReady) g.redoCount = 0;
     g.reviewUiFlag = g.noScoreMode;
     if (conventionSwitchesSuspended()) restoreConventionSwitches();
+    if (m_options.variedConventions) varyConventions();
     ui_logic::shuffleAndDeal();
     evaluateAllHands();
     // The computer seats call from the dealer up to South's turn.

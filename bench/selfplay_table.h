@@ -64,6 +64,7 @@ private:
     // Start-up and the new hand (the main window).
     void newHandAction();
     void playNewHand();
+    void varyConventions();
     void dealt(DealKind kind);
     void abandonDeal(const std::string& why);
 
