@@ -30,6 +30,7 @@ struct Chooser {
     PerSuit<Flag> notToLead{};  // by suit 1..4
     Suit pendingSuit = kNoSuit;
     bool lateFlag = false;
+    bool skipScan = false;  // rule 6.6.4 sends the seat past the scan to rule 9.3
 
     bool hasPair() const { return pairA != kNoSuit; }
     Suit otherPairSuit(Suit suit) const { return suit == pairA ? pairB : pairA; }

@@ -253,9 +253,9 @@ void defenderSignalReads(Chooser& c, Sweeps& s) {
     g.curSuit = now;
 }
 
-}  // namespace
-
-Final finalSection(Chooser& c, Sweeps& s) {
+// Rules 9.1 and 9.2, after the sweeps: another master to cash late, the discard marks, and
+// the declaring side's unblocking second card of K1.
+void afterTheSweeps(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
     // Late, the sweeps ending on K1: a master of another suit to cash instead, its low card
     // (a defender keeps a seven or higher for later).
@@ -296,6 +296,13 @@ Final finalSection(Chooser& c, Sweeps& s) {
         g.curSuit = k1;
         g.curCardIndex = 2;
     }
+}
+
+}  // namespace
+
+Final finalSection(Chooser& c, Sweeps& s) {
+    AGlobal& g = sharedGlobal();
+    if (!s.noSweepsRun) afterTheSweeps(c, s);
     // The remembered suit to establish: its low card, unless it can no longer be set up.
     const Suit remembered = g.playMemoSuitA;
     if (!c.defender && inSuitRange(remembered) && seatLengthIn(remembered) > 0) {

@@ -386,6 +386,16 @@ bool pickedLeadCard(Chooser& c) {
         exitRestoreFlags(c);
         return true;
     }
+    // 6.6.4 Void in the suit picked: the low card of the suit that the counts against dummy
+    // pick when its top is loose, or of dummy's only void suit when its top holds; otherwise
+    // no scan, straight to the remembered suit to establish (rule 9.3).
+    if ((pickSuitByCountsWithDummy() && !chosenSuitHasTouchingTop()) ||
+        (onlySuitDummyVoidSeatHolds() && chosenSuitHasTouchingTop())) {
+        lowestOf(g.chosenSuit);
+        exitRestoreFlags(c);
+        return true;
+    }
+    c.skipScan = true;
     return false;
 }
 

@@ -865,14 +865,16 @@ void scanSweepsAndHandOver(Chooser& c) {
     AGlobal& g = sharedGlobal();
     Sweeps s;
     s.memoFlag = g.cardChoiceMemo != 0;
-    // A signal already decided goes straight to the final adjustments.
-    bool skipSweeps = c.decided != 0;
+    // A signal already decided, or a picked lead the seat cannot follow in, goes straight to
+    // the final adjustments at the remembered suit to establish.
+    bool skipSweeps = c.decided != 0 || c.skipScan;
     for (int round = 0; round < 12; ++round) {
         if (!skipSweeps) {
             Step step = Step::NextSweep;
             while (step == Step::NextSweep && s.r <= 5) step = sweep(c, s);
             if (step == Step::Played) return;
         }
+        s.noSweepsRun = skipSweeps;
         skipSweeps = false;
         const Final final = finalSection(c, s);
         if (final == Final::Played) return;

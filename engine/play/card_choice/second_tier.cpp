@@ -345,11 +345,52 @@ bool keepLongSuitForLater(const DiscardFrame& f, SuitMarks& marks) {
     return false;
 }
 
+// Rules 44 and 45, the declaring side's slam plans at the Advanced level: the low card of a
+// suit to develop. True when one moved the cursor (the sequence ends).
+bool slamLowCardPlans(std::int32_t switchSuit, std::int32_t stage) {
+    AGlobal& g = sharedGlobal();
+    if (g.levelAdvanced == 0 || (g.callLevel != '6' && g.callLevel != '7')) return false;
+    const int tricksDone = completedTrickCount();
+    const Suit current = g.curSuit;
+    // 44. A notrump slam at the first trick: dummy's long planned suit, short and low in the
+    // seat's hand, when the switch suit is at least as long between the hands and partner
+    // holds two or fewer of it.
+    const Suit chosen = g.chosenSuit;
+    if (tricksDone == 0 && !g.trumpContract && inSuitRange(switchSuit) && switchSuit != current &&
+        inSuitRange(chosen) && chosen != switchSuit && chosen != current &&
+        sidePlannedChosenSuit() && chosen == g.countedLongestSuit &&
+        seatLengthIn(chosen) > 0 && seatRankIn(chosen, seatLengthIn(chosen)) <= kNine &&
+        lengthWithDummyOf(chosen) <= 7 && lengthWithDummyOf(switchSuit) >= lengthWithDummyOf(chosen) &&
+        partnerLengthIn(chosen) <= 2) {
+        g.curSuit = chosen;
+        g.curCardIndex = handHeldCount(chosen);
+        return true;
+    }
+    g.curSuit = current;
+    // 45. A slam in a suit, early, no switch suit: from a planned short suit headed by the
+    // top honours, lead low from the ace-jack fourth elsewhere toward partner.
+    if (stage >= 4 && g.trumpContract && tricksDone <= 4 && switchSuit == 0 &&
+        seatHoldsCursorCard() && seatRank(g.curCardIndex) <= kNine) {
+        const bool voidWithPartnerLength =
+            pickSideSuitSeatIsVoidIn() && partnerLengthIn(g.chosenSuit) >= 2;
+        g.curSuit = current;
+        if (voidWithPartnerLength && ourSideHoldsTopCards(true) && !partnerHonoursAllWinChosen() &&
+            sidePlannedCurrentSuit() && lengthWithDummyOf(current) <= 7 &&
+            ourSideDealtTopHonours(current, false) && findSuitAceJackFourth()) {
+            g.curSuit = g.chosenSuit;
+            g.curCardIndex = handHeldCount(g.curSuit);
+            return true;
+        }
+        g.curSuit = current;
+    }
+    return false;
+}
+
 // The rules that end the sequence at their first firing (the final step follows).
 // keySuit and stage are the caller's; the cursor index saved before them is put back when none
 // fires.
 void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySuit,
-                 std::int32_t stage, SuitMarks& marks, Flag& suitMarked) {
+                 std::int32_t switchSuit, std::int32_t stage, SuitMarks& marks, Flag& suitMarked) {
     AGlobal& g = sharedGlobal();
     const std::int32_t savedIndex = g.curCardIndex;
     const bool voidInLed = g.trickPosition > 1 && seatLengthIn(suitLed) == 0;
@@ -426,6 +467,7 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
         markCurrentSuit(marks, suitMarked, true);
         return;
     }
+    if (!defending && slamLowCardPlans(switchSuit, stage)) return;
     // Defending: partner void and dummy void, a suit all placed without the seat's master.
     if (defending && settled && g.trickPosition > 1 && dummyRankIn(g.curSuit, 1) == kNoCard &&
         heldCountOfCurrentSuit() + playedCountOf(g.curSuit) < 13 &&
@@ -642,7 +684,7 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         kept = keepLongSuitForLater(f, marks);
     }
     if (!kept) keepLengthOfDummysVoidSuit(defending, settled, suitLed);
-    endingRules(defending, settled, suitLed, keySuit, stage, marks, suitMarked);
+    endingRules(defending, settled, suitLed, keySuit, switchSuit, stage, marks, suitMarked);
 
     // The final step: the cursor card, or the memo suit's low card, or a fallback suit.
     if (suitMarked == 0 && seatHoldsCursorCard()) {

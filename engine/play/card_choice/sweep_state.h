@@ -18,4 +18,6 @@ struct Sweeps {
     bool lateSweep = false;  // a late sweep took a lowest card for the final adjustments
     bool discardStop = false;  // the second tier's discard search is not to run
     bool cleanExit = false;    // the sweeps ended on a held suit no rule took
+    bool noSweepsRun = false;  // the sweeps were skipped: the final section starts at the
+                               // remembered suit to establish (rule 9.3)
 };

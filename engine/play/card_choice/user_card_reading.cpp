@@ -44,7 +44,8 @@ struct Reading {
     Suit suit = kNoSuit;  // South's suit, the card's
     Rank rank = kNoCard;  // the card's rank
     int position = 0;
-    Suit scratch = kNoSuit;  // South's suit once a rule asked for South's lead
+    Suit scratch = kNoSuit;  // South's suit once a rule asked for South's lead; R24 keeps the
+                             // previous defence target in it
 };
 
 bool reversedSignals() {
@@ -66,8 +67,9 @@ int suitRankOrder(Suit suit) {
 }
 
 // Asks the defence's lead-suit rules for the suit South would have partner play, with the
-// target suit set for the call; the cursor and the target are kept. 0 when none.
-Suit suitSouthWouldAskFor(Suit target, bool dryRun) {
+// target suit set for the call; the cursor and the target are kept. 0 when none. signalled
+// tells whether the rules would have shown the suit by a suit-preference card (dry run).
+Suit suitSouthWouldAskFor(Suit target, bool dryRun, Flag& signalled) {
     AGlobal& g = sharedGlobal();
     const Suit cursorSuit = g.curSuit;
     const std::int32_t cursorIndex = g.curCardIndex;
@@ -80,7 +82,13 @@ Suit suitSouthWouldAskFor(Suit target, bool dryRun) {
     g.curSuit = cursorSuit;
     g.curCardIndex = cursorIndex;
     g.defenceTarget = keptTarget;
+    signalled = outFlag;
     return asked;
+}
+
+Suit suitSouthWouldAskFor(Suit target, bool dryRun) {
+    Flag signalled = 0;
+    return suitSouthWouldAskFor(target, dryRun, signalled);
 }
 
 // South's card following suit is a signal card worth registering.
@@ -232,6 +240,23 @@ void readPlainRules(const Reading& r) {
 void readInferenceChain(Reading& r) {
     AGlobal& g = sharedGlobal();
     const bool following = r.suit == r.suitLed;
+    // R24 Trumps led after North's opening lead, South with three or more small trumps dealt
+    // and two of them noted: the suit South would ask for, when its trump cards came in the
+    // order that shows it.
+    if (g.trumpContract && inSuitRange(g.trumpSuit) && r.suitLed == g.trumpSuit &&
+        g.leaderLetter == 'N' && workHandLength(g.trumpSuit) >= 3 &&
+        workHandRank(g.trumpSuit, 1) <= kTen && seatLengthIn(g.trumpSuit) > 0 &&
+        g.playNoteTable[kSouth][g.trumpSuit][2].rank != kNoCard &&
+        g.playNoteTable[kSouth][g.trumpSuit][3].rank == kNoCard) {
+        r.scratch = g.defenceTarget;
+        const std::int32_t southSlot = g.curCardIndex;
+        Flag signalled = 0;
+        const Suit asked = suitSouthWouldAskFor(g.ledCardSuit, true, signalled);
+        if (inSuitRange(asked) && signalCardsOrderTest(signalled != 0, southSlot)) {
+            recordSignalSuit(asked);
+        }
+        return;
+    }
     // A discarded top card of an unbroken run shows the suit in notrump at the three level.
     if (!g.trumpContract && g.callLevel == '3' && r.position == 2 && !following &&
         g.curCardIndex == 1) {

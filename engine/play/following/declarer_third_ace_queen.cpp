@@ -186,6 +186,29 @@ bool declarerThirdAceQueenRules(PlayContext& ctx, const FollowingState& s) {
             return handOverInSuitLed(ctx);
         }
         reset();
+        // 4. The ace doubleton of the side's weak short suit before a trump is played, dummy's
+        // ace-jack of trumps over the seat's: win and plan a suit partner is void in whose
+        // honours all win.
+        if (a.trumps && !a.trumpsLed && a.trumpsOut && playedCountOf(a.t) == 0 &&
+            planTrickMargin() >= 1 && a.led == g.weakShortSuit && playedCountOf(a.led) < 3 &&
+            seatLength() == 2 && !opponentsWouldSetWith(1, false) && seatRank(1) == kAce &&
+            !isRankAccountedFor(kKing) && !wouldMakeContractWith(1) &&
+            partnerRankIn(a.t, 1) == kAce && partnerRankIn(a.t, 2) >= kJack &&
+            seatRankIn(a.t, 1) >= kJack && seatRankIn(a.t, 2) != kKing) {
+            reset();
+            if (pickSuitPartnerIsVoidIn() && holdsMasterInSuit(g.chosenSuit) &&
+                honoursAllWinChosen()) {
+                reset();
+                g.planSuit = g.chosenSuit;
+                g.planSeat = g.curSeat;
+                g.chosenSuitMemo = g.chosenSuit;
+                g.suitChoiceFlags[1] = 1;
+                g.curCardIndex = 1;
+                ctx.decided = 1;
+                return true;
+            }
+        }
+        reset();
         // 5. Ace-queen with dummy able to ruff, one more loser setting us: the general choice.
         const bool fifthSkipped = a.trumpsOut && (ledRunOut || lhoSuitMark());
         reset();

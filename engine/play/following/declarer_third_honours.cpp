@@ -12,6 +12,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/east_west/switch_suit_pickers.h"
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
@@ -122,6 +123,16 @@ bool declarerThirdHonourRules(PlayContext& ctx, const FollowingState& s) {
     if (h.safeSide) {
         // 2. The tenace question: it notes the suit for later rules and plays no card.
         if (overLowOrBeatable(h) && playedCountOf(h.led) < 4) tenaceOverTrickWinner();
+        reset();
+        // 3. Notrump, void in dummy's long suit of the side's plan: discard the singleton
+        // master of a short suit when two or more long suits are ready to cash.
+        if (!h.trumps && g.chosenSuitMemo == h.led && g.countedLongestSuit == h.led &&
+            seatLength() == 0 && twoSuitsToCashAfterSingleton()) {
+            g.curSuit = g.chosenSuit;
+            g.curCardIndex = 1;
+            ctx.decided = 1;
+            return true;
+        }
         reset();
         // 4. Ace-jack opposite dummy's queen: the jack.
         if (overLowOrBeatable(h) && playedCountOf(h.led) < 4 && aceJackOppositeQueenIsSafe()) {

@@ -16,12 +16,16 @@
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_memos.h"
 #include "engine/play/east_west/third_hand_terms.h"
+#include "engine/play/dummy_play/dummy_play_questions.h"
 #include "engine/play/following/declarer_third_groups.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
@@ -173,6 +177,42 @@ bool declarerThirdLateRules(PlayContext& ctx, const FollowingState& s) {
         findSuitToCashOrEstablish(false)) {
         reset();
         return winOrLow(ctx);
+    }
+    reset();
+    // 11. Early in a suit contract, dummy winning a suit both hands are out of, the trumps
+    // planned after the left-hand opponent's lead of a two in the flagged suit: discard a side
+    // singleton to ruff that suit later.
+    if (l.trumps && l.dummyWinning && belowSlam && seatLength() == 0 && partnerLength() == 0 &&
+        !lhoVoidInTrumps() && !g.trumpSafetyFlag && g.chosenSuitMemo == l.led &&
+        !followSuitPlan() && g.establishSuit == l.t && s.tricks < 5 && g.suitChoiceFlags[1] &&
+        !g.playRuleFlagB && sideFlaggedSuit() == openingLeadSuit() &&
+        openingLeadRank() == kTwo && openingLeaderLetter() == lhoSeatLetter() &&
+        pickSideSingleton() && g.chosenSuit != l.t) {
+        g.curSuit = g.chosenSuit;
+        if (selectLowestInSuit() != 0) {
+            ctx.decided = 1;
+            g.playRuleFlagB = 1;
+            g.chosenSuitMemo = l.t;
+            g.plannedSuitB = l.t;
+            g.playRuleFlagC = 1;
+            g.playMemoG = g.curSeat;
+            return true;
+        }
+    }
+    reset();
+    // 12. Notrump, dummy's single high card in the marked suit: the second card.
+    if (!l.trumps && s.tricks >= 3 && l.canBeat) {
+        const std::int32_t marked = bestMarkedSuit();
+        reset();
+        const bool preferred = marked != 0 && preferEqualLengthMarkedSuit(marked) &&
+                               g.chosenSuit == l.led;
+        reset();
+        if (preferred && partnerRank(1) >= kNine && partnerLength() == 1 && seatRank(1) >= kNine &&
+            playedRank(l.led, 2) >= kNine && findSuitWithMasterForPlay(l.led) != 0 &&
+            !opponentsWouldSetWith(1, false) && !wouldMakeContractWith(1)) {
+            reset();
+            return second(ctx);
+        }
     }
     reset();
     // 13. Small slam, the ten from ace-ten of trumps: the ten.

@@ -25,6 +25,7 @@
 #include "engine/play/support/declarer_trump_tests.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/establishing_suits.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
@@ -216,4 +217,8 @@ void northLongSuitRules(Flag& decided) {
     }
     // A decision reports the suit under the cursor unless it is the noted suit.
     if (decided && g.playMemoI != g.chosenSuit) g.chosenSuit = g.curSuit;
+    // A decision names a card the seat holds. The cashing rules handed over to may settle on
+    // a suit the seat holds no card of (the leader void in the current suit): then nothing is
+    // decided here and the later rules choose the card.
+    if (decided && heldRank(g.curSeat, g.chosenSuit, g.chosenCardIndex) == kNoCard) decided = 0;
 }

@@ -209,4 +209,52 @@ TEST_F(UserCardReadingTest, OpeningLeadAfterTheirOneLevelBidShowsAnAce) {
     }
 }
 
+// Four spades by East after North's club lead. East leads a trump and South, dealt five small
+// trumps, follows with its third: when its first two trumps came up the line (the three, then
+// the six) and the one now played is lower still, the trump order shows the suit South would
+// ask North to lead, its diamond A-K-Q. High-low trumps show nothing, nor does the same order
+// after South's own opening lead.
+TEST_F(UserCardReadingTest, TrumpOrderShowsTheSuitSouthWouldAskFor) {
+    const struct {
+        const char* name;
+        char leader;
+        Rank firstTrump;
+        Rank secondTrump;
+        std::string_view card;
+        Suit shown;
+    } cases[] = {
+        {"three, six, then the four", 'N', 2, 5, "S4", kDiamonds},
+        {"six, three, then the four", 'N', 5, 2, "S4", kNoSuit},
+        {"South made the opening lead", 'S', 2, 5, "S4", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(dealHandTo(kSouth, "T8643.92.AKQ.952"));
+        loadHandsForPlay();
+        setPlayContract(kEast, kSpades);
+        g.callLevel = '4';
+        g.levelBasic = 0;
+        setHolding(kSouth, kSpades, "T84");
+        setHolding(kWest, kSpades, "KJ9");
+        setHolding(kWest, kDiamonds, "J74");
+        g.tricksPlayed = 3;
+        g.leaderLetter = c.leader;
+        g.ledCardSuit = kClubs;
+        g.ledCardRank = 11;
+        g.playNoteTable[kSouth][kSpades][1] = {c.firstTrump, kSpades, 0, kSouth};
+        g.playNoteTable[kSouth][kSpades][2] = {c.secondTrump, kSpades, 0, kSouth};
+        g.currentTrick[1] = {12, kSpades, 0, kEast};
+        g.trickWinningCard = g.currentTrick[1];
+        g.trickPosition = 2;
+        g.signalSuit = 0;
+        southPlays(c.card);
+        const std::int32_t cursorIndex = g.curCardIndex;
+        readUserCardPlay();
+        EXPECT_EQ(g.signalSuit, c.shown);
+        EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
+        EXPECT_EQ(g.curCardIndex, cursorIndex);
+    }
+}
+
 }  // namespace

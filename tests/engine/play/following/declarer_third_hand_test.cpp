@@ -191,3 +191,39 @@ TEST_F(DeclarerThirdHandTest, LongTrumpsDiscardFromTheKingDoubletonUnderDummysAc
 }
 
 }  // namespace
+
+namespace {
+
+// 3NT by East, dummy West with seven diamonds and the bare spade king. East is void in
+// diamonds and holds the bare spade ace beside A-K-Q sixth in hearts and in clubs. Dummy wins
+// the first diamond and leads the queen of the suit the side planned: East throws the spade
+// ace, unblocking so that dummy's king is a winner too, and keeps both long suits whole.
+// Without the plan on dummy's long suit the rule does not apply and East keeps the ace.
+TEST_F(DeclarerThirdHandTest, VoidInDummysLongSuitDiscardsTheSingletonMaster) {
+    const struct {
+        const char* name;
+        bool planned;
+        bool discardsAce;
+    } cases[] = {
+        {"dummy's long suit planned", true, true},
+        {"no plan", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn("N:QJT98.JT9.A65.JT A.AKQ654..AKQ432 765432.87.432.98 "
+                                "K.32.KQJT987.765"));
+        startPlayForTest(kEast, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"D2", "DK", "D5", "C2"}));
+        ASSERT_TRUE(playCard("DQ"));
+        ASSERT_TRUE(playCard("D6"));
+        loadSeatToPlay();
+        g.countedLongestSuit = kDiamonds;  // dummy's longest suit, as the start of play counts it
+        g.chosenSuitMemo = c.planned ? kDiamonds : 0;
+        playEastWestCard();
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName() == "SA", c.discardsAce) << cursorCardName();
+    }
+}
+
+}  // namespace

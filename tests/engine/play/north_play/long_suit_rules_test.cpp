@@ -1,6 +1,7 @@
 // North's declarer rules on the long suit.
 #include "engine/play/north_play/long_suit_rules.h"
 
+#include "engine/play/support/holding_reads.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -116,6 +117,52 @@ TEST_F(LongSuitRulesTest, DecidedOnEntryChangesNothing) {
     northLongSuitRules(decided);
     EXPECT_EQ(g.chosenSuit, kDiamonds);
     EXPECT_EQ(g.planSuit, 0);
+}
+
+}  // namespace
+namespace {
+
+TEST_F(LongSuitRulesTest, TheCashingRulesHandedOverToDecideOnlyOnACardTheSeatHolds) {
+    // Four hearts, trumps drawn, two tricks from defeat, no long suit to establish: the rules
+    // hand over to the cashing rules, which play the current suit from the leader's top. In
+    // spades South cashes its ace. In clubs, a suit South is void in, the cashing rules find no
+    // card: nothing is decided and the later rules choose.
+    struct Row {
+        const char* what;
+        Suit current;
+        bool decides;
+    };
+    const Row rows[] = {
+        {"spades, the seat's ace", kSpades, true},
+        {"clubs, the seat void", kClubs, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "A2");
+        setHolding(kNorth, kSpades, "43");
+        setHolding(kSouth, kHearts, "K2");
+        setHolding(kNorth, kHearts, "A3");
+        setPlayed(kHearts, "QJT987654");
+        setHolding(kSouth, kDiamonds, "A2");
+        setHolding(kNorth, kClubs, "KQJT98");
+        setPlayed(kClubs, "A765432");
+        dealHoldings();
+        g.nsTrumpsPlayed = 4;
+        g.ewTrumpsPlayed = 5;
+        g.countedLongestSuit = kClubs;
+        g.tricksPlayed = 7;
+        g.nsTricksWon = 5;
+        g.savedLeadSeat = kSouth;
+        g.curSuit = row.current;
+        Flag decided = 0;
+        northLongSuitRules(decided);
+        EXPECT_EQ(decided, row.decides ? 1 : 0);
+        if (decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kAce);
+        }
+    }
 }
 
 }  // namespace
