@@ -149,6 +149,17 @@ TEST_F(SlamDuckRulesTest, EachRuleDecidesWhereTheRulesBeforeItDoNot) {
          false,
          0,
          kNoSeat},
+        // N5: diamonds led, the seat's A-2 over partner's singleton five: the ace.
+        {"N5: the diamond ace on the diamond lead",
+         {"A5", "K32", "A2", "A5", "K32", "A2", "Q76", "A54", "5"},
+         [](AGlobal& g) { g.ledCardSuit = kDiamonds; },
+         kDiamonds, 1, 0, false, 0, kNoSeat},
+        // N5: the same over partner's singleton king, the two top cards touching: the rule
+        // leaves the card to the Q rules, and Q6 plays to partner's clubs.
+        {"N5: touching top cards left to Q6",
+         {"A5", "K32", "A2", "A5", "K32", "A2", "Q76", "A54", "K"},
+         [](AGlobal& g) { g.ledCardSuit = kDiamonds; },
+         kClubs, 1, 0, false, 0, kNoSeat},
         // Q1: partner's jack doubleton over the seat's A-Q-5 of hearts, the king out, the clubs
         // (A-J-2 opposite K-5-4) still to develop: the seat's card by its holding, the five.
         {"Q1: low from A-Q-5 toward the jack doubleton",
