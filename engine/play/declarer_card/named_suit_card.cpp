@@ -24,6 +24,7 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_continuation.h"
 #include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
@@ -247,6 +248,11 @@ void namedSuitCardRules(DeclarerCardChoice& c) {
         playTopCard(c, named);
         return;
     }
+    // Rule 5: a slam duck. In the planned suit, four rounds gone with the queen and ten still
+    // out, the seat's king or ace over partner's jack or lower, both with the eight or better
+    // second; when the end play picks another suit the side was dealt the top three of and
+    // holds the top cards of: the seat's low card of that suit.
+    if (slamLevel() && plannedSuitAfterEndPlay() && playLowestCard(c, g.chosenSuit)) return;
     if (aceKingQueenOut(c, named) || c.decided) return;
     if (kingOppositeJack(c, named) || c.decided) return;
     // Rule 8: a long suit run down: cash the master.

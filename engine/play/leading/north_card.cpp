@@ -29,6 +29,7 @@
 #include "engine/play/leading/remembered_suit_rules.h"
 #include "engine/play/leading/side_suit_rules.h"
 #include "engine/play/leading/six_card_suit_rules.h"
+#include "engine/play/leading/slam_duck_rules.h"
 #include "engine/play/leading/suit_play_gate.h"
 #include "engine/play/leading/trick_count_rules.h"
 #include "engine/play/leading/tree_predicates.h"
@@ -116,9 +117,9 @@ void prepareDecision(NorthDecision& d) {
     saveNorthPlanSnapshot();
 }
 
-// The partner-void and cash rules and the slam groups' hand-over to the suit decider, then
-// the late groups: the trick-count rules, the trump leads and the closing groups, which end
-// with the master-suit rules.
+// The partner-void and cash rules, the slam ducking rules and the slam groups' hand-over to the
+// suit decider, then the late groups: the trick-count rules, the trump leads and the closing
+// groups, which end with the master-suit rules.
 void runLateSteps(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     // The partner-void, draw-trumps timing and cash rules; a decided draw without a card goes
@@ -131,6 +132,7 @@ void runLateSteps(NorthDecision& d) {
         return;
     }
     runMarkedSuitRules(d);
+    runSlamDuckRules(d);
     runSuitPlayGate(d);
     g.curSuit = d.lastTrickSuit;
     // A slam at Advanced level with the trump majority goes straight to the fallback pair.

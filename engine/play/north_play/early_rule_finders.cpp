@@ -110,14 +110,6 @@ bool findOpponentsSuitPartnerVoid() {
     return true;
 }
 
-bool findLongMasterSuitPartnerVoid() {
-    return pickFirstSuit([](Suit suit) {
-        return partnerRankIn(suit, 1) == kNoCard &&
-               partnerRankIn(sharedGlobal().trumpSuit, 1) != kNoCard &&
-               seatRankIn(suit, 5) != kNoCard && holdsMasterCard();
-    });
-}
-
 bool findQueenThirdShortSuit() {
     return pickFirstSuit([](Suit suit) {
         const AGlobal& g = sharedGlobal();

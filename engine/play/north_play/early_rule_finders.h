@@ -23,8 +23,6 @@ bool findKingSecondSevenCardSuit();
 // The opponents' highest bid suit: partner void with trumps, the seat holding the nine or
 // lower, nobody shown out. curSuit is not used.
 bool findOpponentsSuitPartnerVoid();
-// A suit of five or more with the seat's master, partner void with a trump.
-bool findLongMasterSuitPartnerVoid();
 // A short side suit (five or fewer with dummy, not the second plan suit) where either hand holds
 // exactly Q third.
 bool findQueenThirdShortSuit();
