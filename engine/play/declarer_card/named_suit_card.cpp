@@ -24,6 +24,7 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_continuation.h"
 #include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
@@ -245,6 +246,12 @@ void namedSuitCardRules(DeclarerCardChoice& c) {
         holdingLength(c.partner, named) >= 3 && partnerCard(c, named, 2) >= kTen &&
         holdingLength(g.curSeat, named) == 2 && seatCard(named, 2) <= kNine) {
         playTopCard(c, named);
+        return;
+    }
+    // Rule 5: a slam, the planned suit's ace or king over partner's jack with the queen and ten
+    // out and an end play ready elsewhere: duck in the end-play suit.
+    if ((g.callLevel == '6' || g.callLevel == '7') && plannedSuitAfterEndPlay() &&
+        playLowestCard(c, g.chosenSuit)) {
         return;
     }
     if (aceKingQueenOut(c, named) || c.decided) return;

@@ -1,7 +1,8 @@
 // The declaring side's suit finders in a suit contract that look a few tricks ahead: ruffs in
-// partner's hand, slam trump patterns and the suits to lead towards partner's honours. Several record a plan (planSuit, planSeat, chosenSuitMemo) for
-// later tricks. They read the seat under the cursor (curSeat), its partner, the hand as dealt
-// (workHand) and the played cards; curSeat and curSuit are put back unless said.
+// partner's hand, slam trump patterns and the suits to lead towards partner's honours. Several
+// record a plan (planSuit, planSeat, chosenSuitMemo) for later tricks. They read the seat under
+// the cursor (curSeat), its partner, the hand as dealt (workHand) and the played cards; curSeat
+// and curSuit are put back unless said.
 #pragma once
 
 #include <cstdint>
