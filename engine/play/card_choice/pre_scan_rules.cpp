@@ -8,6 +8,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/play_rule_finders.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/north_defence/planning_marks.h"
 #include "engine/play/notrump/winner_tests.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_choice_holdings.h"
@@ -486,6 +487,14 @@ bool preScanSuitRules(Chooser& c) {
         if (c.tricks > 10 && planSuitPlay() && !aceSuitAfterOpponentsHighBid()) {
             g.curSuit = g.chosenSuit;
             g.curCardIndex = 1;
+            exitPlay(c);
+            return true;
+        }
+        // 6D.8.3 Trumps settled and dummy holding the trick for declarer's plan, with the
+        // master of its last suit over the seat's second card there: a low card of another suit.
+        if (c.trumpsSettled && dummyWinsForFollowPlan() && dummyOnlySuit() != kNoSuit &&
+            discardBesideDummyMasterSuit()) {
+            g.curSuit = g.chosenSuit;
             exitPlay(c);
             return true;
         }

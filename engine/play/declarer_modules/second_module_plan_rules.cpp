@@ -38,6 +38,16 @@
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/core/seats.h"
+#include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/north_defence/main_block_rules.h"
+#include "engine/play/notrump/chosen_suit_by_plan.h"
+#include "engine/play/north_play/finesse_suit.h"
+#include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_summary.h"
+#include "engine/play/support/plan_recording_pickers.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace declarer_modules {
 namespace {
@@ -63,6 +73,177 @@ bool lhoEncouragedIn(Suit suit) {
     return theirConvention("myRevSignF") ? first < kSeven : first >= kSeven;
 }
 
+
+// Of the two suits the slam rules weigh, the one whose ace is partner's over four or more cards
+// with the jack or lower second, untouched, the seat holding the jack or lower (or none).
+bool partnerAceOverLowLength(Suit suit) {
+    return inSuitRange(suit) && partnerRankIn(suit, 1) == kAce && partnerLengthIn(suit) >= 4 &&
+           partnerRankIn(suit, 2) <= kJack && untouched(suit) && seatRankIn(suit, 1) <= kJack;
+}
+
+// Neither hand holds the ace of the suit on top.
+bool noAceOnTop(Suit suit) {
+    return inSuitRange(suit) && seatRankIn(suit, 1) < kAce && partnerRankIn(suit, 1) < kAce;
+}
+
+// The seat's queen opposite partner's untouched ace with the nine third, the jack still out.
+bool queenTowardsAceNine(Suit suit) {
+    return inSuitRange(suit) && seatRankIn(suit, 1) == kQueen && partnerRankIn(suit, 1) == kAce &&
+           untouched(suit) && partnerRankIn(suit, 3) == kNine &&
+           !isRankAccountedForIn(suit, kJack);
+}
+
+// Rules 3.34 to 3.43: the plans of a long trump fit that start on the first tricks. Rule 3.33
+// (the master to cash for partner's discard) waits for its suit test.
+void latePlanStarts(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    const Seat partner = partnerOf(g.curSeat);
+    const int n = completedTrickCount();
+    const bool declarer = isCurrentSeatDeclarer();
+    // 3.34 A five-level contract with the five top trumps, the seat's long low side suit under
+    //      partner's ace with the trump plan in the seat's hand: trumps by the chooser; group 3
+    //      ends.
+    if (!decided && !g.playRuleFlagB && g.callLevel == '5' && countHighTrumpsWithPartner() == 5 &&
+        playedRank(t, 4) == kNoCard && onlyOneSideSuitLeft(false)) {
+        const Suit c = g.chosenSuit;
+        if (seatLowTrumpUnderPartnerTop() && dealtLengthIn(c) >= 6 && partnerLengthIn(c) >= 3 &&
+            untouched(c) && dealtRankIn(c, 1) <= kTen && partnerRankIn(c, 1) == kAce &&
+            !isRankAccountedForIn(c, kKing) && !isRankAccountedForIn(c, kQueen) &&
+            !isRankAccountedForIn(c, kJack) && g.planSuit == t && g.planSeat == g.curSeat &&
+            g.planFlag && isSideSuit(g.chosenSuitMemo) && g.suitChoiceFlags[1]) {
+            playByChooser(t, decided);
+            return;
+        }
+    }
+    // 3.35 Early in a slam with the ace and king of trumps, the seat's trumps all under
+    //      partner's: low from the seat's side singleton that partner is void in.
+    if (!decided && n <= 2 && !g.playRuleFlagB && slamLevel() && ourSideDealtTopHonours(t, true) &&
+        playedRank(t, 2) == kNoCard && partnerHoldsTrump() &&
+        seatRankIn(t, 1) < partnerLowestIn(t) && g.chosenSuitMemo == 0 && pickSideSingleton()) {
+        const Suit c = g.chosenSuit;
+        if (partnerLengthIn(c) == 0 && !holdsMasterInSuit(c) && playLowest(c, decided)) return;
+    }
+    // 3.36 The third trick of a ten-card fit under partner's ace of trumps, the left-hand
+    //      opponent leading top honours on both tricks in the suit of the seat's A-Q: trumps by
+    //      the chooser; group 3 ends.
+    if (!decided && n == 3 && partnerRankIn(t, 1) == kAce && g.trumpFitLength == 10 &&
+        playedRank(t, 1) == kNoCard && !g.playRuleFlagB && !lastOpponentBidByLho() &&
+        !ourSideDealtTopHonours(t, true) && countHighTrumpsWithPartner() == 4 &&
+        pickSuitAceQueenAndMore()) {
+        const Suit c = g.chosenSuit;
+        const char lho = lhoSeatLetter();
+        const TheDeckRec& secondLead = g.trickHistory[2][1];
+        if (dealtRankIn(c, 2) == kQueen && partnerLengthIn(c) > 0 && lengthWithDummyOf(c) <= 5 &&
+            g.leaderLetter == lho && g.ledCardRank >= kKing && secondLead.rank >= kKing &&
+            inSeatRange(secondLead.seat) && seatLetter(secondLead.seat) == lho) {
+            playByChooser(t, decided);
+            return;
+        }
+    }
+    // 3.37 A small slam with king-high trumps in both hands, four of the top five, partner's
+    //      untouched A-Q-J and a suit the side has shown: the seat's top trump.
+    if (!decided && g.callLevel == '6' && !findSideSuitWhenDefenceNearSet() &&
+        !g.trumpSafetyFlag && playedRank(t, 1) == kNoCard && partnerRankIn(t, 1) >= kKing &&
+        dealtRankIn(t, 1) >= kKing && countHighTrumpsWithPartner() == 4 &&
+        findPartnerAceQueenJackSuit(true) && firstShownSuitOfSide() != kNoSuit) {
+        g.chosenSuit = t;
+        if (playTop(t, decided)) return;
+    }
+    const bool quietStart = !g.playRuleFlagB && g.trumpSafetyFlag &&
+                            !findSideSuitWhenDefenceNearSet() && g.chosenSuitMemo == 0 &&
+                            partnerRankIn(t, 1) >= kJack && seatLowestIn(t) < partnerRankIn(t, 1) &&
+                            firstShownSuitOfSide() == kNoSuit;
+    // 3.38 Declarer with the contract at risk, trumps safe and partner's jack-high trumps over
+    //      the seat's low ones, dummy's long suit as long in both hands and a finesse or the
+    //      ace opposite the jack to play: partner to win the plan, trumps by the chooser;
+    //      group 3 ends.
+    if (!decided && declarer && quietStart && playedRank(t, 2) == kNoCard &&
+        countHighTrumpsWithPartner() >= 4 && opponentsWouldSetWith(1, false)) {
+        const Suit d = g.countedLongestSuit;
+        if (inSuitRange(d) && handHeldCount(d) == dummyHeldCountOfSuit(d) &&
+            (findFinesseSuit() || noteAceOppositeJack())) {
+            g.planSeat = partner;
+            g.planFlag = 0;
+            playByChooser(t, decided);
+            return;
+        }
+    }
+    // 3.39 Declarer in a small slam on twelve trumps with the five top honours, first trick:
+    //      the seat's queen towards partner's ace-nine, in the singleton suit or the suit kept
+    //      for a ruff.
+    if (!decided && declarer && quietStart && g.callLevel == '6' && n == 1 &&
+        playedRank(t, 1) == kNoCard && countHighTrumpsWithPartner() == 5 &&
+        g.trumpFitLength == 12 && g.countedLongestSuit == t) {
+        const Suit v = firstSingletonSuitHeld();
+        const Suit gs = choosePlaySuit(false);
+        if (inSuitRange(v) && inSuitRange(gs)) {
+            const Suit x = queenTowardsAceNine(v) ? v : queenTowardsAceNine(gs) ? gs : kNoSuit;
+            if (x != kNoSuit) {
+                g.chosenSuit = x;
+                if (playTop(x, decided)) return;
+            }
+        }
+    }
+    // 3.40 The seat's last side suit, partner's jack-high cards in it and no master outside:
+    //      low in it, the suit remembered.
+    if (!decided && !findSideSuitWhenDefenceNearSet() && onlyOneSideSuitLeft(false)) {
+        const Suit c = g.chosenSuit;
+        if (partnerLengthIn(c) > 0 && partnerRankIn(c, 1) <= kJack && untouched(c) &&
+            !ourSideDealtTopHonours(c, false) && !opponentsWouldSetWith(1, false) &&
+            lacksMasterOutsideSuit(t, false) && playLowest(c, decided)) {
+            g.chosenSuitMemo = c;
+            g.suitChoiceFlags[1] = 1;
+            return;
+        }
+    }
+    // 3.41 One trump out under partner's master trump, the seat void in a side suit partner
+    //      holds and no master outside: trumps by the chooser; group 3 ends.
+    if (!decided && !findSideSuitWhenDefenceNearSet() && seatHoldsTrump() && trumpsAllOut(1) &&
+        topTrumpBeatsOpponents(true) && pickSideSuitSeatIsVoidIn()) {
+        const Suit c = g.chosenSuit;
+        if (partnerLengthIn(c) > 0 && playedRank(c, 8) == kNoCard &&
+            seatLowTrumpUnderPartnerTop() && !opponentShowedOutOf(c) &&
+            !ourSideHoldsTopCardsOf(c) && lacksMasterOutsideSuit(t, false)) {
+            playByChooser(t, decided);
+            return;
+        }
+    }
+    // 3.42 A slam with the five top trumps: the top of the suit beside partner's ace over
+    //      length, the singleton suit or the suit kept for a ruff, partner to plan it.
+    if (!decided && slamLevel() && !findSideSuitWhenDefenceNearSet() &&
+        countHighTrumpsWithPartner() == 5) {
+        const Suit gs = choosePlaySuit(false);
+        const Suit v = firstSingletonSuitHeld();
+        Suit x = kNoSuit;
+        if (noAceOnTop(gs) && partnerAceOverLowLength(v)) {
+            x = v;
+        } else if (noAceOnTop(v) && partnerAceOverLowLength(gs)) {
+            x = gs;
+        }
+        if (x != kNoSuit) {
+            g.chosenSuit = x;
+            if (playTop(x, decided)) {
+                g.chosenSuitMemo = x;
+                g.planSuit = x;
+                g.suitChoiceFlags[1] = 1;
+                g.planFlag = 1;
+                g.planSeat = partner;
+                return;
+            }
+        }
+    }
+    // 3.43 Early, the seat's singleton king or queen with the other of the two gone and the ace
+    //      still out: that card.
+    if (!decided && n <= 2 && pickSideSingleton()) {
+        const Suit c = g.chosenSuit;
+        const Rank r = seatRankIn(c, 1);
+        if (untouched(c) && (r == kQueen || r == kKing) && !isRankAccountedForIn(c, kAce) &&
+            isRankAccountedForIn(c, kKing) && isRankAccountedForIn(c, kQueen)) {
+            playTop(c, decided);
+        }
+    }
+}
 }  // namespace
 }  // namespace declarer_modules
 
@@ -341,4 +522,5 @@ void secondModulePlanRules(Flag& decided) {
             }
         }
     }
+    latePlanStarts(decided);
 }

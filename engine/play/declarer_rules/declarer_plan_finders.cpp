@@ -7,7 +7,6 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
-#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/honour_holding_pickers.h"
@@ -200,43 +199,6 @@ bool findUnplayedAceKingQueenSuit() {
         }
     }
     return false;
-}
-
-bool findFiveCardSuitOppositeVoid() {
-    return pickFirstSuitDirect([](Suit s) {
-        if (!isSideSuit(s) || cardsSeen(s) != 13) return false;
-        const int mine = seatLengthIn(s);
-        const int theirs = partnerLengthIn(s);
-        return (mine >= 5 && theirs == 0) || (theirs >= 5 && mine == 0);
-    });
-}
-
-bool longSuitRunsToContract() {
-    AGlobal& g = sharedGlobal();
-    if (!findFiveCardSuitOppositeVoid()) return false;
-    const Suit runner = g.chosenSuit;
-    const Seat seat = g.curSeat;
-    const Seat partner = partnerOf(seat);
-    std::int32_t tricks = seatLengthIn(runner) > 0 ? seatLengthIn(runner) : partnerLengthIn(runner);
-    CurSuitGuard keep;
-    for (Suit s = kSpades; s <= kDiamonds; ++s) {
-        if (s == runner) continue;
-        // The seat's master with a master elsewhere, and partner following to it.
-        g.curSeat = seat;
-        g.curSuit = s;
-        if (holdsMasterCard() && findOtherSuitWithMaster(true) && holdingLength(partner, s) > 0) {
-            ++tricks;
-        }
-        // The same from partner's side.
-        g.curSeat = partner;
-        g.curSuit = s;
-        if (holdsMasterCard() && findOtherSuitWithMaster(true) && holdingLength(seat, s) > 0) {
-            ++tricks;
-        }
-        g.curSeat = seat;
-    }
-    g.curSeat = seat;
-    return wouldMakeContractWith(tricks);
 }
 
 bool trumpPatternForSlamRule(std::int32_t type) {

@@ -21,12 +21,12 @@
 #include "engine/play/declarer_rules/trump_drawing_cash_rules.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_defence/declarer_rule_tests.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/trump_or_side_suit.h"
 #include "engine/play/suit_decider/declarer_suit_play.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -72,7 +72,7 @@ void afterTheirNotrump(const MainState& st, Flag& decided) {
         return;
     const bool aceWithUs =
         own(t, 1) == kAce ? partnerLengthIn(t) > 0 : partners(t, 1) == kAce && seatLengthIn(t) > 0;
-    if (!aceWithUs || !opponentsLastBidByLho()) return;
+    if (!aceWithUs || !lhoMadeTheirLastBid()) return;
     std::int32_t other = 0;
     if (partnerLongSuitsPattern(other)) {
         g.chosenSuit = other;

@@ -23,6 +23,7 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
@@ -172,17 +173,24 @@ bool ruffingHandRules(const TrumpState& st, Flag& decided) {
     return false;
 }
 
-// 11. Partner's trumps ruff while the seat cashes the master of the suit planned for it.
-bool cashPlannedMaster(const TrumpState& st, Flag& decided) {
+// How a rule of Block C ended: it did not apply, it played its card, or it goes on to Block D
+// (where the step ends when it decided).
+enum class BlockCEnd { notApplied, played, toBlockD };
+
+// 11. Partner's trumps ruff while the seat cashes the master of the suit planned for it: low
+//     when partner is void in it, else its top card and on to Block D.
+BlockCEnd cashPlannedMaster(const TrumpState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit m = g.planSuit;
-    if (st.trumpsLocated || g.playRuleFlagB || !lhoVoidInTrumps()) return false;
-    if (!inSuitRange(m) || m == st.trumps || g.planSeat != g.curSeat) return false;
-    if (!g.suitChoiceFlags[1] || g.chosenSuitMemo != m || trumpControlTest()) return false;
-    if (!holdsMasterInSuit(m) || partnerLengthIn(st.trumps) == 0) return false;
-    if (partnerLengthIn(m) == 0 && playLowest(m, decided)) return true;
+    if (st.trumpsLocated || g.playRuleFlagB || !lhoVoidInTrumps()) return BlockCEnd::notApplied;
+    if (!inSuitRange(m) || m == st.trumps || g.planSeat != g.curSeat) return BlockCEnd::notApplied;
+    if (!g.suitChoiceFlags[1] || g.chosenSuitMemo != m || trumpControlTest()) {
+        return BlockCEnd::notApplied;
+    }
+    if (!holdsMasterInSuit(m) || partnerLengthIn(st.trumps) == 0) return BlockCEnd::notApplied;
+    if (partnerLengthIn(m) == 0 && playLowest(m, decided)) return BlockCEnd::played;
     commitTop(m, decided);
-    return true;
+    return BlockCEnd::toBlockD;
 }
 
 // 12. The seat's jack of trumps under partner's ace after the king fell: pass the plan to
@@ -265,7 +273,28 @@ bool partnerAceOfTrumpsRules(const TrumpState& st, Flag& decided) {
     }
     if (partners(t, 1) != kAce || partners(t, 2) > kTen || own(t, 2) > kTen) return false;
     g.curSuit = t;
-    if (cashPlannedMaster(st, decided)) return true;
+    // 10. The ace and king of trumps dealt to us, four or five trumps gone: the planned suit
+    //     with four top cards between the hands goes to the side-card rules (trumps noted in a
+    //     slam with trumps still out and the suit long in both hands); on to Block D.
+    if (!g.trumpSafetyFlag && ourSideDealtTopHonours(t, true) && playedRank(t, 4) != kNoCard &&
+        playedRank(t, 6) == kNoCard && findPlannedSuitWithTopFour()) {
+        const Suit c = g.chosenSuit;
+        if (!st.trumpsLocated && g.callLevel >= '6' && own(c, 9) != kNoCard &&
+            partners(c, 7) != kNoCard) {
+            g.chosenSuitMemo = t;
+        }
+        g.suitChoiceFlags[1] = 1;
+        chooseDeclarerSideCard(decided);
+        return decided != 0;
+    }
+    switch (cashPlannedMaster(st, decided)) {
+        case BlockCEnd::played:
+            return true;
+        case BlockCEnd::toBlockD:
+            return decided != 0;
+        case BlockCEnd::notApplied:
+            break;
+    }
     if (jackOfTrumpsTransfer(st, decided)) return true;
     // 13. Only the ace of trumps with us, partner's third trump and the honours played low:
     //     run the solid establishment suit through the side-card rules.

@@ -121,6 +121,7 @@ bool partnerFourthTrumpEight() {
 }
 
 bool lhoMadeTheirLastBid() {
+    if (!inSeatRange(sharedGlobal().curSeat)) return false;
     return theirLastBid(static_cast<std::int32_t>(kCallLetter)) == lhoSeatLetter();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 
@@ -28,4 +29,37 @@ std::int32_t dummyOnlySuit() {
         only = suit;
     }
     return only;
+}
+
+bool pickOtherHeldSuitLow() {
+    AGlobal& g = sharedGlobal();
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit == g.curSuit || seatLengthIn(suit) == 0) continue;
+        g.chosenSuit = suit;
+        g.curSuit = suit;
+        g.curCardIndex = seatLengthIn(suit);
+        return true;
+    }
+    return false;
+}
+
+bool discardBesideDummyMasterSuit() {
+    AGlobal& g = sharedGlobal();
+    const Seat seat = g.curSeat;
+    const Suit suit = g.curSuit;
+    g.savedLeadSeat = seat;
+    const Suit only = dummyOnlySuit();
+    if (!inSeatRange(seat) || only == kNoSuit) return false;
+    const Seat dummy = dummySeat();
+    g.curSuit = only;
+    g.curSeat = dummy;
+    const Rank dummySecond = heldRank(dummy, only, 2);
+    bool answer = false;
+    if (holdsMasterCard() && dummySecond != kNoCard && dummySecond < heldRank(seat, only, 2)) {
+        g.curSeat = seat;
+        answer = pickOtherHeldSuitLow();
+    }
+    g.curSeat = seat;
+    g.curSuit = suit;
+    return answer;
 }

@@ -12,3 +12,12 @@ std::int32_t seatTopAboveMarked();
 
 // The suit dummy still holds when it holds exactly one (by dummyHeldCounts); 0 otherwise.
 std::int32_t dummyOnlySuit();
+
+// The first suit other than curSuit that the seat holds: chosenSuit := curSuit := it and
+// curCardIndex := its lowest card. False (nothing written) when the seat holds no other suit.
+bool pickOtherHeldSuitLow();
+
+// Dummy holds the master of its only suit with a second card below the seat's second card of
+// it: the seat's low card of another suit it holds (pickOtherHeldSuitLow). savedLeadSeat := the
+// seat; curSeat and curSuit are put back, chosenSuit and curCardIndex keep the answer.
+bool discardBesideDummyMasterSuit();

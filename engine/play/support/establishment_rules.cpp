@@ -97,8 +97,8 @@ bool lateTrumpEstablishment(const EstablishState& st, Flag& decided) {
     return true;
 }
 
-// Rules 2 to 26. Rule 7 (the trump plan before the exit) and the trump-drawing branch of rule
-// 12 wait for the declarer's trump plan and draw-trumps rule set.
+// Rules 2 to 26. The trump-drawing branch of rule 12 waits for the declarer's draw-trumps rule
+// set.
 Next middleRules(const EstablishState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
@@ -145,16 +145,23 @@ Next middleRules(const EstablishState& st, Flag& decided) {
         card_action::lowestOfChosen(decided)) {
         return Next::Return;
     }
-    // Rule 8. Ruff before exiting: the exit suit is nearly gone or ruffed.
+    // Rules 7 and 8. Ruff before exiting: the exit suit is nearly gone or ruffed, both hands
+    // hold trumps and partner's trump at the seat's count is below the seat's top trump.
     const bool bothTrumps = !seatVoidInTrumps && P(t, 1) != kNoCard;
     {
         const Suit exit = exitSuit();
-        if (exit != kNoSuit && exit != t && bothTrumps && !st.drawn &&
-            P(t, trumpCountDummyOrOwn()) < S(t, 1) &&
-            (playedSlotCount(exit) >= 8 || opponentShowedOutOf(exit)) &&
-            card_action::lowestOfChosen(decided)) {
-            return Next::Return;
+        const bool ruffFirst = exit != kNoSuit && exit != t && bothTrumps && !st.drawn &&
+                               P(t, trumpCountDummyOrOwn()) < S(t, 1) &&
+                               (playedSlotCount(exit) >= 8 || opponentShowedOutOf(exit));
+        // Rule 7. With the contract at risk: the trump plan, trumps noted as the suit to play.
+        if (ruffFirst && opponentsWouldSetWith(1, false)) {
+            g.playRuleFlagB = 1;
+            card_action::noteChosenSuit(t);
+            planTrumpPlay(decided);
+            return Next::Closing;
         }
+        // Rule 8. Otherwise: low in the exit suit.
+        if (ruffFirst && card_action::lowestOfChosen(decided)) return Next::Return;
     }
     // Rule 9. Trumps out but ours on top, and the right-hand opponent echoed: exit low.
     if (!st.drawn) {
@@ -404,8 +411,20 @@ void closingRules(const EstablishState& st, Flag& decided) {
             return;
         }
     }
-    // Rule 33. Trumps drawn: run our long suit when it sets up. (With trumps still out the
-    // rule waits for the declarer's suit-play rule set.)
+    // Rule 33. Trumps out, partner's trumps over the seat's and as long, with partner's long
+    // suit to set up once trumps are drawn: the suit decider plays.
+    if (!st.drawn) {
+        std::int32_t partnerLong = kNoSuit;
+        const std::int32_t held = trumpHeldCount();
+        const bool partnerAsLong = held == 0 || P(t, held) != kNoCard;
+        if (S(t, 1) < P(t, 1) && partnerAsLong && sidePlannedTrumpSuit() &&
+            g.trumpSafetyFlag && partnerLongSuitsPattern(partnerLong) &&
+            planTrumpsBeforePartnerSuit()) {
+            chooseDeclarerSuitPlay(decided);
+            return;
+        }
+    }
+    //          Trumps drawn: run our long suit when it sets up.
     if (st.drawn && g.chosenSuit == longestSuit() && longestSuitLength() > 5 &&
         isEquivalentUp(S(g.chosenSuit, 1), S(g.chosenSuit, heldCountOfCurrentSuit())) &&
         findSuitWithMasterForPlay(g.curSuit) != kNoSuit && canEstablishSuit() &&

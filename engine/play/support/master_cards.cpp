@@ -378,12 +378,6 @@ bool holdsMasterInAnySuit(bool skipTrumps) {
     return false;
 }
 
-bool findOtherSuitWithMaster(bool skipCurrent) {
-    const Suit current = sharedGlobal().curSuit;
-    return pickFirstSuit(
-        [&](Suit suit) { return !(skipCurrent && suit == current) && holdsMasterCard(); });
-}
-
 bool findMasterSuit(bool skipTrumps) {
     AGlobal& g = sharedGlobal();
     for (Suit suit = 1; suit <= 4; ++suit) {

@@ -45,9 +45,6 @@ bool findSuitWithMaster(bool usePartner, bool store);
 // With the suit as curSuit: partner holds no master of another side suit (chosenSuit written
 // as findSuitWithMaster(true, store) writes it).
 bool lacksMasterOutsideSuit(std::int32_t suit, bool store);
-// The first suit (trumps included; with skipCurrent other than curSuit) in which curSeat holds
-// the master, left in chosenSuit.
-bool findOtherSuitWithMaster(bool skipCurrent);
 // Partner holds the master of some side suit, left in chosenSuit.
 bool partnerHoldsSideMaster();
 // curSeat holds the master of some suit (side suits only with skipTrumps); findMasterSuit

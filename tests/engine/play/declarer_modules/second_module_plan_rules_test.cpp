@@ -447,3 +447,67 @@ TEST_F(SecondModulePlanRulesTest, SmallSlamLowFromQueenTenToPartnersSingletonAce
         EXPECT_EQ(g.planSuit, kHearts);
     }
 }
+
+TEST_F(SecondModulePlanRulesTest, EarlySingletonHonourWithTheOtherHonourInPartnersHand) {
+    // Rule 3.43: South's singleton king of hearts with dummy's queen, the ace out and no heart
+    // played: the king goes early. With dummy's jack instead, the queen is out and it stays.
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"dummy's queen: the singleton king", "N:AJ6.Q32.Q432.K32 - KT987.K.AK5.A543 -", 1},
+        {"dummy's jack: the queen is out", "N:AJ6.J32.Q432.K32 - KT987.K.AK5.A543 -", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 8;
+        hands(c.hands);
+        tricks(1, 1);
+        g.curSuit = kClubs;
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+TEST_F(SecondModulePlanRulesTest, AtRiskDeclarerPlansTheAceOppositeTheJackForPartner) {
+    // Rule 3.38: four spades with the opponents one trick from setting it, dummy's four top
+    // trumps over South's low ones and both hands four diamonds (dummy's long suit): South's
+    // A-x of hearts opposite dummy's J-x, king and queen out, is noted as the plan for dummy and
+    // South draws a trump. With dummy's ten instead of the jack there is neither that plan nor
+    // a finesse, and the rule stays out.
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"A-x opposite J-x: the plan, a trump", "N:AKQJ.J3.9432.543 - 5432.A4.8765.876 -", 1},
+        {"dummy's ten: no plan", "N:AKQJ.T3.9432.543 - 5432.A4.8765.876 -", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 8;
+        hands(c.hands);
+        tricks(3, 0);
+        g.trumpSafetyFlag = 1;
+        g.countedLongestSuit = kDiamonds;
+        g.curSuit = kClubs;
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.planSuit, kHearts);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planFlag, 0);
+    }
+}

@@ -1,7 +1,7 @@
 // The declaring side's look-ahead finders in a suit contract: the trump honours out against a
-// nine-card fit, the ace in partner's void suit, the suit that runs opposite a void, the suit
-// to lead towards partner's king, and the plans noted for later tricks. South is the seat and
-// declarer, North its partner and dummy.
+// nine-card fit, the ace in partner's void suit, the suit to lead towards partner's king, and
+// the plans noted for later tricks. South is the seat and declarer, North its partner and
+// dummy.
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
@@ -61,28 +61,6 @@ TEST_F(DeclarerPlanFindersTest, AceInPartnersVoidSuitClearsTheRuleFlagWhenItFail
     g.playRuleFlagA = 1;
     EXPECT_FALSE(aceInSuitPartnerIsVoidIn());
     EXPECT_EQ(g.playRuleFlagA, 0);
-}
-
-TEST_F(DeclarerPlanFindersTest, FiveCardSuitOppositeAVoidRunsToTheContract) {
-    // Four spades: hearts A-K-Q-J-T opposite a void with eight hearts played is a running
-    // suit of five; the side-suit masters add the rest.
-    setHolding(kSouth, kHearts, "AKQJT");
-    setPlayed(kHearts, "98765432");
-    setHolding(kSouth, kSpades, "AKQ2");
-    setHolding(kNorth, kSpades, "543");
-    setHolding(kSouth, kClubs, "A2");
-    setHolding(kNorth, kClubs, "K43");
-    setHolding(kNorth, kDiamonds, "AKQJ7");
-    setHolding(kSouth, kDiamonds, "2");
-    g.chosenSuit = 0;
-    ASSERT_TRUE(findFiveCardSuitOppositeVoid());
-    EXPECT_EQ(g.chosenSuit, kHearts);
-    // Thirteen hearts seen but partner holds three: not opposite a void.
-    SetUp();
-    setHolding(kSouth, kHearts, "AKQJT");
-    setHolding(kNorth, kHearts, "432");
-    setPlayed(kHearts, "98765");
-    EXPECT_FALSE(findFiveCardSuitOppositeVoid());
 }
 
 TEST_F(DeclarerPlanFindersTest, LeadTowardsPartnersKingStopsAtTheFirstKingSuit) {

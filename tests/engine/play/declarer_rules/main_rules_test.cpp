@@ -127,3 +127,38 @@ TEST_F(MainRulesTest, AFiveLevelContractAtRiskAfterTheirThreeLevelBidTurnsToTheT
         EXPECT_EQ(g.chosenSuitMemo == kSpades, c.trumpsNoted);
     }
 }
+
+TEST_F(MainRulesTest, AfterTheLeftHandOpponentsNotrumpTheSeatGoesOnWithTrumps) {
+    // South holds the ace of spades over partner's trumps and one round has gone (the king
+    // fell). After West's 1NT, rule A1 plays on trumps by the chooser; East's 1NT (the
+    // right-hand opponent's) leaves A1 out and the cascade goes past it.
+    struct Case {
+        const char* name;
+        const char* theirBid;
+        bool trumpByA1;
+    };
+    const Case cases[] = {
+        {"West, the left-hand opponent, bid 1NT: a trump", "1tW", true},
+        {"East, the right-hand opponent, bid 1NT: not by A1", "1tE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        deal(false);
+        setPlayed(kSpades, "K");
+        dealHoldings();
+        setCall(g.ewLastBid, c.theirBid);
+        g.curSuit = kClubs;
+        Flag decided = 0;
+        Flag stop = 0;
+        northDeclarerMainRules(decided, stop);
+        EXPECT_EQ(stop, 0);
+        if (c.trumpByA1) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.curSuit, kSpades);
+        } else {
+            EXPECT_NE(g.curSuit, kSpades);
+        }
+    }
+}

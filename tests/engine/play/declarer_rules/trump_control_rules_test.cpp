@@ -1,7 +1,8 @@
 // The declaring side's trump-control rules: the low trump towards partner's ace-jack once the
 // right-hand opponent shows out, the plan passed to partner with the jack of trumps (or the
-// jack led under the transfer switch), and nothing at all with the card already decided or at
-// the Basic level. South is the seat and declarer in spades, North partner and dummy.
+// jack led under the transfer switch), the planned suit with four top cards handed to the
+// side-card rules, and nothing at all with the card already decided or at the Basic level.
+// South is the seat and declarer in spades, North partner and dummy.
 #include "engine/play/declarer_rules/trump_control_rules.h"
 
 #include "engine/play/support/play_queries.h"
@@ -136,6 +137,50 @@ TEST_F(TrumpControlRulesTest, OnlyTheTrumpAceWithUsRunsTheSolidEstablishmentSuit
         northDeclarerTrumpRules(decided);
         EXPECT_EQ(g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1 && !g.playRuleFlagB,
                   row.runsHearts);
+    }
+}
+
+TEST_F(TrumpControlRulesTest, PlannedSuitWithFourTopCardsGoesToTheSideCardRules) {
+    // Block C, rule 10: seven trumps, South's king of trumps played beside partner's ace, four
+    // trumps gone; hearts are the suit the side has started, A-K-3 opposite Q-J-T-5-4: hearts
+    // are noted for the side-card rules. With only the king of trumps gone the rule waits.
+    struct Row {
+        const char* what;
+        const char* trumpsPlayed;
+        bool notesHearts;
+    };
+    const Row rows[] = {
+        {"four trumps gone", "KQJT", true},
+        {"only the king gone", "K", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "854");
+        setHolding(kNorth, kSpades, "A73");
+        dealtAndPlayed(kSouth, kSpades, "K");
+        setPlayed(kSpades, row.trumpsPlayed);
+        setHolding(kSouth, kHearts, "AK3");
+        setHolding(kNorth, kHearts, "QJT54");
+        setHolding(kSouth, kClubs, "765");
+        setHolding(kNorth, kClubs, "32");
+        setHolding(kSouth, kDiamonds, "654");
+        setHolding(kNorth, kDiamonds, "32");
+        combinedLengths(7, 8, 6, 5);
+        dealHoldings();
+        markStarted(kHearts);
+        g.tricksPlayed = 4;
+        g.trumpFitLength = 7;
+        g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
+        g.curSuit = kSpades;
+        Flag decided = 0;
+        northDeclarerTrumpRules(decided);
+        EXPECT_EQ(g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1, row.notesHearts);
+        // The side-card rules lead the hearts.
+        if (row.notesHearts) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+        }
     }
 }
 
