@@ -820,6 +820,36 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West bids 2NT with the clubs stopped over South's 2c, East raises to 3NT",
          "N:T76.Q876.JT98.76 QJ54.KJ543.54.54 A98.T9.K76.KQT98 K32.A2.AQ32.AJ32", kWest, false,
          false, {"2c", "P"}, "1d P 1h 2c 2t P 3t P P P", "3t", kWest},
+        // North raised South's 1s to 2s on three small trumps and 3 points; West, who doubled,
+        // comes back with 3d. South's spades are still the side's opening suit and North is
+        // well short of ten points, so the third call's first rules pass (rule 16). South
+        // competes to 3s and it is passed out.
+        {"North, with 3 points, passes West's 3d after raising South's 1s",
+         "N:832.QJ72.8.T9542 J9.AT5.T7632.876 AKQT76.984.K4.J3 54.K63.AQJ95.AKQ", kNorth, true,
+         true, {"hint", "hint", "hint"}, "P P 1s Db 2s P P 3d P P 3s P P P", "3s", kSouth},
+        // West opens 1s, North overcalls 2c and East makes a negative double; over West's 2s
+        // East cue-bids North's clubs. West, a minimum with six spades and no suit agreed,
+        // goes back to his spades (rule 5 of the fifth call's competitive rules: the strain of
+        // the side's saved call D), and East raises to game.
+        {"West returns to 3s over East's 3c cue bid of North's clubs, and East bids 4s",
+         "N:T974.7.AQJ.AT932 A2.A862.KT83.QJ6 J.QT543.754.8754 KQ8653.KJ9.962.K", kSouth, false,
+         false, {"hint", "hint", "hint", "hint"}, "P 1s 2c Db P 2s P 3c P 3s P 4s P P P", "4s",
+         kWest},
+        // North's 1NT, South's transfer to 2s passed round: West, who passed 1NT with 17,
+        // bids their spades in the pass-out seat for take-out. East and West are passed hands
+        // and North bid last, so East's answer goes to the continuations with doubles (rule 2
+        // of the second call over their 1NT): with four spades, three hearts and four clubs,
+        // East names his clubs at the four level, and it is passed out.
+        {"East answers West's 3s over North's transferred 2s with 4c",
+         "N:A7.AQ4.Q8652.KJ5 KJT5.JT9.74.QT73 96432.7532.J3.92 Q8.K86.AKT9.A864", kNorth, false,
+         true, {"hint", "hint", "hint"}, "1t P 2h P 2s P P 3s P 4c P P P", "4c", kEast},
+        // South doubles East's 1s and, over West's 1NT and East's 2NT, cue-bids 3s: North, a
+        // passed hand with no suit named by the side, answers partner's call in their strain
+        // through the continuations with doubles (rule 10 of the last competitive support
+        // rules) and names his four clubs, and South passes.
+        {"North, a passed hand, answers South's 3s cue bid with 4c",
+         "N:T93.J92.AJT.J985 KJ742.K65.Q87.A3 Q86.A73.K5432.K4 A5.QT84.96.QT762", kNorth, false,
+         true, {"X", "3s", "P"}, "P 1s Db 1t P 2t 3s P 4c P P P", "4c", kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
