@@ -25,6 +25,7 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_plans.h"
+#include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -316,32 +317,4 @@ bool aceOppositeFinesseCardOneHonourOut() {
     }
     if (own == kJack) return king != queen;
     return false;
-}
-
-bool canDrawOutstandingTrumps() {
-    AGlobal& g = sharedGlobal();
-    const Suit trumps = g.trumpSuit;
-    if (!inSuitRange(trumps)) return false;
-    const Suit saved = g.curSuit;
-    g.curSuit = trumps;
-    const std::int32_t out = 13 - sideLengthInCurrentSuit() - playedCountInSuit(true);
-    const Rank own = seatCard(trumps, 1);
-    const Rank partner = heldRank(partnerSeat(), trumps, 1);
-    const bool touch =
-        own != kNoCard && partner != kNoCard && (own == partner + 1 || own + 1 == partner);
-    bool answer = false;
-    if (out == 1) {
-        answer = ourSideHasMasterSequence() && own != kNoCard;
-    } else if (out == 2) {
-        answer = touch || ourSideHonoursAllWin();
-    } else if (out == 3) {
-        const Rank second = seatCard(trumps, 2) > heldRank(partnerSeat(), trumps, 2)
-                                ? seatCard(trumps, 2)
-                                : heldRank(partnerSeat(), trumps, 2);
-        const Rank top = own > partner ? own : partner;
-        answer = (ourSideHasMasterSequence() && second != kNoCard && top == second + 1) ||
-                 compareCardWithDummy();
-    }
-    g.curSuit = saved;
-    return answer;
 }

@@ -18,5 +18,3 @@ bool chosenSuitBrokenSequenceTest(std::int32_t suit);
 // In the suit of planMemoB partner's ace lies over the seat's ten or jack with exactly one of
 // the honours between them still out.
 bool aceOppositeFinesseCardOneHonourOut();
-// The side's top trumps can draw those still out.
-bool canDrawOutstandingTrumps();

@@ -26,6 +26,7 @@
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
@@ -195,9 +196,9 @@ bool slamAndExitRules(NorthDecision& d) {
         if (card_action::playTop(g.chosenSuit, d.decided)) return false;
     }
 
-    // I1: early, no master anywhere: low from the king doubleton under partner's king.
+    // I1: early, no master anywhere: low towards partner's untouched king doubleton.
     if (d.tricks <= 4 && g.callLevel <= '5' && !holdsMasterInAnySuit(false) &&
-        pickKingDoubletonSuit()) {
+        findKingDoubletonSuit()) {
         const Suit s = g.chosenSuit;
         if (highestPlayed(s) == kNoCard && partnerCard(s, 1) == kKing) {
             card_action::lowestOfChosen(s, d.decided);

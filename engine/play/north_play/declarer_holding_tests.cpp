@@ -114,14 +114,6 @@ bool partnerKingJackThirdSuit() {
     return false;
 }
 
-bool seatTopPairThenGap() {
-    const Suit suit = sharedGlobal().chosenSuit;
-    const Rank second = seatRankIn(suit, 2);
-    const Rank third = seatRankIn(suit, 3);
-    return second != kNoCard && seatRankIn(suit, 1) == second + 1 && third != kNoCard &&
-           third == second - 2;
-}
-
 bool trumpHonoursAfterOneTopPlayed() {
     const AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;

@@ -18,9 +18,6 @@ bool partnerFiveCardQueenSuitTest();
 // queen out: true leaves curSuit there; false puts it back.
 bool partnerKingJackThirdSuit();
 
-// In chosenSuit the seat's top two cards touch and its third is two ranks below its second.
-bool seatTopPairThenGap();
-
 // Neither hand holds the ace or king of trumps, one top trump has gone, and the side's queen,
 // jack and nine or ten will take a trump trick.
 bool trumpHonoursAfterOneTopPlayed();

@@ -10,12 +10,12 @@
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/north_trump_suit_rules.h"
 #include "engine/play/north_defence/planned_play_tests.h"
+#include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_play/losing_singleton.h"
 #include "engine/play/notrump/suit_pair_choices.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/planned_suit/planned_suit_predicates.h"
 #include "engine/play/planned_suit/planned_suit_stages.h"
-#include "engine/play/suit_decider/decider_holding_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -257,9 +257,10 @@ void ruffPlanAndPartScore(const PlanState& st, Flag& decided) {
             g.playRuleFlagB = 0;
         }
     }
-    // R132. Nine trumps with no master anywhere and partner's king doubleton: low in it.
+    // R132. Nine trumps with no master anywhere and partner's king doubleton opposite the
+    //       seat's low cards, seven or more between the hands: low towards the king.
     if (!decided && plan && g.playMemoSuitC > 0 && fit() >= 9 && !holdsMasterInAnySuit(false) &&
-        findPartnerKingDoubletonSuit() && lowestOfChosen(decided)) {
+        findKingDoubletonOppositeLowSuit() && lowestOfChosen(decided)) {
         return;
     }
     // R133. Dummy with the memo suit held by both hands and trumps well drawn: the chooser's

@@ -427,18 +427,6 @@ bool pickKingDoubletonSuit() {
     return true;
 }
 
-bool singletonToPartnerMaster() {
-    return pickFirst(true, [](Suit suit) {
-        if (playedCountInSuit(false) >= 8 || seatLengthIn(suit) != 1) return false;
-        const Rank b = topPlayedSequence();
-        const Rank p1 = partnerRankIn(suit, 1);
-        if (seatRankIn(suit, 1) == b - 1) return false;
-        const bool partnerMaster =
-            p1 == kAce || p1 == b - 1 || (p1 == b - 2 && partnerRankIn(suit, 2) != kNoCard);
-        return partnerMaster && !ourSideWinnersAfterPlay();
-    });
-}
-
 void twoSingletonsPartnerAce(Flag& flag) {
     AGlobal& g = sharedGlobal();
     // s: the second side singleton (0 with fewer than two, whose cards then read as none).

@@ -56,7 +56,6 @@ bool suitBothHandsVoid();
 bool unbidSuitOtherThan(std::int32_t suit);  // not trumps, not named in the auction, not target
 bool showOutSuitTopCard();        // a suit an opponent showed out of; chosenCardIndex := 1
 bool pickKingDoubletonSuit();     // our K-x with the ace out (the lower x between two)
-bool singletonToPartnerMaster();  // our singleton to partner's master
 // Side singletons of curSeat with partner's A-x (x the queen or lower) in one of them: sets flag
 // (chosenSuit may change; curSuit is left on the second singleton, 0 with fewer than two).
 void twoSingletonsPartnerAce(Flag& flag);

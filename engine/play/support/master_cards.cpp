@@ -280,13 +280,6 @@ bool dummyTopNextBelowPlayed() {
     return x1 != 0 && heldRank(dummySeat(), g.curSuit, 1) == x1 - 1;
 }
 
-bool lastWinnerNotTrumpOrNextAbove() {
-    const AGlobal& g = sharedGlobal();
-    const TheDeckRec& winner = g.lastTrickWinner;
-    if (winner.suit != g.trumpSuit) return true;
-    return winner.rank == heldRank(g.curSeat, winner.suit, 1) + 1;
-}
-
 bool chosenCardTouchesPartner() {
     const AGlobal& g = sharedGlobal();
     const int k = g.chosenCardIndex;

@@ -17,9 +17,6 @@ bool ourSideHasMasterSequence();
 bool seatTopExtendsPartnerSequence();
 // Dummy's top card is next below the highest card played.
 bool dummyTopNextBelowPlayed();
-// The last trick was not won in trumps, or by the card next above curSeat's top card of its
-// suit.
-bool lastWinnerNotTrumpOrNextAbove();
 // curSeat's card at slot chosenCardIndex of chosenSuit is next above partner's at that slot.
 bool chosenCardTouchesPartner();
 // curSeat's only card of the suit is the master and no signal marks the suit.

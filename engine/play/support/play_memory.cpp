@@ -33,11 +33,6 @@ void markSeatInSuitLed() {
     markSeatInSuit(g.curSeat, g.currentTrick[1].suit);
 }
 
-void markSeatInTrumpSuit() {
-    const AGlobal& g = sharedGlobal();
-    markSeatInSuit(g.curSeat, g.trumpSuit);
-}
-
 std::int32_t seatRecordedSuit() {
     const AGlobal& g = sharedGlobal();
     const int index = seatIndexNEWS(g.curSeat);
@@ -195,32 +190,6 @@ std::int32_t suitLeftForPartnerRuff() {
     const Suit suit = g.lastTrickWinner.suit;
     if (seatMarkedIn(partnerOf(g.curSeat), suit) && seatHoldsSuit(g.curSeat, suit)) return suit;
     return kNoSuit;
-}
-
-void markSeatShownOut(std::int32_t suit) {
-    AGlobal& g = sharedGlobal();
-    const int block = seatIndexESWN(g.curSeat);
-    if (block == 0 || !inSuitRange(suit)) return;
-    g.seatShownOut[block][suit] = 1;
-}
-
-void copyShownOutMark(std::int32_t seat, std::int32_t suit) {
-    AGlobal& g = sharedGlobal();
-    g.curSuit = suit;
-    if (seatHoldsSuit(seat, suit) && seatMarkedIn(g.curSeat, suit)) markSeatShownOut(suit);
-}
-
-void copyOpponentsShownOutMarks() {
-    AGlobal& g = sharedGlobal();
-    const Seat entry = g.curSeat;
-    if (!inSeatRange(entry)) return;
-    const std::array<Seat, 2> opponents =
-        isEastWest(entry) ? std::array<Seat, 2>{kNorth, kSouth} : std::array<Seat, 2>{kEast, kWest};
-    for (Seat opponent : opponents) {
-        g.curSeat = opponent;
-        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) copyShownOutMark(entry, suit);
-    }
-    g.curSeat = entry;
 }
 
 void suitsLedBySeat(std::int32_t& out1, std::int32_t& out2, std::int32_t& out3,

@@ -10,8 +10,6 @@
 
 // curSeat's mark in trickShownOut for the suit led to the current trick.
 void markSeatInSuitLed();
-// curSeat's mark in trickShownOut for the trump suit.
-void markSeatInTrumpSuit();
 
 // The marks (trickShownOut) of curSeat's opponents and partner.
 bool rhoSuitMark();                     // right-hand opponent, curSuit
@@ -29,14 +27,6 @@ bool partnerSignalInSuit();
 // While trumps are still out and not all with the side: the suit of lastTrickWinner when
 // partner is marked in it and curSeat holds it (partner may ruff it); else 0.
 std::int32_t suitLeftForPartnerRuff();
-
-// Void marks (seatShownOut).
-void markSeatShownOut(std::int32_t suit);  // curSeat's void mark for the suit
-// curSuit := suit; when the seat holds the suit and curSeat is marked in it, curSeat's void
-// mark for it.
-void copyShownOutMark(std::int32_t seat, std::int32_t suit);
-// copyShownOutMark for each opponent of curSeat over the four suits; curSeat kept, curSuit 4.
-void copyOpponentsShownOutMarks();
 
 // Suits curSeat has led (seatLedSuit): out1 := 1 for spades, out2 := 2 for hearts, out3 := 4 for
 // diamonds, out4 := 3 for clubs; an out value of a suit not led is left alone.

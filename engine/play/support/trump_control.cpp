@@ -226,7 +226,7 @@ void trumpDrawTest(Flag& flag) {
     }
 }
 
-bool canDrawLastTrumps() {
+bool canDrawOutstandingTrumps() {
     AGlobal& g = sharedGlobal();
     if (!inSuitRange(g.trumpSuit)) return false;
     CurSuitGuard guard;
@@ -248,8 +248,9 @@ bool canDrawLastTrumps() {
         return false;
     }
     if (t == 2) {
-        if (!master || !seatTrump) return false;
-        if (partnerLength() > 0 &&
+        // Touching top trumps in either hand, or across the hands, draw both; failing that the
+        // side's honours must all win.
+        if (master && seatTrump && partnerLength() > 0 &&
             (touch(seatRank(1), seatRank(2)) || touch(partnerRank(1), partnerRank(2)) ||
              touch(seatRank(1), partnerRank(1)))) {
             return true;

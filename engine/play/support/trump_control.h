@@ -26,7 +26,8 @@ bool isTimeToDrawTrumps();  // sets drawTrumpsFlag
 void drawTrumpOrCashRule(Flag& decided);
 bool trumpsDrawableBySide();
 void trumpDrawTest(Flag& flag);
-bool canDrawLastTrumps();
+// The side's top trumps can draw the opponents' last one, two or three trumps.
+bool canDrawOutstandingTrumps();
 bool sideSuitRuffAfterTrumpJack();
 bool sideSuitRuffWithTopTrumps();
 bool sideSuitLongerThanTrumps();

@@ -76,16 +76,6 @@ bool pickSuitPartnerIsVoidIn() {
     });
 }
 
-bool findSideSuitBothVoid(bool store) {
-    AGlobal& g = sharedGlobal();
-    const Suit saved = g.chosenSuit;
-    const bool found = pickFirstSideSuit([](Suit suit) {
-        return seatRankIn(suit, 1) == kNoCard && partnerRankIn(suit, 1) == kNoCard;
-    });
-    if (!store) g.chosenSuit = saved;
-    return found;
-}
-
 bool countOrPickVoidSideSuits(bool usePartner, bool pick) {
     AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat)) return false;

@@ -16,8 +16,6 @@ bool pickSideSuitSeatIsVoidIn();
 // holds cards headed by the ten or lower and curSeat holds cards; 0 when none.
 std::int32_t findDummyLongLowSuit();
 
-// The first side suit neither curSeat nor its partner holds; with store, in chosenSuit.
-bool findSideSuitBothVoid(bool store);
 // curSeat (its partner with usePartner) is void in two side suits; with pick the first of them
 // goes to chosenSuit.
 bool countOrPickVoidSideSuits(bool usePartner, bool pick);

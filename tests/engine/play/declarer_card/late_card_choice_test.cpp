@@ -216,3 +216,51 @@ TEST_F(LateCardChoiceTest, ARunDownNamedSuitWithTheSeatsSingleMasterIsGivenUpAtO
         }
     }
 }
+
+TEST_F(LateCardChoiceTest, TrumpsNamedWithTheSuitToEstablishAreDrawnOnlyWhenOurTopsDrawThem) {
+    // Rule 27. Four spades, trumps named, hearts the suit to establish (planned, South's
+    // longest), South void in diamonds: when the side's top trumps draw the three still out
+    // South leads its top trump; A-K-x opposite J-x-x may lose to the queen, so no trump.
+    struct Row {
+        const char* what;
+        std::string_view south;
+        std::string_view north;
+        std::string_view east;
+        std::string_view played;
+        bool trumpLed;
+    };
+    const Row rows[] = {
+        {"A-Q-x opposite K-J-x, three out: the ace", "AQ5", "KJ2", "T98", "7643", true},
+        {"A-K-x opposite J-x-x, the queen out: no trump", "AK5", "J32", "QT9", "8764", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, row.south);
+        setHolding(kNorth, kSpades, row.north);
+        setHolding(kEast, kSpades, row.east);
+        setPlayed(kSpades, row.played);
+        setHolding(kSouth, kHearts, "KQJ76");
+        setHolding(kNorth, kHearts, "54");
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "A65");
+        setHolding(kNorth, kDiamonds, "K32");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 4;
+        g.savedLeadSeat = kSouth;
+        g.curSuit = kClubs;
+        markStarted(kHearts);
+        g.establishSuit = kHearts;
+        DeclarerCardChoice c = choice(kSpades, false);
+        c.trumpsAccounted = false;
+        lastTrumpRules(c);
+        EXPECT_EQ(c.decided != 0, row.trumpLed);
+        EXPECT_EQ(g.playRuleFlagB, row.trumpLed ? 1 : 0);
+        if (row.trumpLed) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}

@@ -129,4 +129,35 @@ TEST_F(AfterMainGroupsTest, ASlamWithTheKingSecondOfSixTrumpsPlaysTheFifthTrump)
     }
 }
 
+TEST_F(AfterMainGroupsTest, EarlyWithoutAMasterTheSeatLeadsLowTowardsPartnersKingDoubleton) {
+    // Rule I1. Three spades at trick 2, South with no master anywhere: dummy's untouched K-x of
+    // diamonds draws South's lowest diamond towards it. Once a diamond has gone, or with the
+    // king doubleton in South's own hand, the rule leaves the lead alone.
+    struct Row {
+        const char* what;
+        std::string_view south, north, played;
+        bool decided;
+    };
+    const Row rows[] = {
+        {"dummy's K-x: low towards it", "T98", "K5", "", true},
+        {"a diamond already played", "T98", "K5", "2", false},
+        {"South's own K-x: nothing", "K5", "T98", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.south, row.north);
+        setPlayed(kDiamonds, row.played);
+        dealHoldings();
+        combinedLengths(8, 6, 6, 5);
+        g.planSideSuit = kNoSuit;
+        d.tricks = 2;
+        runAfterMainGroups(d);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
 }  // namespace

@@ -275,3 +275,44 @@ TEST_F(LateStageTest, MemoSuitCardChoiceForPartnersRuffWithTrumpsDrawn) {
         EXPECT_EQ(g.curSuit, row.current);
     }
 }
+
+TEST_F(LateStageTest, NineTrumpsWithoutAMasterLeadLowTowardsPartnersKingDoubleton) {
+    // R132. Four spades on a nine-card fit with no master anywhere: South's five low hearts
+    // opposite dummy's K-x, the ace and queen out, go low towards the king, also after one
+    // heart has gone. South's jack on top is no low holding; with only eight trumps the rule
+    // does not apply.
+    struct Row {
+        const char* what;
+        const char* south;
+        const char* played;
+        std::int32_t fit;
+        bool lowHeart;
+    };
+    const Row rows[] = {
+        {"ten-high opposite K-x", "T9876", "", 9, true},
+        {"one heart gone", "T9876", "2", 9, true},
+        {"South's jack on top", "J9876", "", 9, false},
+        {"eight trumps", "T9876", "", 8, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.trumpFitLength = row.fit;
+        g.playRuleFlagB = 1;
+        g.playMemoSuitC = kClubs;
+        g.tricksPlayed = 2;
+        setHolding(kSouth, kSpades, "98765");
+        setHolding(kNorth, kSpades, "T432");
+        setHolding(kSouth, kHearts, row.south);
+        setHolding(kNorth, kHearts, "K5");
+        setPlayed(kHearts, row.played);
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "765");
+        combinedLengths(9, 7, 6, 0);
+        dealHoldings();
+        Flag decided = 0;
+        planned_suit::lateStage(entry(), decided);
+        const bool lowHeart = decided != 0 && g.chosenSuit == kHearts && g.chosenCardIndex == 5;
+        EXPECT_EQ(lowHeart, row.lowHeart);
+    }
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/play/leading/trump_plan_questions.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -72,7 +73,7 @@ const std::vector<Question>& questions() {
         {"partnerSignalInSuit", [] { partnerSignalInSuit(); }},
         {"suitLeftForPartnerRuff", [] { suitLeftForPartnerRuff(); }},
         {"currentCardRanksAsWinner", [] { currentCardRanksAsWinner(); }},
-        {"singletonToPartnerMaster", [] { singletonToPartnerMaster(); }},
+        {"findSingletonBesidePartnerWinner", [] { findSingletonBesidePartnerWinner(); }},
         {"dummyTenaceOverSeat", [] { dummyTenaceOverSeat(); }},
         {"pickKingDoubletonSuit", [] { pickKingDoubletonSuit(); }},
         {"findSuitPartnerVoid", [] { findSuitPartnerVoid(); }},

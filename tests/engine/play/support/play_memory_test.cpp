@@ -112,18 +112,6 @@ TEST_F(PlayMemoryTest, MarkedSuitForTheSeat) {
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
-TEST_F(PlayMemoryTest, VoidMarksCopiedFromTheTrickMarks) {
-    // East is marked in spades while North still holds spades: East gets the void mark.
-    g.curSeat = kNorth;
-    setHolding(kNorth, kSpades, "AK");
-    markIn(kEast, kSpades);
-    copyOpponentsShownOutMarks();
-    EXPECT_EQ(g.seatShownOut[seatIndexESWN(kEast)][kSpades], 1);
-    EXPECT_EQ(g.seatShownOut[seatIndexESWN(kWest)][kSpades], 0);
-    EXPECT_EQ(g.curSeat, kNorth);
-    EXPECT_EQ(g.curSuit, kDiamonds);
-}
-
 TEST_F(PlayMemoryTest, CardChoiceNote) {
     setPlayContract(kSouth, kNoSuit);
     g.curSeat = kEast;

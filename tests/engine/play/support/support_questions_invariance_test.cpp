@@ -173,7 +173,7 @@ const std::vector<Question>& questions() {
         QUESTION(shouldDrawTrumps()),
         QUESTION(isTimeToDrawTrumps()),
         QUESTION(trumpsDrawableBySide()),
-        QUESTION(canDrawLastTrumps()),
+        QUESTION(canDrawOutstandingTrumps()),
         QUESTION(sideSuitRuffAfterTrumpJack()),
         QUESTION(trumpAceWithoutKing()),
         QUESTION(sideSuitLongerThanTrumps()),

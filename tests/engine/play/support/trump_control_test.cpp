@@ -76,11 +76,41 @@ TEST_F(TrumpControlTest, LastTrumpsDrawnWithTheMasterSequence) {
     setHolding(kNorth, kHearts, "32");
     setHolding(kEast, kHearts, "K");
     setPlayed(kHearts, "QJT9876");
-    EXPECT_TRUE(canDrawLastTrumps());
+    EXPECT_TRUE(canDrawOutstandingTrumps());
     // The king out and no master sequence: not drawable.
     setHolding(kSouth, kHearts, "Q54");
     setPlayed(kHearts, "AJT9876");
-    EXPECT_FALSE(canDrawLastTrumps());
+    EXPECT_FALSE(canDrawOutstandingTrumps());
+}
+
+TEST_F(TrumpControlTest, TwoOrThreeTrumpsOutAreDrawnFromTheTop) {
+    // Hearts are trumps; the opponents' trumps are all with East.
+    struct Row {
+        const char* what;
+        const char* south;
+        const char* north;
+        const char* east;
+        const char* played;
+        bool draws;
+    };
+    const Row rows[] = {
+        {"two out: the ace and king between the hands", "A654", "K2", "QJ", "T9873", true},
+        {"two out: king and queen touch but the ace is out", "K54", "Q2", "AJ", "T98763", false},
+        {"three out: the ace, king and queen in one hand", "AKQ", "32", "JT9", "87654", true},
+        {"three out: touching tops and touching seconds", "AQ5", "KJ2", "T98", "7643", true},
+        {"three out: the queen may stand against A-K-x and J-x-x", "AK5", "J32", "QT9", "8764",
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        setHolding(kSouth, kHearts, row.south);
+        setHolding(kNorth, kHearts, row.north);
+        setHolding(kEast, kHearts, row.east);
+        setPlayed(kHearts, row.played);
+        g.curSuit = kClubs;
+        EXPECT_EQ(canDrawOutstandingTrumps(), row.draws);
+        EXPECT_EQ(g.curSuit, kClubs);
+    }
 }
 
 TEST_F(TrumpControlTest, OtherHandVoidOnlyWhenDummyIsOutOfTrumps) {
