@@ -9,6 +9,7 @@
 #include "engine/bidding/late_auction/bid_sixth_call_rules.h"
 #include "engine/bidding/late_auction/bid_sixth_call_terms.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
+#include "engine/bidding/late_auction/sixth_call_strain_choice.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/decide_slam_bidding.h"
 #include "engine/bidding/slam/slam_conversation.h"
@@ -208,7 +209,24 @@ void sixthCallConventionContinuationRules(SixthCallContext& c) {
 void sixthCallSlamAnswerRules(SixthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (c.callMade()) return;
-    // 7.1, the new-minor-forcing continuation, is not taken here.
+    // 7.1. New-minor forcing after our 1NT (or our 2NT and partner's jump shift): the strain
+    // choice of our notrump and minor-suit auctions picks the continuation. A contract it keeps
+    // is passed; with no strain chosen, a balanced minimum after our jump in a major passes, and
+    // so does a hand whose side has cue-bid with both ace asks made; otherwise the rules go on.
+    if (c.stage == 5 && ourConvention("myNwMinorF") && isMinorLetter(c.lastBid.strain) &&
+        c.callD.strain == kNotrumpLetter && isMinorLetter(c.callE.strain) &&
+        ((c.callE.level == '2' && c.callD.level == '1') ||
+         (c.callD.level == '2' && c.callE.level == '3' && c.partnerJumpShift))) {
+        c.strain = kNoStrain;
+        sixthCallStrainChoice(c.strain);
+        if (g.keepContractMark) return sixthCallPass(c);
+        if (c.strain != kNoStrain) return sixthCallBidAtHeldLevel(c, c.strain);
+        const bool minimumAfterJump = isMajorLetter(c.highSuit) && c.jumpBid &&
+                                      g.bidderPoints < 12 && isBalanced();
+        const bool asksAfterCueBids = g.auctionLetterPair[1] != kNoStrain &&
+                                      g.auctionLetterPair[2] != kNoStrain && sideCueBidMade();
+        if (minimumAfterJump || asksAfterCueBids) return sixthCallPass(c);
+    }
     // 7.2. Partner answered our 4NT or 4C ask: the slam decision makes the call.
     if (g.alertAskerLetters[1] == partnerLetter() && g.callLevel < '6' &&
         ((ourConvention("myBlackWoodF") && c.callE.is('4', kNotrumpLetter)) ||

@@ -5,12 +5,14 @@
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/framework/late_auction_shared_tests.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/bid_seventh_call.h"
 #include "engine/bidding/late_auction/control_tests.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/slam_hand_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -35,6 +37,71 @@ bool acesOrAceAndTrumpKing(std::int32_t aces) {
 // The seat under evaluation made the third of the auction's noted calls.
 bool weMadeTheThirdNotedCall() {
     return sharedGlobal().auctionLetters[3] == bidderLetter();
+}
+
+// The suit `singleSuitNeedingControl` names is void or a singleton other than the ace: the
+// hand itself covers the one suit still open, at the second round at least.
+bool openSuitShort() {
+    const std::int32_t open = singleSuitNeedingControl();
+    if (open <= 0) return false;
+    const std::int32_t len = lengthOfSuit(open);
+    return len == 0 || (len == 1 && workRank(open, 1) != kAce);
+}
+
+// Rule 19, once its entry holds (an ace above partner's call after our jump shift or a
+// two-over-one fit): the cue bid, else a slam or our suit by the branches a to c.
+void aceAboveHisCall(LateCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t P = g.combinedPoints;
+    const std::int32_t aces = aceCount();
+    const char hs = c.highSuit;
+    const char his = c.lastCall.strain;
+    const bool twoOverOne = c.twoOverOne != 0;
+    g.newBidLevel = '1';
+    const char x = chooseBidSuit(0, true);
+    // a. A suit to cue-bid: six when it is our suit with every suit controlled, shortness and
+    // the values; otherwise the cue bid.
+    if (isSuitLetter(x)) {
+        if (x == hs && P >= 23 && allSuitsControlled() && shortSuit()) {
+            return lateCallBid(c, '6', hs);
+        }
+        return lateCallBidAtHeldLevel(c, x);
+    }
+    // b. Nothing to cue after both jump shifts, the aces and shortness: six of our suit,
+    // seven with a void, the trump queen and the values.
+    if (c.savedE.strain != his && c.jumpShiftMade && P >= 19 && partnerMadeJumpShift() &&
+        acesOrAceAndTrumpKing(aces) && shortSuit()) {
+        return lateCallBid(c, P >= 21 && hasVoid() && holdsAgreedSuitQueen() ? '7' : '6', hs);
+    }
+    // c(i). After partner's inverted minor raise and our jump shift, at the five level with
+    // two controls shown, five of his suit and a doubleton in his second suit: our suit.
+    if (c.savedE.strain != his && c.jumpShiftMade && g.callLevel == '5' &&
+        c.savedD.strain == kNotrumpLetter && c.lastBid.level == '1' &&
+        c.lastBid.strain == c.savedA.strain && c.savedA.strain < kHeartLetter &&
+        c.savedA.level == '2' && c.savedA.caller == partnerLetter() &&
+        countClearedControlFlags() == 2 && holdsAceAboveOurLastCall() && c.lastCallLen >= 5 &&
+        ourConvention("myZelInvMinorR") && P >= 20 && doubletonSuitChar() == c.savedE.strain) {
+        return lateCallBidAtHeldLevel(c, hs);
+    }
+    // c(ii). Partner in our suit without a game force, or at game already: pass.
+    if (his == hs && (c.gameForcing == 0 || isGameContract())) return lateCallPass(c);
+    // c(iii). Two over one, partner elsewhere, two aces and the open suit short in our hand:
+    // ask for aces with the singleton below the five level, else six.
+    if (his != hs && twoOverOne && P >= 19 && !partnerMadeJumpShift() && aces >= 2 &&
+        openSuitShort() && (hasVoid() || g.callLevel == '5' || !slamAskUnsafe())) {
+        if (!hasVoid() && g.callLevel != '5') return lateCallAceAsk(c);
+        return lateCallBid(c, '6', hs);
+    }
+    // c(iv). Eight of our suit after our jump, two aces and a void, one suit open, at the
+    // four level: six.
+    if (c.longSuit == hs && c.longLen >= 8 && his != hs && twoOverOne && P >= 19 &&
+        !partnerMadeJumpShift() && ourSideMadeJumpBid() && aces >= 2 &&
+        singleSuitNeedingControl() > 0 && hasVoid() && g.callLevel == '4') {
+        return lateCallBid(c, '6', hs);
+    }
+    // c(v). Otherwise our suit, at game when the auction is forcing to it.
+    if (c.gameForcing != 0 && !isGameContract()) setGameLevelForStrain(hs);
+    lateCallBidAtHeldLevel(c, hs);
 }
 
 // Rules 35 to 47: the control-showing bid in `x` ('0' none) finished: six or seven of our suit
@@ -72,9 +139,9 @@ void finishControlShowingBid(LateCallContext& c, char x) {
     // 40. Two over one, our suit to show over their six-level bid below it, every suit
     // controlled with the top trumps and a void: seven.
     if (twoOverOne && g.callLevel == '6' && x == hs && g.callStrain < hs && P >= 20 &&
-        holdsKingInOurHighestSuit() && holdsAgreedSuitQueen() && hasVoid() &&
-        his == c.savedA.strain && kingCount() >= 1 && cardOf(his, 1) == kAce &&
-        ourConvention("myForcing1NTF") && allSuitsControlled()) {
+        allSuitsControlled() && holdsKingInOurHighestSuit() && holdsAgreedSuitQueen() &&
+        hasVoid() && his == c.savedA.strain && kingCount() >= 1 && cardOf(his, 1) == kAce &&
+        ourConvention("myForcing1NTF")) {
         return lateCallBid(c, '7', hs);
     }
     // 41. A cue bid that would go below the current strain at the five level: six after our
@@ -115,8 +182,8 @@ void finishControlShowingBid(LateCallContext& c, char x) {
             return lateCallPass(c);
         }
         if (c.gameForcing != 0 && g.callLevel == '4' && c.longSuit == hs && twoOverOne &&
-            c.savedA.strain != hs && g.callStrain != hs && (P == 14 || P == 15) &&
-            allSuitsControlled()) {
+            c.savedA.strain != hs && g.callStrain != hs && allSuitsControlled() &&
+            (P == 14 || P == 15)) {
             return lateCallBid(c, '6', hs);
         }
         return lateCallBidAtHeldLevel(c, hs);
@@ -127,18 +194,18 @@ void finishControlShowingBid(LateCallContext& c, char x) {
         // a. Two over one, our minor after partner's 3NT, every suit controlled: six.
         if (twoOverOne && x == hs && isMinorLetter(hs) &&
             (g.callLevel == '4' || g.callLevel == '5') && his != hs && his != kNotrumpLetter &&
-            c.savedF.is('3', kNotrumpLetter) && P >= 13 && c.savedA.strain == hs &&
-            cardOf(hs, 1) >= kKing && allSuitsControlled()) {
+            allSuitsControlled() && c.savedF.is('3', kNotrumpLetter) && P >= 13 &&
+            c.savedA.strain == hs && cardOf(hs, 1) >= kKing) {
             return lateCallBid(c, '6', hs);
         }
         // b. Our suit at the four level past the current strain, every suit controlled: six.
-        if (x == hs && g.callLevel == '4' &&
-            ((isMinorLetter(hs) && hs < g.callStrain) || (isMajorLetter(hs) && hs > g.callStrain)) &&
-            allSuitsControlled()) {
+        const bool pastCurrentStrain = (isMinorLetter(hs) && hs < g.callStrain) ||
+                                       (isMajorLetter(hs) && hs > g.callStrain);
+        if (x == hs && g.callLevel == '4' && allSuitsControlled() && pastCurrentStrain) {
             return lateCallBid(c, '6', hs);
         }
         // c. Our suit below game with a void and the values, every suit controlled: six.
-        if (x == hs && !game && hasVoid() && P >= 22 && allSuitsControlled()) {
+        if (x == hs && !game && allSuitsControlled() && hasVoid() && P >= 22) {
             return lateCallBid(c, '6', hs);
         }
         // d. Our suit below game: game in it.
@@ -199,8 +266,9 @@ void seventhCallCueBidAndControlRules(LateCallContext& c) {
     // Rule 7. Below the five level with the ace above his suit: cue-bid it, its flag cleared.
     if (g.callLevel < '5' && hisSuitNotOurs && isSuitLetter(openAce) && openAce > his) {
         clearSuitControlFlag(openAce);
+        lateCallBid(c, '1', openAce);
         raiseAlert(g.alertCueB, kAlertCueBidding);
-        return lateCallBid(c, '1', openAce);
+        return;
     }
     // Rule 8. A void, two kings and the top trumps: the ace counted, a second-round cue, else
     // six.
@@ -284,6 +352,12 @@ void seventhCallCueBidAndControlRules(LateCallContext& c) {
     if (c.jumpShiftMade && suitAgreed && workRank(g.curSuit, 2) == kKing && g.callLevel == '5') {
         return lateCallBidAtHeldLevel(c, kNotrumpLetter);
     }
+    // Rule 19. After our jump shift, or a two-over-one fit with the values, an ace to show
+    // above partner's call: the cue bid, else slam or our suit.
+    if (g.callLevel < '6' && (c.jumpShiftMade || (twoOverOne && suitAgreed && P >= 16)) &&
+        holdsAceAboveOurLastCall()) {
+        return aceAboveHisCall(c);
+    }
     // Rule 20. After our jump, partner's new suit: a cue bid, or back to our suit without
     // the values.
     if (ourSideMadeJumpBid() && suitAgreed && c.lastBid.strain != hs &&
@@ -306,6 +380,13 @@ void seventhCallCueBidAndControlRules(LateCallContext& c) {
         c.savedA.strain == kNotrumpLetter && c.savedA.level > '1' && suitWithLength(0) != his &&
         suitWithLength(1) != his && holdsAgreedSuitQueen() && P >= 15 && controlCheckC()) {
         return lateCallBid(c, '6', hs);
+    }
+    // Rule 22. Two over one, game forcing after our jump, partner in our suit with two aces
+    // and the slam controls: ask for aces.
+    if (inHigh && twoOverOne && aces >= 2 && ourSideMadeJumpBid() &&
+        c.lastBid.strain == c.savedD.strain && c.gameForcing != 0 && c.savedE.strain != hs &&
+        P >= 19 && hasSlamControls() && !slamAskUnsafe()) {
+        return lateCallAceAsk(c);
     }
     // Rule 23. Controls still open, a cue bid below our suit at the four level: the cue bid.
     if (his != hs && g.callLevel == '4' && !allControlFlagsClear()) {

@@ -225,4 +225,35 @@ TEST_F(BidSixthCallContinuationTest, LaterCallAfterPartnersDouble) {
     }
 }
 
+// New-minor forcing: 1C 1H 1NT 2C 2D (no three hearts, no four spades). With five hearts,
+// balanced and the spades stopped, 2NT; with six hearts, back to hearts; without the
+// convention the rule is not taken.
+TEST_F(BidSixthCallContinuationTest, NewMinorForcingContinuation) {
+    struct Case {
+        std::string_view hand;
+        bool newMinor;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"KJ3.AQ432.32.Q32", true, "2t"},
+        {"K3.AQJ432.32.Q32", true, "2h"},
+        {"KJ3.AQ432.32.Q32", false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "2dN",
+                                   .lastCall = "2dN",
+                                   .lastBid = "2dN",
+                                   .savedA = "1hS",
+                                   .savedD = "1tN",
+                                   .savedE = "2cS",
+                                   .highSuit = 'b',
+                                   .stage = 5},
+              24);
+        flags({});
+        g.nsNwMinor = c.newMinor ? 1 : 0;
+        EXPECT_EQ(groups({sixthCallSlamAnswerRules}), c.expected);
+    }
+}
+
 }  // namespace

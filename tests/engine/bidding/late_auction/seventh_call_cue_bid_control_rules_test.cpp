@@ -82,4 +82,82 @@ TEST_F(SeventhCallCueBidControlTest, RoutineKeepsCueBidAuctions) {
     }
 }
 
+// Sets the first-round control flags, spades, hearts, diamonds, clubs: 1 while a suit's control
+// is still to be shown.
+void setFirstRoundFlags(AGlobal& g, int s, int h, int d, int c) {
+    g.firstRoundControls[1] = static_cast<Flag>(s);
+    g.firstRoundControls[2] = static_cast<Flag>(h);
+    g.firstRoundControls[3] = static_cast<Flag>(d);
+    g.firstRoundControls[4] = static_cast<Flag>(c);
+}
+
+// Rule 19, after our two-over-one fit in hearts (1H 2C 3H, cue bids made), with an ace above
+// partner's last call: the cheapest first-round control is cue-bid (an ace, or a void); with
+// nothing to cue, partner's non-forcing three hearts or his game is passed, a forcing auction
+// goes to game, and two aces with a singleton in the one open suit ask for aces.
+TEST_F(SeventhCallCueBidControlTest, AceAbovePartnersCallAfterTwoOverOne) {
+    struct Case {
+        std::string_view hand;
+        std::string_view his;
+        int points;
+        bool gameForcing;
+        int spades, hearts, diamonds, clubs;  // first-round flags still set
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"A32.KQJ32.A32.32", "4cN", 30, true, 1, 1, 1, 0, "4d"},  // the diamond ace first
+        {"A32.KQJ32.K32.32", "4cN", 30, true, 1, 1, 1, 0, "4s"},  // no diamond ace: spades
+        {"A32.AQJ32.K5432.", "4dN", 30, true, 0, 0, 0, 1, "5c"},  // the club void
+        {"A32.KQJ32.K32.32", "3hN", 30, true, 0, 0, 0, 1, "4h"},  // clubs open: game, forcing
+        {"A32.KQJ32.K32.32", "3hN", 30, false, 0, 0, 0, 1, "P"},  // not forcing: pass
+        {"A32.KQJ32.K32.32", "4hN", 30, true, 0, 0, 0, 1, "P"},   // his game stands
+        {"A32.AQJ32.K432.2", "4dN", 30, true, 0, 0, 0, 1, "4t"},  // two aces, club singleton
+        {"A32.AQJ32.K432.2", "4dN", 18, true, 0, 0, 0, 1, "4h"},  // too weak to ask: game
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " " + std::string(c.his));
+        reach(southHolds(c.hand), {.current = c.his, .lastCall = c.his, .lastBid = c.his,
+                                   .savedA = "2cN", .savedD = "3hS", .savedE = "3dN",
+                                   .highSuit = 'h', .stage = 6},
+              c.points);
+        g.nsCueBidMade = 1;
+        g.sideFlagH[kNorthSouth] = 1;
+        g.nsGameForcing = c.gameForcing ? 1 : 0;
+        g.nsBlackwood = 1;
+        setFirstRoundFlags(g, c.spades, c.hearts, c.diamonds, c.clubs);
+        EXPECT_EQ(groupCall(seventhCallCueBidAndControlRules), c.expected);
+    }
+}
+
+// Rule 22: partner's four hearts after our jump in a game-forcing two-over-one (1H 2C 3H 4C
+// ... 4H), the spade ace still unshown: two aces and the slam controls ask for aces; without
+// them the control-showing choice passes his game (rule 38).
+TEST_F(SeventhCallCueBidControlTest, AceAskWithSlamControls) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"KQ2.AKJ32.A32.32", 30, "4t"},  // two aces, spade king-queen: the ask
+        {"KQ2.AKJ32.A32.32", 18, "P"},   // short of the values
+        {"KQ2.KQJ32.A32.32", 30, "P"},   // one ace
+        {"K32.AKJ32.A32.32", 30, "P"},   // two aces but only two suits headed by A or K-Q
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "4hN", .lastCall = "4hN", .lastBid = "4hN",
+                                   .savedA = "2cN", .savedD = "3hS", .savedE = "4cN",
+                                   .highSuit = 'h', .stage = 6},
+              c.points);
+        g.nsCueBidMade = 1;
+        g.sideFlagH[kNorthSouth] = 1;
+        g.sideFlagE[kNorthSouth] = 1;
+        g.nsGameForcing = 1;
+        g.nsBlackwood = 1;
+        setFirstRoundFlags(g, 1, 0, 0, 0);
+        EXPECT_EQ(groupCall(seventhCallCueBidAndControlRules), c.expected);
+    }
+}
+
 }  // namespace
