@@ -510,7 +510,9 @@ std::int32_t recordSuitSouthWouldLead() {
 
 bool signalCardsOrderTest(bool highLow, std::int32_t k) {
     const AGlobal& g = sharedGlobal();
-    const Suit suit = g.currentTrick[1].suit;
+    // The suit led: the trick's first card, or, when the seat itself leads (the trick still
+    // empty while its card is read), the suit of that card under the cursor.
+    const Suit suit = inSuitRange(g.currentTrick[1].suit) ? g.currentTrick[1].suit : g.curSuit;
     if (!inSeatRange(g.curSeat) || !inSuitRange(suit)) return false;
     const Rank first = g.playNoteTable[g.curSeat][suit][1].rank;
     const Rank second = g.playNoteTable[g.curSeat][suit][2].rank;

@@ -479,8 +479,8 @@ Flag declarerSecondModule(Flag& decided) {
     // Group 3: a long trump fit early in the play, then its plan rules and late plan rules.
     switch (secondModuleLongTrumpRules(decided)) {
         case LongTrumpEnd::planRules:
-            secondModulePlanRules(decided);
-            secondModuleLatePlanRules(decided);
+            // A plan rule that decides, or ends the group, goes on to group 4.
+            if (!secondModulePlanRules(decided)) secondModuleLatePlanRules(decided);
             break;
         case LongTrumpEnd::latePlanRules:
             secondModuleLatePlanRules(decided);

@@ -6,5 +6,7 @@
 #include "engine/core/types.h"
 
 // Runs for curSeat after the long-trump rules while decided is clear; decided is set when a
-// rule fixes the card.
-void secondModulePlanRules(Flag& decided);
+// rule fixes the card. True when a rule fixed the card or ended the group (a rule that hands
+// trumps to the chooser ends it whether or not the chooser finds a card): the module then goes
+// on to its closing groups, past the late plan rules.
+bool secondModulePlanRules(Flag& decided);

@@ -192,12 +192,14 @@ bool declarerThirdAceQueenRules(PlayContext& ctx, const FollowingState& s) {
         if (a.trumps && !a.trumpsLed && a.trumpsOut && playedCountOf(a.t) == 0 &&
             planTrickMargin() >= 1 && a.led == g.weakShortSuit && playedCountOf(a.led) < 3 &&
             seatLength() == 2 && !opponentsWouldSetWith(1, false) && seatRank(1) == kAce &&
-            !isRankAccountedFor(kKing) && !wouldMakeContractWith(1) &&
-            partnerRankIn(a.t, 1) == kAce && partnerRankIn(a.t, 2) >= kJack &&
-            seatRankIn(a.t, 1) >= kJack && seatRankIn(a.t, 2) != kKing) {
+            !isRankAccountedFor(kKing) && !wouldMakeContractWith(1)) {
             reset();
+            // The suit partner is void in is asked before the trump honours, so that it stays
+            // chosen for the later questions when the trumps do not qualify.
             if (pickSuitPartnerIsVoidIn() && holdsMasterInSuit(g.chosenSuit) &&
-                honoursAllWinChosen()) {
+                honoursAllWinChosen() && partnerRankIn(a.t, 1) == kAce &&
+                partnerRankIn(a.t, 2) >= kJack && seatRankIn(a.t, 1) >= kJack &&
+                seatRankIn(a.t, 2) != kKing) {
                 reset();
                 g.planSuit = g.chosenSuit;
                 g.planSeat = g.curSeat;

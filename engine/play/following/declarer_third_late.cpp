@@ -201,10 +201,12 @@ bool declarerThirdLateRules(PlayContext& ctx, const FollowingState& s) {
     }
     reset();
     // 12. Notrump, dummy's single high card in the marked suit: the second card.
-    if (!l.trumps && s.tricks >= 3 && l.canBeat) {
+    // The marked suit is asked first, whatever the flag: asking it notes the solid marked
+    // suit that the notrump declarer's lead rules read later.
+    if (!l.trumps && s.tricks >= 3) {
         const std::int32_t marked = bestMarkedSuit();
         reset();
-        const bool preferred = marked != 0 && preferEqualLengthMarkedSuit(marked) &&
+        const bool preferred = l.canBeat && marked != 0 && preferEqualLengthMarkedSuit(marked) &&
                                g.chosenSuit == l.led;
         reset();
         if (preferred && partnerRank(1) >= kNine && partnerLength() == 1 && seatRank(1) >= kNine &&

@@ -210,8 +210,8 @@ TEST_F(UserCardReadingTest, OpeningLeadAfterTheirOneLevelBidShowsAnAce) {
 }
 
 // Four spades by East after North's club lead. East leads a trump and South, dealt five small
-// trumps, follows with its third: when its first two trumps came up the line (the three, then
-// the six) and the one now played is lower still, the trump order shows the suit South would
+// trumps, follows with its third: when its first two noted trumps came up the line (the three,
+// then the six; the third noted slot still empty), the trump order shows the suit South would
 // ask North to lead, its diamond A-K-Q. High-low trumps show nothing, nor does the same order
 // after South's own opening lead.
 TEST_F(UserCardReadingTest, TrumpOrderShowsTheSuitSouthWouldAskFor) {
