@@ -244,6 +244,3 @@ bool ourRangeBelow(int value, int a, int b, int c) {
 bool theirRangeAtLeast(int value, int a, int b, int c) {
     return rangeAtLeast(theirConvention, value, a, b, c);
 }
-bool theirRangeBelow(int value, int a, int b, int c) {
-    return rangeBelow(theirConvention, value, a, b, c);
-}

@@ -28,8 +28,7 @@ bool conventionSwitchesSuspended();
 // while it plays 16-18 ("myT16_18"); the first value governs the 12-14 notrump and a side with
 // no range switch on. "Below a/b/c" is the other side of the same line: the value is below a,
 // and below b while 15-17 is played, and below c while 16-18 is. Our side's switches, or the
-// opponents'.
+// opponents' (the opponents' range is only ever asked for "at least").
 bool ourRangeAtLeast(int value, int a, int b, int c);
 bool ourRangeBelow(int value, int a, int b, int c);
 bool theirRangeAtLeast(int value, int a, int b, int c);
-bool theirRangeBelow(int value, int a, int b, int c);

@@ -8,6 +8,7 @@
 #include "engine/bidding/fifth_call/fit_auction_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/framework/late_auction_shared_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
@@ -372,11 +373,32 @@ void continuationsWithTwoOverOne(FifthCallContext& ctx) {
     }
 }
 
-// Rules 42 to 45: our minor-suit auctions and a long suit of our own.
+// Rules 40 to 45: our minor-suit auctions and a long suit of our own.
 void minorSuitContinuations(FifthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const char partner = partnersSuit(ctx);
     const char top = ctx.ourTopSuit;
+    // Rules 40 and 41, with or without two-over-one: our minor with the strong-bid mark, no
+    // long suit, the suit between our minor and partner's suit covered and the first unbid
+    // suit stopped.
+    const bool minorNotrumpBase = isMinorLetter(top) && ctx.flagB && !ctx.cueBidMade &&
+                                  ctx.longLength <= 5 && suitBetweenOursAndPartnersStopped() &&
+                                  firstUnbidSuitStopped();
+    // Rule 40. At most 13 HCP below the three level: notrump at the standing level; with
+    // inverted minors only after saved call A's two-level raise of our minor, our last bid
+    // in it.
+    const bool invertedRaiseKept = !ourConvention("myZelInvMinorR") ||
+                                   (ctx.savedA.level == '2' && ctx.savedA.strain == top &&
+                                    ctx.ourBid.strain == top);
+    if (minorNotrumpBase && g.callLevel <= '2' && g.bidderHcp <= 13 && invertedRaiseKept) {
+        ctx.bidAndClose(kNotrumpLetter);
+        return;
+    }
+    // Rule 41. At the Advanced level, up to the three level and without a void: 3NT.
+    if (minorNotrumpBase && g.levelAdvanced && g.callLevel <= '3' && !hasVoid()) {
+        ctx.bidAndClose('3', kNotrumpLetter);
+        return;
+    }
     if (!ctx.twoOverOne) return;
     // Rule 42. Our clubs and diamonds, partner's major: notrump with the unbid suit stopped.
     if (top == kClubLetter && !ctx.cueBidMade && ctx.ourBid.strain == kDiamondLetter &&
@@ -493,7 +515,7 @@ void fitAuctionRules(FifthCallContext& ctx) {
         competeInOurMajor(ctx);
     }
     if (ctx.ended()) return;
-    // Rules 33 to 52: the continuations.
+    // Rules 33 to 52: the continuations; rules 40 and 41 with or without two-over-one.
     if (ctx.twoOverOne) {
         continuationsWithTwoOverOne(ctx);
         if (ctx.ended()) return;

@@ -8,6 +8,7 @@
 #include "engine/bidding/framework/strong_hand_first_call.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/opening/notrump_range.h"
+#include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -60,16 +61,6 @@ bool longMajorOverSacrifice() {
 }
 
 }  // namespace
-
-bool leadDirectingSuitQuality() {
-    const Suit suit = longestSuit();
-    const std::int32_t length = longestSuitLength();
-    if (suit == 0) return false;
-    const bool shortMajor = lengthOf(kSpadeLetter) <= 2 || lengthOf(kHeartLetter) <= 2;
-    return (length >= 6 && workRank(suit, 2) >= kJack) ||
-           (length == 5 && workRank(suit, 3) >= kJack) ||
-           (length == 5 && workRank(suit, 2) == kKing && shortMajor);
-}
 
 bool competitiveOvercallEntryHolds(const FirstCallState& s) {
     const AGlobal& g = sharedGlobal();
@@ -167,7 +158,7 @@ bool competitiveEntries(FirstCallState& s) {
     // 11. A lead-directing double of their notrump after their club, with good clubs.
     if (s.theirSavedStrain == kClubLetter && s.theirBidStrain == kNotrumpLetter &&
         s.theirBidLevel <= '2' && theirSeatMark() == kUnset && partnerIsPassedHand() &&
-        s.longSuit == kClubs && !g.auctionFlagG && leadDirectingSuitQuality()) {
+        s.longSuit == kClubs && !g.auctionFlagG && longestSuitIsStrong()) {
         recordDouble();
         recordDoubleOrRedouble();
         recordOurSeatMark();

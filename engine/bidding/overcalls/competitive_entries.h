@@ -15,7 +15,3 @@ bool competitiveOvercallEntryHolds(const FirstCallState& s);
 // three-level bids follow, also with a decision already made (the take-out double of their
 // inverted minor raise is the one rule here that replaces such a decision).
 bool competitiveEntries(FirstCallState& s);
-
-// Our long suit asks for the lead: six cards with the jack second, five with the jack third,
-// or five with the king second and a major of two cards or fewer.
-bool leadDirectingSuitQuality();

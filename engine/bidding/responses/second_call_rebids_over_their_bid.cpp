@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/continuations/competitive_response_long_suit_jump.h"
 #include "engine/bidding/framework/competitive_helpers.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/support_rules.h"
@@ -330,6 +331,18 @@ void rebidsWithoutRedouble(SecondCallContext& c, const StrongRebid& s) {
     doubleOverOpponentsTwoBid(kUnset, c.decided, c.strain);
 }
 
+// Rule 5's test: six cards worth bidding at the level they need, below game, and either 16
+// points with the opponents in the auction (not after our jump shift over their weak jump
+// overcalls) or 16 combined while they are silent, with the suit at or above the current call.
+bool longSuitRebidChoiceHolds(const SecondCallContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (c.longestSuitLength < 6 || !longSuitWorthBidAtLevel() || isGameContract()) return false;
+    if (g.bidderPoints >= 16) {
+        return theirSideBidFlag() && !(theirConvention("myweak_OvercallF") && madeJumpShift());
+    }
+    return !theirSideBidFlag() && g.combinedPoints >= 16 && c.longestStrain >= g.callStrain;
+}
+
 }  // namespace
 
 SecondCallResume rebidsOverTheirBid(SecondCallContext& c) {
@@ -365,6 +378,28 @@ SecondCallResume rebidsOverTheirBid(SecondCallContext& c) {
     if (c.open() && c.longestSuitLength >= 6 && ourSeatMark() == g.actingLetter && longSuitWorthBidAtLevel() &&
         !isGameContract() && longSuit != kNoStrain) {
         cheapestBid(c, longSuit);
+        return Resume::NextGroup;
+    }
+    // 5. A strong six-card suit worth bidding at its level: a jump with 16 points in
+    // competition, or the cheapest bid with 16 combined while they are silent and the suit
+    // ranks at or above the current call.
+    if (c.open() && longSuitRebidChoiceHolds(c)) {
+        longSuitBidWithJump(c.decided, c.strain);
+        // No suit to name, or our own suit again at six cards while an opponent has doubled:
+        // no bid.
+        const bool ourSuitDoubled = c.strain == c.ourBidStrain && c.longestSuitLength <= 6 &&
+                                    anOpponentHasDoubled();
+        if (ourBidIsOwn(c) && (c.strain == kNoStrain || ourSuitDoubled)) {
+            c.noBid();
+            return Resume::NextGroup;
+        }
+        // Over their weak two clubs, with our seat mark set, the bid is constructive.
+        if (theirConvention("myTwoWeakBidF") && ourSeatMark() != kUnset &&
+            theirLastBid(kCallLevel) == '2' && theirLastBid(kCallStrain) == kClubLetter &&
+            g.callLevel == '2') {
+            c.constructiveMark = 1;
+            g.bidDecidedFlag = 1;
+        }
         return Resume::NextGroup;
     }
     // 6. Notrump with their suits stopped and no long major.

@@ -100,9 +100,24 @@ void kingCountReply(const ReplyView& v, bool suitAgreed) {
     replyBid('6', kStep[kings >= 0 && kings <= 4 ? kings : 0]);
 }
 
-// The reply; false when the answer is made by a key-card step this routine does not make, and
-// no call has been made.
-bool makeSlamAskReply() {
+// Partner's ask in the conversation step calls for the reply.
+bool replyFromStepWanted(char level, char strain) {
+    if (!ourConvention("myBlackWoodF")) return false;
+    const char agreed = ourHighestSuitBid();
+    const bool keyCards = ourConvention("myRKCF");
+    const bool fiveNotrump = level == '5' && strain == kNotrumpLetter;
+    const bool fiveLevelKeyCards = level == '5' && keyCards;
+    const bool invertedMinorFourLevel =
+        keyCards && isMinorLetter(agreed) && ourSideMadeJumpBid() != 0 &&
+        ourConvention("myZelInvMinorR") && theirLastBid(kCallLevel) == kUnset &&
+        ourSavedCallA(kCallLevel) == '2' && ourSavedCallD(kCallLevel) == '4' &&
+        ourSavedCallD(kCallStrain) == agreed;
+    return fiveNotrump || fiveLevelKeyCards || invertedMinorFourLevel;
+}
+
+}  // namespace
+
+bool replyToSlamAsk() {
     const AGlobal& g = sharedGlobal();
     const ReplyView v = readReplyView();
     const char agreed = v.agreed;
@@ -194,27 +209,6 @@ bool makeSlamAskReply() {
     return true;
 }
 
-// Partner's ask in the conversation step calls for the reply.
-bool replyFromStepWanted(char level, char strain) {
-    if (!ourConvention("myBlackWoodF")) return false;
-    const char agreed = ourHighestSuitBid();
-    const bool keyCards = ourConvention("myRKCF");
-    const bool fiveNotrump = level == '5' && strain == kNotrumpLetter;
-    const bool fiveLevelKeyCards = level == '5' && keyCards;
-    const bool invertedMinorFourLevel =
-        keyCards && isMinorLetter(agreed) && ourSideMadeJumpBid() != 0 &&
-        ourConvention("myZelInvMinorR") && theirLastBid(kCallLevel) == kUnset &&
-        ourSavedCallA(kCallLevel) == '2' && ourSavedCallD(kCallLevel) == '4' &&
-        ourSavedCallD(kCallStrain) == agreed;
-    return fiveNotrump || fiveLevelKeyCards || invertedMinorFourLevel;
-}
-
-}  // namespace
-
-void replyToSlamAsk() {
-    makeSlamAskReply();
-}
-
 bool lastCallOutranksOurStrains() {
     const char ours = ourLastCall(kCallStrain);
     if (!isSuitLetter(ours)) return false;
@@ -249,7 +243,7 @@ void answerPendingSlamAsk(Flag& decided) {
     // ask.
     if (g.callLevel <= '5') {
         if (ourConvention("myBlackWoodF")) {
-            decided = makeSlamAskReply() ? 1 : 0;
+            decided = replyToSlamAsk() ? 1 : 0;
             return;
         }
         answerKingAsk();
@@ -270,7 +264,7 @@ void answerPendingSlamAskInStep(char level, char strain, Flag& decided, char& st
     // D.2. Partner's five notrump, a five-level key-card ask, or the four-level key-card ask of
     // an uncontested inverted-minor auction: the reply.
     if (replyFromStepWanted(level, strain)) {
-        decided = makeSlamAskReply() ? 1 : 0;
+        decided = replyToSlamAsk() ? 1 : 0;
         return;
     }
     // D.3. Partner's five-club king ask: the king answer.

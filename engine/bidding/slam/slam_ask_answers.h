@@ -13,9 +13,10 @@ void answerPendingSlamAsk(Flag& decided);
 void answerPendingSlamAskInStep(char level, char strain, Flag& decided, char& stepStrain);
 
 // The replying seat's answer to partner's ask: key-card steps in an inverted-minor auction,
-// six of our suit over partner's five-level new suit, or the king count over five notrump;
-// the ask state becomes '2'.
-void replyToSlamAsk();
+// six of our suit over partner's five-level new suit, the key-card follow-up, or the king count
+// over five notrump; the ask state becomes '2'. False when the key-card follow-up names no
+// strain and no call has been made, so the caller's closing steps make the call.
+bool replyToSlamAsk();
 
 // Our side's last call names a suit that ranks above the strains of our last bid and of our
 // saved calls A, D and E (a notrump bid below the five level counting as no strain there).

@@ -321,6 +321,5 @@ TEST_F(ConventionLookup, RangeThresholdsFollowTheRangeInForce) {
         // The same switches are the opponents' for East.
         g.bidderSeat = kEast;
         EXPECT_EQ(theirRangeAtLeast(c.value, 11, 8, 7), c.atLeast) << c.why;
-        EXPECT_EQ(theirRangeBelow(c.value, 11, 8, 7), c.below) << c.why;
     }
 }

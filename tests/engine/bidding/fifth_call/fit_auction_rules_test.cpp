@@ -93,4 +93,39 @@ TEST_F(FitAuctionRulesTest, CueBidLookedForBeforeForcingNotrump) {
     }
 }
 
+
+// Our diamonds (or clubs) with the strong-bid mark and partner's higher suit: notrump when the
+// suit between ours and partner's is covered and the first unbid suit stopped, with or without
+// two-over-one. Partner's hearts over our diamonds leave nothing between; partner's hearts over
+// our clubs leave diamonds, which the hand must stop.
+TEST_F(FitAuctionRulesTest, NotrumpWithTheSuitBetweenOursAndPartnersCovered) {
+    struct Row {
+        std::string why;
+        FifthCallSituation situation;
+        bool advanced;
+        std::string call;
+    };
+    const Row rows[] = {
+        {"rule 40: diamonds and hearts, 12 HCP, spades stopped: notrump over 2H",
+         {"KQ3.J2.AQ432.432", "2dS", "2hN", "1dS", "", "2hN", 'd', 14, false}, false, "2t"},
+        {"rule 40 needs at most 13 HCP: 15 leaves the turn open",
+         {"KQ3.K2.AQ432.Q32", "2dS", "2hN", "1dS", "", "2hN", 'd', 17, false}, false, "none"},
+        {"rule 41: clubs and hearts at the three level, diamonds stopped, Advanced: 3NT",
+         {"KQ3.J2.KJ2.AQ432", "3cS", "3hN", "1cS", "", "3hN", 'c', 16, false}, true, "3t"},
+        {"rule 41: the diamonds between our clubs and partner's hearts unstopped: nothing",
+         {"KQ3.J2.432.AKQ32", "3cS", "3hN", "1cS", "", "3hN", 'c', 16, false}, true, "none"},
+        {"rule 41 only at the Advanced level",
+         {"KQ3.J2.KJ2.AQ432", "3cS", "3hN", "1cS", "", "3hN", 'c', 16, false}, false, "none"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::string call = run(fitAuctionRules, r.situation, [&] {
+            g.nsStrongBidMark = 1;
+            g.levelAdvanced = r.advanced ? 1 : 0;
+            g.newBidLevel = '1';
+        });
+        EXPECT_EQ(call, r.call);
+    }
+}
+
 }  // namespace

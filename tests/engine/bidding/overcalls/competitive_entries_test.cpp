@@ -52,25 +52,4 @@ TEST_F(CompetitiveEntriesTest, TheUnusualNotrumpMarksTheSeat) {
     EXPECT_EQ(ourSeatMark(), 'S');
 }
 
-using LeadDirectingSuitQualityTest = BiddingTest;
-
-TEST_F(LeadDirectingSuitQualityTest, LongSuitsThatAskForTheLead) {
-    struct Case {
-        std::string hand;
-        bool expected;
-    };
-    const std::vector<Case> cases = {
-        {"32.432.32.QJ8765", true},   // six with the jack second
-        {"32.432.432.KQJ76", true},   // five with the jack third
-        {"32.5432.43.AK876", true},   // five with the king second, a short spade suit
-        {"432.432.43.AK876", false},  // the same with three cards in each major
-        {"32.432.32.Q98765", false},  // six with the nine second
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.hand);
-        ASSERT_TRUE(actWithHand(c.hand));
-        EXPECT_EQ(leadDirectingSuitQuality(), c.expected);
-    }
-}
-
 }  // namespace

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/bidding/framework/stage_dispatch.h"
+#include "engine/bidding/opening/first_call_state.h"
+#include "engine/bidding/overcalls/competitive_entries.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -90,6 +92,46 @@ TEST_F(FirstCompetitiveRulesTest, TheUsersBidNotYetOnRecordIsStillCompetedOver) 
     // opening pushed up to two diamonds.
     EXPECT_EQ(history(), "1h Db");
     EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+
+// Rule 11 of the competitive entries: after their clubs and notrump, with partner passed, five
+// clubs headed by the ace and king ask for the lead while the hand holds no four-card major
+// beside a five-card one (here three cards in each major); five clubs to the ace and nine do
+// not.
+TEST_F(FirstCompetitiveRulesTest, LeadDirectingDoubleAfterTheirClubsAndNotrump) {
+    struct Row {
+        const char* hand;
+        bool doubles;
+    };
+    const Row rows[] = {{"432.432.43.AK876", true}, {"432.432.43.A9876", false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.hand);
+        resetSharedGlobalForTests();
+        newBoard(kNorth, std::string{"S:"} + r.hand + " - - -");
+        call(kNorth, "P");
+        markPassedHand();
+        call(kEast, "1c");
+        call(kSouth, "P");
+        call(kWest, "2t");
+        call(kNorth, "P");
+        call(kEast, "P");
+        actAs(kSouth);
+        std::int32_t stopped = 0;
+        FirstCallState s{stopped};
+        s.longSuit = kClubs;
+        s.longLength = 5;
+        s.theirSavedLevel = '1';
+        s.theirSavedStrain = kClubLetter;
+        s.theirSavedBidder = 'E';
+        s.theirBidLevel = '2';
+        s.theirBidStrain = kNotrumpLetter;
+        s.theirStrain = kNotrumpLetter;
+        competitiveEntries(s);
+        EXPECT_EQ(s.decided != 0, r.doubles);
+        EXPECT_EQ(history() == "P 1c P 2t P P Db", r.doubles) << history();
+        EXPECT_EQ(g.auctionFlagG, r.doubles ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -57,4 +57,31 @@ TEST_F(CompetitiveGroupTest, ValuesTestOverTheirMajorKeepsThePoints) {
     EXPECT_EQ(g.bidderPoints, 16);
 }
 
+
+// 5. Six good hearts below sixteen points, the opponents' side without its bid-rule mark, and
+// sixteen combined: the long suit at the cheapest level when it ranks at or above their call;
+// six diamonds under their hearts stay out of the rule.
+TEST_F(CompetitiveGroupTest, LongSuitRebidChoiceWithoutTheirBidMark) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        std::initializer_list<std::string_view> before;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"six hearts over their clubs: one above", "xx.AKQJxx.Kxx.xx", {"1h", "2c", "P", "P"}, "1h"},
+        {"six diamonds under their hearts: open", "xx.Kxx.AKQJxx.xx", {"1d", "2h", "P", "P"}, "open"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        auctionTo({"", r.hand, kSouth, r.before, nullptr, ""});
+        SecondCallContext c = enter();
+        g.bidderPoints = 14;
+        g.combinedPoints = 17;
+        g.ewBidRuleMark = 0;
+        rebidsOverTheirBid(c);
+        EXPECT_EQ(outcome(c), r.expected) << history();
+    }
+}
+
 }  // namespace
