@@ -15,12 +15,14 @@
 #include "engine/play/card_choice/suit_marks.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/notrump/winner_tests.h"
+#include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
@@ -36,6 +38,8 @@
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
+
+constexpr Rank kFive = 4;
 
 // Marks the current suit as the memo suit; suitMarked set when asked.
 void markCurrentSuit(SuitMarks& marks, Flag& suitMarked, bool setMarked) {
@@ -153,6 +157,76 @@ void keepLengthOfDummysVoidSuit(bool defending, bool settled, Suit suitLed) {
     }
 }
 
+// Rules 27 to 30: the notrump defender's length marks, and the side's long suits kept while no
+// suit is marked. Each may fire in turn; none ends the sequence.
+void lengthRules(bool defending, Suit suitLed, int tricksDone, std::int32_t stage,
+                 SuitMarks& marks, Flag& suitMarked) {
+    AGlobal& g = sharedGlobal();
+    const bool voidInLed = g.trickPosition > 1 && seatLengthIn(suitLed) == 0;
+    const Seat partner = partnerOf(g.curSeat);
+    const bool partnerWinning = g.trickWinningCard.seat == partner;
+    if (defending && !g.trumpContract && stage <= 3) {
+        // 27a. Four cards to the ten or better with the master, over dummy's three or more,
+        // and no other suit to run: keep them.
+        if (voidInLed && holdsMasterCard() && seatRank(4) >= kTen && dummyHeldCount(true) >= 3 &&
+            findSuitWithMasterForPlay(g.curSuit) == 0) {
+            clearSuitMarksExceptMemoB(marks);
+            markCurrentSuit(marks, suitMarked, true);
+        }
+        // 27b. At the three level, the suit partner led and the defence planned, dealt Q-x-T-x-x
+        // with the king fallen and dummy low: keep it while its tricks set the contract.
+        const Suit d = g.defenceTarget;
+        if (g.trickPosition > 1 && g.callLevel == '3' && inSuitRange(d) && d == g.curSuit &&
+            g.trickWinningCard.suit != d && g.leadMemo == d && g.defencePlanSuit == d &&
+            g.defencePlanSeat == partner && g.defencePlanFlag == 0 &&
+            workHandRank(d, 1) == kQueen && workHandRank(d, 3) == kTen &&
+            workHandRank(d, 5) != kNoCard && seatRankIn(d, 1) >= kTen &&
+            seatRankIn(d, 3) >= kSeven && dummyRankIn(d, 1) <= kNine &&
+            playedRank(d, 2) == kKing &&
+            (wouldSetContractWith(4) || (!partnerWinning && wouldSetContractWith(3)))) {
+            clearSuitMarksExceptMemoB(marks);
+            markCurrentSuit(marks, suitMarked, true);
+        }
+    }
+    if (suitMarked != 0 || stage >= 3) return;
+    // 28. Dummy in notrump with a doubleton of one of its two long suits and the tops there:
+    // a low card of the other, the counted long suit, where partner is short and dummy holds
+    // the master.
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (tricksDone > 5 && !defending && !g.trumpContract && g.trickPosition > 1 &&
+        g.curSeat == dummySeat() && longSuitsPattern(a, b) && ourSideHoldsTopCards(false)) {
+        const Suit counted = g.countedLongestSuit;
+        const bool pairOfLongSuits =
+            (g.curSuit == a && handHeldCount(a) == 2 && counted == b) ||
+            (g.curSuit == b && handHeldCount(b) == 2 && counted == a);
+        if (pairOfLongSuits && partnerLengthIn(counted) <= 1 && holdsMasterInSuit(counted)) {
+            g.curSuit = counted;
+            chooseLowestCardOfSuit();
+        }
+    }
+    // 29. A defender with a long suit two longer than dummy's, not the suit to set up nor the
+    // suit winning: a low card of it while the current suit is no longer than dummy's.
+    const Suit longSuit = longestSuit();
+    if (defending && voidInLed && longestSuitLength() > 4 && seatLengthIn(longSuit) >= 4 &&
+        dummyHeldCountOfSuit(longSuit) + 2 <= handHeldCount(longSuit) &&
+        g.defenceTarget != longSuit && g.trickWinningCard.suit != longSuit &&
+        heldCountOfCurrentSuit() <= dummyHeldCount(true)) {
+        g.curSuit = longSuit;
+        chooseLowestCardOfSuit();
+    }
+    // 30. A defender's honour over dummy's lower honour, level in length: the suit to set up.
+    if (defending && voidInLed && heldCountOfCurrentSuit() == dummyHeldCount(true) &&
+        dummyRankIn(g.curSuit, 1) < seatRank(1) && seatRank(1) >= kQueen &&
+        dummyRankIn(g.curSuit, 1) >= kJack && playedCountOf(g.curSuit) < 8 &&
+        playedRank(g.curSuit, 2) < seatRank(1) &&
+        (!g.trumpContract || !opponentShowedOutOfCurrentSuit())) {
+        g.defenceTarget = g.curSuit;
+        clearSuitMarksExceptMemoB(marks);
+        markCurrentSuit(marks, suitMarked, true);
+    }
+}
+
 // The working values the declaring side's discard and long-suit rules read.
 struct DiscardFrame {
     Suit suitLed = kNoSuit;
@@ -253,7 +327,7 @@ void discardOnPartnersWinner(const DiscardFrame& f, SuitMarks& marks, Flag& suit
         d = entry;
     } else {
         const TheDeckRec& winner = g.trickWinningCard;
-        const int trumpsSeen = seatLengthIn(g.trumpSuit) + playedCountOf(g.trumpSuit);
+        const int trumpsSeen = seatSuitLength(g.trumpSuit) + playedCountOf(g.trumpSuit);
         const bool trumpsSafe =
             !g.trumpContract || f.settled ||
             (winner.suit == g.trumpSuit && trumpsSeen > 11 &&
@@ -357,7 +431,7 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
     const bool partnerWinning = g.trickWinningCard.seat == partner;
     const Suit longSuit = longestSuit();
     if (suitMarked == 0) {
-        // Declaring: Q-J-x beside partner's winner: lead toward the long placed suit instead.
+        // 31. Declaring: Q-J-x beside partner's winner: lead toward the long placed suit instead.
         if (stage < 4 && !defending && g.trickPosition > 2 && voidInLed && partnerWinning &&
             followSuitPlan() && seatLength() == 3 && seatRank(1) == kQueen &&
             seatRank(2) == kJack && playedAt(1) <= kTen &&
@@ -367,7 +441,7 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
             chooseLowestCardOfSuit();
             return;
         }
-        // Declaring: keep partner's low key suit and run the long suit with its top cards.
+        // 32. Declaring: keep partner's low key suit and run the long suit with its top cards.
         if (stage < 4 && !defending && g.trickPosition >= 3 && voidInLed && !partnerWinning &&
             keySuit > 0 && g.curSuit == keySuit && partnerLengthIn(keySuit) >= 3 &&
             partnerRankIn(keySuit, 1) <= 8 && playedRank(keySuit, 1) == kNoCard &&
@@ -378,7 +452,38 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
             chooseLowestCardOfSuit();
             return;
         }
-        // Defending in notrump with a master and a long suit dummy is higher in.
+        // 33. Notrump, declaring, a fresh long combined suit: keep it and run the long suit
+        // partner holds, four of it gone, while the side's ace-king are not both there.
+        if (!g.trumpContract && stage < 4 && !defending && g.trickPosition > 1 && voidInLed &&
+            !partnerWinning && playedRank(g.curSuit, 1) == kNoCard && nextCardIsSafe() &&
+            longestSuitLength() > 4 && lengthWithDummy() > 7 &&
+            seatSuitLength(longSuit) + 2 < lengthWithDummy() && partnerLengthIn(longSuit) > 0 &&
+            holdsMasterInSuit(longSuit) && playedCountOf(longSuit) == 4 &&
+            !ourSideDealtTopHonours(longSuit, true) &&
+            seatRankIn(longSuit, seatLengthIn(longSuit)) <= kNine) {
+            g.cardChoiceMemoB = g.curSuit;
+            g.curSuit = longSuit;
+            chooseLowestCardOfSuit();
+            return;
+        }
+        // 34. Notrump defence: the ace with the jack third of a fresh suit is kept; the long
+        // suit, dummy's shortest with four gone and not the seat's master, gives its low card
+        // and becomes the suit to set up.
+        const Suit shortH = shortestSuitNotTrump();
+        if (!g.trumpContract && stage < 3 && defending && g.trickPosition > 1 && voidInLed &&
+            holdsMasterCard() && seatRank(1) == kAce && seatRank(3) >= kJack &&
+            dummyHeldCount(true) <= 3 && playedRank(g.curSuit, 1) == kNoCard &&
+            inSuitRange(shortH) && playedCountOf(shortH) == 4 && shortH == longSuit &&
+            !holdsMasterInSuit(shortH) &&
+            seatRankIn(shortH, heldCountOfCurrentSuit()) != kNoCard &&
+            seatRankIn(shortH, heldCountOfCurrentSuit()) <= kFive &&
+            g.countedLongestSuit > 0 && dummyMasterSuitOtherThan(g.countedLongestSuit) != 0) {
+            g.curSuit = longSuit;
+            g.curCardIndex = heldCountOfCurrentSuit();
+            g.defenceTarget = g.curSuit;
+            return;
+        }
+        // 35. Defending in notrump with a master and a long suit dummy is higher in.
         if (keySuit > 0 && !g.trumpContract && stage < 3 && defending && g.trickPosition > 1 &&
             voidInLed && holdsMasterCard() &&
             heldCountOfCurrentSuit() + playedCountOf(g.curSuit) > 11 &&
@@ -391,7 +496,7 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
             chooseLowestCardOfSuit();
             return;
         }
-        // Declaring: the suit nearly run, partner short or low elsewhere.
+        // 36. Declaring: the suit nearly run, partner short or low elsewhere.
         if (settled && stage < 3 && !defending && g.trickPosition > 1 && partnerLength() > 0 &&
             sideLengthInCurrentSuit() + playedCountOf(g.curSuit) >= 12 && holdsMasterCard() &&
             !wouldMakeContractWith(1) && findSuitPartnerShortOrLow() &&
@@ -401,7 +506,31 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
             return;
         }
     }
-    // Defending: a bare master the opponents still follow to is kept as the memo suit.
+    // 37. Trumps the memo suit, fourth to play under partner's winner: a low card of the long
+    // suit, or the card as it stands; the sequence ends either way. From stage 4 on, rules 38
+    // to 42 are skipped.
+    if (stage >= 2 && g.trumpContract && g.cardChoiceMemo == g.trumpSuit &&
+        g.trickPosition == 4 && partnerWinning) {
+        if (longSuit > 0 && longSuit != g.cardChoiceMemo && seatLengthIn(longSuit) > 0 &&
+            seatRankIn(longSuit, seatLengthIn(longSuit)) <= kEight) {
+            g.curSuit = longSuit;
+            g.curCardIndex = heldCountOfCurrentSuit();
+        }
+        return;
+    }
+    // 38. Trumps drawn, the master over partner's low doubleton, both hands with two trumps: a
+    // low card of the key suit partner holds three low cards of, a side suit to ruff in sight.
+    if (suitLed != kNoSuit && stage < 4 && g.curSuit != suitLed && g.trumpContract &&
+        trumpsAccountedFor() && partnerLength() == 2 && partnerRank(1) <= kNine && seatLength() >= 3 &&
+        holdsMasterCard() && !ourSideHonoursAllWin() && suitMarked == 0 && keySuit > 0 &&
+        partnerLengthIn(keySuit) >= 3 && partnerRankIn(keySuit, 1) <= kNine &&
+        pickSideSuitSeatIsVoidIn() && partnerLengthIn(g.chosenSuit) == 0 &&
+        partnerLengthIn(g.trumpSuit) >= 2 && seatLengthIn(g.trumpSuit) >= 2) {
+        g.curSuit = keySuit;
+        g.curCardIndex = heldCountOfCurrentSuit();
+        return;
+    }
+    // 39. Defending: a bare master the opponents still follow to is kept as the memo suit.
     if (defending && suitLed != kNoSuit && g.curSuit != suitLed && !isTrumpSuit(g.curSuit) &&
         holdsMasterInSuit(g.curSuit) && seatLength() == 1 && !opponentShowedOutOfCurrentSuit() &&
         playedCountOf(g.curSuit) + 1 <= 12 && stage < 4) {
@@ -410,14 +539,25 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
         markCurrentSuit(marks, suitMarked, true);
         return;
     }
-    // Declaring: the key suit led toward partner's equal honour.
+    // 40. Declaring with a suit noted: the master kept where partner is shorter; the top card
+    // of a side singleton partner holds, whose master is out.
+    if (!defending && g.playMemoSuitC > 0 && suitLed != kNoSuit && stage < 4 &&
+        g.curSuit != suitLed && !isTrumpSuit(g.curSuit) && partnerLength() > 0 &&
+        holdsMasterInSuit(g.curSuit) && partnerLacksCardAtCount() && pickSideSingleton() &&
+        partnerLengthIn(g.chosenSuit) > 0 && !holdsMasterInSuit(g.chosenSuit) &&
+        !ourSideHoldsTopCards(true)) {
+        g.curSuit = g.chosenSuit;
+        g.curCardIndex = 1;
+        return;
+    }
+    // 41. Declaring: the key suit led toward partner's equal honour.
     if (!defending && suitLed != kNoSuit && stage < 4 && g.curSuit == keySuit &&
         keySuit != suitLed && !isTrumpSuit(keySuit) && findSuitToLeadTowardsPartner() &&
         chooseLowestCardOfChosenSuit()) {
         g.curCardIndex = g.chosenCardIndex;
         return;
     }
-    // Defending: Q-x-x of a fresh side suit is kept.
+    // 42a. Defending: Q-x-x of a fresh side suit is kept.
     if (defending && suitLed != kNoSuit && stage < 4 && g.curSuit != suitLed &&
         !isTrumpSuit(g.curSuit) && seatLength() == 3 && seatRank(1) == kQueen &&
         playedRank(g.curSuit, 1) == kNoCard) {
@@ -426,7 +566,69 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
         markCurrentSuit(marks, suitMarked, true);
         return;
     }
-    // Defending: partner void and dummy void, a suit all placed without the seat's master.
+    // 42b. Notrump, declaring: four or more opposite partner's king second is kept; a low card
+    // of a short low suit instead, while the planned suit has the seat's queen third opposite
+    // partner's singleton.
+    if (!defending && !g.trumpContract && suitLed != kNoSuit && stage < 4 &&
+        g.curSuit != suitLed && seatLength() >= 4 && partnerLength() >= 3 &&
+        partnerRank(2) == kKing && playedCountOf(g.curSuit) < 3 && pickSideSuitSeatIsVoidIn()) {
+        const Suit planned = handPlayEvaluation(true);
+        if (inSuitRange(planned) && seatRankIn(planned, 3) == kQueen &&
+            partnerLengthIn(planned) == 1 && pickSuitShortLow()) {
+            g.curSuit = g.chosenSuit;
+            g.curCardIndex = heldCountOfCurrentSuit();
+            return;
+        }
+    }
+    // 42c. Declaring, trumps settled: four winners partner is void in are kept; the low card of
+    // a side suit whose third card is not the queen.
+    if (!defending && settled && suitLed != kNoSuit && stage < 4 && g.curSuit != suitLed &&
+        seatLength() >= 4 && partnerLength() == 0 && holdsMasterCard() && ourSideHonoursAllWin() &&
+        compareCardWithDummy() && findSuitWithMasterForPlay(g.curSuit) != 0) {
+        const Suit low = firstSideSuitThirdNotQueen();
+        if (inSuitRange(low)) {
+            g.curSuit = low;
+            g.curCardIndex = handHeldCount(low);
+            return;
+        }
+    }
+    // 43a. Dummy with five or more and the master, trumps drawn: the low card of a side suit
+    // whose third card is not the queen, planning the other of the seat's two long suits.
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (!defending && longSuit > 0 && !isTrumpSuit(longSuit) && g.trumpContract &&
+        trumpsAccountedFor() && stage < 4 && suitLed != kNoSuit && g.curSuit != suitLed &&
+        g.curSeat == dummySeat() && seatLength() >= 5 && partnerLength() >= 2 &&
+        partnerLengthIn(g.trumpSuit) > 0 && holdsMasterCard() &&
+        findSuitWithMasterForPlay(g.curSuit) == 0 && longSuitsPattern(a, b)) {
+        const Suit low = firstSideSuitThirdNotQueen();
+        if (inSuitRange(low)) {
+            g.curSuit = low;
+            g.curCardIndex = handHeldCount(low);
+            g.planSuit = g.curSuit == a ? b : a;
+            g.planSeat = g.curSeat;
+            g.planFlag = 1;
+            return;
+        }
+    }
+    // 43b. Notrump defence, late in the hand: a minor the seat is longer in than dummy, above
+    // dummy's cards and unasked by partner, is kept while dummy is short in a major the seat
+    // was dealt length in.
+    if (defending && !g.trumpContract && (g.curSuit == kClubs || g.curSuit == kDiamonds) &&
+        heldCountOfCurrentSuit() > dummyHeldCountOfSuit(g.curSuit) && seatRank(1) < kAce &&
+        (playedRank(g.curSuit, 1) < kQueen ||
+         !isEquivalentCard(playedRank(g.curSuit, g.curCardIndex), seatRank(1))) &&
+        !partnerSignalEncouragesSuit() && dummyRankIn(g.curSuit, 1) < seatRank(seatLength()) &&
+        completedTrickCount() > 5 &&
+        (dummyHeldCountOfSuit(kSpades) + 1 < g.workSuitLengths[kSpades] ||
+         dummyHeldCountOfSuit(kHearts) + 1 < g.workSuitLengths[kHearts])) {
+        suitMarked = 1;
+        clearSuitMarksExceptMemoB(marks);
+        markCurrentSuit(marks, suitMarked, true);
+        return;
+    }
+
+    // 46. Defending: partner void and dummy void, a suit all placed without the seat's master.
     if (defending && settled && g.trickPosition > 1 && dummyRankIn(g.curSuit, 1) == kNoCard &&
         heldCountOfCurrentSuit() + playedCountOf(g.curSuit) < 13 &&
         partnerShowedOutOfCurrentSuit() && findSuitWithoutMasterAllPlaced()) {
@@ -434,7 +636,8 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
         g.curCardIndex = handHeldCount(g.curSuit);
         return;
     }
-    // Defending in notrump: the suit whose honour dummy holds, with the seat's length over it.
+    // 47. Defending in notrump: the suit whose honour dummy holds, with the seat's length over
+    // it.
     const Suit counted = g.countedLongestSuit;
     if (defending && !g.trumpContract && g.trickPosition > 1 && g.curSuit > 0 &&
         g.curSuit != g.defenceTarget && counted > 0 &&
@@ -447,6 +650,7 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
         g.defenceTarget = g.curSuit;
         return;
     }
+    // 48. Defending in notrump, leading: dummy's touching honours over the seat's holding.
     if (defending && !g.trumpContract && g.trickPosition == 1 && g.curSuit > 0 &&
         g.curSuit != g.defenceTarget && dummyHoldsMaster() &&
         dummyRankIn(g.curSuit, 2) != kNoCard &&
@@ -458,6 +662,7 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
         g.defenceTarget = g.curSuit;
         return;
     }
+    // 48. Otherwise the cursor index saved before rule 31.
     g.curCardIndex = savedIndex;
 }
 
@@ -642,6 +847,7 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         kept = keepLongSuitForLater(f, marks);
     }
     if (!kept) keepLengthOfDummysVoidSuit(defending, settled, suitLed);
+    lengthRules(defending, suitLed, tricksDone, stage, marks, suitMarked);
     endingRules(defending, settled, suitLed, keySuit, stage, marks, suitMarked);
 
     // The final step: the cursor card, or the memo suit's low card, or a fallback suit.
