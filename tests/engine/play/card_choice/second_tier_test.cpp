@@ -1,4 +1,5 @@
-// The second tier of the card chooser, declaring and discarding on partner's winner.
+// The second tier of the card chooser: the key suit kept under partner's winner, trumps as the memo
+// suit fourth in hand, the master kept once trumps are drawn, and a defender's minor over dummy.
 #include "engine/play/card_choice/second_tier.h"
 
 #include <string_view>
@@ -184,6 +185,64 @@ TEST_F(SecondTierTest, DefenderKeepsAMinorAboveDummyWhileDummyIsShortInAMajor) {
         EXPECT_EQ(suitMarked, row.marked);
         EXPECT_EQ(g.curSeat, kEast);
         EXPECT_EQ(g.curSuit, kClubs);
+        EXPECT_EQ(g.curCardIndex, row.index);
+    }
+}
+
+TEST_F(SecondTierTest, DrawnTrumpsKeepTheMasterOverPartnersLowDoubleton) {
+    // Four spades by South with trumps drawn, two left in each hand. East leads a diamond, a
+    // suit both South and dummy are void in, and South discards second. South's A-J-3-2 of
+    // hearts over dummy's 8-5 is kept; South throws the low club of K-2 instead, towards
+    // dummy's 9-7-6-3. With dummy holding a diamond to follow there is no ruff in sight and
+    // the heart at the cursor stands.
+    struct Row {
+        const char* what;
+        std::string_view northDiamonds;
+        std::string_view northClubs;
+        Suit suit;
+        std::int32_t index;
+    };
+    const Row rows[] = {
+        {"both void in diamonds: the low club", "", "9763", kClubs, 2},
+        {"dummy holds a diamond: the heart", "4", "976", kHearts, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        resetSharedGlobalForTests();
+        setPlayContract(kSouth, kSpades);
+        g.callLevel = '4';
+        g.tricksPlayed = 5;
+        setHolding(kSouth, kSpades, "Q5");
+        setHolding(kSouth, kHearts, "AJ32");
+        setHolding(kSouth, kClubs, "K2");
+        setHolding(kNorth, kSpades, "K4");
+        setHolding(kNorth, kHearts, "85");
+        setHolding(kNorth, kClubs, row.northClubs);
+        setHolding(kNorth, kDiamonds, row.northDiamonds);
+        setHolding(kEast, kHearts, "KQ");
+        setHolding(kEast, kClubs, "AQJ");
+        setHolding(kEast, kDiamonds, "QJ2");
+        setHolding(kWest, kHearts, "T976");
+        setHolding(kWest, kClubs, "T854");
+        setPlayed(kSpades, "AJT987632");
+        g.nsTrumpsPlayed = 5;
+        g.ewTrumpsPlayed = 4;
+        setPlayed(kDiamonds, "AK");
+        g.currentTrick[1] = {13, kDiamonds, 0, kEast};
+        g.trickWinningCard = g.currentTrick[1];
+        g.trickPosition = 2;
+        playAsSeat(kSouth);
+        recountActingHand();
+        refreshDummySuitCounts();
+        g.curSuit = kHearts;
+        g.curCardIndex = 4;
+        Flag decided = 0;
+        Flag markOut = 0;
+        Flag suitMarked = 0;
+        chooseCardInSuitSecondTier(kClubs, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0, decided, markOut,
+                                   suitMarked);
+        EXPECT_EQ(g.curSeat, kSouth);
+        EXPECT_EQ(g.curSuit, row.suit);
         EXPECT_EQ(g.curCardIndex, row.index);
     }
 }
