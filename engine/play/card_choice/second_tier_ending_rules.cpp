@@ -150,9 +150,9 @@ void secondTierEndingRules(bool defending, bool settled, Suit suitLed, std::int3
     // 38. Trumps drawn, the master over partner's low doubleton, both hands with two trumps: a
     // low card of the key suit partner holds three low cards of, a side suit to ruff in sight.
     if (suitLed != kNoSuit && stage < 4 && g.curSuit != suitLed && g.trumpContract &&
-        trumpsAccountedFor() && partnerLength() == 2 && partnerRank(1) <= kNine && seatLength() >= 3 &&
-        holdsMasterCard() && !ourSideHonoursAllWin() && suitMarked == 0 && keySuit > 0 &&
-        partnerLengthIn(keySuit) >= 3 && partnerRankIn(keySuit, 1) <= kNine &&
+        trumpsAccountedFor() && partnerLength() == 2 && partnerRank(1) <= kNine &&
+        seatLength() >= 3 && holdsMasterCard() && !ourSideHonoursAllWin() && suitMarked == 0 &&
+        keySuit > 0 && partnerLengthIn(keySuit) >= 3 && partnerRankIn(keySuit, 1) <= kNine &&
         pickSideSuitSeatIsVoidIn() && partnerLengthIn(g.chosenSuit) == 0 &&
         partnerLengthIn(g.trumpSuit) >= 2 && seatLengthIn(g.trumpSuit) >= 2) {
         g.curSuit = keySuit;
