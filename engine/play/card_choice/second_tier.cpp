@@ -1,5 +1,7 @@
 #include "engine/play/card_choice/second_tier.h"
 
+#include "engine/play/card_choice/second_tier_ending_rules.h"
+
 #include "engine/play/card_choice/card_reads.h"
 
 #include "engine/core/global.h"
@@ -15,12 +17,14 @@
 #include "engine/play/card_choice/suit_marks.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/notrump/winner_tests.h"
+#include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
@@ -36,14 +40,6 @@
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
-
-// Marks the current suit as the memo suit; suitMarked set when asked.
-void markCurrentSuit(SuitMarks& marks, Flag& suitMarked, bool setMarked) {
-    AGlobal& g = sharedGlobal();
-    g.cardChoiceMemo = g.curSuit;
-    markMemoSuit(marks);
-    if (setMarked) suitMarked = 1;
-}
 
 // The seat led the first trick in curSuit, partner did not win it, an ace fell on it under the
 // second card (the queen or lower), and the king of the suit is not the second card played.
@@ -153,6 +149,76 @@ void keepLengthOfDummysVoidSuit(bool defending, bool settled, Suit suitLed) {
     }
 }
 
+// Rules 27 to 30: the notrump defender's length marks, and the side's long suits kept while no
+// suit is marked. Each may fire in turn; none ends the sequence.
+void lengthRules(bool defending, Suit suitLed, int tricksDone, std::int32_t stage,
+                 SuitMarks& marks, Flag& suitMarked) {
+    AGlobal& g = sharedGlobal();
+    const bool voidInLed = g.trickPosition > 1 && seatLengthIn(suitLed) == 0;
+    const Seat partner = partnerOf(g.curSeat);
+    const bool partnerWinning = g.trickWinningCard.seat == partner;
+    if (defending && !g.trumpContract && stage <= 3) {
+        // 27a. Four cards to the ten or better with the master, over dummy's three or more,
+        // and no other suit to run: keep them.
+        if (voidInLed && holdsMasterCard() && seatRank(4) >= kTen && dummyHeldCount(true) >= 3 &&
+            findSuitWithMasterForPlay(g.curSuit) == 0) {
+            clearSuitMarksExceptMemoB(marks);
+            markCurrentSuit(marks, suitMarked, true);
+        }
+        // 27b. At the three level, the suit partner led and the defence planned, dealt Q-x-T-x-x
+        // with the king fallen and dummy low: keep it while its tricks set the contract.
+        const Suit d = g.defenceTarget;
+        if (g.trickPosition > 1 && g.callLevel == '3' && inSuitRange(d) && d == g.curSuit &&
+            g.trickWinningCard.suit != d && g.leadMemo == d && g.defencePlanSuit == d &&
+            g.defencePlanSeat == partner && g.defencePlanFlag == 0 &&
+            workHandRank(d, 1) == kQueen && workHandRank(d, 3) == kTen &&
+            workHandRank(d, 5) != kNoCard && seatRankIn(d, 1) >= kTen &&
+            seatRankIn(d, 3) >= kSeven && dummyRankIn(d, 1) <= kNine &&
+            playedRank(d, 2) == kKing &&
+            (wouldSetContractWith(4) || (!partnerWinning && wouldSetContractWith(3)))) {
+            clearSuitMarksExceptMemoB(marks);
+            markCurrentSuit(marks, suitMarked, true);
+        }
+    }
+    if (suitMarked != 0 || stage >= 3) return;
+    // 28. Dummy in notrump with a doubleton of one of its two long suits and the tops there:
+    // a low card of the other, the counted long suit, where partner is short and dummy holds
+    // the master.
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (tricksDone > 5 && !defending && !g.trumpContract && g.trickPosition > 1 &&
+        g.curSeat == dummySeat() && longSuitsPattern(a, b) && ourSideHoldsTopCards(false)) {
+        const Suit counted = g.countedLongestSuit;
+        const bool pairOfLongSuits =
+            (g.curSuit == a && handHeldCount(a) == 2 && counted == b) ||
+            (g.curSuit == b && handHeldCount(b) == 2 && counted == a);
+        if (pairOfLongSuits && partnerLengthIn(counted) <= 1 && holdsMasterInSuit(counted)) {
+            g.curSuit = counted;
+            chooseLowestCardOfSuit();
+        }
+    }
+    // 29. A defender with a long suit two longer than dummy's, not the suit to set up nor the
+    // suit winning: a low card of it while the current suit is no longer than dummy's.
+    const Suit longSuit = longestSuit();
+    if (defending && voidInLed && longestSuitLength() > 4 && seatLengthIn(longSuit) >= 4 &&
+        dummyHeldCountOfSuit(longSuit) + 2 <= handHeldCount(longSuit) &&
+        g.defenceTarget != longSuit && g.trickWinningCard.suit != longSuit &&
+        heldCountOfCurrentSuit() <= dummyHeldCount(true)) {
+        g.curSuit = longSuit;
+        chooseLowestCardOfSuit();
+    }
+    // 30. A defender's honour over dummy's lower honour, level in length: the suit to set up.
+    if (defending && voidInLed && heldCountOfCurrentSuit() == dummyHeldCount(true) &&
+        dummyRankIn(g.curSuit, 1) < seatRank(1) && seatRank(1) >= kQueen &&
+        dummyRankIn(g.curSuit, 1) >= kJack && playedCountOf(g.curSuit) < 8 &&
+        playedRank(g.curSuit, 2) < seatRank(1) &&
+        (!g.trumpContract || !opponentShowedOutOfCurrentSuit())) {
+        g.defenceTarget = g.curSuit;
+        clearSuitMarksExceptMemoB(marks);
+        markCurrentSuit(marks, suitMarked, true);
+    }
+}
+
 // The working values the declaring side's discard and long-suit rules read.
 struct DiscardFrame {
     Suit suitLed = kNoSuit;
@@ -253,7 +319,7 @@ void discardOnPartnersWinner(const DiscardFrame& f, SuitMarks& marks, Flag& suit
         d = entry;
     } else {
         const TheDeckRec& winner = g.trickWinningCard;
-        const int trumpsSeen = seatLengthIn(g.trumpSuit) + playedCountOf(g.trumpSuit);
+        const int trumpsSeen = seatSuitLength(g.trumpSuit) + playedCountOf(g.trumpSuit);
         const bool trumpsSafe =
             !g.trumpContract || f.settled ||
             (winner.suit == g.trumpSuit && trumpsSeen > 11 &&
@@ -343,164 +409,6 @@ bool keepLongSuitForLater(const DiscardFrame& f, SuitMarks& marks) {
         chooseLowestCardOfSuit();
     }
     return false;
-}
-
-// Rules 44 and 45, the declaring side's slam plans at the Advanced level: the low card of a
-// suit to develop. True when one moved the cursor (the sequence ends).
-bool slamLowCardPlans(std::int32_t switchSuit, std::int32_t stage) {
-    AGlobal& g = sharedGlobal();
-    if (g.levelAdvanced == 0 || (g.callLevel != '6' && g.callLevel != '7')) return false;
-    const int tricksDone = completedTrickCount();
-    const Suit current = g.curSuit;
-    // 44. A notrump slam at the first trick: dummy's long planned suit, short and low in the
-    // seat's hand, when the switch suit is at least as long between the hands and partner
-    // holds two or fewer of it.
-    const Suit chosen = g.chosenSuit;
-    if (tricksDone == 0 && !g.trumpContract && inSuitRange(switchSuit) && switchSuit != current &&
-        inSuitRange(chosen) && chosen != switchSuit && chosen != current &&
-        sidePlannedChosenSuit() && chosen == g.countedLongestSuit &&
-        seatLengthIn(chosen) > 0 && seatRankIn(chosen, seatLengthIn(chosen)) <= kNine &&
-        lengthWithDummyOf(chosen) <= 7 && lengthWithDummyOf(switchSuit) >= lengthWithDummyOf(chosen) &&
-        partnerLengthIn(chosen) <= 2) {
-        g.curSuit = chosen;
-        g.curCardIndex = handHeldCount(chosen);
-        return true;
-    }
-    g.curSuit = current;
-    // 45. A slam in a suit, early, no switch suit: from a planned short suit headed by the
-    // top honours, lead low from the ace-jack fourth elsewhere toward partner.
-    if (stage >= 4 && g.trumpContract && tricksDone <= 4 && switchSuit == 0 &&
-        seatHoldsCursorCard() && seatRank(g.curCardIndex) <= kNine) {
-        const bool voidWithPartnerLength =
-            pickSideSuitSeatIsVoidIn() && partnerLengthIn(g.chosenSuit) >= 2;
-        g.curSuit = current;
-        if (voidWithPartnerLength && ourSideHoldsTopCards(true) && !partnerHonoursAllWinChosen() &&
-            sidePlannedCurrentSuit() && lengthWithDummyOf(current) <= 7 &&
-            ourSideDealtTopHonours(current, false) && findSuitAceJackFourth()) {
-            g.curSuit = g.chosenSuit;
-            g.curCardIndex = handHeldCount(g.curSuit);
-            return true;
-        }
-        g.curSuit = current;
-    }
-    return false;
-}
-
-// The rules that end the sequence at their first firing (the final step follows).
-// keySuit and stage are the caller's; the cursor index saved before them is put back when none
-// fires.
-void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySuit,
-                 std::int32_t switchSuit, std::int32_t stage, SuitMarks& marks, Flag& suitMarked) {
-    AGlobal& g = sharedGlobal();
-    const std::int32_t savedIndex = g.curCardIndex;
-    const bool voidInLed = g.trickPosition > 1 && seatLengthIn(suitLed) == 0;
-    const Seat partner = partnerOf(g.curSeat);
-    const bool partnerWinning = g.trickWinningCard.seat == partner;
-    const Suit longSuit = longestSuit();
-    if (suitMarked == 0) {
-        // Declaring: Q-J-x beside partner's winner: lead toward the long placed suit instead.
-        if (stage < 4 && !defending && g.trickPosition > 2 && voidInLed && partnerWinning &&
-            followSuitPlan() && seatLength() == 3 && seatRank(1) == kQueen &&
-            seatRank(2) == kJack && playedAt(1) <= kTen &&
-            !ourSideDealtTopHonours(g.curSuit, true) && findSuitLongPlacedLowTop()) {
-            g.cardChoiceMemoB = g.curSuit;
-            g.curSuit = g.chosenSuit;
-            chooseLowestCardOfSuit();
-            return;
-        }
-        // Declaring: keep partner's low key suit and run the long suit with its top cards.
-        if (stage < 4 && !defending && g.trickPosition >= 3 && voidInLed && !partnerWinning &&
-            keySuit > 0 && g.curSuit == keySuit && partnerLengthIn(keySuit) >= 3 &&
-            partnerRankIn(keySuit, 1) <= 8 && playedRank(keySuit, 1) == kNoCard &&
-            longestSuitLength() >= 6 && !isTrumpSuit(longSuit) && holdsMasterInSuit(longSuit) &&
-            playedRank(longSuit, 1) == kNoCard && ourSideDealtTopHonours(longSuit, true)) {
-            g.cardChoiceMemoB = g.curSuit;
-            g.curSuit = longSuit;
-            chooseLowestCardOfSuit();
-            return;
-        }
-        // Defending in notrump with a master and a long suit dummy is higher in.
-        if (keySuit > 0 && !g.trumpContract && stage < 3 && defending && g.trickPosition > 1 &&
-            voidInLed && holdsMasterCard() &&
-            heldCountOfCurrentSuit() + playedCountOf(g.curSuit) > 11 &&
-            wouldSetContractWith(heldCountOfCurrentSuit() + 1) && findSuitDummyHigher(keySuit)) {
-            g.defenceTarget = g.curSuit;
-            g.defencePlanSuit = g.curSuit;
-            g.defencePlanSeat = g.curSeat;
-            g.defencePlanFlag = 0;
-            g.curSuit = g.chosenSuit;
-            chooseLowestCardOfSuit();
-            return;
-        }
-        // Declaring: the suit nearly run, partner short or low elsewhere.
-        if (settled && stage < 3 && !defending && g.trickPosition > 1 && partnerLength() > 0 &&
-            sideLengthInCurrentSuit() + playedCountOf(g.curSuit) >= 12 && holdsMasterCard() &&
-            !wouldMakeContractWith(1) && findSuitPartnerShortOrLow() &&
-            chooseLowestCardOfChosenSuit()) {
-            g.curSuit = g.chosenSuit;
-            g.curCardIndex = g.chosenCardIndex;
-            return;
-        }
-    }
-    // Defending: a bare master the opponents still follow to is kept as the memo suit.
-    if (defending && suitLed != kNoSuit && g.curSuit != suitLed && !isTrumpSuit(g.curSuit) &&
-        holdsMasterInSuit(g.curSuit) && seatLength() == 1 && !opponentShowedOutOfCurrentSuit() &&
-        playedCountOf(g.curSuit) + 1 <= 12 && stage < 4) {
-        suitMarked = 1;
-        clearSuitMarksExceptMemoB(marks);
-        markCurrentSuit(marks, suitMarked, true);
-        return;
-    }
-    // Declaring: the key suit led toward partner's equal honour.
-    if (!defending && suitLed != kNoSuit && stage < 4 && g.curSuit == keySuit &&
-        keySuit != suitLed && !isTrumpSuit(keySuit) && findSuitToLeadTowardsPartner() &&
-        chooseLowestCardOfChosenSuit()) {
-        g.curCardIndex = g.chosenCardIndex;
-        return;
-    }
-    // Defending: Q-x-x of a fresh side suit is kept.
-    if (defending && suitLed != kNoSuit && stage < 4 && g.curSuit != suitLed &&
-        !isTrumpSuit(g.curSuit) && seatLength() == 3 && seatRank(1) == kQueen &&
-        playedRank(g.curSuit, 1) == kNoCard) {
-        suitMarked = 1;
-        clearSuitMarksExceptMemoB(marks);
-        markCurrentSuit(marks, suitMarked, true);
-        return;
-    }
-    if (!defending && slamLowCardPlans(switchSuit, stage)) return;
-    // Defending: partner void and dummy void, a suit all placed without the seat's master.
-    if (defending && settled && g.trickPosition > 1 && dummyRankIn(g.curSuit, 1) == kNoCard &&
-        heldCountOfCurrentSuit() + playedCountOf(g.curSuit) < 13 &&
-        partnerShowedOutOfCurrentSuit() && findSuitWithoutMasterAllPlaced()) {
-        g.curSuit = g.chosenSuit;
-        g.curCardIndex = handHeldCount(g.curSuit);
-        return;
-    }
-    // Defending in notrump: the suit whose honour dummy holds, with the seat's length over it.
-    const Suit counted = g.countedLongestSuit;
-    if (defending && !g.trumpContract && g.trickPosition > 1 && g.curSuit > 0 &&
-        g.curSuit != g.defenceTarget && counted > 0 &&
-        dummyMasterSuitOtherThan(counted) == kNoSuit && dummyHoldsMaster() &&
-        playedCountOf(g.curSuit) < 3 && workHandLength(g.curSuit) >= 3 &&
-        workHandRank(g.curSuit, 2) > dummyRankIn(g.curSuit, 2)) {
-        suitMarked = 1;
-        clearSuitMarksExceptMemoB(marks);
-        markCurrentSuit(marks, suitMarked, true);
-        g.defenceTarget = g.curSuit;
-        return;
-    }
-    if (defending && !g.trumpContract && g.trickPosition == 1 && g.curSuit > 0 &&
-        g.curSuit != g.defenceTarget && dummyHoldsMaster() &&
-        dummyRankIn(g.curSuit, 2) != kNoCard &&
-        isEquivalentUp(dummyRankIn(g.curSuit, 1), dummyRankIn(g.curSuit, 2)) && seatLength() > 0 &&
-        workHandRank(g.curSuit, 1) < dummyRankIn(g.curSuit, 2)) {
-        suitMarked = 1;
-        clearSuitMarksExceptMemoB(marks);
-        markCurrentSuit(marks, suitMarked, true);
-        g.defenceTarget = g.curSuit;
-        return;
-    }
-    g.curCardIndex = savedIndex;
 }
 
 // The seat's longest suit (the first in suit order on equal length); none when it holds no card.
@@ -684,7 +592,9 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         kept = keepLongSuitForLater(f, marks);
     }
     if (!kept) keepLengthOfDummysVoidSuit(defending, settled, suitLed);
-    endingRules(defending, settled, suitLed, keySuit, switchSuit, stage, marks, suitMarked);
+    lengthRules(defending, suitLed, tricksDone, stage, marks, suitMarked);
+    secondTierEndingRules(defending, settled, suitLed, keySuit, switchSuit, stage, marks,
+                          suitMarked);
 
     // The final step: the cursor card, or the memo suit's low card, or a fallback suit.
     if (suitMarked == 0 && seatHoldsCursorCard()) {

@@ -15,6 +15,8 @@
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
+#include "engine/play/leading/tree_predicates.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
@@ -66,13 +68,27 @@ bool tenaceChoice(PlayContext& ctx, const AceQueen& a, const FollowingState& s) 
                               partnerLength() == 0 && partnerLengthIn(a.t) >= 2);
     reset();
     if (toClosing) {
-        // 12. The suit counted with only it left: the second card; otherwise the general choice.
+        // 12. The suit counted with only it left: the second card.
         if (s.trumpsAccounted && holdsOnlyOneSuit() && sideCount() == 12 &&
             lacksMasterOutsideSuit(a.led, false) && !opponentsWouldSetWith(1, false)) {
             reset();
             return second(ctx);
         }
         reset();
+        // 12. Else, at the third trick, the suit planned through dummy with the jack second as
+        // dealt in a five-card fit, the trump ace out: the second card.
+        if (s.tricks == 2 && a.canBeat && planTrickMargin() >= 1 && a.trumps &&
+            g.chosenSuitMemo == a.led && g.suitChoiceFlags[1] != 0 && g.planSuit == a.led &&
+            g.planSeat == s.partner && workHandLength(a.led) >= 3 &&
+            workHandRank(a.led, 2) == kJack && s.ourLength == 5 &&
+            !isRankAccountedForIn(a.t, kAce) && countHighTrumpsWithPartner() == 4 &&
+            partnershipTrumpCount() == 10 && pickSideSuitJackWithPartner() &&
+            firstSideSuitBothHoldNoMaster(false) && !opponentsWouldSetWith(1, false)) {
+            reset();
+            return second(ctx);
+        }
+        reset();
+        // 12. Otherwise the general choice.
         return handOverInSuitLed(ctx);
     }
     // 4. Trumps drawn, a right-hand opponent marked: the lowest card.
@@ -98,11 +114,37 @@ bool tenaceChoice(PlayContext& ctx, const AceQueen& a, const FollowingState& s) 
         return true;
     }
     reset();
+    // 7. Trumps led below slam with ten trumps and the master: the weak short suit the left-hand
+    // opponent led the king of, dummy's jack second there, is planned; the top card.
+    const Suit weak = g.weakShortSuit;
+    if (g.callLevel < '6' && planTrickMargin() >= 1 && a.trumps && !g.trumpSafetyFlag &&
+        partnershipTrumpCount() >= 10 && holdsMasterCard() && a.trumpsLed &&
+        findSuitWithMasterForPlay(a.t) == 0 && inSuitRange(weak) && weak == openingLeadSuit() &&
+        openingLeaderLetter() == lhoSeatLetter() && openingLeadRank() == kKing &&
+        partnerRankIn(weak, 2) == kJack && seatRankIn(weak, 1) != kNoCard &&
+        seatRankIn(weak, 1) <= kTen && !lacksMasterOutsideSuit(weak, false)) {
+        reset();
+        g.planSuit = weak;
+        g.planSeat = g.curSeat;
+        g.planFlag = 1;
+        g.playRuleFlagB = 0;
+        return playIndex(ctx, 1);
+    }
+    reset();
     // 8. The seat's cards all above the winner, its second equal to it: the lowest card.
     const int held = seatLength();
     if ((a.dummyWinning || seatRank(held) > a.w) && isEquivalentUp(seatRank(2), a.w)) {
         reset();
         return playIndex(ctx, heldCountOfCurrentSuit());
+    }
+    reset();
+    // 9. Below slam with eight trumps still out and the side suit of the trump plan run: the
+    // top card, trumps to be drawn next.
+    if (g.callLevel < '6' && a.trumpsOut && g.trumpSafetyFlag && !a.trumpsLed &&
+        shouldPlayTrumpNow() && partnershipTrumpCount() == 8 && workHandLength(a.t) <= 3 &&
+        playedRank(g.chosenSuit, 10) != kNoCard && lacksMasterOutsideSuit(a.t, false)) {
+        reset();
+        return playIndex(ctx, 1);
     }
     reset();
     // 10. Late, only trumps left against a void right hand: the third trump.
@@ -186,29 +228,24 @@ bool declarerThirdAceQueenRules(PlayContext& ctx, const FollowingState& s) {
             return handOverInSuitLed(ctx);
         }
         reset();
-        // 4. The ace doubleton of the side's weak short suit before a trump is played, dummy's
-        // ace-jack of trumps over the seat's: win and plan a suit partner is void in whose
-        // honours all win.
-        if (a.trumps && !a.trumpsLed && a.trumpsOut && playedCountOf(a.t) == 0 &&
-            planTrickMargin() >= 1 && a.led == g.weakShortSuit && playedCountOf(a.led) < 3 &&
-            seatLength() == 2 && !opponentsWouldSetWith(1, false) && seatRank(1) == kAce &&
-            !isRankAccountedFor(kKing) && !wouldMakeContractWith(1)) {
+        // 4. The ace doubleton of the weak short suit before a trump is played, dummy's ace of
+        // trumps over a suit partner is void in: plan that suit; the ace.
+        if (a.trumps && playedRank(a.t, 1) == kNoCard && planTrickMargin() >= 1 &&
+            a.trumpsOut && a.led == g.weakShortSuit && !a.trumpsLed &&
+            playedCountOf(a.led) < 3 && seatLength() <= 2 && !opponentsWouldSetWith(1, false) &&
+            seatLength() == 2 && seatRank(1) == kAce && !isRankAccountedFor(kKing) &&
+            !wouldMakeContractWith(1) && pickSuitPartnerIsVoidIn() &&
+            holdsMasterInSuit(g.chosenSuit) && honoursAllWinChosen() &&
+            partnerRankIn(a.t, 1) == kAce && partnerRankIn(a.t, 2) >= kJack &&
+            seatRankIn(a.t, 1) >= kJack && seatRankIn(a.t, 2) != kKing) {
             reset();
-            // The suit partner is void in is asked before the trump honours, so that it stays
-            // chosen for the later questions when the trumps do not qualify.
-            if (pickSuitPartnerIsVoidIn() && holdsMasterInSuit(g.chosenSuit) &&
-                honoursAllWinChosen() && partnerRankIn(a.t, 1) == kAce &&
-                partnerRankIn(a.t, 2) >= kJack && seatRankIn(a.t, 1) >= kJack &&
-                seatRankIn(a.t, 2) != kKing) {
-                reset();
-                g.planSuit = g.chosenSuit;
-                g.planSeat = g.curSeat;
-                g.chosenSuitMemo = g.chosenSuit;
-                g.suitChoiceFlags[1] = 1;
-                g.curCardIndex = 1;
-                ctx.decided = 1;
-                return true;
-            }
+            g.planSuit = g.chosenSuit;
+            g.planSeat = g.curSeat;
+            g.chosenSuitMemo = g.chosenSuit;
+            g.suitChoiceFlags[1] = 1;
+            g.curCardIndex = 1;
+            ctx.decided = 1;
+            return true;
         }
         reset();
         // 5. Ace-queen with dummy able to ruff, one more loser setting us: the general choice.

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/play/east_west/play_context.h"
+#include "engine/play/following/declarer_third_groups.h"
+#include "engine/play/following/following_state.h"
 #include "engine/core/global.h"
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/support/dummy_hand_count.h"
@@ -223,6 +226,55 @@ TEST_F(DeclarerThirdHandTest, VoidInDummysLongSuitDiscardsTheSingletonMaster) {
         playEastWestCard();
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(cursorCardName() == "SA", c.discardsAce) << cursorCardName();
+    }
+}
+
+// 4S by East, dummy West, ten trumps between the hands. South leads a heart honour and
+// holds the trick, dummy wins the diamond switch and leads a low trump; North plays the jack
+// and East holds A-Q-6-5-4 of trumps, the king out. After South's king lead, with the hearts
+// East's weak short suit and dummy's jack second there, East takes the ace and plans the
+// hearts; after the queen lead it finesses the queen.
+TEST_F(DeclarerThirdHandTest, TenaceRulePlansTheWeakSuitOfTheKingLead) {
+    constexpr std::string_view kDeal =
+        "N:KJ.987.KQJ7.KQJ6 AQ654.T5.432.432 T.KQ643.T98.T987 98732.AJ2.A65.A5";
+    const struct {
+        const char* name;
+        std::string_view lead;
+        bool planned;
+    } cases[] = {
+        {"the king led: the ace, hearts planned", "HK", true},
+        {"the queen led: the queen finesse", "HQ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kDeal));
+        startPlayForTest(kEast, kSpades, '4');
+        ASSERT_TRUE(playTrick({c.lead, "H2", "H7", "H5"}));
+        ASSERT_TRUE(playTrick({"DT", "DA", "D7", "D2"}));
+        ASSERT_TRUE(playCard("S2"));
+        ASSERT_TRUE(playCard("SJ"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.planTrickMargin = 1;
+        g.trumpSafetyFlag = 0;
+        g.weakShortSuit = kHearts;
+        g.ewCardChosenFlag = 0;
+        g.curSuit = kSpades;
+        FollowingState s;
+        s.trumps = kSpades;
+        s.led = kSpades;
+        s.partner = kWest;
+        s.tricks = 2;
+        s.ourLength = 10;
+        s.cardsOnTrick = 2;
+        PlayContext ctx;
+        EXPECT_TRUE(declarerThirdAceQueenRules(ctx, s));
+        EXPECT_EQ(ctx.decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.planned ? "SA" : "SQ");
+        EXPECT_EQ(g.planSuit, c.planned ? kHearts : kNoSuit);
+        EXPECT_EQ(g.planFlag, c.planned ? 1 : 0);
     }
 }
 
