@@ -108,7 +108,7 @@ TEST_F(FitAuctionRulesTest, NotrumpWithTheSuitBetweenOursAndPartnersCovered) {
     const Row rows[] = {
         {"rule 40: diamonds and hearts, 12 HCP, spades stopped: notrump over 2H",
          {"KQ3.J2.AQ432.432", "2dS", "2hN", "1dS", "", "2hN", 'd', 14, false}, false, "2t"},
-        {"rule 40 needs at most 13 HCP: 15 leaves the turn open",
+        {"rule 40 needs at most 13 HCP: 16 leave the turn open",
          {"KQ3.K2.AQ432.Q32", "2dS", "2hN", "1dS", "", "2hN", 'd', 17, false}, false, "none"},
         {"rule 41: clubs and hearts at the three level, diamonds stopped, Advanced: 3NT",
          {"KQ3.J2.KJ2.AQ432", "3cS", "3hN", "1cS", "", "3hN", 'c', 16, false}, true, "3t"},

@@ -96,9 +96,9 @@ TEST_F(FirstCompetitiveRulesTest, TheUsersBidNotYetOnRecordIsStillCompetedOver) 
 
 
 // Rule 11 of the competitive entries: after their clubs and notrump, with partner passed, five
-// clubs headed by the ace and king ask for the lead while the hand holds no four-card major
-// beside a five-card one (here three cards in each major); five clubs to the ace and nine do
-// not.
+// clubs headed by the ace and king ask for the lead while the majors are short (here three
+// cards in each: no five-card major, and not four cards in both); five clubs to the ace and
+// nine do not.
 TEST_F(FirstCompetitiveRulesTest, LeadDirectingDoubleAfterTheirClubsAndNotrump) {
     struct Row {
         const char* hand;
