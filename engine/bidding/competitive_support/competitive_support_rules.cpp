@@ -42,6 +42,7 @@ constexpr RuleGroup kRuleGroups[] = {
     partnerSuitAndNotrumpRules,      // partner's suit, notrump, a new suit, the cue bid
     topSuitAndDoubleRules,           // our top suit, game raises, first penalty doubles
     continuationRules,               // rebids, notrump and redouble continuations
+    takeoutAnswerRules,              // the take-out response and its corrections
     firstHalfClosingRules,           // majors over partner's minor, strong jump shifts
     jumpRaisesAndGameSteps,          // jump raises, ace asks, game steps
     theirBidInPartnerStrainRules,    // their bid in partner's strain, the strong side

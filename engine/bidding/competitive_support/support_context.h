@@ -44,6 +44,10 @@ struct SupportContext {
     bool gameForcing = false;
     bool callIsMinorOrPass = false;
     bool callIsPass = false;
+    // Left by the take-out response: its answer is left open (a pass recommended), or it has
+    // recorded a penalty double itself.
+    Flag takeoutOpenMark = 0;
+    Flag takeoutDoubledMark = 0;
 
     // The routine has recorded the call (a double, or a hand-over that makes the call): no
     // later rule and no final step runs.
@@ -114,6 +118,7 @@ void jumpOvercallGroupAndFirstRules(SupportContext& c);
 void partnerSuitAndNotrumpRules(SupportContext& c);
 void topSuitAndDoubleRules(SupportContext& c);
 void continuationRules(SupportContext& c);
+void takeoutAnswerRules(SupportContext& c);
 void firstHalfClosingRules(SupportContext& c);
 void jumpRaisesAndGameSteps(SupportContext& c);
 void theirBidInPartnerStrainRules(SupportContext& c);

@@ -725,10 +725,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          false, {"X", "6h"}, "1c Db RD 1d P 6h P P P", "6h", kSouth},
         // South's calls by the bidding box: the records of our side's bids hold none of them,
         // and the rebid rule that repeats the strain of those records finds none to repeat;
-        // North passes South's 3c.
-        {"North passes South's 3c when the side's bid records are empty",
+        // North passes South's 4c. East, balanced with 14 over West's 1s after South's double,
+        // rebids 1NT by the take-out response, and West's 3d puts South's clubs at the four
+        // level.
+        {"North passes South's 4c when the side's bid records are empty",
          "N:72.654.QJ9.J8762 Q5.KQ93.A862.QT9 AKJ64.AJ82.54.43 T983.T7.KT73.AK5", kSouth, false,
-         true, {"P", "X", "X", "3c"}, "P P P 1d Db 1s P P Db 2t P P 3c P P P", "3c", kSouth},
+         true, {"P", "X", "X", "4c"}, "P P P 1d Db 1s P 1t Db 3d P P 4c P P P", "4c", kSouth},
         // South's strong 2c is North-South's opening: West overcalls his six hearts, North
         // shows his values with 2NT, and everyone passes.
         {"West overcalls South's strong 2c with 2h",
