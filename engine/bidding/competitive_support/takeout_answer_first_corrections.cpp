@@ -22,7 +22,7 @@ bool longClubsUnderOurMinor(const SupportContext& c, std::int32_t clubsWanted,
            (c.ourBidStrain == kDiamondLetter && clubs >= clubsWithDiamonds);
 }
 
-// The pass of 1.14 and 1.15. After a jump in notrump by partner, an answer in our own bid suit
+// The pass of 1.14 and 1.15. With partner's call now a pass, an answer in our own bid suit
 // takes back our jump and leaves no suit of ours named.
 bool passTheAnswer(SupportContext& c) {
     c.pass();
