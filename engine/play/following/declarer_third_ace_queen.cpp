@@ -48,6 +48,18 @@ struct AceQueen {
     Rank w = kNoCard;
 };
 
+// The seat plans the suit for itself, notes it as the chosen suit, and commits its top card.
+bool planSuitAndCommitTop(PlayContext& ctx, Suit suit) {
+    AGlobal& g = sharedGlobal();
+    g.planSuit = suit;
+    g.planSeat = g.curSeat;
+    g.chosenSuitMemo = suit;
+    g.suitChoiceFlags[1] = 1;
+    g.curCardIndex = 1;
+    ctx.decided = 1;
+    return true;
+}
+
 bool playIndex(PlayContext& ctx, int index) {
     sharedGlobal().curCardIndex = index;
     updateTrickWinner();
@@ -209,13 +221,7 @@ bool declarerThirdAceQueenRules(PlayContext& ctx, const FollowingState& s) {
         s.ourLength == 7 && g.trumpSafetyFlag && partnershipTrumpCount() >= 9 &&
         !claimableByCount()) {
         reset();
-        g.planSuit = a.led;
-        g.planSeat = g.curSeat;
-        g.chosenSuitMemo = a.led;
-        g.suitChoiceFlags[1] = 1;
-        g.curCardIndex = 1;
-        ctx.decided = 1;
-        return true;
+        return planSuitAndCommitTop(ctx, a.led);
     }
     reset();
     if (a.canBeat) {
@@ -239,13 +245,7 @@ bool declarerThirdAceQueenRules(PlayContext& ctx, const FollowingState& s) {
             partnerRankIn(a.t, 1) == kAce && partnerRankIn(a.t, 2) >= kJack &&
             seatRankIn(a.t, 1) >= kJack && seatRankIn(a.t, 2) != kKing) {
             reset();
-            g.planSuit = g.chosenSuit;
-            g.planSeat = g.curSeat;
-            g.chosenSuitMemo = g.chosenSuit;
-            g.suitChoiceFlags[1] = 1;
-            g.curCardIndex = 1;
-            ctx.decided = 1;
-            return true;
+            return planSuitAndCommitTop(ctx, g.chosenSuit);
         }
         reset();
         // 5. Ace-queen with dummy able to ruff, one more loser setting us: the general choice.
