@@ -189,6 +189,51 @@ TEST_F(DeclarerRuleSetsTest, EstablishmentRulesCashASuitOnlyTheSeatHolds) {
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
+TEST_F(DeclarerRuleSetsTest, EstablishmentRulesRuffBeforeExiting) {
+    // Rules 7 and 8. Four hearts by South, six tricks gone, the trump ace still out. South,
+    // on lead with A-5 of spades and K-Q-2 of trumps and void in the minors, has the spades as
+    // its exit suit; dummy, void in spades, holds J-9-8 of trumps, all below South's king.
+    // With eight spades gone:
+    // 7: the opponents need one more trick to set the contract: trumps are noted as the suit
+    //    to play and the trump plan leads the king to drive out the ace;
+    // 8: they need two: South plays low in the exit suit, the five, for dummy to ruff.
+    // With only seven spades gone the exit rule (11) cashes the spade ace.
+    struct Row {
+        const char* what;
+        const char* spadesPlayed;
+        std::int32_t nsTricks;
+        Flag ruffFlag;      // playRuleFlagB, set by rule 7
+        Suit memo;          // chosenSuitMemo
+        Suit suit;          // the card
+        std::int32_t index;
+    };
+    const Row rows[] = {
+        {"7: the contract at risk: the trump king", "KQJT9876", 3, 1, kHearts, kHearts, 1},
+        {"8: low in the exit suit", "KQJT9876", 4, 0, 0, kSpades, 2},
+        {"seven spades gone: the exit rule cashes the ace", "KQJT987", 4, 0, 0, kSpades, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setPlayContract(kSouth, kHearts);
+        g.callLevel = '4';
+        position("A5.KQ2.-.-", "-.J98.AK2.76", "43.A76.Q3.-", "2.543.-.KQ");
+        setPlayed(kSpades, row.spadesPlayed);
+        g.tricksPlayed = 6;
+        g.nsTricksWon = row.nsTricks;
+        g.curSuit = kHearts;
+        decided = 0;
+        playEstablishSuitRule(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.playRuleFlagB, row.ruffFlag);
+        EXPECT_EQ(g.chosenSuitMemo, row.memo);
+        EXPECT_EQ(g.suitChoiceFlags[1], row.ruffFlag);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_EQ(g.curSeat, kSouth);
+    }
+}
+
 TEST_F(DeclarerRuleSetsTest, TrumpTargetsOutsideTheTable) {
     setPlayContract(kSouth, kSpades);
     position("AKQ2.2.2.2", "J543.3.3.3");
