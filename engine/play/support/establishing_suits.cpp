@@ -5,7 +5,6 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -207,7 +206,7 @@ bool memoSuitAceOnlyOut() {
 
 bool singletonKingUnplayed() {
     AGlobal& g = sharedGlobal();
-    if (!opponentsLastBidByLho() || !pickSideSingleton()) return false;
+    if (!lastOpponentBidByLho() || !pickSideSingleton()) return false;
     const Suit suit = g.chosenSuit;
     if (seatRankIn(suit, 1) != kKing || playedSlotCount(suit) != 0) return false;
     if (partnerRankIn(suit, 1) > kQueen) return false;
