@@ -18,7 +18,6 @@
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
@@ -462,7 +461,7 @@ Pass declarerShapeRules(Search& s, Suit suitLed) {
                 dealtTop >= kQueen && playedCountOf(single) == 0 &&
                 partnerRankIn(single, 1) >= kJack && single == g.countedLongestSuit &&
                 theirLastBid(kCallLevel) > '1' && isLevelChar(theirLastBid(kCallLevel)) &&
-                opponentsLastBidByRho();
+                lastOpponentBidByRho();
             if (keepHonour) {
                 g.chosenSuit = suit;
                 g.chosenCardIndex = slot;

@@ -379,6 +379,22 @@ bool pickedLeadCard(Chooser& c) {
             }
         }
     }
+    // 6.6.2 Discarding after dummy, which is out of trumps and of both the seat's suits: keep
+    // the queen-high doubleton of the first suit that guards against the honour still out (it
+    // lies between the two highest cards played) and let go a low card of the second, headed
+    // by its master.
+    if (g.trumpContract && isDummyInCurrentTrick() && c.hasPair() && c.voidInSuitLed() &&
+        !dummyHasTrumps() && g.dummyHeldCounts[c.pairA] == 0 && g.dummyHeldCounts[c.pairB] == 0) {
+        const Suit a = c.pairA;
+        const Suit b = c.pairB;
+        const Rank top = seatRankIn(a, 1);
+        if (count(b) >= 2 && count(a) == 2 && top >= kQueen && top < playedRank(a, 1) &&
+            top > playedRank(a, 2) && master(b)) {
+            lowestOf(b);
+            exitRestoreFlags(c);
+            return true;
+        }
+    }
     if (count(g.curSuit) > 0) {
         int slot = 4;
         while (slot > 1 && seatRankIn(g.curSuit, slot) == kNoCard) --slot;

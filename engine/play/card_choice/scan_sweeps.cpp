@@ -4,19 +4,17 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/play/card_choice/candidate_suit.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/chooser_predicates.h"
 #include "engine/play/card_choice/development_finders.h"
+#include "engine/play/card_choice/final_adjustments.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/play_rule_finders.h"
-#include "engine/play/card_choice/final_adjustments.h"
 #include "engine/play/card_choice/second_tier.h"
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/side_winner_count.h"
@@ -33,16 +31,17 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/honour_holding_pickers.h"
-#include "engine/play/support/auction_reads.h"
-#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/start_of_play_notes.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/trump_control.h"
@@ -317,7 +316,7 @@ Step plannedSuitLowCard(Chooser& c, Sweeps& s) {
     if (declaring && inSuitRange(memo) && memo != suit && seatLengthIn(memo) > 0 &&
         ourSideDealtTopHonours(memo, false) && playedCountOf(memo) == 0 && memo != g.chosenSuit &&
         seatRankIn(memo, seatLengthIn(memo)) <= kNine && notrump && g.callLevel == '3' &&
-        theirSeatMark() == ' ' && opponentsLastBidByLho() && seatRank(4) != kNoCard &&
+        theirSeatMark() == ' ' && lastOpponentBidByLho() && seatRank(4) != kNoCard &&
         partnerRank(3) != kNoCard) {
         const bool finesse = findFinesseSuit();
         g.curSuit = suit;

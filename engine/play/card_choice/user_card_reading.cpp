@@ -3,17 +3,15 @@
 #include "engine/play/card_choice/card_reads.h"
 
 #include "engine/core/auction_records.h"
-#include "engine/play/support/card_inferences.h"
 #include "engine/core/claims.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/opponents_auction.h"
-#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/trick.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/core/valuation.h"
 #include "engine/play/east_west/count_signals.h"
 #include "engine/play/east_west/play_predicates.h"
@@ -23,6 +21,7 @@
 #include "engine/play/north_defence/main_block_rules.h"
 #include "engine/play/opening_lead/lead_memory.h"
 #include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/support/card_inferences.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/holding_reads.h"
@@ -30,8 +29,11 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/seat_action_notes.h"
 #include "engine/play/support/start_of_play_notes.h"
+#include "engine/play/support/suit_plans.h"
+#include "engine/play/support/void_suit_pickers.h"
 
 namespace {
 
@@ -240,6 +242,43 @@ void readPlainRules(const Reading& r) {
 void readInferenceChain(Reading& r) {
     AGlobal& g = sharedGlobal();
     const bool following = r.suit == r.suitLed;
+    // R22 Third hand under North's winning ace early in a trump contract, South with two or
+    // more trumps and a void (or a low singleton) in a side suit dummy holds without its ace,
+    // dummy being out of South's suit: the suit South would ask North to lead, for the ruff.
+    if (g.trumpContract && inSuitRange(g.trumpSuit) && r.tricks < 5 && g.levelAdvanced != 0 &&
+        r.position == 3 && r.suit != g.trumpSuit && playedCountOf(r.suit) < 4 &&
+        seatLengthIn(g.trumpSuit) > 0) {
+        g.curSuit = r.suit;
+        Suit ruffSuit = kNoSuit;
+        if (pickSideSuitSeatIsVoidIn()) {
+            ruffSuit = g.chosenSuit;
+        } else if (pickSideSingleton() && workHandRank(g.chosenSuit, 1) < kKing) {
+            ruffSuit = g.chosenSuit;
+        }
+        if (inSuitRange(ruffSuit) && ruffSuit != r.suit && ruffSuit != g.trumpSuit &&
+            holdingLength(r.dummy, ruffSuit) >= 2 && heldRank(r.dummy, ruffSuit, 1) < kAce &&
+            holdingLength(r.dummy, r.suit) == 0 && northWinning() &&
+            g.trickWinningCard.rank == kAce && seatLengthIn(g.trumpSuit) >= 2 &&
+            !namedInAuctionSuits(r.suit)) {
+            r.scratch = g.defenceTarget;
+            const Suit asked = suitSouthWouldAskFor(g.ledCardSuit, true);
+            if (inSuitRange(asked)) recordSignalSuit(asked);
+            return;
+        }
+    }
+    // R23 The opening lead from five or more with at most three trumps, after the opponents'
+    // first and fourth calls in one strain that is not their highest suit: the card shows the
+    // ace South holds in another side suit.
+    const char theirFirstStrain = theirSavedCallA(kCallStrain);
+    if (g.trumpContract && r.tricks == 0 && r.position == 1 && seatLengthIn(g.trumpSuit) <= 3 &&
+        seatLengthIn(r.suit) >= 5 &&
+        (isSuitLetter(theirFirstStrain) || theirFirstStrain == kNotrumpLetter) &&
+        theirSavedCallD(kCallStrain) == theirFirstStrain &&
+        theirHighestSuitBid() != theirFirstStrain) {
+        g.curSuit = r.suit;
+        recordSignalSuit(otherSuitHeadedByAce());
+        return;
+    }
     // R24 Trumps led after North's opening lead, South with three or more small trumps dealt
     // and two of them noted: the suit South would ask for, when its trump cards came in the
     // order that shows it.

@@ -348,16 +348,21 @@ bool suitMayBeDiscarded(std::int32_t suit) {
 
 namespace {
 
-// The first suit the seat holds that the side has planned, with more than six cards between
-// the hands, meeting the test: chosenSuit := it. Trumps are skipped when skipTrumps.
+enum class SeatCards { Needed, Any };
+
+// The first suit that the side has planned (held by the seat unless Any), with more than six
+// cards between the hands when needLength, meeting the test: chosenSuit := it. Trumps are
+// skipped when skipTrumps.
 template <typename Test>
-bool findPlannedSuit(bool needLength, bool skipTrumps, Test test) {
+bool findPlannedSuit(bool needLength, bool skipTrumps, Test test,
+                     SeatCards seatCards = SeatCards::Needed) {
     AGlobal& g = sharedGlobal();
     CurSuitGuard keep;
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (skipTrumps && isTrumpSuit(suit)) continue;
         g.curSuit = suit;
-        if (seatLength() == 0 || !sidePlannedCurrentSuit()) continue;
+        if (seatCards == SeatCards::Needed && seatLength() == 0) continue;
+        if (!sidePlannedCurrentSuit()) continue;
         if (needLength && lengthWithDummy() <= 6) continue;
         if (!test()) continue;
         g.chosenSuit = suit;
@@ -406,12 +411,15 @@ bool findLongSuitKingQueenHeld() {
 }
 
 bool findPlannedSuitQueenOut() {
-    return findPlannedSuit(false, true, [] { return !isRankAccountedFor(kQueen); });
+    // A suit the seat is out of counts too: partner may hold the planned suit alone.
+    return findPlannedSuit(
+        false, true, [] { return !isRankAccountedFor(kQueen); }, SeatCards::Any);
 }
 
 bool findSuitPartnerAceKingOut() {
     const bool found = findPlannedSuit(
-        false, true, [] { return partnerRank(1) == kAce && !isRankAccountedFor(kKing); });
+        false, true, [] { return partnerRank(1) == kAce && !isRankAccountedFor(kKing); },
+        SeatCards::Any);
     if (found) sharedGlobal().playRuleFlagF = 1;
     return found;
 }

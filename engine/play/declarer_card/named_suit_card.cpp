@@ -16,6 +16,7 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_reads.h"
@@ -24,7 +25,9 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
+#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_continuation.h"
+#include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
@@ -238,6 +241,17 @@ void namedSuitCardRules(DeclarerCardChoice& c) {
     AGlobal& g = sharedGlobal();
     const Suit named = g.chosenSuitMemo;
     if (c.decided || !inSuitRange(named) || holdingLength(g.curSeat, named) == 0) return;
+    // Rule 1: early, the seat dealt six or more trumps and down to trumps and a long side suit
+    // that partner is void in, partner holding the king second in three or more trumps: the
+    // side suit low for partner to ruff.
+    std::int32_t first = kNoSuit;
+    std::int32_t second = kNoSuit;
+    if (g.trumpContract && c.tricks < 5 && dealtLengthIn(c.trumps) >= 6 &&
+        holdingLength(c.partner, c.trumps) >= 3 && partnerCard(c, c.trumps, 2) == kKing &&
+        longSuitsPattern(first, second) && isTrumpOneOf(first, second) && planRuffInPatternSuit() &&
+        playLowestCard(c, g.chosenSuit)) {
+        return;
+    }
     if (exitWhileDrawing(c, named)) return;
     unblockShortHonour(c, named);
     if (c.decided) return;

@@ -5,12 +5,10 @@
 // top honours.
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
-#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
@@ -35,15 +33,16 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/ruff_entry_pickers.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/suit_winners.h"
-#include "engine/play/void_play/east_west_card_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/void_play/east_west_card_tests.h"
 
 namespace declarer_modules {
 namespace {
@@ -284,7 +283,7 @@ bool honourChainAuctionItems(Suit h, Suit t, Flag& decided) {
     AGlobal& g = sharedGlobal();
     // 11.11.7 A small slam after the right-hand opponent's last bid: the dealt queen third
     //         under partner's length, the jack still out, cashed from the top and planned.
-    const bool rhoBid = opponentsLastBidByRho() &&
+    const bool rhoBid = lastOpponentBidByRho() &&
                         (theirLastBid(kCallLevel) > '2' ||
                          (theirSeatMark() != kUnset && g.michaelsBidderLetter() != kUnset));
     if (g.callLevel == '6' && rhoBid && dummySeat() == partnerOf(g.curSeat)) {

@@ -34,7 +34,6 @@
 #include "engine/play/notrump/lead_suit_finders.h"
 #include "engine/play/notrump/suit_pair_choices.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -302,7 +301,7 @@ void ruffSuitRules(const ModuleEntry& e, Flag& decided) {
     }
     // Below a slam, the left-hand opponent last to bid: the ace-king suit of five between the
     // hands, the seat short, goes to the side-card rules.
-    if (belowSlam() && opponentsLastBidByLho() && !opponentsWouldSetWith(1, false) &&
+    if (belowSlam() && lastOpponentBidByLho() && !opponentsWouldSetWith(1, false) &&
         seatLengthIn(t) >= 2 && findAceQueenFinesseSuit(6)) {
         const Suit k = findAceKingSuitBothHold(g.chosenSuit);
         if (inSuitRange(k) && seatRankIn(k, 1) >= kKing && partnerRankIn(k, 1) >= kKing &&
@@ -582,7 +581,7 @@ void seatPlanRules(const ModuleEntry& e, Flag& decided) {
     if (belowSlam() && g.chosenSuitMemo == 0 && !g.planFlag &&
         findSuitWithMasterForPlay(t) == kNoSuit && partnerRankIn(r, 1) == kAce &&
         seatRankIn(r, 1) >= kTen && g.trumpFitLength > 8 && !seatHoldsTrump() &&
-        opponentsLastBidByLho() && playTop(g.planSuit, decided)) {
+        lastOpponentBidByLho() && playTop(g.planSuit, decided)) {
         return;
     }
     // Trumps drawn and the two-suited cue bid read: the top of the plan suit.

@@ -17,17 +17,16 @@
 #include "engine/play/declarer_rules/trump_control_last_trump.h"
 #include "engine/play/declarer_rules/trump_control_slam.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
-#include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
@@ -139,7 +138,7 @@ bool ruffingHandRules(const TrumpState& st, Flag& decided) {
     const bool highBid =
         theirLastBid(kCallLevel) > '2' ||
         (isSetLetter(g.weakJumpOvercallLetter()) && isSetLetter(theirSeatMark())) || ourSideFlagF();
-    const bool rule7 = st.tricks >= 5 && opponentsLastBidByRho() && highBid &&
+    const bool rule7 = st.tricks >= 5 && lastOpponentBidByRho() && highBid &&
                        !opponentsWouldSetWith(3, false) && pickLongSuitNotYetPlayed();
     if (rule7) {
         const Suit x = g.chosenSuit;
@@ -153,7 +152,7 @@ bool ruffingHandRules(const TrumpState& st, Flag& decided) {
         if (!pickSuitForExit(false)) findSuitToRunWithPartner(true);
     } else if (g.callLevel <= '5' && playedRank(t, 1) == kNoCard && partners(t, 1) == kAce &&
                own(t, 1) == kJack && workHandRank(t, 3) == kNoCard && g.trumpFitLength == 8 &&
-               !located(t, kKing) && !located(t, kQueen) && !opponentsLastBidByRho()) {
+               !located(t, kKing) && !located(t, kQueen) && !lastOpponentBidByRho()) {
         // 8. The seat's jack of trumps under partner's ace, king and queen out: lead the jack.
         g.curSuit = t;
         if (resumeFromLeader(true)) {

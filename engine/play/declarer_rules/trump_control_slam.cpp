@@ -9,7 +9,6 @@
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/north_play/continuation_suits.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
@@ -158,7 +157,7 @@ bool slamTrumpManagement(Flag& decided, Suit lastWinner) {
     if (g.levelAdvanced && own(t, 1) >= kJack && tricks <= 3 && cardAfterCountIsLast() &&
         g.trumpFitLength == 9 && !g.trumpSafetyFlag && countHighTrumpsWithPartner() == 4 &&
         inSuitRange(c) && !located(c, kKing) && playedRank(c, 2) == kNoCard && !sideHasSuitFlag() &&
-        theirLastBid(kCallLevel) >= '2' && opponentsLastBidByRho() &&
+        theirLastBid(kCallLevel) >= '2' && lastOpponentBidByRho() &&
         (theirSeatMark() != kUnset || (ourSideFlagF() && !isTheirStrongTwoBid())) &&
         theirHighestSuitBid() == kNoStrain && lastWinner != t &&
         workHandRank(lastWinner, 2) == kQueen) {

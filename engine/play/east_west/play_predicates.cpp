@@ -15,11 +15,10 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/east_west/card_setters.h"
-#include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/dummy_holding_patterns.h"
+#include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/north_play/side_suit_notes.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -352,7 +351,7 @@ bool playByHigherCardsOutstanding() {
         if (completedTrickCount() == 0 && planTrickMargin() > 1 && !g.trumpContract &&
             g.callLevel <= '3' && !secondCardDown && threeOut && seatRank(1) >= kQueen &&
             seatRank(1) > toBeat && length <= 3 && partnerLength() <= 2 && partnerRank(1) == kAce &&
-            findSuitWithMasterForPlay(led) >= 1 && opponentsLastBidByLho() &&
+            findSuitWithMasterForPlay(led) >= 1 && lastOpponentBidByLho() &&
             pickLongSuitNotYetPlayed()) {
             const Suit chosen = g.chosenSuit;
             g.curSuit = led;

@@ -4,15 +4,12 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/final_contract.h"
 #include "engine/core/global.h"
-#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/play/card_choice/high_card_counts.h"
-#include "engine/play/support/play_cursor.h"
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/card_setters.h"
@@ -20,9 +17,9 @@
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_pickers.h"
 #include "engine/play/following/declarer_first_trick_late.h"
+#include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
 #include "engine/play/north_play/side_suit_notes.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -30,8 +27,10 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
-#include "engine/play/following/declarer_third_groups.h"
 
 namespace {
 
@@ -146,8 +145,8 @@ bool chooseNotrumpIndex(const FirstTrick& t) {
     if (g.callLevel == '3' && inSuitRange(c) && c != t.suit && lengthWithDummy() == 6 &&
         partnerLoaded(t, 3) != kNoCard && partnerLoaded(t, 4) == kNoCard &&
         partnerLoaded(t, 1) >= kQueen && partnerRank(1) >= kQueen && g.establishSuit == c &&
-        !isRankAccountedForIn(c, kAce) && seatRankIn(c, 4) >= kEight &&
-        !isRankAccountedFor(kAce) && opponentsLastBidByLho() && theirSeatMark() != kUnset) {
+        !isRankAccountedForIn(c, kAce) && seatRankIn(c, 4) >= kEight && !isRankAccountedFor(kAce) &&
+        lastOpponentBidByLho() && theirSeatMark() != kUnset) {
         const std::int32_t both = findAceKingSuitBothHold(t.suit);
         g.curSuit = t.suit;
         if (both > 0 && findAceKingSuitBothHold(both) > 0) {
@@ -165,7 +164,7 @@ bool notrumpOpening(PlayContext& ctx, const FirstTrick& t) {
     AGlobal& g = sharedGlobal();
     const Suit c = t.longest;
     // The ace beside dummy's own long suit when partner holds an ace elsewhere: hand over.
-    if (seatRank(1) == kAce && opponentsLastBidByLho() && inSuitRange(c) && seatLengthIn(c) >= 6 &&
+    if (seatRank(1) == kAce && lastOpponentBidByLho() && inSuitRange(c) && seatLengthIn(c) >= 6 &&
         ourSideDealtTopHonours(c, true) && partnerLengthIn(c) >= 3 && findDummyAceSuit(c, false)) {
         g.curSuit = t.suit;
         return handOverInSuitLed(ctx);
@@ -298,7 +297,7 @@ bool honourRules(PlayContext& ctx, const FirstTrick& t) {
     g.curSuit = t.suit;
     // A small card led to the queen doubleton over partner's short ace, the bidder on the left.
     if (w <= kSix && seatHoldsExactly(2) && s(1) == kQueen && low(s(2)) && p(1) == kAce &&
-        p(3) == kNoCard && opponentsLastBidByLho()) {
+        p(3) == kNoCard && lastOpponentBidByLho()) {
         return winOrLow(ctx);
     }
     // A low card led to the queen doubleton over partner's ace.
@@ -313,7 +312,7 @@ bool honourRules(PlayContext& ctx, const FirstTrick& t) {
     }
     // An honour touching partner's top card in the suit they bid on the right: win or low.
     if ((s(1) == kJack || s(1) == kQueen) && third(s(2)) && (p(1) == o + 1 || p(1) == o - 1) &&
-        p(2) <= kTen && lengthWithDummy() >= 6 && t.suit == bidSuit && !opponentsLastBidByLho()) {
+        p(2) <= kTen && lengthWithDummy() >= 6 && t.suit == bidSuit && !lastOpponentBidByLho()) {
         return winOrLow(ctx);
     }
     // Notrump, a low card led to the king doubleton opposite partner's jack-ten.

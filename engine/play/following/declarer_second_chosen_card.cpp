@@ -1,5 +1,6 @@
 #include "engine/play/following/declarer_second_chosen_card.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -11,7 +12,6 @@
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/following/declarer_third_groups.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -94,7 +94,7 @@ bool topOverPartnersSingleton(PlayContext& ctx, const SecondHand& h) {
         return false;
     }
     const bool keepQueen = seatTop() == kQueen && h.trumpsPlaced && seatRank(3) != kNoCard &&
-                           played(h) < 3 && lengthWithDummy() >= 7 && opponentsLastBidByLho() &&
+                           played(h) < 3 && lengthWithDummy() >= 7 && lastOpponentBidByLho() &&
                            !holdsMasterCard();
     if (keepQueen) return false;
     return top(ctx);
@@ -185,7 +185,7 @@ bool firstTrickHonourDoubleton(PlayContext& ctx, const SecondHand& h) {
 // opponent's partner showing the high cards.
 bool kingJackDoubleton(PlayContext& ctx, const SecondHand&) {
     if (flag() && partnerRank(1) != kAce && seatLength() == 2 && seatTop() == kKing &&
-        seatRank(2) == kJack && !isRankAccountedFor(kQueen) && !opponentsLastBidByRho() &&
+        seatRank(2) == kJack && !isRankAccountedFor(kQueen) && !lastOpponentBidByRho() &&
         honourPointsPlayedByOpponents() - honourPointsPlayedByLho() > 8) {
         return winOrLow(ctx);
     }
@@ -368,7 +368,7 @@ bool aceBesideShortPartner(PlayContext& ctx, const SecondHand& h) {
 bool honourDoubletonOppositeHonourThird(PlayContext& ctx, const SecondHand& h) {
     if (!trumpContract() && h.tricks == 0 && seatLength() == 2 &&
         (seatTop() == kQueen || seatTop() == kKing) && partnerLength() == 3 &&
-        partnerRank(1) >= kQueen && opponentsLastBidByLho()) {
+        partnerRank(1) >= kQueen && lastOpponentBidByLho()) {
         return handOver(ctx, h);
     }
     return false;
@@ -394,7 +394,7 @@ bool kingQueenPartnerVoid(PlayContext& ctx, const SecondHand& h) {
     if (trumpContract() && h.tricks <= 4 && partnerRankIn(h.trumps, 1) != kNoCard &&
         seatRank(1) == kKing && seatRank(2) == kQueen && partnerRank(1) == kNoCard &&
         highestPlayed(h.suit) != kAce && toBeat() <= kQueen && partnershipTrumpCount() > 8 &&
-        g.trumpSafetyFlag && opponentsLastBidByLho()) {
+        g.trumpSafetyFlag && lastOpponentBidByLho()) {
         sharedGlobal().curSuit = h.suit;
         return winOrLow(ctx);
     }

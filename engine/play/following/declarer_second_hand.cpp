@@ -4,12 +4,10 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
-#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/shown_out_marks.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/general_chooser.h"
@@ -17,8 +15,12 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_pickers.h"
+#include "engine/play/following/declarer_second_chosen_card.h"
+#include "engine/play/following/declarer_second_hand_closing.h"
+#include "engine/play/following/declarer_second_ruffs.h"
+#include "engine/play/following/declarer_second_terms.h"
+#include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -29,14 +31,11 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/play_summary.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/following/declarer_second_chosen_card.h"
-#include "engine/play/following/declarer_second_hand_closing.h"
-#include "engine/play/following/declarer_second_ruffs.h"
-#include "engine/play/following/declarer_second_terms.h"
-#include "engine/play/following/declarer_third_groups.h"
 
 namespace {
 
@@ -179,7 +178,7 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
     }
     // 9. The master against a high bid on the right, trumps still out.
     if (trumpContract() && partnerRank(1) <= kNine && seatRank(2) <= kNine && master &&
-        playedCountOf(h.suit) >= 4 && !h.trumpsPlaced && opponentsLastBidByRho() &&
+        playedCountOf(h.suit) >= 4 && !h.trumpsPlaced && lastOpponentBidByRho() &&
         lastBidOneLevel(h) && theirLastBid(1) > '2' && !ownSuitCase(h)) {
         return winOrLow(ctx);
     }
@@ -215,7 +214,7 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
     if (h.tricks == 0 && h.suit != h.trumps && seatTop() == kAce && partnerRank(1) >= kJack) {
         const bool lowLead = toBeat() < kSeven;
         const bool leadAllowed =
-            !lowLead || (opponentsLastBidByLho() && theirLastBidStrainIndex() == h.suit);
+            !lowLead || (lastOpponentBidByLho() && theirLastBidStrainIndex() == h.suit);
         if (leadAllowed && toBeat() <= kNine && seatRank(2) >= kJack &&
             !isRankAccountedFor(kKing) && lengthWithDummy() < 7) {
             g.curSuit = h.suit;
@@ -227,7 +226,7 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
     if (highestPlayed(h.suit) <= kTen && playedCountOf(h.suit) < 4 &&
         (partnerRank(1) == kQueen || (partnerRank(1) == kJack && seatRank(2) == kQueen)) &&
         master && g.actingLetter != h.bidderLetter && notBothShownOut(h) && toBeat() < seatTop() &&
-        opponentsLastBidByRho()) {
+        lastOpponentBidByRho()) {
         return winOrLow(ctx);
     }
     // 16. Trick one in our own long suit with ten trumps: win and note the suit.

@@ -20,7 +20,6 @@
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/leading/tree_predicates.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -118,7 +117,7 @@ bool touchingWithShortPartner(PlayContext& ctx, const SecondHand&) {
 // 56. Queen doubleton opposite partner's short ace, the king out, a low bid on the left.
 bool queenDoubletonOppositeAce(PlayContext& ctx, const SecondHand&) {
     if (seatLength() == 2 && seatTop() == kQueen && partnerRank(3) == kNoCard &&
-        partnerRank(1) == kAce && !isRankAccountedFor(kKing) && opponentsLastBidByLho() &&
+        partnerRank(1) == kAce && !isRankAccountedFor(kKing) && lastOpponentBidByLho() &&
         theirLastBid(1) <= '2' && !ourSideFlagF()) {
         return winOrLow(ctx);
     }
@@ -129,7 +128,7 @@ bool queenDoubletonOppositeAce(PlayContext& ctx, const SecondHand&) {
 // having bid: the top card.
 bool shortCardBelowPartner(PlayContext& ctx, const SecondHand&) {
     if (seatRank(3) == kNoCard && seatTop() < partnerRank(1) && seatTop() > toBeat() &&
-        opponentsLastBidByLho()) {
+        lastOpponentBidByLho()) {
         return top(ctx);
     }
     return false;
@@ -239,7 +238,7 @@ bool ruffWithLowTrumpsEarly(PlayContext& ctx, const SecondHand& h) {
     if (trumpContract() && h.tricks <= 4 && partnerRank(1) == kNoCard && played(h) < 2 &&
         seatVoid() && g.bidderHcp <= 1 && !g.trumpSafetyFlag &&
         partnerRankIn(h.trumps, 2) == kKing && seatLengthIn(h.trumps) == 3 &&
-        seatRankIn(h.trumps, 1) <= kNine && opponentsLastBidByRho() && theirLastBid(1) > '3') {
+        seatRankIn(h.trumps, 1) <= kNine && lastOpponentBidByRho() && theirLastBid(1) > '3') {
         return ruff(ctx, h);
     }
     return false;
@@ -410,7 +409,7 @@ bool unblockShortHonour(PlayContext& ctx, const SecondHand& h) {
 // 80. The seat void against a notrump bidder on the right with one trump out, the seat's
 // master trump and the right-hand opponent void in trumps: the discard or signal, or no card.
 bool discardAgainstLastTrump(PlayContext& ctx, const SecondHand& h) {
-    if (!trumpContract() || h.suit == h.trumps || !seatVoid() || !opponentsLastBidByRho() ||
+    if (!trumpContract() || h.suit == h.trumps || !seatVoid() || !lastOpponentBidByRho() ||
         theirLastBid(2) != 't' || !trumpsAllOut(1)) {
         return false;
     }

@@ -1,3 +1,4 @@
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -18,7 +19,6 @@
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -253,9 +253,8 @@ bool declarerThirdAceQueenRules(PlayContext& ctx, const FollowingState& s) {
         reset();
         if (planTrickMargin() >= 1 && a.trumps && !fifthSkipped && !a.dummyWinning &&
             partnerLength() == 0 && partnerLengthIn(a.t) > 0 &&
-            (opponentsWouldSetWith(1, false) || opponentsLastBidByLho()) &&
-            seatRank(2) == kQueen && seatRank(1) == kAce && !isRankAccountedFor(kKing) &&
-            !wouldMakeContractWith(1)) {
+            (opponentsWouldSetWith(1, false) || lastOpponentBidByLho()) && seatRank(2) == kQueen &&
+            seatRank(1) == kAce && !isRankAccountedFor(kKing) && !wouldMakeContractWith(1)) {
             reset();
             return handOverInSuitLed(ctx);
         }

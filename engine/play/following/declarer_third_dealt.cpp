@@ -14,7 +14,6 @@
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -214,7 +213,7 @@ bool declarerThirdDealtRules(PlayContext& ctx, const FollowingState& s) {
     if (d.trumpsLed && s.tricks == 1 && g.callLevel < '6' && g.playMemoI == 0 &&
         !isRankAccountedForIn(d.t, kAce) && partnershipTrumpCount() >= 9 && d.w <= kTen &&
         playedCountOf(d.t) < 3 && partnerLengthIn(d.t) <= 2 && dealt(d.t, 1) >= kQueen &&
-        partnerRank(1) <= kTen && opponentsLastBidByLho() && theirHighestSuitBid() != 'b' &&
+        partnerRank(1) <= kTen && lastOpponentBidByLho() && theirHighestSuitBid() != 'b' &&
         ourSeatMark() != kUnset) {
         reset();
         return playIndex(ctx, trumpHeldCount());
@@ -260,7 +259,7 @@ bool declarerThirdDealtRules(PlayContext& ctx, const FollowingState& s) {
     // 18. Eight trumps, king-x-nine: the nine against a bid on the left.
     if (d.trumpsLed && g.callLevel < '6' && !s.trumpsAccounted && partnershipTrumpCount() == 8 &&
         !g.trumpSafetyFlag && !g.playRuleFlagB && seatRank(3) == kNine && d.w <= kEight &&
-        partnerRank(1) >= kKing && seatRank(1) >= kKing && opponentsLastBidByLho() &&
+        partnerRank(1) >= kKing && seatRank(1) >= kKing && lastOpponentBidByLho() &&
         onlyOneSideSuitLeft(true) && seatLengthIn(g.chosenSuit) > 0 && ourSideHoldsTopCards(true)) {
         reset();
         if (!isRankAccountedFor(kTen) && opponentsWouldSetWith(1, false)) {
@@ -313,7 +312,7 @@ bool declarerThirdDealtRules(PlayContext& ctx, const FollowingState& s) {
     // 23. Trick two, a long trump suit with king-jack against a high bid on the left.
     if (d.canBeat && d.trumps && s.tricks == 1 && d.trumpsLed && partnershipTrumpCount() >= 9 &&
         !g.trumpSafetyFlag && dealt(d.t, 2) == kKing && dealt(d.t, 3) == kJack &&
-        highestPlayed(d.t) <= kNine && workHandLength(d.t) >= 6 && opponentsLastBidByLho() &&
+        highestPlayed(d.t) <= kNine && workHandLength(d.t) >= 6 && lastOpponentBidByLho() &&
         theirLastBid(1) >= '4') {
         reset();
         second(ctx);

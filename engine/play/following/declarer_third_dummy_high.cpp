@@ -19,7 +19,6 @@
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -85,7 +84,7 @@ bool declarerThirdDummyHighRules(PlayContext& ctx, const FollowingState& s) {
     }
     reset();
     // 3. The ace over dummy's card with one of the king and queen missing.
-    if (seatRank(1) == kAce && !opponentsLastBidByLho()) {
+    if (seatRank(1) == kAce && !lastOpponentBidByLho()) {
         const bool winnersEnough = countWinnersWithPartner(1) && !followSuitPlan() &&
                                    lacksMasterOutsideSuit(h.led, false);
         reset();
@@ -173,11 +172,10 @@ bool declarerThirdDummyHighRules(PlayContext& ctx, const FollowingState& s) {
     const bool minorLed = h.led == kClubs || h.led == kDiamonds;
     const char theirStrain = theirLastBid(2);
     if (h.trumps && h.theyBid && minorLed && h.led != h.t && s.trumpsAccounted &&
-        opponentsLastBidByLho() && (theirStrain == kClubLetter || theirStrain == kDiamondLetter) &&
+        lastOpponentBidByLho() && (theirStrain == kClubLetter || theirStrain == kDiamondLetter) &&
         theirConvention("myMichaelsCueBF") && ourSeatMark() == kUnset &&
         theirLastBidStrainIndex() == ourLastBidStrainIndex() && seatRank(2) == kKing &&
-        !isRankAccountedFor(kQueen) && h.w == kJack && h.ledSuitWins &&
-        playedCountOf(h.led) < 4) {
+        !isRankAccountedFor(kQueen) && h.w == kJack && h.ledSuitWins && playedCountOf(h.led) < 4) {
         reset();
         return winOrLow(ctx);
     }
@@ -222,7 +220,7 @@ bool declarerThirdDummyHighRules(PlayContext& ctx, const FollowingState& s) {
     }
     reset();
     const bool belowSlamNotrump = g.callLevel < '6' && !h.trumps;
-    const bool overcallOnRight = opponentsLastBidByRho() && ourSeatMark() != kUnset &&
+    const bool overcallOnRight = lastOpponentBidByRho() && ourSeatMark() != kUnset &&
                                  theirLastBid(1) == '1' && partnershipHcp() >= 27;
     reset();
     // 17. Notrump below a slam over a one-level overcall on the right: the tenace, noting

@@ -1,3 +1,4 @@
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -19,7 +20,6 @@
 #include "engine/play/north_play/declarer_holding_tests.h"
 #include "engine/play/notrump/partner_suit_pattern.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -121,7 +121,7 @@ int masterTenaceIndex(const Following& f, const FollowingState& s) {
     }
     reset();
     // Late, the ace-queen dealt over a bidder on the left: low.
-    if (s.tricks >= 8 && s.trumpsAccounted && opponentsLastBidByLho() && theirSideBidFlag() &&
+    if (s.tricks >= 8 && s.trumpsAccounted && lastOpponentBidByLho() && theirSideBidFlag() &&
         playedCountOf(led) < 3 && workHandRank(led, 1) == kAce && workHandRank(led, 2) == kQueen &&
         workHandRank(led, 3) >= kNine && seatLength() >= 3 && !isRankAccountedFor(kKing) &&
         !isRankAccountedFor(kJack) && onlySideSuitWithTrumps()) {
@@ -155,7 +155,7 @@ int masterTenaceIndex(const Following& f, const FollowingState& s) {
     // Early notrump, ace-queen-ten: the ten.
     if (s.tricks < 5 && !trumpContract() && playedCountOf(led) < 3 && seatRank(1) == kAce &&
         seatRank(2) == kQueen && seatRank(3) == kTen && f.w < kTen && s.ourLength < 9 &&
-        !isRankAccountedFor(kKing) && !isRankAccountedFor(kJack) && !opponentsLastBidByLho() &&
+        !isRankAccountedFor(kKing) && !isRankAccountedFor(kJack) && !lastOpponentBidByLho() &&
         !wouldMakeContractWith(1)) {
         reset();
         return 3;

@@ -1,3 +1,4 @@
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -17,7 +18,6 @@
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -288,8 +288,8 @@ bool declarerThirdHonourRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // 20. King-jack or ace-jack opposite a top honour, the bidder on the left: general choice.
     if (h.safeSide && seatRank(1) >= kKing && partnerRank(1) >= kKing && seatRank(2) == kJack &&
-        !opponentsWouldSetWith(1, false) && !isRankAccountedFor(kQueen) &&
-        opponentsLastBidByLho() && (ourSeatMark() != kUnset || ourSideBidFlag())) {
+        !opponentsWouldSetWith(1, false) && !isRankAccountedFor(kQueen) && lastOpponentBidByLho() &&
+        (ourSeatMark() != kUnset || ourSideBidFlag())) {
         reset();
         handOverInSuitLed(ctx);
         g.planSuit = h.led;
@@ -305,7 +305,7 @@ bool declarerThirdHonourRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // 22. The fourth round over a bidder on the right: the second card from a tenace.
     if (h.safeSide && seatRank(2) > h.w && playedCountOf(h.led) == 4 && sideCount() == 11 &&
-        theirSideBidFlag() && opponentsLastBidByRho() && tenaceOverTrickWinner()) {
+        theirSideBidFlag() && lastOpponentBidByRho() && tenaceOverTrickWinner()) {
         reset();
         return second(ctx);
     }
@@ -322,7 +322,7 @@ bool declarerThirdHonourRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // 24. The jack from king-jack third in the noted suit, the bidder on the right.
     if (h.safeSide && h.led == g.playMemoI && g.callLevel < '6' && seatRank(2) == kKing &&
-        seatRank(3) == kJack && h.w <= kJack && opponentsLastBidByRho() &&
+        seatRank(3) == kJack && h.w <= kJack && lastOpponentBidByRho() &&
         !isRankAccountedFor(kQueen)) {
         reset();
         return recordIndex(ctx, 3);

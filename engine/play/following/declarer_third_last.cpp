@@ -17,7 +17,6 @@
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -76,7 +75,7 @@ bool lastTenaceRule(PlayContext& ctx, const Last& l) {
     if (l.w >= s2 && (l.dummyWinning || followSuitPlan())) return handOverAtEnd(ctx);
     reset();
     if (l.slam) {
-        const bool goOn = findSuitPartnerShortOrLow() || opponentsLastBidByRho();
+        const bool goOn = findSuitPartnerShortOrLow() || lastOpponentBidByRho();
         reset();
         if (!goOn && opponentsWouldSetWith(1, false)) return handOverAtEnd(ctx);
     }
@@ -96,7 +95,7 @@ bool lastTenaceRule(PlayContext& ctx, const Last& l) {
             const bool shortKing =
                 seatLength() <= 2 && seatRank(1) == kKing && !isRankAccountedFor(kAce);
             reset();
-            if ((shortHonour && (opponentsLastBidByRho() || lateNotrump)) || shortKing) {
+            if ((shortHonour && (lastOpponentBidByRho() || lateNotrump)) || shortKing) {
                 return handOverAtEnd(ctx);
             }
         }
@@ -226,7 +225,7 @@ bool declarerThirdLastRules(PlayContext& ctx, const FollowingState& s) {
     // 8. Trick two, the jack third over a bidder on the left: win or low, noting the suit.
     if (l.trumps && planTrickMargin() >= 1 && s.tricks == 1 && partnerLength() == 0 &&
         seatLength() >= 4 && seatRank(3) == kJack && l.canBeat && !master && belowSlam &&
-        theirSideBidFlag() && opponentsLastBidByLho() && !l.trumpsLed && g.trumpSafetyFlag &&
+        theirSideBidFlag() && lastOpponentBidByLho() && !l.trumpsLed && g.trumpSafetyFlag &&
         partnershipTrumpCount() >= 10 && !isRankAccountedFor(kAce) && playedCountOf(l.t) >= 4 &&
         isGameContract() && !opponentShowedOutOfCurrentSuit() && g.chosenSuitMemo == 0) {
         reset();

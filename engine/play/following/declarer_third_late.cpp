@@ -12,15 +12,14 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/dummy_play/dummy_play_questions.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_memos.h"
 #include "engine/play/east_west/third_hand_terms.h"
-#include "engine/play/dummy_play/dummy_play_questions.h"
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -252,7 +251,7 @@ bool declarerThirdLateRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // 16. King-nine as dealt against a bid on the left, ten trumps: the second card.
     if (!l.dummyWinning && !l.trumpsLed && partnershipTrumpCount() >= 10 &&
-        opponentsLastBidByLho() && theirSeatMark() != kUnset && g.levelAdvanced && belowSlam &&
+        lastOpponentBidByLho() && theirSeatMark() != kUnset && g.levelAdvanced && belowSlam &&
         s.trumpsAccounted && played < 4 && workHandRank(l.led, 1) == kKing &&
         workHandRank(l.led, 2) == kNine && partnerRank(1) == kJack && s.ourLength == 7 &&
         l.w < seatRank(2) && partnerLength() >= 3 && planTrickMargin() >= 2 &&

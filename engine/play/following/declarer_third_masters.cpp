@@ -13,7 +13,6 @@
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
 #include "engine/play/opening_lead/lead_pattern_tests.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -64,7 +63,7 @@ bool masterBlock(PlayContext& ctx, const Masters& m, const FollowingState& s) {
     if (g.playRuleFlagF && planned) return winOrLow(ctx);
     const bool silentSavedCall = theirSavedCallA(3) == kUnset;
     // 4. Trumps against a bid on the left when the right hand has shown an ace: general choice.
-    if (g.levelAdvanced && m.trumpsLed && opponentsLastBidByLho() &&
+    if (g.levelAdvanced && m.trumpsLed && lastOpponentBidByLho() &&
         ourSeatMark() == seatLetter(g.curSeat) && silentSavedCall && !isRankAccountedFor(kKing) &&
         cardPlayedBySeat(kAce, 0, rhoOf(g.curSeat))) {
         reset();
@@ -72,7 +71,7 @@ bool masterBlock(PlayContext& ctx, const Masters& m, const FollowingState& s) {
     }
     reset();
     // 5. The ace of trumps with strong hands against a lone bid on the left: general choice.
-    if (g.levelAdvanced && m.trumpsLed && seatRank(1) == kAce && opponentsLastBidByLho() &&
+    if (g.levelAdvanced && m.trumpsLed && seatRank(1) == kAce && lastOpponentBidByLho() &&
         theirSeatMark() == kUnset && silentSavedCall && !isRankAccountedFor(kKing) &&
         g.bidderHcp + g.playSeatHcp >= 26 && opponentsWouldSetWith(1, false)) {
         reset();
@@ -87,7 +86,7 @@ bool masterBlock(PlayContext& ctx, const Masters& m, const FollowingState& s) {
     reset();
     // 7. Nine trumps with four top ones, dummy's eight winning against a bid on the left.
     if (g.levelAdvanced && m.trumpsLed && seatRank(2) >= kQueen && seatLength() >= 3 &&
-        m.w == kEight && m.dummyWinning && opponentsLastBidByLho() && theirLastBid(1) >= '2' &&
+        m.w == kEight && m.dummyWinning && lastOpponentBidByLho() && theirLastBid(1) >= '2' &&
         s.tricks < 4 && partnershipTrumpCount() == 9 && !g.trumpSafetyFlag &&
         countHighTrumpsWithPartner() == 4 && !isRankAccountedFor(kKing)) {
         reset();
@@ -139,7 +138,7 @@ bool declarerThirdMasterRules(PlayContext& ctx, const FollowingState& s) {
     if (playedCountOf(m.led) < 4 && seatRank(1) == kKing && seatRank(2) == kJack &&
         seatLength() >= 3 && s.ourLength >= 7 && !isRankAccountedFor(kAce) &&
         !isRankAccountedFor(kQueen) && !m.dummyWinning && !opponentsWouldSetWith(1, false) &&
-        opponentsLastBidByLho()) {
+        lastOpponentBidByLho()) {
         reset();
         return recordIndex(ctx, seatRank(3) == kTen ? 3 : 2);
     }

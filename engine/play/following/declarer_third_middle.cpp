@@ -1,16 +1,12 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/game_test.h"
-#include "engine/play/support/following.h"
 #include "engine/core/global.h"
-#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/core/valuation.h"
-#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/high_card_counts.h"
@@ -27,19 +23,22 @@
 #include "engine/play/following/hand_over.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_defence/both_singletons.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
@@ -207,7 +206,7 @@ bool trumpFinesse(PlayContext& ctx, const Middle& m, const FollowingState& s) {
     if (trumpCount() == 12 && m.master) return indexAndUpdate(1);
     // 10.4 The bidder on the right: the fourth trump from ace-queen-nine over dummy's card.
     bool slamPastBid = false;
-    if (opponentsLastBidByRho()) {
+    if (lastOpponentBidByRho()) {
         if (g.callLevel == '6' || g.callLevel == '7') {
             slamPastBid = true;
         } else {
@@ -497,7 +496,7 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // 25. A master tenace against a bidder on the right: the second card.
     if (trumpContract() && seatLength() >= 2 && trumpStrainNotOursTest() &&
-        !allCardsOfSuitAccounted() && m.master && theirSideBidFlag() && opponentsLastBidByRho()) {
+        !allCardsOfSuitAccounted() && m.master && theirSideBidFlag() && lastOpponentBidByRho()) {
         const Rank t1 = seatRank(1);
         reset();
         if ((seatRank(2) == t1 - 2 || (m.dummyWinning && winning() == t1 - 2)) &&
@@ -509,15 +508,16 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // 26. Trumps led into an overcall on the left, nine trumps: the jack finesse.
     if (m.trumpsLed && m.master && !isRankAccountedFor(kQueen) && trumpCount() == 12 &&
-        opponentsLastBidByLho() && theirLastBid(3) == g.overcallMark &&
-        partnershipTrumpCount() == 9 && (trump(2) == kJack || (m.dummyWinning && winning() == kJack))) {
+        lastOpponentBidByLho() && theirLastBid(3) == g.overcallMark &&
+        partnershipTrumpCount() == 9 &&
+        (trump(2) == kJack || (m.dummyWinning && winning() == kJack))) {
         reset();
         return second(ctx);
     }
     reset();
     // 27. Trumps led, a bidder on the left: finesse the card two below the top.
     if (trumpContract() && !s.trumpsAccounted && m.trumpsLed && !followSuitPlan() && m.master &&
-        theirSideBidFlag() && opponentsLastBidByLho() && trump(1) >= kJack &&
+        theirSideBidFlag() && lastOpponentBidByLho() && trump(1) >= kJack &&
         trump(2) == trump(1) - 2) {
         reset();
         if (!isRankAccountedFor(trump(1) - 1)) return second(ctx);
@@ -558,7 +558,7 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
     // 31. Trumps led late against a bid on the left, eight trumps: low.
     if (m.trumpsLed && m.dummyWinning && playedCountOf(m.t) >= 6 && highestPlayed(m.t) >= kQueen &&
         playedRank(m.t, 2) > trump(3) && g.trumpSafetyFlag && g.currentTrick[2].rank < trump(3) &&
-        m.master && trumpCount() == 11 && ourSideHonoursAllWin() && opponentsLastBidByLho() &&
+        m.master && trumpCount() == 11 && ourSideHonoursAllWin() && lastOpponentBidByLho() &&
         g.lastTrick[4].rank >= kTen && theirLastBid(1) >= '2' && partnershipTrumpCount() == 8) {
         reset();
         return low(ctx);

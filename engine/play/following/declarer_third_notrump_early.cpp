@@ -12,7 +12,6 @@
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -175,7 +174,7 @@ bool declarerThirdNotrumpEarlyRules(PlayContext& ctx, const FollowingState& s) {
         e.dummyWinning && g.currentTrick[2].rank <= kSeven - 2 && seatRank(3) == kQueen &&
         seatRank(4) <= kNine && partnerLength() >= 3 && partnershipTrumpCount() == 8 &&
         playedCountOf(e.t) < 3 && !followSuitPlan() && !opponentsWouldSetWith(1, false) &&
-        !opponentsLastBidByRho() && inSuitRange(c) && c != e.t && partnerRankIn(c, 4) >= kTen &&
+        !lastOpponentBidByRho() && inSuitRange(c) && c != e.t && partnerRankIn(c, 4) >= kTen &&
         partnerLengthIn(c) >= 5 && seatLengthIn(c) >= 3 && sideSuitKingThirdOppositeThree()) {
         reset();
         return winOrLow(ctx);
@@ -185,7 +184,7 @@ bool declarerThirdNotrumpEarlyRules(PlayContext& ctx, const FollowingState& s) {
     if (e.canBeat && !e.trumps && planTrickMargin() >= 1 && s.tricks < 5 && seatRank(1) == kAce &&
         seatRank(2) == kJack && seatRank(3) == kTen && e.w <= kTen &&
         (g.callLevel == '1' || g.callLevel == '2') && partnerLength() >= 2 &&
-        partnerRank(1) <= kNine && played < 4 && !opponentsLastBidByLho()) {
+        partnerRank(1) <= kNine && played < 4 && !lastOpponentBidByLho()) {
         reset();
         return second(ctx);
     }
@@ -212,7 +211,7 @@ bool declarerThirdNotrumpEarlyRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // 12. The master in the suit the right hand bid and led: the second card when it counts.
     if (e.canBeat && master && played < 7 && e.led == openingLeadSuit() &&
-        seatRank(2) < openingLeadRank() && opponentsLastBidByRho() &&
+        seatRank(2) < openingLeadRank() && lastOpponentBidByRho() &&
         theirLastBidStrainIndex() == e.led && !e.dummyWinning) {
         const Rank s2 = seatRank(2);
         bool goesOn = false;

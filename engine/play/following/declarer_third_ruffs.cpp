@@ -1,3 +1,4 @@
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -15,7 +16,6 @@
 #include "engine/play/north_defence/both_singletons.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/establishing_suits.h"
@@ -203,7 +203,7 @@ bool discardWhilePartnersTrumpsRule(PlayContext& ctx, const FollowingState& s) {
 // 17. Throw the lowest of three under partner's ace-queen, the bidder on the right.
 bool discardUnderPartnersAceQueen(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
-    if (!s.trumpsAccounted || !opponentsLastBidByRho()) return false;
+    if (!s.trumpsAccounted || !lastOpponentBidByRho()) return false;
     std::int32_t suit = kNoSuit;
     if (!partnerLongSuitsPattern(suit) || !inSuitRange(suit)) return false;
     if (partnerRankIn(suit, 1) != kAce || partnerRankIn(suit, 2) != kQueen ||

@@ -16,7 +16,6 @@
 #include "engine/play/following/hand_over.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -306,7 +305,7 @@ bool smallSlamTrumpAgainstBid(PlayContext& ctx, const Group& r, const FollowingS
         return false;
     }
     if (!slamTrumpDrawOpens(r, s) || !findSideSuitWithAceKingQueen() || !ourSideFlagF() ||
-        isTheirStrongTwoBid() || theirHighestSuitBid() != 'b' || !opponentsLastBidByLho()) {
+        isTheirStrongTwoBid() || theirHighestSuitBid() != 'b' || !lastOpponentBidByLho()) {
         g.curSuit = r.led;
         return false;
     }

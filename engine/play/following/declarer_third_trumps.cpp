@@ -20,7 +20,6 @@
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -108,8 +107,8 @@ bool kingJackTrumps(PlayContext& ctx, const Trumps& r, const FollowingState& s) 
     }
     // A pre-empt on the left: finesse the jack (or ten).
     const bool weakTwoLeft = theirConvention("myTwoWeakBidF") && theirLastBid(1) == '2' &&
-                             theirLastBid(2) != 'c' && opponentsLastBidByLho();
-    const bool highBidLeft = theirLastBid(1) >= '3' && opponentsLastBidByLho();
+                             theirLastBid(2) != 'c' && lastOpponentBidByLho();
+    const bool highBidLeft = theirLastBid(1) >= '3' && lastOpponentBidByLho();
     g.curSuit = r.led;
     if (weakTwoLeft || highBidLeft) return recordIndex(ctx, 3);
     // Dummy out of trumps and a shorter suit to plan: the top trump.
@@ -121,7 +120,7 @@ bool kingJackTrumps(PlayContext& ctx, const Trumps& r, const FollowingState& s) 
     g.curSuit = r.t;
     // Four top trumps between the hands, the queen out: finesse with the third.
     if (playedCountOf(r.t) < 4 && !isRankAccountedFor(kQueen) && r.w < trump(3) &&
-        countHighTrumpsWithPartner() == 4 && trump(3) >= kNine && !opponentsLastBidByLho()) {
+        countHighTrumpsWithPartner() == 4 && trump(3) >= kNine && !lastOpponentBidByLho()) {
         g.curSuit = r.t;
         return recordIndex(ctx, 3);
     }
@@ -153,7 +152,7 @@ bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // 2. A trump won the last trick, a strong side facing a bid on the right: the second trump.
     if (r.trumpsLed && lastWon == r.t && g.planMemoB.suit == 0 && secondTrumpAgainstHighTrump(r) &&
-        findSideSuitWithMaster(lastWon) != 0 && opponentsLastBidByRho() && ourSeatMark() == kUnset &&
+        findSideSuitWithMaster(lastWon) != 0 && lastOpponentBidByRho() && ourSeatMark() == kUnset &&
         !theirSideBidFlag() && partnershipHcp() >= 27) {
         reset();
         return second(ctx);
@@ -198,7 +197,7 @@ bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s) {
         (seatRank(3) == kJack || (seatRank(3) == kTen && partnerRank(1) == kJack)) &&
         highestPlayed(r.led) != kQueen && r.led != g.playMemoI) {
         g.chosenSuitMemo = r.led;
-        if (r.dummyWinning && seatRank(3) == r.w + 1 && opponentsLastBidByLho()) {
+        if (r.dummyWinning && seatRank(3) == r.w + 1 && lastOpponentBidByLho()) {
             reset();
             low(ctx);
             g.suitChoiceFlags[1] = 1;

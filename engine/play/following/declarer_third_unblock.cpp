@@ -14,7 +14,6 @@
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -88,7 +87,7 @@ bool declarerThirdUnblockRules(PlayContext& ctx, const FollowingState& s) {
     // 2. The second card under a bid on the left in a long planned suit.
     if (l.canBeat && !l.dummyWinning && ourSideFlagF() && !isTheirStrongTwoBid() &&
         theirLastBidStrainIndex() != l.led && sidePlannedCurrentSuit() && lengthWithDummy() >= 9 &&
-        master && !isRankAccountedFor(kQueen) && opponentsLastBidByLho() && seatRank(2) >= kTen) {
+        master && !isRankAccountedFor(kQueen) && lastOpponentBidByLho() && seatRank(2) >= kTen) {
         reset();
         return second(ctx);
     }
@@ -196,7 +195,7 @@ bool declarerThirdUnblockRules(PlayContext& ctx, const FollowingState& s) {
     if (l.canBeat && seatRank(1) >= kKing &&
         ((partnerRank(1) >= kKing && seatRank(2) == kJack) ||
          (seatRank(2) >= kKing && seatRank(3) == kJack)) &&
-        !isRankAccountedFor(kQueen) && theirSeatMark() == kUnset && opponentsLastBidByRho() &&
+        !isRankAccountedFor(kQueen) && theirSeatMark() == kUnset && lastOpponentBidByRho() &&
         partnershipHcp() >= 26 &&
         !(theirLastBidStrainIndex() != l.led && ourSideFlagF() && !isTheirStrongTwoBid())) {
         reset();

@@ -19,7 +19,6 @@
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/notrump/winner_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/following.h"
@@ -105,7 +104,7 @@ bool cashNineCardSuit(PlayContext& ctx, const FollowingState& s) {
 bool winAgainstShownSuitOpens(const FollowingState& s) {
     const AGlobal& g = sharedGlobal();
     return !g.trumpContract && seatRankIn(s.led, 1) >= kKing &&
-           g.trickWinningCard.seat != s.partner && opponentsLastBidByLho();
+           g.trickWinningCard.seat != s.partner && lastOpponentBidByLho();
 }
 
 // The card tests both rules share: the queen is winning, the queen also the second card out,

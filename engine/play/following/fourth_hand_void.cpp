@@ -17,7 +17,6 @@
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/north_play/early_rule_finders.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -103,7 +102,7 @@ bool ruffBelowKingForFinesse(PlayContext& ctx, const FourthHand& f) {
 bool discardFromUntouchedSevenCardSuit(PlayContext& ctx, const FourthHand& f) {
     const AGlobal& g = sharedGlobal();
     if (!openingLeadHonourHead(f) || g.trickWinningCard.rank <= kQueen ||
-        isRankAccountedFor(kQueen) || ourLengthInCurrent() > 5 || !opponentsLastBidByLho() ||
+        isRankAccountedFor(kQueen) || ourLengthInCurrent() > 5 || !lastOpponentBidByLho() ||
         countHighTrumpsWithPartner() != 5 || partnershipTrumpCount() > 7) {
         return false;
     }
@@ -254,7 +253,7 @@ bool discardFromLongMasterSuit(PlayContext& ctx, const FourthHand& f) {
 bool lastSideSuitAgainstBid(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();
     if (f.defender || !advanced() || f.level > '5' || !f.declarer || !f.trumpContract() ||
-        current() == f.trumps || !opponentsLastBidByRho() || theirSeatMark() == kUnset ||
+        current() == f.trumps || !lastOpponentBidByRho() || theirSeatMark() == kUnset ||
         theirLastBid(2) == kNotrumpLetter || seatLengthIn(current()) != 0) {
         return false;
     }

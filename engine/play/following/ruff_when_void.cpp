@@ -15,7 +15,6 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/finesse_notes.h"
@@ -84,7 +83,7 @@ void adjustTopTrumpRuff(const Ruff& r) {
     // 3.2 The top trump stays against a suit the right-hand opponent bid high.
     if (!g.playRuleFlagE && r.level <= '5' && seatRankIn(r.trumps, 1) > kTen && g.trumpSafetyFlag &&
         isRankAccountedFor(kJack) && partnershipTrumpCount() > 8 && !shownOut && !recorded &&
-        opponentsLastBidByRho() && r.led == theirLastBidStrainIndex() &&
+        lastOpponentBidByRho() && r.led == theirLastBidStrainIndex() &&
         theirBidAboveTwoUnmarked()) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "engine/play/following/third_hand_rules.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/decision_trace.h"
@@ -15,7 +16,6 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/following/declarer_third_hand.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -155,7 +155,7 @@ bool aceQueenAgainstLhoBid() {
     AGlobal& g = sharedGlobal();
     if (lengthWithDummy() < 8 || seatRank(1) != kAce || seatRank(2) != kQueen) return false;
     if (isRankAccountedFor(kKing) || isRankAccountedFor(kJack)) return false;
-    if (!opponentsLastBidByLho() || theirSeatMark() != kUnset || sidePlannedCurrentSuit()) {
+    if (!lastOpponentBidByLho() || theirSeatMark() != kUnset || sidePlannedCurrentSuit()) {
         return false;
     }
     g.playMemoJ = g.curSuit;

@@ -1,16 +1,16 @@
 #include "engine/play/north_play/declarer_early_rules.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/development_finders.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/void_choice_finders.h"
@@ -21,18 +21,16 @@
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/declarer_rule_tests.h"
 #include "engine/play/north_defence/fallback_module_tests.h"
-#include "engine/play/north_play/suit_to_cash.h"
-#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/north_play/advanced_trump_leads.h"
 #include "engine/play/north_play/declarer_suit_rules.h"
 #include "engine/play/north_play/early_rule_blocks.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/early_rule_planners.h"
 #include "engine/play/north_play/early_rule_tests.h"
-#include "engine/play/notrump/declarer_lead_group12_finders.h"
 #include "engine/play/north_play/establish_suit_rules.h"
+#include "engine/play/north_play/suit_to_cash.h"
+#include "engine/play/notrump/declarer_lead_group12_finders.h"
 #include "engine/play/notrump/suit_tests.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -47,8 +45,10 @@
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
@@ -238,11 +238,10 @@ Next heldPlan(const Early& e, Flag& decided) {
     // P3c. Below the slam level, dummy's master trump and partner's long suit headed by the
     // queen after the right-hand opponent bid: draw trumps and drop the plan.
     if (e.level <= '5' && e.tricks <= 4 && c == t && g.planFlag && plan != t && e.declarer &&
-        plan == longest && p(plan, 5) != kNoCard && p(plan, 2) == kQueen &&
-        s(plan, 2) == kNoCard && p(plan, 4) == kTen && out(plan, 1) >= kKing &&
-        out(plan, 4) != kNoCard && opponentsLastBidByRho() && !trumpControlTest() &&
-        dummyHoldsMasterInTrumps() && s(t, 2) != kNoCard && p(t, 2) != kNoCard &&
-        isEquivalentDown(p(t, 1), s(t, 1) + 2, t)) {
+        plan == longest && p(plan, 5) != kNoCard && p(plan, 2) == kQueen && s(plan, 2) == kNoCard &&
+        p(plan, 4) == kTen && out(plan, 1) >= kKing && out(plan, 4) != kNoCard &&
+        lastOpponentBidByRho() && !trumpControlTest() && dummyHoldsMasterInTrumps() &&
+        s(t, 2) != kNoCard && p(t, 2) != kNoCard && isEquivalentDown(p(t, 1), s(t, 1) + 2, t)) {
         commitTop(t, decided);
         resetPlayTargets(1);
         return Next::BlockS;
@@ -390,7 +389,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         return;
     }
     // C8. Seven trumps, the left-hand opponent's suit, partner void to ruff: play the suit.
-    if (e.level <= '5' && target <= 7 && opponentsLastBidByLho() && trumpControlTest() &&
+    if (e.level <= '5' && target <= 7 && lastOpponentBidByLho() && trumpControlTest() &&
         p(t, 1) != kNoCard && inSuitRange(c) && p(c, 1) == kNoCard && out(t, 4) == kNoCard &&
         out(c, 9) == kNoCard && lengthWithDummy() <= 6 && !opponentShowedOutOf(c) &&
         findVoidForRuff() && !ourSideHoldsTopCards(true) && chooserInCurrent(decided)) {
@@ -487,7 +486,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
     if (e.tricks <= 4 && l == t && e.level == '4' && target == 8 && g.trumpSafetyFlag &&
         out(t, 8) != kNoCard && countHighTrumpsWithPartner() == 2 && pickSuitPartnerIsVoidIn() &&
         !holdsMasterInSuit(g.chosenSuit) && nextCardIsSafe() && !opponentsHoldHighTrump() &&
-        !opponentShowedOutOf(t) && opponentsWouldSetWith(3, false) && opponentsLastBidByRho() &&
+        !opponentShowedOutOf(t) && opponentsWouldSetWith(3, false) && lastOpponentBidByRho() &&
         theirSeatMark() != kUnset && honourPointsPlayedBy(lhoSeatLetter()) >= 4 &&
         findKingOppositeSixCardSuit()) {
         commitTop(g.chosenSuit, decided);

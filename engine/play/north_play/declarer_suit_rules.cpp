@@ -1,5 +1,6 @@
 #include "engine/play/north_play/declarer_suit_rules.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
@@ -13,7 +14,6 @@
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
@@ -349,7 +349,7 @@ void northDeclarerSuitRules(Flag& decided) {
     // R23. The trump plan with the last side suit unguarded: the lowest trump.
     if (g.playMemoSuitC == 0 && plan.level <= '5' && t == g.chosenSuitMemo && g.playRuleFlagC &&
         g.playRuleFlagB && c == t && seatsPlan(plan) && g.planFlag && s(t, 1) >= kTen &&
-        ourSideDealtTopHonours(t, true) && opponentsLastBidByRho() && onlyOneSideSuitLeft(false)) {
+        ourSideDealtTopHonours(t, true) && lastOpponentBidByRho() && onlyOneSideSuitLeft(false)) {
         const Suit last = g.chosenSuit;
         if (!holdsMasterInSuit(last) && p(last, 1) != kNoCard && !ourSideHoldsTopCards(true) &&
             !opponentsWouldSetWith(2, false) && trumpsAllOut(1) && trumpControlTest()) {

@@ -1,5 +1,6 @@
 #include "engine/play/north_play/establish_suit_rules.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -8,7 +9,6 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -127,7 +127,7 @@ void northEstablishSuitRules(Flag& decided) {
         const Suit single = g.chosenSuit;
         if (single != e && p(single, 1) >= kJack && !holdsMasterInSuit(single) &&
             !ourSideHoldsTopCards(true) && !opponentsWouldSetWith(2, false) &&
-            findSuitWithMasterForPlay(single) == 0 && opponentsLastBidByRho() &&
+            findSuitWithMasterForPlay(single) == 0 && lastOpponentBidByRho() &&
             lowestOfChosen(decided)) {
             g.planSuit = t;
             g.planSeat = seat;

@@ -13,7 +13,6 @@
 #include "engine/play/north_play/early_rule_planners.h"
 #include "engine/play/north_play/early_rule_tests.h"
 #include "engine/play/notrump/partner_suit_pattern.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -154,7 +153,7 @@ bool otherLines(std::int32_t d, Flag& decided) {
         if (inSuitRange(second) && out(second, 1) == kNoCard &&
             !isRankAccountedForIn(second, kAce) && p(second, 1) >= kQueen &&
             p(second, 2) != kNoCard && s(second, 2) != kNoCard && s(second, 1) >= kQueen &&
-            opponentsLastBidByLho() &&
+            lastOpponentBidByLho() &&
             trumpHeldCount() + 1 >= sideLengthInSuit(second) - handHeldCount(second) &&
             partnerTrumpCount() + 1 >= handHeldCount(second)) {
             g.chosenSuit = second;
@@ -187,7 +186,7 @@ bool otherLines(std::int32_t d, Flag& decided) {
     }
     // G12. Hand over to the cashing rules unless the left-hand opponent's low-level bid
     // warns against it.
-    if (!opponentsLastBidByLho() || theirLastBid(1) > '2' || ourSideFlagF()) {
+    if (!lastOpponentBidByLho() || theirLastBid(1) > '2' || ourSideFlagF()) {
         playCashOrLeadRule(decided);
         return true;
     }

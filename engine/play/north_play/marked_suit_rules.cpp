@@ -1,5 +1,6 @@
 #include "engine/play/north_play/marked_suit_rules.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
@@ -13,7 +14,6 @@
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/early_rule_planners.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -164,10 +164,9 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
     if (g.levelAdvanced && s(t, 1) != kNoCard && level <= '5' && c != t &&
         g.planTrickTarget >= 10 && !sidePlannedTrumpSuit() && s(t, trumpHeldCount()) < p(t, 1) &&
         findSuitWithMasterForPlay(c) == 0 && trumpsDrawn && theirSideBidFlag() &&
-        opponentsLastBidByRho() && !isCurrentSeatDeclarer() && t == longest &&
-        eval(t, 5) != kNoCard && pickSideSuitSeatIsVoidIn() &&
-        g.chosenSuitMemo == g.chosenSuit && ourSideHoldsTopCards(true) &&
-        findSuitPartnerShortOrLow()) {
+        lastOpponentBidByRho() && !isCurrentSeatDeclarer() && t == longest &&
+        eval(t, 5) != kNoCard && pickSideSuitSeatIsVoidIn() && g.chosenSuitMemo == g.chosenSuit &&
+        ourSideHoldsTopCards(true) && findSuitPartnerShortOrLow()) {
         g.chosenSuit = t;
         g.chosenCardIndex = trumpHeldCount();
         decided = 1;

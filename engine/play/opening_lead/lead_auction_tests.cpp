@@ -8,7 +8,6 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/play/opening_lead/lead_reads.h"
-#include "engine/play/support/auction_reads.h"
 
 namespace {
 
@@ -146,21 +145,21 @@ bool rhoBidCountsForLead() {
     const char st = theirLastBid(kCallStrain);
     // A strong-two system, or their two clubs: the right-hand opponent's bid.
     if (theirConvention("myTwoStrongBidF") || (lv == '2' && st == kClubLetter)) {
-        return opponentsLastBidByRho();
+        return lastOpponentBidByRho();
     }
     // Their first call at the slam level.
     if (theirSavedCallA(kCallLevel) >= '6' && isLevelChar(theirSavedCallA(kCallLevel)) &&
         !(lv != '2' && st == kClubLetter)) {
         return false;
     }
-    if (lv != '2' || !ourSideFlagF()) return opponentsLastBidByRho();
+    if (lv != '2' || !ourSideFlagF()) return lastOpponentBidByRho();
     // Their two-level opening in diamonds or above.
-    if (st == kDiamondLetter) return theirConvention("myACOLF") && opponentsLastBidByRho();
+    if (st == kDiamondLetter) return theirConvention("myACOLF") && lastOpponentBidByRho();
     if (!theirConvention("myACOLF")) return false;
     const AGlobal& g = sharedGlobal();
     const bool theyAreVulnerable = isNorthSouth(g.bidderSeat) ? g.ewVulnerable : g.nsVulnerable;
     if (theirConvention("myBenjF") && !theyAreVulnerable) return false;
-    return opponentsLastBidByRho();
+    return lastOpponentBidByRho();
 }
 
 bool pickUnbidSuitForLead() {

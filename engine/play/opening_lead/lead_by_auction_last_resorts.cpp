@@ -23,7 +23,6 @@
 #include "engine/play/opening_lead/lead_pattern_tests.h"
 #include "engine/play/opening_lead/opponents_system_lead.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/void_suit_pickers.h"
@@ -88,10 +87,9 @@ bool theirFitAuction(const AuctionLeadState& s) {
 Suit otherMajorAfterTheirStayman(const AuctionLeadState& s) {
     const AGlobal& g = sharedGlobal();
     const Suit other = suitOfStrainLetter(otherMajorThanTheirStrain());
-    const bool applies =
-        g.callLevel <= '5' && theirSideBidStayman() && s.as == kClubLetter &&
-        theirSavedCallD(kCallStrain) == s.theirTop && isMajor(s.trumps) && len(other) > 0 &&
-        topOf(other) <= kNine && opponentsLastBidByRho();
+    const bool applies = g.callLevel <= '5' && theirSideBidStayman() && s.as == kClubLetter &&
+                         theirSavedCallD(kCallStrain) == s.theirTop && isMajor(s.trumps) &&
+                         len(other) > 0 && topOf(other) <= kNine && lastOpponentBidByRho();
     return applies ? other : kNoSuit;
 }
 

@@ -17,7 +17,6 @@
 #include "engine/play/opening_lead/lead_memory.h"
 #include "engine/play/opening_lead/lead_pattern_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 

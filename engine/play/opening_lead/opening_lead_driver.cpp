@@ -23,7 +23,6 @@
 #include "engine/play/opening_lead/opponents_system_lead.h"
 #include "engine/play/opening_lead/partner_bid_leads.h"
 #include "engine/play/opening_lead/slam_leads.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
@@ -468,7 +467,7 @@ bool leadTheirRepeatedSuitWithTrumpAce(const AuctionView& a, Flag& decided) {
         g.workHand[g.trumpSuit][1].rank != kAce) {
         return false;
     }
-    if (g.workSuitLengths[suit] < 4 || a.ts != g.callStrain || !opponentsLastBidByRho() ||
+    if (g.workSuitLengths[suit] < 4 || a.ts != g.callStrain || !lastOpponentBidByRho() ||
         aceCountInHand() < 2 || !leaderHolds(suit)) {
         return false;
     }

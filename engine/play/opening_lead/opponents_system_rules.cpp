@@ -22,7 +22,6 @@
 #include "engine/play/opening_lead/lead_reads.h"
 #include "engine/play/opening_lead/opponents_system_lead.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/play_cursor.h"
 
 using namespace lead_terms;
@@ -82,7 +81,7 @@ void theirSuitAtThreeNotrump(View& v) {
     const Suit suit = suitOf(v.ts);
     if (g.callLevel != '3' || v.b[kCallStrain] != v.ts ||
         !(v.ts == kHeartLetter || v.ts == kSpadeLetter || v.ts == kNotrumpLetter) ||
-        theirLastBid(kCallLevel) != '3' || !opponentsLastBidByLho() || suit == 0 ||
+        theirLastBid(kCallLevel) != '3' || !lastOpponentBidByLho() || suit == 0 ||
         r(suit, 1) != kAce) {
         return;
     }

@@ -8,7 +8,6 @@
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
@@ -284,5 +283,5 @@ bool aceSuitAfterOpponentsHighBid() {
         workHandRank(suit, 2) < kJack) {
         return false;
     }
-    return opponentsLastBidByRho();
+    return lastOpponentBidByRho();
 }

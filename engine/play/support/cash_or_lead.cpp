@@ -12,7 +12,6 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/north_defence/both_singletons.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -162,8 +161,7 @@ void playCashOrLeadRule(Flag& decided) {
     }
     if (g.callLevel == '6' && drawn && seatLength() == 2 && ourSideHoldsTopCards(false) &&
         isEquivalentUp(s1, partnerRank(3)) && !lacksMasterOutsideSuit(s, true) &&
-        partnerHonoursAllWinChosen() && seatLengthIn(g.chosenSuit) <= 2 &&
-        opponentsLastBidByRho()) {
+        partnerHonoursAllWinChosen() && seatLengthIn(g.chosenSuit) <= 2 && lastOpponentBidByRho()) {
         // Rule 9.3. Six-level endplay through the opponents' suit.
         const Suit theirs = strainIndex(theirHighestSuitBid());
         const Suit plan = g.planSuitCount;

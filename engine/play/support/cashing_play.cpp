@@ -1,5 +1,6 @@
 #include "engine/play/support/cashing_play.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
@@ -8,7 +9,6 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/trick.h"
 #include "engine/play/north_play/continuation_suits.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -122,7 +122,7 @@ bool cashingRules(Flag& decided, bool& remember) {
     }
     // 8. The side's winners run after the left-hand opponent's bid.
     if (tops && ourSideWinnersAfterPlay() && !holdsMasterInAnySuit(false) &&
-        opponentsLastBidByLho() && s1 + 1 == p3 && resumeFromLeader(true)) {
+        lastOpponentBidByLho() && s1 + 1 == p3 && resumeFromLeader(true)) {
         g.playMemoI = u;
         return true;
     }
@@ -150,7 +150,7 @@ bool cashingRules(Flag& decided, bool& remember) {
     // 12. Partner's K-x-x over the seat's jack, the queen out, the contract at stake.
     if (memo >= 2 && p2 == kKing && s1 == kJack && !isRankAccountedFor(kQueen) &&
         partnerCards >= 3 && opponentsWouldSetWith(1, false) && !wouldMakeContractWith(1) &&
-        !opponentsLastBidByLho() && resumeFromLeader(true)) {
+        !lastOpponentBidByLho() && resumeFromLeader(true)) {
         g.playMemoI = u;
         g.playRuleFlagF = 1;
         return true;
@@ -189,7 +189,7 @@ bool cashingRules(Flag& decided, bool& remember) {
             return true;
         }
         // 17b. Q-x opposite A-9 with the honours out after the left-hand opponent's bid.
-        if (nothingPlayed && s1 == kQueen && p1 == kAce && p2 == kNine && opponentsLastBidByLho() &&
+        if (nothingPlayed && s1 == kQueen && p1 == kAce && p2 == kNine && lastOpponentBidByLho() &&
             partnershipHighCardPoints() >= 26 && !isRankAccountedFor(kKing) &&
             !isRankAccountedFor(kTen) && !isRankAccountedFor(kJack) && l0 == 7 &&
             theirSeatMark() == kUnset && chooseLowestOrTopInSuit() != 0) {

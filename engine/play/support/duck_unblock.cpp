@@ -1,9 +1,9 @@
 #include "engine/play/support/duck_unblock.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -63,7 +63,7 @@ bool findSuitForDuck() {
     for (Suit suit = 1; suit <= 4; ++suit) {
         g.curSuit = suit;
         if (!duckSuitFound(run)) continue;
-        if (opponentsLastBidByRho()) g.playMemoM = suit;
+        if (lastOpponentBidByRho()) g.playMemoM = suit;
         return true;
     }
     g.curSuit = entry;
@@ -260,7 +260,7 @@ bool slamHonourPlanRule() {
     if (g.trickPosition == 1 && g.planTrickTarget <= 9 && trumpsAccountedFor() && s1 != kNoCard &&
         partnerRank(2) == kKing && p3 == kJack) {
         if (holdsMasterInAnySuit(false)) return false;
-        if (g.playMemoI == g.curSuit && opponentsLastBidByLho()) {
+        if (g.playMemoI == g.curSuit && lastOpponentBidByLho()) {
             return !highCardPlayedInSuit(kQueen);
         }
     }

@@ -5,7 +5,6 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -207,7 +206,7 @@ bool memoSuitAceOnlyOut() {
 
 bool singletonKingUnplayed() {
     AGlobal& g = sharedGlobal();
-    if (!opponentsLastBidByLho() || !pickSideSingleton()) return false;
+    if (!lastOpponentBidByLho() || !pickSideSingleton()) return false;
     const Suit suit = g.chosenSuit;
     if (seatRankIn(suit, 1) != kKing || playedSlotCount(suit) != 0) return false;
     if (partnerRankIn(suit, 1) > kQueen) return false;
@@ -437,7 +436,13 @@ bool planTrumpsBeforePartnerSuit() {
     return true;
 }
 
-bool partnerRuffPlanForLongSuit() {
+namespace {
+
+// The seat down to two suits, one of them trumps, with the king second in six or more of the
+// other as dealt and partner void there: partner is to ruff it. The plan is noted (planMemoC,
+// the flag the caller names, the suit for partner's lead when a side void lets the seat ruff
+// back) and the side suit answered in chosenSuit.
+bool ruffPlanForLongSuit(char& planFlag) {
     AGlobal& g = sharedGlobal();
     Suit x = 0;
     Suit y = 0;
@@ -449,7 +454,7 @@ bool partnerRuffPlanForLongSuit() {
     if (!qualifies(x) && !qualifies(y)) return false;
     g.planMemoC[1] = partnerOf(g.curSeat);
     g.planMemoC[2] = g.trumpSuit;
-    g.callAlertFlags[kAlertUntitled17] = 1;
+    planFlag = 1;
     {
         CurSuitGuard guard;
         g.curSuit = g.trumpSuit;
@@ -466,4 +471,14 @@ bool partnerRuffPlanForLongSuit() {
     }
     g.chosenSuit = x == g.trumpSuit ? y : x;
     return true;
+}
+
+}  // namespace
+
+bool partnerRuffPlanForLongSuit() {
+    return ruffPlanForLongSuit(sharedGlobal().callAlertFlags[kAlertUntitled17]);
+}
+
+bool planRuffInPatternSuit() {
+    return ruffPlanForLongSuit(sharedGlobal().playRuleFlagG());
 }

@@ -16,7 +16,6 @@
 #include "engine/play/north_defence/fallback_suit_tests.h"
 #include "engine/play/north_defence/trump_planning_tests.h"
 #include "engine/play/suit_decider/declarer_suit_play.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
@@ -196,7 +195,7 @@ Next middleRules(const EstablishState& st, Flag& decided) {
                    !g.planFlag && S(g.planSuit, 1) == kKing) {
             g.chosenSuit = g.planSuit;
             commitPlayDecision(decided);
-        } else if (opponentsLastBidByLho() && pickFinesseSuitOppositeAce()) {
+        } else if (lastOpponentBidByLho() && pickFinesseSuitOppositeAce()) {
             commitPlayDecision(decided);
         }
         return Next::Closing;
@@ -260,7 +259,7 @@ Next middleRules(const EstablishState& st, Flag& decided) {
         // Partner's bare A-J after the top honours fell: remember the suit.
         if (P(c, 1) == kAce && P(c, 2) == kJack && P(c, 3) == kNoCard && seatLengthIn(c) <= 1 &&
             highestPlayed(c) >= kQueen && playedRank(c, 2) <= kTen &&
-            !findSuitToCashOrEstablish(true) && !opponentsLastBidByRho()) {
+            !findSuitToCashOrEstablish(true) && !lastOpponentBidByRho()) {
             g.playMemoI = c;
         }
         g.chosenSuit = c;

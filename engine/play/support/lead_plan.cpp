@@ -1,5 +1,6 @@
 #include "engine/play/support/lead_plan.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -16,7 +17,6 @@
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/north_play/side_suit_notes.h"
 #include "engine/play/notrump/suit_tests.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -164,7 +164,7 @@ Go markedSuitRules(const NotesState& st, Flag& decided, Flag& toMemoRules) {
     const Suit cur = g.curSuit;
     // 1. Our honours with the right-hand opponent's bid: set up another suit first.
     if (S(cur, 1) >= kQueen && P(cur, 1) >= kQueen && P(cur, 2) != kNoCard &&
-        opponentsLastBidByRho() && findSuitToCashOrEstablish(false) &&
+        lastOpponentBidByRho() && findSuitToCashOrEstablish(false) &&
         g.chosenSuit != firstBidSuit()) {
         g.planSuit = cur;
         g.planSeat = st.partner;
@@ -185,7 +185,7 @@ Go markedSuitRules(const NotesState& st, Flag& decided, Flag& toMemoRules) {
         }
         // 3. Honours in both hands against the left-hand opponent's bid, with strength.
         if (P(ch, 1) >= kQueen && S(ch, 1) >= kQueen && S(ch, 2) <= kTen && S(ch, 2) != kNoCard &&
-            nextCardIsSafe() && !isRankAccountedForInChosen(kAce) && opponentsLastBidByLho() &&
+            nextCardIsSafe() && !isRankAccountedForInChosen(kAce) && lastOpponentBidByLho() &&
             partnershipPoints(st) > 26 && chooseLowestOrTopInSuit() != 0) {
             decided = 1;
             g.curSuit = st.won;

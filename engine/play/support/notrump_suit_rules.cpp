@@ -6,7 +6,6 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/north_play/partner_master_elsewhere.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -105,7 +104,7 @@ Step notrumpSteps(Suit noted, Flag& decided) {
         decided = 1;
         return Step::Decided;
     }
-    const bool lhoBid = opponentsLastBidByLho() && s1 >= kKing;
+    const bool lhoBid = lastOpponentBidByLho() && s1 >= kKing;
     // Step 5. The left-hand opponent's overcall shows the suits it names.
     if (lhoBid && overcallShowsSuits() && keepTopCardsAndSwitch(noted, decided) == Step::Decided) {
         return Step::Decided;

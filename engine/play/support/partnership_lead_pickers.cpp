@@ -6,7 +6,6 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/card_inferences.h"
@@ -187,7 +186,7 @@ bool currentSuitHonoursAfterHighLead() {
 
 bool findPartnerKingSuitUnbidByLho() {
     // A suit the left-hand opponent bid last is left out.
-    const bool lhoBid = theirLastBid(3) != kUnset && opponentsLastBidByLho();
+    const bool lhoBid = theirLastBid(3) != kUnset && lastOpponentBidByLho();
     const std::int32_t theirSuit = theirLastBidStrainIndex();
     return pickFirstSuitDirect([&](Suit s) {
         if (lhoBid && s == theirSuit) return false;
@@ -334,8 +333,8 @@ bool findSuitOpponentShowedOut() {
 
 bool findAceOppositeTenSuit() {
     // Not when the right-hand opponent made the opponents' last bid.
-    if (opponentsLastBidByRho()) return false;
-    const bool lhoBid = opponentsLastBidByLho();
+    if (lastOpponentBidByRho()) return false;
+    const bool lhoBid = lastOpponentBidByLho();
     const std::int32_t theirSuit = theirLastBidStrainIndex();
     return pickFirstSuit([&](Suit s) {
         if (accounted(kKing) || sidePlannedCurrentSuit()) return false;

@@ -7,7 +7,6 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
-#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_cursor.h"
@@ -164,7 +163,7 @@ bool dummyHoldsLastWinnerSuit(std::int32_t d) {
 
 bool rhoEchoedInLedSuit() {
     const AGlobal& g = sharedGlobal();
-    if (!opponentsLastBidByLho() || g.ledCardSuit != g.chosenSuit) return false;
+    if (!lastOpponentBidByLho() || g.ledCardSuit != g.chosenSuit) return false;
     if (!inSuitRange(g.chosenSuit) || g.leaderLetter != lhoSeatLetter()) return false;
     const Seat rho = seatNumber(rhoSeatLetter());
     if (!inSeatRange(rho)) return false;

@@ -1,6 +1,7 @@
 // The defender's planned defence before the scan: with the master of its planned suit nearly
 // run, the defender switches to the low card of the suit beside it whose master it holds, when
-// that suit's second card is the ten or lower and the tricks to come set the contract.
+// that suit's second card is the ten or lower and the tricks to come set the contract; and the
+// late discard that keeps a guarded queen.
 #include <string_view>
 
 #include "engine/core/global.h"
@@ -115,6 +116,65 @@ TEST_F(PlannedDefenceTest, TwoTricksToGoTheVoidsPlanLeadsItsSuit) {
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.curSuit, c.expectedSuit);
         EXPECT_EQ(g.curCardIndex, 1);
+    }
+}
+
+// Rule 6.6.2. South plays four spades, North (dummy) holding only hearts leads one at trick
+// ten. East, out of hearts and trumps, is down to Q-4 of clubs and T-3 of diamonds: the ace and
+// jack of clubs are gone with the king still out, and the ten of diamonds is the master. East
+// keeps the queen guarded and lets the diamond three go. With the club king gone too, or with
+// dummy still holding a trump, the low club of the picked suit goes as before.
+TEST_F(PlannedDefenceTest, DiscardKeepsTheGuardedQueenBesideAMaster) {
+    const struct {
+        const char* name;
+        std::string_view clubsPlayed;
+        std::string_view dummySpades;
+        Suit expectedSuit;
+        int expectedSlot;
+    } cases[] = {
+        {"queen between the ace and the jack played: the diamond three", "AJ52", "", kDiamonds, 2},
+        {"the club king gone as well: the club four", "AK52", "", kClubs, 2},
+        {"dummy holds a trump: the club four", "AJ52", "2", kClubs, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kSouth, kSpades);
+        g.callLevel = '4';
+        g.tricksPlayed = 9;
+        g.nsTricksWon = 6;
+        setHolding(kEast, kClubs, "Q4");
+        setHolding(kEast, kDiamonds, "T3");
+        setHolding(kNorth, kHearts, c.dummySpades.empty() ? "765" : "76");
+        setHolding(kNorth, kSpades, c.dummySpades);
+        setPlayed(kClubs, c.clubsPlayed);
+        setPlayed(kDiamonds, "AKQJ98");
+        setPlayed(kHearts, "AKQJ8");
+        g.currentTrick[1] = {7, kHearts, 0, kNorth};
+        g.trickWinningCard = g.currentTrick[1];
+        g.trickPosition = 2;
+        playAsSeat(kEast);
+        recountActingHand();
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int n = 0;
+            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
+            g.dummyHeldCounts[suit] = n;
+        }
+        g.curSuit = kNoSuit;
+        Flag decided = 0;
+        Chooser ch(decided);
+        ch.partner = kWest;
+        ch.dummy = kNorth;
+        ch.defender = true;
+        ch.trumpsSettled = false;
+        ch.tricks = 9;
+        ch.suitLed = kHearts;
+        ch.pairA = kClubs;
+        ch.pairB = kDiamonds;
+        ASSERT_TRUE(preScanSuitRules(ch));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, c.expectedSuit);
+        EXPECT_EQ(g.curCardIndex, c.expectedSlot);
     }
 }
 

@@ -1,5 +1,6 @@
 // What the user's cards record: the opening lead, attitude under North's ace (normal and
-// reversed), attitude discards, and the notrump discouraging discard; the cursor is kept.
+// reversed), attitude discards, the notrump discouraging discard, and the suits South's
+// cards ask for or show; the cursor is kept.
 #include <string_view>
 
 #include "engine/core/global.h"
@@ -254,6 +255,95 @@ TEST_F(UserCardReadingTest, TrumpOrderShowsTheSuitSouthWouldAskFor) {
         EXPECT_EQ(g.signalSuit, c.shown);
         EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
         EXPECT_EQ(g.curCardIndex, cursorIndex);
+    }
+}
+
+// Four spades by East. North leads the heart ace and South, third with three trumps, follows
+// with a heart: void in diamonds, where dummy holds K-7-4 and no heart, South asks for the
+// diamond ruff (the heart shows it as suit preference). Not under North's king, not with a
+// single trump, and not when dummy's diamonds are headed by the ace.
+TEST_F(UserCardReadingTest, ThirdHandUnderPartnersAceAsksForTheRuff) {
+    const struct {
+        const char* name;
+        std::string_view southHand;
+        Rank northCard;
+        std::string_view dummyDiamonds;
+        Suit shown;
+    } cases[] = {
+        {"under the ace, void in diamonds: diamonds", "T84.9832..T76542", 13, "K74", kDiamonds},
+        {"under the king: nothing", "T84.9832..T76542", 12, "K74", kNoSuit},
+        {"a single trump: nothing", "4.98532..T765432", 13, "K74", kNoSuit},
+        {"dummy's diamond ace: nothing", "T84.9832..T76542", 13, "A74", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(dealHandTo(kSouth, c.southHand));
+        loadHandsForPlay();
+        setPlayContract(kEast, kSpades);
+        setCurrentCall("4sE");
+        g.levelBasic = 0;
+        g.levelAdvanced = 1;
+        setHolding(kWest, kSpades, "KJ9");
+        setHolding(kWest, kHearts, "");
+        setHolding(kWest, kDiamonds, c.dummyDiamonds);
+        setHolding(kWest, kClubs, "AQ8");
+        g.leaderLetter = 'N';
+        g.ledCardSuit = kHearts;
+        g.ledCardRank = c.northCard;
+        g.currentTrick[1] = {c.northCard, kHearts, 0, kNorth};
+        g.currentTrick[2] = {4, kHearts, 0, kEast};
+        g.trickWinningCard = g.currentTrick[1];
+        g.suitCardsOut[kHearts][1] = {c.northCard, kHearts, 0, kNorth};
+        g.suitCardsOut[kHearts][2] = {4, kHearts, 0, kEast};
+        g.trickPosition = 3;
+        g.signalSuit = 0;
+        southPlays("H3");
+        const std::int32_t cursorIndex = g.curCardIndex;
+        readUserCardPlay();
+        EXPECT_EQ(g.signalSuit, c.shown);
+        EXPECT_EQ(g.curSuit, kHearts);  // the cursor is kept
+        EXPECT_EQ(g.curCardIndex, cursorIndex);
+        EXPECT_EQ(g.defenceTarget, 0);
+    }
+}
+
+// Four hearts by East after East-West bid clubs first and again at their fourth call. South
+// leads the spade king from five with two trumps: the lead shows the ace South holds in
+// another side suit, the diamond ace. Not from four spades, not with four trumps, not after
+// their second call in another suit, and not when clubs is also their highest suit.
+TEST_F(UserCardReadingTest, LongSuitLeadAfterTheirRepeatedSuitShowsTheAce) {
+    const struct {
+        const char* name;
+        std::string_view southHand;
+        std::string_view theirSecondCall;
+        char theirHighest;
+        Suit shown;
+    } cases[] = {
+        {"five spades, two trumps: the diamond ace", "KQJ75.82.A64.932", "3cE", 'h', kDiamonds},
+        {"four spades: nothing", "KQJ7.82.A654.932", "3cE", 'h', kNoSuit},
+        {"four trumps: nothing", "KQJ75.8432.A6.93", "3cE", 'h', kNoSuit},
+        {"their second call in diamonds: nothing", "KQJ75.82.A64.932", "2dE", 'h', kNoSuit},
+        {"clubs their highest suit: nothing", "KQJ75.82.A64.932", "3cE", 'c', kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(dealHandTo(kSouth, c.southHand));
+        loadHandsForPlay();
+        setPlayContract(kEast, kHearts);
+        setCurrentCall("4hE");
+        g.levelBasic = 0;
+        setCall(g.ewSavedCallA, "1cE");
+        setCall(g.ewSavedCallD, c.theirSecondCall);
+        setCall(g.ewLastBid, "4hE");
+        g.sideHighestSuitNamed[2] = c.theirHighest;
+        g.trickPosition = 1;
+        g.signalSuit = 0;
+        southPlays("SK");
+        readUserCardPlay();
+        EXPECT_EQ(g.signalSuit, c.shown);
+        EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
     }
 }
 

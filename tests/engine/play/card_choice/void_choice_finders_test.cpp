@@ -50,4 +50,32 @@ INSTANTIATE_TEST_SUITE_P(
                       RuffCase{"SeatLongerThanPartner", "Q43", "AK", "32", "", false}),
     [](const auto& info) { return info.param.name; });
 
+// The planned-suit finders that ask about partner's cards: a suit the side planned counts
+// even when the seat is out of it. South plays four spades; hearts (North's A-J-5-4, South
+// void), clubs (South's K-3-2 under North's A-7-6) and diamonds (South's 3-2, North's A-5-4)
+// are planned. The heart queen is out, and partner's heart ace stands with the king out.
+class PlannedSuitFinderTest : public SupportPositionTest {};
+
+TEST_F(PlannedSuitFinderTest, ASuitTheSeatIsOutOfCounts) {
+    contract(kSouth, kSpades, '4');
+    setHolding(kSouth, kSpades, "KQJ");
+    setHolding(kNorth, kSpades, "A32");
+    setHolding(kNorth, kHearts, "AJ54");
+    setHolding(kSouth, kClubs, "K32");
+    setHolding(kNorth, kClubs, "A76");
+    setHolding(kSouth, kDiamonds, "32");
+    setHolding(kNorth, kDiamonds, "A54");
+    for (Suit suit : {kHearts, kClubs, kDiamonds}) g.solidSuitRunNsBySuit[suit].flag = 1;
+    countHands();
+    g.curSuit = kSpades;
+    EXPECT_TRUE(findPlannedSuitQueenOut());
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.curSuit, kSpades);
+    g.chosenSuit = kNoSuit;
+    EXPECT_TRUE(findSuitPartnerAceKingOut());
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.playRuleFlagF, 1);
+    EXPECT_EQ(g.curSuit, kSpades);
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
-// The card within the named suit: South declares in spades with the trumps drawn, North is
-// dummy, hearts named.
+// The card within the named suit: South declares in spades, North is dummy, hearts named; the
+// slam duck with the trumps drawn, and early the long side suit led for dummy's ruff.
 #include "engine/play/declarer_card/named_suit_card.h"
 
 #include <string_view>
@@ -80,5 +80,59 @@ TEST_F(NamedSuitCardTest, AtASlamThePlannedSuitWaitsWhileTheEndPlaySuitIsDucked)
         run();
         const bool clubDuck = decided_ == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 3;
         EXPECT_EQ(clubDuck, row.duck);
+    }
+}
+
+TEST_F(NamedSuitCardTest, EarlyTheLongSideSuitGoesLowForPartnersRuff) {
+    // Rule 1: South, declaring four spades, was dealt six spades, six hearts to the A-K and a
+    // club, and is down to the spades and hearts after the first trick; dummy holds A-K-3 of
+    // spades and no heart. South leads a low heart for dummy to ruff: the ruff is planned for
+    // North in spades, and with clubs South's void while dummy holds them, North's club lead is
+    // the suit named next. Not with the heart queen second, not once dummy's king is not its
+    // second trump, and not from the fifth trick on.
+    struct Row {
+        const char* what;
+        std::string_view dealtHearts;
+        std::string_view northSpades;
+        int tricks;
+        bool ruffPlan;
+    };
+    const Row rows[] = {
+        {"A-K-x-x-x-x of hearts: the heart five", "AK8765", "AK3", 1, true},
+        {"A-Q-x-x-x-x of hearts: no ruff plan", "AQ8765", "AK3", 1, false},
+        {"dummy's A-3-2 of spades: no ruff plan", "AK8765", "A32", 1, false},
+        {"the fifth trick: no ruff plan", "AK8765", "AK3", 5, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "QJ9876");
+        setHolding(kSouth, kHearts, row.dealtHearts);
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kNorth, kDiamonds, "QJ9842");
+        setHolding(kNorth, kClubs, "KQ3");
+        setWorkHolding(kSpades, "QJ9876");
+        setWorkHolding(kHearts, row.dealtHearts);
+        setWorkHolding(kClubs, "2");
+        dealtAndPlayed(kSouth, kClubs, "2");
+        dealHoldings();
+        g.chosenSuitMemo = kHearts;
+        g.curSuit = kHearts;
+        decided_ = 0;
+        DeclarerCardChoice c(decided_);
+        c.declarer = true;
+        c.partner = kNorth;
+        c.entrySuit = kHearts;
+        c.trumps = kSpades;
+        c.tricks = row.tricks;
+        c.trumpMajority = true;
+        namedSuitCardRules(c);
+        const bool lowHeart = decided_ == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 6;
+        const bool planned = g.planMemoC[1] == kNorth && g.planMemoC[2] == kSpades &&
+                             g.playRuleFlagG() == 1 && g.chosenSuitMemo == kClubs &&
+                             g.planSuit == kClubs && g.planSeat == kNorth;
+        EXPECT_EQ(lowHeart && planned, row.ruffPlan);
+        EXPECT_EQ(g.planMemoC[1] == kNorth, row.ruffPlan);
     }
 }
