@@ -3,12 +3,13 @@
 // the cue bid after suit agreement, the later Michaels rules, the king-based slam try,
 // partner's 5NT and the ace ask in our major.
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
 #include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/michaels_bidder.h"
+#include "engine/bidding/framework/later_call_continuations.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/later_call_michaels_rules.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
@@ -193,7 +194,7 @@ bool aceAskAfterJump(FifthCallEarlyContext& c) {
 }
 
 // Rule 8. The Michaels follow-up at the Advanced level, our seat the two-suiter: over
-// partner's 4NT the slam decision makes the call (8a); over his other calls the two-suiter's
+// partner's 4NT the slam decision makes the call (8a); over his other calls the later-call
 // continuation rules choose it (8b). A call made is saved and the routine returns at once;
 // without one a pass is wanted.
 bool michaelsFollowUp(FifthCallEarlyContext& c) {
@@ -207,9 +208,11 @@ bool michaelsFollowUp(FifthCallEarlyContext& c) {
         // 8a.
         decideSlamBidding(c.decided);
     } else {
-        // 8b. The rules choose; a pass they ask for (partner's 3NT stands) is the pass here,
-        // and a double they made is the turn's call.
-        michaelsContinuationRules(c.decided, c.passWanted, c.strain);
+        // 8b. The later-call continuation rules choose, reading our last call's suit; a pass
+        // they ask for is the pass here, and a double they made is the turn's call.
+        std::int32_t lastCallLength = 0;
+        selectOurLastCallSuit(lastCallLength);
+        fifthCallContinuationRules(c.decided, c.passWanted, c.strain);
         if (c.passWanted) {
             c.decided = 0;
             return true;

@@ -450,23 +450,6 @@ void fourthCallBlackwoodAndDoubleRules(Flag& decided, Flag& pass, char& strain) 
     c.pass();
 }
 
-void acceptFourLevelTransferAfterTwoNotrump(Flag& decided, Flag& pass, char& strain) {
-    AGlobal& g = sharedGlobal();
-    pass = 0;
-    Continuation c(decided, pass, strain);
-    const Terms t = readTerms(false);
-    if (partnersCall(t) && g.callLevel == '4' && savedAIs(t, '2', kNotrumpLetter) &&
-        t.theirStrain < 'e' && t.highest == kNoStrain) {
-        const char major = t.lastStrain == kDiamondLetter && hearts() >= spades() && hearts() >= 2
-                               ? kHeartLetter
-                               : kSpadeLetter;
-        raiseOurHighestSuitBid(major);
-        c.bidMarked(major);
-        return;
-    }
-    c.pass();
-}
-
 void fifthCallContinuationRules(Flag& decided, Flag& pass, char& strain) {
     AGlobal& g = sharedGlobal();
     pass = 0;

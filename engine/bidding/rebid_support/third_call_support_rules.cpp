@@ -207,8 +207,13 @@ void headRules(SupportRulesContext& c) {
         return;
     }
     // H8. After partner's jump shift: its own rules; the cascade goes on and sees their flags.
-    if (c.open() && partnerMadeJumpShift() && g.weakJumpOvercallLetter() != c.partner &&
-        c.ourMark != c.partner && c.ourMark != c.self) {
+    // A jump in a suit the opponents have bid is a cue bid of their suit, not a new suit of
+    // partner's: the jump-shift replies, which raise and prefer partner's suit, stay out.
+    const bool partnersJumpInTheirSuit =
+        isSuitLetter(c.lastStrain) &&
+        (c.lastStrain == c.theirStrain || c.lastStrain == c.savedStrain);
+    if (c.open() && partnerMadeJumpShift() && !partnersJumpInTheirSuit &&
+        g.weakJumpOvercallLetter() != c.partner && c.ourMark != c.partner && c.ourMark != c.self) {
         jumpShiftReplyRules(c.count, c.kind, c.decided, c.passWanted, c.strain);
     }
     // H9. After our cue bid in their suit under a game force: Blackwood at once.

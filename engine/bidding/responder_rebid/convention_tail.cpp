@@ -127,7 +127,9 @@ ConventionTailStep afterTheirMichaelsRule(ConventionContext& c) {
                 return ConventionTailStep::ended();
             }
         }
-        overTheirMajorMichaelsRules(c.callChosen, c.passWanted, c.strain);
+        // Their cue bid of our major (the other major and a minor): the Blackwood ask with a
+        // long fit, the raise, the penalty double with length in their major, or a pass.
+        fourthCallBlackwoodAndDoubleRules(c.callChosen, c.passWanted, c.strain);
     }
     if (!c.callChosen) return ConventionTailStep::next();
     // Our own double of their cue bid is settled by the bookkeeping rather than bid again; so is

@@ -1,10 +1,12 @@
 // The second call in competitive auctions after the rebids over their bid: the balancing rebid
 // under the limit-raise and inverted-minor switches, their jump overcall, the double of their
-// 1NT, a side suit or our suit again, the free bid without negative doubles, the answer to their
-// support double, and the long-suit rebids at the two, three and four level.
+// 1NT, a side suit or our suit again, the long-suit rebid choice, the free bid without negative
+// doubles, the answer to their support double, and the long-suit rebids at the two, three and
+// four level.
 
 #include <cstdint>
 
+#include "engine/bidding/continuations/competitive_response_long_suit_jump.h"
 #include "engine/bidding/framework/competitive_helpers.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/overcalls/overcall_rules.h"
@@ -493,6 +495,18 @@ SecondCallResume competitiveNewSuitRules(SecondCallContext& c) {
          (rhoPassedSinceMyBid() && !partnerRhoPassedSinceBid() && g.callLevel == '1')) &&
         (c.longestSuit != 0 || twoSuiterTop != '0')) {
         c.choose('1', twoSuiterTop != '0' ? twoSuiterTop : c.longestStrain);
+    }
+    // 9. A long suit worth bidding at its level, from a seat without the mark: sixteen points,
+    // or fifteen not vulnerable with a minor over their two-level change of suit. The long-suit
+    // choice always decides, and the search goes on at the four-level-major group.
+    const bool fifteenWithMinor = g.bidderPoints == 15 && !ourSideVulnerable() &&
+                                  isStrainChar(c.theirCallStrain) &&
+                                  isMinorLetter(c.longestStrain) && g.callLevel <= '2' &&
+                                  c.theirCallStrain != c.theirBidStrain;
+    if (c.open() && g.callLevel <= '3' && c.longestSuitLength >= 6 && ourSeatMark() == kUnset &&
+        longSuitWorthBidAtLevel() && (g.bidderPoints >= 16 || fifteenWithMinor)) {
+        longSuitBidWithJump(c.decided, c.strain);
+        return SecondCallResume::OverTheirFourLevelMajor;
     }
     // 10. A free bid without negative doubles.
     const char freeSuit = unbidSuitWithHonour();

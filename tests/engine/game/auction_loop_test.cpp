@@ -845,15 +845,24 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East answers West's 3s over North's transferred 2s with 4c",
          "N:A7.AQ4.Q8652.KJ5 KJT5.JT9.74.QT73 96432.7532.J3.92 Q8.K86.AKT9.A864", kNorth, false,
          true, {"hint", "hint", "hint"}, "1t P 2h P 2s P P 3s P 4c P P P", "4c", kEast},
+        // South doubles East's 1d and, over West's raise to 3d, cue-bids 4d. North, a passed
+        // hand with no suit of the side named, answers partner's call in their strain through
+        // the continuations with doubles (rule 10 of the last support rules), which name his
+        // hearts, 4h (four cards in each major); it is passed out.
+        {"North, a passed hand, answers South's 4d cue bid with 4h",
+         "W:52.AJ2.J9632.K76 QT43.QT96.QT.J94 7.K854.AK54.AT53 AKJ986.73.87.Q82", kWest, false,
+         true, {"X", "4d", "P"}, "P P 1d Db 3d P P 4d P 4h P P P", "4h", kNorth},
         // South doubles East's 1s and, over West's 1NT, cue-bids 3s. East, a minimum opening,
         // passes partner's 1NT answer to the double (the take-out response's corrections of
-        // the competitive support rules). North, a passed hand with no suit of the side named,
-        // then raises the cue bid to 4s through the opener's-rebid support rules, which read
-        // South's 3s as his suit: a doubtful call, to trace (the same deal reached the
-        // continuations with doubles while East raised to 2NT).
-        {"North, a passed hand, raises South's 3s cue bid to 4s",
+        // the competitive support rules). South's jump in East's spades is a cue bid, not a
+        // jump shift: the opener's-rebid support rules leave their jump-shift replies out (which
+        // would raise it as his suit), and North, a passed hand with no suit of the side named,
+        // answers partner's call in their strain through the continuations with doubles (rule
+        // 10 of the last support rules): 4c, his four-card clubs. West, with five clubs to the
+        // queen-ten, doubles, and it is passed out.
+        {"North, a passed hand, answers South's 3s cue bid with 4c, doubled",
          "N:T93.J92.AJT.J985 KJ742.K65.Q87.A3 Q86.A73.K5432.K4 A5.QT84.96.QT762", kNorth, false,
-         true, {"X", "3s", "P"}, "P 1s Db 1t P P 3s P 4s P P P", "4s", kSouth},
+         true, {"X", "3s", "P", "P"}, "P 1s Db 1t P P 3s P 4c P P Db P P P", "4cx", kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

@@ -239,35 +239,37 @@ TEST_F(EarlySlamTriesTest, MichaelsFollowUpGoesToTheSlamDecision) {
     }
 }
 
-// Over partner's other answers the two-suiter's continuation rules choose: the step answer to
-// his 2NT over their minor (four spades and five hearts: diamonds) is bid, saved and the turn
-// finished at once, our side's stage moving on; his 3NT stands, a pass.
+// Over partner's other answers the later-call continuation rules choose, and the call is made,
+// saved and the turn finished at once, our side's stage moving on. After our cue bid of their
+// 1D, partner's 2H is raised with five hearts, to game with 25 combined points; after our 2NT,
+// partner's 4C is answered 4H with six spades, else 4D.
 TEST_F(EarlySlamTriesTest, MichaelsFollowUpAnswersPartnersOtherCalls) {
     struct Row {
         const char* label;
         const char* hand;
+        int combined;
+        const char* savedA;
         const char* partnersCall;
-        const char* current;
         const char* expected;
-        Flag returnAtOnce;
-        std::int32_t stageAfter;
     };
     const Row rows[] = {
-        {"2NT: the step answer", "KQ43.J5432.32.32", "2tN", "2tN", "3d", 1, 5},
-        {"3NT stands", "KQ43.J5432.32.32", "3tN", "3tN", "pass", 0, 4},
+        {"partner's hearts raised", "KQ43.J5432.32.32", 20, "2dS", "2hN", "3h"},
+        {"partner's hearts to game", "KQ43.AJ543.K2.A2", 26, "2dS", "2hN", "4h"},
+        {"4C after our 2NT: six spades", "AQJ432.K32.32.32", 20, "2tS", "4cN", "4h"},
+        {"4C after our 2NT: four spades", "AQ43.K432.432.32", 20, "2tS", "4cN", "4d"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        southHolds(row.hand, 20);
+        southHolds(row.hand, row.combined);
         g.levelAdvanced = 1;
         g.nsMichaelsCueB = 1;
         g.michaelsBidderLetter() = 'S';
-        ourCalls("2dS", row.partnersCall, row.partnersCall, "2dS", 'b');
-        theirCalls(*row.current == '5' ? row.current : "1dE");
-        currentBid(row.current);
+        ourCalls(row.savedA, row.partnersCall, row.partnersCall, row.savedA, 'b');
+        theirCalls("1dE");
+        currentBid(row.partnersCall);
         EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), row.expected);
-        EXPECT_EQ(returnAtOnce_, row.returnAtOnce);
-        EXPECT_EQ(g.nsCallStage, row.stageAfter);
+        EXPECT_EQ(returnAtOnce_, 1);
+        EXPECT_EQ(g.nsCallStage, 5);
     }
 }
 

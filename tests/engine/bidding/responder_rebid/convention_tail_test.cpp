@@ -495,6 +495,36 @@ TEST_F(ConventionTailRulesTest, AfterTheirMichaelsCueBid) {
     }
 }
 
+// R92 over their cue bid of partner's major (hearts and a minor): partner's 1S and their 2S.
+// Two spades and four hearts to the king-jack double the cue bid; with the hearts to the nine
+// there is no double, and with 22 combined points the rules make no decision.
+TEST_F(ConventionTailRulesTest, AfterTheirMichaelsCueBidOfPartnersMajor) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"four good hearts: double", "32.KJ94.AQ32.K32", "Db"},
+        {"four poor hearts: no decision", "32.9432.AQ32.AK2", "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 22);
+        ourCalls("1sN", "1sN", "0bN", 's');
+        theirCalls("2sE", "2sE");
+        g.ewMichaelsCueBid = 1;
+        g.levelAdvanced = 1;
+        g.michaelsBidderLetter() = 'E';
+        g.logicErrorFlag = 0;
+        currentBid("2sE");
+        ConventionContext c = quietContext();
+        loadConventionWorkingValues(c);
+        EXPECT_EQ(run(c, 92), row.expected);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 // R93: after partner's Michaels cue bid his four-level ace ask is answered by the Blackwood
 // steps, his 4C under Gerber as his 4NT under Blackwood: two aces bid five hearts.
 TEST_F(ConventionTailRulesTest, AceAskAfterPartnersMichaelsCueBid) {

@@ -1,6 +1,7 @@
 // South's second call in competition after the rebids over their bid: the balancing rebid
-// under the raise switches, the double of their 1NT, the long suit with the king second and
-// the side suit that needs the values of a reverse. Hands in PBN (spades.hearts.diamonds.clubs).
+// under the raise switches, the double of their 1NT, the long suit with the king second, the
+// side suit that needs the values of a reverse and the long-suit rebid choice. Hands in PBN
+// (spades.hearts.diamonds.clubs).
 #include <vector>
 
 #include "engine/bidding/responses/second_call_late_groups.h"
@@ -126,6 +127,31 @@ TEST_F(LateGroupTest, SideSuitAboveOurSuitNeedsTheValuesOfAReverse) {
         SecondCallContext ctx = enter();
         competitiveNewSuitRules(ctx);
         EXPECT_EQ(choice(ctx), c.choice);
+    }
+}
+
+TEST_F(LateGroupTest, LongSuitRebidChoiceOverTheirRaiseNeedsSixteen) {
+    // 1H (2C) P (3C): six hearts to the ace-king-queen-jack, worth bidding at the three level.
+    // With seventeen points the long-suit choice jumps two levels over their raise, and the
+    // search goes on past the strong-hand group; with twelve points the choice stays out and the
+    // long-suit rebids, with no saved call of theirs to read, find no bid.
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* choice;
+        Resume resume;
+    };
+    const std::vector<Case> cases = {
+        {"seventeen: the jump to 5H", "K32.AKQJ87.A2.32", "5h", Resume::OverTheirFourLevelMajor},
+        {"twelve: no bid", "Q32.AKQJ87.32.32", "P", Resume::NextGroup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auction(c.hand, kSouth, {"1h", "2c", "P", "3c"});
+        SecondCallContext ctx = enter();
+        EXPECT_EQ(competitiveNewSuitRules(ctx), c.resume);
+        EXPECT_EQ(choice(ctx), c.choice);
+        EXPECT_EQ(southsCalls(), "");
     }
 }
 
