@@ -374,9 +374,8 @@ struct NumberedTailRule {
     ConventionTailRule rule;
 };
 
-// The tail in its order. R111 (the slam-ask dispatch) and R125 (after partner's 5NT reply) stand
-// outside until their services are built.
-constexpr std::array<NumberedTailRule, 36> kTailRules{{
+// The tail in its order.
+constexpr std::array<NumberedTailRule, 38> kTailRules{{
     {88, slamOverTheirThreeLevelRule},
     {89, longSuitOverTheirThreeLevelRule},
     {90, stopOverTheirThreeLevelRule},
@@ -400,6 +399,7 @@ constexpr std::array<NumberedTailRule, 36> kTailRules{{
     {108, grandOrSmallSlamRule},
     {109, ourSuitOverTheirFourLevelRule},
     {110, supportRulesStep},
+    {111, slamAskDispatchRule},
     {112, stopAfterOurDoubleRule},
     {113, acolContinuationRule},
     {114, cueBidAfterRedoubleSequenceRule},
@@ -413,6 +413,7 @@ constexpr std::array<NumberedTailRule, 36> kTailRules{{
     {122, newMinorWithLongSuitRule},
     {123, cueBidOverTheirTwoNotrumpRule},
     {124, newMinorWithShortnessRule},
+    {125, afterPartnersFiveNotrumpReplyRule},
 }};
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "engine/bidding/responder_rebid/convention_shared_bids.h"
 #include "engine/bidding/responder_rebid/convention_tail_terms.h"
 #include "engine/bidding/responder_rebid/fourth_call_support_rules.h"
+#include "engine/bidding/slam/continue_slam_after_reply.h"
 #include "engine/bidding/slam/slam_ask_state.h"
+#include "engine/bidding/slam/slam_conversation.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -131,6 +133,38 @@ ConventionTailStep supportRulesStep(ConventionContext& c) {
         return ConventionTailStep::ended();
     }
     return ConventionTailStep::jumpTo(113);
+}
+
+// A slam routine of the conversation makes the call, kept as our saved call E. A routine that
+// makes no call (a turn the conversation does not reach) leaves the tail to go on, so that the
+// turn still gets its one call.
+static ConventionTailStep slamConversationCall(ConventionContext& c, void (*routine)(Flag&)) {
+    AGlobal& g = sharedGlobal();
+    const std::size_t callsBefore = g.auctionHistory.size();
+    routine(c.callChosen);
+    if (g.auctionHistory.size() == callsBefore) {
+        c.callChosen = 0;
+        return ConventionTailStep::next();
+    }
+    saveCallE();
+    c.callChosen = 1;
+    c.decided = 1;
+    return ConventionTailStep::ended();
+}
+
+// R111. A slam ask of ours in progress: the slam-ask dispatch answers or continues it, after
+// partner's pass, double or redouble at the advanced level, or over our 4NT (Blackwood under way,
+// or Gerber after our 4C).
+ConventionTailStep slamAskDispatchRule(ConventionContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (c.passWanted || c.callChosen || c.askState == kUnset) return ConventionTailStep::next();
+    const bool afterPartnersOtherCall =
+        g.levelAdvanced && c.savedESeat != kUnset && !isStrainChar(c.lastCallStrain);
+    const bool overOurNotrump =
+        !g.levelBasic && c.lastBidStrain == kNotrumpLetter &&
+        (g.auctionFlagB || (c.savedALevel == '4' && c.savedAStrain == kClubLetter));
+    if (!afterPartnersOtherCall && !overOurNotrump) return ConventionTailStep::next();
+    return slamConversationCall(c, dispatchSlamAskState);
 }
 
 // R112. Stop after our support double when the opponents compete to the four level.
@@ -319,4 +353,16 @@ ConventionTailStep newMinorWithShortnessRule(ConventionContext& c) {
     }
     newMinorForcingBid(c.strain, c.decided);
     return ConventionTailStep::ended();
+}
+
+// R125. Partner answered our 5NT with his kings: the slam conversation goes on from his reply
+// (whatever the tail's flags say).
+ConventionTailStep afterPartnersFiveNotrumpReplyRule(ConventionContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (c.highSuit == kNoStrain || c.lastCallLevel != '5' || c.lastCallStrain != kNotrumpLetter ||
+        c.askState != '1' || !isPartnerLetter(g.callBidder) ||
+        !isPartnerLetter(g.auctionLetterPair[2])) {
+        return ConventionTailStep::next();
+    }
+    return slamConversationCall(c, continueSlamAfterReply);
 }

@@ -55,6 +55,7 @@ ConventionTailStep helpSuitReplyAfterOurTwoNotrumpRule(ConventionContext& c);  /
 ConventionTailStep grandOrSmallSlamRule(ConventionContext& c);                 // R108
 ConventionTailStep ourSuitOverTheirFourLevelRule(ConventionContext& c);        // R109
 ConventionTailStep supportRulesStep(ConventionContext& c);                     // R110
+ConventionTailStep slamAskDispatchRule(ConventionContext& c);                  // R111
 ConventionTailStep stopAfterOurDoubleRule(ConventionContext& c);               // R112
 ConventionTailStep acolContinuationRule(ConventionContext& c);                 // R113
 ConventionTailStep cueBidAfterRedoubleSequenceRule(ConventionContext& c);      // R114
@@ -66,5 +67,6 @@ ConventionTailStep partnersJumpInOurMinorRule(ConventionContext& c);           /
 ConventionTailStep newMinorWithSingletonHonourRule(ConventionContext& c);      // R120
 ConventionTailStep keyCardAskWithLongMinorRule(ConventionContext& c);          // R121
 ConventionTailStep newMinorWithLongSuitRule(ConventionContext& c);             // R122
-ConventionTailStep cueBidOverTheirTwoNotrumpRule(ConventionContext& c);
-ConventionTailStep newMinorWithShortnessRule(ConventionContext& c);  // R124    // R123
+ConventionTailStep cueBidOverTheirTwoNotrumpRule(ConventionContext& c);        // R123
+ConventionTailStep newMinorWithShortnessRule(ConventionContext& c);            // R124
+ConventionTailStep afterPartnersFiveNotrumpReplyRule(ConventionContext& c);    // R125
