@@ -377,8 +377,18 @@ void fitRulesWithTwoOverOne(FifthCallContext& ctx) {
         slamMoveOverRaise(ctx);
         if (ctx.ended()) return;
     }
-    // Rule 27 waits for the second-round control to show after our last call.
     const bool partnerInOurMajor = partnerInOurLastBid(ctx) && ctx.ourBid.strain >= kHeartLetter;
+    // Rule 27. Advanced: our major agreed after partner's jump shift, two aces: cue-bid a
+    // second-round control.
+    if (g.levelAdvanced && isMajorLetter(top) && !isGameContract() && partnerInOurMajor &&
+        combined > 15 && partnerMadeJumpShift() && lengthOf(partner) <= 5 && aceCount() == 2) {
+        const char control = secondRoundCueAfterLastCall();
+        if (control != kNoStrain) {
+            ctx.bidAndClose('1', control);
+            setSideCueBidMade();
+            return;
+        }
+    }
     // Rule 28. Our major agreed, partner's jump shift and two aces: ask.
     if (isMajorLetter(top) && !isGameContract() && partnerInOurLastBid(ctx) &&
         ctx.ourBid.strain == top && !ctx.gameForcing && combined > 17 && partnerMadeJumpShift() &&

@@ -208,6 +208,25 @@ TEST_F(FitAuctionRulesTest, CueTriesAndOurSuitBelowGame) {
     }
 }
 
+// Rule 27 at the Advanced level: partner's jump shift, our spades agreed below game, two aces
+// and a second-round control to show: the heart king is cue-bid. At the other levels rule 29
+// bids the spade game.
+TEST_F(FitAuctionRulesTest, SecondRoundCueAfterPartnersJumpShift) {
+    for (const bool advanced : {true, false}) {
+        SCOPED_TRACE(advanced ? "Advanced: cue 4H" : "not Advanced: 4S");
+        const std::string call = run(
+            fitAuctionRules, {"Q5432.K32.A2.A32", "2sS", "3sN", "1hS", "2sS", "3sN", 's', 17, true},
+            [&] {
+                g.nsBlackwood = 1;
+                g.southPassCount = 1;
+                g.levelAdvanced = advanced ? 1 : 0;
+                g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+            });
+        EXPECT_EQ(call, advanced ? "4h" : "4s");
+        EXPECT_EQ(sideCueBidMade() != 0, advanced);
+    }
+}
+
 // Rule 37 jumps to four of our suit from the two level and marks the jump; the cheapest bid
 // marks none.
 TEST_F(FitAuctionRulesTest, FourOfOurSuitFromTheTwoLevelIsAJump) {
