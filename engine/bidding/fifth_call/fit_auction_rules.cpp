@@ -35,6 +35,28 @@ bool savedDIsTwoNotrump(const FifthCallContext& ctx) {
     return isNotrumpAt(ctx.savedD, '2');
 }
 
+// The cue try: a cue bid of a first-round control (or four of our highest suit when there is
+// none) chosen into the chosen strain, the side's cue-bid flag set unless the cue is refused
+// over their bid; the call is not made yet.
+void cueTry(FifthCallContext& ctx) {
+    Flag refused = 0;
+    Flag made = 0;
+    cueBidOrFourLevel(ctx.decided, refused, made, ctx.strain);
+}
+
+// The call the cue try chose, made now, then the closing steps.
+void cueTryAndClose(FifthCallContext& ctx) {
+    cueTry(ctx);
+    makeCall(ctx.strain);
+    ctx.close();
+}
+
+// Clearing the cue: the hand goes on past the cue bid it chose, which is no longer shown.
+void clearTheCue() {
+    sharedGlobal().callAlertFlags[kAlertCueBidding] = 0;
+    clearSideCueBidMade();
+}
+
 // Rules 6 and 7 share their auction: partner's four-level raise of our suit after a jump by
 // our side, the opponents silent, no Gerber and no cue bid yet.
 bool fourLevelRaiseAfterJump(const FifthCallContext& ctx) {
@@ -222,6 +244,61 @@ void competeInOurMajor(FifthCallContext& ctx) {
     }
 }
 
+// Rule 26's cue step: with saved call D's suit a side suit headed by its ace and a control
+// still to cue, that ace counts as shown and the next control is cue-bid; otherwise the cue
+// try.
+void cueStepOverRaise(FifthCallContext& ctx) {
+    const char rebid = ctx.savedD.strain;
+    if (rebid == ctx.ourBid.strain || rebid == kNotrumpLetter || cardOf(rebid, 1) != kAce ||
+        chooseBidSuit(0, false) == '0') {
+        cueTryAndClose(ctx);
+        return;
+    }
+    clearSuitControlFlag(rebid);
+    const char cue = chooseBidSuit(1, true);
+    // Every control already counted as shown: nothing left to cue, the seat passes.
+    if (!isSuitLetter(cue)) {
+        ctx.pass();
+        return;
+    }
+    ctx.strain = cue;
+    ctx.decided = 1;
+    setSideCueBidMade();
+    makeCall(ctx.strain);
+    ctx.close();
+}
+
+// Rule 26, partner back in our last bid's strain below game: with the values for slam and
+// shortness, the 4NT ask; below the four level with at most 16 HCP, or when the ask is
+// unsafe, a cue bid unless the shape and the aces make the ask right.
+void slamMoveOverRaise(FifthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const std::int32_t combined = g.combinedPoints;
+    const char partner = partnersSuit(ctx);
+    const bool strongShortMajor = partner >= kHeartLetter && combined >= 23 &&
+                                  lengthOf(partner) <= 5 && cursorCard(3) == kQueen;
+    const bool noUsefulShortness =
+        !hasVoid() && (!hasSingleton() || singletonHonourNotAce());
+    if (!strongShortMajor && (!topSuitNamed(ctx) || combined < 19 || noUsefulShortness)) return;
+    if (aceCount() < 2) return;
+    if ((g.bidderHcp <= 16 && g.callLevel < '4') || slamAskUnsafe()) {
+        if (!topSuitNamed(ctx)) {
+            cueStepOverRaise(ctx);
+        } else if (combined >= 22 && hasTwoOrMoreSingletons() && !twoSingletonHonours() &&
+                   !slamAskUnsafe()) {
+            askForAcesAndClose(ctx);
+        } else if (ctx.ourTopSuit >= kDiamondLetter && combined >= 19 && hasSingleton() &&
+                   !singletonHonourNotAce() && aceCount() >= 3 && !slamAskUnsafe() &&
+                   !partnerIsPassedHand()) {
+            askForAcesAndClose(ctx);
+        } else {
+            cueStepOverRaise(ctx);
+        }
+        return;
+    }
+    askForAcesAndClose(ctx);
+}
+
 // Rules 15 to 31 with two-over-one: passes of minimum hands, games in our suit and notrump.
 void fitRulesWithTwoOverOne(FifthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
@@ -248,6 +325,12 @@ void fitRulesWithTwoOverOne(FifthCallContext& ctx) {
     // Rule 17. A stopper to show, or their overcall to double.
     stopperShowingRebid(ctx);
     if (ctx.ended()) return;
+    // Rule 18. Our major raised after a major opening, an ace and more than 21: the cue try.
+    if (topSuitNamed(ctx) && aceCount() > 0 && isMajorLetter(ctx.ourBid.strain) &&
+        isMajorLetter(ctx.savedA.strain) && partnerInOurLastBid(ctx) && combined > 21) {
+        cueTryAndClose(ctx);
+        return;
+    }
     // Rule 19. Partner's diamonds raised, three at most and balanced: 3NT.
     if (g.callLevel <= '3' && partner == kDiamondLetter && ctx.ourBid.strain == kDiamondLetter &&
         top == kDiamondLetter && lengthOf(kDiamondLetter) <= 3 && isBalanced()) {
@@ -289,7 +372,23 @@ void fitRulesWithTwoOverOne(FifthCallContext& ctx) {
         askForAcesAndClose(ctx);
         return;
     }
+    // Rule 26. Partner's raise below game with slam values and shortness: ask, or cue-bid.
+    if (partnerInOurLastBid(ctx) && !isGameContract()) {
+        slamMoveOverRaise(ctx);
+        if (ctx.ended()) return;
+    }
     const bool partnerInOurMajor = partnerInOurLastBid(ctx) && ctx.ourBid.strain >= kHeartLetter;
+    // Rule 27. Advanced: our major agreed after partner's jump shift, two aces: cue-bid a
+    // second-round control.
+    if (g.levelAdvanced && isMajorLetter(top) && !isGameContract() && partnerInOurMajor &&
+        combined > 15 && partnerMadeJumpShift() && lengthOf(partner) <= 5 && aceCount() == 2) {
+        const char control = secondRoundCueAfterLastCall();
+        if (control != kNoStrain) {
+            ctx.bidAndClose('1', control);
+            setSideCueBidMade();
+            return;
+        }
+    }
     // Rule 28. Our major agreed, partner's jump shift and two aces: ask.
     if (isMajorLetter(top) && !isGameContract() && partnerInOurLastBid(ctx) &&
         ctx.ourBid.strain == top && !ctx.gameForcing && combined > 17 && partnerMadeJumpShift() &&
@@ -326,10 +425,111 @@ void fitRulesWithTwoOverOne(FifthCallContext& ctx) {
     }
 }
 
-// Rules 33 to 39: continuations after two-over-one.
+// Rule 32, after the cue try: the ask with a useful singleton after our jump (or with a
+// five-four game-forcing hand and the trump king); four of our suit when the hand is not
+// worth more; otherwise the cue bid the try chose.
+void cueTryOrAskOverMajorRaise(FifthCallContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t combined = g.combinedPoints;
+    const bool majorTop = isMajorLetter(ctx.ourTopSuit);
+    cueTry(ctx);
+    const bool usefulSingleton = hasSingleton() && !singletonHonourNotAce() && !slamAskUnsafe();
+    const bool askAfterJump = ourSideMadeJumpBid() && usefulSingleton &&
+                              (combined > 17 || (majorTop && !ourConvention("myJacoby2NT")));
+    const bool askWithFiveFour = ctx.gameForcing && g.bidderHcp > 12 && majorTop &&
+                                 combined > 16 && aceCount() >= 1 &&
+                                 holdsKingInOurHighestSuit() && isFiveFour() != 0 &&
+                                 usefulSingleton;
+    if (askAfterJump || askWithFiveFour) {
+        clearTheCue();
+        askForAcesAndClose(ctx);
+        return;
+    }
+    // (a) With more than 14 HCP only when the cue would repeat our rebid suit (or is
+    // notrump); with 14 or fewer, unless it is 14 HCP with three aces and five-four shape.
+    const bool cueOnRebid = ctx.strain == ctx.savedD.strain || ctx.strain == kNotrumpLetter;
+    const bool notWorthCue =
+        g.bidderHcp > 14 ? cueOnRebid
+                         : !(g.bidderHcp == 14 && combined >= 17 && aceCount() == 3 &&
+                             isFiveFour() != 0);
+    // (b) Short of slam values, or no two-suiter.
+    const bool twoSuiter = equalTwoSuiterTopSuit() != '0' || twoSuiterBidSuit() != '0';
+    const bool shortOfSlam =
+        g.bidderHcp < 12 || combined < 17 || aceCount() < 2 || !twoSuiter;
+    const bool balancedAcolMinimum = savedDIsTwoNotrump(ctx) && ctx.ourCall.level == '3' &&
+                                     combined <= 17 && isBalanced() && ourConvention("myACOLF");
+    if ((notWorthCue && shortOfSlam) || balancedAcolMinimum) {
+        // The four-level bid: no cue bid, no ace ask under way.
+        clearTheCue();
+        g.callAlertFlags[kAlertBlackwood] = 0;
+        g.callAlertFlags[kAlertGerber] = 0;
+        ctx.bidAndClose('4', ctx.ourTopSuit);
+        return;
+    }
+    makeCall(ctx.strain);
+    ctx.close();
+}
+
+// Rule 37, partner back in our last bid's strain below game: a cue bid, a void shown or the
+// grand slam with a strong hand; otherwise our suit, at game with 15 or more.
+void agreedSuitBelowGame(FifthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const std::int32_t combined = g.combinedPoints;
+    const char partner = partnersSuit(ctx);
+    const char agreed = ctx.ourBid.strain;
+    ctx.strain = agreed;
+    ctx.decided = 1;
+    if (topSuitNamed(ctx)) {
+        const bool partnerInLongTop = partner == ctx.ourTopSuit && partner == ctx.longLetter;
+        // A long suit of ours raised, three cards in our first suit and two aces: the cue try.
+        if (combined > (ctx.gameForcing ? 13 : 18) && partnerInLongTop && ctx.longLength <= 6 &&
+            ctx.savedA.strain != partner && lengthOf(ctx.savedA.strain) > 2 &&
+            g.callLevel <= '4' && cardOf(ctx.longLetter, 3) <= kJack && aceCount() >= 2 &&
+            chooseCueBid() != '0') {
+            cueTryAndClose(ctx);
+            return;
+        }
+        // A strong two-suiter after our jump, a void outside our first suit: cue-bid the void.
+        const char voidSuit = suitWithLength(0);
+        if (combined > 18 && ctx.flagB && ourSideMadeJumpBid() && partner == ctx.ourTopSuit &&
+            twoSuiterBidSuit() != '0' && hasVoid() && voidSuit != ctx.savedA.strain &&
+            partner != ctx.savedA.strain && lengthOf(ctx.savedA.strain) < 3) {
+            clearSuitControlFlag(voidSuit);
+            setSideCueBidMade();
+            ctx.bidAndClose(voidSuit);
+            return;
+        }
+        // Two voids, a long suit with its top honours and a good side suit: the grand slam.
+        const char sideSuit = unbidSuitFiveOrGoodFourExcept();
+        if (combined > 25 && ctx.gameForcing && partnerInLongTop && ctx.longLength > 6 &&
+            ctx.savedA.strain != partner && g.callLevel == '4' && aceCount() >= 1 &&
+            hasTwoVoids() && holdsKingInOurHighestSuit() && holdsAgreedSuitQueen() &&
+            sideSuit != kNoStrain && cardOf(sideSuit, 3) > kTen) {
+            ctx.bidAndClose('7', agreed);
+            return;
+        }
+    }
+    if (combined < 15) {
+        ctx.bidAndClose('1', agreed);
+        return;
+    }
+    if (g.callLevel <= '2') setOurJumpBid();
+    ctx.bidAndClose('4', agreed);
+}
+
+// Rules 32 to 39: continuations after two-over-one.
 void continuationsWithTwoOverOne(FifthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t combined = g.combinedPoints;
+    // Rule 32. Our major raised below game with 16 to 18 and ace control: the cue try, then
+    // the ask, four of our suit or the cue bid.
+    if (!g.userCallMeaningA && g.callLevel <= '3' && topSuitNamed(ctx) && aceControl() &&
+        partnerInOurLastBid(ctx) && isMajorLetter(ctx.ourBid.strain) &&
+        ctx.savedA.strain != kNotrumpLetter && combined >= 16 && combined <= 18 &&
+        !theirSideBidFlag()) {
+        cueTryOrAskOverMajorRaise(ctx);
+        return;
+    }
     // Rule 33. Our minor raised, every suit stopped, balanced: 3NT.
     if (g.callLevel <= '3' && isMinorLetter(ctx.ourTopSuit) && partnerInOurLastBid(ctx) &&
         stoppedSuitCount(true) == 4 && g.bidderPoints > 14 && isBalanced()) {
@@ -345,11 +545,27 @@ void continuationsWithTwoOverOne(FifthCallContext& ctx) {
         askForAcesAndClose(ctx);
         return;
     }
+    // Rule 35. Our major raised below game, game forcing, an ace to cue below our suit: the
+    // cue try.
+    if (topSuitNamed(ctx) && aceCount() >= 1 && partnerInOurLastBid(ctx) &&
+        isMajorLetter(ctx.ourBid.strain) && ctx.savedA.strain != kNotrumpLetter &&
+        g.callLevel <= '3' && ctx.gameForcing && (!savedDIsTwoNotrump(ctx) || combined > 14)) {
+        const char cue = chooseCueBid();
+        if (cue != '0' && cue < ctx.ourTopSuit) {
+            cueTryAndClose(ctx);
+            return;
+        }
+    }
     if (ctx.cueBidMade || !partnerInOurLastBid(ctx)) return;
     // Rule 36. Partner raising our suit, 19 or more and two aces: ask.
     if (!(isGameContract() || !topSuitNamed(ctx) || combined < 19 ||
           (combined == 19 && singletonHonourNotAce()) || aceCount() < 2 || slamAskUnsafe())) {
         askForAcesAndClose(ctx);
+        return;
+    }
+    // Rule 37. Below game: a cue bid or a void with a strong hand, else our suit.
+    if (!isGameContract()) {
+        agreedSuitBelowGame(ctx);
         return;
     }
     // Rule 38. Partner's 4NT over our 2NT with forcing 1NT: 6NT with 18 or more, else pass.
@@ -515,7 +731,7 @@ void fitAuctionRules(FifthCallContext& ctx) {
         competeInOurMajor(ctx);
     }
     if (ctx.ended()) return;
-    // Rules 33 to 52: the continuations; rules 40 and 41 with or without two-over-one.
+    // Rules 32 to 52: the continuations; rules 40 and 41 with or without two-over-one.
     if (ctx.twoOverOne) {
         continuationsWithTwoOverOne(ctx);
         if (ctx.ended()) return;

@@ -123,6 +123,32 @@ std::int32_t recordedStrainLength() {
     return lengthOf(ourSavedCallD(static_cast<std::int32_t>(kCallStrain)));
 }
 
+char secondRoundCueAfterLastCall() {
+    const AGlobal& g = sharedGlobal();
+    const char last = ourLastCall(static_cast<std::int32_t>(kCallStrain));
+    const char top = ourHighestSuitBid();
+    const auto controlled = [](char letter) {
+        return cardOf(letter, 1) == kKing || lengthOf(letter) <= 1;
+    };
+    if (last == kSpadeLetter) {
+        const bool room = (g.callLevel <= '4' && isMinorLetter(top)) ||
+                          (g.callLevel < '4' && isMajorLetter(top));
+        if (room && controlled(kSpadeLetter)) return kSpadeLetter;
+        if (room && controlled(kHeartLetter)) return kHeartLetter;
+        return kNoStrain;
+    }
+    if (g.callLevel < '4' && isMajorLetter(top) &&
+        ((last == kClubLetter && controlled(kClubLetter)) ||
+         (last == kDiamondLetter && controlled(kDiamondLetter)))) {
+        return controlled(kDiamondLetter) ? kDiamondLetter : kClubLetter;
+    }
+    if (g.callLevel == '5' && top == kDiamondLetter && last == kClubLetter &&
+        controlled(kClubLetter)) {
+        return kClubLetter;
+    }
+    return kNoStrain;
+}
+
 bool lengthCoversCallLevel() {
     const AGlobal& g = sharedGlobal();
     std::int32_t held = lengthOfSuit(kDiamonds);

@@ -32,6 +32,14 @@ bool ourLastCallSuitUnstopped();
 // The hand's length in the strain of our saved call D; 0 for no suit. curSuit is restored.
 std::int32_t recordedStrainLength();
 
+// A suit to show a second-round control in (its top card the king, or at most one card) after
+// our side's last call; 'b' none. After spades, with the current call at most at the four level
+// and a minor our highest suit, or below the four level and a major: spades, else hearts.
+// Below the four level with a major our highest suit, after clubs or diamonds controlled:
+// diamonds when they are controlled, else clubs. At the five level with diamonds our highest
+// suit, after clubs controlled: clubs.
+char secondRoundCueAfterLastCall();
+
 // The hand holds enough cards in the current call's strain for its level (five at the one
 // level down to one at the five level; diamonds stand for notrump).
 bool lengthCoversCallLevel();

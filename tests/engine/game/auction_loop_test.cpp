@@ -863,6 +863,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North, a passed hand, answers South's 3s cue bid with 4c, doubled",
          "N:T93.J92.AJT.J985 KJ742.K65.Q87.A3 Q86.A73.K5432.K4 A5.QT84.96.QT762", kNorth, false,
          true, {"X", "3s", "P", "P"}, "P 1s Db 1t P P 3s P 4c P P Db P P P", "4cx", kNorth},
+        // East opens 1s with 18 HCP, rebids 2d over West's two-over-one 2c, and West gives
+        // preference to 2s. With three aces, the heart singleton ace and slam values opposite
+        // the two-over-one, East asks with 4NT over the raise below game (rule 26 of the fifth
+        // call's fit rules) and bids 6s over the answer.
+        {"East asks with 4NT over West's 2s preference after his two-over-one and bids 6s",
+         "N:J73.K873.T95.Q32 AK985.A.AJ62.T96 64.JT65.Q743.J84 QT2.Q942.K8.AK75", kNorth, false,
+         true, {"P", "P", "P", "P"}, "P 1s P 2c P 2d P 2s P 4t P 5d P 6s P P P", "6s", kEast},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

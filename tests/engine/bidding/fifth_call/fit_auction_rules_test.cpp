@@ -1,7 +1,10 @@
+#include <cstdint>
 #include <string>
 
 #include "engine/core/auction_records.h"
+#include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_own_groups_fixture.h"
 
 namespace {
@@ -125,6 +128,114 @@ TEST_F(FitAuctionRulesTest, NotrumpWithTheSuitBetweenOursAndPartnersCovered) {
             g.newBidLevel = '1';
         });
         EXPECT_EQ(call, r.call);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Partner back in our last bid's suit after our two-over-one auction: the cue try (a cue bid
+// of the cheapest ace partner can use, or four of our suit), the ask, or our suit below game.
+// South opened 1S and rebid 2H over partner's 2C unless the row says otherwise.
+TEST_F(FitAuctionRulesTest, CueTriesAndOurSuitBelowGame) {
+    struct Row {
+        std::string why;
+        FifthCallSituation situation;
+        bool gameForcing;
+        bool jumpBid;
+        std::string call;
+        bool cueShown;  // the side's cue-bid flag after the call
+    };
+    const Row rows[] = {
+        {"rule 18: 2H raised, more than 21 and the spade ace: cue 3S",
+         {"AKJ32.AQ32.K32.2", "2hS", "3hN", "1sS", "2hS", "3hN", 'h', 22, true}, false, false,
+         "3s", true},
+        {"rule 26: diamonds raised, 16 HCP, three aces and a small singleton: 4NT",
+         {"AJ432.2.AK432.A2", "2dS", "3dN", "1sS", "2dS", "3dN", 'd', 20, true}, false, false,
+         "4t", false},
+        {"rule 26: two aces only: cue the club ace",
+         {"KJ432.2.AK432.A2", "2dS", "3dN", "1sS", "2dS", "3dN", 'd', 20, true}, false, false,
+         "4c", true},
+        {"rule 26 needs 19: with 18 rule 37 bids four diamonds",
+         {"KJ432.2.AK432.A2", "2dS", "3dN", "1sS", "2dS", "3dN", 'd', 18, true}, false, false,
+         "4d", false},
+        {"rule 32: 16 and a minimum 13 HCP: four hearts, the cue withdrawn",
+         {"A5432.KQ32.A2.32", "2hS", "3hN", "1sS", "2hS", "3hN", 'h', 16, true}, false, false,
+         "4h", false},
+        {"rule 32: 15 HCP and 17: the spade cue bid stands",
+         {"A5432.KQ32.AQ.32", "2hS", "3hN", "1sS", "2hS", "3hN", 'h', 17, true}, false, false,
+         "3s", true},
+        {"rule 32: after our jump, a small singleton and 18: the ask instead of the cue",
+         {"A5432.KQ32.A32.2", "2hS", "3hN", "1sS", "2hS", "3hN", 'h', 18, true}, false, true,
+         "4t", false},
+        {"rule 35: game forcing, the club ace below our hearts: cue 4C",
+         {"KQ432.KQ32.A2.A2", "2hS", "3hN", "1sS", "2hS", "3hN", 'h', 20, true}, true, false,
+         "4c", true},
+        {"rule 35 needs game forcing: rule 36 asks",
+         {"KQ432.KQ32.A2.A2", "2hS", "3hN", "1sS", "2hS", "3hN", 'h', 20, true}, false, false,
+         "4t", false},
+        {"rule 37: game forcing, six hearts raised, two aces: cue the spade ace",
+         {"AK3.AJ5432.32.32", "2hS", "3hN", "1sS", "2hS", "3hN", 'h', 15, true}, true, false,
+         "3s", true},
+        {"rule 37: not game forcing the cue needs more than 18: four hearts",
+         {"AK3.AJ5432.32.32", "2hS", "3hN", "1sS", "2hS", "3hN", 'h', 15, true}, false, false,
+         "4h", false},
+        {"rule 37: partner's 2S preference, 14: the cheapest spades",
+         {"KQ432.K32.Q32.32", "1sS", "2sN", "1sS", "", "2sN", 's', 14, true}, true, false,
+         "3s", false},
+        {"rule 37: partner's 2S preference, 15: four spades",
+         {"KQ432.K32.Q32.32", "1sS", "2sN", "1sS", "", "2sN", 's', 15, true}, true, false,
+         "4s", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::string call = run(fitAuctionRules, r.situation, [&] {
+            // Blackwood played; East passed partner's last call.
+            g.nsBlackwood = 1;
+            g.southPassCount = 1;
+            g.nsGameForcing = r.gameForcing ? 1 : 0;
+            if (r.jumpBid) setOurJumpBid();
+            g.newBidLevel = '1';
+        });
+        EXPECT_EQ(call, r.call);
+        EXPECT_EQ(sideCueBidMade() != 0, r.cueShown);
+        // A cue the hand went past is withdrawn: no cue-bid alert stays up.
+        if (!r.cueShown) {
+            EXPECT_EQ(g.callAlertFlags[kAlertCueBidding], 0);
+        }
+        EXPECT_EQ(ctx.exit, FifthCallExit::Close);
+    }
+}
+
+// Rule 27 at the Advanced level: partner's jump shift, our spades agreed below game, two aces
+// and a second-round control to show: the heart king is cue-bid. At the other levels rule 29
+// bids the spade game.
+TEST_F(FitAuctionRulesTest, SecondRoundCueAfterPartnersJumpShift) {
+    for (const bool advanced : {true, false}) {
+        SCOPED_TRACE(advanced ? "Advanced: cue 4H" : "not Advanced: 4S");
+        const std::string call = run(
+            fitAuctionRules, {"Q5432.K32.A2.A32", "2sS", "3sN", "1hS", "2sS", "3sN", 's', 17, true},
+            [&] {
+                g.nsBlackwood = 1;
+                g.southPassCount = 1;
+                g.levelAdvanced = advanced ? 1 : 0;
+                g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+            });
+        EXPECT_EQ(call, advanced ? "4h" : "4s");
+        EXPECT_EQ(sideCueBidMade() != 0, advanced);
+    }
+}
+
+// Rule 37 jumps to four of our suit from the two level and marks the jump; the cheapest bid
+// marks none.
+TEST_F(FitAuctionRulesTest, FourOfOurSuitFromTheTwoLevelIsAJump) {
+    for (const std::int32_t combined : {14, 15}) {
+        SCOPED_TRACE(combined);
+        run(fitAuctionRules,
+            {"KQ432.K32.Q32.32", "1sS", "2sN", "1sS", "", "2sN", 's', combined, true},
+            [&] { g.nsGameForcing = 1; });
+        EXPECT_EQ(ourSideMadeJumpBid() != 0, combined == 15);
     }
 }
 

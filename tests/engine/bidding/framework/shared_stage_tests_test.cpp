@@ -152,3 +152,41 @@ TEST_F(SharedStageTest, TopTenCountNeedsTheQueenOnTop) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second-round control to show after our last call: a king on top or at most one card,
+// in spades or hearts after spades, in diamonds or clubs after a minor with a major agreed.
+TEST_F(SharedStageTest, SecondRoundCueAfterOurLastCall) {
+    struct Case {
+        const char* why;
+        const char* hand;
+        const char* lastCall;  // our side's last call, also the current call
+        char top;              // our highest suit named
+        char cue;
+    };
+    const std::vector<Case> cases = {
+        {"after spades, our spades agreed: the king of spades", "K5432.Q32.A2.A32", "3sN", 's',
+         's'},
+        {"spades headed by the queen: the king of hearts", "Q5432.K32.A2.A32", "3sN", 's', 'h'},
+        {"no king on top and no shortness: none", "Q5432.Q32.A2.A32", "3sN", 's', 'b'},
+        {"a major agreed and the four level reached: none", "Q5432.K32.A2.A32", "4sN", 's', 'b'},
+        {"a minor agreed reaches the four level: hearts", "Q5432.K32.A2.A32", "4sN", 'd', 'h'},
+        {"after clubs with the club king: clubs", "AQ32.AQ432.32.K2", "3cN", 'h', 'c'},
+        {"after clubs with a diamond singleton: diamonds", "AQ32.AQ432.2.K32", "3cN", 'h', 'd'},
+        {"after clubs without the club king: none", "AQ32.AQ432.K2.Q2", "3cN", 'h', 'b'},
+        {"five clubs, our diamonds agreed, the club king: clubs", "A2.A32.AQ5432.K2", "5cN",
+         'd', 'c'},
+        {"after hearts: none", "AQ32.K5432.K2.K2", "3hN", 'h', 'b'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(actWithHand(c.hand));
+        setCall(g.nsLastCall, c.lastCall);
+        setCurrentCall(c.lastCall);
+        g.sideHighestSuitNamed[1] = c.top;
+        EXPECT_EQ(secondRoundCueAfterLastCall(), c.cue);
+    }
+}
+
+}  // namespace
