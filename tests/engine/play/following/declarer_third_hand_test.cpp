@@ -279,3 +279,124 @@ TEST_F(DeclarerThirdHandTest, TenaceRulePlansTheWeakSuitOfTheKingLead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ace-queen group entered directly at the third hand after dummy's lead: each row a deal
+// played up to East's card where its rule decides and the rules before it do not. The card,
+// and the plan it notes for the seat (0 where none).
+TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
+    struct Row {
+        const char* name;
+        std::string_view deal;
+        char level;
+        std::string_view tricks[2][4];  // the tricks before, from their leaders
+        int tricksBefore;
+        std::string_view lead;    // dummy's lead
+        std::string_view second;  // the second hand's card
+        int ourLength;            // the suit led between East and dummy as dealt
+        void (*setup)(AGlobal&);
+        std::string_view card;
+        Suit planSuit;
+    };
+    const Row rows[] = {
+        // Rule 4: four spades, dummy's A-K of trumps over East's Q-J, no trump played; dummy
+        // leads the clubs, East's weak short suit, North plays the ten over East's A-4: the
+        // ace, and East's diamonds, where dummy is void and East holds A-K-Q-J, planned for
+        // East to take dummy's discards.
+        {"rule 4: the ace doubleton, the master suit planned",
+         "N:T98.QJT.T987.KJT QJ32.32.AKQJ4.A4 76.987.6532.9832 AK54.AK654..Q765",
+         '4',
+         {{"H7", "HA", "HT", "H2"}, {}},
+         1,
+         "C5",
+         "CT",
+         6,
+         [](AGlobal& g) {
+             g.weakShortSuit = kClubs;
+             g.ewCardChosenFlag = 1;
+         },
+         "CA",
+         kDiamonds},
+        // Rule 9, step 12, second branch: two spades, a part score, so the tenace rule goes
+        // straight to step 12; South's club ace has gone, dummy leads a club planned from its
+        // side, North plays the nine and East holds K-J dealt third: ten trumps without the
+        // ace, dummy's K-Q-J of hearts untouched: the jack.
+        {"rule 9 step 12: the jack of the planned suit",
+         "N:A5.AT98.KQJ.QT98 KQJ32.54.654.KJ4 4.7632.T987.A732 T9876.KQJ.A32.65",
+         '2',
+         {{"CA", "C5", "C8", "C4"}, {"D7", "DA", "DJ", "D4"}},
+         2,
+         "C6",
+         "C9",
+         5,
+         [](AGlobal& g) {
+             g.ewCardChosenFlag = 1;
+             g.chosenSuitMemo = kClubs;
+             g.suitChoiceFlags[1] = 1;
+             g.planSuit = kClubs;
+             g.planSeat = kWest;
+         },
+         "CJ",
+         0},
+        // The same with the clubs planned from East's side: step 12 ends in the general choice
+        // of the suit led, which takes the king.
+        {"rule 9 step 12: the plan East's, the general choice",
+         "N:A5.AT98.KQJ.QT98 KQJ32.54.654.KJ4 4.7632.T987.A732 T9876.KQJ.A32.65",
+         '2',
+         {{"CA", "C5", "C8", "C4"}, {"D7", "DA", "DJ", "D4"}},
+         2,
+         "C6",
+         "C9",
+         5,
+         [](AGlobal& g) {
+             g.ewCardChosenFlag = 1;
+             g.chosenSuitMemo = kClubs;
+             g.suitChoiceFlags[1] = 1;
+             g.planSuit = kClubs;
+             g.planSeat = kEast;
+         },
+         "CK",
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(row.deal));
+        startPlayForTest(kEast, kSpades, row.level);
+        for (int k = 0; k < row.tricksBefore; ++k) {
+            const auto& t = row.tricks[k];
+            ASSERT_TRUE(playTrick({t[0], t[1], t[2], t[3]}));
+        }
+        ASSERT_TRUE(playCard(row.lead));
+        ASSERT_TRUE(playCard(row.second));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.levelAdvanced = 1;
+        g.planTrickMargin = 1;
+        g.trumpSafetyFlag = 0;
+        row.setup(g);
+        const Suit led = g.currentTrick[1].suit;
+        g.curSuit = led;
+        FollowingState s;
+        s.trumps = kSpades;
+        s.led = led;
+        s.partner = kWest;
+        s.tricks = row.tricksBefore;
+        s.ourLength = row.ourLength;
+        s.cardsOnTrick = 2;
+        PlayContext ctx;
+        EXPECT_TRUE(declarerThirdAceQueenRules(ctx, s));
+        EXPECT_EQ(ctx.decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), row.card);
+        if (row.planSuit != 0) {
+            EXPECT_EQ(g.planSuit, row.planSuit);
+            EXPECT_EQ(g.planSeat, kEast);
+            EXPECT_EQ(g.chosenSuitMemo, row.planSuit);
+            EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        }
+    }
+}
+
+}  // namespace
