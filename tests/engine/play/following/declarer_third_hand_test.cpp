@@ -400,3 +400,107 @@ TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
 }
 
 }  // namespace
+
+namespace {
+
+// The slam and late-trick group entered directly at the third hand after dummy's lead, on
+// deals played up to East's card.
+TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
+    struct Row {
+        const char* name;
+        std::string_view deal;
+        Suit trumps;
+        char level;
+        std::string_view tricks[3][4];  // the tricks before, from their leaders
+        int tricksBefore;
+        std::string_view lead;    // dummy's lead
+        std::string_view second;  // the second hand's card
+        int ourLength;
+        void (*setup)(AGlobal&);
+        std::string_view card;
+        bool trumpPlanNoted;  // rule 11's marks: the trumps planned and the ruff noted
+    };
+    const Row rows[] = {
+        // Rule 11: four spades, South led the two of hearts, the suit the side flagged; dummy
+        // wins and leads its singleton diamond king, North low and East void: East throws its
+        // singleton club to ruff clubs later, and the trumps become the plan.
+        {"rule 11: the singleton club thrown for a ruff",
+         "N:4.3.98765432.432 AKQJ32.987654..5 65.JT2.AQJT.9876 T987.AKQ.K.AKQJT",
+         kSpades,
+         '4',
+         {{"H2", "HA", "H3", "H4"}, {}, {}},
+         1,
+         "DK",
+         "D2",
+         1,
+         [](AGlobal& g) {
+             g.ewCardChosenFlag = 0;
+             g.seatSuitMarksF[seatIndexNSEW(kEast)][kHearts] = 1;
+             g.chosenSuitMemo = kDiamonds;
+             g.suitChoiceFlags[1] = 1;
+             g.establishSuit = kSpades;
+         },
+         "C5",
+         true},
+        // Rule 12: three notrump, the hearts and diamonds marked; the hearts, seven between the
+        // hands with five cards from the nine up, preferred to the diamonds of the same length.
+        // After the ace took South's king, dummy leads the jack, keeping the ten, and East,
+        // with the spade ace outside, plays its second card, the nine, under dummy's jack.
+        {"rule 12: the second card under dummy's jack",
+         "N:9876.542.JT9.653 AK32.AQ98.8765.2 QJT.K76.AKQ.T987 54.JT3.432.AKQJ4",
+         kNoSuit,
+         '3',
+         {{"HK", "H3", "H2", "HA"}, {"C2", "C7", "CA", "C3"}, {"CK", "C5", "S2", "C8"}},
+         3,
+         "HJ",
+         "H4",
+         7,
+         [](AGlobal& g) {
+             g.bestSuitMarks[suitIndexSHDC(kHearts)] = 1;
+             g.bestSuitMarks[suitIndexSHDC(kDiamonds)] = 1;
+         },
+         "H9",
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(row.deal));
+        startPlayForTest(kEast, row.trumps, row.level);
+        for (int k = 0; k < row.tricksBefore; ++k) {
+            const auto& t = row.tricks[k];
+            ASSERT_TRUE(playTrick({t[0], t[1], t[2], t[3]}));
+        }
+        ASSERT_TRUE(playCard(row.lead));
+        ASSERT_TRUE(playCard(row.second));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.levelAdvanced = 1;
+        g.planTrickMargin = 1;
+        g.trumpSafetyFlag = 0;
+        g.ewCardChosenFlag = 1;
+        row.setup(g);
+        const Suit led = g.currentTrick[1].suit;
+        g.curSuit = led;
+        FollowingState s;
+        s.trumps = row.trumps;
+        s.led = led;
+        s.partner = kWest;
+        s.tricks = row.tricksBefore;
+        s.ourLength = row.ourLength;
+        s.cardsOnTrick = 2;
+        PlayContext ctx;
+        EXPECT_TRUE(declarerThirdLateRules(ctx, s));
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), row.card);
+        if (row.trumpPlanNoted) {
+            EXPECT_EQ(g.playRuleFlagB, 1);
+            EXPECT_EQ(g.playRuleFlagC, 1);
+            EXPECT_EQ(g.chosenSuitMemo, row.trumps);
+            EXPECT_EQ(g.plannedSuitB, row.trumps);
+            EXPECT_EQ(g.playMemoG, kEast);
+        }
+    }
+}
+
+}  // namespace
