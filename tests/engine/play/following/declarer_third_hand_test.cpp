@@ -290,7 +290,7 @@ TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
         const char* name;
         std::string_view deal;
         char level;
-        std::string_view tricks[2][4];  // the tricks before, from their leaders
+        std::string_view tricks[4][4];  // the tricks before, from their leaders
         int tricksBefore;
         std::string_view lead;    // dummy's lead
         std::string_view second;  // the second hand's card
@@ -338,6 +338,27 @@ TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
              g.planSeat = kWest;
          },
          "CJ",
+         0},
+        // Rule 9, step 9: four spades on eight trumps, the A-K-Q in East's hand with dummy's
+        // J-10 drawing the opponents' five; dummy void in hearts after ruffing the third round,
+        // East down to a losing heart, dummy without a side winner: dummy leads a club and East
+        // takes the ace from A-Q-3, trumps to be drawn next, instead of the finesse.
+        {"rule 9 step 9: the ace, trumps next",
+         "N:765.876.983.T654 AKQ.5432.A76.AQ3 98.QJT9.KQJT.KJ8 JT432.AK.542.972",
+         '4',
+         {{"HQ", "HA", "H6", "H2"},
+          {"HK", "H7", "H3", "HJ"},
+          {"D2", "D3", "DA", "DT"},
+          {"H4", "HT", "S2", "H8"}},
+         4,
+         "C2",
+         "C5",
+         6,
+         [](AGlobal& g) {
+             g.ewCardChosenFlag = 0;
+             g.trumpSafetyFlag = 1;
+         },
+         "CA",
          0},
         // The same with the clubs planned from East's side: step 12 ends in the general choice
         // of the suit led, which takes the king.
