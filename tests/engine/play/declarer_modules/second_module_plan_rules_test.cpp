@@ -511,3 +511,103 @@ TEST_F(SecondModulePlanRulesTest, AtRiskDeclarerPlansTheAceOppositeTheJackForPar
         EXPECT_EQ(g.planFlag, 0);
     }
 }
+
+TEST_F(SecondModulePlanRulesTest, LongFitPlansStartedOnTheFirstTricks) {
+    // Rules 3.34 to 3.42, each row a position where its rule decides and none before it does:
+    // the card, and the suit named and planned (0 where the rule notes none).
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        char level;
+        int tricksPlayed;
+        int trumpFit;
+        void (*setup)(AGlobal&);
+        Suit suit;
+        int index;
+        Suit memo;
+        Suit planSuit;
+        Seat planSeat;
+    };
+    const Case cases[] = {
+        // 3.34: five spades with the five top trumps, South's only side suit ten-high sixth
+        // under dummy's ace third, the king, queen and jack out, the trump plan South's: a trump
+        // by the chooser, low to dummy's ace-king.
+        {"3.34: a trump from the seat's long low suit", "N:AK5.A43.765.A32 - QJT92...T98765 -",
+         '5', 1, 8,
+         [](AGlobal& g) {
+             g.planSuit = kSpades;
+             g.planSeat = kSouth;
+             g.planFlag = 1;
+             g.chosenSuitMemo = kHearts;
+             g.suitChoiceFlags[1] = 1;
+         },
+         kSpades, 5, 0, 0, kNoSeat},
+        // 3.35: six spades, dummy's A-K-Q-J-10 over South's lower trumps, South's singleton club
+        // opposite dummy's void: the club.
+        {"3.35: the singleton toward partner's void", "N:AKQJT.A432.KQ32. - 9876.765.AJ54.5 -",
+         '6', 1, 9, nullptr, kClubs, 1, 0, 0, kNoSeat},
+        // 3.36: the third trick, dummy's A-Q of trumps over South's J-10 with the king out, West
+        // having led the king on both tricks before, South's A-Q-5 of hearts: a trump by the
+        // chooser, low toward the tenace.
+        {"3.36: a trump after West's two top-card leads", "N:AQ543.43.K32.432 - JT987.AQ5.A4.765 -",
+         '4', 3, 10,
+         [](AGlobal& g) {
+             g.leaderLetter = 'W';
+             g.ledCardRank = kKing;
+             g.trickHistory[2][1] = TheDeckRec{kKing, kClubs, 0, kWest};
+         },
+         kSpades, 5, 0, 0, kNoSeat},
+        // 3.37: six spades, South's K-10 and dummy's A-J of trumps with the queen out, dummy's
+        // A-Q-J of hearts, South's diamonds shown in the auction: the trump king.
+        {"3.37: the top trump before the two-way guess", "N:AJ54.AQJ4.32.432 - KT32.T65.AKQ.654 -",
+         '6', 1, 8,
+         [](AGlobal& g) { g.seatShownSuit[seatIndexNSEW(kSouth)][kDiamonds] = 1; }, kSpades, 1,
+         0, 0, kNoSeat},
+        // 3.39: six spades on twelve trumps with the five top honours, first trick, South's
+        // singleton heart queen opposite dummy's A-10-9-5: the queen, to run it.
+        {"3.39: the singleton queen toward A-10-9", "N:AK5432.AT95.72.8 - QJT987.Q.AK654.3 -",
+         '6', 1, 12,
+         [](AGlobal& g) {
+             g.trumpSafetyFlag = 1;
+             g.countedLongestSuit = kSpades;
+         },
+         kHearts, 1, 0, 0, kNoSeat},
+        // 3.40: South down to its trumps and K-8-7-6-5 of clubs, dummy's clubs jack-high and no
+        // master in dummy: low in the clubs, noted.
+        {"3.40: low in the last side suit", "N:432.KQ5.QJ4.J32 - AKQ5...K8765 -", '4', 1, 8,
+         nullptr, kClubs, 5, kClubs, 0, kNoSeat},
+        // 3.41: one trump out (East's queen) under dummy's A-K, South void in hearts where
+        // dummy's Q-J-5 have no master: the last trump drawn by the chooser, low to the ace-king.
+        {"3.41: draw the last trump", "N:AK.QJ5.Q32.J54 Q.A.J.T 32..AK54.KQ32 -", '4', 1, 8,
+         [](AGlobal&) { setPlayed(kSpades, "JT987654"); }, kSpades, 2, 0, 0, kNoSeat},
+        // 3.42: six spades with the five top trumps, South's singleton five of hearts opposite
+        // dummy's A-8-6-4, its singleton club opposite dummy's K-Q: the five of hearts, dummy to
+        // plan the hearts.
+        {"3.42: the singleton toward partner's ace fourth", "N:AKQ.A864.65.KQ32 - JT987.5.AKQ432.7 -",
+         '6', 1, 8, nullptr, kHearts, 1, kHearts, kHearts, kNorth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        g.levelAdvanced = 1;
+        g.trumpFitLength = c.trumpFit;
+        hands(c.hands);
+        tricks(c.tricksPlayed, 1);
+        southDealtHand();
+        g.curSuit = kSpades;
+        if (c.setup != nullptr) c.setup(g);
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        if (c.memo != 0) {
+            EXPECT_EQ(g.chosenSuitMemo, c.memo);
+            EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        }
+        if (c.planSuit != 0) {
+            EXPECT_EQ(g.planSuit, c.planSuit);
+            EXPECT_EQ(g.planSeat, c.planSeat);
+            EXPECT_EQ(g.planFlag, 1);
+        }
+    }
+}

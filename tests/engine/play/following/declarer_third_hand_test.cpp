@@ -279,3 +279,249 @@ TEST_F(DeclarerThirdHandTest, TenaceRulePlansTheWeakSuitOfTheKingLead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ace-queen group entered directly at the third hand after dummy's lead: each row a deal
+// played up to East's card where its rule decides and the rules before it do not. The card,
+// and the plan it notes for the seat (0 where none).
+TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
+    struct Row {
+        const char* name;
+        std::string_view deal;
+        char level;
+        std::string_view tricks[4][4];  // the tricks before, from their leaders
+        int tricksBefore;
+        std::string_view lead;    // dummy's lead
+        std::string_view second;  // the second hand's card
+        int ourLength;            // the suit led between East and dummy as dealt
+        void (*setup)(AGlobal&);
+        std::string_view card;
+        Suit planSuit;
+    };
+    const Row rows[] = {
+        // Rule 4: four spades, dummy's A-K of trumps over East's Q-J, no trump played; dummy
+        // leads the clubs, East's weak short suit, North plays the ten over East's A-4: the
+        // ace, and East's diamonds, where dummy is void and East holds A-K-Q-J, planned for
+        // East to take dummy's discards.
+        {"rule 4: the ace doubleton, the master suit planned",
+         "N:T98.QJT.T987.KJT QJ32.32.AKQJ4.A4 76.987.6532.9832 AK54.AK654..Q765",
+         '4',
+         {{"H7", "HA", "HT", "H2"}, {}},
+         1,
+         "C5",
+         "CT",
+         6,
+         [](AGlobal& g) {
+             g.weakShortSuit = kClubs;
+             g.ewCardChosenFlag = 1;
+         },
+         "CA",
+         kDiamonds},
+        // Rule 9, step 12, second branch: two spades, a part score, so the tenace rule goes
+        // straight to step 12; South's club ace has gone, dummy leads a club planned from its
+        // side, North plays the nine and East holds K-J dealt third: ten trumps without the
+        // ace, dummy's K-Q-J of hearts untouched: the jack.
+        {"rule 9 step 12: the jack of the planned suit",
+         "N:A5.AT98.KQJ.QT98 KQJ32.54.654.KJ4 4.7632.T987.A732 T9876.KQJ.A32.65",
+         '2',
+         {{"CA", "C5", "C8", "C4"}, {"D7", "DA", "DJ", "D4"}},
+         2,
+         "C6",
+         "C9",
+         5,
+         [](AGlobal& g) {
+             g.ewCardChosenFlag = 1;
+             g.chosenSuitMemo = kClubs;
+             g.suitChoiceFlags[1] = 1;
+             g.planSuit = kClubs;
+             g.planSeat = kWest;
+         },
+         "CJ",
+         0},
+        // Rule 9, step 9: four spades on eight trumps, the A-K-Q in East's hand with dummy's
+        // J-10 drawing the opponents' five; dummy void in hearts after ruffing the third round,
+        // East down to a losing heart, dummy without a side winner: dummy leads a club and East
+        // takes the ace from A-Q-3, trumps to be drawn next, instead of the finesse.
+        {"rule 9 step 9: the ace, trumps next",
+         "N:765.876.983.T654 AKQ.5432.A76.AQ3 98.QJT9.KQJT.KJ8 JT432.AK.542.972",
+         '4',
+         {{"HQ", "HA", "H6", "H2"},
+          {"HK", "H7", "H3", "HJ"},
+          {"D2", "D3", "DA", "DT"},
+          {"H4", "HT", "S2", "H8"}},
+         4,
+         "C2",
+         "C5",
+         6,
+         [](AGlobal& g) {
+             g.ewCardChosenFlag = 0;
+             g.trumpSafetyFlag = 1;
+         },
+         "CA",
+         0},
+        // The same with the clubs planned from East's side: step 12 ends in the general choice
+        // of the suit led, which takes the king.
+        {"rule 9 step 12: the plan East's, the general choice",
+         "N:A5.AT98.KQJ.QT98 KQJ32.54.654.KJ4 4.7632.T987.A732 T9876.KQJ.A32.65",
+         '2',
+         {{"CA", "C5", "C8", "C4"}, {"D7", "DA", "DJ", "D4"}},
+         2,
+         "C6",
+         "C9",
+         5,
+         [](AGlobal& g) {
+             g.ewCardChosenFlag = 1;
+             g.chosenSuitMemo = kClubs;
+             g.suitChoiceFlags[1] = 1;
+             g.planSuit = kClubs;
+             g.planSeat = kEast;
+         },
+         "CK",
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(row.deal));
+        startPlayForTest(kEast, kSpades, row.level);
+        for (int k = 0; k < row.tricksBefore; ++k) {
+            const auto& t = row.tricks[k];
+            ASSERT_TRUE(playTrick({t[0], t[1], t[2], t[3]}));
+        }
+        ASSERT_TRUE(playCard(row.lead));
+        ASSERT_TRUE(playCard(row.second));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.levelAdvanced = 1;
+        g.planTrickMargin = 1;
+        g.trumpSafetyFlag = 0;
+        row.setup(g);
+        const Suit led = g.currentTrick[1].suit;
+        g.curSuit = led;
+        FollowingState s;
+        s.trumps = kSpades;
+        s.led = led;
+        s.partner = kWest;
+        s.tricks = row.tricksBefore;
+        s.ourLength = row.ourLength;
+        s.cardsOnTrick = 2;
+        PlayContext ctx;
+        EXPECT_TRUE(declarerThirdAceQueenRules(ctx, s));
+        EXPECT_EQ(ctx.decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), row.card);
+        if (row.planSuit != 0) {
+            EXPECT_EQ(g.planSuit, row.planSuit);
+            EXPECT_EQ(g.planSeat, kEast);
+            EXPECT_EQ(g.chosenSuitMemo, row.planSuit);
+            EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The slam and late-trick group entered directly at the third hand after dummy's lead, on
+// deals played up to East's card.
+TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
+    struct Row {
+        const char* name;
+        std::string_view deal;
+        Suit trumps;
+        char level;
+        std::string_view tricks[3][4];  // the tricks before, from their leaders
+        int tricksBefore;
+        std::string_view lead;    // dummy's lead
+        std::string_view second;  // the second hand's card
+        int ourLength;
+        void (*setup)(AGlobal&);
+        std::string_view card;
+        bool trumpPlanNoted;  // rule 11's marks: the trumps planned and the ruff noted
+    };
+    const Row rows[] = {
+        // Rule 11: four spades, South led the two of hearts, the suit the side flagged; dummy
+        // wins and leads its singleton diamond king, North low and East void: East throws its
+        // singleton club to ruff clubs later, and the trumps become the plan.
+        {"rule 11: the singleton club thrown for a ruff",
+         "N:4.3.98765432.432 AKQJ32.987654..5 65.JT2.AQJT.9876 T987.AKQ.K.AKQJT",
+         kSpades,
+         '4',
+         {{"H2", "HA", "H3", "H4"}, {}, {}},
+         1,
+         "DK",
+         "D2",
+         1,
+         [](AGlobal& g) {
+             g.ewCardChosenFlag = 0;
+             g.seatSuitMarksF[seatIndexNSEW(kEast)][kHearts] = 1;
+             g.chosenSuitMemo = kDiamonds;
+             g.suitChoiceFlags[1] = 1;
+             g.establishSuit = kSpades;
+         },
+         "C5",
+         true},
+        // Rule 12: three notrump, the hearts and diamonds marked; the hearts, seven between the
+        // hands with five cards from the nine up, preferred to the diamonds of the same length.
+        // After the ace took South's king, dummy leads the jack, keeping the ten, and East,
+        // with the spade ace outside, plays its second card, the nine, under dummy's jack.
+        {"rule 12: the second card under dummy's jack",
+         "N:9876.542.JT9.653 AK32.AQ98.8765.2 QJT.K76.AKQ.T987 54.JT3.432.AKQJ4",
+         kNoSuit,
+         '3',
+         {{"HK", "H3", "H2", "HA"}, {"C2", "C7", "CA", "C3"}, {"CK", "C5", "S2", "C8"}},
+         3,
+         "HJ",
+         "H4",
+         7,
+         [](AGlobal& g) {
+             g.bestSuitMarks[suitIndexSHDC(kHearts)] = 1;
+             g.bestSuitMarks[suitIndexSHDC(kDiamonds)] = 1;
+         },
+         "H9",
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(row.deal));
+        startPlayForTest(kEast, row.trumps, row.level);
+        for (int k = 0; k < row.tricksBefore; ++k) {
+            const auto& t = row.tricks[k];
+            ASSERT_TRUE(playTrick({t[0], t[1], t[2], t[3]}));
+        }
+        ASSERT_TRUE(playCard(row.lead));
+        ASSERT_TRUE(playCard(row.second));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.levelAdvanced = 1;
+        g.planTrickMargin = 1;
+        g.trumpSafetyFlag = 0;
+        g.ewCardChosenFlag = 1;
+        row.setup(g);
+        const Suit led = g.currentTrick[1].suit;
+        g.curSuit = led;
+        FollowingState s;
+        s.trumps = row.trumps;
+        s.led = led;
+        s.partner = kWest;
+        s.tricks = row.tricksBefore;
+        s.ourLength = row.ourLength;
+        s.cardsOnTrick = 2;
+        PlayContext ctx;
+        EXPECT_TRUE(declarerThirdLateRules(ctx, s));
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), row.card);
+        if (row.trumpPlanNoted) {
+            EXPECT_EQ(g.playRuleFlagB, 1);
+            EXPECT_EQ(g.playRuleFlagC, 1);
+            EXPECT_EQ(g.chosenSuitMemo, row.trumps);
+            EXPECT_EQ(g.plannedSuitB, row.trumps);
+            EXPECT_EQ(g.playMemoG, kEast);
+        }
+    }
+}
+
+}  // namespace

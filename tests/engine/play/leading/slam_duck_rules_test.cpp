@@ -4,7 +4,9 @@
 // decides and the rules before it do not.
 #include "engine/play/leading/slam_duck_rules.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/claims.h"
 #include "engine/core/types.h"
 #include "engine/play/support/holding_reads.h"
 #include "tests/engine/play/north_play/declarer_position.h"
@@ -55,6 +57,18 @@ protected:
         d.trumpsAccounted = true;
         d.trumpMajority = true;
         d.lastTrickSuit = kSpades;
+    }
+
+    // Our lengths (South's as dealt and North's), the played trumps and the dealt hands.
+    void countPosition() {
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            g.ourSuitLengths[suit] = workHandLength(suit) + holdingLength(kNorth, suit);
+        }
+        g.ewTrumpsPlayed = 0;
+        while (g.ewTrumpsPlayed < 13 && playedRank(kSpades, g.ewTrumpsPlayed + 1) != kNoCard) {
+            ++g.ewTrumpsPlayed;
+        }
+        dealHoldings();
     }
 
     NorthDecision d;
@@ -246,15 +260,7 @@ TEST_F(SlamDuckRulesTest, EachRuleDecidesWhereTheRulesBeforeItDoNot) {
         SCOPED_TRACE(row.rule);
         position(row.suits);
         if (row.extra != nullptr) row.extra(g);
-        // Our lengths: South's as dealt and North's; the played trumps counted.
-        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-            g.ourSuitLengths[suit] = workHandLength(suit) + holdingLength(kNorth, suit);
-        }
-        g.ewTrumpsPlayed = 0;
-        while (g.ewTrumpsPlayed < 13 && playedRank(kSpades, g.ewTrumpsPlayed + 1) != kNoCard) {
-            ++g.ewTrumpsPlayed;
-        }
-        dealHoldings();
+        countPosition();
         runSlamDuckRules(d);
         ASSERT_EQ(d.decided, 1);
         EXPECT_EQ(g.chosenSuit, row.suit);
@@ -269,6 +275,139 @@ TEST_F(SlamDuckRulesTest, EachRuleDecidesWhereTheRulesBeforeItDoNot) {
         if (row.planSuit != 0) {
             EXPECT_EQ(g.planSuit, row.planSuit);
             EXPECT_EQ(g.planSeat, row.planSeat);
+        }
+    }
+}
+
+TEST_F(SlamDuckRulesTest, RuleN5ChoosesInTheOrderOfItsBranches) {
+    // Rule N5 at six spades, the suit led last the seat's master or ready for partner's ruff:
+    // its branches in order, each row failing the branches before it. Whether a card is
+    // chosen, the card, the rule flag (-1 where the branch sets none), and the suit named and
+    // planned (0 where none).
+    struct Row {
+        const char* rule;
+        SideSuits suits;
+        void (*extra)(AGlobal&);
+        bool decides;
+        Suit suit;
+        int index;
+        int ruleFlagA;
+        Suit memo;
+        Suit planSuit;
+        Seat planSeat;
+    };
+    const Row rows[] = {
+        // N5a: the hearts (A-3-2 opposite 6-5-4) a short suit of low second cards; the clubs
+        // planned with the queen out, the seat dealt K-2 opposite partner's A-J-10-9-8: low
+        // toward the long suit, the king kept.
+        {"N5a: the club two from K-2 toward A-J-10-9-8",
+         {"A32", "K2", "A54", "A32", "K2", "A54", "654", "AJT98", ""},
+         [](AGlobal& g) {
+             g.ledCardSuit = kDiamonds;
+             g.solidSuitRunNsBySuit[kClubs].flag = 1;
+         },
+         true, kClubs, 2, 1, 0, 0, kNoSeat},
+        // N5b, first choice: partner, void in the heart led, holds only diamonds beside its top
+        // trumps; the seat, out of trumps, has no winner: low to partner's A-K-Q.
+        {"N5b 1: low to partner's last side suit",
+         {"75", "43", "32", "75", "43", "32", "", "", "AKQ4"},
+         [](AGlobal& g) {
+             g.ledCardSuit = kHearts;
+             setHolding(kSouth, kSpades, "");
+             setHolding(kNorth, kSpades, "AKQ");
+             setPlayed(kSpades, "JT98765432");
+         },
+         true, kDiamonds, 2, -1, 0, 0, kNoSeat},
+        // N5b, second choice: partner void in the heart led, the opponents one trick from the
+        // set, the clubs (Q-3-2 under partner's A-5-4) the plan suit and few suits stopped: the
+        // cash-or-lead rules in the clubs.
+        {"N5b 2: cash or lead with the set one trick away",
+         {"K5", "Q32", "432", "K5", "Q32", "432", "", "A54", "765"},
+         [](AGlobal& g) {
+             g.ledCardSuit = kHearts;
+             g.playMemoSuitC = 1;
+             g.tricksPlayed = 6;
+             g.nsTricksWon = 5;
+         },
+         true, kClubs, 1, -1, 0, 0, kNoSeat},
+        // N5b, third choice: partner void in hearts with trumps and the club A-K the seat cannot
+        // reach; the diamonds (K-J-3-2 opposite A-10-5-4) planned with only the queen of the
+        // top five out: named and planned for the seat, then the side card chooser, which here
+        // leaves the lead to the rules after N5 (no card yet).
+        {"N5b 3: the diamonds planned for the seat",
+         {"K5", "", "KJ32", "K5", "", "KJ32", "", "AK5", "AT54"},
+         [](AGlobal& g) {
+             g.ledCardSuit = kHearts;
+             g.playMemoSuitC = 2;
+             g.solidSuitRunNsBySuit[kDiamonds].flag = 1;
+         },
+         false, 0, 0, -1, 0, kDiamonds, kSouth},
+        // N5b, fourth choice: the heart ace cashed over partner's singleton, the seat's 10-3-2
+        // of clubs under partner's K-Q-5-4, the ace out: low toward the honours.
+        {"N5b 4: low from 10-3-2 toward K-Q",
+         {"A5", "T32", "432", "A5", "T32", "432", "4", "KQ54", "765"},
+         [](AGlobal& g) {
+             g.ledCardSuit = kHearts;
+             g.playMemoSuitC = 1;
+         },
+         true, kClubs, 3, -1, 0, 0, kNoSeat},
+        // N5b, fifth choice: the seat is dummy at six spades on a ten-card fit; West's hearts,
+        // the side's counted longest suit, led, the seat's A-5 over partner's void; partner's
+        // Q-4 of clubs opposite the seat's K-3-2: low toward the queen.
+        {"N5b 5: dummy low from K-3-2 toward partner's Q-4",
+         {"A5", "K32", "432", "AKQ5", "K32", "432", "", "Q4", "765"},
+         [](AGlobal& g) {
+             setPlayContract(kNorth, kSpades);
+             g.ledCardSuit = kHearts;
+             g.playMemoSuitC = 1;
+             g.trumpFitLength = 10;
+             g.countedLongestSuit = kHearts;
+             g.ewLastBid[kCallLevel] = '5';
+             g.ewLastBid[kCallStrain] = 'h';
+             g.ewLastBid[kCallLetter] = 'W';
+             g.sideSeatLetterMark[1] = 'N';
+         },
+         true, kClubs, 3, -1, 0, 0, kNoSeat},
+        // None of N5b's conditions: partner void in the heart led, the seat's singleton heart
+        // and no other winner, the clubs (Q-3-2 under A-5-4) the plan suit: cash or lead.
+        {"N5: cash or lead in the plan suit",
+         {"5", "Q32", "432", "5", "Q32", "432", "", "A54", "765"},
+         [](AGlobal& g) {
+             g.ledCardSuit = kHearts;
+             g.playMemoSuitC = 1;
+             setHolding(kSouth, kSpades, "");
+             setHolding(kNorth, kSpades, "AKQ");
+             setPlayed(kSpades, "JT98765432");
+         },
+         true, kClubs, 1, -1, 0, 0, kNoSeat},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule);
+        position(row.suits);
+        if (row.extra != nullptr) row.extra(g);
+        countPosition();
+        // The seat's side of the contract and the opponents' last bid, as the tree reads them.
+        d.declarer = isCurrentSeatDeclarer();
+        for (std::size_t part = kCallLevel; part <= kCallLetter; ++part) {
+            d.theirBid[part] = theirLastBid(part);
+        }
+        runSlamDuckRules(d);
+        ASSERT_EQ(d.decided, row.decides ? 1 : 0);
+        if (row.decides) {
+            EXPECT_EQ(g.chosenSuit, row.suit);
+            EXPECT_EQ(g.chosenCardIndex, row.index);
+        }
+        if (row.ruleFlagA >= 0) {
+            EXPECT_EQ(g.playRuleFlagA, row.ruleFlagA);
+        }
+        if (row.memo != 0) {
+            EXPECT_EQ(g.chosenSuitMemo, row.memo);
+            EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        }
+        if (row.planSuit != 0) {
+            EXPECT_EQ(g.planSuit, row.planSuit);
+            EXPECT_EQ(g.planSeat, row.planSeat);
+            EXPECT_EQ(g.suitChoiceFlags[1], 1);
         }
     }
 }
