@@ -57,6 +57,35 @@ TEST_F(ThirdCallRebidTest, BalancedGiantAfterTheRelayBidsSlamInNotrump) {
     }
 }
 
+TEST_F(ThirdCallRebidTest, BenjaminTwoClubsAfterTheRelayRebidsTheMajorByItsPoints) {
+    // Benjamin twos: South's 2C shows about eight playing tricks and North's 2D is the relay.
+    // With a long major the opener's rebid follows the hand's honour-and-length points: 17 (or
+    // only five cards) the cheapest level, 18 a jump to three, 19 to 23 straight to game.
+    struct Case {
+        const char* name;
+        const char* hand;
+        char level;
+    };
+    const std::vector<Case> cases = {
+        {"six spades, 17 points: the cheapest level", "AKQJ32.Q32.AK.32", '1'},
+        {"six spades, 18 points: the jump to 3S", "AKQJ32.AK2.A2.32", '3'},
+        {"seven spades, 20 points: game", "AKQJ432.AK2.A2.2", '4'},
+        {"five spades only: the cheapest level", "AKQJ2.AKQ2.AK2.2", '1'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(actWithHand(c.hand));
+        afterAnswer("2dN", "");
+        g.nsBenj = 1;
+        Flag decided = 0;
+        char strain = 'b';
+        thirdCallRebidRules(decided, strain);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(strain, 's');
+        EXPECT_EQ(g.newBidLevel, c.level);
+    }
+}
+
 TEST_F(ThirdCallRebidTest, TheirCallInOurLongSuitAfterTheRelayIsDoubled) {
     struct Case {
         const char* name;
