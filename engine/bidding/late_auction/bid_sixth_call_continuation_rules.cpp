@@ -1,6 +1,7 @@
 // Groups 6 and 7 of the sixth call: the continuations of the conventional sequences our side has
 // started, and the answers to partner's slam moves.
 #include "engine/bidding/continuations/stage_five_continuation.h"
+#include "engine/bidding/fifth_call/forcing_notrump_follow_up_rules.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/michaels_bidder.h"
 #include "engine/bidding/framework/passed_hand_sequences.h"
@@ -8,7 +9,6 @@
 #include "engine/bidding/late_auction/bid_sixth_call_rules.h"
 #include "engine/bidding/late_auction/bid_sixth_call_terms.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
-#include "engine/bidding/late_auction/sixth_call_continuation_rules.h"
 #include "engine/bidding/late_auction/sixth_call_strain_choice.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/decide_slam_bidding.h"
@@ -234,13 +234,13 @@ void sixthCallSlamAnswerRules(SixthCallContext& c) {
         decideSlamBidding(c.decided);
         if (c.callMade()) return;
     }
-    // 7.3. The forcing-1NT continuation after our major: the sixth call's continuation rules
-    // (preference, notrump, our suit again, the ace replies) choose.
+    // 7.3. The forcing-1NT continuation after our major: the follow-up rules the fifth call
+    // runs after our forcing 1NT choose again here.
     if (ourConvention("myForcing1NTF") && c.theirStrain == kUnset &&
         isMajorLetter(c.lastBid.strain) &&
         ourSavedCallA(static_cast<std::int32_t>(kCallLevel)) == '1' &&
         c.callAStrain == kNotrumpLetter && !isPassedHand() && !sideCueBidMade()) {
-        sixthCallContinuationRules(c.decided, c.subPass, c.strain);
+        forcingNotrumpFollowUpRules(c.decided, c.subPass, c.strain);
         if (c.subPass || c.strain == kNoStrain) return sixthCallPass(c);
         return sixthCallBidAtHeldLevel(c, c.strain);
     }

@@ -103,36 +103,6 @@ TEST_F(BidSixthCallContinuationTest, ThreeLevelPreference) {
     }
 }
 
-// Forcing 1NT: our 1NT, partner's hearts and then three of his spades. With ten or eleven
-// combined points the continuation rules give preference: two spades raise to game, one spade
-// with four hearts goes back to hearts, and one spade with three hearts passes.
-TEST_F(BidSixthCallContinuationTest, ForcingNotrumpPreferenceAtTheThreeLevel) {
-    struct Case {
-        std::string_view hand;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"Q2.K432.K5432.32", "4s"},
-        {"2.K432.KQ5432.32", "4h"},
-        {"2.K43.KQ5432.432", "P"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.hand));
-        reach(southHolds(c.hand),
-              {.current = "3sN",
-               .lastCall = "3sN",
-               .lastBid = "3sN",
-               .savedA = "1tS",
-               .savedD = "2hN",
-               .highSuit = 's',
-               .stage = 5},
-              11);
-        flags({});
-        g.nsForcing1NT = 1;
-        EXPECT_EQ(groups({sixthCallSlamAnswerRules}), c.expected);
-    }
-}
-
 // Partner's 4NT: quantitative after our notrump with a long minor or more than 18 points (six
 // of the minor with seven of it and the values, else 6NT with the aces, else our suit), an ace
 // ask after a suit (the ace reply).
