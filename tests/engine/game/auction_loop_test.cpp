@@ -854,6 +854,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North, a passed hand, raises South's 3s cue bid to 4s",
          "N:T93.J92.AJT.J985 KJ742.K65.Q87.A3 Q86.A73.K5432.K4 A5.QT84.96.QT762", kNorth, false,
          true, {"X", "3s", "P"}, "P 1s Db 1t P P 3s P 4s P P P", "4s", kSouth},
+        // South overcalls East's 1c with 1NT and North asks with Gerber: South's 4s shows two
+        // aces, and North's 5c, the king ask, comes from the slam-ask dispatch of the
+        // responder's rebid tail (rule 111). South's 5h shows one king. North, the asker, places
+        // the contract: the later auction's fall-back rules, which would read the artificial
+        // 4s and 5h as partner's suits and pass 5h, stand aside while the conversation runs,
+        // and the conversation bids six of North's six diamonds without a queen.
+        {"North places the contract in 6d after his Gerber king ask over South's 1NT",
+         "N:K7.9854.AKT875.9 J952.KQT7.4.AQJT AQT.AJ6.QJ3.K874 8643.32.962.6532", kEast, true,
+         false, {"1t", "4s", "5h", "P"}, "1c 1t P 4c P 4s P 5c P 5h P 6d P P P", "6d", kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
