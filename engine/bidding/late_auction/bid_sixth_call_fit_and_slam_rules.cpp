@@ -66,15 +66,20 @@ void sixthCallFitAndSlamRules(SixthCallContext& c) {
         c.decided = 0;
         return;
     }
-    // 31. The later auction's fall-back rules; a pass when they ask for one.
-    Flag subPass = 0;
-    sixthCallRuleSet(c.decided, subPass);
-    if (callRecorded(c)) {
-        c.decided = 1;
-        return;
+    // 31. The later auction's fall-back rules; a pass when they ask for one. They read the
+    // auction as natural bidding, so they stand aside while a slam conversation of ours runs:
+    // partner's artificial answers (to Gerber, say) are no suits of his to pass or prefer, and
+    // the conversation's step below makes the call.
+    if (ourSlamAskState() == kUnset) {
+        Flag subPass = 0;
+        sixthCallRuleSet(c.decided, subPass);
+        if (callRecorded(c)) {
+            c.decided = 1;
+            return;
+        }
+        c.decided = 0;
+        if (subPass) return sixthCallPass(c);
     }
-    c.decided = 0;
-    if (subPass) return sixthCallPass(c);
     // 32. Still no call and no contract to keep: the slam conversation's step (the closing
     // pass follows when it makes none).
     if (!g.keepContractMark) {

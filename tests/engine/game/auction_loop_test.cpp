@@ -870,6 +870,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East asks with 4NT over West's 2s preference after his two-over-one and bids 6s",
          "N:J73.K873.T95.Q32 AK985.A.AJ62.T96 64.JT65.Q743.J84 QT2.Q942.K8.AK75", kNorth, false,
          true, {"P", "P", "P", "P"}, "P 1s P 2c P 2d P 2s P 4t P 5d P 6s P P P", "6s", kEast},
+        // South overcalls East's 1c with 1NT and North asks with Gerber: South's 4s shows two
+        // aces, and North's 5c, the king ask, comes from the slam-ask dispatch of the
+        // responder's rebid tail (rule 111). South's 5h shows one king. North, the asker, places
+        // the contract: the later auction's fall-back rules, which would read the artificial
+        // 4s and 5h as partner's suits and pass 5h, stand aside while the conversation runs,
+        // and the conversation bids six of North's six diamonds without a queen.
+        {"North places the contract in 6d after his Gerber king ask over South's 1NT",
+         "N:K7.9854.AKT875.9 J952.KQT7.4.AQJT AQT.AJ6.QJ3.K874 8643.32.962.6532", kEast, true,
+         false, {"1t", "4s", "5h", "P"}, "1c 1t P 4c P 4s P 5c P 5h P 6d P P P", "6d", kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

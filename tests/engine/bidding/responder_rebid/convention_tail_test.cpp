@@ -556,4 +556,93 @@ TEST_F(ConventionTailRulesTest, AceAskAfterPartnersMichaelsCueBid) {
     }
 }
 
+// R111: after our Gerber over partner's 1NT and his answer to our king ask (ask state '2'), the
+// slam-ask dispatch places the contract: a king short with six hearts, six of them. Without
+// Gerber behind us (our first call two clubs) or at the Basic level the rule stands aside, and
+// so it does, leaving the tail to go on, when the dispatch makes no call (a key-card state with
+// Roman Key Card off).
+TEST_F(ConventionTailRulesTest, SlamAskDispatchAfterOurGerber) {
+    struct Row {
+        const char* why;
+        const char* savedA;
+        Flag basic;
+        char state;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"our Gerber, partner's king answer: six hearts", "4cS", 0, '2', "6h"},
+        {"our first call Stayman, not Gerber", "2cS", 0, '2', "none"},
+        {"the Basic level", "4cS", 1, '2', "none"},
+        {"a key-card state without key cards: no call", "4cS", 0, '3', "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds("A2.AJ9876.A2.K32", 21);
+        g.levelBasic = row.basic;
+        g.levelAdvanced = 0;
+        g.auctionFlagB = 0;
+        g.nsGerber = 1;
+        g.nsRkc = 0;
+        g.nsSlamAskState = row.state;
+        g.auctionLetterPair[1] = 'S';
+        g.kingsShownA = 0;
+        g.slamSequenceDone = 0;
+        ourCalls(row.savedA, "1tN", "5dN", 'h');
+        currentBid("5dN");
+        ConventionContext c = quietContext();
+        c.savedALevel = row.savedA[0];
+        c.savedAStrain = row.savedA[1];
+        c.savedASeat = 'S';
+        c.lastBidStrain = kNotrumpLetter;
+        c.lastCallLevel = '5';
+        c.lastCallStrain = kDiamondLetter;
+        c.highSuit = kHeartLetter;
+        c.askState = row.state;
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(decided_, std::string(row.expected) != "none");
+    }
+}
+
+// R125: partner has answered with 5NT while his 4NT ask stands (ask state '1'): the slam
+// conversation goes on from his reply. Every king between us and seven hearts bid the grand,
+// also when an earlier tail rule has asked for the pass; with the ask state '0' the rule stands
+// aside.
+TEST_F(ConventionTailRulesTest, AfterPartnersFiveNotrumpReply) {
+    struct Row {
+        const char* why;
+        char state;
+        Flag passWanted;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"every king, seven hearts: the grand", '1', 0, "7h"},
+        {"the pass wanted by an earlier rule: still the grand", '1', 1, "7h"},
+        {"ask state '0'", '0', 0, "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds("K2.KQJ9876.K2.K3", 22);
+        g.levelAdvanced = 0;
+        g.auctionFlagB = 0;
+        g.nsRkc = 0;
+        g.nsSlamAskState = row.state;
+        g.auctionLetterPair[2] = 'N';
+        g.kingsShownA = 0;
+        g.slamSequenceDone = 0;
+        ourCalls("1hS", "2hN", "5tN", 'h');
+        currentBid("5tN");
+        ConventionContext c = quietContext();
+        c.savedAStrain = kHeartLetter;
+        c.savedASeat = 'S';
+        c.lastBidLevel = '2';
+        c.lastBidStrain = kHeartLetter;
+        c.lastCallLevel = '5';
+        c.lastCallStrain = kNotrumpLetter;
+        c.highSuit = kHeartLetter;
+        c.askState = row.state;
+        passWanted_ = row.passWanted;
+        EXPECT_EQ(run(c, 0), row.expected);
+    }
+}
+
 }  // namespace
