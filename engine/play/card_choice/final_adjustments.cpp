@@ -4,6 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/chooser_predicates.h"
 #include "engine/play/card_choice/development_finders.h"
@@ -422,14 +423,27 @@ Final finalSection(Chooser& c, Sweeps& s) {
         }
         g.curSuit = suit;
     }
-    // A defender discarding keeps K1 and throws a low card of a suit it is longer in than
-    // dummy.
+    // 9.10.1 A defender discarding keeps K1 and throws a low card of a suit it is longer in
+    // than dummy.
     if (c.defender && c.voidInSuitLed() && inSuitRange(s.keep1) &&
         pickLowSuitLongerThanDummy(s.keep1)) {
         exitRestoreFlags(c);
         return Final::Played;
     }
-    // Early, a defender does not lead from under dummy's length.
+    // 9.10.2 Declarer's side in notrump, spades already led by the seat and not solid: a
+    // solid suit partner is void in and the seat holds two of is no longer kept apart.
+    if (!c.defender && !g.trumpContract && g.curSuit == kSpades && c.ledMarks[kSpades] != 0 &&
+        c.solidMarks[kSpades] == 0) {
+        for (Suit suit : {kHearts, kClubs, kDiamonds}) {
+            if (c.solidMarks[suit] != 0 && partnerLengthIn(suit) == 0 &&
+                seatRankIn(suit, 2) != kNoCard) {
+                g.curCardIndex = 0;
+                c.solidMarks = {};
+                return Final::SweepAgain;
+            }
+        }
+    }
+    // 9.10.3 Early, a defender does not lead from under dummy's length.
     if (c.defender && c.tricks <= 5 && c.suitLed != kNoSuit &&
         dummyRankIn(g.curSuit, 1) < seatRank(2) && g.dummyHeldCounts[g.curSuit] >= seatLength() &&
         s.r <= 5 && g.curSuit != s.setAside) {
@@ -437,7 +451,26 @@ Final finalSection(Chooser& c, Sweeps& s) {
         g.curCardIndex = 0;
         return Final::SweepAgain;
     }
-    // Hand-over: a defender over dummy's lower honour leads from an honour sequence.
+    // 9.10.4 Early, the declaring side discarding keeps a suit whose top cards run down
+    // through both hands (its master, partner's top card next, its second card next below).
+    if (!c.defender && c.tricks < 6 && s.r <= 3 && (!g.trumpContract || c.trumpsSettled) &&
+        c.voidInSuitLed() && inSuitRange(g.curSuit) && g.curSuit != s.setAside &&
+        isEquivalentUp(partnerRank(1), seatRank(2)) && holdsMasterCard() &&
+        isEquivalentUp(seatRank(1), partnerRank(1)) && playedAt(1) <= kTen) {
+        s.setAside = g.curSuit;
+        g.curCardIndex = 0;
+        c.solidMarks = {};
+        return Final::SweepAgain;
+    }
+    // 9.10.5 Early, a defender on lead sets aside the target suit its side played last, so
+    // that the sweeps look first for another lead.
+    if (c.defender && c.suitLed == kNoSuit && s.r <= 3 && c.tricks < 6 &&
+        inSuitRange(g.defenceTarget) && g.defenceTarget == g.curSuit && seatLength() > 0 &&
+        currentSideLastSuit() == g.curSuit && s.setAside != g.defenceTarget) {
+        s.setAside = g.defenceTarget;
+        return Final::SweepAgain;
+    }
+    // 9.11 Hand-over: a defender over dummy's lower honour leads from an honour sequence.
     if (c.defender && c.suitLed != kNoSuit && g.defenceTarget == 0 && seatRank(1) > kJack &&
         dummyRankIn(g.curSuit, 1) < seatRank(1) && findHonourSequenceSuit()) {
         lowestCardOf(g.chosenSuit);

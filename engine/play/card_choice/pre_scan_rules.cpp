@@ -1,10 +1,13 @@
 #include "engine/play/card_choice/pre_scan_rules.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/chooser_predicates.h"
+#include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/play_rule_finders.h"
 #include "engine/play/card_choice/void_choice_finders.h"
@@ -283,6 +286,48 @@ bool defenderPairRules(Chooser& c) {
     return false;
 }
 
+// 6D.12 A doubleton against dummy's length. Without trumps to ruff with, a suit the voids
+// point to, where the seat holds two cards over dummy's second card, sends the seat to one of
+// its two suits: the other suit when it is free to go, else the suit it can spare. In notrump
+// a bare master honour left from a short holding, that their minor-suit auction does not
+// place, is kept for the singleton-master rules.
+bool doubletonAgainstDummyLength(Chooser& c) {
+    AGlobal& g = sharedGlobal();
+    if (g.trumpContract && count(g.trumpSuit) > 0) return false;
+    if (!pickSuitAgainstTwoVoids() || !c.hasPair()) return false;
+    const Suit chosen = g.chosenSuit;
+    const Rank dummySecond = dummyRankIn(chosen, 2);
+    if (count(chosen) != 2 || dummySecond == kNoCard || dummySecond >= seatRankIn(chosen, 1)) {
+        return false;
+    }
+    const Suit a = c.pairA;
+    const Suit b = c.pairB;
+    const Suit before = g.curSuit;
+    Suit play = a;
+    if (chosen == a && !suitMarkedOrRestore(before, b, c.ledMarks) &&
+        (master(a) || !partnerSuitMark(b) || count(b) + playedCountOf(b) > 12)) {
+        play = b;
+    } else if (!master(b) && count(b) >= 2 && (count(a) >= 2 || master(a)) &&
+               dummyRankIn(b, 1) != kNoCard && lastOut(a) && partnerSuitMark(a)) {
+        play = b;
+    }
+    lowestOf(play);
+    const std::int32_t theirStrain = theirLastBidStrainIndex();
+    const bool keptForSingletonMasters =
+        !g.trumpContract && dummyRankIn(play, 1) == kNoCard && single(play) &&
+        workHandRank(play, 4) == kNoCard && workHandRank(play, 2) > kJack && holdsMasterCard() &&
+        (theirStrain == kClubs || theirStrain == kDiamonds) && theirStrain != play &&
+        dummyOriginalLength() <= 2 && !theirSideBidStayman() && !g.auctionFlagB &&
+        count(play) + playedCountOf(play) <= 10 && suitMarkedOrRestore(before, play, c.ledMarks);
+    if (keptForSingletonMasters) {
+        g.curSuit = before;
+        return false;
+    }
+    lowestOf(play);
+    exitRestoreFlags(c);
+    return true;
+}
+
 // Two-suit singleton masters: which bare master to cash.
 bool singletonMasters(Chooser& c) {
     AGlobal& g = sharedGlobal();
@@ -517,6 +562,7 @@ bool preScanSuitRules(Chooser& c) {
         leadPicked = leadAgainstDummy(c);
     }
     if (defenderPairRules(c)) return true;
+    if (doubletonAgainstDummyLength(c)) return true;
     if (singletonMasters(c)) return true;
     if (leadPicked) return pickedLeadCard(c);
     return false;

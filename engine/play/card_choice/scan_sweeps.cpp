@@ -20,6 +20,7 @@
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/notrump/winner_tests.h"
@@ -39,6 +40,7 @@
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/play/support/start_of_play_notes.h"
 #include "engine/play/support/suit_plans.h"
@@ -735,6 +737,24 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
     return Step::NextSweep;
 }
 
+// The seat's singleton (firstSingletonSuitHeld) and its short suit to play (choosePlaySuit)
+// are both suits whose master partner holds and the seat does not, with the seat void in a
+// suit, and partner's top card runs down to the seat's in one of them.
+bool singletonsUnderPartnersMasters() {
+    if (!pickSideSuitSeatIsVoidIn()) return false;
+    const auto partnersMaster = [](Suit suit) {
+        return inSuitRange(suit) && partnerHoldsMasterOf(suit) && !holdsMasterInSuit(suit);
+    };
+    const Suit single = firstSingletonSuitHeld();
+    if (!partnersMaster(single)) return false;
+    const Suit play = choosePlaySuit(false);
+    if (!partnersMaster(play)) return false;
+    const auto runsDown = [](Suit suit) {
+        return isEquivalentDown(partnerRankIn(suit, 1), seatRankIn(suit, 1), suit);
+    };
+    return runsDown(play) || runsDown(single);
+}
+
 // One sweep of the scan and the rules after it.
 Step sweep(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
@@ -784,7 +804,36 @@ Step sweep(Chooser& c, Sweeps& s) {
             exitPlay(c);
             return Step::Played;
         }
+        // 7.10.2 Trick eleven, the declaring side discarding: the seat holds the master of
+        // partner's only suit and has a suit to run, so it throws a top card elsewhere.
+        if (!c.defender && c.tricks == 10 && c.voidInSuitLed() &&
+            !countOrPickVoidSideSuits(false, false) && inSuitRange(g.curSuit) &&
+            partnersOnlySuit() == g.curSuit && holdsMasterCard() && !partnerHoldsMasterInChosen() &&
+            findSuitWithMasterForPlay(g.curSuit) != kNoSuit) {
+            const Suit kept = g.curSuit;
+            for (Suit suit : {kDiamonds, kClubs, kHearts, kSpades}) {
+                if (suit == kept || seatLengthIn(suit) == 0) continue;
+                if (holdsMasterInSuit(suit) && findSuitWithMasterForPlay(suit) == kNoSuit) continue;
+                g.curSuit = suit;
+                g.curCardIndex = 1;
+                exitPlay(c);
+                return Step::Played;
+            }
+            exitDecided(c);
+            return Step::Played;
+        }
         if (c.voidInSuitLed()) {
+            // 7.10.3 In notrump at trick ten, the declaring side whose singleton and short suit
+            // both lie under partner's masters discards low from a longer suit.
+            if (!g.trumpContract && !c.defender && c.tricks == 9 && partnerLacksWinner() &&
+                singletonsUnderPartnersMasters()) {
+                for (Suit suit : {kDiamonds, kClubs, kHearts, kSpades}) {
+                    if (seatLengthIn(suit) < 2) continue;
+                    lowestCardOf(suit);
+                    exitPlay(c);
+                    return Step::Played;
+                }
+            }
             // The discard comes from a suit other than the one the seat keeps (K1).
             for (Suit suit : {kDiamonds, kClubs, kHearts, kSpades}) {
                 if (suit == s.keep1 || seatLengthIn(suit) == 0) continue;

@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/north_defence/planned_play_tests.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"
@@ -55,6 +56,15 @@ bool chooseTrumpPlay() {
     if (sideWinners && findSuitToCashOrEstablish(false) && g.chosenSuit != trumps &&
         seatRankIn(g.chosenSuit, 1) != kNoCard) {
         return true;
+    }
+    // 4. Our side bid a suit to the three level or higher and holds side winners: lead to
+    // partner's entry, a suit partner wins that the seat can reach.
+    const CallChars ourBid = ourLastBidCopy();
+    if (ourBid[kCallLevel] >= '3' && ourBid[kCallLevel] <= '7' && ourBid[kCallStrain] != 't' &&
+        sideWinners) {
+        const bool entry = playEntryCheck();
+        g.curSuit = entrySuit;
+        if (entry && seatRankIn(g.chosenSuit, 1) != kNoCard) return true;
     }
     // 5. No trump lead over the opponents' two-level bid, with a short suit, without side
     // winners, over their notrump, or without trumps in either count.

@@ -6,6 +6,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/north_play/side_suit_notes.h"
 #include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
 #include "tests/engine/play/north_play/declarer_position.h"
@@ -194,6 +195,127 @@ TEST_F(FinalAdjustmentsTest, DeclarerSetsAsideADoubletonWhoseTopsWinOppositeLeng
             EXPECT_EQ(sweeps.setAside, kHearts);
             EXPECT_EQ(g.curCardIndex, 0);
         }
+    }
+}
+
+// Declarer in notrump at the cursor on the spade ten, spades already led by the seat: hearts,
+// marked solid, are where partner holds none and South holds J-7-6. The solid marks no longer
+// hold the hearts apart: they are cleared and the sweeps start again. With partner's Q-9-8 of
+// hearts the marks stand.
+TEST_F(FinalAdjustmentsTest, DeclarerClearsTheSolidMarksWhenPartnerIsVoidInASolidSuit) {
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        Final result;
+    };
+    const Row rows[] = {
+        {"dummy void in hearts", "", Final::SweepAgain},
+        {"dummy's Q-9-8 of hearts", "Q98", Final::HandOver},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sweeps = Sweeps{};
+        chooser.ledMarks = {};
+        chooser.solidMarks = {};
+        SetUp();
+        g.curSeat = kSouth;
+        g.bidderSeat = kSouth;
+        g.actingLetter = 'S';
+        chooser.defender = false;
+        chooser.partner = kNorth;
+        sweeps.cleanExit = false;
+        sweeps.keep1 = kNoSuit;
+        setHolding(kNorth, kHearts, row.northHearts);
+        chooser.ledMarks[kSpades] = kSpades;
+        chooser.solidMarks[kHearts] = kHearts;
+        g.curSuit = kSpades;
+        g.curCardIndex = 1;
+        EXPECT_EQ(finalSection(chooser, sweeps), row.result);
+        const bool cleared = row.result == Final::SweepAgain;
+        EXPECT_EQ(chooser.solidMarks[kHearts] == 0, cleared);
+        if (cleared) {
+            EXPECT_EQ(g.curCardIndex, 0);
+        }
+    }
+}
+
+// Fourth trick, declarer in notrump discards on a club lead with A-Q-4 of hearts at the cursor.
+// Opposite dummy's K-2 the hearts run down through both hands: they are set aside and the
+// sweeps start again. Opposite J-2, or once the ten has gone, they are not.
+TEST_F(FinalAdjustmentsTest, EarlyDeclarerDiscardingKeepsASuitRunningThroughBothHands) {
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        std::string_view played;
+        Final result;
+    };
+    const Row rows[] = {
+        {"dummy's K-2", "K2", "", Final::SweepAgain},
+        {"dummy's J-2", "J2", "", Final::HandOver},
+        {"dummy's K-2, the jack played", "K2", "J", Final::HandOver},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sweeps = Sweeps{};
+        chooser.ledMarks = {};
+        chooser.solidMarks = {};
+        SetUp();
+        g.curSeat = kSouth;
+        g.bidderSeat = kSouth;
+        g.actingLetter = 'S';
+        chooser.defender = false;
+        chooser.partner = kNorth;
+        chooser.tricks = 3;
+        chooser.suitLed = kClubs;
+        g.trickPosition = 2;
+        g.ledCardSuit = kClubs;
+        sweeps.cleanExit = false;
+        sweeps.keep1 = kNoSuit;
+        sweeps.r = 2;
+        setHolding(kSouth, kClubs, "");
+        setHolding(kSouth, kHearts, "AQ4");
+        setHolding(kNorth, kHearts, row.northHearts);
+        setPlayed(kHearts, row.played);
+        g.curSuit = kHearts;
+        g.curCardIndex = 3;
+        EXPECT_EQ(finalSection(chooser, sweeps), row.result);
+        if (row.result == Final::SweepAgain) {
+            EXPECT_EQ(sweeps.setAside, kHearts);
+            EXPECT_EQ(g.curCardIndex, 0);
+        }
+    }
+}
+
+// East on lead at the fourth trick with the club queen at the cursor: clubs are the suit the
+// defence aims at and the suit its side played last, so they are set aside and the sweeps look
+// for another lead. When the side played hearts last, clubs stay.
+TEST_F(FinalAdjustmentsTest, EarlyADefenderOnLeadSetsAsideTheTargetSuitItsSidePlayedLast) {
+    struct Row {
+        const char* what;
+        Suit sideLast;
+        Final result;
+    };
+    const Row rows[] = {
+        {"side played clubs last", kClubs, Final::SweepAgain},
+        {"side played hearts last", kHearts, Final::HandOver},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sweeps = Sweeps{};
+        chooser.ledMarks = {};
+        chooser.solidMarks = {};
+        SetUp();
+        sweeps.cleanExit = false;
+        sweeps.keep1 = kNoSuit;
+        sweeps.r = 2;
+        chooser.tricks = 3;
+        g.defenceTarget = kClubs;
+        g.curSuit = row.sideLast;
+        recordLastSuitBySide();
+        g.curSuit = kClubs;
+        g.curCardIndex = 1;
+        EXPECT_EQ(finalSection(chooser, sweeps), row.result);
+        EXPECT_EQ(sweeps.setAside == kClubs, row.result == Final::SweepAgain);
     }
 }
 

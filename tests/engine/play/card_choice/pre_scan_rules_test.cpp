@@ -178,4 +178,63 @@ TEST_F(PlannedDefenceTest, DiscardKeepsTheGuardedQueenBesideAMaster) {
     }
 }
 
+
+// East, down to spades and hearts, is on lead at trick nine against 3NT; dummy holds two
+// spades and no heart. Over dummy's lower second spade East's doubleton spade is not the suit
+// to open: East leads its low heart, the suit dummy cannot hold, unless East has led hearts
+// already, when the low spade goes. With dummy's Q-J over East's ten the rule has no say.
+TEST_F(PlannedDefenceTest, DoubletonAgainstDummysLengthPicksBetweenItsTwoSuits) {
+    const struct {
+        const char* name;
+        std::string_view eastSpades;
+        std::string_view northSpades;
+        bool heartsLed;
+        bool decides;
+        Suit expectedSuit;
+        int expectedSlot;
+    } cases[] = {
+        {"K-4 over dummy's Q-3: the heart five", "K4", "Q3", false, true, kHearts, 3},
+        {"hearts led before: the spade four", "K4", "Q3", true, true, kSpades, 2},
+        {"T-4 under dummy's Q-J: no card yet", "T4", "QJ", false, false, kNoSuit, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kSouth, kNoSuit);
+        g.callLevel = '3';
+        g.tricksPlayed = 8;
+        g.nsTricksWon = 5;
+        setHolding(kEast, kSpades, c.eastSpades);
+        setHolding(kEast, kHearts, "J65");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kNorth, kClubs, "98");
+        setHolding(kNorth, kDiamonds, "7");
+        g.trickPosition = 1;
+        playAsSeat(kEast);
+        recountActingHand();
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int n = 0;
+            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
+            g.dummyHeldCounts[suit] = n;
+        }
+        g.curSuit = kNoSuit;
+        Flag decided = 0;
+        Chooser ch(decided);
+        ch.partner = kWest;
+        ch.dummy = kNorth;
+        ch.defender = true;
+        ch.trumpsSettled = true;
+        ch.tricks = 8;
+        ch.pairA = kSpades;
+        ch.pairB = kHearts;
+        if (c.heartsLed) ch.ledMarks[kHearts] = kHearts;
+        EXPECT_EQ(preScanSuitRules(ch), c.decides);
+        EXPECT_EQ(decided != 0, c.decides);
+        if (c.decides) {
+            EXPECT_EQ(g.curSuit, c.expectedSuit);
+            EXPECT_EQ(g.curCardIndex, c.expectedSlot);
+        }
+    }
+}
+
 }  // namespace

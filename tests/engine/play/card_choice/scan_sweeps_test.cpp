@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "engine/core/global.h"
+#include "engine/core/play_state.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
+#include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
@@ -50,6 +52,118 @@ TEST_F(ScanSweepsTest, KeepsTheKingDoubletonOppositeDummysAceForTheEntry) {
         EXPECT_EQ(decided, 1);
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(g.cardChoiceMemo == kHearts, c.kept) << "memo " << g.cardChoiceMemo;
+    }
+}
+
+// South declares 3NT and discards on West's club lead late in the hand, every suit kept out of
+// the scan by its suit flag, so the sweeps run to the last ones. The chooser is entered at the
+// sweeps, as the general chooser does once its earlier rules have passed.
+class LastSweepsTest : public RecordTest {
+protected:
+    void discardOnClubLead(int tricksDone) {
+        setPlayContract(kSouth, kNoSuit);
+        g.callLevel = '3';
+        g.tricksPlayed = tricksDone;
+        g.currentTrick[1] = {kQueen, kClubs, 0, kWest};
+        g.trickWinningCard = g.currentTrick[1];
+        g.lastTrickWinner = {kQueen, kClubs, 0, kWest};
+        g.trickPosition = 2;
+        playAsSeat(kSouth);
+        recountActingHand();
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int n = 0;
+            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
+            g.dummyHeldCounts[suit] = n;
+        }
+        g.cardChoiceSuitFlags = {0, 1, 1, 1, 1};
+        g.curSuit = kClubs;
+        g.curCardIndex = 0;
+        Chooser chooser(decided);
+        chooser.entrySuit = kClubs;
+        chooser.partner = kNorth;
+        chooser.dummy = kNorth;
+        chooser.suitLed = kClubs;
+        chooser.trumpsSettled = true;
+        chooser.tricks = tricksDone;
+        chooser.notToLead = {0, 1, 1, 1, 1};
+        scanSweepsAndHandOver(chooser);
+    }
+
+    Flag decided = 0;
+};
+
+// Trick eleven: South holds the spade ace, the master of dummy's only suit, beside the
+// diamond ace it can run. South throws the top card of its first other suit, diamonds. When
+// dummy holds a heart too, spades are not dummy's only suit: South throws low from the first
+// suit other than a bare master, the heart five.
+TEST_F(LastSweepsTest, AtTrickElevenTheMasterOfDummysOnlySuitSendsTheTopCardElsewhere) {
+    const struct {
+        const char* name;
+        std::string_view northSpades, northHearts;
+        Suit suit;
+        int slot;
+    } cases[] = {
+        {"dummy down to spades: the diamond ace", "KQ4", "", kDiamonds, 1},
+        {"dummy with a heart: the heart five", "KQ", "4", kHearts, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        decided = 0;
+        setHolding(kSouth, kSpades, "A");
+        setHolding(kSouth, kHearts, "5");
+        setHolding(kSouth, kDiamonds, "A");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kWest, kHearts, "K");
+        setHolding(kWest, kDiamonds, "K");
+        setHolding(kEast, kClubs, "J");
+        setHolding(kEast, kHearts, "Q");
+        setHolding(kEast, kDiamonds, "Q");
+        setPlayed(kSpades, c.northHearts.empty() ? "JT9876532" : "JT987653");
+        setPlayed(kHearts, c.northHearts.empty() ? "AJT986432" : "AJT98632");
+        setPlayed(kClubs, "AKQT98765432");
+        setPlayed(kDiamonds, "JT98765432");
+        discardOnClubLead(10);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, c.suit);
+        EXPECT_EQ(g.curCardIndex, c.slot);
+    }
+}
+
+// Trick ten: South's heart and diamond queens are singletons under dummy's A-K of each, and
+// dummy is down to those two suits. South keeps them and throws low from its spades, the
+// first suit it holds two of. Opposite dummy's A-T of each, the kings still out, the queens
+// do not run down from dummy's aces: South throws from its first suit, the diamond.
+TEST_F(LastSweepsTest, AtTrickTenSingletonsUnderDummysMastersAreKept) {
+    const struct {
+        const char* name;
+        std::string_view northHearts, northDiamonds;
+        Suit suit;
+        int slot;
+    } cases[] = {
+        {"dummy's A-K of both: the spade three", "AK", "AK", kSpades, 2},
+        {"dummy's A-T of both: the diamond queen", "AT", "AT", kDiamonds, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        decided = 0;
+        setHolding(kSouth, kSpades, "Q3");
+        setHolding(kSouth, kHearts, "Q");
+        setHolding(kSouth, kDiamonds, "Q");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kNorth, kDiamonds, c.northDiamonds);
+        setHolding(kWest, kSpades, "KJ");
+        setHolding(kWest, kClubs, "J");
+        setHolding(kEast, kSpades, "A");
+        setHolding(kEast, kHearts, "J");
+        setHolding(kEast, kClubs, "T9");
+        setPlayed(kClubs, "AKQ8765432");
+        discardOnClubLead(9);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, c.suit);
+        EXPECT_EQ(g.curCardIndex, c.slot);
     }
 }
 

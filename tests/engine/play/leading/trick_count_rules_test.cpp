@@ -195,18 +195,23 @@ TEST_F(TrickCountRulesTest, TheSuitMissingItsAceAndQueenWithTheRestOurs) {
 }
 
 TEST_F(TrickCountRulesTest, WithTrumpsDrawnTheTrumpPlayGoesToTheLateTrickRules) {
-    // Trumps drawn, South's lowest trump below dummy's lowest, our last bid at the four level.
-    // South void in diamonds where dummy holds three: the trump play names trumps and the late
-    // trick rules play South's lowest trump. South with a diamond: no trump play and nothing
-    // decided here.
+    // Trumps drawn, South's lowest trump below dummy's lowest. South void in diamonds where
+    // dummy holds three: after our two-level bid the trump play leads trumps and the late
+    // trick rules play South's lowest trump. After our four-level bid the trump play names
+    // trumps as the entry to dummy (its eight over South's two): not a trump lead, so the late
+    // trick rules keep the two for the entry and play the card above it, the queen. South
+    // with a diamond: no trump play and nothing decided here.
     struct Row {
         const char* what;
         std::string_view southDiamonds, southClubs;
+        char level;
         bool trump;
+        int slot;
     };
     const Row rows[] = {
-        {"South void in diamonds: the lowest trump", "", "AK432", true},
-        {"South with a diamond: nothing", "2", "AK43", false},
+        {"two-level bid, South void in diamonds: the lowest trump", "", "AK432", '2', true, 4},
+        {"four-level bid, South void in diamonds: the queen", "", "AK432", '4', true, 3},
+        {"South with a diamond: nothing", "2", "AK43", '4', false, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -218,14 +223,14 @@ TEST_F(TrickCountRulesTest, WithTrumpsDrawnTheTrumpPlayGoesToTheLateTrickRules) 
         combinedLengths(8, 6, 8, 7);
         g.nsTrumpsPlayed = 2;
         g.ewTrumpsPlayed = 3;
-        g.nsLastBid[kCallLevel] = '4';
+        g.nsLastBid[kCallLevel] = row.level;
         g.nsLastBid[kCallStrain] = 's';
         g.nsLastBid[kCallLetter] = 'S';
         runTrickCountRules(d);
         EXPECT_EQ(d.decided != 0, row.trump);
         if (row.trump) {
             EXPECT_EQ(g.chosenSuit, kSpades);
-            EXPECT_EQ(g.chosenCardIndex, 4);
+            EXPECT_EQ(g.chosenCardIndex, row.slot);
         }
     }
 }

@@ -88,6 +88,35 @@ TEST_F(TrumpPlansTest, LeadTrumpsWhenOursAreLowerWhereTheCountsMeet) {
     EXPECT_FALSE(chooseTrumpPlay());
 }
 
+TEST_F(TrumpPlansTest, AfterOurGameBidLeadToPartnersEntryBeforeTrumps) {
+    // North (dummy) void in hearts where South holds A-K-Q: side winners. Clubs, the suit the
+    // defence led with trumps out, are no suit to cash, but South's club ace is an entry the
+    // dummy can reach. South's trumps K-Q-J-4 lack the ace.
+    setHolding(kNorth, kSpades, "32");
+    setHolding(kNorth, kClubs, "5");
+    setHolding(kSouth, kSpades, "KQJ4");
+    setHolding(kSouth, kHearts, "AKQ");
+    setHolding(kSouth, kClubs, "A2");
+    recountActingHand();
+    g.dummyHeldCounts = {0, 2, 0, 1, 0};
+    g.ourSuitLengths = {0, 6, 7, 3, 5};
+    g.ewLastBid = {' ', '1', 'd', 'E'};
+    g.ledCardSuit = kClubs;
+    g.ledCardRank = 9;
+    g.planTrickTarget = 8;
+    // With our side's last bid 4S, North leads a club to the ace.
+    g.nsLastBid = {' ', '4', 's', 'S'};
+    EXPECT_TRUE(chooseTrumpPlay());
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.playFlagC, 0);
+    EXPECT_EQ(g.curSuit, kClubs);  // the suit at entry
+    // After a two-level bid North leads a trump, its 2 lower than South's queen.
+    g.nsLastBid = {' ', '2', 's', 'S'};
+    EXPECT_TRUE(chooseTrumpPlay());
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.playFlagC, 1);
+}
+
 TEST_F(TrumpPlansTest, SideSuitsBesideALongTrumpFit) {
     // Trumps drawn: all thirteen spades accounted for.
     g.curSeat = kSouth;
