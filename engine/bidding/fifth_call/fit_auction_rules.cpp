@@ -256,9 +256,10 @@ void cueStepOverRaise(FifthCallContext& ctx) {
     }
     clearSuitControlFlag(rebid);
     const char cue = chooseBidSuit(1, true);
-    // Every control already counted as shown: nothing left to cue, the seat passes.
+    // Every control already counted as shown: nothing left to cue. Partner's raise below game
+    // is not dropped with slam values: the cue try bids four of our suit.
     if (!isSuitLetter(cue)) {
-        ctx.pass();
+        cueTryAndClose(ctx);
         return;
     }
     ctx.strain = cue;

@@ -127,8 +127,14 @@ void finishControlShowingBid(LateCallContext& c, char x) {
         hasVoid() && P >= 22 && ourSideMadeJumpBid() && countClearedControlFlags() >= 3) {
         return lateCallBid(c, '6', c.savedA.strain);
     }
-    // 38. Partner in our suit, nothing to show or controls still open, one not held: pass.
+    // 38. Partner in our suit, nothing to show or controls still open, one not held: sign off
+    // with a pass, or with game in our suit when the auction is forcing to game and partner
+    // has stopped below it.
     if (his == hs && (x == '0' || !allControlFlagsClear()) && !controlCheckA()) {
+        if (c.gameForcing != 0 && !isGameContract()) {
+            setGameLevelForStrain(hs);
+            return lateCallBidAtHeldLevel(c, hs);
+        }
         return lateCallPass(c);
     }
     // 39. Nothing to show, partner in our suit, shortness and every control shown: six.

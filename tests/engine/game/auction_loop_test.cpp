@@ -879,6 +879,19 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North places the contract in 6d after his Gerber king ask over South's 1NT",
          "N:K7.9854.AKT875.9 J952.KQT7.4.AQJT AQT.AJ6.QJ3.K874 8643.32.962.6532", kEast, true,
          false, {"1t", "4s", "5h", "P"}, "1c 1t P 4c P 4s P 5c P 5h P 6d P P P", "6d", kNorth},
+        // East opens 1h, rebids 2d over West's two-over-one 2c and, after West's 2h, cue-bids
+        // the diamond ace; West returns to 3h. East holds no first-round control in spades or
+        // clubs and nothing more to show, so he signs off; the auction is forcing to game, so
+        // the sign-off is 4h, not a pass of 3h with 28 HCP between them.
+        {"East signs off in 4h, not 3h, after his cue bid in the two-over-one game force",
+         "N:T832.A32.Q53.J63 K6.QJ9765.AK87.Q AJ9754.T.T64.742 Q.K84.J92.AKT985", kEast, false,
+         true, {"P", "P", "P", "P"}, "1h P 2c P 2d P 2h P 3d P 3h P 4h P P P", "4h", kEast},
+        // The same sign-off by South: 1s, 2h over North's 2c, the 3d cue bid with the diamond
+        // void, and over North's 3s no club or heart ace to show: 4s, as the game force needs.
+        {"South signs off in 4s, not 3s, after his cue bid in the two-over-one game force",
+         "N:KQT.J97.A42.AT83 53.5.KJT653.QJ72 AJ842.K6432..K54 976.AQT8.Q987.96", kSouth, false,
+         false, {"hint", "hint", "hint", "hint"}, "1s P 2c P 2h P 2s P 3d P 3s P 4s P P P", "4s",
+         kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
