@@ -12,6 +12,7 @@
 #include "engine/play/card_choice/master_counts.h"
 #include "engine/play/card_choice/partner_card_count.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_card/draw_trumps_rules.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/fallback_suit_tests.h"
 #include "engine/play/north_defence/trump_planning_tests.h"
@@ -96,8 +97,7 @@ bool lateTrumpEstablishment(const EstablishState& st, Flag& decided) {
     return true;
 }
 
-// Rules 2 to 26. The trump-drawing branch of rule 12 waits for the declarer's draw-trumps rule
-// set.
+// Rules 2 to 26.
 Next middleRules(const EstablishState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
@@ -187,7 +187,8 @@ Next middleRules(const EstablishState& st, Flag& decided) {
         }
     }
     // Rule 12. Drawing trumps: first cash A-K doubleton before partner's long queen, or the
-    // king of the plan suit just won.
+    // king of the plan suit just won; then the draw-trumps rules, unless the left-hand
+    // opponent bid last and a long suit waits under partner's ace, which is played now.
     if (g.drawTrumpsFlag) {
         if (planAceKingDoubletonOppositeQueen()) {
             commitPlayDecision(decided);
@@ -195,7 +196,9 @@ Next middleRules(const EstablishState& st, Flag& decided) {
                    !g.planFlag && S(g.planSuit, 1) == kKing) {
             g.chosenSuit = g.planSuit;
             commitPlayDecision(decided);
-        } else if (lastOpponentBidByLho() && pickFinesseSuitOppositeAce()) {
+        } else if (!lastOpponentBidByLho() || !pickFinesseSuitOppositeAce()) {
+            drawTrumpsTimeRules(decided);
+        } else {
             commitPlayDecision(decided);
         }
         return Next::Closing;

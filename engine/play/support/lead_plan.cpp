@@ -11,8 +11,10 @@
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_signal_marks.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/early_honour_suits.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
+#include "engine/play/north_defence/planned_play_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/north_play/side_suit_notes.h"
@@ -27,6 +29,7 @@
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/partnership_tests.h"
@@ -86,6 +89,27 @@ bool planMemoOpenFor(Seat seat, Suit suit) {
     return memo.suit == suit && memo.seat == seat && !memo.flag;
 }
 
+// Step 1: the lead plan in a part score at the one or two level. True when the rule set
+// returns here.
+bool leadPlanLateStep(const NotesState& st, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (decided || st.basic || g.callLevel > '2' || !inSuitRange(st.lead)) return false;
+    const Suit lead = st.lead;
+    // 1a. Partner out of the plan suit after two rounds, or partner not down to two side
+    // suits: the plan's second part.
+    if ((playedSlotCount(lead) >= 2 && partnerLengthIn(lead) == 0) || !partnerLacksWinner()) {
+        return false;
+    }
+    // 1b. Six tricks in and the chosen suit no longer safe to lead: the plan suit goes to the
+    // declaring side's card choice.
+    if (seatLengthIn(lead) > 0 && completedTrickCount() >= 6 && !chosenSuitSafeToLead()) {
+        g.chosenSuitMemo = lead;
+        chooseDeclarerSideCard(decided);
+        return true;
+    }
+    return false;
+}
+
 // Step 2: the lead plan, a suit missing only its ace.
 Go leadPlanStep(const NotesState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -109,6 +133,21 @@ Go leadPlanStep(const NotesState& st, Flag& decided) {
         g.curSuit != g.chosenSuit && chooseLowestOrTopInSuit() != 0) {
         decided = 1;
         return Go::Return;
+    }
+    // 2c. The long suit to establish, our A-K-Q untouched, while the opponents run a suit
+    // neither of us holds and could set the contract with it: the establish suit goes to the
+    // declaring side's card choice.
+    const Suit lead = st.lead;
+    if (g.establishSuit == lead && inSuitRange(lead) && playedSlotCount(lead) == 0 &&
+        !g.trumpContract && g.countedLongestSuit == lead && ourSideDealtTopHonours(lead, false)) {
+        const Suit w = st.won;
+        if (w != g.chosenSuit && inSuitRange(w) && seatLengthIn(w) == 0 &&
+            partnerLengthIn(w) == 0 && !holdsMasterInSuit(g.chosenSuit) &&
+            !ourSideHoldsTopCards(true) && opponentsWouldSetWith(14 - playedSlotCount(w), false)) {
+            g.chosenSuitMemo = lead;
+            chooseDeclarerSideCard(decided);
+            return Go::Return;
+        }
     }
     // 2d. Partner's ten or better on top: lead low to it.
     const Suit chosen = g.chosenSuit;
@@ -365,6 +404,19 @@ Go markedSuitsStep(const NotesState& st, Flag& decided, Flag& memoDecided, Flag&
     const Suit best = bestMarkedSuit();
     g.chosenSuit = best;
     g.curSuit = best;
+    // 3a. Late, our marked suit untouched, and a lead to partner's master over a void: the
+    // lead plan's suit goes to the declaring side's card choice.
+    const Suit lead = st.lead;
+    if (completedTrickCount() > 3 && inSuitRange(lead) &&
+        lengthWithDummy() == sideLengthInCurrentSuit() && lacksMasterOutsideSuit(lead, false) &&
+        firstSideSuitBothHoldNoMaster(false) && findSuitPartnerShortOrLow() &&
+        leadToPartnerVoidMaster()) {
+        g.curSuit = lead;
+        g.chosenSuitMemo = lead;
+        g.suitChoiceFlags[1] = 1;
+        chooseDeclarerSideCard(decided);
+        return Go::FinalChecks;
+    }
     const bool planned = sidePlannedCurrentSuit();
     if (!planned) {
         // 3b. After the first trick, a small card led in another suit with its ace out.
@@ -464,6 +516,7 @@ bool planLeadSuitFromNotes(Flag& decided, Flag& memoDecided, Flag& toMemoRules) 
     AGlobal& g = sharedGlobal();
     const NotesState st{g.curSeat,      partnerOf(g.curSeat), g.lastTrickWinner.suit,
                         g.leadPlanSuit, g.levelBasic != 0,    g.levelAdvanced != 0};
+    if (leadPlanLateStep(st, decided)) return decided != 0;
     Go next = leadPlanStep(st, decided);
     if (next == Go::MarkedSuits) next = markedSuitsStep(st, decided, memoDecided, toMemoRules);
     if (next == Go::FinalChecks) {

@@ -5,6 +5,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_play/partner_master_elsewhere.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -144,6 +145,17 @@ Step notrumpSteps(Suit noted, Flag& decided) {
         partnerLength() >= 6 && resumeFromLeader(true)) {
         decided = 1;
         return Step::Decided;
+    }
+    // Step 9b. Early in a long suit with a second honour in either hand or honours on top in
+    // both: the noted suit goes to the declaring side's card choice.
+    const bool gateAgain = lengthWithDummy() >= 8 && !sidePlannedCurrentSuit() &&
+                           !holdsMasterCard() && !ourSideHoldsTopCards(false);
+    const bool honours = partnerRank(2) >= kJack || seatRank(2) >= kJack ||
+                         (seatRank(1) >= kJack && partnerRank(1) >= kJack);
+    if (gateAgain && playedSlotCount(noted) <= 3 && honours) {
+        g.chosenSuitMemo = noted;
+        chooseDeclarerSideCard(decided);
+        if (decided) return Step::Decided;
     }
     return Step::ToEnd;
 }

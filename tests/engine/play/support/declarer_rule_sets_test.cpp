@@ -380,6 +380,182 @@ TEST_F(DeclarerRuleSetsTest, LeadPlanAtTheBasicLevelWithoutMarks) {
     EXPECT_EQ(toMemoRules, 0);
 }
 
+TEST_F(DeclarerRuleSetsTest, EstablishmentRulesDrawTrumpsWhileDrawing) {
+    // Hearts are trumps and South is drawing them: East still holds K-7-6 and no side suit
+    // gives an exit. Nobody bid last on South's left, so the draw-trumps rules lead a trump
+    // from South's A-Q-J-2.
+    setPlayContract(kSouth, kHearts);
+    g.callLevel = '4';
+    position("-.AQJ2.-.-", "-.543.2.-", "-.K76.-.2", "JT9.-.-.3");
+    setPlayed(kHearts, "T98");
+    g.tricksPlayed = 9;
+    g.nsTricksWon = 8;
+    g.drawTrumpsFlag = 1;
+    g.curSuit = kDiamonds;
+    playEstablishSuitRule(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(DeclarerRuleSetsTest, LeadPlanInAPartScoreHandsTheLatePlanSuitToTheCardChoice) {
+    // Two notrump, seven tricks played; the lead plan is clubs. Partner holds only diamonds
+    // and clubs, and South holds no master card, so the suit is no longer safe to lead: the
+    // clubs go to the declaring side's card choice (rule 1b), which leads the jack from J-3
+    // towards partner's queen. At three notrump the rule does
+    // not apply, and with partner out of clubs after two rounds the plan's second part
+    // takes over (rule 1a).
+    struct Row {
+        const char* what;
+        char level;
+        const char* north;
+        const char* played;
+        bool handsOver;
+    };
+    const Row rows[] = {
+        {"two notrump", '2', "-.-.876.Q54", "", true},
+        {"three notrump", '3', "-.-.876.Q54", "", false},
+        {"partner out of clubs", '2', "-.5.87654.-", "9876", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.callLevel = row.level;
+        position("Q2.J.T9.J3", row.north, "AK.AKQ.AK.K", "JT9.T9.QJ.A");
+        setPlayed(kClubs, row.played);
+        g.tricksPlayed = 7;
+        g.nsTricksWon = 4;
+        g.leadPlanSuit = kClubs;
+        g.lastTrickWinner = TheDeckRec{kAce, kHearts, 0, kSouth};
+        decided = 0;
+        Flag memoDecided = 0;
+        Flag toMemoRules = 0;
+        planLeadSuitFromNotes(decided, memoDecided, toMemoRules);
+        EXPECT_EQ(g.chosenSuitMemo == kClubs, row.handsOver);
+        if (row.handsOver) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(DeclarerRuleSetsTest, LeadPlanRunsTheTopClubsWhenTheOpponentsCanRunTheirSuit) {
+    // Three notrump: South has A-K-Q of clubs, the suit to set up, untouched; the diamonds
+    // K-Q-J opposite T-9-8 miss only the ace. Our last spade won the trick and neither hand
+    // holds another. With five spades out the opponents would set the contract on the
+    // diamond ace: the clubs go to the declaring side's card choice (rule 2c). With one spade
+    // out the diamonds are set up, the jack knocking out the ace (rule 2d).
+    struct Row {
+        const char* what;
+        const char* east;
+        const char* spadesPlayed;
+        bool handsOver;
+    };
+    const Row rows[] = {
+        {"five spades out", "QJ9.A5.A76.-", "AK876543", true},
+        {"one spade out", "Q.A5.A76.T9", "AKJT98765432", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        position("-.2.KQJ.AKQ", "-.43.T98.32", row.east);
+        setPlayed(kSpades, row.spadesPlayed);
+        setWorkHolding(kDiamonds, "KQJ");
+        g.dealtHands[kSouth][1] = TheDeckRec{kAce, kClubs, 0, kSouth};
+        g.dealtHands[kSouth][2] = TheDeckRec{kKing, kClubs, 0, kSouth};
+        g.dealtHands[kSouth][3] = TheDeckRec{kQueen, kClubs, 0, kSouth};
+        g.tricksPlayed = 6;
+        g.nsTricksWon = 4;
+        g.leadPlanSuit = kClubs;
+        g.establishSuit = kClubs;
+        g.countedLongestSuit = kClubs;
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+        decided = 0;
+        Flag memoDecided = 0;
+        Flag toMemoRules = 0;
+        planLeadSuitFromNotes(decided, memoDecided, toMemoRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuitMemo == kClubs, row.handsOver);
+        if (!row.handsOver) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
+TEST_F(DeclarerRuleSetsTest, MarkedSuitWaitsForTheMasterOverPartnersVoid) {
+    // Three notrump after five tricks; spades are marked as our best suit and the lead plan
+    // is hearts, where South's ace is the master and partner is void. South holds no other
+    // master, and partner holds a single diamond: the hearts go to the declaring side's card
+    // choice with the suit noted (rule 3a), which cashes the ace. After three tricks the rule
+    // waits.
+    struct Row {
+        const char* what;
+        int tricks;
+        bool handsOver;
+    };
+    const Row rows[] = {
+        {"five tricks played", 5, true},
+        {"three tricks played", 3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        position("Q32.A2.J2.J", "KJ4.-.T.T987", "A9.KQJ.AK.AK", "T8.T9.Q98.Q6");
+        g.tricksPlayed = row.tricks;
+        g.nsTricksWon = 2;
+        g.leadPlanSuit = kHearts;
+        g.bestSuitMarks[suitIndexSHDC(kSpades)] = 1;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kEast};
+        decided = 0;
+        Flag memoDecided = 0;
+        Flag toMemoRules = 0;
+        planLeadSuitFromNotes(decided, memoDecided, toMemoRules);
+        EXPECT_EQ(g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1, row.handsOver);
+        if (row.handsOver) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(DeclarerRuleSetsTest, NotedLongSuitWithHonoursGoesToTheCardChoice) {
+    // Three notrump; spades are noted, South's K-J-3-2 opposite partner's Q-T with the ace
+    // out and nothing played. With four spades opposite, honours in both hands send the suit
+    // to the declaring side's card choice (rule 9b), which knocks out the ace with the king.
+    // With six spades opposite the seat plays on from the leader (rule 9a), also the king;
+    // with no second honour nothing is decided.
+    struct Row {
+        const char* what;
+        const char* south;
+        const char* north;
+        int decided;
+        bool handsOver;
+    };
+    const Row rows[] = {
+        {"honours in both hands", "KJ32.A32.A32.32", "QT54.54.54.AK54", 1, true},
+        {"partner's six spades", "KJ32.A32.A32.32", "QT5432.54.54.A4", 1, false},
+        {"no second honour", "K532.A32.A32.32", "T654.54.54.AK54", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        position(row.south, row.north);
+        g.notrumpLeadSuit = kSpades;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        decided = 0;
+        playNotrumpLeadSuitRules(decided);
+        EXPECT_EQ(decided, row.decided);
+        EXPECT_EQ(g.chosenSuitMemo == kSpades, row.handsOver);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
