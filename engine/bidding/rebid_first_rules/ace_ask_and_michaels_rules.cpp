@@ -5,6 +5,7 @@
 #include "engine/bidding/framework/later_call_continuations.h"
 #include "engine/bidding/framework/michaels_bidder.h"
 #include "engine/bidding/framework/rebids_over_their_michaels.h"
+#include "engine/bidding/late_auction/later_call_michaels_rules.h"
 #include "engine/bidding/rebid_first_rules/first_rules_groups_b.h"
 #include "engine/bidding/rebid_first_rules/first_rules_terms.h"
 #include "engine/bidding/slam/ace_replies.h"
@@ -234,6 +235,26 @@ char strongTwoNextSuit(const FirstRulesContext& c) {
     return kNoStrain;
 }
 
+// Rule 12d's hand-over to the later Michaels rules. A double they made is the seat's call and
+// ends the routine (read from the auction: one of their doubles leaves no double mark); their
+// pass is the driver's pass. A decision without a strain (partner's bid stands) is a pass, not
+// a bid in no strain. True when the routine ends.
+bool laterMichaelsAfterSplinter(FirstRulesContext& c) {
+    const std::size_t callsBefore = sharedGlobal().auctionHistory.size();
+    if (handOver(c, laterCallMichaelsRules)) return true;
+    if (sharedGlobal().auctionHistory.size() != callsBefore) {
+        c.decided = 0;
+        c.callMade = 1;
+        return true;
+    }
+    if (c.decided && !isSuitLetter(c.strain) && c.strain != kNotrumpLetter) {
+        c.decided = 0;
+        c.pass();
+        return true;
+    }
+    return false;
+}
+
 // Rule 12 (12a to 12d). True when the routine ends.
 bool doublesStrongTwosAndSplinters(FirstRulesContext& c) {
     AGlobal& g = sharedGlobal();
@@ -262,21 +283,25 @@ bool doublesStrongTwosAndSplinters(FirstRulesContext& c) {
             return false;
         }
     }
-    // 12d. Partner's splinter: double their five-level sacrifice without a void and with
-    // fewer than 15 points; our agreed suit after a one-level start.
-    if (isPartner(splinterBidder()) && c.ourBidLevel == '1') {
-        const bool slamValues =
-            !partnerIsPassedHand() ||
-            (g.combinedPoints >= 16 && (g.combinedPoints >= 19 || hasVoid() || hasSingleton()));
-        // Our agreed suit, when one is noted: a bid names a strain or is not made.
-        if (!slamValues) {
-            if (isSuitLetter(c.ourHighestSuit)) c.bid(c.ourHighestSuit);
-            return false;
+    // 12d. Partner's splinter: after a one-level start without slam values our agreed suit;
+    // with them, double their five-level sacrifice without a void and with fewer than 15
+    // high-card points. Otherwise the later Michaels rules decide.
+    if (isPartner(splinterBidder())) {
+        if (c.ourBidLevel == '1') {
+            const bool slamValues =
+                !partnerIsPassedHand() ||
+                (g.combinedPoints >= 16 && (g.combinedPoints >= 19 || hasVoid() || hasSingleton()));
+            // Our agreed suit, when one is noted: a bid names a strain or is not made.
+            if (!slamValues) {
+                if (isSuitLetter(c.ourHighestSuit)) c.bid(c.ourHighestSuit);
+                return false;
+            }
+            if (g.bidderHcp < 15 && g.callLevel == '5' && g.callBidder != kDoubledMark &&
+                !isOurSeat(g.callBidder) && !hasVoid() && doubleHere(c)) {
+                return true;
+            }
         }
-        if (g.bidderHcp < 15 && g.callLevel == '5' && g.callBidder != kDoubledMark &&
-            !isOurSeat(g.callBidder) && !hasVoid() && doubleHere(c)) {
-            return true;
-        }
+        return laterMichaelsAfterSplinter(c);
     }
     return false;
 }

@@ -4,9 +4,11 @@
 // and the last rule. Every rule that decides ends the routine; so does the last one.
 #include "engine/bidding/competitive_support/competitive_bid_double.h"
 #include "engine/bidding/contested/two_suited_cue_bid_rules.h"
+#include "engine/bidding/continuations/takeout_answer_suit.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/rebid_first_rules/first_rules_groups_b.h"
 #include "engine/bidding/rebid_first_rules/first_rules_terms.h"
+#include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -212,7 +214,8 @@ void partnersJumpShiftOrOurNewSuit(FirstRulesContext& c) {
 }
 
 // Rule 43: their suit in our opening suit not held: partner's suit with four cards, or our
-// long suit. Always ends.
+// long suit; else a four-card suit of the take-out answer, or a three-card suit, at the level
+// standing. Always ends.
 void theirSuitNotHeld(FirstRulesContext& c) {
     if (c.lastBidLength >= 4) {
         bidAndRaise(c, '1', c.ourBidStrain);
@@ -220,7 +223,17 @@ void theirSuitNotHeld(FirstRulesContext& c) {
     }
     if (c.longestSuit != 0 && c.longestStrain != c.theirLastStrain) {
         c.bid('1', c.longestStrain);
+        return;
     }
+    Flag found = 0;
+    const char answer = chooseTakeoutAnswerSuit(found);
+    if (answer == c.theirLastStrain) return;
+    if (found) {
+        c.bid(answer);
+        return;
+    }
+    const char threeCard = threeCardSuitChoice(found);
+    if (found) c.bid(threeCard);
 }
 
 // Rules 9 to 21: raises, long suits and the passes that end the search early. True when the

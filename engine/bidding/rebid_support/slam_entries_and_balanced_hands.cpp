@@ -3,6 +3,7 @@
 // suits stopped (notrump jumps, slam tries, help-suit tries and game raises), the slam after
 // our cue bid, and the continuations after our side's 3NT.
 
+#include "engine/bidding/framework/late_auction_shared_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/opener_rebid/raise_partners_last_strain.h"
@@ -117,6 +118,13 @@ void strongBalancedHand(SupportRulesContext& c) {
         c.askForAces();
         return;
     }
+    // K5. After our side's jump with two aces (three, or 19 high-card points): the cheapest
+    // cue bid of an ace, or game in our suit.
+    if ((points >= 16 || c.twinSuit != '0') && ourSideMadeJumpBid() && aceCount() >= 2 &&
+        (aceCount() >= 3 || g.bidderHcp >= 19)) {
+        cueBidOrFourLevel(c.decided, c.cueRefused, c.cueMade, c.strain);
+        return;
+    }
     // K6. Their high bid over our fit with an ace: Blackwood, or a cue bid when unsafe.
     if (c.theirLevel > '2' && c.lastLevel > '2' && agreed && g.callLevel <= '4' &&
         aceCount() >= 1) {
@@ -128,12 +136,16 @@ void strongBalancedHand(SupportRulesContext& c) {
         return;
     }
     // K7. Partner's two-level major uncontested with three aces and a weak doubleton: the
-    // help-suit game try.
+    // help-suit game try where it is played, else a cue bid (or game) as in K5.
     if (c.theirBidder == kUnset && c.lastSuitLength >= 4 && majorCall && g.callLevel == '2' &&
         isMajorLetter(c.agreed) && g.combinedPoints >= 22 && aceCount() == 3 &&
-        hasUnsafeDoubletonInUnbidSuit() && ourConvention("myHelpSuitGF")) {
-        c.choose(doubletonSuitChar());
-        raiseAlert(g.alertWkHelpB, kAlertWeakHelpSuit);
+        hasUnsafeDoubletonInUnbidSuit()) {
+        if (ourConvention("myHelpSuitGF")) {
+            c.choose(doubletonSuitChar());
+            raiseAlert(g.alertWkHelpB, kAlertWeakHelpSuit);
+        } else {
+            cueBidOrFourLevel(c.decided, c.cueRefused, c.cueMade, c.strain);
+        }
         return;
     }
     // K8. Partner's two-level major over their suit headed by our ace: a cue bid of theirs.

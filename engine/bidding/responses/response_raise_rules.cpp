@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/continuations/competitive_response_minor_raise.h"
 #include "engine/bidding/opening/competitive_actions.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -253,6 +254,10 @@ void responseRaiseAndNewSuitRules(std::int32_t stoppedSuits, std::int32_t suppor
         raiseAlert(g.alertPreempt, kAlertPreemptiveBid);
         return;
     }
+    // 7. The raise of partner's minor: the inverted-minor jumps and 1NT responses, 1NT with
+    // their suit stopped, the single or limit raise.
+    minorRaiseRules(decided, forcingMark, strain);
+    if (decided) return;
     // 8. A two-suiter void in their suit, which ranks above our long suit: the second suit
     // when it ranks above theirs (without negative doubles).
     const char secondSuit = firstOtherFiveCardSuit();

@@ -8,6 +8,7 @@
 
 #include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
 #include "engine/bidding/continuations/doubles_continuation.h"
+#include "engine/bidding/continuations/splinters_continuation.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/support_rules.h"
 #include "engine/bidding/opener_rebid/notrump_overcall_rules.h"
@@ -260,12 +261,17 @@ void rebidsWithOurBidFlag(SecondCallContext& c) {
         theirSavedCallD(kCallStrain) == kUnset || c.theirBidStrain == c.theirSavedStrain ||
         c.theirBidStrain == c.theirCallStrain) {
         if (g.auctionCharE == kUnset || g.bidderPoints < 19 || c.longestStrain != kClubLetter) {
-            // a. Over their redouble of our one-level suit, a higher four-card suit of a 4-4-3-2.
+            // a. Over their redouble of our one-level suit, a higher four-card suit of a 4-4-3-2;
+            // otherwise the continuation rules with splinters make the call.
             const char higher = higherSuitToBid();
             if (rhoPassedSinceMyBid() && g.bidderPoints >= 13 && g.callLevel == '1' &&
                 g.callBidder == kRedoubledMark && notFour432() == 0 && higher != kNoStrain) {
                 cheapestBid(c, higher);
+                return;
             }
+            continuationRulesWithSplinters();
+            if (g.callBidder == g.actingLetter) recordContractAsSideBid();
+            c.callMade = 1;
             return;
         }
         // b. A strong club hand: the long suit below the three level, else pass.
@@ -537,6 +543,7 @@ SecondCallResume competitiveRebidsAfterPartnersPass(SecondCallContext& c) {
     if (ownBidThenPass && !partnerHasDoubled() && !hasDoubled() && g.redoublerLetter != partnerLetter() &&
         ourSideBidFlag()) {
         rebidsWithOurBidFlag(c);
+        if (c.callMade) return Resume::CallMade;
     } else {
         competitiveRebids(c);
     }

@@ -648,12 +648,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North answers South's 4NT doubled by West",
          "N:T5.Q2.K43.KT9653 Q972.JT.AQ65.742 KJ83.98753.82.Q8 A64.AK64.JT97.AJ", kSouth, false,
          true, {"P", "4t", "P", "P"}, "P 1t 2c 3c 4t Db 5c Db P 5h P P P", "5h", kWest},
-        // West's splinter to 4h over East's 1s, doubled by South: West holds a singleton and
-        // an ace but no control the cue bid can show, so the rule makes no call of it and
-        // West passes.
-        {"West passes his doubled splinter with no control to cue-bid",
+        // West's splinter to 4h over East's 1s: East, with his heart honours wasted opposite
+        // the singleton and too little for the ace ask or a cue bid, signs off in 4s (the
+        // later Michaels rules, rule 18g, after the splinter hand-over).
+        {"East signs off in 4s over West's splinter",
          "N:863.532.JT3.AQJ4 KQJT5.AKJ86.752. 2.QT97.AQ98.T752 A974.4.K64.K9863", kEast, false,
-         true, {"hint", "hint"}, "1s P 4h P P Db P P P", "4hx", kWest},
+         true, {"hint", "hint"}, "1s P 4h P 4s P P P", "4s", kEast},
         // South reopens with a double of West's 2h over his fourth-seat 1c: North, with four spades
         // and no heart length to defend with, answers 2s by the continuations with doubles.
         {"North answers South's reopening double of 2h with 2s",
@@ -823,12 +823,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:T76.Q876.JT98.76 QJ54.KJ543.54.54 A98.T9.K76.KQT98 K32.A2.AQ32.AJ32", kWest, false,
          false, {"2c", "P"}, "1d P 1h 2c 2t P 3t P P P", "3t", kWest},
         // North raised South's 1s to 2s on three small trumps and 3 points; West, who doubled,
-        // comes back with 3d. South's spades are still the side's opening suit and North is
-        // well short of ten points, so the third call's first rules pass (rule 16). South
-        // competes to 3s and it is passed out.
-        {"North, with 3 points, passes West's 3d after raising South's 1s",
+        // holds 19 with five diamonds. His own double stands with partner's pass and their
+        // spades the only suit, so the continuation rules with splinters make his call: the
+        // cue bid 3s. East answers in his five diamonds at the four level, South competes to
+        // 4s and West doubles it.
+        {"West cue-bids 3s after his double, South's 4s is doubled",
          "N:832.QJ72.8.T9542 J9.AT5.T7632.876 AKQT76.984.K4.J3 54.K63.AQJ95.AKQ", kNorth, true,
-         true, {"hint", "hint", "hint"}, "P P 1s Db 2s P P 3d P P 3s P P P", "3s", kSouth},
+         true, {"hint", "hint", "hint", "hint"}, "P P 1s Db 2s P P 3s P 4d 4s Db P P P", "4sx", kSouth},
         // West opens 1s, North overcalls 2c and East makes a negative double; over West's 2s
         // East cue-bids North's clubs. West, a minimum with six spades and no suit agreed,
         // goes back to his spades (rule 5 of the fifth call's competitive rules: the strain of

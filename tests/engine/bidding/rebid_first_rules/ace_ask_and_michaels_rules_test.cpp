@@ -85,6 +85,11 @@ const GroupRow kRows[] = {
      {"1h", "P", "4c", "5c"}, partnersSplinter, "made Db"},
     {"passed partner's splinter: our hearts", "AQx.KQxxx.xxx.xx", kNorth,
      {"P", "P", "1h", "P", "4c", "5c"}, partnersSplinter, "-h on"},
+    // 12d. Nineteen high-card points are too many to double their sacrifice: the later
+    // Michaels rules take over, and a strong hand with two aces and no cue bid below the six
+    // level bids our hearts.
+    {"partner's splinter: a strong hand bids on", "AKx.AKQxx.Kxx.xx", kSouth,
+     {"1h", "P", "4c", "5c"}, partnersSplinter, "1h on"},
     // No agreed suit noted: no bid is chosen (a bid without a strain would lose the call).
     {"passed partner's splinter: no agreed suit noted", "AQx.KQxxx.xxx.xx", kNorth,
      {"P", "P", "1h", "P", "4c", "5c"},

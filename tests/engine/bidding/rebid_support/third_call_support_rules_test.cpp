@@ -288,6 +288,67 @@ TEST_F(ThirdCallSupportRulesTest, ThirdCallsThroughTheDriver) {
     }
 }
 
+// A strong balanced hand with every suit stopped after partner's jump to 3D over our 1C
+// (nothing agreed, 26 combined points, short of the slam entries): with three aces, or two
+// and 19 high-card points, North cue-bids the cheapest ace above 3D, the ace of hearts (K5);
+// two aces and 18 leave the cue bid alone.
+TEST_F(ThirdCallSupportRulesTest, CueBidAfterPartnersJumpWithAces) {
+    struct Case {
+        std::string why;
+        std::string north;
+        std::int32_t hcp;
+        bool cue;
+    };
+    const std::vector<Case> cases = {
+        {"three aces", "AQ32.AK2.Q32.A32", 19, true},
+        {"two aces and 19", "AQ32.AK2.KQJ.432", 19, true},
+        {"two aces and 18", "AQ32.AK2.KQ2.432", 18, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:" + c.north + " - - -");
+        calls(kNorth, {"1c", "P", "3d", "P"});
+        setCall(g.nsLastBid, "3dS");
+        actAs(kNorth);
+        setOurJumpBid();
+        const Outcome out = northSupports(c.hcp, 26, 4);
+        if (c.cue) {
+            EXPECT_EQ(chosenBid(out), "1h");
+            EXPECT_EQ(out.cueMade, 1);
+        } else {
+            EXPECT_NE(chosenBid(out), "1h");
+            EXPECT_EQ(out.cueMade, 0);
+        }
+    }
+}
+
+// Partner's single raise of our 1S, uncontested (Advanced): a balanced 20 with three aces and
+// two small clubs. With help-suit game tries North tries in clubs; without them
+// it cue-bids its cheapest ace above 2S, the ace of diamonds (K7).
+TEST_F(ThirdCallSupportRulesTest, HelpSuitTryOrCueBidAfterPartnersRaise) {
+    struct Case {
+        std::string why;
+        bool helpSuitTries;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"help-suit tries played", true, "1c"},
+        {"no help-suit tries", false, "1d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:AKQ2.AK2.A432.32 - - -");
+        g.levelAdvanced = 1;
+        g.nsHelpSuitG = c.helpSuitTries ? 1 : 0;
+        calls(kNorth, {"1s", "P", "2s", "P"});
+        setCall(g.nsLastBid, "2sS");
+        actAs(kNorth);
+        raiseOurHighestSuitBid(kSpadeLetter);
+        const Outcome out = northSupports(20, 24, 4);
+        EXPECT_EQ(chosenBid(out), c.expected);
+    }
+}
+
 }  // namespace
 
 // North opens 1S and South makes a limit raise to 3S, uncontested: Blackwood with all four

@@ -42,15 +42,24 @@ TEST_F(ResponseRaiseRulesTest, RaisesOfPartnersMinor) {
          kAlertInvertedMinorRaise},
         {"jump raise without inverted minors", "32.K32.AQ432.K32", {"1d", "P"}, {}, "3d", 0},
         // Four weak diamonds and a flat hand: 1NT; with the queen on top, the single raise; with
-        // inverted minors the weak raise is left alone and the hand bids 1NT.
+        // inverted minors the weak hand makes the pre-emptive jump raise instead.
         {"1NT with four weak trumps", "K32.Q32.9432.Q32", {"1d", "P"}, {}, "1t", 0},
         {"single raise", "K32.Q32.Q432.932", {"1d", "P"}, {}, "2d", 0},
-        {"no weak raise with inverted minors",
+        {"weak jump raise with inverted minors",
          "K32.Q32.Q432.932",
          {"1d", "P"},
          with({&Switches::inverted}),
-         "1t",
-         0},
+         "3d",
+         kAlertInvertedMinorRaise},
+        // Five clubs and seven points, no four-card major: the single raise of partner's clubs
+        // (not 1NT); with inverted minors the pre-emptive jump raise.
+        {"single raise in clubs", "32.K32.432.KJ432", {"1c", "P"}, {}, "2c", 0},
+        {"weak jump raise in clubs with inverted minors",
+         "32.K32.432.KJ432",
+         {"1c", "P"},
+         with({&Switches::inverted}),
+         "3c",
+         kAlertInvertedMinorRaise},
         // Seven diamonds and six points: the pre-empt to four.
         {"pre-emptive raise", "3.32.KJ96432.Q32", {"1d", "P"}, {}, "4d", kAlertPreemptiveBid},
         // Over their 1H, five clubs and eleven (Advanced): the cue bid, a limit raise with limit
@@ -116,11 +125,18 @@ TEST_F(ResponseRaiseRulesTest, OneLevelResponsesAndTheForcingNotrump) {
 
 TEST_F(ResponseRaiseRulesTest, NotrumpAndLongSuitsOverTheirBid) {
     const std::vector<Row> rows = {
-        // Over their 1H with K-Q-x in hearts: 1NT; without a heart stopper the rules have no
-        // call; with five good hearts the seat passes for penalties.
+        // Over their 1H with K-Q-x in hearts: 1NT; without a heart stopper the raise of
+        // partner's diamonds; five good hearts and three diamonds bid 1NT. With inverted minors
+        // (no 1NT beside a five-card major) the seat passes for penalties.
         {"1NT with their suit held", "K32.KQ2.J432.432", {"1d", "1h"}, {}, "1t", 0},
-        {"no 1NT without a stopper", "K32.432.QJ32.K32", {"1d", "1h"}, {}, "-", 0},
-        {"penalty pass with their suit", "32.KQJ32.432.K32", {"1d", "1h"}, {}, "P", 0},
+        {"the raise without a stopper", "K32.432.QJ32.K32", {"1d", "1h"}, {}, "2d", 0},
+        {"1NT with five of their suit", "32.KQJ32.432.K32", {"1d", "1h"}, {}, "1t", 0},
+        {"penalty pass with their suit",
+         "32.KQJ32.432.K32",
+         {"1d", "1h"},
+         with({&Switches::inverted}),
+         "P",
+         0},
         // A strong six-card spade suit over their 2D: the jump to three.
         {"jump in a strong long suit", "AKQ432.A2.32.432", {"1c", "2d"}, {}, "3s", kAlertJumpShift},
     };

@@ -104,6 +104,12 @@ const RebidRow kRows[] = {
     // 22. A seven-card spade suit with a singleton club: the jump.
     {{"jump in a long major", "AKJxxxx.Kxx.Ax.x", kSouth, {"1s", "2c", "P", "P"}, nullptr, "3s"},
      SecondCallResume::NextGroup},
+    // 28a. Our 1S, West's 2C passed round to us, our side's bid-rule mark standing: no
+    // four-card suit to show over a redouble, so the continuation rules with splinters make the
+    // call; six good spades with a minimum rebid them.
+    {{"the continuations with splinters after their suit", "AKJxxx.Kxx.xx.xx", kSouth,
+      {"1s", "2c", "P", "P"}, [](AGlobal& g) { g.nsBidRuleMark = 1; }, "made 2s"},
+     SecondCallResume::CallMade},
     // 14. After our own three-level bid: silence.
     {{"silence after our pre-empt", "x.KQJT9xx.Kxx.xx", kSouth, {"3h", "3s", "P", "P"}, nullptr, "no bid"},
      SecondCallResume::NextGroup},
