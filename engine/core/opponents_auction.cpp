@@ -477,3 +477,9 @@ bool checkTheirTransferOrBrozel(bool brozel) {
     if (suit < 1) return true;
     return plainStopper(suit);
 }
+
+bool theirLastCallDoublesOurs() {
+    return theirLastCall(kCallLetter) == kDoubledMark &&
+           theirLastCall(kCallLevel) == ourLastCall(kCallLevel) &&
+           theirLastCall(kCallStrain) == ourLastCall(kCallStrain) && !anOpponentHasDoubled();
+}

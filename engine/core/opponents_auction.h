@@ -41,3 +41,7 @@ bool checkTheirJacobyTransfer(bool showSuit);
 // The hand under evaluation stops the opponents' suit (A, K-x, Q-x-x, J-x-x-x), or there is no
 // suit to stop. With brozel, a Brozel call over our 1NT counts as showing clubs.
 bool checkTheirTransferOrBrozel(bool brozel);
+
+// The opponents' last call is a double of our side's last call (the same level and strain),
+// and no opponent is noted as having doubled by the double rules.
+bool theirLastCallDoublesOurs();

@@ -22,9 +22,6 @@ struct SecondCallContext {
     char highSuit = kNoStrain;        // H: the highest suit our side has named
 };
 
-// The opponents' last call is a double of our side's last call (and no opponent is noted as
-// having doubled by the double rules).
-bool theirLastCallDoublesOurs();
 // Their double of the strain of our saved call A came from a passed left-hand opponent.
 bool theirDoubleOfOurBidByPassedLho();
 // The pass, marking the seat a passed hand when it has not bid and its left-hand opponent has

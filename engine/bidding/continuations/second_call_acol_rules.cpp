@@ -14,6 +14,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/opponents_auction.h"
 #include "engine/core/seats.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
@@ -24,14 +25,6 @@
 #include "engine/core/work_hand_cards.h"
 
 // ---- The routine's small tests and steps.
-
-// The opponents' last call is a double of our side's last call (and no opponent is noted as
-// having doubled by the double rules).
-bool theirLastCallDoublesOurs() {
-    return theirLastCall(kCallLetter) == kDoubledMark &&
-           theirLastCall(kCallLevel) == ourLastCall(kCallLevel) &&
-           theirLastCall(kCallStrain) == ourLastCall(kCallStrain) && !anOpponentHasDoubled();
-}
 
 // Their double of the strain of our saved call A came from a passed left-hand opponent.
 bool theirDoubleOfOurBidByPassedLho() {

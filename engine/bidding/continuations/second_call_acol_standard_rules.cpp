@@ -13,6 +13,7 @@
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"

@@ -6,6 +6,7 @@
 #include "engine/bidding/framework/strong_two_outcomes.h"
 #include "engine/bidding/framework/strong_two_suit_auction.h"
 #include "engine/bidding/framework/strong_two_terms.h"
+#include "engine/bidding/notrump/transfer_continuation.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/honours.h"
@@ -26,14 +27,18 @@ void notrumpSequence(const StrongTwoTerms& t) {
     // 1.1. Their four-level call over our notrump sequence: double.
     if (g.callBidder != partnerLetter() && g.callLevel >= '4') return doubleCall(false);
     const char target = stepTargetStrain(false);
-    // 1.2 and 1.3. Partner's transfer without the values or the fit for a slam try: the notrump
-    // sequence continues by its own rules, which are not available here, so no call is made.
+    // 1.2. Partner's transfer without the values for a slam try, above game, or without four
+    // cards of a major to accept: the notrump sequence goes on by its own rules.
     const std::int32_t needed = t.benjamin ? 25 : 22;
     if (g.bidderPoints < needed || g.callLevel > '4' || target < kHeartLetter ||
         lengthOf(target) < 4) {
-        return;
+        return continueNotrumpSequence();
     }
-    if (!(cardOf(target, 2) >= kQueen && t.strong) || t.dStrain != kNotrumpLetter) return;
+    // 1.3. The major held without the queen second or without partner's strength shown, or our
+    // last notrump not kept as saved call D: the notrump sequence goes on by its own rules.
+    if (!(cardOf(target, 2) >= kQueen && t.strong) || t.dStrain != kNotrumpLetter) {
+        return continueNotrumpSequence();
+    }
     // 1.4. Four of the major partner's transfer shows.
     raiseAndBid('4', target);
 }

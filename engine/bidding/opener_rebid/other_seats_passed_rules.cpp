@@ -32,16 +32,6 @@ bool othersPassed() {
     return lhoIsPassedHand() && rhoIsPassedHand() && partnerIsPassedHand();
 }
 
-// The rebid's high-card points sit just above our notrump range: 17-18 with the 12-14
-// notrump, 18-19 with 15-17, 19-20 with 16-18.
-bool aboveOurNotrumpRange() {
-    const std::int32_t hcp = sharedGlobal().bidderHcp;
-    if (ourConvention("myT12_14")) return hcp == 17 || hcp == 18;
-    if (ourConvention("myT15_17")) return hcp == 18 || hcp == 19;
-    if (ourConvention("myT16_18")) return hcp == 19 || hcp == 20;
-    return false;
-}
-
 // A singleton in `strain` that is not a bare king, queen or jack.
 bool plainSingletonIn(char strain) {
     const Rank top = cardOf(strain, 1);

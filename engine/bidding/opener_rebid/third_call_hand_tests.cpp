@@ -3,6 +3,7 @@
 #include "engine/bidding/opener_rebid/new_suit_choice.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/rule_terms.h"
@@ -92,4 +93,12 @@ char chooseSuitAfterPartnersDouble() {
     const std::int32_t longest = longestSuit();
     if (longest == kClubs || longest == kDiamonds) return kHeartLetter;
     return theirStrain == kHeartLetter ? kSpadeLetter : kHeartLetter;
+}
+
+bool aboveOurNotrumpRange() {
+    const std::int32_t hcp = sharedGlobal().bidderHcp;
+    if (ourConvention("myT12_14")) return hcp == 17 || hcp == 18;
+    if (ourConvention("myT15_17")) return hcp == 18 || hcp == 19;
+    if (ourConvention("myT16_18")) return hcp == 19 || hcp == 20;
+    return false;
 }

@@ -17,6 +17,10 @@ std::int32_t aceKingControlCount();
 // better, else 26.
 bool grandSlamForceReady();
 
+// The rebid's high-card points sit just above our notrump range: 17-18 with the 12-14
+// notrump, 18-19 with 15-17, 19-20 with 16-18.
+bool aboveOurNotrumpRange();
+
 // A suit other than our highest suit holding three or four cards with the jack or lower
 // second.
 bool hasWeakSideSuit();

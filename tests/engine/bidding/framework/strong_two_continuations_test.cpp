@@ -1,5 +1,6 @@
 // The strong-two continuation rules: South opened 2C and North answered 2D (the waiting reply),
 // on South's hand (PBN, spades.hearts.diamonds.clubs).
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,33 @@ TEST_F(StrongTwoTest, NotrumpSequenceDoublesTheirFourLevelCall) {
     strongTwoContinuationRules();
     EXPECT_EQ(g.auctionHistory.back(), "Db");
     EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// Partner's 3D transfer over our 2NT rebid in the notrump sequence: without four hearts (rule
+// 1.2) or with four hearts not headed by the queen second (rule 1.3) the notrump sequence's
+// own rules complete the transfer at 3H; with Q-x-x-x and 24 points, game in hearts.
+TEST_F(StrongTwoTest, NotrumpSequenceAnswersPartnersTransfer) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"1.2: three hearts: the completion", "AKQ2.A32.KQ2.AJ2", "3h"},
+        {"1.3: four hearts without the queen second: the completion", "AKQ2.A432.KQ2.AJ", "3h"},
+        {"1.4: four hearts to the queen, 24 points: game", "AKQ2.AQ32.KQ2.A2", "4h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(actWithHand(c.hand, kSouth, kSouth));
+        auction("2tS", "3dN");
+        g.auctionFlagC = 1;
+        const std::size_t before = g.auctionHistory.size();
+        strongTwoContinuationRules();
+        ASSERT_EQ(g.auctionHistory.size(), before + 1);
+        EXPECT_EQ(g.auctionHistory.back(), c.call);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
 }
 
 }  // namespace
