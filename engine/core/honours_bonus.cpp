@@ -105,6 +105,9 @@ void closeHandScoring() {
     g.rowWrittenMark = 0;
     g.lastHandScoreEntriesNs = 0;
     g.lastHandScoreEntriesEw = 0;
+    // The defeat the sheet reports is this hand's: a hand played without scoring defeats
+    // nothing on the sheet, so the mark of the hand before must not carry over to it.
+    g.bonusTextMark = 0;
     refreshGameRowFlags();
     if (!g.noScoreMode) scoreHonours();
     const std::int32_t winner = handWinningSide() == 'N' ? kNorthSouth : kEastWest;

@@ -37,17 +37,22 @@ void readyNextDealFlags() {
     g.userCallStrain = ' ';
 }
 
-// A replayed board was not scored: the rubber starts clean.
+}  // namespace
+
+// A replayed board was not scored: the rubber starts clean, with nothing above or below the
+// line and neither side vulnerable (the replayed board's vulnerability was its own).
 void clearUnscoredBoard() {
     AGlobal& g = sharedGlobal();
     resetRubber();
+    g.scoreEntriesNs.clear();
+    g.scoreEntriesEw.clear();
+    g.nsVulnerable = 0;
+    g.ewVulnerable = 0;
     clearSeatSuitPlayTable();
     clearCurrentTrick();
     g.trickPosition = 1;
     resetCallEntryState();
 }
-
-}  // namespace
 
 // ---- Claim ----------------------------------------------------------------------------------
 
@@ -281,11 +286,7 @@ void readyDealAfterLogicError() {
 
 void readyDealAfterPenaltyPile() {
     AGlobal& g = sharedGlobal();
-    if (g.noScoreMode) {
-        clearUnscoredBoard();
-        g.scoreEntriesNs.clear();
-        g.scoreEntriesEw.clear();
-    }
+    if (g.noScoreMode) clearUnscoredBoard();
     readyNextDealFlags();
     if (g.redoCount > 0) g.redoCount = 0;
 }

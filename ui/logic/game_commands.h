@@ -78,6 +78,9 @@ void redealForArrangement();
 
 // The score sheet's "Continue" (and "Quit"): the rubber won, if any, counted for its side.
 void countRubberWon();
+// A board played again without scoring is over: the rubber starts clean (no entries above or
+// below the line, neither side vulnerable) and the play's tables are cleared.
+void clearUnscoredBoard();
 // "Continue": the flags of the next deal. True when the rubber (or Chicago set) is over and a
 // new rubber is to start.
 bool readyDealAfterScore();

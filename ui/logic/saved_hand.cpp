@@ -9,6 +9,7 @@
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
+#include "engine/core/scoring.h"
 #include "ui/logic/new_hand.h"
 
 namespace ui_logic {
@@ -126,6 +127,11 @@ void startSavedHandDeal() {
     AGlobal& g = sharedGlobal();
     g.noScoreMode = 1;
     startGame();
+    // The saved hand is played on a sheet of its own: the rubber starts clean, and the slot's
+    // part scores and vulnerability are the only figures on it.
+    resetRubber();
+    g.scoreEntriesNs.clear();
+    g.scoreEntriesEw.clear();
 }
 
 bool isForcedLeadText(const std::string& text) {

@@ -131,7 +131,6 @@ std::string checkScoreForZeroValue(std::int32_t value) {
 
 WinText composeWinText() {
     AGlobal& g = sharedGlobal();
-    g.noScoreMode = 0;
     WinText text;
     if (g.winTextMark) {
         northSouthWonLines(text);

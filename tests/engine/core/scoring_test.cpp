@@ -218,6 +218,21 @@ TEST_F(ScoringTest, ReplayedHandScoresNothingButNamesTheWinner) {
     EXPECT_TRUE(g.nsVulnerable);  // a replay never clears vulnerability
 }
 
+TEST_F(ScoringTest, ReplayedHandSaysNothingOfTheDefeatBeforeIt) {
+    // Four hearts doubled by East, two down: North-South defended well.
+    playHand("4hE", 2, 8);
+    ASSERT_EQ(g.bonusTextMark, 1);
+    // The next hand is played again without scoring; South makes seven spades. Nothing was
+    // defeated in it, so the sheet tells only who won it.
+    g.noScoreMode = 1;
+    playHand("7sS", 1, 13);
+    EXPECT_EQ(g.bonusTextMark, 0);
+    EXPECT_EQ(g.winTextMark, 1);
+    // And a replayed hand that fails is no defeat on the sheet either.
+    playHand("4hE", 2, 8);
+    EXPECT_EQ(g.bonusTextMark, 0);
+}
+
 // ---- The game test ---------------------------------------------------------------------------
 
 TEST_F(ScoringTest, GameTestOnlyAnswersWithoutTheCommitMark) {

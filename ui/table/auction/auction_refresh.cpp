@@ -5,6 +5,7 @@
 #include "engine/core/scoring.h"
 #include "ui/logic/call_entry.h"
 #include "ui/logic/deal_commands.h"
+#include "ui/logic/game_commands.h"
 #include "ui/platform/application.h"
 #include "ui/platform/modal.h"
 #include "ui/platform/sound.h"
@@ -110,15 +111,9 @@ void BidButtonsController::alertDidEnd(int returnCode) {
     if (returnCode != kContinue) return;
 
     // A new deal. A board played again leaves no score behind.
-    const bool replayedBoard = g.noScoreMode != 0;
-    if (replayedBoard) {
-        resetRubber();
-        clearSeatSuitPlayTable();
-        clearCurrentTrick();
-        resetCallEntryState();
+    if (g.noScoreMode) {
+        ui_logic::clearUnscoredBoard();
         clearHonourPointsPlayed();
-        g.scoreEntriesNs.clear();
-        g.scoreEntriesEw.clear();
     }
     ui_logic::readyDealAfterPassOut();
     emit newHandRequested();

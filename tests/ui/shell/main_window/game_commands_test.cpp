@@ -228,6 +228,56 @@ TEST_F(GameCommandsTest, ContinueDealsTheNextHandOrStartsANewRubber) {
     EXPECT_EQ(g().nsVulnerable, 0);
 }
 
+// A saved hand played in the middle of a rubber: its sheet tells who won it and nothing of the
+// deal before, and after it the rubber starts clean, so the next deal scores on an empty sheet
+// with neither side vulnerable.
+TEST_F(GameCommandsTest, ASavedHandPlayedInTheRubberLeavesTheNextDealAFreshRubber) {
+    // North-South make game with an overtrick: vulnerable, 30 above the line.
+    finishDeal("4hS", 11);
+    ASSERT_EQ(g().nsVulnerable, 1);
+    showSheet();
+    press("Continue");
+    // East-West go two down in four hearts: 100 more above the line for North-South.
+    finishDeal("4hE", 8);
+    ASSERT_EQ(g().scoreEntriesNs, (std::vector<std::int32_t>{30, 100}));
+    showSheet();
+    ScoreWindowController& score = *window->scoreWindowController();
+    ASSERT_EQ(score.caption(1), QStringLiteral("WE have defended well."));
+    press("Continue");
+
+    // The saved hand as loading leaves it: South deals, East-West vulnerable, no part scores.
+    g().dealerSeat = kSouth;
+    g().nsVulnerable = 0;
+    g().ewVulnerable = 1;
+    g().savedPartScoreNs[g().savedHandFocus] = 0;
+    g().savedPartScoreEw[g().savedHandFocus] = 0;
+    window->playSavedHand();
+    // South makes seven spades: the sheet shows only this hand, and nothing of the last.
+    finishDeal("7sS", 13);
+    g().dummyLetter = 'N';
+    showSheet();
+    EXPECT_EQ(score.caption(1), QStringLiteral("WE have won."));
+    EXPECT_EQ(score.caption(4), QStringLiteral("- and it's a Grand Slam!"));
+    EXPECT_TRUE(g().scoreEntriesNs.empty());
+    EXPECT_EQ(g().scoreRows[1][6], 0);
+    // While its sheet is up the hand is still one played without scoring.
+    EXPECT_EQ(g().noScoreMode, 1);
+    press("Continue");
+    EXPECT_EQ(g().noScoreMode, 0);
+    for (std::size_t row = 1; row <= 6; ++row) EXPECT_EQ(g().scoreRows[row][6], 0) << row;
+    EXPECT_TRUE(g().scoreEntriesNs.empty());
+    EXPECT_TRUE(g().scoreEntriesEw.empty());
+    EXPECT_EQ(g().nsVulnerable, 0);
+    EXPECT_EQ(g().ewVulnerable, 0);
+
+    // The next deal: two hearts made, 60 below the line and nothing above it.
+    finishDeal("2hS", 8);
+    EXPECT_EQ(g().scoreRows[1][6], 60);
+    EXPECT_TRUE(g().scoreEntriesNs.empty());
+    EXPECT_TRUE(g().scoreEntriesEw.empty());
+    EXPECT_EQ(g().nsVulnerable, 0);
+}
+
 // Leaving full screen puts the full-screen window away; the sheets shown on it belong to their
 // controllers and must outlive it. The score sheet opened after the switch used to meet a
 // deleted window (a crash in the next deal's score sheet).
