@@ -300,18 +300,36 @@ void Checker::readAuction(bool& legal, bool& over, bool& passedOut, int& nextCal
     }
 }
 
+// In a deal already found faulty the auction's checks are moot, but the checker's sheet must
+// still follow the deal: the contract a legal auction reached is read without further checks,
+// so that the deal is scored by the laws as the engine scores it.
+void Checker::followContract() {
+    if (m_auctionOver) return;
+    bool legal = true;
+    bool over = false;
+    bool passedOut = false;
+    int nextCaller = 0;
+    readAuction(legal, over, passedOut, nextCaller);
+    if (legal && over) m_auctionOver = true;
+}
+
 void Checker::auctionRestarted() {
     m_contract = Contract{};
     m_auctionOver = false;
 }
 
 void Checker::afterCalls(bool loopReturned) {
-    if (!m_enabled || m_dealFaulty) return;
+    if (!m_enabled) return;
+    // Taken at every check, so that a routine's missing call is charged to the deal it was
+    // missing in, not to the next one.
+    const bool callUnmade = takeUnmadeCallCount() > 0;
+    if (m_dealFaulty) {
+        followContract();
+        return;
+    }
     const AGlobal& g = sharedGlobal();
     if (g.logicErrorFlag) violation("the engine reported a logic error in the auction");
-    if (takeUnmadeCallCount() > 0) {
-        violation("a bidding routine ended without a call (the seat passed instead)");
-    }
+    if (callUnmade) violation("a bidding routine ended without a call (the seat passed instead)");
     if (m_auctionOver) return;
     bool legal = true;
     bool over = false;
@@ -636,7 +654,13 @@ void Checker::beforeScore(int claimedNsTricks) {
     const AGlobal& g = sharedGlobal();
     m_claimed = claimedNsTricks >= 0;
     m_sheetBeforeDeal = m_sheet;
-    if (!m_auctionOver || !m_sheetTrusted) return;
+    if (!m_sheetTrusted) return;
+    if (!m_auctionOver) {
+        // A faulty auction whose contract the checker could not read: it cannot score the deal,
+        // so its sheet no longer follows the engine's and is not compared again.
+        if (m_dealFaulty) m_sheetTrusted = false;
+        return;
+    }
     int nsTricks = claimedNsTricks;
     if (!m_claimed) {
         if (g.tricksPlayed != 13)

@@ -89,6 +89,7 @@ private:
     void checkDealer(DealKind kind);
     void readAuction(bool& legal, bool& over, bool& passedOut, int& nextCaller);
     void checkContract();
+    void followContract();
     void checkTricks();
     void checkHands();
     void checkPlayedCards();

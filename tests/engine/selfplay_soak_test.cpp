@@ -136,4 +136,38 @@ TEST_F(RecordTest, CheckerReportsAnIllegalCallInTheHistory) {
     }
 }
 
+// A deal found faulty during its auction (here a logic error the engine reported) is still
+// scored by the engine, so the checker still reads the contract the auction reached: without
+// it the checker's sheet would score nothing and fall out of step with the engine's.
+TEST_F(RecordTest, CheckerFollowsTheContractOfAFaultyAuction) {
+    struct Case {
+        std::vector<std::string> auction;  // dealer North; the fault comes after the first call
+        int level;
+        char strain;
+        int factor;
+        int declarer;
+    };
+    const std::vector<Case> cases = {
+        {{"1h", "P", "P", "P"}, 1, 'h', 1, kNorth},
+        {{"1h", "1s", "2h", "Db", "P", "P", "P"}, 2, 'h', 2, kNorth},
+        {{"P", "1d", "P", "3d", "RD"}, 0, 'b', 1, 0},  // an illegal redouble: no contract read
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(dealFromPbn(kFourSolidSuits, kNorth));
+        selfplay::Checker checker(false, true);
+        g.auctionHistory = {c.auction.front()};
+        g.logicErrorFlag = 1;
+        checker.afterCalls(false);
+        ASSERT_FALSE(checker.clean());
+        g.logicErrorFlag = 0;
+        g.auctionHistory = c.auction;
+        checker.afterCalls(false);
+        const selfplay::Contract& read = checker.contract();
+        EXPECT_EQ(read.level, c.level) << listed(checker.violations());
+        EXPECT_EQ(read.strain, c.strain);
+        EXPECT_EQ(read.factor, c.factor);
+        EXPECT_EQ(read.declarer, c.declarer);
+    }
+}
+
 }  // namespace

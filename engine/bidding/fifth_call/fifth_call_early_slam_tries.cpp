@@ -326,14 +326,21 @@ bool kingBasedSlamTry(FifthCallEarlyContext& c) {
     return true;
 }
 
-// Rule 12. Partner's 5NT: raise, correct or stand.
+// Rule 12. Partner's 5NT: raise, correct or stand. The answer makes its call itself; when it
+// makes none (partner's slam stands, or there is nothing to answer, as after partner's grand
+// slam) the seat passes rather than ending the turn without a call.
 bool answerPartnersFiveNotrump(FifthCallEarlyContext& c) {
     AGlobal& g = sharedGlobal();
     if (!(!g.levelBasic && g.grandSlamForceLetter() != kUnset && noSlamAsked(c) &&
           !g.auctionFlagB && c.savedDLevel == '5' && c.savedDStrain == kNotrumpLetter)) {
         return false;
     }
+    const std::size_t callsBefore = g.auctionHistory.size();
     answerPartnersSlamLevelBid();
+    if (g.auctionHistory.size() == callsBefore) {
+        earlyPass(c);
+        return true;
+    }
     c.decided = 1;
     return true;
 }

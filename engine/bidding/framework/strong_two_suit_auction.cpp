@@ -177,7 +177,13 @@ bool SuitAuction::doubledRules() {
         raiseAndAsk(t_.eStrain);  // B.13.
         return true;
     }
-    doubleCall(false);  // B.14.
+    // B.14. Their contract: double it. When it is already redoubled (our double of it was
+    // redoubled) there is no double left to make, and our double stands: pass.
+    if (g_.callBidder == kRedoubledMark) {
+        pass();
+        return true;
+    }
+    doubleCall(false);
     return true;
 }
 

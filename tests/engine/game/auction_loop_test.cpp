@@ -893,6 +893,20 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KQT.J97.A42.AT83 53.5.KJT653.QJ72 AJ842.K6432..K54 976.AQT8.Q987.96", kSouth, false,
          false, {"hint", "hint", "hint", "hint"}, "1s P 2c P 2h P 2s P 3d P 3s P 4s P P P", "4s",
          kSouth},
+        // South's 5NT asks North for the trump honours; East's 6s comes in and South bids
+        // the grand slam himself. North answers partner's 5NT by the rules of a slam-level
+        // bid, which find nothing to say over 7h: North passes (and passes again after East's
+        // double) instead of ending his turn without a call.
+        {"North passes South's 7h after South's 5NT and East's 6s, and passes East's double",
+         "N:T.AJ62.974.AJT42 AKQJ42.K7.AQ62.5 9753.Q53.J.Q8763 86.T984.KT853.K9", kNorth, false,
+         true, {"X", "5t", "7h", "P"}, "P 2c Db 2d 2h 2s 5t P P 6s 7h P P Db P P P", "7hx",
+         kNorth},
+        // South's 2c is a strong two; East's 2NT is doubled by South and West runs to 5d.
+        // North doubles 5d and East redoubles. North's double of their contract stands: with
+        // no double left to make, North passes and 5d redoubled is West's.
+        {"North passes East's redouble of North's double of 5d after South's 2c",
+         "N:A9.KJ976.Q73.KT3 K3.A.J9862.QJ742 Q762.Q542.K4.A86 JT854.T83.AT5.95", kSouth, false,
+         false, {"2c", "X", "P"}, "2c P 2h 2t Db 5d Db RD P P P", "5dxx", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
