@@ -19,6 +19,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -321,11 +322,14 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
             return 1;
         }
     }
-    // Game values for our suit: raise, jump, or the Advanced cue bid of a flat thirteen.
+    // Game values for our suit: raise, jump, or the Advanced cue bid of a flat thirteen. The
+    // cue bid needs a suit of theirs: when the opponents have only passed, the flat thirteen
+    // raises like any other hand here.
     const bool flat = notFour333() == 0;
     if (((g.bidderHcp >= 12 && (length >= 4 || !flat)) || g.combinedPoints >= 13) &&
         g.bidderPoints <= 15 && length >= 3 && lowBid && g.callLevel <= '2' && !s.theyOpenedTwo) {
-        if (g.levelAdvanced && g.combinedPoints == 13 && length == 3 && flat) {
+        if (g.levelAdvanced && g.combinedPoints == 13 && length == 3 && flat &&
+            isSuitLetter(s.theirBidStrain)) {
             AGlobal& rec = sharedGlobal();
             if (rec.alertConsultM) rec.callAlertFlags[kAlertConsultManual] = 1;
             setOurSideFlagB();

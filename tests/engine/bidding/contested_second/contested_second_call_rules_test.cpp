@@ -231,6 +231,17 @@ TEST_F(ContestedSecondCallTest, StrongHandsRaisePartnersMajor) {
     });
 }
 
+// A passed hand's flat thirteen with three cards for partner's fourth-seat 1s, the opponents
+// having only passed: at the Advanced level the cue bid of their suit has no suit to name, and
+// the hand raises (it once made a call with no strain, a logic error).
+TEST_F(ContestedSecondCallTest, FlatThirteenRaisesWhenTheyHaveNoSuit) {
+    g.levelAdvanced = 1;
+    runRows(kWest, {
+        {"no suit of theirs: the raise", "A85.A73.JT64.KJ2", {"P", "P", "P", "1s", "P"}, 13,
+         "2s"},
+    });
+}
+
 // Partner's notrump overcall raised in notrump by a 4-4-3-2 hand over their raise: 2NT with
 // twelve points, 3NT with fifteen.
 TEST_F(ContestedSecondCallTest, StrongHandsOverPartnersNotrump) {
