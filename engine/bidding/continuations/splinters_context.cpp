@@ -181,8 +181,11 @@ void splinterDoubleWithoutMark() {
 
 void splinterSpecialDouble() {
     const AGlobal& g = sharedGlobal();
+    // A redoubled contract may show only the plain double's mark at West's turn (the auction
+    // loop marks it so until the contract is fixed): no double or redouble being legal, the
+    // seat passes as over the marked redouble.
     if (g.callBidder == kRedoubledMark || g.callBidder == partnerLetter() ||
-        g.callBidder == g.actingLetter) {
+        g.callBidder == g.actingLetter || !doubleIsLegalNow()) {
         splinterPass();
         return;
     }

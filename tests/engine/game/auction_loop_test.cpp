@@ -464,6 +464,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West does not double North's redoubled 5c again for the lead",
          "S:J65.A875.AQT2.52 9.T932.K4.AKQ843 AQ7432.J64..JT97 KT8.KQ.J987653.6", kSouth, true,
          false, {"4c", "P", "P"}, "4c P 5c P P Db RD P P P", "5cxx", kSouth},
+        // West doubled South's weak 2h and North redoubled; after two passes West's second call
+        // reaches the splinter continuations' special double, the contract's mark showing only
+        // the plain double at his turn: no double is legal, and West passes (a redouble of a
+        // redouble was refused as a logic error before).
+        {"West passes North's redoubled 2h rather than make the special double",
+         "E:5.KJ754.T943.986 J6.QT9832.K8.T54 QT3.A.AQJ62.K732 AK98742.6.75.AQJ", kEast, false,
+         false, {"2h", "P"}, "P 2h Db RD P P P", "2hxx", kSouth},
         // North, with five diamonds and 5 points, answers South's 1c with 1d by the competitive
         // response rules; over East's 1s South reverses into 2h, North raises it with three hearts,
         // answers South's Blackwood with no ace (5c), and South bids the small slam.
