@@ -172,6 +172,8 @@ struct SideSwitches {
     Switch lebensohl;
     Switch gerber;
     Switch weakNotrump;
+    Switch benjaminTwos;
+    Switch herbertNegatives;
 };
 
 constexpr SideSwitches kNorthSouth = {
@@ -183,6 +185,8 @@ constexpr SideSwitches kNorthSouth = {
     &AGlobal::nsLebensohl,
     &AGlobal::nsGerber,
     &AGlobal::nsWeakNotrump,
+    &AGlobal::nsBenj,
+    &AGlobal::nsHerbNeg,
 };
 
 constexpr SideSwitches kEastWest = {
@@ -195,6 +199,8 @@ constexpr SideSwitches kEastWest = {
     &AGlobal::ewLebensohl,
     &AGlobal::ewGerber,
     &AGlobal::ewWeakNt,
+    &AGlobal::ewBenjaminTwos,
+    &AGlobal::ewHerbertNegatives,
 };
 
 // Sets exactly the one switch of a one-hot group that `chosen` names (none when it is past
@@ -219,6 +225,11 @@ void Table::varyConventions() {
         setOneOf(side->twoLevelOpenings, m_choices.below(2));
         g.*side->lebensohl = m_choices.percent(50) ? 1 : 0;
         g.*side->gerber = m_choices.percent(50) ? 1 : 0;
+        // Benjamin twos with Acol only, and Herbert negatives never beside them (as the
+        // preferences tie them).
+        const bool benjamin = g.*side->system[1] != 0 && m_choices.percent(40);
+        g.*side->benjaminTwos = benjamin ? 1 : 0;
+        g.*side->herbertNegatives = !benjamin && m_choices.percent(50) ? 1 : 0;
     }
 }
 
