@@ -4,6 +4,7 @@
 #include "engine/bidding/competitive_overcall/notrump_defence_choice.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/bidding/competitive_overcall/contested_call_routines.h"
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
@@ -68,6 +69,16 @@ struct DefenceLocals {
         if (passWanted) passKeepingTheContract();
     }
 };
+
+// The auction's last call other than a pass is a redouble. (At West's turn the contract's mark
+// may show only the plain double until the contract is fixed, so the auction itself is read.)
+bool lastActionIsRedouble() {
+    const std::vector<CallString>& history = sharedGlobal().auctionHistory;
+    for (auto call = history.rbegin(); call != history.rend(); ++call) {
+        if (*call != "P") return *call == "RD";
+    }
+    return false;
+}
 
 // Their 1NT is the current call.
 bool theirOneNotrumpIsCurrent() {
@@ -352,6 +363,13 @@ void notrumpDefenceChoice(Flag& decided, char& strain) {
     ourLastBid(d.ourBid);
     d.theirWeakNotrump = theirConvention("myT12_14");
     d.weVulnerable = ourSideVulnerable();
+
+    // Their notrump redoubled over our double: the defence's calls are made, no double is
+    // legal, and the seat leaves the redoubled contract in.
+    if (lastActionIsRedouble()) {
+        d.passKeepingTheContract();
+        return;
+    }
 
     // 1. A long suit with tricks: the long-suit overcall.
     if (d.longLength >= 7 && playingTricksLongSuit() + d.longLength >= 10) {

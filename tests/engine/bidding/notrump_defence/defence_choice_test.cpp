@@ -146,4 +146,26 @@ TEST_F(DefenceChoiceTest, DontInThePassOutSeatMakesOneCall) {
     }
 }
 
+// South doubled their 1NT and West redoubled; after two passes South's call comes round to the
+// defence choice again. Its double is no longer legal: South leaves the redoubled notrump in
+// (a second double was refused as a logic error, and the seat was left without a call).
+TEST_F(DefenceChoiceTest, OverTheirRedoubledNotrumpTheDoublerLeavesItIn) {
+    const std::vector<ChoiceCase> cases = {
+        {"natural penalty double", "K4.AT874.A8.AQ93", "myNaturalF", false, "", 0},
+        {"Brozel one-suiter double", "AKJ987.32.K32.32", "myBrozelF", false, "", 0},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        resetSharedGlobalForTests();
+        playDefences(c.defence, "myNaturalF");
+        theirRange(c.theirWeakNotrump);
+        southToAct(c.hand, kEast, {"1t", "X", "XX", "P", "P"});
+        Flag decided = 0;
+        char strain = kNoStrain;
+        notrumpDefenceChoice(decided, strain);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(history(), "1t Db RD P P P");
+    }
+}
+
 }  // namespace
