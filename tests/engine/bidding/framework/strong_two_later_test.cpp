@@ -75,6 +75,38 @@ TEST_F(StrongTwoLaterTest, AllTheAcesAndKingsWithOurSuitAgreedBidTheGrandSlam) {
     }
 }
 
+TEST_F(StrongTwoLaterTest, VoidInPartnersSuitWithTheOtherSuitsStoppedBidsNotrump) {
+    // 2H-(P)-2NT-(P)-2S-(P)-3C-(P), no suit agreed: South is void in partner's clubs, which
+    // it therefore cannot stop, and holds the spades, hearts and diamonds: 3NT (step 8). With
+    // the diamonds open as well notrump is not bid.
+    struct Case {
+        const char* name;
+        const char* hand;
+        bool notrump;
+    };
+    const std::vector<Case> cases = {
+        {"the other three suits stopped: 3NT", "AK32.AKJ32.KQ32.", true},
+        {"the diamonds open too: no notrump", "AK32.AKJ32.5432.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(actWithHand(c.hand));
+        setCall(g.nsSavedCallA, "2hS");
+        setCall(g.nsSavedCallD, "2sS");
+        setCall(g.nsSavedCallE, "3cN");
+        setCall(g.nsLastBid, "3cN");
+        setCall(g.nsLastCall, "3cN");
+        setCurrentCall("3cN");
+        g.auctionHistory = {"2h", "P", "2t", "P", "2s", "P", "3c", "P"};
+        g.sideHighestSuitNamed[1] = 'b';
+        g.newBidLevel = '1';
+        strongTwoLaterRules(readStrongTwoTerms(), false);
+        EXPECT_EQ(g.auctionHistory.size() == 9u && g.auctionHistory.back() == "3t", c.notrump)
+            << g.auctionHistory.back();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 TEST_F(StrongTwoLaterTest, TheirNotrumpGameIsNotTheSuitOurShortnessFaces) {
     // 2C-(P)-2D-(2S)-3H-(P)-4H-(4NT): the singleton spade and the singleton diamond make no
     // slam shape against East's last bid, which is notrump, not spades: hearts at the cheapest

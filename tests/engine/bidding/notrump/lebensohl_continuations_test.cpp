@@ -122,6 +122,34 @@ TEST_F(LebensohlTest, DirectThreeNotrumpWithAVoidBidsTheLongSuit) {
     }
 }
 
+TEST_F(LebensohlTest, BothMajorsOverTheirMajorDefenceCueTheOneUnstopped) {
+    // 3. Four cards in each major after their two-suited defence and the relay: the cue of
+    // the major South cannot stop asks partner to stop it for notrump or to pick the other
+    // major. Over Landy 2C (both majors) with the hearts open: 3H; over a Cappelletti 2S with
+    // the spades open: 3S. Neither hand has the game values or the stopper of rules 1 and 2.
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* overcall;
+        Flag landy, cappelletti;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"Landy, hearts open: 3H", "AQ32.5432.K32.32", "2cE", 1, 0, "3h"},
+        {"Cappelletti spades, spades open: 3S", "5432.AQ32.K32.32", "2sE", 0, 1, "3s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        southHolds(c.hand);
+        relayAnswered(c.overcall);
+        g.nsT15To17 = 1;
+        g.ewLandy = c.landy;
+        g.ewCappelletti = c.cappelletti;
+        bidFourthCallAfterNotrumpBid();
+        EXPECT_EQ(madeCall(), c.call);
+    }
+}
+
 TEST_F(LebensohlTest, UnstoppedMajorToCueByTheirDefence) {
     struct Case {
         const char* name;

@@ -83,6 +83,37 @@ TEST_F(ThirdCallSupportRulesTest, BalancedHandAfterPartnersTwoNotrump) {
     }
 }
 
+// North opens 1S and South answers 2NT, the opponents silent; North holds six spades and no
+// other four-card suit, so the hand is not balanced. B10: while a decision for this call is
+// pending, six spades without the jack or better second are too weak to repeat and North
+// passes 2NT; with the jack second the long-suit rules go on and rebid the spades at the
+// cheapest level, 3S.
+TEST_F(ThirdCallSupportRulesTest, PendingDecisionPassesTwoNotrumpWithAWeakLongSuit) {
+    struct Case {
+        std::string why;
+        std::string north;
+        bool pass;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"the eight second: pass", "A86532.K2.AQ3.32", true, ""},
+        {"the jack second: spades", "AJ8653.K2.AQ3.32", false, "1s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:" + c.north + " - - -");
+        g.levelAdvanced = 1;
+        calls(kNorth, {"1s", "P", "2t", "P"});
+        setCall(g.nsLastBid, "2tS");
+        actAs(kNorth);
+        raiseOurHighestSuitBid(kSpadeLetter);
+        g.bidDecidedFlag = 1;
+        const Outcome out = northSupports(13, 26, 4);
+        EXPECT_EQ(out.passWanted, c.pass ? 1 : 0);
+        EXPECT_EQ(chosenBid(out), c.expected);
+    }
+}
+
 // After our side's jump and an opponent's negative double, a hand short of the values for
 // more passes: up to 21 combined points when partner's last call was a minor, up to 18 when
 // it was a major; one point more bids on.
@@ -250,6 +281,48 @@ TEST_F(ThirdCallSupportRulesTest, CompetitiveThirdCallRecordsTheSupportRulesPass
     ASSERT_EQ(g.auctionHistory.size(), before + 1) << history();
     EXPECT_EQ(g.auctionHistory.back(), "P");
     EXPECT_EQ(handled, 1);
+}
+
+// 1D (1S) 3D (P): partner's jump raise of our diamonds over their overcall, inverted minors
+// off, and North holds four diamonds and 13 to 15 points (22 combined). Rule 12 step 2 shows
+// the stoppers: with spades, hearts and clubs all held, 3NT; with the clubs open, the first
+// stopped suit of hearts, spades and clubs, 3H, asking partner for a club stopper. Under Acol
+// 13 high-card points are a minimum and pass.
+TEST_F(ThirdCallSupportRulesTest, CompetitiveMinimumShowsStoppersAfterPartnersMinorRaise) {
+    struct Case {
+        std::string why;
+        std::string north;
+        std::int32_t hcp;
+        bool acol;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"every other suit stopped: 3NT", "AQ3.KJ3.K432.Q32", 15, false, "3t"},
+        {"the clubs open: 3H", "AQ3.KJ3.KJ32.432", 14, false, "3h"},
+        {"Acol, 13 high-card points: pass", "AQ3.KJ3.J432.Q32", 13, true, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:" + c.north + " - - -");
+        g.levelAdvanced = 1;
+        g.nsAcol = c.acol ? 1 : 0;
+        g.nsAmStd = c.acol ? 0 : 1;
+        calls(kNorth, {"1d", "1s", "3d", "P"});
+        actAs(kNorth);
+        setOurJumpBid();
+        raiseOurHighestSuitBid(kDiamondLetter);
+        g.bidderHcp = c.hcp;
+        g.bidderPoints = c.hcp;
+        g.combinedPoints = 22;
+        const std::size_t before = g.auctionHistory.size();
+        Flag decided = 0;
+        Flag handled = 0;
+        char strain = kNoStrain;
+        thirdCallCompetitiveRules(3, 3, decided, handled, strain);
+        ASSERT_EQ(g.auctionHistory.size(), before + 1) << history();
+        EXPECT_EQ(g.auctionHistory.back(), c.expected) << history();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
 }
 
 // Whole auctions through the third-call driver after a suit start: 1D - 2NT with a balanced

@@ -155,6 +155,27 @@ TEST_F(RebidSituationBlockTest, LongSuitGameAfterPartnersTwoLevelSuit) {
     }
 }
 
+// L37: 1H - 1S - 2H uncontested, six spades short of game on their own, a singleton heart and
+// 18 combined, no unbid five-card or good four-card suit: South shows the three-card side suit
+// headed by two of the top three honours at the cheapest level, diamonds or clubs, so that
+// partner can judge notrump or a spade contract.
+TEST_F(RebidSituationBlockTest, SideSuitWithTwoTopHonoursOverPartnersRepeatedMajor) {
+    struct Row {
+        const char* hand;
+        char strain;
+    };
+    for (const Row row : {Row{"KJ8652.5.AQ4.763", 'd'}, Row{"KJ8652.5.763.AQ4", 'c'}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 18);
+        southPoints(11, 10);
+        ourCalls("1hN", "2hN", "1sS", "1sS");
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, row.strain);
+        EXPECT_EQ(out.level, '1');
+    }
+}
+
 // L50: a seven-card suit, four of partner's hearts, a singleton and 18 combined with splinters
 // on. Partner's three-level call leaves no room for the splinter; the declined splinter makes
 // no call (never a call in no strain), and the level of call A's suit follows: game with seven

@@ -48,6 +48,39 @@ TEST_F(LateGroupTest, RaisesOfPartnersOneSpadeWithTheOpponentsSilent) {
     }
 }
 
+TEST_F(LateGroupTest, AfterPartnersRedoubleOfTheirDoubleOfOurSuit) {
+    // Rule 2. 1S (X) XX (P): partner has redoubled their double of our spades. West's takeout
+    // double sets their side's bid-rule mark, they have made no bid of their own, partner's
+    // redouble noted our spades, and the auction carries partner's seat letter as the mark
+    // his earlier balancing call or fourth-seat opening would leave. South names a second
+    // suit of four cards headed by the jack or better; with none, a hand without a void
+    // offers notrump, and a hand with a void goes back to the spades. The level is left to
+    // the finisher.
+    struct Case {
+        const char* name;
+        const char* hand;
+        char strain;
+    };
+    const std::vector<Case> cases = {
+        {"four diamonds to the king-queen-jack", "AKJ32.32.KQJ2.32", 'd'},
+        {"no second suit, no void: notrump", "AKJ32.K32.K32.32", 't'},
+        {"no second suit, a club void: spades", "AKJ9432.K32.432.", 's'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auction(c.hand, kSouth, {"1s", "X", "XX", "P"});
+        g.ewBidRuleMark = 1;
+        g.auctionCharC = 'N';
+        g.auctionCharsA[kCallStrain] = 's';
+        SecondCallContext ctx = enter();
+        g.bidDecidedFlag = 0;
+        EXPECT_EQ(afterOurRedoubleRules(ctx), Resume::NextGroup);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(ctx.strain, c.strain);
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+}
+
 TEST_F(LateGroupTest, TheLastGroupLeavesTheSuitOfOurLastBidForTheCommonEnd) {
     // 1H (1S) X (2S): our side's last call is partner's double of their spades, our last bid
     // South's hearts. Whatever the opponents bid, the call that reaches the raises of the last

@@ -424,6 +424,57 @@ TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
 
 namespace {
 
+// Rule 14 of the middle group, on deals played to trick six: 4S by East, the side's plan to
+// draw trumps, North holding the king. South led hearts twice and dummy, void, ruffed both;
+// East followed low and keeps A-K-10-9 of hearts, six hearts gone and both opponents still
+// following. With the clubs and the diamonds no longer a danger (East void in both), East
+// goes up with the ace over dummy's ten of trumps, drawing trumps before the hearts are run.
+// With a low diamond still to lose to South's nine and seven only the clubs are safe: the
+// hearts do not call for the ace, and East plays low under dummy's ten, which holds the trick
+// as North has followed low.
+TEST_F(DeclarerThirdHandTest, TrumpAceWithAKingSecondSuitToCome) {
+    struct Row {
+        const char* name;
+        std::string_view deal;
+        std::string_view tricks[5][4];  // the five tricks before, from their leaders
+        std::string_view card;
+    };
+    const Row rows[] = {
+        {"clubs and diamonds safe: the ace",
+         "N:K43.854.JT3.KJT9 A987.AKT932.AK5. 2.QJ76.Q94.85432 QJT65..8762.AQ76",
+         {{"HQ", "S5", "H4", "H2"},
+          {"D2", "D3", "DA", "D4"},
+          {"DK", "D9", "D6", "DT"},
+          {"D5", "DQ", "D7", "DJ"},
+          {"HJ", "S6", "H5", "H3"}},
+         "SA"},
+        {"a losing diamond left: low",
+         "N:K43.854.JT3.KJT9 A98.AKT932.AK54. 72.QJ76.Q9762.85 QJT65..8.AQ76432",
+         {{"HQ", "S5", "H4", "H2"},
+          {"D8", "D3", "DA", "D2"},
+          {"DK", "D6", "C2", "DT"},
+          {"D4", "DQ", "C3", "DJ"},
+          {"HJ", "S6", "H5", "H3"}},
+         "S8"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(row.deal));
+        startPlayForTest(kEast, kSpades, '4');
+        for (const auto& t : row.tricks) ASSERT_TRUE(playTrick({t[0], t[1], t[2], t[3]}));
+        ASSERT_TRUE(playCard("ST"));
+        ASSERT_TRUE(playCard("S3"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.levelAdvanced = 1;
+        g.solidSuitRunEwBySuit[kSpades].flag = 1;
+        playEastWestCard();
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), row.card);
+    }
+}
+
 // The slam and late-trick group entered directly at the third hand after dummy's lead, on
 // deals played up to East's card.
 TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
