@@ -63,7 +63,9 @@ bool isClubDiamondHeartSequence() {
 bool partnerJumpShiftAfterUserFour(bool flag) {
     const AGlobal& g = sharedGlobal();
     if (flag) return false;
-    if (g.userCallLevel == '4' && isStrainChar(g.userCallStrain) && g.userCallStrain < kSpadeLetter) {
+    // The user's four-level bid in clubs, diamonds or hearts. The pass mark is no suit: a pass
+    // entered after a level digit is no four-level bid.
+    if (g.userCallLevel == '4' && isSuitLetter(g.userCallStrain) && g.userCallStrain < kSpadeLetter) {
         return partnerMadeJumpShift() != 0;
     }
     return false;

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/auction_pattern_tests.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/responder_rebid/final_rules_fixture.h"
 
@@ -54,6 +55,34 @@ TEST_F(FinalRulesFourthSuitTest, SpadeJumpShiftPreparedAndTakenBack) {
         ASSERT_EQ(g.newBidLevel, '2');
         run();
         EXPECT_EQ(madeJumpShift(), 0) << int{advanced};
+    }
+}
+
+// 1d 1s 3c, partner's jump shift, hearts the only suit nobody named. After partner's jump shift
+// the fourth suit is no answer, unless the user's call being entered is a four-level bid below
+// spades. A pass typed after a level digit is no such bid: the pass mark names no suit.
+TEST_F(FinalRulesFourthSuitTest, FourthSuitAfterPartnersJumpShiftOnlyOverTheUsersFourLevelBid) {
+    struct Row {
+        const char* what;
+        char level;
+        char strain;
+        char fourth;
+    };
+    const Row rows[] = {
+        {"nothing entered", ' ', ' ', kNoStrain},
+        {"four clubs", '4', kClubLetter, kHeartLetter},
+        {"four, then pass", '4', kPassMark, kNoStrain},
+        {"four spades", '4', kSpadeLetter, kNoStrain},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        southHolds("KQ432.Q32.J3.K43", 11, 26);
+        uncontested("1d", "1s", "3c");
+        g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kNorth))] = 1;  // partner's jump shift
+        ASSERT_EQ(partnerMadeJumpShift(), 1);
+        g.userCallLevel = row.level;
+        g.userCallStrain = row.strain;
+        EXPECT_EQ(unbidFourthSuit(false), row.fourth);
     }
 }
 

@@ -444,27 +444,43 @@ TEST_F(DeclarerRuleSetsTest, LeadPlanRunsTheTopClubsWhenTheOpponentsCanRunTheirS
     // Three notrump: South has A-K-Q of clubs, the suit to set up, untouched; the diamonds
     // K-Q-J opposite T-9-8 miss only the ace. Our last spade won the trick and neither hand
     // holds another. With five spades out the opponents would set the contract on the
-    // diamond ace: the clubs go to the declaring side's card choice (rule 2c). With one spade
-    // out the diamonds are set up, the jack knocking out the ace (rule 2d).
+    // diamond ace: the clubs go to the declaring side's card choice (rule 2c). That choice
+    // has its own rule for a suit missing only the ace, tried before its default of the named
+    // suit's top card: South's king is above dummy's ten, so the king drives out the ace. With
+    // one spade out the diamonds are set up, the jack knocking out the ace (rule 2d). When the
+    // diamonds are a noted solid run still missing the jack and the ten as well as the ace,
+    // the card choice finds no suit missing only its ace and cashes the named clubs from the
+    // top.
     struct Row {
         const char* what;
+        const char* south;
+        const char* north;
         const char* east;
         const char* spadesPlayed;
+        const char* dealtDiamonds;
+        bool solidDiamonds;
         bool handsOver;
+        Suit suit;
+        std::int32_t index;
     };
     const Row rows[] = {
-        {"five spades out", "QJ9.A5.A76.-", "AK876543", true},
-        {"one spade out", "Q.A5.A76.T9", "AKJT98765432", false},
+        {"five spades out", "-.2.KQJ.AKQ", "-.43.T98.32", "QJ9.A5.A76.-", "AK876543", "KQJ",
+         false, true, kDiamonds, 1},
+        {"one spade out", "-.2.KQJ.AKQ", "-.43.T98.32", "Q.A5.A76.T9", "AKJT98765432", "KQJ",
+         false, false, kDiamonds, 3},
+        {"a solid run missing more than the ace", "-.2.KQ2.AKQ", "-.43.983.32", "QJ9.A5.AT7.-",
+         "AK876543", "KQ2", true, true, kClubs, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         SetUp();
-        position("-.2.KQJ.AKQ", "-.43.T98.32", row.east);
+        position(row.south, row.north, row.east);
         setPlayed(kSpades, row.spadesPlayed);
-        setWorkHolding(kDiamonds, "KQJ");
+        setWorkHolding(kDiamonds, row.dealtDiamonds);
         g.dealtHands[kSouth][1] = TheDeckRec{kAce, kClubs, 0, kSouth};
         g.dealtHands[kSouth][2] = TheDeckRec{kKing, kClubs, 0, kSouth};
         g.dealtHands[kSouth][3] = TheDeckRec{kQueen, kClubs, 0, kSouth};
+        g.solidSuitRunNsBySuit[kDiamonds].flag = row.solidDiamonds ? 1 : 0;
         g.tricksPlayed = 6;
         g.nsTricksWon = 4;
         g.leadPlanSuit = kClubs;
@@ -477,10 +493,8 @@ TEST_F(DeclarerRuleSetsTest, LeadPlanRunsTheTopClubsWhenTheOpponentsCanRunTheirS
         planLeadSuitFromNotes(decided, memoDecided, toMemoRules);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuitMemo == kClubs, row.handsOver);
-        if (!row.handsOver) {
-            EXPECT_EQ(g.chosenSuit, kDiamonds);
-            EXPECT_EQ(g.chosenCardIndex, 3);
-        }
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
     }
 }
 
