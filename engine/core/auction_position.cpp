@@ -39,11 +39,24 @@ CallChars& actingSavedCallA() {
 
 }  // namespace
 
+bool passedHandFacingOpponentsBid() {
+    return (lastOpponentBidByLho() || lastOpponentBidByRho()) && isPassedHand() &&
+           theirSeatMark() == kUnset;
+}
+
 bool opponentsOwnSuitUncontested() {
     const AGlobal& g = sharedGlobal();
     return g.callLevel <= '5' && g.callStrain == theirHighestSuitBid() &&
            g.callStrain == theirLastBidStrain() && ourLastCall(kCallStrain) == kNoStrain &&
            g.callBidder != partnerLetter() && g.callBidder != g.actingLetter;
+}
+
+bool opponentsSilentAndWeBidLast() {
+    if (!lhoIsPassedHand() || !rhoIsPassedHand() || isPassedHand()) return false;
+    if (theirSideBidFlag() || theirSeatMark() != kUnset) return false;
+    CallChars lastBid{};
+    ourLastBid(lastBid);
+    return lastBid[kCallLetter] == sharedGlobal().actingLetter;
 }
 
 bool openingStrengthUnmarked() {

@@ -7,9 +7,11 @@
 
 #include "engine/core/auction_records.h"  // lastOpponentBidByRho, lastOpponentBidByLho
 
+bool passedHandFacingOpponentsBid();  // a passed hand facing an opponent's natural bid
 // The current call, at the five level or below, is in the suit the opponents have bid, made
 // by an opponent, and our side has not called yet.
 bool opponentsOwnSuitUncontested();
+bool opponentsSilentAndWeBidLast();  // both opponents passed hands, and we bid last ourselves
 bool openingStrengthUnmarked();  // 13 points, no seat mark of ours, nothing in our way
 
 // Position after passes.

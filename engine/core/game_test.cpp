@@ -215,6 +215,10 @@ char otherMajorThanOurLastCall() {
     return ourLastCall(kCallStrain) == kSpadeLetter ? kHeartLetter : kSpadeLetter;
 }
 
+char spadeMarker() {
+    return kSpadeLetter;
+}
+
 char minorTransferStrain() {
     if (goodFiveCardMinor(kClubs)) return kHeartLetter;
     if (goodFiveCardMinor(kDiamonds)) return kSpadeLetter;

@@ -39,6 +39,7 @@ char firstOtherFiveCardSuit();
 char kingDoubletonSuit();          // the first doubleton headed by the king; '0' none
 char otherMajorThanTheirStrain();  // 'h' over their spades, else 's'
 char otherMajorThanOurLastCall();  // 'h' after our spades, else 's'
+char spadeMarker();                // 's'
 // The transfer to a good five-card minor: 'h' for clubs, 's' for diamonds (Q or better on
 // top, the ten or better second); 'b' none.
 char minorTransferStrain();

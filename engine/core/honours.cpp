@@ -174,6 +174,18 @@ void clearSuitControlFlag(char strain) {
     sharedGlobal().firstRoundControls[suitIndexSHDC(suit)] = 0;
 }
 
+bool secondRoundControlShown(std::int32_t suit) {
+    if (!inSuitRange(suit)) return false;
+    return controlByte(sharedGlobal().secondRoundControls, suit) == 0;
+}
+
+// Partner's last call shows second-round control of a suit whose ace we do not hold.
+bool partnerSuitSecondControlShown() {
+    const Suit partnerSuit = partnerLastCallStrainIndex();
+    if (!inSuitRange(partnerSuit) || aceOnTop(partnerSuit)) return false;
+    return secondRoundControlShown(partnerSuit);
+}
+
 bool anySecondRoundControlShown() {
     const AGlobal& g = sharedGlobal();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
@@ -191,6 +203,8 @@ bool sideSuitsSecondRoundShown() {
         default: return false;
     }
 }
+
+bool allAcesAccountedFor() { return otherThreeSuitsHold(aceOnTop); }
 
 bool allKingsAccountedFor() { return otherThreeSuitsHold(kingFirstOrSecond); }
 

@@ -37,8 +37,11 @@ bool hasSlamControlsInOurSuit();
 // Cue-bid controls. Strain letters 's', 'h', 'd', 'c' name a suit's control byte.
 std::int32_t suitControlFlagByLetter(char strain);  // 1 while not cue-bid; 1 for other letters
 void clearSuitControlFlag(char strain);  // a cue bid has shown the suit's first-round control
+bool secondRoundControlShown(std::int32_t suit);  // suit 1..4; false out of range
+bool partnerSuitSecondControlShown();
 bool anySecondRoundControlShown();
 bool sideSuitsSecondRoundShown();  // every side suit below the agreed major is controlled
+bool allAcesAccountedFor();  // a cue-bid suit plus the hand's aces in the other three
 bool allKingsAccountedFor();  // a cue-bid suit plus the hand's kings in the other three
 bool threeAcesTwoUnshown();  // three aces, two of them in suits not yet cue-bid
 std::int32_t firstSuitWithoutAce();  // 0 with a void or four aces

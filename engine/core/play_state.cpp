@@ -171,6 +171,19 @@ std::int32_t partnerTrumpCount() {
     return trumps;
 }
 
+void recountDeclarerThenActing() {
+    AGlobal& g = sharedGlobal();
+    const Seat savedBidder = g.bidderSeat;
+    const Suit savedSuit = g.curSuit;
+    const Seat savedSeat = g.curSeat;
+    g.bidderSeat = g.contractDeclarer;
+    recountActingHand();
+    g.bidderSeat = savedBidder;
+    g.curSuit = savedSuit;
+    g.curSeat = savedSeat;
+    recountActingHand();
+}
+
 bool opponentShowedOutOf(std::int32_t suit) {
     return eitherOpponentShownOut(sharedGlobal().curSeat, suit);
 }

@@ -35,6 +35,8 @@ bool actingOrDummyHasVoid();
 void recountActingHand();  // actingHeldCounts := the cards bidderSeat still holds
 // The trumps the partner of curSeat holds; leaves bidderSeat = curSeat with its counts.
 std::int32_t partnerTrumpCount();
+// Counts declarer's hand, then the acting seat's again (curSeat, curSuit, bidderSeat kept).
+void recountDeclarerThenActing();
 
 // Shown-out and ruff marks, seen from curSeat.
 bool opponentShowedOutOf(std::int32_t suit);

@@ -239,3 +239,7 @@ char theirSlamAskState() {
 void resetOurSlamAskState() {
     write(sideMember(ourSide(), &AGlobal::nsSlamAskState, &AGlobal::ewSlamAskState), '0');
 }
+
+bool ourSideSeatFlagHSet() {
+    return false;
+}

@@ -70,3 +70,5 @@ Flag theirCueBidMade();
 char ourSlamAskState();
 char theirSlamAskState();
 void resetOurSlamAskState();
+
+bool ourSideSeatFlagHSet();  // never set: always false

@@ -9,6 +9,11 @@
 
 namespace {
 
+// The suit's first card is the king, or the hand holds at most one card there.
+bool kingOrShort(char strain) {
+    return cardOf(strain, 1) == kKing || cardOf(strain, 2) == kNoCard;
+}
+
 // The suit is stopped; curSuit is left on it.
 bool stoppedAt(std::int32_t suit) {
     sharedGlobal().curSuit = suit;
@@ -25,6 +30,43 @@ bool hasQueenJackDoubleton() {
         }
     }
     return false;
+}
+
+char kingOrShortSuitForCue() {
+    const AGlobal& g = sharedGlobal();
+    const char level = g.callLevel;
+    const char highest = ourHighestSuitBid();
+    const char last = ourLastCall(kCallStrain);
+    char cue = kNoStrain;
+    // Over our spades: the spades themselves, else the hearts.
+    const bool spadeCueLevel =
+        (level <= '4' && highest <= kDiamondLetter) || (level <= '3' && highest > kDiamondLetter);
+    if (spadeCueLevel && last == kSpadeLetter) {
+        if (kingOrShort(kSpadeLetter)) {
+            cue = kSpadeLetter;
+        } else if (kingOrShort(kHeartLetter)) {
+            cue = kHeartLetter;
+        }
+    }
+    // Over our minors with a major agreed.
+    if (level <= '3' && highest > kDiamondLetter) {
+        if (last == kDiamondLetter) {
+            if (!kingOrShort(kDiamondLetter)) return cue;
+            cue = kDiamondLetter;
+        } else if (last == kClubLetter) {
+            if (kingOrShort(kClubLetter)) {
+                cue = kingOrShort(kDiamondLetter) ? kDiamondLetter : kClubLetter;
+            }
+        } else {
+            return cue;
+        }
+    }
+    // Clubs at the five level with diamonds agreed.
+    if (level == '5' && highest == kDiamondLetter && last == kClubLetter &&
+        kingOrShort(kClubLetter)) {
+        cue = kClubLetter;
+    }
+    return cue;
 }
 
 std::int32_t twoSuiterIndicesOverTheirBid(std::int32_t& second) {

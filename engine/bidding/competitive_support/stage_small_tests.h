@@ -11,6 +11,10 @@
 // Some suit is exactly the queen and the jack.
 bool hasQueenJackDoubleton();
 
+// The suit to cue-bid with its king or shortness ('s', 'h', 'd', 'c'), by the current level,
+// our highest suit and our last call; 'b' for none.
+char kingOrShortSuitForCue();
+
 // The suit indexes a two-suiter shows over their bid: returns 2 (hearts) over their spades,
 // else 1 (spades); second := 3 (clubs) over their clubs, else 4 (diamonds).
 std::int32_t twoSuiterIndicesOverTheirBid(std::int32_t& second);

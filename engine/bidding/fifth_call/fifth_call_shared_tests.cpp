@@ -12,6 +12,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/work_hand_cards.h"
 
@@ -40,6 +41,20 @@ bool weakThreeCardSideSuit(bool strict) {
         if (suit == ourSuit) continue;
         if (lengthOfSuit(suit) >= 3 && topCard(suit) < below) return true;
     }
+    return false;
+}
+
+bool otherTwoSuitsStopped() {
+    const char last = ourLastCall(kCallStrain);
+    const std::int32_t bid = ourLastBidStrainIndex();
+    if (bid == kClubs && last == kHeartLetter)
+        return suitStopper(kDiamonds) && suitStopper(kSpades);
+    if (bid == kClubs && last == kSpadeLetter)
+        return suitStopper(kDiamonds) && suitStopper(kHearts);
+    if (bid == kDiamonds && last == kSpadeLetter)
+        return suitStopper(kClubs) && suitStopper(kHearts);
+    if (bid == kDiamonds && last == kHeartLetter)
+        return suitStopper(kClubs) && suitStopper(kSpades);
     return false;
 }
 

@@ -7,6 +7,8 @@
 // A side suit (not our highest suit) of three or more cards headed below the queen (strict:
 // below the king).
 bool weakThreeCardSideSuit(bool strict);
+// The two suits our last call and last bid leave over are both stopped.
+bool otherTwoSuitsStopped();
 // The opponents' last bid is higher than our saved call A: a higher level, or the same level
 // in a higher strain.
 bool theirLastBidOutranksSavedCallA();

@@ -370,6 +370,18 @@ bool holdsAceOfPartnersNewSuit() {
     return strain != kNotrumpLetter && aceOn(strain) && agreedSuit() != strain;
 }
 
+std::int32_t ourLastBidSuitLength() {
+    AGlobal& g = sharedGlobal();
+    g.curSuit = strainIndex(ourLastBidStrain());
+    if (!inSuitRange(g.curSuit)) return 0;
+    std::int32_t length = 0;
+    for (g.curCardIndex = 1; g.curCardIndex <= 13; ++g.curCardIndex) {
+        if (workRank(g.curSuit, g.curCardIndex) != kNoCard) ++length;
+    }
+    g.curCardIndex = 13;
+    return length;
+}
+
 bool controlCheckA() {
     const bool fs = firstFlag(kSpadeLetter);
     const bool fh = firstFlag(kHeartLetter);

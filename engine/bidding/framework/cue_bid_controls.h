@@ -56,6 +56,8 @@ std::int32_t countClearedControlFlags();  // first-round controls shown outside 
 bool doubletonSuitControlShown();         // the first doubleton's first-round control is shown
 bool holdsAceAboveOurLastCall();  // an ace in a suit that can be cue-bid above our last call
 bool holdsAceOfPartnersNewSuit();
+// Length of our last bid's suit; curSuit := that suit (curCardIndex left at 13 for a suit).
+std::int32_t ourLastBidSuitLength();
 // Every suit not yet shown is controlled by the hand (first round: the ace, a void or a
 // singleton); controlCheckB counts minor-suit aces, controlCheckC aces outside the agreed suit.
 bool controlCheckA();

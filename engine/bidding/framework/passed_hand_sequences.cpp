@@ -499,3 +499,18 @@ void continuationRulesAfterTwoClubStart(Flag& decided, Flag& refused, char& stra
     }
     refuse(refused);
 }
+
+// After partner's 2D reply: our own suit again, at the four level when the hand's top card in
+// partner's suit is below the jack.
+void repeatSuitAfterTwoDiamondReply(Flag& decided, Flag& refused, char& strain) {
+    const Sequence s = readSequence();
+    CallChars bid{};
+    ourLastBid(bid);
+    if (s.savedDLevel == '2' && s.savedD == kDiamondLetter &&
+        theirLastBid(kCallStrain) != kClubLetter && isStrainChar(s.lastStrain) &&
+        ourLastCall(kCallLetter) == bid[kCallLetter] && s.savedE == s.ourBid &&
+        s.lastStrain != s.ourBid) {
+        return choose(decided, strain, cardOf(s.lastStrain, 1) < kJack ? '4' : '1', s.ourBid);
+    }
+    refuse(refused);
+}

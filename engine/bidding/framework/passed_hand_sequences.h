@@ -16,3 +16,4 @@ void ruleAfterOneLevelOpening(Flag& decided, char& strain);
 void twoClubSequenceRebidRules(Flag& decided, Flag& refused, char& strain);
 void laterCallRulesAfterTwoLevelStart(Flag& decided, Flag& refused, char& strain);
 void continuationRulesAfterTwoClubStart(Flag& decided, Flag& refused, char& strain);
+void repeatSuitAfterTwoDiamondReply(Flag& decided, Flag& refused, char& strain);

@@ -14,6 +14,8 @@ bool isCall(char level, char strain, char wantLevel, char wantStrain) {
     return level == wantLevel && strain == wantStrain;
 }
 
+bool isLevelFiveOrHigher(char level) { return level >= '5' && level <= '9'; }
+
 bool savedCallAIs(char level, char strain) {
     return isCall(ourSavedCallA(kCallLevel), ourSavedCallA(kCallStrain), level, strain);
 }
@@ -103,3 +105,11 @@ bool partnerNewStrainAfterRepeat() {
            last != e;
 }
 
+
+char theirLevelFiveOrHigher() {
+    for (char level : {theirLastBid(kCallLevel), theirSavedCallA(kCallLevel),
+                       theirSavedCallD(kCallLevel)}) {
+        if (isLevelFiveOrHigher(level)) return level;
+    }
+    return '0';
+}

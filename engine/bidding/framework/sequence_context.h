@@ -14,3 +14,4 @@ bool isStepAboveOurTwoBid();  // saved call A is the next suit above our last bi
 char herbertStepStrain();
 bool threeSuitsThenNotrump();  // three different suits named, then notrump
 bool partnerNewStrainAfterRepeat();
+char theirLevelFiveOrHigher();  // the first of their five-level-or-higher calls; '0' none

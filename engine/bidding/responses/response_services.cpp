@@ -30,6 +30,16 @@ bool theirSuitAJxOrKJx() {
     return cardOf(theirs, 1) >= kKing && cardOf(theirs, 2) == kJack;
 }
 
+void bidNotrumpOrOurSuit() {
+    const char ourSuit = ourHighestSuitBid();
+    // Our side's suit with five cards in it, or with a seven-card suit in the hand; notrump
+    // otherwise, and always when our side has named no suit.
+    const bool suitCall = isSuitLetter(ourSuit) &&
+                          (workRank(ourHighestSuitBidIndex(), 5) != kNoCard ||
+                           longestSuitLength() >= 7);
+    makeCall(suitCall ? ourSuit : kNotrumpLetter);
+}
+
 void cueRaiseOrDouble(std::int32_t supportLength) {
     AGlobal& g = sharedGlobal();
     const char ours = ourLastCall(kCallStrain);

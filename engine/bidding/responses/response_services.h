@@ -9,6 +9,10 @@
 // second: A-J-x or K-J-x.
 bool theirSuitAJxOrKJx();
 
+// Notrump at the level in newBidLevel, or our side's highest suit named with five cards in it
+// or a seven-card suit in the hand.
+void bidNotrumpOrOurSuit();
+
 // Over the opponents' bid with `supportLength` cards in the suit of our side's last call: the
 // cue bid of their suit with a strong fit and shortness there, a raise with four trumps and the
 // values for its rank, else a penalty double. Records the call and the side's bid.

@@ -166,6 +166,24 @@ bool touchingTopsWinAfterPlay() {
     return false;
 }
 
+bool findSuitThroughWeakDummy() {
+    AGlobal& g = sharedGlobal();
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        if (isTrumpSuit(suit) || suit == g.ledCardSuit) continue;
+        const Rank top = dummyRankIn(suit, 1);
+        if (top == kNoCard || top > kNine || dummyRankIn(suit, 3) == kNoCard) continue;
+        const Rank workTop = workHandRank(suit, 1);
+        if (workHandLength(suit) != 3 || (workTop != kJack && workTop != kQueen)) continue;
+        g.chosenSuit = suit;
+        if (wouldSetContractWith(2) && chooseLowestCardOfChosenSuit()) return true;
+        g.defencePlanSuit = suit;
+        g.defencePlanSeat = g.curSeat;
+        g.chosenCardIndex = 1;
+        return true;
+    }
+    return false;
+}
+
 bool aceKingQueenSuitUnblockTest(std::int32_t a, std::int32_t b) {
     AGlobal& g = sharedGlobal();
     CurSuitGuard keep;

@@ -29,6 +29,9 @@ bool singleOtherSuitUnblockTest(std::int32_t& outSuit);
 // the play.
 bool touchingTopsWinAfterPlay();
 
+// A suit with dummy weak and three long and the hand's J-x-x or Q-x-x: lead through it.
+bool findSuitThroughWeakDummy();
+
 // The other suit of the pair, planned and held A-K-Q by the side, unblocks.
 bool aceKingQueenSuitUnblockTest(std::int32_t a, std::int32_t b);
 

@@ -735,6 +735,13 @@ Suit forcedLeadSuit() {
     return kNoSuit;
 }
 
+bool forcedLeadIsHonour() {
+    const std::string& text = sharedGlobal().forcedLeadCard;
+    if (text.empty()) return false;
+    const char first = text[0];
+    return first == 'A' || first == 'K' || first == 'Q' || first == 'J';
+}
+
 bool isCardSuitLetter(char ch) {
     return suitOfLetter(ch) != kNoSuit;
 }

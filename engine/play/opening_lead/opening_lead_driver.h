@@ -16,6 +16,9 @@ void playOpeningLead();
 // 'D' 4, 'H' 2, 'S' 1; 0 when neither is a suit letter or the text is shorter.
 Suit forcedLeadSuit();
 
+// The typed card's first character is 'A', 'K', 'Q' or 'J'.
+bool forcedLeadIsHonour();
+
 // 'C', 'D', 'H' or 'S'.
 bool isCardSuitLetter(char ch);
 

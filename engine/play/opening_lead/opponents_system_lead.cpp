@@ -70,6 +70,8 @@ bool pickUnbidLowTripletonForSecond() {
     return false;
 }
 
+bool theirSuitBeforeNotrumpRebid() { return false; }
+
 std::int32_t longestOtherSuit() {
     const AGlobal& g = sharedGlobal();
     const Suit longest = longestSuit();

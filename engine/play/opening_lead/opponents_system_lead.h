@@ -26,6 +26,11 @@ bool pickMajorTouchingTripleton();
 // the hand under evaluation: card 2.
 bool pickUnbidLowTripletonForSecond();
 
+// The opponents rebid notrump at the three level or lower after a suit of theirs: the
+// auction reads it gives never match together, so the answer is always false and the lead
+// rule it would guard never applies.
+bool theirSuitBeforeNotrumpRebid();
+
 // Of the three suits other than the longest, the strictly longest; 0 when shared.
 std::int32_t longestOtherSuit();
 

@@ -101,6 +101,17 @@ std::int32_t countHighTrumpsWithPartner() {
            countAtLeast(g.handCards[partnerOf(g.curSeat)][g.trumpSuit], 5, kTen);
 }
 
+bool touchingTopsOneAndTwoHonours() {
+    const AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit)) return false;
+    const Seat partner = partnerOf(g.curSeat);
+    const Rank s1 = heldRank(g.curSeat, g.curSuit, 1);
+    const Rank p1 = heldRank(partner, g.curSuit, 1);
+    const bool touching = s1 != kNoCard && p1 != kNoCard && (s1 == p1 + 1 || p1 == s1 + 1);
+    return touching && countAtLeast(g.handCards[partner][g.curSuit], 5, kTen) == 1 &&
+           countAtLeast(g.handCards[g.curSeat][g.curSuit], 5, kTen) == 2;
+}
+
 bool opponentsHoldTopTrumps() {
     const AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;

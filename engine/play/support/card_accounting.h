@@ -29,6 +29,10 @@ bool fourTopCardsBetweenUs();
 // Cards ten or higher among curSeat's and its partner's first five trumps.
 std::int32_t countHighTrumpsWithPartner();
 
+// curSeat's and its partner's top cards of curSuit are adjacent, partner holds exactly one
+// card ten or higher and the seat exactly two (among their first five).
+bool touchingTopsOneAndTwoHonours();
+
 // Neither the ace of trumps nor the king (first or second) is with curSeat, its partner or
 // among the trumps played.
 bool opponentsHoldTopTrumps();

@@ -266,6 +266,10 @@ bool partnershipControlsOverThree() {
     return partnerAces == 4 || ownAces == 4 || partnerAces + partnerKings + ownAces + ownKings >= 4;
 }
 
+bool cardChoiceNeverTest() {
+    return false;
+}
+
 bool aceSuitAfterOpponentsHighBid() {
     const AGlobal& g = sharedGlobal();
     if (!isDefenderActing() || g.defenceTarget != g.chosenSuit || !inSuitRange(g.chosenSuit)) {

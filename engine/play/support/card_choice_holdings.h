@@ -25,4 +25,5 @@ bool dummyHeadsBelowSeatInPair();
 bool masterWithPartnerInSuit(std::int32_t a, std::int32_t b);
 std::int32_t guardedKingsWithoutPartnerAce();
 bool partnershipControlsOverThree();
+bool cardChoiceNeverTest();  // never true
 bool aceSuitAfterOpponentsHighBid();

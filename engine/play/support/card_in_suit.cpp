@@ -227,6 +227,17 @@ bool trumpLeadWhenDummyBalanced() {
     return false;
 }
 
+bool advancedTrumpLeadRule() {
+    AGlobal& g = sharedGlobal();
+    if (!g.levelAdvanced || g.dummyLetter != partnerLetter() || !g.playRuleFlagE ||
+        trumpsAccountedFor() || !inSeatRange(g.curSeat) || !holdsTrump(g.curSeat) ||
+        !holdsTrump(partnerOf(g.curSeat))) {
+        return false;
+    }
+    g.curSuit = g.trumpSuit;
+    return chooseLowestOrTopInSuit() != 0;
+}
+
 void lowestCardInFlaggedSuit() {
     AGlobal& g = sharedGlobal();
     Suit suit = kNoSuit;

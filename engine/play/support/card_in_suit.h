@@ -36,6 +36,9 @@ void trySuitAgainstDummy(Flag& decided, Flag& flag);
 // A trump lead against a balanced dummy: true when curSeat can lead the master trump from the
 // leader's seat; otherwise the card is chosen and false answered.
 bool trumpLeadWhenDummyBalanced();
+// At the Advanced level, dummy on our side and both hands holding trumps still out: the trump
+// card to lead.
+bool advancedTrumpLeadRule();
 // The first suit flagged at the start of play (seatFlagK): the lowest card when the side's top
 // cards are with the shorter hand.
 void lowestCardInFlaggedSuit();

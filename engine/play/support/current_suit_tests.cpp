@@ -72,6 +72,12 @@ bool takeEstablishSuitTopCard() {
     return true;
 }
 
+std::int32_t ledSuitIfSingleLeft() {
+    const AGlobal& g = sharedGlobal();
+    if (g.actingLetter != g.leaderLetter || !inSuitRange(g.ledCardSuit)) return 0;
+    return g.actingHeldCounts[g.ledCardSuit] == 1 ? g.ledCardSuit : 0;
+}
+
 bool theirSuitHeldAndMostlyPlayed() {
     AGlobal& g = sharedGlobal();
     const Suit suit = strainIndex(theirSavedCallD(kCallStrain));

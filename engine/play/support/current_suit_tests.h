@@ -15,6 +15,7 @@ std::int32_t combinedLengthLessOwn(bool useChosen);
 // curSuit := establishSuit, curCardIndex := 1 (left so); chosenCardIndex := 1 when the seat
 // holds the suit.
 bool takeEstablishSuitTopCard();
+std::int32_t ledSuitIfSingleLeft();  // the acting seat led and has one card left there
 bool theirSuitHeldAndMostlyPlayed();
 bool threeSuitsVoidOrSingleMaster();
 bool dummyWinsForFollowPlan();

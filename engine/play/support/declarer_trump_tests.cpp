@@ -187,6 +187,18 @@ bool twoShortSuitsFacingDoubleton() {
     return false;
 }
 
+bool aceKingLongFitJackTenAccounted() {
+    AGlobal& g = sharedGlobal();
+    CurSuitGuard keep;
+    for (Suit s = kSpades; s <= kDiamonds; ++s) {
+        g.curSuit = s;
+        if (!isSideSuit(s) || played(s, 1) != kNoCard || S(s, 1) == kNoCard) continue;
+        if (!ourSideDealtTopHonours(s, true) || ourSideDealtTopHonours(s, false)) continue;
+        if (lengthWithDummy() >= 7 && accounted(kJack) && accounted(kTen)) return true;
+    }
+    return false;
+}
+
 bool chosenSuitRuffsMakeContract() {
     AGlobal& g = sharedGlobal();
     const Suit c = g.chosenSuit;
@@ -237,6 +249,19 @@ bool partnerHonourOverSeatTest() {
         if (g.trumpContract && opponentShowedOutOfCurrentSuit()) continue;
         return true;
     }
+    return false;
+}
+
+bool trumpAceOutPartnerShortTrumps() {
+    const AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    if (!g.trumpContract || g.planTrickTarget != 8 || sidePlannedTrumpSuit()) return false;
+    if (dealtRankIn(t, 1) >= P(t, 1)) return false;
+    if (partnerLengthIn(t) > 2 || playedSlotCount(t) != 0) return false;
+    return !isRankAccountedForIn(t, kAce);
+}
+
+bool pairedHonourSuitsTest() {
     return false;
 }
 

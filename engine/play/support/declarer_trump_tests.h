@@ -16,9 +16,12 @@ bool partnerQueenDoubletonWorkAceLong();
 bool partnerVoidLongSuitWinners();
 bool longestSuitTopsToTrumps();  // chosenSuit := countedLongestSuit always
 bool twoShortSuitsFacingDoubleton();
+bool aceKingLongFitJackTenAccounted();
 bool chosenSuitRuffsMakeContract();
 bool establishSuitPlanForPartner();
 bool partnerHonourOverSeatTest();
+bool trumpAceOutPartnerShortTrumps();
+bool pairedHonourSuitsTest();  // never true
 bool memoSuitRunMakesContract();
 bool shortSuitNoRuffTest();
 bool kingJackInOneHand();  // curSuit

@@ -218,6 +218,15 @@ bool kingThirdAgainstWeakDummy() {
     return false;
 }
 
+bool lastTrickThirdCardEquivalent() {
+    const AGlobal& g = sharedGlobal();
+    const std::int32_t n = heldCountOfCurrentSuit();
+    if (n <= 0 || n > 13 || !inSuitRange(g.curSuit)) return false;
+    const Rank b = g.lastTrick[3].rank;
+    const Rank c = playedRank(g.curSuit, n);
+    return b >= c && isEquivalentUp(b, c);
+}
+
 bool trumpAceAgainstRhoSuit() {
     const AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;

@@ -48,6 +48,8 @@ bool untouchedAceQueenThirdSuit();
 // curSuit is untouched and in a suit not named in the auction curSeat holds K-x-x against
 // the dummy's two or more cards headed by the queen or lower.
 bool kingThirdAgainstWeakDummy();
+// The third card of the last trick is equivalent to the played card at curSeat's count.
+bool lastTrickThirdCardEquivalent();
 
 // Patterns of the auction, the lead and the defence plan.
 // workHand's ace of trumps, at most third, against a low dummy trump holding, when the

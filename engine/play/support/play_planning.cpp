@@ -156,6 +156,11 @@ bool sideHoldsTenInTopFive() {
     return x.holdsInTopFive(x.seat, kTen) || x.holdsInTopFive(x.partner, kTen);
 }
 
+bool sideHoldsNineInTopFive() {
+    const SuitPair x = pairFor(sharedGlobal().curSuit);
+    return x.holdsInTopFive(x.seat, kNine) || x.holdsInTopFive(x.partner, kNine);
+}
+
 bool sideHoldsHonourWithTen() {
     const SuitPair x = pairFor(sharedGlobal().curSuit);
     return (x.s(1) >= kJack && x.holdsInTopFive(x.seat, kTen)) ||

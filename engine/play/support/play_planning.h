@@ -16,7 +16,8 @@ void markGuardedHonourSuits();      // K-x or Q-x-x exactly: noted as led by the
 void markDummyVoids();              // the dummy's voids, noted for curSeat
 void markShortSuitNotes();          // short suits, and the ruffing plan in a trump contract
 
-// In curSuit, a hand of the side holds the ten among its top five cards.
+// In curSuit, a hand of the side holds the ten (the nine) among its top five cards.
 bool sideHoldsTenInTopFive();
+bool sideHoldsNineInTopFive();
 // In curSuit, a hand of the side headed by the jack or better holds the ten in its top five.
 bool sideHoldsHonourWithTen();

@@ -95,6 +95,11 @@ void markChosenSuitForSeat() {
     g.seatSuitMarksE[seatIndexNSEW(g.curSeat)][g.chosenSuit] = 1;
 }
 
+bool suitFlagKSet() {
+    const AGlobal& g = sharedGlobal();
+    return inSuitRange(g.curSuit) && g.seatFlagK[suitIndexSHDC(g.curSuit)] != 0;
+}
+
 bool anySuitFlagKSet() {
     return firstSuitFlagK() != 0;
 }

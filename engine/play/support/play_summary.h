@@ -21,8 +21,9 @@ std::int32_t firstMarkedSuitOfSeat();
 // curSeat's seatSuitMarksE byte for chosenSuit := 1.
 void markChosenSuitForSeat();
 
-// The start-of-play suit flags (seatFlagK): any suit flagged, and the first flagged suit in the
-// order spades, hearts, clubs, diamonds (0 none).
+// The start-of-play suit flags (seatFlagK): of curSuit, of any suit, and the first flagged
+// suit in the order spades, hearts, clubs, diamonds (0 none).
+bool suitFlagKSet();
 bool anySuitFlagKSet();
 std::int32_t firstSuitFlagK();
 

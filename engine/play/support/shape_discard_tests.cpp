@@ -14,6 +14,13 @@ namespace {
 // One of the opponents' call records, read part by part (level, strain, bidder letter).
 using CallReader = char (*)(std::int32_t);
 
+// The record names the suit, was not made by dummy and is not in the contract's strain.
+bool namesSuit(CallReader call, char letter) {
+    const AGlobal& g = sharedGlobal();
+    return call(kCallLetter) != g.dummyLetter && call(kCallStrain) != g.callStrain &&
+           call(kCallStrain) == letter;
+}
+
 }  // namespace
 
 bool longSuitsPattern(std::int32_t& first, std::int32_t& second) {
@@ -75,4 +82,23 @@ bool countSuitsForDiscard() {
         }
     }
     return false;
+}
+
+bool opponentsBidSuitNaturally(std::int32_t suit) {
+    if (!inSuitRange(suit)) return false;
+    const char letter = strainChar(suit);
+    const bool weakTwos = theirConvention("myTwoWeakBidF");
+    // 1. Their last bid, unless it was a weak-two style two clubs.
+    if (namesSuit(theirLastBid, letter) &&
+        !(weakTwos && letter == kClubLetter && theirLastBid(kCallLevel) == '2')) {
+        return true;
+    }
+    // 2. Their saved call A, unless diamonds over their two clubs under weak twos.
+    if (namesSuit(theirSavedCallA, letter) &&
+        !(weakTwos && theirLastBid(kCallLevel) == '2' && theirLastBid(kCallStrain) == kClubLetter &&
+          letter == kDiamondLetter)) {
+        return true;
+    }
+    // 3 and 4. Their saved calls D and E.
+    return namesSuit(theirSavedCallD, letter) || namesSuit(theirSavedCallE, letter);
 }

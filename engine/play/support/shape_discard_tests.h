@@ -13,3 +13,5 @@ bool partnerLongSuitsPattern(std::int32_t& out);
 // The first suit curSeat holds whose cards the acting hand and the played cards make 13:
 // chosenSuit, chosenCardIndex := 1.
 bool countSuitsForDiscard();
+// The opponents of the acting side named the suit in the auction, other than as the contract.
+bool opponentsBidSuitNaturally(std::int32_t suit);

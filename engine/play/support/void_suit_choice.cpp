@@ -245,3 +245,34 @@ bool switchSuitAgainstTwoVoids() {
     if (longHonourHolding(target) && !dummyHolds(g.curSuit)) g.curSuit = target;
     return false;
 }
+
+std::int32_t sideWinnersPlusTricks() {
+    AGlobal& g = sharedGlobal();
+    const Suit saved = g.curSuit;
+    std::int32_t count = 0;
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        g.curSuit = suit;
+        const auto& played = g.suitCardsOut[suit];
+        const Rank p1 = played[1].rank;
+        const Rank p2 = played[2].rank;
+        const Rank p3 = played[3].rank;
+        const Rank p4 = played[4].rank;
+        const bool ace = isRankAccountedFor(kAce);
+        const bool king = isRankAccountedFor(kKing);
+        const bool queen = isRankAccountedFor(kQueen);
+        const bool jack = isRankAccountedFor(kJack);
+        // The ace still out there and with the side.
+        if (p1 < kAce && ace) ++count;
+        // The king unplayed and with the side, the ace placed.
+        if ((p1 < kKing || (p1 == kAce && p2 != kKing)) && king && ace) ++count;
+        // The queen unplayed, the king and queen with the side, the ace placed.
+        if ((p1 < kQueen || (p2 == kKing && p3 != kQueen)) && queen && king && ace) ++count;
+        // All four honours placed and the jack unplayed: the rest of the suit runs too.
+        if ((p1 < kJack || (p3 == kQueen && p4 != kJack)) && jack && queen && king && ace) {
+            count += lengthWithDummy() - 3;
+        }
+    }
+    g.curSuit = saved;
+    if (isNorthSouth(g.curSeat)) return count + g.nsTricksWon;
+    return count + completedTrickCount() - g.nsTricksWon;
+}

@@ -25,3 +25,5 @@ std::int32_t otherSuitIfAllAccounted(std::int32_t a, std::int32_t b);
 // seat holds three or more there headed by the king or ace and the dummy is void in curSuit.
 // chosenSuit := 0; always answers false.
 bool switchSuitAgainstTwoVoids();
+// The side's sure winners in the four suits plus the tricks it has won. curSuit is kept.
+std::int32_t sideWinnersPlusTricks();

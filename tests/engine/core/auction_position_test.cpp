@@ -68,6 +68,15 @@ TEST_F(AuctionPositionTest, NoActingSeatNeverPlacesTheBid) {
     EXPECT_EQ(callText(g.ewSavedCallA), "   ");
 }
 
+TEST_F(AuctionPositionTest, PassedHandFacingOpponentsBidNeedsAPassAndNoSeatMark) {
+    setCall(g.ewLastBid, "1hE");
+    EXPECT_FALSE(passedHandFacingOpponentsBid());  // South has not passed
+    pass(kSouth);
+    EXPECT_TRUE(passedHandFacingOpponentsBid());
+    g.sideSeatLetterMark[2] = 'E';  // the opponents have a seat mark
+    EXPECT_FALSE(passedHandFacingOpponentsBid());
+}
+
 TEST_F(AuctionPositionTest, OpponentsOwnSuitUncontestedBeforeWeHaveCalled) {
     setCall(g.ewLastBid, "2hE");
     g.ewLastBidStrain = 'h';
@@ -85,6 +94,20 @@ TEST_F(AuctionPositionTest, OpponentsOwnSuitUncontestedBeforeWeHaveCalled) {
     EXPECT_TRUE(opponentsOwnSuitUncontested());
     setCall(g.nsLastCall, "1sN");
     EXPECT_FALSE(opponentsOwnSuitUncontested());
+}
+
+TEST_F(AuctionPositionTest, OpponentsSilentAndWeBidLast) {
+    // North deals and opens; East and West pass.
+    pass(kEast);
+    pass(kWest);
+    actAs(kNorth);
+    setCall(g.nsLastBid, "1sN");
+    EXPECT_TRUE(opponentsSilentAndWeBidLast());
+    setCall(g.nsLastBid, "2sS");  // partner bid last
+    EXPECT_FALSE(opponentsSilentAndWeBidLast());
+    setCall(g.nsLastBid, "1sN");
+    g.ewBidRuleMark = 1;  // their conventional call
+    EXPECT_FALSE(opponentsSilentAndWeBidLast());
 }
 
 TEST_F(AuctionPositionTest, OpeningStrengthUnmarked) {

@@ -222,6 +222,7 @@ TEST_F(GameTest, OtherMajors) {
     EXPECT_EQ(otherMajorThanOurLastCall(), 'h');
     setCall(g.nsLastCall, "2hN");
     EXPECT_EQ(otherMajorThanOurLastCall(), 's');
+    EXPECT_EQ(spadeMarker(), 's');
 }
 
 // ---- Flags and counts ------------------------------------------------------------------------

@@ -174,9 +174,13 @@ TEST_F(HonoursTest, FirstRoundControlFlagsAreReadAndClearedBySuitLetter) {
     EXPECT_EQ(g.firstRoundControls[4], 0);
 }
 
-TEST_F(HonoursTest, AnySecondRoundControlShown) {
+TEST_F(HonoursTest, SecondRoundControlsAreReadBySuitNumber) {
     EXPECT_FALSE(anySecondRoundControlShown());
     g.secondRoundControls[4] = 0;  // clubs, the last byte of spades, hearts, diamonds, clubs
+    EXPECT_TRUE(secondRoundControlShown(3));
+    EXPECT_FALSE(secondRoundControlShown(4));
+    EXPECT_FALSE(secondRoundControlShown(0));
+    EXPECT_FALSE(secondRoundControlShown(5));
     EXPECT_TRUE(anySecondRoundControlShown());
 }
 
@@ -204,12 +208,31 @@ TEST_F(HonoursTest, SideSuitsSecondRoundShownNeedsEverySuitBelowTheAgreedMajor) 
     }
 }
 
-TEST_F(HonoursTest, AllKingsAccountedForWithOneSuitCueBid) {
+TEST_F(HonoursTest, PartnerSuitSecondControlIsFalseWhenWeHoldItsAce) {
+    ASSERT_TRUE(actWithHand("K432.A32.K32.Q32"));
+    setCall(g.nsLastCall, "3hN");  // partner's cue bid in hearts
+    g.secondRoundControls[2] = 0;
+    EXPECT_FALSE(partnerSuitSecondControlShown());  // we hold the heart ace
+    ASSERT_TRUE(actWithHand("K432.Q32.A32.K32"));
+    setCall(g.nsLastCall, "3hN");
+    g.secondRoundControls[2] = 0;
+    EXPECT_TRUE(partnerSuitSecondControlShown());
+    g.secondRoundControls[2] = 1;
+    EXPECT_FALSE(partnerSuitSecondControlShown());
+    setCall(g.nsLastCall, "3hS");  // our own call, not partner's
+    g.secondRoundControls[2] = 0;
+    EXPECT_FALSE(partnerSuitSecondControlShown());
+}
+
+TEST_F(HonoursTest, AllAcesAndKingsAccountedForWithOneSuitCueBid) {
     ASSERT_TRUE(actWithHand("AK32.AK32.AK3.32"));  // A-K of spades, hearts, diamonds
-    EXPECT_FALSE(allKingsAccountedFor());  // nothing cue-bid yet
-    clearSuitControlFlag('d');  // diamonds shown: the club king is still missing
+    EXPECT_FALSE(allAcesAccountedFor());  // nothing cue-bid yet
+    EXPECT_FALSE(allKingsAccountedFor());
+    clearSuitControlFlag('d');  // diamonds shown: the club ace is still missing
+    EXPECT_FALSE(allAcesAccountedFor());
     EXPECT_FALSE(allKingsAccountedFor());
     clearSuitControlFlag('c');  // clubs shown: we hold the other three
+    EXPECT_TRUE(allAcesAccountedFor());
     EXPECT_TRUE(allKingsAccountedFor());
 }
 

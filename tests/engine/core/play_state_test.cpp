@@ -107,6 +107,16 @@ TEST_F(PlayStateTest, PartnerTrumpCountLeavesThePartnersSeatActing) {
     EXPECT_EQ(g.bidderSeat, kEast);
 }
 
+TEST_F(PlayStateTest, RecountDeclarerThenActingEndsWithTheActingSeat) {
+    act(kWest);
+    g.curSuit = kHearts;
+    recountDeclarerThenActing();
+    EXPECT_EQ(g.bidderSeat, kWest);
+    EXPECT_EQ(g.curSeat, kWest);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(g.actingHeldCounts[kDiamonds], 7);
+}
+
 TEST_F(PlayStateTest, SingletonsAndVoidsOfTheHandThatPlays) {
     struct Case {
         Seat acting;

@@ -217,6 +217,14 @@ TEST_F(SideFlagsTest, GameForcing) {
     EXPECT_EQ(out, 'x');
 }
 
+TEST_F(SideFlagsTest, NoSeatFlagH) {
+    g.sideFlagH.fill(1);
+    for (Seat seat : kSeats) {
+        actAsTestSeat(seat);
+        EXPECT_FALSE(ourSideSeatFlagHSet());
+    }
+}
+
 // ---- Two over one -------------------------------------------------------------------------
 
 TEST_F(SideFlagsTest, TwoOverOneAndGameForcing) {

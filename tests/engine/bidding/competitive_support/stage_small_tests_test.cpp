@@ -28,6 +28,34 @@ TEST_F(StageSmallTestsTest, QueenJackDoubletonIsExactlyTwoCards) {
     }
 }
 
+// Our last call and our agreed suit choose the suit to cue-bid with a king or shortness.
+TEST_F(StageSmallTestsTest, KingOrShortSuitForCueByLevelAndAgreedSuit) {
+    struct Case {
+        std::string why;
+        std::string hand;
+        char level;    // the current call's level
+        char agreed;   // our highest suit named
+        char ourLast;  // our last call's strain
+        char expected;
+    };
+    const std::vector<Case> cases = {
+        {"the king of spades under a minor", "K432.A32.Q32.432", '4', 'd', 's', 's'},
+        {"short hearts instead", "Q432.2.AQ432.432", '3', 'c', 's', 'h'},
+        {"the four level with a major agreed", "K432.A32.Q32.432", '4', 'h', 's', 'b'},
+        {"the king of clubs and short diamonds", "AQ432.KJ43.2.K32", '3', 's', 'c', 'd'},
+        {"clubs short, diamonds long", "AQ43.KJ43.Q432.2", '3', 's', 'c', 'c'},
+        {"clubs at the five level", "AQ43.KJ43.Q432.2", '5', 'd', 'c', 'c'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(actWithHand(c.hand));
+        g.callLevel = c.level;
+        g.sideHighestSuitNamed[kNorthSouth] = c.agreed;
+        g.nsLastCall = {'\0', c.level, c.ourLast, 'N'};
+        EXPECT_EQ(kingOrShortSuitForCue(), c.expected);
+    }
+}
+
 // A game bid is four of a major, five of a minor or 3NT, and never once at the six level.
 TEST_F(StageSmallTestsTest, OurLastCallIsGameBid) {
     struct Case {

@@ -174,4 +174,30 @@ TEST_F(FifthCallSharedTest, LastCallRepeatsRecordedSuit) {
     }
 }
 
+// Our minor as our last bid and a major as our last call leave two suits: both must be stopped
+// (an ace, K-x or Q-x-x).
+TEST_F(FifthCallSharedTest, OtherTwoSuitsStopped) {
+    struct Case {
+        const char* why;
+        const char* hand;
+        const char* lastBid;
+        const char* lastCall;
+        bool expected;
+    } const cases[] = {
+        {"clubs then hearts: diamonds and spades held", "K3.5432.A32.5432", "1cN", "1hS", true},
+        {"clubs then spades: hearts open", "K3.5432.A32.5432", "1cN", "1sS", false},
+        {"diamonds then spades: clubs and hearts held", "432.KJ3.432.A432", "1dN", "1sS", true},
+        {"diamonds then hearts: spades open", "432.KJ3.432.A432", "1dN", "1hS", false},
+        {"clubs then notrump: no two suits", "K3.KJ3.A32.Q5432", "1cN", "1tS", false},
+        {"a major bid: no two suits", "K3.KJ3.A32.Q5432", "1hN", "1sS", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(actWithHand(c.hand));
+        setCall(g.nsLastBid, c.lastBid);
+        setCall(g.nsLastCall, c.lastCall);
+        EXPECT_EQ(otherTwoSuitsStopped(), c.expected);
+    }
+}
+
 }  // namespace

@@ -311,6 +311,16 @@ TEST_F(CueBidTest, AceOfPartnersNewSuit) {
     EXPECT_FALSE(holdsAceOfPartnersNewSuit());
 }
 
+TEST_F(CueBidTest, LengthOfOurLastBidSuit) {
+    ASSERT_TRUE(actWithHand("K3.KQ9832.A32.43"));
+    setCall(g.nsLastBid, "2hN");
+    EXPECT_EQ(ourLastBidSuitLength(), 6);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(g.curCardIndex, 13);
+    setCall(g.nsLastBid, "2tN");
+    EXPECT_EQ(ourLastBidSuitLength(), 0);
+}
+
 TEST_F(CueBidTest, FirstRoundControlToShowAfterOurLastCall) {
     ASSERT_TRUE(actWithHand("K32.KQ32.K32.A32"));  // only the club ace
     setCall(g.nsLastCall, "4sN");

@@ -54,4 +54,19 @@ TEST_F(PassedHandTest, AskedSuitAndMajorQuality) {
     EXPECT_TRUE(ourMajorLacksQuality());
 }
 
+TEST_F(PassedHandTest, RepeatAfterTwoDiamondsRefusedOverTheirClubs) {
+    ASSERT_TRUE(actWithHand("AKJ32.AK2.32.K32"));
+    setCall(g.nsSavedCallD, "2dN");
+    setCall(g.nsLastBid, "3hN");
+    setCall(g.nsSavedCallE, "2sS");
+    setCall(g.nsLastCall, "3hN");
+    setCall(g.ewLastBid, "3cE");
+    Flag decided = 0;
+    Flag refused = 0;
+    char strain = 'b';
+    repeatSuitAfterTwoDiamondReply(decided, refused, strain);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(decided, 0);
+}
+
 }  // namespace

@@ -157,6 +157,27 @@ TEST_F(SequenceContextTest, PartnerNewStrainAfterRepeat) {
     }
 }
 
+TEST_F(SequenceContextTest, TheirLevelFiveOrHigherTakesTheFirstSuchCall) {
+    const struct {
+        const char* lastBid;
+        const char* savedA;
+        const char* savedD;
+        char expected;
+    } cases[] = {
+        {"4sE", "5cW", "   ", '5'},  // their last bid is low; saved call A is at five
+        {"6hE", "5cW", "   ", '6'},
+        {"4sE", "1cW", "5dE", '5'},
+        {"4sE", "1cW", "2dE", '0'},
+        {"   ", "   ", "   ", '0'},
+    };
+    for (const auto& c : cases) {
+        setCall(g.ewLastBid, c.lastBid);
+        setCall(g.ewSavedCallA, c.savedA);
+        setCall(g.ewSavedCallD, c.savedD);
+        EXPECT_EQ(theirLevelFiveOrHigher(), c.expected) << c.lastBid << " " << c.savedA;
+    }
+}
+
 TEST_F(SequenceContextTest, StepTargetStrainIsTheTransferTarget) {
     const struct {
         const char* call;

@@ -1,6 +1,6 @@
 // The response services on South's hand (PBN, spades.hearts.diamonds.clubs), partner North:
-// the guarded jack in their suit, the cue bid, raise or double over their four-level bid, and
-// the limit raise made whole.
+// the guarded jack in their suit, notrump or our suit, the cue bid, raise or double over their
+// four-level bid, and the limit raise made whole.
 #include "engine/bidding/responses/response_services.h"
 
 #include <initializer_list>
@@ -47,6 +47,35 @@ TEST_F(ResponseServicesTest, AceOrKingJackThirdInTheirSuit) {
     // The opponents have bid no suit.
     southAfter("AJ2.5432.5432.32", {"1h", "P"});
     EXPECT_FALSE(theirSuitAJxOrKJx());
+}
+
+TEST_F(ResponseServicesTest, NotrumpOrOurSuit) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        // Five cards in our side's suit, spades: spades.
+        {"five spades", "KQ432.K2.A32.432", "3s"},
+        // A seven-card longest suit that is not our side's suit still bids our side's suit.
+        {"seven clubs", "K43.2.32.AKQ5432", "3s"},
+        {"flat: notrump", "K43.KQ2.A432.432", "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        southAfter(c.hand, {"1s", "2h", "P", "P"});
+        raiseOurHighestSuitBid('s');
+        g.newBidLevel = '3';
+        bidNotrumpOrOurSuit();
+        EXPECT_EQ(lastCall(), c.call) << history();
+    }
+    // Our side has named no suit: notrump even with a seven-card suit.
+    southAfter("K43.2.32.AKQ5432", {"1t", "2h", "P", "P"});
+    g.newBidLevel = '3';
+    bidNotrumpOrOurSuit();
+    EXPECT_EQ(lastCall(), "3t") << history();
+    EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
 // Partner's 1H (or 1S) and their 4-level bid: the cue bid with a strong fit, a raise with the

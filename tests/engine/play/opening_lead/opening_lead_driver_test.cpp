@@ -84,14 +84,16 @@ TEST_F(OpeningLeadTest, TypedTextIsReadWithinItsLength) {
     struct Case {
         std::string text;
         Suit suit;
+        bool honour;
     };
     for (const Case& c :
-         {Case{"AS", kSpades}, Case{"10H", kHearts}, Case{"7C", kClubs},
-          Case{"JD", kDiamonds}, Case{"A", kNoSuit}, Case{"", kNoSuit},
-          Case{"1", kNoSuit}, Case{"Q9x", kNoSuit}, Case{"as", kNoSuit}}) {
+         {Case{"AS", kSpades, true}, Case{"10H", kHearts, false}, Case{"7C", kClubs, false},
+          Case{"JD", kDiamonds, true}, Case{"A", kNoSuit, true}, Case{"", kNoSuit, false},
+          Case{"1", kNoSuit, false}, Case{"Q9x", kNoSuit, true}, Case{"as", kNoSuit, false}}) {
         SCOPED_TRACE("typed \"" + c.text + "\"");
         g.forcedLeadCard = c.text;
         EXPECT_EQ(forcedLeadSuit(), c.suit);
+        EXPECT_EQ(forcedLeadIsHonour(), c.honour);
     }
     for (char ch : {'C', 'D', 'H', 'S'}) EXPECT_TRUE(isCardSuitLetter(ch));
     for (char ch : {'c', 's', 'T', 'N', '\0'}) EXPECT_FALSE(isCardSuitLetter(ch));

@@ -96,4 +96,13 @@ TEST_F(OpponentsSystemLeadTest, ShortMajorInsteadOfAMinorAfterTheirThreeNotrump)
     }
 }
 
+// The test of their suit before a notrump rebid never holds, so its lead rule never applies,
+// even after their 1H and a 2NT rebid.
+TEST_F(OpponentsSystemLeadTest, TheirSuitBeforeANotrumpRebidNeverHolds) {
+    westLeadsAgainstThreeNotrump("T52.J63.KQJ74.92");
+    g.nsSavedCallA = {0, '1', kHeartLetter, 'S'};
+    g.nsSavedCallF = {0, '2', kNotrumpLetter, 'S'};
+    EXPECT_FALSE(theirSuitBeforeNotrumpRebid());
+}
+
 }  // namespace

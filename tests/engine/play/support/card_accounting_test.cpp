@@ -60,6 +60,9 @@ TEST_F(CardAccountingTest, HighCardCounts) {
     setHolding(kSouth, kSpades, "KQ7");
     setHolding(kNorth, kSpades, "AJ2");
     EXPECT_TRUE(fourTopCardsBetweenUs());
+    EXPECT_TRUE(touchingTopsOneAndTwoHonours() == false);  // partner holds two honours
+    setHolding(kNorth, kSpades, "A62");
+    EXPECT_TRUE(touchingTopsOneAndTwoHonours());  // K-Q opposite the ace alone
 }
 
 TEST_F(CardAccountingTest, TrumpHonoursWithTheOpponents) {

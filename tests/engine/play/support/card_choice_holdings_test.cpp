@@ -61,6 +61,12 @@ TEST_F(CardChoiceHoldingsTest, PartnerCanWinElsewhereSkipsOnlyTheChosenSuit) {
     EXPECT_EQ(g.curSuit, kHearts);
 }
 
+TEST_F(CardChoiceHoldingsTest, NeverTestIsFalse) {
+    EXPECT_FALSE(cardChoiceNeverTest());
+    setHolding(kSouth, kSpades, "AKQJ");
+    EXPECT_FALSE(cardChoiceNeverTest());
+}
+
 TEST_F(CardChoiceHoldingsTest, PartnerSuitMarkReadsThePartnersVoidMark) {
     g.trickShownOut[2][kClubs] = 1;  // blocks N, S, E, W: North's partner South
     g.curSeat = kNorth;

@@ -95,4 +95,41 @@ TEST_F(CardInSuitTest, HighestTopCardSuitPrefersTheLowerSuitOnATie) {
     EXPECT_EQ(g.curSeat, kNorth);
 }
 
+// At the Advanced level declarer, with trumps in both hands and some still out, leads a trump:
+// the lowest from A-K-x-x.
+TEST_F(CardInSuitTest, AdvancedTrumpLead) {
+    struct Case {
+        const char* why;
+        Flag advanced;
+        const char* dummyTrumps;
+        std::int32_t dummyCount;
+        std::int32_t trumpsPlayed;
+        bool expected;
+    } const cases[] = {
+        {"trumps out: the two of hearts", 1, "Q54", 3, 0, true},
+        {"below the Advanced level", 0, "Q54", 3, 0, false},
+        {"dummy without trumps", 1, "", 0, 0, false},
+        {"every trump accounted for", 1, "Q54", 3, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        actAs(kSouth, 'S');
+        g.levelAdvanced = c.advanced;
+        g.playRuleFlagE = 1;
+        setHolding(kSouth, kHearts, "AK32");
+        setHolding(kNorth, kHearts, c.dummyTrumps);
+        g.actingHeldCounts[kHearts] = 4;
+        g.dummyHeldCounts[kHearts] = c.dummyCount;
+        g.ewTrumpsPlayed = c.trumpsPlayed;
+        g.trickPosition = 1;
+        g.chosenCardIndex = 0;
+        EXPECT_EQ(advancedTrumpLeadRule(), c.expected);
+        if (c.expected) {
+            EXPECT_EQ(g.curSuit, kHearts);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 4);
+        }
+    }
+}
+
 }  // namespace

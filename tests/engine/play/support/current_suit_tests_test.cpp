@@ -60,6 +60,16 @@ TEST_F(CurrentSuitTestsTest, DummysTopSequence) {
     EXPECT_EQ(below, 0);
 }
 
+TEST_F(CurrentSuitTestsTest, LedSuitOnlyWhenTheActingSeatLed) {
+    setHolding(kSouth, kHearts, "7");
+    countHands();
+    g.ledCardSuit = kHearts;
+    g.leaderLetter = 'W';
+    EXPECT_EQ(ledSuitIfSingleLeft(), 0);
+    g.leaderLetter = 'S';
+    EXPECT_EQ(ledSuitIfSingleLeft(), kHearts);
+}
+
 TEST_F(CurrentSuitTestsTest, TakeEstablishSuitTopCardLeavesTheCursor) {
     g.establishSuit = kDiamonds;
     g.curSuit = kSpades;

@@ -127,6 +127,31 @@ INSTANTIATE_TEST_SUITE_P(
                       DiscardCase{"FollowedSuit", {7, kHearts, 0, kSouth}, false, kSpades}),
     [](const auto& info) { return info.param.name; });
 
+// The third card of the last trick against the card played at the seat's count in the suit:
+// equal to it, or above it with every card between gone.
+TEST_F(DefencePatternsTest, LastTricksThirdCardEquivalentToThePlayedCard) {
+    struct Case {
+        const char* name;
+        const char* played;  // hearts played, highest first
+        Rank third;          // the rank of the last trick's third card
+        std::int32_t held;   // North's hearts still held
+        bool expected;
+    } const cases[] = {
+        {"the king played after the ace", "AK", kKing, 2, true},
+        {"a low card under the played king", "AK", 3, 2, false},
+        {"the ace over the five with the six still out", "A5", kAce, 2, false},
+        {"no heart left in the hand", "AK", kKing, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setPlayed(kHearts, c.played);
+        g.curSuit = kHearts;
+        g.actingHeldCounts[kHearts] = c.held;
+        g.lastTrick[3] = {c.third, kHearts, 0, kEast};
+        EXPECT_EQ(lastTrickThirdCardEquivalent(), c.expected);
+    }
+}
+
 // ---- Dummy's suits --------------------------------------------------------------------------
 
 TEST_F(DefencePatternsTest, UntouchedDummyHonourSuit) {

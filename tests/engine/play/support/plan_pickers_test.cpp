@@ -131,6 +131,7 @@ TEST_F(PlanPickersTest, DeclarerTrumpTests) {
     // The opponents hold no trump: none of the counts of the test is 0.
     setPlayed(kSpades, "T9876");
     EXPECT_FALSE(partnerTrumpWinnerTest());
+    EXPECT_FALSE(pairedHonourSuitsTest());
 
     // The counted longest suit goes into chosenSuit whatever the answer.
     g.countedLongestSuit = kHearts;
@@ -150,6 +151,76 @@ TEST_F(PlanPickersTest, DeclarerTrumpTests) {
     g.curSuit = kClubs;
     noOtherTopCardsWhenSafe();
     EXPECT_EQ(g.curSuit, kClubs);
+}
+
+// The dealt hands of South and North as their cards in play (dealtHands, sorted by suit).
+void dealAsHeld(AGlobal& g) {
+    for (Seat seat : {kSouth, kNorth}) {
+        g.dealtHands[seat] = {};
+        int slot = 0;
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            for (int k = 1; k <= 13 && g.handCards[seat][suit][k].rank != kNoCard; ++k) {
+                g.dealtHands[seat][++slot] = g.handCards[seat][suit][k];
+            }
+        }
+    }
+}
+
+// A side suit untouched, dealt with the ace and king but not the queen, seven or more between
+// the hands, and the jack and ten with the side.
+TEST_F(PlanPickersTest, AceKingFitOfSevenWithTheJackAndTenHeld) {
+    struct Case {
+        const char* why;
+        const char* south;
+        const char* north;
+        const char* played;
+        bool expected;
+    } const cases[] = {
+        {"A-J-x-x opposite K-T-x-x", "AJ32.-.-.-", "KT54.-.-.-", "", true},
+        {"seven cards", "AJ3.-.-.-", "KT54.-.-.-", "", true},
+        {"six cards", "AJ.-.-.-", "KT54.-.-.-", "", false},
+        {"the ten out", "AJ32.-.-.-", "K654.-.-.-", "", false},
+        {"the queen with the side too", "AQJ2.-.-.-", "KT54.-.-.-", "", false},
+        {"a card of the suit played", "AJ32.-.-.-", "KT54.-.-.-", "9", false},
+        {"the hearts beside untouched spades", "2.AJ32.-.-", "-.KT54.-.-", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        position(c.south, c.north);
+        setPlayed(kSpades, c.played);
+        dealAsHeld(g);
+        EXPECT_EQ(aceKingLongFitJackTenAccounted(), c.expected);
+        EXPECT_EQ(g.curSuit, kSpades);
+    }
+}
+
+// Eight tricks planned, trumps not planned: our top trump under partner's, partner with one or
+// two trumps, none played, and the ace of trumps with the opponents.
+TEST_F(PlanPickersTest, TrumpAceOutWithPartnersShortTrumps) {
+    struct Case {
+        const char* why;
+        const char* south;
+        const char* north;
+        const char* played;
+        std::int32_t target;
+        bool expected;
+    } const cases[] = {
+        {"Q-x-x opposite K-x, the ace out", "Q32.A.A.A", "K4.2.2.2", "", 8, true},
+        {"partner's ace", "Q32.A.A.A", "A4.2.2.2", "", 8, false},
+        {"partner's three trumps", "Q32.A.A.A", "K54.2.2.2", "", 8, false},
+        {"a trump played", "Q32.A.A.A", "K4.2.2.2", "5", 8, false},
+        {"our trump higher", "K32.A.A.A", "Q4.2.2.2", "", 8, false},
+        {"nine tricks planned", "Q32.A.A.A", "K4.2.2.2", "", 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        setTrumps(kSpades);
+        position(c.south, c.north);
+        setWorkHolding(kSpades, std::string_view(c.south).substr(0, 3));
+        setPlayed(kSpades, c.played);
+        g.planTrickTarget = c.target;
+        EXPECT_EQ(trumpAceOutPartnerShortTrumps(), c.expected);
+    }
 }
 
 }  // namespace

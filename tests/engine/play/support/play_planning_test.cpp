@@ -45,28 +45,30 @@ protected:
 
 // ---- Tests of the side's holding ----------------------------------------------------------
 
-TEST_F(PlayPlanningTest, TenAndHonourWithTenInTheTopFive) {
+TEST_F(PlayPlanningTest, TenNineAndHonourWithTenInTheTopFive) {
     struct Case {
         const char* north;
         const char* south;
         bool ten;
+        bool nine;
         bool honourWithTen;
     };
     const Case cases[] = {
-        {"AKT32", "54", true, true},
-        {"K5432", "T6", true, false},   // South's ten, but South's top is the ten
-        {"J5432", "T9", true, false},
-        {"Q8765", "JT9", true, true},    // South's J-T
-        {"876543", "92", false, false},
-        {"AKQ876", "", false, false},
-        {"765432", "T", true, false},
-        {"AKQJ2", "", false, false},
+        {"AKT32", "54", true, false, true},
+        {"K5432", "T6", true, false, false},   // South's ten, but South's top is the ten
+        {"J5432", "T9", true, true, false},
+        {"Q8765", "JT9", true, true, true},    // South's J-T
+        {"876543", "92", false, true, false},
+        {"AKQ876", "", false, false, false},
+        {"765432", "T", true, false, false},
+        {"AKQJ2", "", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.north) + " opposite " + c.south);
         holdBoth(kClubs, c.north, c.south);
         g.curSuit = kClubs;
         EXPECT_EQ(sideHoldsTenInTopFive(), c.ten);
+        EXPECT_EQ(sideHoldsNineInTopFive(), c.nine);
         EXPECT_EQ(sideHoldsHonourWithTen(), c.honourWithTen);
     }
 }

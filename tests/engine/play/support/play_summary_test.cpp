@@ -62,6 +62,10 @@ TEST_F(PlaySummaryTest, FirstFlaggedSuitRunsSpadesHeartsClubsDiamonds) {
     g.seatFlagK[4] = 1;  // clubs
     EXPECT_EQ(firstSuitFlagK(), kClubs);
     EXPECT_TRUE(anySuitFlagKSet());
+    g.curSuit = kDiamonds;
+    EXPECT_TRUE(suitFlagKSet());
+    g.curSuit = kHearts;
+    EXPECT_FALSE(suitFlagKSet());
 }
 
 TEST_F(PlaySummaryTest, PickSuitByMemoSkipsTheSuitGiven) {

@@ -192,4 +192,30 @@ TEST_F(VoidSuitChoiceTest, SwitchStaysWhileDummyCanRuff) {
     EXPECT_EQ(g.curSuit, kDiamonds);
 }
 
+// ---- sideWinnersPlusTricks ---------------------------------------------------------------------
+
+TEST_F(VoidSuitChoiceTest, WinnersCountTheHonoursAndTheRunningLength) {
+    // Spades: A-K-Q-J with partner, eight cards together: all eight run.
+    setHolding(kSouth, kSpades, "AKQ2");
+    setHolding(kNorth, kSpades, "J543");
+    g.ourSuitLengths[kSpades] = 8;
+    // Hearts: the ace has gone and South holds the king: one winner.
+    setPlayed(kHearts, "A");
+    setHolding(kSouth, kHearts, "K74");
+    // Clubs: the king and queen without the ace make nothing.
+    setHolding(kNorth, kClubs, "KQ3");
+    // Diamonds: the ace alone.
+    setHolding(kSouth, kDiamonds, "A5");
+    g.nsTricksWon = 2;
+    g.tricksPlayed = 3;
+    g.curSuit = kClubs;
+
+    EXPECT_EQ(sideWinnersPlusTricks(), 8 + 1 + 0 + 1 + 2);
+    EXPECT_EQ(g.curSuit, kClubs);
+
+    // East counts the tricks East-West have won.
+    g.curSeat = kEast;
+    EXPECT_EQ(sideWinnersPlusTricks(), 1);
+}
+
 }  // namespace
