@@ -4,9 +4,11 @@
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_rules/rule_reads.h"
+#include "engine/play/north_defence/shown_out_rules.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/honour_holding_pickers.h"
@@ -25,6 +27,10 @@ using declarer_reads::located;
 using declarer_reads::own;
 using declarer_reads::partners;
 
+// A low card that is there: the ten or lower, not a void slot.
+bool lowCard(Rank rank) {
+    return rank != kNoCard && rank <= kTen;
+}
 // The seat's ace-king doubleton opposite partner's queen third (five cards between the hands):
 // the suit is planned from the seat and noted, chosenSuit is left to the caller.
 bool planAceKingDoubletonOppositeQueenThird() {
@@ -61,6 +67,24 @@ bool aceInSuitPartnerIsVoidIn() {
     }
     g.playRuleFlagA = 0;
     return false;
+}
+
+bool findPartnerLowSingletonSuit() {
+    const AGlobal& g = sharedGlobal();
+    const Suit noted = g.planSideSuit;
+    const Suit trumps = g.trumpSuit;
+    // The noted suit: K second with low third cards in both hands, or A on top with low
+    // second cards in both hands.
+    const bool notedHeld =
+        inSuitRange(noted) &&
+        ((own(noted, 2) == kKing && lowCard(own(noted, 3)) && lowCard(partners(noted, 3))) ||
+         (own(noted, 1) == kAce && lowCard(own(noted, 2)) && lowCard(partners(noted, 2))));
+    if (!notedHeld || !inSuitRange(trumps) || partnerLengthIn(trumps) < 3) return false;
+    return pickFirstSuitDirect([noted](Suit s) {
+        return isSideSuit(s) && s != noted && workHandRank(s, 1) != kAce &&
+               partners(s, 1) != kAce && highestPlayed(s) != kAce && workHandRank(s, 3) == kJack &&
+               partnerLengthIn(s) == 1 && partners(s, 1) <= kTen && seatLengthIn(s) <= 3;
+    });
 }
 
 bool findPartnerQueenSecondLongSuit() {
@@ -199,6 +223,43 @@ bool findUnplayedAceKingQueenSuit() {
         }
     }
     return false;
+}
+
+bool findFiveCardSuitOppositeVoid() {
+    return pickFirstSuitDirect([](Suit s) {
+        if (!isSideSuit(s) || cardsSeen(s) != 13) return false;
+        const int mine = seatLengthIn(s);
+        const int theirs = partnerLengthIn(s);
+        return (mine >= 5 && theirs == 0) || (theirs >= 5 && mine == 0);
+    });
+}
+
+bool longSuitRunsToContract() {
+    AGlobal& g = sharedGlobal();
+    if (!findFiveCardSuitOppositeVoid()) return false;
+    const Suit runner = g.chosenSuit;
+    const Seat seat = g.curSeat;
+    const Seat partner = partnerOf(seat);
+    std::int32_t tricks = seatLengthIn(runner) > 0 ? seatLengthIn(runner) : partnerLengthIn(runner);
+    CurSuitGuard keep;
+    for (Suit s = kSpades; s <= kDiamonds; ++s) {
+        if (s == runner) continue;
+        // The seat's master with a master elsewhere, and partner following to it.
+        g.curSeat = seat;
+        g.curSuit = s;
+        if (holdsMasterCard() && pickSuitWithMaster(true) && holdingLength(partner, s) > 0) {
+            ++tricks;
+        }
+        // The same from partner's side.
+        g.curSeat = partner;
+        g.curSuit = s;
+        if (holdsMasterCard() && pickSuitWithMaster(true) && holdingLength(seat, s) > 0) {
+            ++tricks;
+        }
+        g.curSeat = seat;
+    }
+    g.curSeat = seat;
+    return wouldMakeContractWith(tricks);
 }
 
 bool trumpPatternForSlamRule(std::int32_t type) {

@@ -1,8 +1,8 @@
 // The declaring side's suit finders in a suit contract that look a few tricks ahead: ruffs in
-// partner's hand, slam trump patterns and the suits to lead towards partner's honours. Several
-// record a plan (planSuit, planSeat, chosenSuitMemo) for later tricks. They read the seat under
-// the cursor (curSeat), its partner, the hand as dealt (workHand) and the played cards; curSeat
-// and curSuit are put back unless said.
+// partner's hand, suits that run to the contract, slam trump patterns and the suits to lead
+// towards partner's honours. Several record a plan (planSuit, planSeat, chosenSuitMemo) for
+// later tricks. They read the seat under the cursor (curSeat), its partner, the hand as dealt
+// (workHand) and the played cards; curSeat and curSuit are put back unless said.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,10 @@ bool trumpHonoursOutWithNineFit();
 // A short or low suit of partner's, and the seat's ace in a suit partner is void in (left in
 // chosenSuit). False clears playRuleFlagA.
 bool aceInSuitPartnerIsVoidIn();
+// Partner's low singleton in a side suit other than the noted one (planSideSuit), the seat
+// short with the jack third as dealt and partner holding three trumps, while the noted suit
+// is held K-x-x / A-x-x with low companions in both hands.
+bool findPartnerLowSingletonSuit();
 // An unplayed side suit the seat holds without the ace, partner's five or more with the queen
 // second and the ten or better third, not ace-high.
 bool findPartnerQueenSecondLongSuit();
@@ -42,6 +46,10 @@ bool dummyNineDoubletonTrump();
 // The first side suit dealt to us with ace, king and queen and nothing above the jack
 // played: chosenSuitMemo := it.
 bool findUnplayedAceKingQueenSuit();
+// A side suit fully accounted in which one hand holds five or more and the other none.
+bool findFiveCardSuitOppositeVoid();
+// The long suit opposite a void and the masters elsewhere make the contract.
+bool longSuitRunsToContract();
 // slamTrumpPatternTest of the trump suit.
 bool trumpPatternForSlamRule(std::int32_t type);
 // A grand-slam trump pattern of curSuit (types 1 and 2) with chosenSuitMemo as the suit of

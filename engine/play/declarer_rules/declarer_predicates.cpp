@@ -32,6 +32,11 @@ using declarer_card::partnerHoldsTrump;
 
 }  // namespace
 
+bool trumpIsPartnersAceJackTenSuit() {
+    const AGlobal& g = sharedGlobal();
+    return findPartnerAceJackTenLongSuit() && g.chosenSuit == g.trumpSuit;
+}
+
 bool partnerLongerWithAceKingTrumps(std::int32_t suit) {
     const AGlobal& g = sharedGlobal();
     if (!inSuitRange(suit) || !inSuitRange(g.trumpSuit)) return false;

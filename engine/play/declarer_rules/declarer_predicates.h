@@ -7,6 +7,9 @@
 
 #include "engine/core/types.h"
 
+// Partner's A-J-10 long suit (partnerAceJackTenSuit, which notes it in chosenSuit and
+// playMemoI) is the trump suit.
+bool trumpIsPartnersAceJackTenSuit();
 // In the suit partner holds two or more cards beyond the acting hand's count (declarer's held
 // count, dummy's otherwise), with the seat's ace of trumps over partner's king of trumps.
 bool partnerLongerWithAceKingTrumps(std::int32_t suit);

@@ -185,6 +185,14 @@ bool aceHoldingOverDummyTen() {
     return ourConvention("myRevSignF") || seatRankIn(suit, 3) >= kSix;
 }
 
+bool weakHandAgainstAcelessDummy() {
+    if (dealtAces() > 1 || sharedGlobal().bidderPoints > 6) return false;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (dummyRankIn(suit, 1) == kAce) return false;
+    }
+    return true;
+}
+
 bool dummyHasStrongOtherSuit(std::int32_t excludedSuit) {
     const Suit current = sharedGlobal().curSuit;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {

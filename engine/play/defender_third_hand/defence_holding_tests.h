@@ -31,6 +31,8 @@ bool fourHighCardsWithDummy();
 // Ace fourth or longer with the jack or better second over dummy's three or more with the ten
 // or better second (with normal signals our third card must be the six or higher).
 bool aceHoldingOverDummyTen();
+// At most one ace dealt, six points or fewer, and dummy holds no ace.
+bool weakHandAgainstAcelessDummy();
 // A side suit other than curSuit and the excluded one where dummy holds the ace or its third
 // card is the jack or higher.
 bool dummyHasStrongOtherSuit(std::int32_t excludedSuit);

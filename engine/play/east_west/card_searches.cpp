@@ -13,11 +13,37 @@
 
 namespace {
 
+// curSeat's lowest card of curSuit (from slot `highest` down to the top) above the floor:
+// chosenCardIndex := its slot.
+bool lowestAbove(Rank floor, int highest) {
+    AGlobal& g = sharedGlobal();
+    for (int slot = 13; slot >= highest; --slot) {
+        const Rank rank = seatRank(slot);
+        if (rank != kNoCard && rank > floor) {
+            g.chosenCardIndex = slot;
+            return true;
+        }
+    }
+    return false;
+}
+
 Rank dummyTop(Suit suit) {
     return dummyRankIn(suit, 1);
 }
 
 }  // namespace
+
+bool findCardAboveDummyTopAndWinner() {
+    const AGlobal& g = sharedGlobal();
+    if (g.curSuit != g.trickWinningCard.suit) return false;
+    return lowestAbove(std::max(g.trickWinningCard.rank, dummyTop(g.curSuit)), 1);
+}
+
+bool findCardAboveRankAndWinner(Rank r) {
+    const AGlobal& g = sharedGlobal();
+    if (g.curSuit != g.trickWinningCard.suit) return false;
+    return lowestAbove(std::max(g.trickWinningCard.rank, r), 2);
+}
 
 bool findTrumpAboveDummyTop() {
     AGlobal& g = sharedGlobal();
@@ -35,3 +61,30 @@ bool findTrumpAboveDummyTop() {
     return false;
 }
 
+Suit adjustRuffingTrump() {
+    AGlobal& g = sharedGlobal();
+    const Suit trumps = g.trumpSuit;
+    const int k = g.curCardIndex;
+    g.curSuit = g.chosenSuit;
+    const int dummyCount = dummyHeldCount(true);
+    const int actingCount = heldCountOfCurrentSuit();
+    const Rank ruffRank = seatRankIn(trumps, k);
+    const bool declarer = inSeatRange(g.curSeat) && seatLetter(partnerOf(g.curSeat)) == g.dummyLetter;
+    // Declarer ruffs as long in the suit as dummy is in trumps: partner's trump could do better.
+    const bool declarerCase = declarer && actingCount >= dummyTrumpCount() && dummyCount >= 1 &&
+                              ruffRank < partnerRankIn(trumps, dummyCount);
+    // Dummy ruffs at least as long in the suit as declarer's hand shows.
+    const bool dummyCase = !declarer && actingCount >= 1 && g.actingLetter == g.dummyLetter &&
+                           actingCount >= dummyCount && ruffRank < partnerRankIn(trumps, actingCount);
+    if ((declarerCase || dummyCase) && k >= 3) {
+        if (seatRankIn(g.chosenSuit, k) < kQueen || trumpsAccountedFor()) g.curCardIndex = k - 1;
+    }
+    g.curSuit = trumps;
+    return trumps;
+}
+
+std::int32_t trumpIndexForHonours() {
+    const Rank second = seatRankIn(sharedGlobal().trumpSuit, 2);
+    if (second < kTen) return 1;
+    return ourSideHonoursAllWin() ? 1 : 2;
+}

@@ -9,3 +9,16 @@
 
 // curSeat's lowest trump above dummy's top trump; chosenSuit := the trump suit.
 bool findTrumpAboveDummyTop();
+// curSeat's lowest card of curSuit above dummy's top card and the winning card, when curSuit
+// is the suit winning the trick.
+bool findCardAboveDummyTopAndWinner();
+// curSeat's lowest card of curSuit, never its top card, above rank r and the winning card,
+// when curSuit is the suit winning the trick.
+bool findCardAboveRankAndWinner(Rank r);
+// After a trump at slot curCardIndex was picked to ruff chosenSuit: one trump higher when the
+// partner's trumps could overruff it, so that the ruff is not wasted. Leaves curSuit at the
+// trump suit and returns it.
+Suit adjustRuffingTrump();
+// The slot of the trump to play from honours: 1 when the second trump is below the ten or the
+// side's honours all win, else 2.
+std::int32_t trumpIndexForHonours();

@@ -9,6 +9,7 @@
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
@@ -228,6 +229,15 @@ void refreshEastWestCardChoice(bool skipDummy) {
     g.curCardIndex = 1;
 }
 
+void ruffWithTopTrump(Flag& decided) {
+    playTopTrump(decided);
+}
+
+void updateWinnerAndDecide(Flag& decided) {
+    updateTrickWinner();
+    decided = 1;
+}
+
 bool cashMasterOrFollowLow(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Rank w = g.trickWinningCard.rank;
@@ -271,6 +281,10 @@ bool pickLowestCardBeatingWinner() {
         }
     }
     return false;
+}
+
+bool pickLowestBeaterIfLhoMarked() {
+    return lhoMarkInWinnerSuit() && pickLowestCardBeatingWinner();
 }
 
 bool pickLowestBeatingDummyAndWinner() {

@@ -40,6 +40,12 @@ std::int32_t selectLowestInSuit();
 // curSeat is restored; curCardIndex is left at 1.
 void refreshEastWestCardChoice(bool skipDummy);
 
+// The seat's top trump (curSuit := trumps, slot 1), made the winning card; decided.
+void ruffWithTopTrump(Flag& decided);
+
+// updateTrickWinner on the cursor card; decided.
+void updateWinnerAndDecide(Flag& decided);
+
 // Partner is winning and the seat's second card touches the winning rank: the usual choice
 // (playWinningOrLow). Otherwise, with the master card and the last outstanding card of curSuit
 // still out, cash the master. Returns whether it acted.
@@ -52,6 +58,8 @@ bool selectLowestInSuitLed();
 // The seat's lowest card of curSuit that beats the winning card in its own suit:
 // chosenCardIndex := its slot. False when none.
 bool pickLowestCardBeatingWinner();
+// The same, only when the left-hand opponent is marked in the winning suit.
+bool pickLowestBeaterIfLhoMarked();
 // The seat's lowest card of curSuit above both dummy's top card of it and the winning rank:
 // chosenCardIndex := its slot. False when none.
 bool pickLowestBeatingDummyAndWinner();

@@ -60,6 +60,16 @@ bool pickSuitDummyIsVoidIn() {
     return false;
 }
 
+bool trumpSecondCardCoversAfterDummy() {
+    const AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    if (g.trickPosition != 2 || !g.trumpContract || !inSuitRange(t) || g.curSuit != t) return false;
+    if (dummyLedTrick()) return false;
+    if (trumpHeldCount() + playedCountInSuit(true) + dummyTrumpCount() != 13) return false;
+    return dummyRank(t, 2) < seatRankIn(t, 1) && g.trickWinningCard.rank < seatRankIn(t, 2) &&
+           dummyRank(t, 1) > seatRankIn(t, 1);
+}
+
 bool pickSuitAfterFourthBestLead() {
     AGlobal& g = sharedGlobal();
     const Suit j = g.ledCardSuit;

@@ -38,6 +38,29 @@ bool sideSuitAceQueenJackOverDummyKing() {
     return false;
 }
 
+bool aceKingSuitOutsideDummyRuff() {
+    const AGlobal& g = sharedGlobal();
+    if (!pickSuitHeadedByAceKing()) return false;
+    const Suit suit = g.chosenSuit;
+    if (g.trumpContract && suit == g.trumpSuit) return false;
+    return dummyLength(suit) >= 2 || !g.trumpContract ||
+           (dummyLength(g.trumpSuit) == 0 && suit != g.countedLongestSuit);
+}
+
+bool dummyControlsSuit() {
+    const AGlobal& g = sharedGlobal();
+    const int length = dummyLength(g.curSuit);
+    // Dummy's guarded king.
+    if (dummyRank(1) == kKing && length >= 2) return true;
+    if (!g.trumpContract) return false;
+    // Dummy ruffs the second round with trumps to spare, unless the seat was dealt K-x.
+    const int trumps = dummyLength(g.trumpSuit);
+    const bool dealtKingSecond = workHandRank(g.curSuit, 1) == kKing &&
+                                 workHandRank(g.curSuit, 2) != kNoCard;
+    if (trumps >= 5 && length == 1 && !dealtKingSecond) return true;
+    return trumps >= 3 && length == 1 && aceKingSuitOutsideDummyRuff();
+}
+
 bool aceJackNineOverDummyQueenTen() {
     return seatRank(1) == kAce && seatRank(2) == kJack && seatRank(3) == kNine &&
            dummyRank(2) == kTen && dummyRank(1) == kQueen;

@@ -8,6 +8,10 @@
 // A side suit, not the current one nor one the opponents named, where the seat holds exactly
 // A-Q-J-x over dummy's K-x-x.
 bool sideSuitAceQueenJackOverDummyKing();
+// A side suit headed by the ace-king (chosenSuit) that dummy cannot ruff at once.
+bool aceKingSuitOutsideDummyRuff();
+// Dummy controls curSuit: a guarded king, or a singleton with trumps to ruff.
+bool dummyControlsSuit();
 // A-J-9 over dummy's Q-10.
 bool aceJackNineOverDummyQueenTen();
 // In the suit led (curSuit kept): A-Q-9 or A-Q-10 with three cards out, nothing above the

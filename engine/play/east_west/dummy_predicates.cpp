@@ -50,6 +50,29 @@ bool pickSingletonSideSuitBothShort() {
     return false;
 }
 
+bool masterSequenceInAllSuits() {
+    AGlobal& g = sharedGlobal();
+    const CurSuitGuard restore;
+    for (Suit u = kSpades; u <= kDiamonds; ++u) {
+        g.curSuit = u;
+        if (!ourSideHasMasterSequence()) return false;
+    }
+    return true;
+}
+
+bool shortSuitHonourAccounted() {
+    AGlobal& g = sharedGlobal();
+    const CurSuitGuard restore;
+    for (Suit u = kSpades; u <= kDiamonds; ++u) {
+        if (isTrumpSuit(u)) continue;
+        g.curSuit = u;
+        if (lengthWithDummy() > 5 || (seatRank(1) >= kQueen && partnerRank(1) >= kQueen)) continue;
+        if (seatLength() < 2 || partnerLength() < 2 || isRankAccountedFor(kAce)) continue;
+        if (isRankAccountedFor(kKing) || isRankAccountedFor(kQueen)) return true;
+    }
+    return false;
+}
+
 bool longSuitPlanHolds() {
     AGlobal& g = sharedGlobal();
     const CurSuitGuard restore;

@@ -12,6 +12,13 @@ bool pairTopsWithGapBelow();
 // card at most, and the side holds no master sequence: chosenSuit.
 bool pickSingletonSideSuitBothShort();
 
+// The side holds a master sequence in every suit.
+bool masterSequenceInAllSuits();
+
+// A short side suit both hands hold two or more of, the ace out, the king or queen placed, and
+// not both top cards the queen or higher.
+bool shortSuitHonourAccounted();
+
 // Of the two long suits, the first the side planned and partner holds: the seat holds its
 // master or one more trick would not set the contract.
 bool longSuitPlanHolds();

@@ -9,11 +9,13 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/side_signal_marks.h"
+#include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
@@ -226,6 +228,54 @@ bool pickPlannedSuitWithJackThird() {
         return true;
     }
     return false;
+}
+
+void chooseRuffingTrump(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit trumps = g.trumpSuit;
+    const std::int32_t keptTarget = g.defenceTarget;
+    g.defenceTarget = g.ledCardSuit;
+    int kept = 0;
+    if (inSeatRange(g.curSeat) && inSuitRange(trumps)) {
+        while (kept < 3 && g.playNoteTable[g.curSeat][trumps][kept + 1].rank != kNoCard) ++kept;
+    }
+    Flag outFlag = 0;
+    const bool found = chooseLeadSuitByRules(true, decided, outFlag);
+    g.curSuit = trumps;
+    const int lowest = trumpHeldCount();
+    int index = g.curCardIndex;
+    const auto recordSignalSuit = [&g] {
+        g.signalSuit = g.chosenSuit;
+        recordSeatSuit();
+    };
+    if (!found) {
+        // No lead to keep a trump for: top, except the low one with a single trump kept.
+        if (kept == 1) {
+            index = lowest;
+        } else if (kept != 3) {
+            index = 1;
+        }
+    } else if (!outFlag) {
+        if (kept < 2) index = lowest;
+        if (kept == 2) {
+            recordSignalSuit();
+            index = lowest;
+        }
+    } else if (seatRankIn(trumps, 1) < g.trickWinningCard.rank &&
+               isEquivalentCard(g.trickWinningCard.rank, seatRankIn(trumps, 1))) {
+        index = lowest;
+    } else if (kept <= 1) {
+        index = 1;
+    } else if (kept == 2) {
+        recordSignalSuit();
+        index = 1;
+    }
+    // With three kept trumps the index stays, as long as it names a trump the seat holds.
+    if (seatRankIn(trumps, index) == kNoCard) index = lowest > 0 ? lowest : 1;
+    g.defenceTarget = keptTarget;
+    g.curSuit = trumps;
+    g.curCardIndex = index;
+    updateTrickWinner();
 }
 
 bool pickDoubletonWithPartnerHonour() {

@@ -49,6 +49,9 @@ bool noteSecondSuitBesideSolidSuit();
 // The first side suit the side planned, queen out, nine placed, partner short of the seat's
 // count, partner's top card the nine or better and the seat's third card the jack: chosenSuit.
 bool pickPlannedSuitWithJackThird();
+// The trump a seat plays when it ruffs, by how many trumps it has kept for the defence's lead
+// rules; curSuit := trumps and the card becomes the one winning the trick.
+void chooseRuffingTrump(Flag& decided);
 // The first suit other than curSuit with the ace, king and queen dealt to the side, none of it
 // played, where the seat holds the ace and queen or king doubleton, partner the queen or
 // better, and the next card is safe.

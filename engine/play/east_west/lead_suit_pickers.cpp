@@ -57,6 +57,25 @@ bool pickFirst(bool skipTrumps, Test test) {
 
 }  // namespace
 
+bool pickSuitBothQueenHighMissingAce() {
+    return pickFirst(false, [](Suit) {
+        return !isRankAccountedFor(kAce) && !isRankAccountedFor(kJack) && seatRank(1) >= kQueen &&
+               seatRank(3) != kNoCard && partnerRank(3) != kNoCard && seatRank(2) >= kNine &&
+               partnerRank(2) >= kNine && partnerRank(1) >= kQueen && lengthWithDummy() < 7;
+    });
+}
+
+bool pickSuitWithSplitTopHonours() {
+    return pickFirst(true, [](Suit suit) {
+        const bool kingUnder = seatRank(2) == kKing && seatRank(4) <= kEight &&
+                               partnerRank(1) <= kEight;
+        const bool split = seatRank(1) >= kKing && partnerRank(1) >= kKing &&
+                           seatRank(3) <= kEight && partnerRank(2) <= kEight;
+        return (kingUnder || split) && seatRank(4) != kNoCard && partnerRank(3) != kNoCard &&
+               !ourSideDealtTopHonours(suit, false);
+    });
+}
+
 bool pickTenCardSuitMissingQueen() {
     return pickFirst(false, [](Suit suit) {
         const AGlobal& g = sharedGlobal();
@@ -129,6 +148,61 @@ bool seatHasSingletonToPlay() {
     return found;
 }
 
+bool pickSingletonAceOppositeJack() {
+    const int fit = lengthWithDummy();
+    return pickFirst(true, [fit](Suit) {
+        return seatRank(1) == kAce && seatRank(2) == kNoCard && partnerRank(3) == kJack && fit < 5;
+    });
+}
+
+bool pickShortLowSuitBothHands() {
+    AGlobal& g = sharedGlobal();
+    if (!pickFirst(true, [](Suit) {
+            const int seat = seatLength(), partner = partnerLength();
+            return seat >= 1 && seat <= 2 && partner >= 1 && partner <= 2 &&
+                   seatRank(1) <= kTen && partnerRank(1) <= kTen;
+        })) {
+        return false;
+    }
+    g.chosenCardIndex = seatLengthIn(g.chosenSuit) == 2 ? 2 : 1;
+    return true;
+}
+
+bool pickSuitForPartnerRuffEntry() {
+    AGlobal& g = sharedGlobal();
+    const CurSuitGuard keep;
+    const bool declarer = isCurrentSeatDeclarer();
+    if (!chooseCardWhenVoidOrSignal()) return false;
+    // Partner ruffs the chosen suit: void, two trumps, the seat long and strong in it.
+    const Suit ruffSuit = g.chosenSuit;
+    g.curSuit = ruffSuit;
+    if (partnerLength() != 0 || partnerLengthIn(g.trumpSuit) < 2 || seatRank(3) < kJack ||
+        seatRank(4) == kNoCard || !(trumpsAccountedFor() || g.planTrickTarget >= 9)) {
+        return false;
+    }
+    // The entry back to the seat: a planned side suit it controls.
+    bool found = false;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (isTrumps(suit) || suit == ruffSuit) continue;
+        g.curSuit = suit;
+        if (!sidePlannedCurrentSuit() || isRankAccountedFor(kQueen) || !holdsMasterCard() ||
+            !ourSideHoldsTopCards(false)) {
+            continue;
+        }
+        const int n = declarer ? dummyHeldCount(true) : heldCountOfCurrentSuit();
+        if (partnerRank(n) <= kNine) answerSuitWithLowestCard(suit, found);
+    }
+    return found;
+}
+
+void answerSuitWithLowestCard(Suit& suit, bool& found) {
+    AGlobal& g = sharedGlobal();
+    found = true;
+    g.chosenSuit = suit;
+    g.chosenCardIndex = isCurrentSeatDeclarer() ? heldCountOfCurrentSuit() : dummyHeldCount(true);
+    suit = kDiamonds;
+}
+
 std::int32_t lastSuitFewHonoursShort() {
     const AGlobal& g = sharedGlobal();
     std::int32_t last = -1;
@@ -156,6 +230,12 @@ bool suitControlledBySide() {
     if (holdsMasterCard()) return true;
     if (g.trumpContract && !trumpsAccountedFor()) return false;
     return ourSideHoldsTopCards(false);
+}
+
+bool suitControlledBySideFor(Suit suit) {
+    if (!inSuitRange(suit)) return false;
+    sharedGlobal().curSuit = suit;
+    return suitControlledBySide();
 }
 
 void answerSuitUnlessLed(Suit suit, bool& found) {

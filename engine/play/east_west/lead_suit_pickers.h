@@ -8,6 +8,11 @@
 
 #include "engine/core/types.h"
 
+// Queen-high in both hands, three or more each with the nines, the ace and jack out, short fit.
+bool pickSuitBothQueenHighMissingAce();
+// The top honours split between the hands over small cards, four and three long, the side not
+// dealt three of the top three.
+bool pickSuitWithSplitTopHonours();
 // A ten-card fit missing the queen, partner with the king or ace, the seat dealt four or fewer.
 bool pickTenCardSuitMissingQueen();
 // A nine-card fit with ace and jack out, king and queen gone, the seat's ten-nine second and
@@ -23,6 +28,17 @@ bool pickLowSuitBothHands();
 bool pickShortSuitEarlyInPlay();
 // A singleton (not the ace, not trumps, not controlled by the side) the seat can lead.
 bool seatHasSingletonToPlay();
+// The seat's singleton ace of a side suit with partner's jack third, the current fit short.
+bool pickSingletonAceOppositeJack();
+// A side suit where both hands hold one or two cards no higher than the ten: chosenCardIndex
+// := the seat's last card.
+bool pickShortLowSuitBothHands();
+// A partner-ruff plan in the suit chooseCardWhenVoidOrSignal answers, with an entry to the
+// seat in a planned side suit: chosenSuit and chosenCardIndex.
+bool pickSuitForPartnerRuffEntry();
+// chosenSuit := suit, chosenCardIndex := the lowest card of curSuit (the acting hand's count
+// when the seat is declarer, else dummy's); found := true and suit := 4 to end the scan.
+void answerSuitWithLowestCard(Suit& suit, bool& found);
 // The last suit with at most three honours (jack up) in both hands' top four and fewer than six
 // cards held with dummy; trumps and the planned suit count no honours. -1 when none.
 std::int32_t lastSuitFewHonoursShort();
@@ -31,6 +47,8 @@ std::int32_t heldCountWithDummy(Suit suit);
 // The side controls curSuit: the seat holds its master, or (trumps drawn or notrump) the side
 // holds its top cards.
 bool suitControlledBySide();
+// The same for a suit, left in curSuit; false for a suit outside 1..4.
+bool suitControlledBySideFor(Suit suit);
 // curSuit := suit; unless it is the suit led or the follow-suit weighing holds: chosenSuit :=
 // it, found := true.
 void answerSuitUnlessLed(Suit suit, bool& found);

@@ -176,6 +176,15 @@ bool winnerBelowPlayedAceRun() {
     return playedHeadRun(g.curSuit) >= at;
 }
 
+bool winnerTopsPlayedRun() {
+    const AGlobal& g = sharedGlobal();
+    const TheDeckRec& w = g.trickWinningCard;
+    if (w.rank == kAce) return true;
+    if (playedRank(w.suit, 1) == kAce && w.rank == kKing) return false;
+    const int run = playedHeadRun(w.suit);
+    return run >= 2 && playedRank(w.suit, run) == w.rank;
+}
+
 Rank partnerSequenceBottom() {
     const int length = partnerLength();
     if (length == 0) return kNoCard;
@@ -189,10 +198,23 @@ Rank partnerSequenceBottom() {
     return partnerRank(slot);
 }
 
+bool secondCardAboveDummysSecond() {
+    return seatRank(2) > dummyRank(2);
+}
+
 bool kingSecondWithDummyHonourBelow() {
     if (seatRank(2) != kKing) return false;
     return (seatRank(3) == kTen && dummyRank(2) == kJack) ||
            (seatRank(3) == kJack && dummyRank(1) == kQueen);
+}
+
+bool holdsCoverOverFreshHonour() {
+    const Rank w = sharedGlobal().trickWinningCard.rank;
+    if (w == kNoCard || playedAt(1) != w) return false;
+    if (w == kQueen) return seatRank(1) >= kKing && seatRank(2) <= kQueen;
+    if (w == kJack) return seatRank(2) >= kQueen && seatRank(3) <= kJack;
+    if (w == kTen) return seatRank(3) >= kJack && seatRank(4) <= kTen;
+    return false;
 }
 
 bool aceKingOverDummyQueen() {

@@ -32,11 +32,18 @@ bool selectCheapestTrumpWinner();
 // stands among the played cards of it (13 when absent); true when the winning card sits just
 // below an unbroken run of played cards from the ace.
 bool winnerBelowPlayedAceRun();
+// The winning card is the ace, or ends a run of played cards of its suit from the top.
+bool winnerTopsPlayedRun();
 // The bottom of the touching run that heads partner's holding of curSuit; partner's singleton;
 // 0 when partner's top two cards do not touch or partner is void.
 Rank partnerSequenceBottom();
+// The seat's second card of curSuit beats dummy's second card.
+bool secondCardAboveDummysSecond();
 // King second over dummy's honour: K-10 under dummy's jack second, or K-J under dummy's queen.
 bool kingSecondWithDummyHonourBelow();
+// The winning card is the highest card played of curSuit and the seat holds exactly one card
+// over it (queen: the king or ace on top; jack: the queen second; ten: the jack third).
+bool holdsCoverOverFreshHonour();
 // Ace-king over dummy's queen.
 bool aceKingOverDummyQueen();
 // Dummy's only card of curSuit is the king; savedLeadSeat := curSeat.

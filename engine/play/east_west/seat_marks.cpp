@@ -5,6 +5,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/play/east_west_defence/dummy_long_suit.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_memory.h"
 
@@ -29,6 +30,14 @@ bool lhoMarkInSuitLed() {
     return inSuitRange(led) && lhoSuitMarkIn(led);
 }
 
+bool declarerShownOutOfSuitLed() {
+    const AGlobal& g = sharedGlobal();
+    const int row = seatIndexESWN(partnerOf(dummySeat()));
+    const Suit led = suitLed();
+    if (row == 0 || !inSuitRange(led)) return false;
+    return g.seatShownOut[row][led] != 0;
+}
+
 bool clearNorthPlanForPartner() {
     const AGlobal& g = sharedGlobal();
     const NorthPlanRecord& plan = g.northPlanRecord;
@@ -38,4 +47,15 @@ bool clearNorthPlanForPartner() {
     }
     resetNorthPlanRecord();
     return true;
+}
+
+void markShortHonourInLongest() {
+    AGlobal& g = sharedGlobal();
+    const Suit longest = strictlyLongestSuitByCount();
+    if (!inSuitRange(longest)) return;
+    const int length = seatLengthIn(longest);
+    const Rank top = seatRankIn(longest, 1);
+    if ((length == 2 && top == kKing) || (length == 3 && top == kQueen)) {
+        g.playDecisionFlagA = longest;
+    }
 }

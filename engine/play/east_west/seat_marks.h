@@ -7,5 +7,9 @@
 bool lhoTrumpMark();
 // The left-hand opponent is marked in the suit led; curSuit kept.
 bool lhoMarkInSuitLed();
+// Declarer (dummy's partner) has shown out of the suit led (seatShownOut).
+bool declarerShownOutOfSuitLed();
 // The plan record names partner, a side suit, position 1 and no mark: reset it and answer true.
 bool clearNorthPlanForPartner();
+// A king doubleton or queen third in dummy's longest suit: playDecisionFlagA := that suit.
+void markShortHonourInLongest();

@@ -62,6 +62,10 @@ bool planLongSuitMissingAce() {
     return true;
 }
 
+bool secondHandStubTest() {
+    return false;
+}
+
 bool queenThirdCoverTest() {
     return seatLength() == 3 && seatRank(2) == kQueen && seatRank(3) <= kTen &&
            !isRankAccountedFor(kAce) && !sidePlannedCurrentSuit() &&

@@ -13,6 +13,9 @@ bool partnerAceKingDoubletonOppositeJack();
 // two or more of, not a suit whose honours will win: planned for the seat and noted.
 bool planLongSuitMissingAce();
 
+// A test of the second-hand rules that never passes.
+bool secondHandStubTest();
+
 // Queen second and a low third with the ace out, partner's two or more not headed by the jack,
 // a middle card led below the seat's top card: the seat does not cover.
 bool queenThirdCoverTest();

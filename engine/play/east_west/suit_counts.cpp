@@ -64,3 +64,36 @@ bool suitAllAccountedWithOwn() {
     if (!inSuitRange(suit)) return false;
     return playedCountOf(suit) + heldCountOfCurrentSuit() == 13;
 }
+
+bool partnerTrumpsOutrankForRest() {
+    const AGlobal& g = sharedGlobal();
+    const int tricksLeft = 13 - g.tricksPlayed;
+    const Rank top = seatRankIn(g.trumpSuit, 1);
+    const int count = isCurrentSeatDeclarer() ? dummyTrumpCount() : trumpHeldCount();
+    if (partnerRankIn(g.trumpSuit, count) <= top) return false;
+    return count == tricksLeft || count + countSuitsWithControl() == tricksLeft;
+}
+
+bool topCardsDrawOpponents() {
+    // The cards of the suit the opponents can still hold: neither ours nor played.
+    const int out = 13 - sideLengthInCurrentSuit() - playedCountInSuit(false);
+    const Rank x1 = seatRank(1), x2 = seatRank(2), x3 = seatRank(3);
+    const Rank p1 = partnerRank(1), p2 = partnerRank(2);
+    switch (out) {
+        case 1:
+            return true;
+        case 2:
+            return holdsMasterCard();
+        case 3:
+            if (!holdsMasterCard()) return false;
+            return (x2 != kNoCard && x1 == x2 + 1) ||
+                   (p1 == x1 - 1 && p2 != kNoCard && x2 != kNoCard);
+        case 4:
+            if (!holdsMasterCard()) return false;
+            return (x3 != kNoCard && x1 == x3 + 2) ||
+                   (p1 == x1 - 1 && (p2 == p1 - 1 || x2 == p1 - 1) && partnerRank(3) != kNoCard &&
+                    x3 != kNoCard);
+        default:
+            return false;
+    }
+}

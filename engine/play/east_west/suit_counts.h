@@ -19,3 +19,8 @@ bool dummyAtLeastAsLong();
 std::int32_t firstDoubletonSuit();
 // The cards played of curSuit and the acting hand's cards of it make 13.
 bool suitAllAccountedWithOwn();
+// Partner's trump at the slot of the trump count that matters ranks above the seat's top trump,
+// and that count (alone or with the side suits the seat controls) equals the tricks left.
+bool partnerTrumpsOutrankForRest();
+// The seat's top cards of curSuit (with partner's) draw every card the opponents can hold.
+bool topCardsDrawOpponents();

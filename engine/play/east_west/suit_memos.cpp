@@ -115,6 +115,18 @@ bool memoSingletonInDummyLongSuit() {
     return true;
 }
 
+bool memoAceQueenOverLhoBid() {
+    AGlobal& g = sharedGlobal();
+    if (!inSuitRange(g.curSuit)) return false;
+    if (lengthWithDummy() < 8 || seatRank(1) != kAce || seatRank(2) != kQueen ||
+        isRankAccountedFor(kKing) || isRankAccountedFor(kJack) || !lastOpponentBidByLho() ||
+        theirSeatMark() != ' ' || sidePlannedCurrentSuit()) {
+        return false;
+    }
+    g.playMemoJ = g.curSuit;
+    return true;
+}
+
 bool planPartnerTrumpTenace() {
     AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;

@@ -20,6 +20,9 @@ bool memoSuitPartnerKingQueen();
 // Partner long enough in the current suit; dummy's long planned suit where the seat holds a
 // singleton: chosenSuitMemo.
 bool memoSingletonInDummyLongSuit();
+// Ace-queen in the current suit over the left-hand opponent's bid, king and jack out:
+// playMemoJ := the current suit.
+bool memoAceQueenOverLhoBid();
 // Partner's trump tenace (king or ace, ten, nine) over the queen and jack still out, while the
 // seat holds the master of the current suit: planSuit := trumps, planSeat := the seat.
 bool planPartnerTrumpTenace();

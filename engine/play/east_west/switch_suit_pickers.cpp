@@ -159,6 +159,50 @@ bool otherSuitWithoutMasterSequence() {
     return false;
 }
 
+bool pickSuitWithoutMasterBoth(Suit first, Suit other, Seat seatB) {
+    AGlobal& g = sharedGlobal();
+    const CurSuitGuard keep;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit == first || suit == other || !isSideSuit(suit)) continue;
+        g.curSuit = suit;
+        if (seatLength() > 0 && holdingLength(seatB, suit) > 0 && !holdsMasterCard()) {
+            g.chosenSuit = suit;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool pickDummySuitForSwitch() {
+    AGlobal& g = sharedGlobal();
+    const Seat seatB = g.curSeat;
+    const CurSuitGuard keep;
+    g.curSeat = dummySeat();
+    bool found = false;
+    Suit d = kNoSuit;
+    if (winnerTopsPlayedRun()) {
+        // Dummy's first suit, then a switch outside it.
+        for (Suit suit = kSpades; suit <= kDiamonds && d == kNoSuit; ++suit) {
+            if (seatLengthIn(suit) > 0) d = suit;
+        }
+        if (d != kNoSuit) found = pickSuitWithoutMasterBoth(d, kNoSuit, seatB);
+        // Dummy's short suits (not the winning suit it still holds) as the two to leave out.
+        if (!found) {
+            for (Suit suit = kSpades; suit <= kDiamonds && !found; ++suit) {
+                if (seatLengthIn(suit) > 1) continue;
+                if (suit == g.trickWinningCard.suit && seatLengthIn(suit) > 0) continue;
+                if (d == kNoSuit) {
+                    d = suit;
+                } else {
+                    found = pickSuitWithoutMasterBoth(d, suit, seatB);
+                }
+            }
+        }
+    }
+    g.curSeat = seatB;
+    return found;
+}
+
 bool pickShortestSuitWithoutWinner() {
     AGlobal& g = sharedGlobal();
     const bool dummyActs = g.actingLetter == g.dummyLetter;

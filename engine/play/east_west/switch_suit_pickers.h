@@ -22,6 +22,11 @@ bool pickLastPlannedSuitAfterControls();
 bool planSuitVoidBothWouldSet();
 // Some other suit both hands hold where the side has no usable master.
 bool otherSuitWithoutMasterSequence();
+// The first suit other than first, other and trumps that curSeat and seatB both hold and whose
+// master curSeat does not hold.
+bool pickSuitWithoutMasterBoth(Suit first, Suit other, Seat seatB);
+// While the winning card tops its played run: a suit to switch to, led from dummy's holdings.
+bool pickDummySuitForSwitch();
 // The strictly shortest suit (voids never count) where neither hand holds the master's
 // neighbour: playMemoSuitB := it.
 bool pickShortestSuitWithoutWinner();

@@ -106,6 +106,21 @@ bool partnerKingWinsWithQueenOut() {
            sideCount() < 12;
 }
 
+bool tenaceOverPartnersPlayedCard() {
+    const AGlobal& g = sharedGlobal();
+    if (!holdsMasterCard()) return false;
+    const Rank top = seatRank(1), second = seatRank(2);
+    const Rank dealtThird = workHandRank(g.curSuit, 3);
+    const Seat partner = partnerSeat();
+    if (second == kNoCard) return false;
+    if (top == second + 2 && !isRankAccountedFor(second + 1) && dealtThird != second - 1 &&
+        cardPlayedBySeat(second - 1, g.curSuit, partner) && highCardPlayedInSuit(second - 1)) {
+        return true;
+    }
+    return top == second + 3 && !isRankAccountedFor(second + 2) && dealtThird != top - 1 &&
+           cardPlayedBySeat(second + 1, g.curSuit, partner) && highCardPlayedInSuit(second + 1);
+}
+
 bool partnerCanRuffPlannedSuit() {
     const AGlobal& g = sharedGlobal();
     if (!g.trumpContract || !inSuitRange(g.planSuitCount)) return false;

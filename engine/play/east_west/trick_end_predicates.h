@@ -19,6 +19,8 @@ bool secondCardCoversHonours();
 bool partnerShortBehindDummy();
 // Partner wins with the king while the queen is out and two or more cards remain.
 bool partnerKingWinsWithQueenOut();
+// The seat's master over a gap filled by partner's played card.
+bool tenaceOverPartnersPlayedCard();
 // Partner is void in the planned suit (planSuitCount) and holds a trump.
 bool partnerCanRuffPlannedSuit();
 // A side suit of a short fit where the seat holds small cards under partner's bare king or

@@ -7,6 +7,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/east_west/trump_and_auction_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -14,6 +15,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 
@@ -77,6 +79,12 @@ bool dummyTopCanBeBeaten() {
     return false;
 }
 
+bool opponentWinningHighInPlannedSuit() {
+    const AGlobal& g = sharedGlobal();
+    return g.trickWinningCard.seat != partnerSeat() && g.trickWinningCard.rank >= kQueen &&
+           sidePlannedCurrentSuit();
+}
+
 bool holdsKingJackBelowTop() {
     if (!inSuitRange(moveToSuitLed())) return false;
     return seatRank(2) == kKing && !opponentsWouldSetWith(1, false) &&
@@ -103,10 +111,36 @@ bool partnerTenWinsUnderHonours() {
     return playedCountOf(g.curSuit) < 8;
 }
 
+bool winnerTwoBelowSeatTop() {
+    const Suit led = suitLed();
+    const Rank top = seatRankIn(led, 1);
+    if (top == kNoCard) return false;
+    return rankPlayedInSuitLed(top - 1) && sharedGlobal().trickWinningCard.rank == top - 2;
+}
+
 bool kingJackWithPartnerVoid() {
     const Suit led = moveToSuitLed();
     if (!inSuitRange(led)) return false;
     const int fit = lengthWithDummy();
     return (fit == 7 || fit == 8) && seatRank(2) == kKing && seatRank(3) == kJack &&
            partnerLength() == 0 && playedCountOf(led) < 3;
+}
+
+bool queenWinsUnderPlayedKing() {
+    return playedAt(1) == kKing && sharedGlobal().trickWinningCard.rank == kQueen;
+}
+
+bool partnerTopCardControls() {
+    const Rank top = partnerRank(1);
+    if (top == kAce) return true;
+    return top == kKing && (seatRank(1) == kAce || (playedAt(1) == kAce &&
+                                                     sharedGlobal().trickWinningCard.rank != kAce));
+}
+
+bool partnerCanBeatWinner() {
+    const AGlobal& g = sharedGlobal();
+    const TheDeckRec& w = g.trickWinningCard;
+    const Rank top = partnerRank(1);
+    if (g.curSuit == w.suit && top != kNoCard && top > w.rank) return true;
+    return g.trumpContract && partnerLengthIn(g.trumpSuit) > 0 && partnerLength() == 0;
 }

@@ -12,6 +12,8 @@ bool ledQueenAgainstDealtKing();
 bool dummyLongSuitHasTenSecond();
 // Some card above dummy's top card of curSuit is still unplayed.
 bool dummyTopCanBeBeaten();
+// An opponent wins with the queen or better in the suit the side has planned.
+bool opponentWinningHighInPlannedSuit();
 // curSuit := the suit led. King-jack under the top card, the queen out, the contract not at risk.
 bool holdsKingJackBelowTop();
 // curSuit := the suit led. The master over a gap of two ranks, one of them played and the
@@ -21,6 +23,15 @@ bool masterTenaceWithGapPlayed();
 bool suitLedSafeFromRuff();
 // Partner's ten wins under the seat's and dummy's honours: fewer than eight cards played.
 bool partnerTenWinsUnderHonours();
+// The card just below the seat's top card of the suit led is played and W is the one below.
+bool winnerTwoBelowSeatTop();
 // curSuit := the suit led. King-jack second and third, partner void, a 7- or 8-card fit, the
 // suit fresh.
 bool kingJackWithPartnerVoid();
+// In curSuit the king is played and the queen wins.
+bool queenWinsUnderPlayedKing();
+// Partner's top card of curSuit controls it: the ace, or the king with the ace in the seat's
+// hand or played.
+bool partnerTopCardControls();
+// Partner can beat the winning card: with a higher card of curSuit, or void with a trump.
+bool partnerCanBeatWinner();

@@ -19,12 +19,23 @@
 
 namespace {
 
+Suit suitLed() {
+    const AGlobal& g = sharedGlobal();
+    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
+}
+
 bool rankAmongPlayed(Suit suit, Rank rank) {
     if (rank == kNoCard) return false;
     for (int slot = 1; slot <= 13; ++slot) {
         if (playedRank(suit, slot) == rank) return true;
     }
     return false;
+}
+
+// The trump count that matters: dummy's when dummy acts, else the acting hand's.
+int actingTrumpCount() {
+    const AGlobal& g = sharedGlobal();
+    return g.actingLetter == g.dummyLetter ? dummyTrumpCount() : trumpHeldCount();
 }
 
 }  // namespace
@@ -79,8 +90,18 @@ void markOpponentsShownOut() {
     g.trickShownOut[seatIndexNSEW(rhoOf(g.curSeat))][g.curSuit] = 1;
 }
 
+bool lhoHasRuffedSuit() {
+    const AGlobal& g = sharedGlobal();
+    const int row = seatIndexNSEW(lhoOf(g.curSeat));
+    return row != 0 && inSuitRange(g.curSuit) && g.seatSuitMarksA[row][g.curSuit] != 0;
+}
+
 bool rankPlayedInCurrentSuit(Rank rank) {
     return rankAmongPlayed(sharedGlobal().curSuit, rank);
+}
+
+bool rankPlayedInSuitLed(Rank rank) {
+    return rankAmongPlayed(suitLed(), rank);
 }
 
 bool rhoLastBidBlankStrain() {
@@ -103,4 +124,28 @@ bool partnerEncouragedAndTopTrump() {
     const bool encourages = ourConvention("myRevSignF") ? first < second : first > second;
     if (!encourages || seatFlagAtCurrentSuit()) return false;
     return holdsMasterInTrumps();
+}
+
+Seat winnerPartnerSeat() {
+    const Seat winner = sharedGlobal().trickWinningCard.seat;
+    if (winner == kNorth || winner == kEast || winner == kSouth) return partnerOf(winner);
+    return kEast;
+}
+
+bool holdsHalfOfOutstandingTrumps() {
+    const int held = actingTrumpCount();
+    return 13 - held - playedCountOf(sharedGlobal().trumpSuit) <= held;
+}
+
+bool holdsAllTopTrumps() {
+    const AGlobal& g = sharedGlobal();
+    const int held = actingTrumpCount();
+    const Rank low = held > 0 ? seatRankIn(g.trumpSuit, held) : kNoCard;
+    if (!holdsHalfOfOutstandingTrumps() || !inSeatRange(g.curSeat)) return false;
+    return low > heldRank(lhoOf(g.curSeat), g.trumpSuit, 1) &&
+           low > heldRank(rhoOf(g.curSeat), g.trumpSuit, 1);
+}
+
+bool contractMadeBySide() {
+    return wouldMakeContractWith(0);
 }

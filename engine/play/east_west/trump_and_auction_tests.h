@@ -19,8 +19,11 @@ bool oneCardOutstanding();
 bool suitCountedMarkOpponents();
 // Marks both opponents of curSeat as shown out of curSuit.
 void markOpponentsShownOut();
-// The rank is among the cards played of curSuit.
+// The left-hand opponent has ruffed curSuit.
+bool lhoHasRuffedSuit();
+// The rank is among the cards played of curSuit / of the suit led.
 bool rankPlayedInCurrentSuit(Rank rank);
+bool rankPlayedInSuitLed(Rank rank);
 // The opponents' last bid is a blank (conventional) call by curSeat's right-hand opponent.
 bool rhoLastBidBlankStrain();
 // The right-hand opponent bid the same suit as the opponents' saved first call again.
@@ -28,3 +31,11 @@ bool rhoRepeatedSuitBid();
 // Partner's first two signal cards in curSuit encourage, partner has not shown out of it, and
 // the seat holds the master trump.
 bool partnerEncouragedAndTopTrump();
+// The partner of the seat winning the trick; East for anything unexpected.
+Seat winnerPartnerSeat();
+// The acting hand (or dummy when dummy acts) holds at least as many trumps as are still out.
+bool holdsHalfOfOutstandingTrumps();
+// ... and its lowest of those trumps beats both opponents' top trumps.
+bool holdsAllTopTrumps();
+// The side makes its contract with the tricks already won.
+bool contractMadeBySide();

@@ -142,6 +142,18 @@ bool planUnplayedShortSuitVsDummy() {
     return false;
 }
 
+bool aceOverDummyInLongSuit() {
+    AGlobal& g = sharedGlobal();
+    const Suit cls = g.countedLongestSuit;
+    for (Suit u = kSpades; u <= kDiamonds; ++u) {
+        if (seatRankIn(u, 1) == kAce && seatRankIn(u, 2) < dummyRank(u, 2) && u == cls) {
+            g.chosenSuit = u;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool secondCardBelowPlayedRun() {
     AGlobal& g = sharedGlobal();
     g.curSuit = g.trickWinningCard.suit;

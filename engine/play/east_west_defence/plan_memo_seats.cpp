@@ -6,3 +6,7 @@
 std::int32_t partnerOfPlanMemoBSeat() {
     return partnerOf(sharedGlobal().planMemoB.seat);
 }
+
+std::int32_t partnerOfPlanMemoASeat() {
+    return partnerOf(sharedGlobal().planMemoA.seat);
+}

@@ -5,3 +5,5 @@
 
 // The partner of planMemoB's seat; 0 when that seat is not 1..4.
 std::int32_t partnerOfPlanMemoBSeat();
+// The partner of planMemoA's seat; 0 when that seat is not 1..4.
+std::int32_t partnerOfPlanMemoASeat();

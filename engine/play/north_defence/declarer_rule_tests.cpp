@@ -62,6 +62,18 @@ bool pickAceKingSuitPartnerShortWithTrumps() {
     return found;
 }
 
+bool pickSingletonMatchingPartnerVoid() {
+    AGlobal& g = sharedGlobal();
+    const Suit single = firstSingletonSuitHeld();
+    const Suit voidSuit = partnerFirstVoidSuit();
+    if (voidSuit <= 0 || voidSuit == g.trumpSuit || single != voidSuit) return false;
+    const CurSuitGuard keep;
+    g.curSuit = single;
+    if (holdsMasterCard()) return false;
+    g.chosenSuit = single;
+    return true;
+}
+
 bool pickAceKingNineSixCardSuit() {
     const bool found = pickFirstSuit([](Suit suit) {
         const Rank partnerTop = partnerRankIn(suit, 1);

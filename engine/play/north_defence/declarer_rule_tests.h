@@ -14,6 +14,10 @@ std::int32_t missingTrumpHonours();
 // shown out: chosenSuit and the plan through partner.
 bool pickAceKingSuitPartnerShortWithTrumps();
 
+// The seat's first singleton is the first side suit partner is void in, and the seat's card
+// there is not the master.
+bool pickSingletonMatchingPartnerVoid();
+
 // The seat's six cards with the king second and the nine third opposite partner's two small,
 // nothing above the nine played: chosenSuit and chosenSuitMemo.
 bool pickAceKingNineSixCardSuit();

@@ -211,6 +211,13 @@ bool pickSuitKingSecondPartnerVoid() {
     });
 }
 
+std::int32_t seatCountOfChosenSuit() {
+    const AGlobal& g = sharedGlobal();
+    const Suit chosen = g.chosenSuit;
+    if (!inSuitRange(chosen)) return 0;
+    return g.curSeat == dummySeat() ? g.dummyHeldCounts[chosen] : g.actingHeldCounts[chosen];
+}
+
 bool topTrumpsAndSideSuitCounts() {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;

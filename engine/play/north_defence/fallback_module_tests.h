@@ -39,6 +39,9 @@ bool planLongMasterSuitOverWeakSuit();
 // void.
 bool pickSuitKingSecondPartnerVoid();
 
+// The held count of chosenSuit: dummy's when the seat is dummy, else the acting hand's.
+std::int32_t seatCountOfChosenSuit();
+
 // Ace-king-queen of trumps, and each hand left with trumps and one different side suit it can
 // ruff out.
 bool topTrumpsAndSideSuitCounts();

@@ -99,6 +99,24 @@ bool pickFinesseSuitOppositeAce() {
     return false;
 }
 
+bool pickSuitToDriveOutAce() {
+    return pickFirstSuit([](Suit suit) {
+        return isSideSuit(suit) && !accounted(kAce) && honoursBelowAceAccounted();
+    });
+}
+
+bool honoursBelowAceAccounted() {
+    const Rank first = playedAt(1);
+    const Rank second = playedAt(2);
+    // King and queen are ours or gone, and neither was the highest card played.
+    if (accounted(kKing) && accounted(kQueen) && first != kKing && first != kQueen) return true;
+    // The king fell; queen and jack placed, and the jack not the next card played.
+    if (first == kKing && accounted(kQueen) && accounted(kJack) && second != kJack) return true;
+    // King and jack fell; queen, jack and ten placed, the ten not the third card played.
+    return first == kKing && accounted(kQueen) && accounted(kJack) && accounted(kTen) &&
+           second == kJack && playedAt(3) != kTen;
+}
+
 bool pickSolidSuitAfterEightPlayed() {
     if (!topTrumpBeatsOpponents(false)) return false;
     return pickFirstSuit([](Suit suit) {

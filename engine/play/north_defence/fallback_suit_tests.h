@@ -22,6 +22,12 @@ bool planAceKingDoubletonOppositeQueen();
 // second.
 bool pickFinesseSuitOppositeAce();
 
+// The first side suit whose ace is not accounted for while the honours below it are.
+bool pickSuitToDriveOutAce();
+// In curSuit the king and queen (and the jack and ten as the play has gone) are accounted
+// for, so only the ace stands against the suit.
+bool honoursBelowAceAccounted();
+
 // Top trumps standing: the first side suit of eight or more cards played, the seat's master,
 // planned and dealt ace-king-queen to the side, partner void and no opponent shown out.
 bool pickSolidSuitAfterEightPlayed();

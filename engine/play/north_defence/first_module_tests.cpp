@@ -143,6 +143,13 @@ bool pickSuitTwoHonoursNoAce() {
     return found;
 }
 
+std::int32_t rhoRecordedSuit() {
+    const AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat)) return kNoSuit;
+    // seatSignalSuit keeps the order North, East, West, South.
+    return g.seatSignalSuit[seatIndexNEWS(rhoOf(g.curSeat))];
+}
+
 bool runningSuitReachesTarget() {
     const AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;

@@ -38,6 +38,9 @@ bool pickSolidShortSuit();
 // (one count over the suits), the seat's honour over a small second.
 bool pickSuitTwoHonoursNoAce();
 
+// The suit the seat's right-hand opponent signalled (seatSignalSuit).
+std::int32_t rhoRecordedSuit();
+
 // Running curSuit from the seat takes the side to its target (the contract's need, or the
 // tricks to set it for a defender).
 bool runningSuitReachesTarget();

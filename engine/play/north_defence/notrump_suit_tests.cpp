@@ -124,6 +124,13 @@ bool pickLastGapSuitOthersMastered() {
     });
 }
 
+bool suitOneOpponentVoid() {
+    return firstSuitWhere([](Suit s) {
+               return !ourSideHasMasterSequence() && opponentShowedOutOfCurrentSuit() &&
+                      !opponentsBothShownOut() && seatLengthIn(s) > 0;
+           }) != kNoSuit;
+}
+
 bool pickLongSuitPartnerLowTop() {
     return pickFirstSuit([](Suit s) {
         const Rank partnerTop = partnerRankIn(s, 1);

@@ -33,6 +33,9 @@ bool partnerAceQueenOverSeatTen();
 // long in one hand and short in the other.
 bool pickLastGapSuitOthersMastered();
 
+// A suit the seat holds, without a master sequence, that one opponent has shown out of.
+bool suitOneOpponentVoid();
+
 // A long suit with the seat's second card the queen or lower and partner's top card low, not
 // yet planned.
 bool pickLongSuitPartnerLowTop();

@@ -21,6 +21,36 @@ bool voidInBothOtherSuits() {
     return voids == 2;
 }
 
+bool trumpTenFellLastTrick() {
+    const AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    if (!g.trumpContract || !inSuitRange(t) || partnershipTrumpCount() < 8) return false;
+    const Rank partnerTop = partnerRankIn(t, 1);
+    const Rank ownThird = own(t, 3);
+    if (partnerTop > kNine) return false;
+    if (!(ownThird == kNine || (partnerTop == kNine && ownThird >= kSeven))) return false;
+    if (playedRank(t, 1) != kAce || playedRank(t, 2) != kTen || playedRank(t, 3) > kEight) {
+        return false;
+    }
+    if (isRankAccountedForIn(t, kKing) || !isRankAccountedForIn(t, kQueen) ||
+        !isRankAccountedForIn(t, kJack)) {
+        return false;
+    }
+    // The ten came second or fourth to the last trick.
+    return (g.lastTrick[2].rank == kTen && g.lastTrick[2].suit == t) ||
+           (g.lastTrick[4].rank == kTen && g.lastTrick[4].suit == t);
+}
+
+bool pickRuffSuitPartnerHonourBeaten() {
+    const AGlobal& g = sharedGlobal();
+    if (!g.trumpContract || ownLength(g.trumpSuit) < 2) return false;
+    return pickFirstSuitDirect([](Suit s) {
+        const Rank partnerTop = partnerRankIn(s, 1);
+        return isSideSuit(s) && ownLength(s) == 0 && partnerTop >= kJack &&
+               partnerTop < playedRank(s, 1) && playedRank(s, 2) != partnerTop + 1;
+    });
+}
+
 bool partnerQueenSecondOrVoidEverywhere() {
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
         if (partnerLengthIn(s) == 0) continue;

@@ -7,5 +7,13 @@
 // Of the suits other than trumps and chosenSuit, the seat is void in exactly two.
 bool voidInBothOtherSuits();
 
+// Eight trumps, the ace and then the ten fallen, king out with queen and jack ours, and the
+// ten fell second or fourth to the last trick.
+bool trumpTenFellLastTrick();
+
+// A side suit the seat is void in (with two trumps) where partner's honour is beaten by a card
+// played.
+bool pickRuffSuitPartnerHonourBeaten();
+
 // In every suit partner is void, or holds the queen second with the king out.
 bool partnerQueenSecondOrVoidEverywhere();

@@ -65,6 +65,22 @@ bool canBeatWinningTrump() {
     return w.suit != suitLed() && w.rank < seatRankIn(w.suit, 1);
 }
 
+bool holdingIsOneSequence() {
+    if (seatRank(2) == kNoCard) return false;
+    for (int slot = 1; slot < 13 && seatRank(slot + 1) != kNoCard; ++slot) {
+        const Rank upper = seatRank(slot);
+        const Rank lower = seatRank(slot + 1);
+        const int gap = upper - lower;
+        if (gap == 1) continue;
+        if (gap == 2 && highCardPlayedInSuit(upper - 1)) continue;
+        if (gap == 3 && highCardPlayedInSuit(upper - 1) && highCardPlayedInSuit(upper - 2)) {
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 std::int32_t lastTrickSuitOfSeat() {
     AGlobal& g = sharedGlobal();
     for (int position = 1; position <= 4; ++position) {

@@ -18,6 +18,10 @@ bool seatTrumpsOverOpponents();
 // below curSeat's top card of that suit.
 bool canBeatWinningTrump();
 
+// curSeat holds two or more cards of curSuit and they play as one: neighbours touch, or the one
+// or two cards between them (the ten or higher) have been played.
+bool holdingIsOneSequence();
+
 // The suit curSeat played to the last completed trick, also left in chosenSuit; 0 when it has
 // no card there.
 std::int32_t lastTrickSuitOfSeat();

@@ -1,7 +1,7 @@
 // The declaring side's look-ahead finders in a suit contract: the trump honours out against a
-// nine-card fit, the ace in partner's void suit, the suit to lead towards partner's king, and
-// the plans noted for later tricks. South is the seat and declarer, North its partner and
-// dummy.
+// nine-card fit, the ace in partner's void suit, the suit that runs opposite a void, the suit
+// to lead towards partner's king, and the plans noted for later tricks. South is the seat and
+// declarer, North its partner and dummy.
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
@@ -61,6 +61,28 @@ TEST_F(DeclarerPlanFindersTest, AceInPartnersVoidSuitClearsTheRuleFlagWhenItFail
     g.playRuleFlagA = 1;
     EXPECT_FALSE(aceInSuitPartnerIsVoidIn());
     EXPECT_EQ(g.playRuleFlagA, 0);
+}
+
+TEST_F(DeclarerPlanFindersTest, FiveCardSuitOppositeAVoidRunsToTheContract) {
+    // Four spades: hearts A-K-Q-J-T opposite a void with eight hearts played is a running
+    // suit of five; the side-suit masters add the rest.
+    setHolding(kSouth, kHearts, "AKQJT");
+    setPlayed(kHearts, "98765432");
+    setHolding(kSouth, kSpades, "AKQ2");
+    setHolding(kNorth, kSpades, "543");
+    setHolding(kSouth, kClubs, "A2");
+    setHolding(kNorth, kClubs, "K43");
+    setHolding(kNorth, kDiamonds, "AKQJ7");
+    setHolding(kSouth, kDiamonds, "2");
+    g.chosenSuit = 0;
+    ASSERT_TRUE(findFiveCardSuitOppositeVoid());
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    // Thirteen hearts seen but partner holds three: not opposite a void.
+    SetUp();
+    setHolding(kSouth, kHearts, "AKQJT");
+    setHolding(kNorth, kHearts, "432");
+    setPlayed(kHearts, "98765");
+    EXPECT_FALSE(findFiveCardSuitOppositeVoid());
 }
 
 TEST_F(DeclarerPlanFindersTest, LeadTowardsPartnersKingStopsAtTheFirstKingSuit) {
@@ -174,5 +196,60 @@ TEST_F(DeclarerPlanFindersTest, KingSecondLongSuitPlansTheAceKingDoubletonOpposi
             EXPECT_EQ(g.planSeat, kSouth);
             EXPECT_EQ(g.chosenSuitMemo, kClubs);
         }
+    }
+}
+
+TEST_F(DeclarerPlanFindersTest, PartnersLowSingletonBesideTheNotedSuit) {
+    struct Case {
+        const char* name;
+        const char* northClubs;
+        bool found;
+    };
+    const Case cases[] = {
+        {"partner's singleton seven under the seat's K-Q-J", "7", true},
+        {"partner's singleton ace", "A", false},
+        {"partner's doubleton", "74", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        contract(kSouth, kSpades, '4');
+        // Hearts are noted, A-x-x opposite x-x; partner holds three trumps.
+        g.planSideSuit = kHearts;
+        setHolding(kSouth, kHearts, "A32");
+        setHolding(kNorth, kHearts, "54");
+        setHolding(kNorth, kSpades, "543");
+        setHolding(kSouth, kClubs, "KQJ");
+        setWorkHolding(kClubs, "KQJ");
+        setHolding(kNorth, kClubs, c.northClubs);
+        g.chosenSuit = 0;
+        EXPECT_EQ(findPartnerLowSingletonSuit(), c.found);
+        if (c.found) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+        }
+    }
+}
+
+TEST_F(DeclarerPlanFindersTest, LongSuitOppositeAVoidRunsToTheContract) {
+    // Hearts A-K-Q-J-10 opposite a void with the other eight played: five tricks, and the
+    // masters in spades and clubs with partner following add two more.
+    const struct {
+        char level;
+        bool makes;
+    } cases[] = {{'1', true}, {'7', false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        resetSharedGlobalForTests();
+        contract(kSouth, kDiamonds, c.level);
+        setHolding(kSouth, kHearts, "AKQJT");
+        setPlayed(kHearts, "98765432");
+        setHolding(kSouth, kSpades, "AKQ2");
+        setHolding(kNorth, kSpades, "543");
+        setHolding(kSouth, kClubs, "A2");
+        setHolding(kNorth, kClubs, "K43");
+        setHolding(kSouth, kDiamonds, "2");
+        setHolding(kNorth, kDiamonds, "AKQJ7");
+        EXPECT_EQ(longSuitRunsToContract(), c.makes);
+        EXPECT_EQ(g.curSeat, kSouth);
     }
 }

@@ -147,3 +147,25 @@ TEST_F(DeclarerPredicatesTest, PlannedRuffSuitNeedsPartnersVoidAndATrump) {
     setHolding(kNorth, kSpades, "");  // partner has no trump to ruff with
     EXPECT_FALSE(plannedRuffSuitTest(kHearts));
 }
+
+TEST_F(DeclarerPredicatesTest, PartnersAceJackTenSuitIsTheTrumpSuit) {
+    struct Case {
+        const char* name;
+        Suit suit;  // the suit of partner's A-J-10
+        bool trumps;
+    };
+    const Case cases[] = {
+        {"partner's A-J-10 of trumps", kSpades, true},
+        {"partner's A-J-10-4 of hearts: a side suit", kHearts, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        contract(kSouth, kSpades, '4');
+        setHolding(kNorth, c.suit, c.suit == kSpades ? "AJT" : "AJT4");
+        setHolding(kSouth, c.suit, "532");
+        combinedLengths(7, 7, 0, 0);
+        EXPECT_EQ(trumpIsPartnersAceJackTenSuit(), c.trumps);
+        EXPECT_EQ(g.playMemoI, c.suit);
+    }
+}

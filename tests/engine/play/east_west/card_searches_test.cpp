@@ -5,6 +5,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
 #include "engine/play/defender_third_hand/third_hand_holdings.h"
 #include "engine/play/east_west/card_searches.h"
 #include "engine/play/east_west/card_setters.h"
@@ -53,6 +54,11 @@ TEST_F(CardSearchesTest, CheapestCardsAboveDummyAndTheWinner) {
     // Above the ten: the queen is the cheapest winner.
     ASSERT_TRUE(pickLowestCardBeatingWinner());
     EXPECT_EQ(rankAt(g.chosenCardIndex), kQueen);
+    // Above the eight and the ten, never the top card: the queen (slot 2).
+    ASSERT_TRUE(findCardAboveRankAndWinner(kEight));
+    EXPECT_EQ(g.chosenCardIndex, 2);
+    // Above the queen: only the top card would do, and it is never chosen.
+    EXPECT_FALSE(findCardAboveRankAndWinner(kQueen));
 }
 
 TEST_F(CardSearchesTest, NothingToBeatBeforeTheLead) {
@@ -99,6 +105,68 @@ TEST_F(CardSearchesTest, HoldingPatternsOverDummy) {
     g.curSuit = kSpades;
     // North J-T-7-6-5 against South's 4-3: the run J-T ends far above South's four.
     EXPECT_FALSE(seatSequenceReachesPartner());
+}
+
+TEST_F(CardSearchesTest, TopCardsDoNotDrawSevenOutstandingCards) {
+    playAsSeat(kEast);
+    // Seven diamonds are out against the side's three top cards: they do not draw them all.
+    g.curSuit = kDiamonds;
+    EXPECT_FALSE(topCardsDrawOpponents());
+}
+
+TEST_F(CardSearchesTest, TopCardsDrawTheLastCardsOfTheSuit) {
+    // Two rounds of hearts leave North's jack and South's eight out against dummy's Q-7-5: the
+    // queen is the master and draws them both. The count uses the hearts played, not trumps.
+    ASSERT_TRUE(playTrick({"S4", "S2", "ST", "SA"}));
+    ASSERT_TRUE(playTrick({"H3", "H2", "HA", "H9"}));
+    ASSERT_TRUE(playTrick({"H4", "HT", "HK", "H6"}));
+    playAsSeat(kWest);
+    g.curSuit = kHearts;
+    EXPECT_TRUE(topCardsDrawOpponents());
+    // North, holding the jack, does not hold the master: its side's cards draw nothing.
+    playAsSeat(kNorth);
+    g.curSuit = kHearts;
+    EXPECT_FALSE(topCardsDrawOpponents());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardSearchesTest, CheapestBeaterWhenTheLeftHandOpponentIsMarked) {
+    // South leads the four of spades and dummy plays the two; East is to play with A-Q-9-8.
+    ASSERT_TRUE(playCard("S4"));
+    ASSERT_TRUE(playCard("S2"));
+    playAsSeat(kEast);
+    g.curSuit = kSpades;
+    EXPECT_FALSE(pickLowestBeaterIfLhoMarked());
+    // South, East's left-hand opponent, marked in spades: the eight is the cheapest winner.
+    g.trickShownOut[seatIndexNSEW(kSouth)][kSpades] = 1;
+    ASSERT_TRUE(pickLowestBeaterIfLhoMarked());
+    EXPECT_EQ(rankAt(g.chosenCardIndex), kEight);
+    // The queen at the cursor becomes the winning card, and the card is decided.
+    g.curCardIndex = 2;
+    Flag decided = 0;
+    updateWinnerAndDecide(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.trickWinningCard.rank, kQueen);
+    EXPECT_EQ(g.trickWinningCard.seat, kEast);
+}
+
+TEST_F(CardSearchesTest, RuffWithTheTopTrump) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kDeal));
+    startPlayForTest(kEast, kClubs, '4');  // clubs are trumps, South leads
+    ASSERT_TRUE(playCard("S4"));
+    ASSERT_TRUE(playCard("S2"));
+    playAsSeat(kEast);
+    Flag decided = 0;
+    ruffWithTopTrump(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kClubs);
+    EXPECT_EQ(g.curCardIndex, 1);
+    EXPECT_EQ(g.trickWinningCard.suit, kClubs);
+    EXPECT_EQ(g.trickWinningCard.rank, kKing);
 }
 
 }  // namespace

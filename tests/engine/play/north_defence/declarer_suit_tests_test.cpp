@@ -5,6 +5,7 @@
 #include "engine/play/north_defence/declarer_suit_choice_tests.h"
 #include "engine/play/north_defence/fallback_suit_tests.h"
 #include "engine/play/north_defence/first_module_tests.h"
+#include "engine/play/north_defence/ruffing_plan_rules.h"
 #include "engine/play/leading/trump_plan_questions.h"
 #include "engine/play/north_defence/trump_planning_tests.h"
 #include "tests/engine/play/support/support_position.h"
@@ -130,12 +131,42 @@ TEST_F(PlanSuitTestsTest, TopCardsTouchOnceTheCardBetweenIsPlayed) {
     EXPECT_TRUE(topCardsTouchWithPartner());
 }
 
+TEST_F(PlanSuitTestsTest, HonoursBelowTheAce) {
+    contract(kSouth, kSpades, '4');
+    g.curSuit = kHearts;
+    // King and queen with the seat: only the ace stands against the suit.
+    setHolding(kSouth, kHearts, "KQ2");
+    EXPECT_TRUE(honoursBelowAceAccounted());
+    // The king played as the highest card with the queen still out.
+    setHolding(kSouth, kHearts, "J32");
+    setPlayed(kHearts, "K");
+    EXPECT_FALSE(honoursBelowAceAccounted());
+}
+
 TEST_F(PlanSuitTestsTest, PartnersQueenSecondOrVoidInEverySuit) {
     contract(kSouth, kSpades, '4');
     setHolding(kNorth, kSpades, "AQ");
     EXPECT_TRUE(partnerQueenSecondOrVoidEverywhere());
     setHolding(kNorth, kHearts, "Q");
     EXPECT_FALSE(partnerQueenSecondOrVoidEverywhere());
+}
+
+TEST_F(PlanSuitTestsTest, GrandSlamWithoutTheRuffingPlanLeavesTheLeadOpen) {
+    // Seven spades, trumps in both hands, no ruffing plan: nothing is decided and the cursor
+    // goes to the suit that won the last trick.
+    contract(kSouth, kSpades, '7');
+    setHolding(kSouth, kSpades, "AKQ2");
+    setHolding(kNorth, kSpades, "J543");
+    setHolding(kSouth, kHearts, "A2");
+    setHolding(kNorth, kHearts, "K3");
+    g.playRuleFlagE = 0;
+    g.chosenSuitMemo = 0;
+    g.lastTrickWinner.suit = kHearts;
+    Flag decided = 0;
+    ruffingPlanRules(decided);
+    EXPECT_FALSE(decided);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(g.chosenSuit, kSpades);
 }
 
 }  // namespace

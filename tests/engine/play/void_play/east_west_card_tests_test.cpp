@@ -18,6 +18,34 @@ class EastWestCardTestsTest : public RecordTest {};
 constexpr std::string_view kDeal =
     "N:KQ3.J84..8765432 876.7.A52.AKQJT9 AJ2.QT932.KQJ96. T954.AK65.T8743.";
 
+TEST_F(EastWestCardTestsTest, HoldingIsOneSequence) {
+    ASSERT_TRUE(dealFromPbn(kDeal));
+    startPlayForTest(kSouth, kHearts, '4');
+    const struct {
+        Seat seat;
+        Suit suit;
+        bool expected;
+    } cases[] = {
+        {kEast, kClubs, true},      // A-K-Q-J-10-9
+        {kEast, kHearts, false},    // a singleton
+        {kWest, kHearts, false},    // A-K-6-5: the queen to the seven are out
+        {kNorth, kSpades, false},   // K-Q-3
+        {kSouth, kDiamonds, false}, // K-Q-J-9-6 with the ten out
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seat * 10 + c.suit);
+        g.curSeat = c.seat;
+        g.curSuit = c.suit;
+        EXPECT_EQ(holdingIsOneSequence(), c.expected);
+    }
+    // West leads the diamond ten: South's king-queen-jack-nine now play as one run, but the six
+    // is still three below with the eight and seven out.
+    ASSERT_TRUE(playCard("DT"));
+    g.curSeat = kSouth;
+    g.curSuit = kDiamonds;
+    EXPECT_FALSE(holdingIsOneSequence());
+}
+
 TEST_F(EastWestCardTestsTest, TrumpsAndTheRuffedTrick) {
     ASSERT_TRUE(dealFromPbn(kDeal));
     startPlayForTest(kSouth, kHearts, '4');
