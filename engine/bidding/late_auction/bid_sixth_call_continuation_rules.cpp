@@ -264,11 +264,14 @@ void sixthCallSlamAnswerRules(SixthCallContext& c) {
         }
         if (c.callMade()) return;
     }
-    // 7.5. Partner's five-level slam try after our 5NT: the answer makes the call.
+    // 7.5. Partner's slam bid after our 5NT: the answer makes the call. When it makes none
+    // (partner's slam stands, or there is nothing to say over his grand slam) the seat passes,
+    // and the pass leaves the turn undecided.
     if (!g.levelBasic && g.callAlertFlags[44] == g.actingLetter && c.askState == kUnset &&
         !g.auctionFlagB && c.callE.is('5', kNotrumpLetter) && c.callD.strain != kNotrumpLetter) {
-        c.decided = 1;
         answerPartnersSlamLevelBid();
+        if (!callRecorded(c)) return sixthCallPass(c);
+        c.decided = 1;
         return;
     }
     // 7.6. 4NT in our major, Advanced level, with the values or a shapely hand.

@@ -97,9 +97,13 @@ void seventhCallCueBidAndJumpShiftRules(LateCallContext& c) {
         aceDoubletonSuit()) {
         return lateCallAceAsk(c);
     }
-    // Rule 7. Partner's 4NT: the Blackwood reply.
+    // Rule 7. Partner's 4NT: the Blackwood reply. A 4NT that closed our slam conversation
+    // (it is marked over and partner is not the recorded 4NT asker) is his sign-off after our
+    // answer to his ask, not an ask of its own: it is passed. Answering it would push the
+    // auction past the contract partner chose.
     if (ourConvention("myBlackWoodF") && c.savedF.strain != kNotrumpLetter &&
         c.lastCall.is('4', kNotrumpLetter)) {
+        if (g.slamSequenceDone != 0 && blackwoodAsker() != partner) return lateCallPass(c);
         blackwoodReply(c.strain);
         return lateCallAceReply(c);
     }

@@ -373,6 +373,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         std::string contract;
         Seat declarer;
         int ewPartScore = 0;  // East-West's trick score below the line toward their first game
+        void (*conventions)() = nullptr;  // changes to the registered conventions, or none
     };
     const std::vector<Case> cases = {
         // West's fourth call after South's Michaels 2h and South's double of East's 5h: the
@@ -914,12 +915,34 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes East's redouble of North's double of 5d after South's 2c",
          "N:A9.KJ976.Q73.KT3 K3.A.J9862.QJ742 Q762.Q542.K4.A86 JT854.T83.AT5.95", kSouth, false,
          false, {"2c", "X", "P"}, "2c P 2h 2t Db 5d Db RD P P P", "5dxx", kWest},
+        // North-South play strong twos, a 12-14 notrump and Gerber. South jump-shifts in
+        // diamonds and answers North's 4c as Gerber (4d); North, a passed hand with 8 HCP and no
+        // suit agreed, closes the conversation in the cheapest notrump. That 4NT is a sign-off,
+        // no ace ask of his: South passes it instead of showing his aces with 5s (which sent
+        // North on to 5NT, again a sign-off, one level higher).
+        {"South passes North's 4NT sign-off after answering his 4c",
+         "N:T9872.64.A.KJ764 QJ.T975.KJ942.Q5 A.AKJ83.QT63.A98 K6543.Q2.875.T32", kWest, false,
+         false, {"hint", "hint", "hint", "hint"}, "P P P 1h P 1s P 3d P 4c P 4d P 4t P P P", "4t",
+         kNorth, 0, [] {
+             AGlobal& g = sharedGlobal();
+             g.nsAmStd = 1;
+             g.nsAcol = 0;
+             g.nsT12To14 = 1;
+             g.nsT15To17 = 0;
+             g.nsT16To18 = 0;
+             g.nsWeakNotrump = 1;
+             g.nsTwoWeakBid = 0;
+             g.nsTwoStrongBid = 1;
+             g.nsLebensohl = 1;
+             g.nsGerber = 1;
+         }},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
         SetUp();
         ui_logic::initStartupValues();
         selfplay::applyRegisteredSettings(false);
+        if (c.conventions != nullptr) c.conventions();
         g.nsVulnerable = c.nsVulnerable ? 1 : 0;
         g.ewVulnerable = c.ewVulnerable ? 1 : 0;
         g.scoreRows[4][6] = c.ewPartScore;

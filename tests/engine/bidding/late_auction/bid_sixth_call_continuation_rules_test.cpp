@@ -142,6 +142,43 @@ TEST_F(BidSixthCallContinuationTest, PartnersFourNotrump) {
     }
 }
 
+// Partner's slam bid after our 5NT (rule 7.5): the answer's call, or, where it has nothing to
+// say, exactly one pass with the turn left undecided: partner's small slam standing at the
+// Intermediate level with an unbalanced hand, his grand slam at the Advanced level.
+TEST_F(BidSixthCallContinuationTest, PartnersSlamAfterOurFiveNotrump) {
+    struct Case {
+        bool advanced;
+        std::string_view partners;  // partner's slam, the current bid
+        std::string_view hand;
+        std::string expected;
+        bool decidedAfter;
+    };
+    const Case cases[] = {
+        {false, "6hN", "A432.K32.Q32.K32", "6t", true},   // balanced: notrump
+        {false, "6hN", "A5432.K432.Q32.K", "P", false},   // unbalanced: the slam stands
+        {true, "7hN", "A432.K32.Q32.K32", "P", false},    // nothing to say over seven
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.partners) + " " + std::string(c.hand));
+        reach(southHolds(c.hand), {.current = c.partners,
+                                   .lastCall = c.partners,
+                                   .lastBid = c.partners,
+                                   .savedA = "1hN",
+                                   .savedD = "2dS",
+                                   .savedE = "5tS",
+                                   .highSuit = 'h',
+                                   .stage = 6});
+        flags({});
+        g.levelBasic = 0;
+        g.levelIntermediate = c.advanced ? 0 : 1;
+        g.levelAdvanced = c.advanced ? 1 : 0;
+        g.nsSlamAskState = ' ';
+        g.callAlertFlags[44] = 'S';
+        EXPECT_EQ(routine(), c.expected);
+        EXPECT_EQ(decided != 0, c.decidedAfter);
+    }
+}
+
 // Partner's 4NT ace ask overcalled by East's 5C, Advanced level: double with no ace (the one
 // call of the turn, no pass after it), pass with one, the next suit up with two; each answer
 // decides the turn.

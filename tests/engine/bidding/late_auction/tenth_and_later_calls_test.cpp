@@ -118,6 +118,40 @@ TEST_F(TenthAndLaterCallsTest, TrumpHonourAnswerWithoutACallEndsInAPass) {
     }
 }
 
+// Our 5NT, then partner's slam outside our suit: the answer to it (tenth call rule 5, eleventh
+// call rule 2), and exactly one call of ours where the answer has nothing to say (the Basic
+// level) or lets partner's slam stand.
+TEST_F(TenthAndLaterCallsTest, PartnersSlamAfterOurFiveNotrumpLeavesOneCall) {
+    struct SlamCase {
+        int level;  // 0 Basic, 1 Intermediate
+        std::string_view hand;
+        std::string expected;
+    };
+    const SlamCase cases[] = {
+        {1, "A432.K32.Q32.K32", "6t"},  // balanced: notrump
+        {1, "A5432.K432.Q32.K", "P"},   // unbalanced: the slam stands
+        {0, "A432.K32.Q32.K32", "P"},   // nothing to say: a pass, not an empty turn
+    };
+    for (void (*routine)() : {bidTenthCall, bidEleventhOrLaterCall}) {
+        for (const SlamCase& c : cases) {
+            SCOPED_TRACE(std::string(c.hand) + " level " + std::to_string(c.level));
+            reach(southHolds(c.hand), {.current = "6hN",
+                                       .lastCall = "6hN",
+                                       .lastBid = "6hN",
+                                       .highSuit = 's',
+                                       .stage = routine == bidTenthCall ? 9 : 10});
+            g.nsCueBidMade = 0;
+            g.nsSlamAskState = ' ';
+            g.auctionCharD = 'S';
+            g.grandSlamForceLetter() = 'S';
+            g.levelBasic = c.level == 0 ? 1 : 0;
+            g.levelIntermediate = c.level == 1 ? 1 : 0;
+            g.levelAdvanced = 0;
+            EXPECT_EQ(routineCall(routine), c.expected);
+        }
+    }
+}
+
 // A slam conversation still running at the tenth and later calls: partner's 5NT king ask
 // pending is answered by the slam-ask dispatch (two kings: six hearts), at the tenth call
 // (rule 4) and later with Blackwood played (rule 4) or not (rule 6, our suit named).
