@@ -254,7 +254,8 @@ TEST_F(ThirdCallCompetitiveRulesTest, SevenCardSuitWithMinimum) {
 // Rule 26 step 9 after 1D - P - 1H - (2C): a seven-card diamond suit headed by the ace with four
 // of partner's hearts jumps to game in hearts unless our side holds the ace, king and queen of
 // diamonds between the two hands as dealt; with them the diamonds are rebid at the two level
-// (step 10). With three hearts there is no game in partner's suit to bid; over a pass the raise
+// (step 10). With three hearts there is no game in partner's suit: 18 combined jump in the
+// diamonds (step 7). Over a pass the raise
 // of partner stays at the cheapest level.
 TEST_F(ThirdCallCompetitiveRulesTest, GameInPartnersMajorWithoutTopHonoursOfTheLongSuit) {
     struct Row {
@@ -272,7 +273,7 @@ TEST_F(ThirdCallCompetitiveRulesTest, GameInPartnersMajorWithoutTopHonoursOfTheL
          "K43.AQ654.K8.J43", "2c", "4h", true},
         {"South's king and queen complete A-K-Q", "2.KJ32.AJT9432.2", "K43.AQ654.KQ.J43", "2c",
          "2d", false},
-        {"three hearts only", "2.KJ3.AJT9432.32", "K43.AQ654.85.J4", "2c", "2d", false},
+        {"three hearts only", "2.KJ3.AJT9432.32", "K43.AQ654.85.J54", "2c", "3d", true},
         {"over West's pass: the cheapest raise", "2.KJ32.AJT9432.2", "K43.AQ654.85.J43", "P",
          "2h", false},
     };
