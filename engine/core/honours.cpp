@@ -107,6 +107,20 @@ std::int32_t partnershipHcp() {
     return g.seatHcp[kEast] + g.seatHcp[kWest];
 }
 
+bool ourSideDealtTopHonours(std::int32_t suit, bool aceKingOnly) {
+    const AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat) || !inSuitRange(suit)) return false;
+    const Rank floor = aceKingOnly ? kKing : kQueen;
+    int count = 0;
+    for (Seat seat : {g.curSeat, partnerOf(g.curSeat)}) {
+        for (int slot = 1; slot <= 13; ++slot) {
+            const TheDeckRec& card = g.dealtHands[seat][slot];
+            if (card.suit == suit && card.rank >= floor) ++count;
+        }
+    }
+    return count >= (aceKingOnly ? 2 : 3);
+}
+
 std::int32_t hcpPlusShape() {
     return sharedGlobal().bidderHcp + shortnessPointsAgainstTheirSuits();
 }

@@ -19,6 +19,10 @@ std::int32_t suitHcp();  // high-card points of curSuit (4-3-2-1); 0 for a suit 
 // letter uses the hand already loaded.
 std::int32_t seatSuitHcp(char letter, std::int32_t suit);
 std::int32_t partnershipHcp();  // seatHcp of curSeat's side (North-South for seats 1 and 3)
+// From the dealt hands of curSeat and its partner: at least three of the queen, king and ace of
+// the suit (with aceKingOnly: both the ace and the king), played or not. False for a seat or a
+// suit out of range.
+bool ourSideDealtTopHonours(std::int32_t suit, bool aceKingOnly);
 std::int32_t hcpPlusShape();  // bidderHcp plus shortness in the opponents' suits
 // Short honours outside trumps: Jx 1, Qx 2, QJ 3 for each such doubleton.
 std::int32_t shortHonourCount();

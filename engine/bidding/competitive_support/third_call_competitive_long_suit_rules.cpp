@@ -16,6 +16,7 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
@@ -263,6 +264,39 @@ bool backToOurSuit(CompetitiveThirdCall& c, const LongSuitValues& v) {
     return true;
 }
 
+// Our side was dealt the ace, king and queen of the suit: read from the bidder's hand and
+// partner's as dealt, with the cursor on the bidder for the question and put back after.
+bool biddersSideDealtTopHonours(std::int32_t suit) {
+    AGlobal& g = sharedGlobal();
+    const Seat cursor = g.curSeat;
+    g.curSeat = g.bidderSeat;
+    const bool dealt = ourSideDealtTopHonours(suit, false);
+    g.curSeat = cursor;
+    return dealt;
+}
+
+// Step 9: game in partner's major. A long minor of seven cards headed by the jack or better
+// beside four cards of partner's heart or spade suit, partner's call undoubled and 13 combined
+// points, raises partner (to four over their two-level or higher bid) unless our side holds the
+// ace, king and queen of the long suit: then the long suit itself is rebid (step 10).
+bool gameInPartnersMajor(CompetitiveThirdCall& c, const LongSuitValues& v) {
+    AGlobal& g = sharedGlobal();
+    const char k = v.entryStrain;
+    if (c.longLength > 7 || majorSuitIndex(c.longSuit) || k == kNotrumpLetter ||
+        c.longCard(1) < kJack || c.lastSuitLength < 4 || k < kHeartLetter ||
+        c.lastCaller == kDoubledMark || g.callBidder == kDoubledMark || g.combinedPoints < 13 ||
+        biddersSideDealtTopHonours(c.longSuit)) {
+        return false;
+    }
+    if (g.callLevel > '1') {
+        g.newBidLevel = '4';
+        setOurJumpBid();
+    }
+    c.choose(k);
+    raiseOurHighestSuitBid(k);
+    return true;
+}
+
 // Step 10.1 to 10.4: three notrump after partner's one notrump, the long suit in their suit,
 // the jump with shortness in their suit, and the unbid major or partner's hearts.
 bool longSuitOverNotrumpOrTheirSuit(CompetitiveThirdCall& c, LongSuitValues& v) {
@@ -406,8 +440,8 @@ void longSuitWithMinimum(CompetitiveThirdCall& c) {
     }
     // Step 8: back to our own suit after their double.
     if (backToOurSuit(c, v)) return;
-    // Step 9, game in partner's major, asks whether our side was dealt the top honours of the
-    // long suit: that test reads partner's cards and is left out of the bidding.
+    // Step 9: game in partner's major without the top honours of our long suit.
+    if (gameInPartnersMajor(c, v)) return;
     // Step 10: the long suit itself.
     longSuitItself(c, v);
 }

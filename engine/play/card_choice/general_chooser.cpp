@@ -1,5 +1,6 @@
 #include "engine/play/card_choice/general_chooser.h"
 
+#include "engine/core/honours.h"
 #include "engine/play/card_choice/card_reads.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "engine/play/card_choice/second_tier.h"
 
+#include "engine/core/honours.h"
 #include "engine/play/card_choice/second_tier_ending_rules.h"
 
 #include "engine/play/card_choice/card_reads.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
@@ -15,7 +16,6 @@
 #include "engine/play/notrump/winner_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/both_hands_pickers.h"
-#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"

@@ -1,5 +1,6 @@
 #include "engine/play/card_choice/void_choice_finders.h"
 
+#include "engine/core/honours.h"
 #include "engine/play/card_choice/card_reads.h"
 
 #include "engine/core/card_ranks.h"

@@ -5,6 +5,7 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/suit_finders.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"

@@ -1,3 +1,4 @@
+#include "engine/core/honours.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
 
 #include "engine/core/card_ranks.h"

@@ -1,3 +1,4 @@
+#include "engine/core/honours.h"
 #include "engine/play/declarer_modules/second_module_tests.h"
 
 #include "engine/core/auction_records.h"

@@ -1,6 +1,7 @@
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_rules/rule_reads.h"

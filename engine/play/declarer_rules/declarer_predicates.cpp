@@ -3,6 +3,7 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/claims.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/suit_finders.h"

@@ -4,6 +4,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/side_suits_left.h"

@@ -4,6 +4,7 @@
 // applies ends the rule set whether or not it decided.
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"

@@ -1,6 +1,7 @@
 #include "engine/play/declarer_rules/fallback_finders.h"
 
 #include "engine/core/claims.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_rules/rule_reads.h"

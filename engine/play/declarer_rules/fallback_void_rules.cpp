@@ -3,6 +3,7 @@
 // partner is void in (cash it, ruff it, hold it back, or draw trumps first).
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/high_card_counts.h"

@@ -3,6 +3,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/side_suits_left.h"

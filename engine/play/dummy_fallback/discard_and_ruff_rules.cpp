@@ -1,6 +1,7 @@
 // Dummy's fallback rules when following to the suit led decided nothing: discards, ruffs and
 // overruffs, cashing plays, late plans and the closing rules.
 #include "engine/core/auction_records.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"

@@ -1,6 +1,7 @@
 #include "engine/play/dummy_fallback/dummy_fallback_rules.h"
 
 #include "engine/core/auction_position.h"
+#include "engine/core/honours.h"
 #include "engine/play/dummy_fallback/fallback_terms.h"
 
 #include "engine/core/card_ranks.h"

@@ -1,6 +1,7 @@
 // Dummy's fallback rules in slams, with cards equivalent to the card led, and by the notes of
 // earlier decisions.
 #include "engine/core/auction_records.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/dummy_lengths.h"

@@ -2,6 +2,7 @@
 // second hand's card at the six and seven levels.
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/honours.h"
 #include "engine/play/support/following.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"

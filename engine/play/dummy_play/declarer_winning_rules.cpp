@@ -2,6 +2,7 @@
 // trump contract: unblock, overtake, keep the entry, or cash.
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/honours.h"
 #include "engine/play/support/following.h"
 #include "engine/core/global.h"
 #include "engine/play/support/play_queries.h"

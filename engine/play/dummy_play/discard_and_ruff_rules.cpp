@@ -7,6 +7,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/dummy_lengths.h"

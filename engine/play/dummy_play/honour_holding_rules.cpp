@@ -31,7 +31,6 @@
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"

@@ -3,6 +3,7 @@
 // or leaves the card to the usual choice in the suit led.
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/high_card_counts.h"

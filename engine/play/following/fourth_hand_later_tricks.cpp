@@ -1,4 +1,5 @@
 #include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/play/following/fourth_hand_later_tricks.h"
 
 #include "engine/core/auction_records.h"

@@ -4,6 +4,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/defensive_tricks.h"
+#include "engine/core/honours.h"
 #include "engine/play/support/following.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"

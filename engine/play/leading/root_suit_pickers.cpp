@@ -2,12 +2,12 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/support/both_hands_pickers.h"
-#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"

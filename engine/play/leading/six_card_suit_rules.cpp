@@ -2,12 +2,12 @@
 
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
-#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/suit_pick_loop.h"

@@ -1,3 +1,4 @@
+#include "engine/core/honours.h"
 #include "engine/play/north_defence/declarer_suit_choice_tests.h"
 
 #include "engine/core/global.h"

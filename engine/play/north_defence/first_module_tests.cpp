@@ -1,3 +1,4 @@
+#include "engine/core/honours.h"
 #include "engine/play/north_defence/first_module_tests.h"
 
 #include "engine/core/conventions.h"
@@ -9,7 +10,6 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/notrump/winner_tests.h"
-#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/finesse_notes.h"

@@ -1,10 +1,10 @@
 #include "engine/play/north_defence/north_chosen_card.h"
 
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/card_choice/partner_card_count.h"
 #include "engine/play/north_defence/defence_reads.h"
-#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"

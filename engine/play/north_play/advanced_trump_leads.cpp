@@ -3,6 +3,7 @@
 #include "engine/core/claims.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/north_play/suit_to_cash.h"

@@ -1,8 +1,8 @@
 #include "engine/play/north_play/continuation_suits.h"
 
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
-#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_queries.h"

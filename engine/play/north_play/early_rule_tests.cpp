@@ -1,3 +1,4 @@
+#include "engine/core/honours.h"
 #include "engine/play/north_play/early_rule_tests.h"
 
 #include "engine/core/auction_records.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"

@@ -1,3 +1,4 @@
+#include "engine/core/honours.h"
 #include "engine/play/notrump/suit_tests.h"
 
 #include <initializer_list>

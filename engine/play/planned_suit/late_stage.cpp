@@ -3,6 +3,7 @@
 // late ruffs and crossruffs, the hand-over to the trump-suit rules, re-entering a suit partner
 // won, the memo suit and the long suit, and the trump plays of part scores.
 #include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/master_counts.h"

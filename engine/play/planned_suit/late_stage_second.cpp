@@ -3,6 +3,7 @@
 // hand-over of the trump play to the trump-suit rules or the trump plan.
 #include "engine/core/auction_records.h"
 #include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/honour_winner_tests.h"

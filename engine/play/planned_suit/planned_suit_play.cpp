@@ -2,6 +2,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/trick.h"

@@ -1,5 +1,6 @@
 #include "engine/play/planned_suit/planned_suit_predicates.h"
 
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"

@@ -3,6 +3,7 @@
 // stage runs in every call: trumps all located with declarer the longer trump hand, the
 // Advanced trump plays with eight or more trumps, and the first trick against a king lead.
 #include "engine/core/auction_records.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/leading/trump_plan.h"

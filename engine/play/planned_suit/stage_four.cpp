@@ -4,6 +4,7 @@
 // honours, the recorded plans of earlier tricks).
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/honour_winner_tests.h"

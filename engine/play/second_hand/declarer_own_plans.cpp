@@ -3,6 +3,7 @@
 // end-of-hand rules that cash the last side suit or the trumps, and the master-card block.
 #include "engine/core/auction_position.h"
 #include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/play/second_hand/declarer_own_second_hand.h"
 
 #include "engine/core/auction_records.h"

@@ -1,6 +1,7 @@
 // Dummy playing second to a trick when East or West declares: the entry, the first-trick
 // rules of the declaring side, the slam and tenace rules of phase one, then phase two.
 #include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/play/second_hand/dummy_second_hand.h"
 
 #include "engine/core/auction_records.h"

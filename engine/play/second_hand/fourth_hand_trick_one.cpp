@@ -2,6 +2,7 @@
 // when void and its reading of partner's signal at the third trick.
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/development_finders.h"

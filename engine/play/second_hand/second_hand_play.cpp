@@ -4,6 +4,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"

@@ -2,6 +2,7 @@
 // setting a side suit up, mostly once the count of the trumps shows twelve or eleven cards
 // accounted for. On entry curSuit is the trump suit.
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/support/suit_plans.h"

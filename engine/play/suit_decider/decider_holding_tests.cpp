@@ -1,3 +1,4 @@
+#include "engine/core/honours.h"
 #include "engine/play/suit_decider/decider_holding_tests.h"
 
 #include "engine/core/auction_records.h"

@@ -2,6 +2,7 @@
 // first trick, dummy's doubleton, the last side suit) and its first trump-lead rules (touching
 // trump honours, cashing partner's winners after a plan, leads toward a planned suit).
 #include "engine/core/auction_records.h"
+#include "engine/core/honours.h"
 #include "engine/play/support/defence_patterns.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"

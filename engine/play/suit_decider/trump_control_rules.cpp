@@ -3,6 +3,7 @@
 // long suit or a suit for a ruff first.
 #include "engine/core/auction_records.h"
 #include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/play/support/defence_patterns.h"
 #include "engine/core/global.h"
 #include "engine/play/support/play_queries.h"

@@ -3,6 +3,7 @@
 // honours and setting up ruffs in the first tricks.
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"

@@ -2,6 +2,7 @@
 // and in slams, and the rules that write North's plan record or play a side suit with eleven
 // cards accounted for. On entry curSuit and chosenSuit are the trump suit.
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/development_finders.h"

@@ -62,20 +62,6 @@ bool rankPlayedBySeat(std::int32_t rank, std::int32_t seat) {
     return false;
 }
 
-bool ourSideDealtTopHonours(std::int32_t suit, bool aceKingOnly) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(g.curSeat) || !inSuitRange(suit)) return false;
-    const Rank floor = aceKingOnly ? kKing : kQueen;
-    int count = 0;
-    for (Seat seat : {g.curSeat, partnerOf(g.curSeat)}) {
-        for (int slot = 1; slot <= 13; ++slot) {
-            const TheDeckRec& card = g.dealtHands[seat][slot];
-            if (card.suit == suit && card.rank >= floor) ++count;
-        }
-    }
-    return count >= (aceKingOnly ? 2 : 3);
-}
-
 bool fourHighCardsAccounted(std::int32_t suit) {
     const AGlobal& g = sharedGlobal();
     const Suit counted = suit < 1 ? g.curSuit : suit;

@@ -15,10 +15,6 @@ bool isRankAccountedForInChosen(std::int32_t rank);
 // The card of that rank of curSuit was played by that seat.
 bool rankPlayedBySeat(std::int32_t rank, std::int32_t seat);
 
-// From the dealt hands of curSeat and its partner: at least three of the queen, king and ace of
-// the suit (with aceKingOnly: both the ace and the king), played or not.
-bool ourSideDealtTopHonours(std::int32_t suit, bool aceKingOnly);
-
 // Exactly four cards ten or higher among the first five played cards of the suit, curSeat's
 // first five and its partner's first five; a suit below 1 means curSuit.
 bool fourHighCardsAccounted(std::int32_t suit);

@@ -1,3 +1,4 @@
+#include "engine/core/honours.h"
 #include "engine/play/support/current_suit_tests.h"
 
 #include "engine/core/auction_records.h"

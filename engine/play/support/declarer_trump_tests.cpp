@@ -1,3 +1,4 @@
+#include "engine/core/honours.h"
 #include "engine/play/support/declarer_trump_tests.h"
 
 #include "engine/core/card_ranks.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/opening_lead/side_singleton.h"

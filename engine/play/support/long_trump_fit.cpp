@@ -2,9 +2,9 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
-#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 

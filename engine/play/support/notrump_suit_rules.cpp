@@ -4,6 +4,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_play/partner_master_elsewhere.h"

@@ -1,5 +1,6 @@
 #include "engine/play/support/pattern_pickers.h"
 
+#include "engine/core/honours.h"
 #include "engine/play/support/suit_pick_loop.h"
 
 #include <algorithm>

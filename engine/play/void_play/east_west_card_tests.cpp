@@ -1,3 +1,4 @@
+#include "engine/core/honours.h"
 #include "engine/play/void_play/east_west_card_tests.h"
 
 #include "engine/core/card_ranks.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/general_chooser.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/auction_passes.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
+#include "tests/support/play_invariance.h"
 
 namespace {
 
@@ -71,6 +72,16 @@ TEST_F(HonoursTest, PartnershipHcpAddsTheCursorSeatsSide) {
         g.curSeat = seat;
         EXPECT_EQ(partnershipHcp(), expected[seat]) << "seat " << seat;
     }
+}
+
+TEST_F(HonoursTest, DealtTopHonoursCountPlayedCardsToo) {
+    ASSERT_TRUE(setUpMidPlay(MidPlay::kAfterTwoTricks));  // North's ace of spades has gone
+    g.curSeat = kSouth;
+    EXPECT_TRUE(ourSideDealtTopHonours(kSpades, false));   // A-K-Q with North
+    EXPECT_FALSE(ourSideDealtTopHonours(kHearts, false));  // only A and K
+    EXPECT_TRUE(ourSideDealtTopHonours(kHearts, true));
+    g.curSeat = kEast;
+    EXPECT_FALSE(ourSideDealtTopHonours(kHearts, false));  // East-West hold the queen alone
 }
 
 struct ShortHonourCase {

@@ -382,6 +382,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West redoubles South's double of 5h after South's Michaels 2h, and bids no more",
          "N:JT852.T.J94.QT94 A.KJ876542.A86.7 973.93.KT7532.85 KQ64.AQ.Q.AKJ632", kNorth, true,
          false, {"2h", "X", "6h"}, "P 1h 2h 3t 4s 5h Db RD P P 6h P P P", "6h", kSouth},
+        // North's rebid after 1d - P - 1h - (2c) with seven diamonds headed by the ace and four
+        // hearts: our side lacks the king and queen of diamonds, so North jumps to game in
+        // partner's hearts rather than rebid the diamonds.
+        {"North jumps to 4h over West's 2c without the top diamonds between the hands",
+         "N:Q2.KJ32.AJT9432. T9875.87.Q6.Q652 K43.AQ654.85.J43 AJ6.T9.K7.AKT987", kNorth, false,
+         false, {"1h", "P"}, "1d P 1h 2c 4h P P P", "4h", kSouth},
         // West's first call over South's 2d, read as a weak two, with nine diamonds and a
         // spade void: a rule of the first call decides without naming a strain, and the seat
         // passes (it once recorded nothing, a logic error that left the auction without an

@@ -24,6 +24,11 @@ protected:
     // The same with the auction as a table column.
     void layCalls(const char* north, const std::vector<std::string_view>& texts) {
         newBoard(kNorth, std::string("N:") + north + " - - -");
+        callsFromNorth(texts);
+    }
+
+    // The auction as a table column from North on the board already dealt.
+    void callsFromNorth(const std::vector<std::string_view>& texts) {
         Seat seat = kNorth;
         for (std::string_view text : texts) {
             call(seat, text);
@@ -243,6 +248,44 @@ TEST_F(ThirdCallCompetitiveRulesTest, SevenCardSuitWithMinimum) {
         lay("AKQJ432.A2.32.32", {"1s", "P", "1t", "P"});
         setCall(g.nsLastBid, "1sN");
         EXPECT_EQ(northRebids(row.points, row.points, row.combined), row.call);
+    }
+}
+
+// Rule 26 step 9 after 1D - P - 1H - (2C): a seven-card diamond suit headed by the ace with four
+// of partner's hearts jumps to game in hearts unless our side holds the ace, king and queen of
+// diamonds between the two hands as dealt; with them the diamonds are rebid at the two level
+// (step 10). With three hearts there is no game in partner's suit: 18 combined jump in the
+// diamonds (step 7). Over a pass the raise
+// of partner stays at the cheapest level.
+TEST_F(ThirdCallCompetitiveRulesTest, GameInPartnersMajorWithoutTopHonoursOfTheLongSuit) {
+    struct Row {
+        const char* why;
+        const char* north;
+        const char* south;
+        const char* west;  // West's call after South's 1H
+        std::string call;
+        bool jump;  // the jump is marked for our side
+    };
+    const std::vector<Row> rows = {
+        {"no diamond honour with South", "2.KJ32.AJT9432.2", "K43.AQ654.85.J43", "2c", "4h",
+         true},
+        {"South's king makes only two of the top three", "2.KJ32.AJT9432.2",
+         "K43.AQ654.K8.J43", "2c", "4h", true},
+        {"South's king and queen complete A-K-Q", "2.KJ32.AJT9432.2", "K43.AQ654.KQ.J43", "2c",
+         "2d", false},
+        {"three hearts only", "2.KJ3.AJT9432.32", "K43.AQ654.85.J54", "2c", "3d", true},
+        {"over West's pass: the cheapest raise", "2.KJ32.AJT9432.2", "K43.AQ654.85.J43", "P",
+         "2h", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        newBoard(kNorth, std::string("N:") + row.north + " - " + row.south + " -");
+        callsFromNorth({"1d", "P", "1h", row.west});
+        EXPECT_EQ(northRebids(9, 12, 18), row.call);
+        EXPECT_EQ(ourSideMadeJumpBid() != 0, row.jump);
+        if (row.call.back() == 'h') {
+            EXPECT_EQ(ourHighestSuitBid(), 'h');
+        }
     }
 }
 

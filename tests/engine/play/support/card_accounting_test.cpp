@@ -7,7 +7,6 @@
 #include "engine/core/play_state.h"
 #include "engine/play/support/combined_lengths.h"
 #include "tests/support/holdings.h"
-#include "tests/support/play_invariance.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -91,16 +90,6 @@ TEST_F(CardAccountingTest, TrumpsOnly) {
     setHolding(kNorth, kDiamonds, "2");
     EXPECT_FALSE(holdsOnlyTrumps(true));
     EXPECT_EQ(g.curSeat, kSouth);
-}
-
-TEST_F(CardAccountingTest, DealtTopHonoursCountPlayedCardsToo) {
-    ASSERT_TRUE(setUpMidPlay(MidPlay::kAfterTwoTricks));  // North's ace of spades has gone
-    g.curSeat = kSouth;
-    EXPECT_TRUE(ourSideDealtTopHonours(kSpades, false));   // A-K-Q with North
-    EXPECT_FALSE(ourSideDealtTopHonours(kHearts, false));  // only A and K
-    EXPECT_TRUE(ourSideDealtTopHonours(kHearts, true));
-    g.curSeat = kEast;
-    EXPECT_FALSE(ourSideDealtTopHonours(kHearts, false));  // East-West hold the queen alone
 }
 
 TEST_F(CardAccountingTest, CombinedLengths) {
