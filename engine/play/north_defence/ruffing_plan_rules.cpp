@@ -3,6 +3,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
 #include "engine/core/valuation.h"
