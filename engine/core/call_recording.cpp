@@ -132,7 +132,7 @@ void makeCall(char strain) {
     // A call with no strain (or none of a bid), no pass kept and no double to close is no
     // call: applyCallChar reports it, and nothing of a call is recorded (the seat's turn
     // stays open for the caller to settle).
-    const bool bidStrain = isSuitLetter(strain) || strain == kNotrumpLetter;
+    const bool bidStrain = namesStrain(strain);
     const bool nothingToRecord = !bidStrain && !g.keepContractMark &&
                                  g.actingLetter != g.doublerLetter && !g.doubleMark;
     applyCallChar(strain);

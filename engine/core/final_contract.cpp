@@ -13,10 +13,6 @@
 
 namespace {
 
-bool namesStrain(char strain) {
-    return strain == 'c' || strain == 'd' || strain == 'h' || strain == 's' || strain == 't';
-}
-
 // Whether the seat named the strain with a bid of its own in the auction so far.
 bool seatBidStrain(char letter, char strain) {
     const AGlobal& g = sharedGlobal();

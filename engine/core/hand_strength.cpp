@@ -229,9 +229,7 @@ std::int32_t partnerPreemptTricks() {
     ourLastBid(lastBid);
     const char level = lastBid[kCallLevel];
     const char strain = lastBid[kCallStrain];
-    const bool namesStrain = isMinorLetter(strain) || strain == 'h' || strain == 's' ||
-                             strain == 't';
-    if (level < '3' || level > '7' || !namesStrain) return 0;
+    if (level < '3' || level > '7' || !namesStrain(strain)) return 0;
     const bool vulnerable = ourSideVulnerable();
     // Game-level pre-empts: 4 of a major or notrump, 5 of a minor.
     if ((level == '4' && !isMinorLetter(strain)) || (level == '5' && isMinorLetter(strain))) {

@@ -3,6 +3,7 @@
 // whether a caller letter marks a doubled or redoubled call.
 #pragma once
 
+#include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 
 constexpr bool isMinorLetter(char strain) {
@@ -13,6 +14,10 @@ constexpr bool isMajorLetter(char strain) {
 }
 constexpr bool isSuitLetter(char strain) {
     return isMinorLetter(strain) || isMajorLetter(strain);
+}
+// A strain a bid can name: a suit or notrump (not the pass mark, a blank, 'b' or '0').
+constexpr bool namesStrain(char strain) {
+    return isSuitLetter(strain) || strain == kNotrumpLetter;
 }
 // A character of a call record or a mark that holds something: neither unset nor empty.
 constexpr bool isSetLetter(char letter) {

@@ -427,7 +427,7 @@ void lastOvercallRules(OvercallLocals& s) {
     // 2. Over their two notrump with tricks enough: the suit at the cheapest level (a suit
     // chosen by the overcall tests; without one the rule does not apply).
     if (r.unsettled() && r.theyBidNotrump && enoughTricks(s) && s.theirBidLevel == '2' &&
-        theirSeatMark() != kUnset && (isSuitLetter(s.bidStrain) || s.bidStrain == kNotrumpLetter)) {
+        theirSeatMark() != kUnset && namesStrain(s.bidStrain)) {
         g.newBidLevel = '1';
         makeCall(s.bidStrain);
         return;

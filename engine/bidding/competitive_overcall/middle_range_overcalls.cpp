@@ -230,7 +230,7 @@ bool middleRangeOvercalls(OvercallLocals& s) {
     }
     // 12. Two passed hands, a six-card suit and no unbid five-card suit: the cheapest bid.
     if (s.longLength >= 6 && playingTricksLongSuit() + s.longLength >= 8 &&
-        s.theirSavedLevel == '1' && (isSuitLetter(s.bidStrain) || s.bidStrain == kNotrumpLetter) &&
+        s.theirSavedLevel == '1' && namesStrain(s.bidStrain) &&
         s.bidStrain != s.theirBidStrain && s.bidStrain != s.theirSavedStrain &&
         partnerIsPassedHand() && isPassedHand() && holdsBothUnbidSuits() &&
         inRange(g.bidderPoints, 9, 12) && s.theirSavedDStrain == kUnset &&

@@ -27,6 +27,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -48,7 +49,7 @@ struct DefenceLocals {
     bool longSuitIsMajor() const { return longSuit == kSpades || longSuit == kHearts; }
     bool longSuitIsMinor() const { return longSuit == kClubs || longSuit == kDiamonds; }
     // The strain a step would bid: a suit or notrump.
-    bool strainToBid() const { return isSuitLetter(strain) || strain == kNotrumpLetter; }
+    bool strainToBid() const { return namesStrain(strain); }
 
     void passKeepingTheContract() {
         passWithKeepMark();

@@ -22,6 +22,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool isTheirOneNotrump(const OvercallLocals& s) {
            !(s.theirSavedStrain == kNotrumpLetter && s.theirSavedLevel == '1');
 }
 
-bool bidsAStrain(char strain) { return isSuitLetter(strain) || strain == kNotrumpLetter; }
+bool bidsAStrain(char strain) { return namesStrain(strain); }
 
 // A. Their notrump answered with two clubs.
 void overTheirTwoClubs(OvercallLocals& s) {

@@ -76,7 +76,7 @@ void supportFinalStep(SupportContext& c) {
     if (g.doubleMark && !c.decided) return;
     // Nothing decided, a pass chosen, or a strain that names no bid (a cue bid of a suit the
     // opponents never named).
-    const bool namesBid = isSuitLetter(c.chosenStrain) || c.chosenStrain == kNotrumpLetter;
+    const bool namesBid = namesStrain(c.chosenStrain);
     if (!g.doubleMark && (!c.decided || g.keepContractMark || !namesBid)) {
         recordPass();
         countPassForLho();

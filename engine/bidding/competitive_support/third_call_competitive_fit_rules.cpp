@@ -331,7 +331,7 @@ void competitiveFitRule(CompetitiveThirdCall& c) {
     // Step 8: the decided flag, except where a step leaves it as it stands. A strain that
     // names no bid (no suit chosen) is no call: the later rules choose instead.
     if (fitRule(c) == FitRoute::Decide && !c.finished &&
-        (isSuitLetter(c.strain) || c.strain == kNotrumpLetter)) {
+        namesStrain(c.strain)) {
         c.decided = 1;
     }
 }

@@ -113,7 +113,7 @@ void gameInOtherMajor(CompetitiveThirdCall& c) {
     }
     // 17.3: a strain already chosen goes to game the same way. One that names no strain is no
     // bid.
-    if (isSuitLetter(c.strain) || c.strain == kNotrumpLetter) c.forcingBid('4', c.strain);
+    if (namesStrain(c.strain)) c.forcingBid('4', c.strain);
 }
 
 // Rule 18: Blackwood with a big hand and a fit, controls and a useful short suit.

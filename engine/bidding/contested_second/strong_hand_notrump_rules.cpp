@@ -14,6 +14,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -108,7 +109,7 @@ void fourCardRaises(ContestedSecondLocals& s, char level) {
     // With a long suit and fourteen points at the three level, the strain already chosen (none
     // here): pass.
     if (g.bidderPoints >= 14 && s.ourCallLevel == '2' && s.longLength >= 5 && g.callLevel == '3') {
-        if (isSuitLetter(s.strain) || s.strain == kNotrumpLetter) {
+        if (namesStrain(s.strain)) {
             contestedBid(s, '1', s.strain, kPlainBid);
         } else {
             passWithKeepMark();

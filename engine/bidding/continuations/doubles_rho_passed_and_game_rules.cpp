@@ -17,6 +17,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -121,7 +122,7 @@ bool longSuitWithAPoorHand(DoublesContext& ctx) {
 // The bid of their strain, forcing to game, with our side's strong-bid mark. Without a strain
 // of theirs noted, the minor of their last bid (a bid must name a strain).
 void cueBidTheirSuit(DoublesContext& ctx) {
-    const bool noted = isSuitLetter(ctx.theirStrain) || ctx.theirStrain == kNotrumpLetter;
+    const bool noted = namesStrain(ctx.theirStrain);
     const char strain = noted ? ctx.theirStrain : ctx.theirBid.strain;
     setOurSideFlagB();
     setOurSideGameForcing(1);
@@ -277,7 +278,7 @@ bool equalTwoSuiter(DoublesContext& ctx) {
             }
             // 4. The jump at the one level with 10 of value.
             if (ctx.value >= 10 && g.callLevel == '1' &&
-                (isSuitLetter(choice) || choice == kNotrumpLetter)) {
+                namesStrain(choice)) {
                 level = '2';
                 setJumpShift(choice);
             }

@@ -22,6 +22,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 
 using namespace splinter_terms;
 
@@ -42,10 +43,6 @@ void twoNotrump(SplinterContext& ctx) {
 }
 bool fourThreeThreeThree() {
     return notFour333() == 0;
-}
-// A strain letter: a suit or notrump.
-bool namesStrain(char letter) {
-    return isSuitLetter(letter) || letter == kNotrumpLetter;
 }
 bool longSuitMinorOrTied(const SplinterContext& ctx) {
     return longSuitMinor(ctx) || ctx.longSuit == kNoSuit;

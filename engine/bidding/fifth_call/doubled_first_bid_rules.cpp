@@ -284,7 +284,7 @@ bool laterRules(FifthCallContext& ctx) {
             cue = chooseBidSuit(1, true);
         }
         // A choice that names no suit is no cue bid.
-        if (isSuitLetter(cue) || cue == kNotrumpLetter) {
+        if (namesStrain(cue)) {
             setSideCueBidMade();
             ctx.bidAndEnd(cue);
             return true;

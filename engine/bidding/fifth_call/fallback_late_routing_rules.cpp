@@ -169,7 +169,7 @@ void recordedSuitRules(FifthCallFallbackContext& ctx) {
     }
     // 98. The same with 13 points: partner's suit at the cheapest level.
     if (partnersNegativeBid && g.bidderPoints >= 13 &&
-        (isSuitLetter(ctx.lastCallStrain) || ctx.lastCallStrain == kNotrumpLetter)) {
+        namesStrain(ctx.lastCallStrain)) {
         ctx.bidCheapest(ctx.lastCallStrain);
         return;
     }

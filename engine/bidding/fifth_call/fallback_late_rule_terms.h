@@ -40,7 +40,7 @@ inline bool partnersContract() {
 
 // A strain a bid can be made in: a suit or notrump.
 inline bool isBiddableStrain(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
+    return namesStrain(strain);
 }
 
 // A bid in a strain read from a record or chosen by a test: when the record holds none (' ',

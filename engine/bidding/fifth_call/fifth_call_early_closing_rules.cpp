@@ -24,9 +24,6 @@ namespace {
 using early_terms::currentBidIsPartners;
 using early_terms::isActing;
 
-bool namesStrain(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
-}
 bool lastCallIs(const FifthCallEarlyContext& c, char level, char strain) {
     return c.lastCallLevel == level && c.lastCallStrain == strain;
 }

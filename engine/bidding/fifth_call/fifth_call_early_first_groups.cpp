@@ -196,7 +196,7 @@ FirstExit answerPartnersRedouble(FifthCallEarlyContext& c) {
     } else if (currentBidIsPartners() && g.callStrain == kNotrumpLetter) {
         // 12b. Partner's notrump redoubled: our long suit with the tricks for it, else pass.
         if (c.longLen >= 6 && playingTricksLongSuit() + c.longLen >= 10 &&
-            (isSuitLetter(c.lastBidStrain) || c.lastBidStrain == kNotrumpLetter)) {
+            namesStrain(c.lastBidStrain)) {
             c.strain = c.lastBidStrain;
             c.decided = 1;
         } else {

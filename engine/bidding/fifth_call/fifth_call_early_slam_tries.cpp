@@ -218,7 +218,7 @@ bool michaelsFollowUp(FifthCallEarlyContext& c) {
             return true;
         }
         if (c.decided && g.auctionHistory.size() == callsBefore) {
-            if (isSuitLetter(c.strain) || c.strain == kNotrumpLetter) {
+            if (namesStrain(c.strain)) {
                 makeCall(c.strain);
             } else {
                 c.decided = 0;
@@ -314,7 +314,7 @@ bool kingBasedSlamTry(FifthCallEarlyContext& c) {
         c.ended = true;
         return true;
     }
-    if (c.decided && (isSuitLetter(c.strain) || c.strain == kNotrumpLetter)) {
+    if (c.decided && namesStrain(c.strain)) {
         makeCall(c.strain);
         saveCallF();
         c.returnAtOnce = 1;

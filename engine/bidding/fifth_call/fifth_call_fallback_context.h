@@ -84,7 +84,7 @@ struct FifthCallFallbackContext {
     bool notGameForcing() const { return gameForcing == 0; }
     // A strain a bid can be made in: a suit or notrump (not 'b' nor an empty record).
     static bool namesBidStrain(char letter) {
-        return isSuitLetter(letter) || letter == kNotrumpLetter;
+        return namesStrain(letter);
     }
     // The 4NT exception: partner's letter is the one our 4NT ask recorded and the current bid
     // is at the four level.

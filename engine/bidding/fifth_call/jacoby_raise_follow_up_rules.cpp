@@ -123,12 +123,11 @@ void afterCueBid(JacobyValues& v) {
         v.decideAt('6', v.highSuit);
         return;
     }
-    // A6. The next cue bid, or our major when there is none.
-    if (chooseBidSuit(0, false) == kNoCue) {
-        v.decide(v.highSuit);
-    } else {
-        v.decide(chooseBidSuit(0, true));
-    }
+    // A6. The next cue bid, or our major when there is none. The cue is looked for again with
+    // the controls already shown cleared, and may then find none: our major too (a strain of
+    // '0' was once bid, and refused as no call).
+    const char cue = chooseBidSuit(0, false) == kNoCue ? kNoCue : chooseBidSuit(0, true);
+    v.decide(cue == kNoCue ? v.highSuit : cue);
 }
 
 // B. No cue bid yet, partner's last call in a suit. True when a rule chose.

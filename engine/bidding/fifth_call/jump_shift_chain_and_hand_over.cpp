@@ -121,8 +121,11 @@ ChainStep limitRaises(FifthCallContext& ctx) {
             return ChainStep::SkipToNine;
         }
     }
-    if ((combined >= 14 && g.callLevel < '4') ||
-        (g.callLevel == '4' && g.callStrain < partnersSuit(ctx))) {
+    // Partner's suit at the cheapest level: his last call must name one (after his pass there
+    // is no suit of his to bid).
+    const bool partnerNamedStrain = namesStrain(partnersSuit(ctx));
+    if (partnerNamedStrain && ((combined >= 14 && g.callLevel < '4') ||
+                               (g.callLevel == '4' && g.callStrain < partnersSuit(ctx)))) {
         decide(ctx, '1', partnersSuit(ctx));
         return ChainStep::SkipToNine;
     }
@@ -192,12 +195,15 @@ ChainStep minorSlamDecisions(FifthCallContext& ctx) {
             return ChainStep::GoOn;
         }
     }
+    // Partner's return to saved call D's strain: a bid of it (his pass after a saved call D
+    // with no strain leaves both blank, and is no strain to bid).
     const bool backInD = partner == ctx.savedD.strain;
-    if (ctx.ourBid.strain != kNotrumpLetter && combined >= 18 && savedAFit(ctx) && backInD) {
+    const bool bidBackInD = backInD && namesStrain(partner);
+    if (ctx.ourBid.strain != kNotrumpLetter && combined >= 18 && savedAFit(ctx) && bidBackInD) {
         decide(ctx, partnerIsPassedHand() ? '6' : '7', partner);
         return ChainStep::GoOn;
     }
-    if (combined > 14 && savedAFit(ctx) && backInD && ctx.ourBid.strain != kNotrumpLetter &&
+    if (combined > 14 && savedAFit(ctx) && bidBackInD && ctx.ourBid.strain != kNotrumpLetter &&
         ctx.ourCall.bidder != ctx.ourBid.bidder) {
         decide(ctx, '1', partner);
         return ChainStep::GoOn;

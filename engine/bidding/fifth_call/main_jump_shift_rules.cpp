@@ -213,7 +213,7 @@ void ownSuitAfterJumpShift(FifthCallMainContext& ctx) {
         ctx.lastCallStrain != kNotrumpLetter && g.bidderPoints <= 20 &&
         ctx.lastBidStrain != ctx.savedAStrain && ctx.savedDStrain != ctx.savedAStrain &&
         ctx.highSuit != kNoStrain && ctx.lastCallLength <= ctx.savedALength &&
-        (isSuitLetter(ctx.savedAStrain) || ctx.savedAStrain == kNotrumpLetter)) {
+        namesStrain(ctx.savedAStrain)) {
         ctx.bid('1', ctx.savedAStrain, true);
         raiseOurHighestSuitBid(ctx.savedAStrain);
         return;

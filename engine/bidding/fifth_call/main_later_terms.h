@@ -10,7 +10,7 @@
 
 // A strain a bid can be made in: a suit or notrump (not 'b', '0' or a blank).
 inline bool biddableStrain(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
+    return namesStrain(strain);
 }
 
 // The high-card points are the bottom of the notrump range played: 12 (12-14), 15 (15-17) or

@@ -221,7 +221,7 @@ void jumpShifterOverPartnersNotrump(FifthCallMainContext& ctx) {
                              ctx.lastCallStrain == kNotrumpLetter && ctx.lastCallLevel < '4');
     // Rule 30 Two-suited: the cheapest bid in saved call D's strain. A blank saved call D names
     // nothing to bid, and the rule then does not settle the call.
-    if (twoSuited && (isSuitLetter(ctx.savedDStrain) || ctx.savedDStrain == kNotrumpLetter)) {
+    if (twoSuited && namesStrain(ctx.savedDStrain)) {
         ctx.bid('1', ctx.savedDStrain, true);
         return;
     }

@@ -329,12 +329,16 @@ void twoOverOneSequences(FifthCallMainContext& ctx) {
         ctx.pass();
         return;
     }
-    // Rule 71 19 points and at most four of our minor: the better unbid suit; the rule set
-    // ends whether or not that rule made a call.
+    // Rule 71 19 points and at most four of our minor: the better unbid suit. When that rule
+    // finds no suit to bid, the rule has not fired and the main rules go on (the rule set
+    // once ended there, and the turn with no call).
     if (ourMinorAfterNewSuit && g.bidderPoints >= 19 && ctx.lastCallLength <= 4) {
+        const std::size_t callsBefore = g.auctionHistory.size();
         unbidSuitByTopCardRule();
-        ctx.handedOver();
-        return;
+        if (g.auctionHistory.size() != callsBefore) {
+            ctx.handedOver();
+            return;
+        }
     }
     // Rule 72 Partner raises our minor below game, a minimum: pass.
     if (!isGameContract() && g.callBidder == partnerLetter() && g.userCallMeaningA &&

@@ -260,7 +260,7 @@ void minorSuitRebidRules(bool fromSavedCallE, Flag& decided, char& strain) {
 MinorSuitRebid chooseMinorSuitRebid(Flag& decided, char& strain) {
     const Flag decidedBefore = decided;
     minorSuitRebidRules(false, decided, strain);
-    const bool namesBid = isSuitLetter(strain) || strain == kNotrumpLetter;
+    const bool namesBid = namesStrain(strain);
     if (decided && namesBid) return MinorSuitRebid::Chosen;
     decided = decidedBefore;
     strain = kNoStrain;

@@ -46,7 +46,7 @@ bool fourOrGoodThree(std::int32_t length, Rank top) {
 }
 
 bool isBidStrain(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
+    return namesStrain(strain);
 }
 
 // The ace ask, made now; the closing steps follow.

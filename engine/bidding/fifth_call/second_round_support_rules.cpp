@@ -21,6 +21,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 #include "engine/core/work_hand_cards.h"
 
@@ -114,7 +115,7 @@ bool raiseOfPartnersJump(SupportContext& c) {
     if (g.levelAdvanced && c.topSuit == kNoStrain && isPassedHand() && !g.auctionFlagD &&
         !ourFirstSeatRedoubled() && !theirFirstSeatRedoubled() && !isActingLetter(c.lastBidder) &&
         ourSideMadeJumpBid() && (length >= 4 || (length >= 3 && currentCard(1) >= kJack)) &&
-        short_ && (isSuitLetter(c.lastBidStrain) || c.lastBidStrain == kNotrumpLetter)) {
+        short_ && namesStrain(c.lastBidStrain)) {
         c.bid('1', c.lastBidStrain);
         raiseOurHighestSuitBid(c.lastBidStrain);
         g.bidDecidedFlag = 1;
@@ -125,7 +126,7 @@ bool raiseOfPartnersJump(SupportContext& c) {
     if (g.levelAdvanced && !ourFirstSeatRedoubled() && theirFirstSeatRedoubled() &&
         !isActingLetter(c.lastBidder) && ourSideMadeJumpBid() &&
         (length >= 5 || (length >= 4 && currentCard(1) >= kJack)) && short_ &&
-        (isSuitLetter(c.lastCallStrain) || c.lastCallStrain == kNotrumpLetter)) {
+        namesStrain(c.lastCallStrain)) {
         c.bid('1', c.lastCallStrain);
         raiseOurHighestSuitBid(c.lastCallStrain);
         g.bidDecidedFlag = 1;

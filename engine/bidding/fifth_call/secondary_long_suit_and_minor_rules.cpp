@@ -18,6 +18,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -180,7 +181,7 @@ void limitedHandsAndCueBids(FifthCallSecondaryContext& ctx) {
         ctx.lastCallStrain == ctx.topSuit && lastCallTopCard(ctx) == kAce &&
         chooseBidSuit(0, false) != '0') {
         const char cue = chooseBidSuit(0, true);
-        if (isSuitLetter(cue) || cue == kNotrumpLetter) {
+        if (namesStrain(cue)) {
             ctx.cueBidAtHeldLevel(cue);
             return;
         }

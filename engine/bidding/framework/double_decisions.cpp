@@ -23,8 +23,9 @@ void decideLeadDirectingDouble(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const char strain = ourLastCall(static_cast<std::int32_t>(kCallStrain));
     decided = 1;
-    recordDouble();
-    recordDoubleOrRedouble();
+    // Their contract doubled already (our own lead-directing double, redoubled): the seat
+    // passes, and the lead the first double asked for stands.
+    if (!recordPenaltyDoubleOrPass()) return;
     if (g.alertLeadDirBid) g.callAlertFlags[kAlertLeadDirectingDouble] = 1;
     g.auctionFlagG = 1;
     g.partnerContractStrain = strainIndex(strain);
@@ -33,10 +34,10 @@ void decideLeadDirectingDouble(Flag& decided) {
 
 namespace {
 
+// The double, or the pass when the contract is doubled already (partner's double stands).
 void penaltyDouble(Flag& decided) {
     decided = 1;
-    recordDouble();
-    recordDoubleOrRedouble();
+    recordPenaltyDoubleOrPass();
 }
 
 }  // namespace

@@ -100,6 +100,17 @@ void recordDoubleOrRedouble() {
     }
 }
 
+bool recordPenaltyDoubleOrPass() {
+    if (!doubleIsLegalNow()) {
+        recordPass();
+        countPassForLho();
+        return false;
+    }
+    recordDouble();
+    recordDoubleOrRedouble();
+    return true;
+}
+
 char decideTakeoutDouble(bool& decided) {
     return makeTakeoutDouble(decided);
 }

@@ -12,6 +12,12 @@
 // seat. A double of partner's bid records nothing.
 void recordDoubleOrRedouble();
 
+// The acting seat's penalty double of the current call (a redouble when the contract stands
+// doubled against our side), recorded here. When the laws of the auction allow none (the bid
+// is our side's, or the contract is doubled or redoubled already), the double the rule wants
+// is on the contract already or cannot be made: the seat passes. True when the double was made.
+bool recordPenaltyDoubleOrPass();
+
 // Makes a take-out double for the acting seat, sets the caller's decided flag and gives the
 // acting seat's letter.
 char decideTakeoutDouble(bool& decided);

@@ -29,7 +29,7 @@ void keepPartnersBidAsOurLastBid() {
     const char strain = ourLastCall(kCallStrain);
     const char letter = ourLastCall(kCallLetter);
     if (lastBid[kCallStrain] != kUnset || !isLevelChar(level) || letter != partnerLetter() ||
-        !(isSuitLetter(strain) || strain == kNotrumpLetter)) {
+        !namesStrain(strain)) {
         return;
     }
     lastBid[kCallLevel] = level;

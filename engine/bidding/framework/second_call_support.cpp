@@ -183,8 +183,10 @@ bool contestedRules(const Terms& t, RuleOutcome& out) {
         competitiveRaiseLevel(t, out);
         return true;
     }
-    // K.6 Their take-out double, no fit and 13 points: redouble.
-    if (t.theirFlag && g.bidderPoints >= 13 && t.held <= 1) {
+    // K.6 Their take-out double, no fit and 13 points: redouble. Only a double of our bid
+    // standing now can be redoubled (their double may lie rounds back, redoubled already).
+    if (t.theirFlag && g.bidderPoints >= 13 && t.held <= 1 &&
+        callIsLegal(g.auctionHistory, "RD")) {
         g.doubleCallMark = 0;
         g.redoubleCallMark = 1;
         out.penaltyDouble();

@@ -18,6 +18,7 @@
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -487,7 +488,12 @@ void Sixth::groupF() {
             }
         }
     }
-    // F.7 The call, our suit agreed first.
+    // F.7 The call, our suit agreed first. Partner's last call a pass leaves no strain of his
+    // to bid: no call.
+    if (!namesStrain(strain)) {
+        noCall();
+        return;
+    }
     if (t_.noSuit && (strain == s || strain == d)) raiseOurHighestSuitBid(strain);
     bid(strain);
 }

@@ -50,9 +50,8 @@ inline void pass() {
 }
 // A penalty double (a redouble of their double), with the closing bookkeeping when asked.
 inline void doubleCall(bool finish) {
-    recordDouble();
-    recordDoubleOrRedouble();
-    if (finish) finishCallBookkeeping();
+    // Their contract doubled already (partner's double, or ours redoubled): the seat passes.
+    if (recordPenaltyDoubleOrPass() && finish) finishCallBookkeeping();
 }
 inline void noCall() {
     sharedGlobal().keepContractMark = 1;

@@ -57,7 +57,7 @@ void sixthCallBid(SixthCallContext& ctx, char level, char strain) {
 void sixthCallBidAtHeldLevel(SixthCallContext& ctx, char strain) {
     const AGlobal& g = sharedGlobal();
     ctx.strain = strain;
-    if (isSuitLetter(strain) || strain == kNotrumpLetter) {
+    if (namesStrain(strain)) {
         ctx.decided = 1;
         return makeCall(strain);
     }

@@ -61,7 +61,7 @@ bool helpSuitPass(SixthCallContext& c) {
 // Rule 6.3.3: after our cue bid in the Drury sequence.
 void druryAfterCueBid(SixthCallContext& c) {
     const char cue = chooseBidSuit(0, true);
-    if (isSuitLetter(cue) || cue == kNotrumpLetter) return sixthCallBidAtHeldLevel(c, cue);
+    if (namesStrain(cue)) return sixthCallBidAtHeldLevel(c, cue);
     sixthCallNoCueLeft(c);
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 // A strain makeCall can bid: a suit or notrump.
 bool biddable(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
+    return namesStrain(strain);
 }
 
 // Neither side has a slam ask pending.

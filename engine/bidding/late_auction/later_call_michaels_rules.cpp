@@ -33,10 +33,6 @@ using early_terms::isActing;
 
 constexpr char kNoCue = '0';
 
-bool namesStrain(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
-}
-
 // The current bid is the opponents' and the auction allows a double of it.
 bool opponentsBidDoubleable() {
     const AGlobal& g = sharedGlobal();

@@ -16,6 +16,7 @@
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 
 namespace {
@@ -302,7 +303,7 @@ void seventhCallStrongTwoControlRules(LateCallContext& c) {
     // Rule 26. Partner elsewhere after cue bids: a cue bid of ours, or our suit.
     if (elsewhere && c.cueBidMade) {
         const char cue = chooseBidSuit(0, true);
-        const bool strain = isSuitLetter(cue) || cue == kNotrumpLetter;
+        const bool strain = namesStrain(cue);
         return lateCallBid(c, '1', strain ? cue : hs);
     }
     // Rule 27. A void and one control missing, three kings: the cheapest bid in our suit.

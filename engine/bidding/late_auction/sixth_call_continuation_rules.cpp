@@ -72,7 +72,7 @@ bool partnersMinorAtOrBelow(char maxLevel) {
 // ace reply that passes or doubles over their bid) leaves the strain at 'b', and the caller
 // makes no bid in it.
 void chooseCall(Continuation& c, char strain) {
-    c.strain = isSuitLetter(strain) || strain == kNotrumpLetter ? strain : kNoStrain;
+    c.strain = namesStrain(strain) ? strain : kNoStrain;
     c.decided = 1;
 }
 // Decided: strain X at `level` ('1' the cheapest bid).

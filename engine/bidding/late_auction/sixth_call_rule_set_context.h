@@ -102,7 +102,7 @@ inline bool sixthNoSuitBranch(const SixthCallRuleSetContext& c) {
 
 // A strain the call can name: a suit or notrump.
 inline bool sixthDenomination(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
+    return namesStrain(strain);
 }
 // Bid X at the level newBidLevel holds (the level resolution settles the legal level). A strain
 // that names no denomination is no bid: the seat passes instead of leaving the turn without a

@@ -100,7 +100,7 @@ bool usefulShortness() {
 // Strain X. A strain that names no denomination is no choice: the strain stays as it was and
 // the caller applies its own tests.
 void choose(StrainChoice& c, char strain) {
-    if (isSuitLetter(strain) || strain == kNotrumpLetter) c.strain = strain;
+    if (namesStrain(strain)) c.strain = strain;
 }
 void chooseAt(StrainChoice& c, char level, char strain) {
     sharedGlobal().newBidLevel = level;

@@ -209,7 +209,7 @@ bool passPartnersRescue(NotrumpFourthCallContext& c) {
 // 7. The common end: the call chosen by a rule that only named it, or a pass when no rule
 // named a strain.
 void commonEnd(NotrumpFourthCallContext& c) {
-    if (isSuitLetter(c.strain) || c.strain == kNotrumpLetter) {
+    if (namesStrain(c.strain)) {
         makeCall(c.strain);
         saveCallE();
         c.finished = true;

@@ -126,7 +126,7 @@ void longSuitRebidRules(Flag& decided) {
     Flag chosen = 0;
     char strain = kNoStrain;
     minorSuitRebidRules(true, chosen, strain);
-    if (chosen && (isSuitLetter(strain) || strain == kNotrumpLetter)) {
+    if (chosen && namesStrain(strain)) {
         makeCall(strain);
         decided = 1;
     }

@@ -262,8 +262,10 @@ void answerPartnersResponseWithTransfers(Flag& decided, Flag& passChosen, char& 
         raiseOurHighestSuitBid(r.strain);
     } else if (r.strain == kNoStrain && g.callBidder == kDoubledMark &&
                ourSeatMark() == g.actingLetter && r.theirStrain != kNotrumpLetter &&
-               lengthOf(r.theirStrain) < 4 && checkTheirTransferOrBrozel(true)) {
-        // 5.4 Partner passed their double of our notrump overcall: redouble.
+               lengthOf(r.theirStrain) < 4 && checkTheirTransferOrBrozel(true) &&
+               callIsLegal(g.auctionHistory, "RD")) {
+        // 5.4 Partner passed their double of our notrump overcall: redouble. A contract
+        // redoubled already (which West's turn may read as doubled) has no redouble left.
         recordDoubleOrRedouble();
     } else {
         // 5.5 Nothing else: pass.

@@ -145,7 +145,7 @@ void followUpNotrumpResponse() {
                 break;
         }
     }
-    const bool named = isSuitLetter(f.strain) || f.strain == kNotrumpLetter;
+    const bool named = namesStrain(f.strain);
     if ((f.decided && named) || g.doubleMark) {
         makeCall(f.strain);
         return;

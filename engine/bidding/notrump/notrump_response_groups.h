@@ -11,6 +11,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/rule_terms.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 
 // ---- The groups ------------------------------------------------------------------------------
@@ -86,7 +87,7 @@ inline bool longestIsMajor(const OneNotrumpResponseContext& ctx) {
 
 // A strain letter: a suit or notrump.
 inline bool namesBidStrain(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
+    return namesStrain(strain);
 }
 
 // The current call is partner's.

@@ -218,7 +218,7 @@ void slamTriesAfterGame(NotrumpFourthCallContext& c) {
     if (c.lastLevel == '3' && isSuitLetter(c.lastStrain) && c.partnersBid() && !c.stayman &&
         g.auctionFlagB &&
         (strainIndex(c.lastStrain) == g.partnerContractStrain || c.lastCallLength == 0) &&
-        (isSuitLetter(savedD) || savedD == kNotrumpLetter)) {
+        namesStrain(savedD)) {
         return c.bid('1', savedD);
     }
     // 5. Partner's three of a major with exactly 9 points (6 with a strong notrump): game.

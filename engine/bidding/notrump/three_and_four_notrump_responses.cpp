@@ -65,7 +65,7 @@ void passHere() {
 
 // The choice is a call: a named strain, or a double already recorded.
 bool callChosen(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter || sharedGlobal().doubleMark;
+    return namesStrain(strain) || sharedGlobal().doubleMark;
 }
 
 // Rules 1 and 4 of the answer to partner's 3NT. Answers false for a pass (rules 4e, 4f).

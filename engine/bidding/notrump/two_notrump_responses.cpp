@@ -393,7 +393,7 @@ void lastRules(TwoNotrumpValues& v) {
 // bid. A decision that names no strain and leaves no double is a pass.
 void commonEnd(TwoNotrumpValues& v) {
     const AGlobal& g = sharedGlobal();
-    const bool named = isSuitLetter(v.strain) || v.strain == kNotrumpLetter;
+    const bool named = namesStrain(v.strain);
     if ((v.decided && named) || g.doubleMark) {
         makeCall(v.strain);
     } else {

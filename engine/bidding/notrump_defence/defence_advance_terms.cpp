@@ -70,7 +70,7 @@ char longerMinorDiamondsOnTie() {
 
 namespace {
 
-bool namesABid(char strain) { return isSuitLetter(strain) || strain == kNotrumpLetter; }
+bool namesABid(char strain) { return namesStrain(strain); }
 
 }  // namespace
 

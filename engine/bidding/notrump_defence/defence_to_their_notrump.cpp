@@ -173,7 +173,7 @@ void ripstraOverPartnersMinor(DefenceAdvance& a) {
     }
     // 5.5 The strain the caller chose; without one, the better major unless partner's minor is
     // longer.
-    if (isSuitLetter(a.entryStrain) || a.entryStrain == kNotrumpLetter) {
+    if (namesStrain(a.entryStrain)) {
         defenceBid(a, a.entryStrain);
         return;
     }

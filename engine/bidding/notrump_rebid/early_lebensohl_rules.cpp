@@ -384,7 +384,7 @@ NtRebidRoute earlyLebensohlRules(NotrumpRebidContext& c) {
     }
     // 11. The redoubler after the completed transfer.
     if (g.auctionFlagB && g.redoublerLetter == me &&
-        (isSuitLetter(c.lastCallStrain) || c.lastCallStrain == kNotrumpLetter)) {
+        namesStrain(c.lastCallStrain)) {
         return redoublersRebid(c);
     }
     // 12. Partner's notrump after our completed transfer to a major.

@@ -30,10 +30,6 @@ namespace {
 
 using Route = NtRebidRoute;
 
-bool isCallStrain(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
-}
-
 // 3. 6NT facing partner's quantitative 4NT over my 1NT.
 bool acceptsQuantitativeOverOneNotrump(const NotrumpRebidContext& c) {
     const AGlobal& g = sharedGlobal();
@@ -255,7 +251,7 @@ NtRebidRoute notrumpSlamsAndDefences(NotrumpRebidContext& c) {
     }
     // 6. Partner's pass over their bid: our four-card major of the saved call.
     if (c.theirCallLevel <= '2' && c.savedDStrain == kUnset && c.theirCallMark != kDoubledMark &&
-        isCallStrain(c.theirCallStrain) && isMajorLetter(c.savedStrain) && last == kNoStrain &&
+        namesStrain(c.theirCallStrain) && isMajorLetter(c.savedStrain) && last == kNoStrain &&
         theirSideBidFlag() && lengthOf(c.savedStrain) >= 4) {
         c.raiseAndDecide('1', c.savedStrain);
         return Route::MakeCall;

@@ -101,7 +101,7 @@ Route ourThreeLevelCallDoubled(NotrumpRebidContext& c) {
             c.decide('3', kNotrumpLetter);
             return Route::MakeCall;
         }
-        if ((isSuitLetter(last) || last == kNotrumpLetter) && checkTheirTransferOrBrozel(true)) {
+        if (namesStrain(last) && checkTheirTransferOrBrozel(true)) {
             if (last == kSpadeLetter && lengthOf(kHeartLetter) >= 4) {
                 c.decide(kHeartLetter);
             } else if (last == kHeartLetter && lengthOf(kSpadeLetter) >= 4) {

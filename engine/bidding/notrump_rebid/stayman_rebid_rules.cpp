@@ -23,10 +23,6 @@ namespace {
 
 using Route = NtRebidRoute;
 
-bool isCallStrain(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
-}
-
 // 3c.2. Our answer over their interference, with its corrections.
 Route answerOverTheirInterference(NotrumpRebidContext& c) {
     const AGlobal& g = sharedGlobal();
@@ -73,8 +69,11 @@ Route contestedPosition(NotrumpRebidContext& c) {
     const char me = g.actingLetter;
     const char doubler = g.doublerLetter;
     const bool opponentDoubled = doubler != '0' && doubler != partner && doubler != me;
-    // Our pass of their double: redouble.
-    if (c.lastCallStrain == kNoStrain && !c.redoubled() && opponentDoubled) {
+    // Our pass of their double: redouble. Only their double of our bid can be redoubled: after
+    // their redouble of our own double (which West's turn may read as a plain double) there is
+    // none to make.
+    if (c.lastCallStrain == kNoStrain && !c.redoubled() && opponentDoubled &&
+        callIsLegal(g.auctionHistory, "RD")) {
         c.redouble();
         return Route::Ended;
     }
@@ -91,7 +90,7 @@ Route contestedPosition(NotrumpRebidContext& c) {
     }
     // 1. Partner passed their double: notrump with their suit stopped, a jump with values.
     if (c.lastCallStrain == kNoStrain && g.callLevel <= '2' && !theirCallNamed &&
-        isCallStrain(c.theirStrain) && checkTheirTransferOrBrozel(true) &&
+        namesStrain(c.theirStrain) && checkTheirTransferOrBrozel(true) &&
         stoppedSuitCount(true) > 2 && isBalanced() && c.reaches(g.bidderHcp, 10, 7, 6)) {
         c.decide(c.reaches(g.bidderHcp, 13, 10, 9) ? '3' : '1', kNotrumpLetter);
         return Route::MakeCall;

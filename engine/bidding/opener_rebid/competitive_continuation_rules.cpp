@@ -22,6 +22,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 
 namespace {
@@ -110,7 +111,7 @@ ThirdCallRoute partnersSuitOverTheirBid(ThirdCallContext& ctx) {
             strain = ctx.twinSuit == ctx.theirStrain || u <= ctx.twinSuit ? u : ctx.twinSuit;
         }
         // No suit to name leaves the rule without a call to make.
-        if (isSuitLetter(strain) || strain == kNotrumpLetter) {
+        if (namesStrain(strain)) {
             ctx.decide('1', strain);
             return ThirdCallRoute::WeakTwoAndNotrump;
         }
@@ -195,8 +196,9 @@ ThirdCallRoute overTheirNotrumpAndThreeLevel(ThirdCallContext& ctx) {
         if (g.callLevel == '2') setJumpShift(kNotrumpLetter);
         return callWithLocalEnding(ctx, kNotrumpLetter);
     }
-    // Rule 11: 22 HCP otherwise: the cue bid of their suit, forcing to game.
-    if (g.bidderHcp >= 22 && ctx.theirStrain != kNotrumpLetter && g.callLevel < '3' &&
+    // Rule 11: 22 HCP otherwise: the cue bid of their suit, forcing to game. Their last bid
+    // must name a suit: with none on record (only their doubles and notrump) there is no cue.
+    if (g.bidderHcp >= 22 && isSuitLetter(ctx.theirStrain) && g.callLevel < '3' &&
         partnersCall && g.continuationChar == kUnset && ourConvention("myMichaelsCueBF")) {
         ctx.decided = 1;
         raiseAlert(g.alertConsultM, kAlertConsultManual);

@@ -22,6 +22,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -181,7 +182,7 @@ ThirdCallRoute theirDoubleOfOurLastCall(ThirdCallContext& ctx) {
     // Rule 8: their bid over a passed left-hand opponent's double: pass, unless their double of
     // partner's notrump answered our opening.
     const bool theirStrainNamed =
-        isSuitLetter(ctx.theirStrain) || ctx.theirStrain == kNotrumpLetter;
+        namesStrain(ctx.theirStrain);
     if (ctx.theirBidder != kDoubledMark && theirStrainNamed && lhoIsPassedHand() &&
         !(ctx.theirSavedBidder == kDoubledMark && ctx.lastCallStrain == kNotrumpLetter &&
           weOpened())) {

@@ -19,6 +19,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -227,7 +228,7 @@ bool cueBidsInShownSuit(OvercallValues& v) {
     if (g.callLevel == '2' && v.ourCall == kNoStrain && g.auctionFlagB && g.bidderHcp >= 16 &&
         v.theirMark == kUnset && lengthOf(v.their) <= 2 && v.passedHand && v.partnerPassed &&
         isBalanced() && lastOpponentBidByLho() &&
-        (isSuitLetter(v.their) || v.their == kNotrumpLetter)) {
+        namesStrain(v.their)) {
         cueBidNow(v, v.their);
         v.decided = 1;
         raiseAlert(g.alertConsultM, kAlertConsultManual);

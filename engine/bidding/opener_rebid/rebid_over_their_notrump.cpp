@@ -19,6 +19,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -182,8 +183,10 @@ bool noSuitRules(ThirdCallContext& ctx, ThirdCallRoute& route) {
 // Rules 13 to 16: slam tries over their 2NT and the answer to their 3NT over our minor.
 bool twoAndThreeLevelTail(ThirdCallContext& ctx, ThirdCallRoute& route) {
     AGlobal& g = sharedGlobal();
-    // Rule 13: 22 points with a minor singleton or void and the aces: slam.
-    if (ctx.ourSuit != kNoStrain && ctx.theirLevel == '2' && g.combinedPoints >= 22) {
+    // Rule 13: 22 points with a minor singleton or void and the aces: slam in partner's
+    // strain, which his last call must name (after his pass there is none to bid six of).
+    if (ctx.ourSuit != kNoStrain && ctx.theirLevel == '2' && g.combinedPoints >= 22 &&
+        namesStrain(ctx.lastCallStrain)) {
         const Suit singleton = lengthOfSuit(kClubs) == 1      ? kClubs
                                : lengthOfSuit(kDiamonds) == 1 ? kDiamonds
                                                               : kNoSuit;
@@ -455,8 +458,10 @@ ThirdCallRoute otherPositions(ThirdCallContext& ctx, bool fromNoSuit) {
         }
         return bidTheChosenCall(ctx);
     }
-    // Rule 37: otherwise the overcall rules of the two-level and overcall positions.
+    // Rule 37: otherwise the overcall rules of the two-level and overcall positions. They may
+    // end without a call (none of their rules fits the hand): the seat then passes.
     competitiveOvercallRules(ctx.stoppedCount);
+    if (!ctx.callRecorded()) return passAtOnce();
     if (g.callBidder == g.actingLetter) saveCallD();
     return ThirdCallRoute::Ended;
 }

@@ -156,7 +156,7 @@ void recordFirstCall(FirstCallState& s) {
     } else {
         // 3. The bid. A decision that names no strain, where no refusal or double is being
         // closed, is no bid: the seat passes rather than record nothing.
-        const bool namesBid = isSuitLetter(s.bidStrain) || s.bidStrain == kNotrumpLetter;
+        const bool namesBid = namesStrain(s.bidStrain);
         if (s.decided && !namesBid && !g.keepContractMark && g.actingLetter != g.doublerLetter &&
             !g.doubleMark) {
             s.decided = 0;

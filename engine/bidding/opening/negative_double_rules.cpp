@@ -18,6 +18,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 #include "engine/core/work_hand_cards.h"
 
@@ -370,7 +371,7 @@ void fifthCallCompetitiveRules(Flag& decided) {
     // 5. No suit of ours yet and a six-card suit: back to our saved call D's strain. With no
     // saved call D there is no strain to go back to, and the rule does not apply.
     if (f.theirStrain == f.ourStrain && points <= 15 && f.ourTop == kNoStrain &&
-        longestSuitLength() >= 6 && (isSuitLetter(savedDStrain) || savedDStrain == kNotrumpLetter)) {
+        longestSuitLength() >= 6 && namesStrain(savedDStrain)) {
         bidAndMake('1', savedDStrain, decided);
         return;
     }

@@ -648,7 +648,7 @@ bool preferenceAndNotrumpRebidRules(FirstRulesContext& c) {
         }
         if (c.theirLevel == '2' && c.theirStrain == c.theirSavedStrain &&
             theirSeatMark() != kUnset && g.callLevel == '4' && c.theirStrain < c.lastCallStrain &&
-            (isSuitLetter(saved) || saved == kNotrumpLetter)) {
+            namesStrain(saved)) {
             bidAndRaise(c, '-', saved);
             return true;
         }

@@ -88,7 +88,7 @@ bool theirFiveLevel(FirstRulesContext& c) {
 bool ourLongSuit(FirstRulesContext& c) {
     AGlobal& g = sharedGlobal();
     const char saved = ourSavedCallA(kCallStrain);
-    const bool savedStrain = isSuitLetter(saved) || saved == kNotrumpLetter;
+    const bool savedStrain = namesStrain(saved);
     if (savedStrain && g.levelAdvanced && c.longestLength >= 7) {
         // A suit headed by the ace-king in our agreed suit: six of the saved strain.
         if (cardOf(c.longestStrain, 2) == kKing && c.longestStrain == c.ourHighestSuit &&

@@ -16,6 +16,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/game_test.h"
 #include "engine/core/work_hand_cards.h"
@@ -319,7 +320,7 @@ void unnamedSuitAtThreeLevel(GeneralRulesContext& c) {
     AGlobal& g = sharedGlobal();
     if (c.decided || g.bidderHcp < 19 || partnerIsPassedHand()) return;
     chooseLongestUnnamedSuit(c.decided, c.strain);
-    if (c.strain == c.lastStrain || !(isSuitLetter(c.strain) || c.strain == kNotrumpLetter) ||
+    if (c.strain == c.lastStrain || !namesStrain(c.strain) ||
         c.lastStrain == kNotrumpLetter) {
         c.decided = 0;
     } else if (g.callLevel < '3' || (g.callLevel == '3' && c.strain > g.callStrain)) {

@@ -12,6 +12,7 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void thirdCallGeneralRules(Flag decided, char strain, std::int32_t stoppedCount,
     }
     // Closing step 2: the bid chosen, below game; a new strain marks our side strong.
     if (!g.keepContractMark && !isGameContract() &&
-        (isSuitLetter(c.strain) || c.strain == kNotrumpLetter)) {
+        namesStrain(c.strain)) {
         makeCall(c.strain);
         if (c.strain != c.lastStrain && c.strain != c.bidStrain) setOurSideFlagB();
         return;

@@ -285,7 +285,7 @@ void slamEntriesAndBalancedHands(SupportRulesContext& c) {
     // of it would be a pass that also wipes out our side's suit.
     const char raised = g.auctionCharB == c.partner ? c.strain : partnerLastCallStrain();
     if (c.open() && !g.levelAdvanced && g.bidderPoints >= 19 && c.agreed != kNoStrain &&
-        !ourSideMadeJumpBid() && (isSuitLetter(raised) || raised == kNotrumpLetter)) {
+        !ourSideMadeJumpBid() && namesStrain(raised)) {
         raisePartnersLastStrain(c.decided, c.strain);
     }
     strongBalancedHand(c);

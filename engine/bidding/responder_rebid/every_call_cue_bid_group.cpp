@@ -331,7 +331,7 @@ void cueBidClosingRules(MainRulesContext& ctx) {
 }  // namespace
 
 void chooseOrPass(MainRulesContext& ctx, char level, char strain) {
-    if (isSuitLetter(strain) || strain == kNotrumpLetter) {
+    if (namesStrain(strain)) {
         ctx.choose(level, strain);
     } else {
         decidePass(ctx.decided);
@@ -339,7 +339,7 @@ void chooseOrPass(MainRulesContext& ctx, char level, char strain) {
 }
 
 void chooseOrPass(MainRulesContext& ctx, char strain) {
-    if (isSuitLetter(strain) || strain == kNotrumpLetter) {
+    if (namesStrain(strain)) {
         ctx.choose(strain);
     } else {
         decidePass(ctx.decided);

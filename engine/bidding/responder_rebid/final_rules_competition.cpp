@@ -473,7 +473,7 @@ void longMajorAndCueBids(FinalRulesContext& ctx) {
             strain = ctx.lastCallStrain;
             raiseOurHighestSuitBid(strain);
         } else if (ctx.lastCallStrain == ctx.highSuit &&
-                   (isSuitLetter(ctx.strainToBid) || ctx.strainToBid == kNotrumpLetter)) {
+                   namesStrain(ctx.strainToBid)) {
             strain = ctx.strainToBid;
         }
         g.bidDecidedFlag = 1;

@@ -16,7 +16,7 @@ void finalRulesCall(const FinalRulesContext& ctx) {
     // records of the side's calls) the seat passes, unless a double just made is being closed
     // or a pass is already kept.
     const AGlobal& g = sharedGlobal();
-    const bool bidStrain = isSuitLetter(ctx.strainToBid) || ctx.strainToBid == kNotrumpLetter;
+    const bool bidStrain = namesStrain(ctx.strainToBid);
     if (!bidStrain && !g.keepContractMark && !g.doubleMark && g.doublerLetter != g.actingLetter) {
         finalRulesPass();
         return;

@@ -183,7 +183,7 @@ void runFourthCallSteps() {
         } else if (ctx.callMade) {
             decision_trace::note("fourthCallCompetitiveRules (step 3)");
             return;
-        } else if (ctx.ready && (isSuitLetter(ctx.strain) || ctx.strain == kNotrumpLetter)) {
+        } else if (ctx.ready && namesStrain(ctx.strain)) {
             // A chosen call needs a strain to bid: one read from empty records of the side's
             // calls (the bidding box's calls leave them so) is no call, and the steps go on.
             decision_trace::note("fourthCallCompetitiveRules (step 3)");
@@ -305,8 +305,7 @@ void makeChosenFourthCall(FourthCallContext& ctx) {
     }
     // A bid chosen in a strain that names nothing (no double to close) is no call: the seat
     // passes rather than leave its turn without one.
-    const bool namesStrain = isSuitLetter(ctx.strain) || ctx.strain == kNotrumpLetter;
-    if (!apply || (!g.doubleMark && !namesStrain)) {
+    if (!apply || (!g.doubleMark && !namesStrain(ctx.strain))) {
         passTheTurn();
         return;
     }

@@ -27,11 +27,6 @@ bool theyHaveBid(const SecondCallContext& c) {
     return isLevelChar(c.theirBidLevel);
 }
 
-bool namesStrain(char strain) {
-    return strain == kClubLetter || strain == kDiamondLetter || strain == kHeartLetter ||
-           strain == kSpadeLetter || strain == kNotrumpLetter;
-}
-
 bool noEqualTwoSuiter() {
     return equalTwoSuiterTopSuit() == '0';
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/bidding/responses/second_call_context.h"
+#include "engine/core/strain_letters.h"
 
 // Our side's last bid was the acting seat's own, or partner's.
 bool ourBidIsOwn(const SecondCallContext& c);
@@ -12,8 +13,6 @@ bool partnerMadeOurBid(const SecondCallContext& c);
 bool ourLastCallIsPass(const SecondCallContext& c);
 // The opponents have a last bid on record.
 bool theyHaveBid(const SecondCallContext& c);
-// A strain letter: a suit or notrump.
-bool namesStrain(char strain);
 // Neither of two equal long suits.
 bool noEqualTwoSuiter();
 // The high cards of a balanced notrump rebid: 17 with ACOL, 18, or 19 without ACOL.

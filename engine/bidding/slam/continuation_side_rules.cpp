@@ -80,7 +80,7 @@ struct SideRules {
         strainOnly(chosen);
     }
     static bool isDenomination(char letter) {
-        return isSuitLetter(letter) || letter == kNotrumpLetter;
+        return namesStrain(letter);
     }
     void aceAsk() { askForAcesFourNotrump(decided, strain); }
     void pass() {

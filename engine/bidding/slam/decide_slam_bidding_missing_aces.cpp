@@ -512,7 +512,7 @@ bool lastFitRules(SlamDecisionContext& ctx) {
         return true;
     }
     // Six of saved call D's strain needs a strain there.
-    const bool savedDBid = isSuitLetter(ctx.savedDStrain) || ctx.savedDStrain == kNotrumpLetter;
+    const bool savedDBid = namesStrain(ctx.savedDStrain);
     // Rule 96. Our Gerber ask after two clubs and a two-diamond response over their values, a
     // six-card suit, 26 together and shortness: six of saved call D's strain.
     if ((isMinorLetter(s) || s == kNoStrain) && h == kNoStrain && ctx.longLen >= 6 && cp >= 26 &&

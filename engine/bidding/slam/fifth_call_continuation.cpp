@@ -422,7 +422,7 @@ void close(Context& c) {
     if (ourSideFlagB()) clearOurSideFlagB();
     // 3. A pass, or the call. A bid that names no strain (a saved call or last bid the side
     // does not hold) is a pass, never a turn without a call.
-    const bool named = isSuitLetter(c.strain) || c.strain == kNotrumpLetter;
+    const bool named = namesStrain(c.strain);
     if (!c.decided || (c.passWanted && !g.doubleMark) || (!named && !g.doubleMark)) {
         recordPass();
         countPassForLho();

@@ -48,7 +48,7 @@ void passTurn() {
 // The call in `strain` at newBidLevel; a step that names no strain (no suit above the current
 // call to step to) is no call, and the seat passes rather than leave its turn without one.
 void callOrPass(char strain) {
-    if (isSuitLetter(strain) || strain == kNotrumpLetter) {
+    if (namesStrain(strain)) {
         makeCall(strain);
     } else {
         passTurn();

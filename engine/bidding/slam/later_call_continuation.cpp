@@ -545,7 +545,7 @@ void close(Context& c) {
     if (!c.decided && !g.doubleMark && !isGameContract() && c.gameForcing) return;
     // 5. The call, or a pass. A bid that names no strain (no long suit, no cue suit, no last
     // call of the side) is a pass, never a turn without a call.
-    const bool named = isSuitLetter(c.strain) || c.strain == kNotrumpLetter;
+    const bool named = namesStrain(c.strain);
     if ((c.decided && named) || g.doubleMark) {
         makeCall(c.strain);
         return;

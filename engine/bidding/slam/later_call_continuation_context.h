@@ -55,7 +55,7 @@ struct LaterContinuationContext {
 // A suit below a strain: the letters rank clubs, diamonds, hearts, spades, notrump in
 // alphabetical order, so every suit ranks below notrump.
 constexpr bool ranksBelow(char suit, char other) {
-    return isSuitLetter(suit) && (isSuitLetter(other) || other == kNotrumpLetter) &&
+    return isSuitLetter(suit) && namesStrain(other) &&
            suit < other;
 }
 

@@ -98,7 +98,7 @@ Next firstRules(Context& c) {
     if (noDouble && !c.game && partnerMadeJumpShift() && s == d && s != ls && noneNamed &&
         c.lastSuitLength <= 2) {
         const char longer = longerOfOurTwoSuits();
-        if (isSuitLetter(longer) || longer == kNotrumpLetter) {
+        if (namesStrain(longer)) {
             c.bid('1', longer);
             return Next::Close;
         }

@@ -228,7 +228,7 @@ bool lastCallOutranksOurStrains() {
                     ourSavedCallE(kCallLetter)),
     };
     for (const char other : others) {
-        const char rank = isSuitLetter(other) || other == kNotrumpLetter ? other : kNoStrain;
+        const char rank = namesStrain(other) ? other : kNoStrain;
         if (ours <= rank) return false;
     }
     return true;

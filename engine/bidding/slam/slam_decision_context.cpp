@@ -15,6 +15,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 std::int32_t SlamDecisionContext::myAces() const {
@@ -117,7 +118,7 @@ void bidSmallSlam(char x, Flag& decided, char& strain) {
     strain = strongTwoSlamInOtherSuit(agreed, x) ? x : agreed;
     // No suit agreed: the slam goes in the strain the rule named, or in notrump, never in no
     // strain at all (which would leave the seat without a call).
-    if (!isSuitLetter(strain)) strain = isSuitLetter(x) || x == kNotrumpLetter ? x : kNotrumpLetter;
+    if (!isSuitLetter(strain)) strain = namesStrain(x) ? x : kNotrumpLetter;
     endSlamConversation(decided);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/work_hand_cards.h"
 
 namespace {
@@ -384,7 +385,7 @@ void decideAfterAnswerOverInterference(Flag& decided, Flag& pass, char& strain) 
     // Nothing decided: after partner's double pass when our suit ranks below theirs; otherwise
     // our suit at the cheapest level.
     const bool theirStrainAbove = isSuitLetter(v.agreed) &&
-                                  (isSuitLetter(theirs) || theirs == kNotrumpLetter) &&
+                                  namesStrain(theirs) &&
                                   v.agreed < theirs;
     if (v.partnerDoubled && theirStrainAbove) {
         pass = 1;

@@ -9,7 +9,7 @@ bool recordUserAnswerToAsk(const UserCallSnapshot& s, const CallChars& ask, bool
     const AGlobal& g = sharedGlobal();
     const char u = g.userCallStrain;
     if (ask[kCallLevel] != '4' || s.cueBidMade || s.ourLastBid[kCallStrain] == kNotrumpLetter ||
-        !(isSuitLetter(u) || u == kNotrumpLetter)) {
+        !namesStrain(u)) {
         return false;
     }
     // 1. Which ask partner made: Blackwood 4NT, else Gerber 4C.

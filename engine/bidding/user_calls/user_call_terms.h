@@ -78,7 +78,7 @@ inline bool sixLevelMinorMarkPending() {
 
 // The strain of a bid: a suit or notrump (not ' ', 'b' or a pass).
 inline bool isBidStrainLetter(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
+    return namesStrain(strain);
 }
 
 // The user bid: a suit or notrump, not a pass, a double or a redouble.

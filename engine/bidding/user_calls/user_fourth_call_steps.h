@@ -20,7 +20,7 @@ inline bool fourthCallUserBid() {
 
 // A strain letter: a suit or notrump.
 inline bool fourthCallStrainLetter(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
+    return namesStrain(strain);
 }
 
 // The part of the bid before the user's call (the previous bid).

@@ -375,7 +375,7 @@ bool interpretSideLaterCall(const UserCallSnapshot& s) {
     }
     // Rule 9. The answer to partner's ask in saved call F.
     if (live == '0' && s.savedCallF[kCallLevel] == '4' &&
-        (isSuitLetter(u) || u == kNotrumpLetter)) {
+        namesStrain(u)) {
         recordUserAnswerToAsk(s, s.savedCallF, true);
     }
     // Rule 10. A new suit above the agreed suit outside a slam conversation is strong.

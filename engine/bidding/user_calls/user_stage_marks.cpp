@@ -18,7 +18,7 @@ constexpr std::size_t kBlackwoodAsker = 2;
 }  // namespace
 
 bool isStrainLetter(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
+    return namesStrain(strain);
 }
 
 void markUserBlackwoodAsker() {

@@ -111,6 +111,12 @@ bool notrumpContinuation(const UserCallSnapshot& s, const CallChars& prev) {
         saveCallD();
         g.lastCallerLetter = 'S';
     }
+    // The user's redouble of their double of the transfer (or a double) is no answer to it:
+    // the side's last call stays that call. Rewound to the notrump bid, the record lost the
+    // redouble the auction holds, and the auction loop stopped on it as a logic error.
+    const bool doubled = !g.auctionHistory.empty() &&
+                         (g.auctionHistory.back() == "RD" || g.auctionHistory.back() == "Db");
+    if (doubled) return false;
     rewindToNotrumpStage();
     return false;
 }

@@ -272,7 +272,7 @@ void readInferenceChain(Reading& r) {
     const char theirFirstStrain = theirSavedCallA(kCallStrain);
     if (g.trumpContract && r.tricks == 0 && r.position == 1 && seatLengthIn(g.trumpSuit) <= 3 &&
         seatLengthIn(r.suit) >= 5 &&
-        (isSuitLetter(theirFirstStrain) || theirFirstStrain == kNotrumpLetter) &&
+        namesStrain(theirFirstStrain) &&
         theirSavedCallD(kCallStrain) == theirFirstStrain &&
         theirHighestSuitBid() != theirFirstStrain) {
         g.curSuit = r.suit;

@@ -942,6 +942,68 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
              g.nsLebensohl = 1;
              g.nsGerber = 1;
          }},
+        // East's lead-directing double of 6c, redoubled by South: the double of a slam with a
+        // void comes round again at East's next call, and a second double is no call. East
+        // passes and the redoubled slam stands.
+        {"East passes 6c redoubled after his own lead-directing double",
+         "E:KQJT98764.AK5..A 2.QJ876.85432.J2 5.T942.KQJ97.KQT A3.3.AT6.9876543", kEast, false,
+         false, {"6c", "X"}, "5s 6c P P Db RD P P P", "6cxx", kSouth},
+        // West's 3NT over South's strong 2c, doubled by South: North's strong-two rules double
+        // their contract, but South's double stands and a second is no call: North passes.
+        {"North passes West's 3NT that South has doubled after North's strong 2c",
+         "S:J5.T62.Q843.T854 Q63.AK5.KJ92.AK9 K8742.Q743.AT.73 AT9.J98.765.QJ62", kSouth, true,
+         true, {"2c", "P", "X", "X"}, "2c P 2s P P Db P 3d Db 3t P P Db P P P", "3tx", kWest},
+        // South's 5NT over West's Stayman, doubled by West and redoubled by North: West's
+        // Stayman rebid reads the redoubled contract as only doubled and would redouble it.
+        {"West does not redouble South's 5NT redoubled over his Stayman",
+         "E:A932.A87.JT94.T6 K84.KJ9632.Q6.QJ QT76.Q4.A53.AK95 J5.T5.K872.87432", kEast, false,
+         false, {"P", "5t", "P"}, "P P 1t P 2c 5t Db RD P P P", "5txx", kSouth},
+        // South redoubles East's double of North's transfer 2d: the user's third call after the
+        // transfer no longer rewinds the side's last call to the notrump, so the record keeps the
+        // redouble the auction holds (the loop stopped on it as a logic error).
+        {"South redoubles East's double of North's transfer after South's 1NT",
+         "N:Q.J9874.J96432.5 T65.KT2.QT.AQJ73 J98732.Q.A7.K964 AK4.A653.K85.T82", kNorth, true,
+         false, {"1t", "X", "hint"}, "P P 1t P 2d Db RD 3h P P P", "3h", kWest},
+        // North's fifth call after Jacoby 2NT, 3c and South's 3h: the next cue bid, looked for
+        // again with the shown controls cleared, finds none, and North bids his major.
+        {"North's cue after Jacoby 2NT finds none the second time and bids his spades",
+         "N:AK854.A95.Q987.3 2.Q73.AJ42.Q8764 QJT93.K6.K53.AK2 76.JT842.T6.JT95", kNorth, false,
+         false, {"2t", "3h", "hint", "hint"}, "1s P 2t P 3c P 3h P 3s P 4c P 4s P P P", "4s", kNorth},
+        {"North's cue after Jacoby 2NT, 3s and South's 4d",
+         "N:AK987.QJ62.AK.T9 T632.K98.J98.542 Q54.A74.T54.K763 J.T53.Q7632.AQJ8", kNorth, true,
+         false, {"2t", "4d", "hint"}, "1s P 2t P 3s P 4d P 4s P P P", "4s", kNorth},
+        // South, the engine's hand, after 1c P 1h 1s X P 2NT 3d P 3s P P: partner passed 3s, so
+        // the limit raise has no suit of partner's to bid.
+        {"South's fifth call after partner's pass of 3s names no pass as a suit",
+         "S:J6.AJ4.8.AQ87532 83.Q653.652.KJT6 AK97.T982.AT97.4 QT542.K7.KQJ43.9", kSouth, false,
+         false, {"hint", "hint", "hint", "hint"}, "1c P 1h 1s Db P 2t 3d P 3s P P P", "3s", kEast},
+        // West after North's redouble of 5h doubled by East: West's notrump rules would
+        // redouble the contract again.
+        {"West passes North's 5h redoubled after the strong 2c",
+         "E:Q8.A874.K32.T743 AJT653.Q9.J985.2 K74.K5.A76.AQ965 92.JT632.QT4.KJ8", kEast, false,
+         false, {"2c", "P", "4s", "P", "P"}, "P 2c P 2d P P 2t P 3t 4s P 5h Db P P RD P P P", "5hxx", kNorth},
+        // North after 2h X XX 2s P 3h 3s 4c: the redouble of their take-out double lies two
+        // rounds back; North's splinter rules would redouble again.
+        {"North does not redouble West's 4c two rounds after South's redouble",
+         "N:3.AJ9542.J82.AJ7 AKJ4.K.AKQ95.QT8 762.T63.T64.9652 QT985.Q87.73.K43", kNorth, true,
+         false, {"X", "3s", "hint"}, "2h Db RD 2s P 3h 3s 4c P 4d P P P", "4d", kEast},
+        // West's sixth call over South's double of 4d, partner East having passed it (East-West
+        // 60 below the line): the strong-two rules choose partner's last strain, and a pass
+        // names none: West passes, and East takes the double out to 5d.
+        {"West, the strong 2c opener, passes South's double of his 4d",
+         "W:K4.KQ9.KQ3.AKQ76 975.8742.T97.T53 QJ82.JT.8642.842 AT63.A653.AJ5.J9", kWest, false,
+         true, {"P", "3s", "X", "hint"},
+         "2c P 2d P 2t P 3c 3s 4d P P Db P P 5d P P P", "5d", kEast, 60},
+        // South's fifth call after 1c - 1h - 2d - 3c with 19 points: the better unbid suit finds
+        // none to bid, and the main rules go on to make the call.
+        {"South calls over partner's 3c raise when no unbid suit is worth a bid",
+         "N:K964.K943.74.QT5 T87.J62.T853.843 AJ.QT75.AK2.AJ92 Q532.A8.QJ96.K76", kNorth, true,
+         true, {"1c", "2d", "hint"}, "P P 1c P 1h P 2d P 3c P 3t P P P", "3t", kSouth},
+        // East's third call with 22 points after 1c X P 1NT X XX 2s 2NT: the opponents have named
+        // no suit, so there is no cue bid of theirs to make.
+        {"East with 22 points has no suit of theirs to cue over North's 2NT",
+         "E:AQ82.AK65.K.KQJ9 KT5.QT93.J9.8752 J743.J42.A72.643 96.87.QT86543.AT", kEast, false,
+         true, {"X", "X", "hint"}, "1c Db P 1t Db RD 2s 2t 4s P P P", "4s", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

@@ -203,9 +203,10 @@ TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, OurSuitAfterPartnersTwoNotrump) {
     runRows(*this, rows);
 }
 
-// Rule 71 hands over to the better-unbid-suit rule and ends the rules, whatever it does; the
-// fifth call is not settled by it.
-TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, StrongHandInOurMinorHandsOver) {
+// Rule 71 hands over to the better-unbid-suit rule. With no unbid suit worth a bid that rule
+// makes no call, and rule 71 has not fired: the rules go on (the set once ended there, and the
+// seat's turn with no call).
+TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, StrongHandInOurMinorWithoutAnUnbidSuitGoesOn) {
     place({"AK32.KQ2.32.AQ32",
            22,
            {"1s", "P", "2c", "P", "3c", "P"},
@@ -220,7 +221,8 @@ TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, StrongHandInOurMinorHandsOver) {
            -1,
            [](AGlobal& g) { g.userCallMeaningA = 1; }});
     const Outcome outcome = run(mainTwoLevelOpeningAndTakeoutRules);
-    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(outcome.call, "");
+    EXPECT_FALSE(outcome.ended);
     EXPECT_FALSE(outcome.decided);
 }
 

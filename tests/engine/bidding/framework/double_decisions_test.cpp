@@ -63,12 +63,16 @@ TEST_F(DoubleDecisionsTest, CompetitiveLongSuitCall) {
         const char* hand;
         const char* theirSaved;  // "" when nothing is saved
         const char* call;        // "" when no call is made
+        bool partnerDoubled = false;  // North has doubled their 2d after two passes
     };
     const std::vector<Case> cases = {
         {"nothing of theirs saved: no call", "32.KJ32.432.AJ32", "", ""},
         {"four of their diamonds, the ten second: double", "32.KJ3.KT32.AJ32", "2dE", "Db"},
         {"four hearts: raise partner", "32.KJ32.432.AJ32", "2dE", "2h"},
         {"no support: the longest suit", "AQJ432.2.432.J32", "2dE", "2s"},
+        // A second double is no call (it was refused as a logic error): partner's stands.
+        {"four of their diamonds, partner's double standing: pass", "32.KJ3.KT32.AJ32", "2dE",
+         "P", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,10 +80,13 @@ TEST_F(DoubleDecisionsTest, CompetitiveLongSuitCall) {
         setCall(g.ewSavedCallA, c.theirSaved);
         setCall(g.nsLastCall, "1hN");
         setCall(g.ewLastBid, "2dE");
-        setCurrentCall("2dE");
-        g.auctionHistory = {"1h", "2d"};
+        setCurrentCall(c.partnerDoubled ? "2dD" : "2dE");
+        g.auctionHistory = c.partnerDoubled
+                               ? std::vector<std::string>{"1h", "2d", "P", "P", "Db", "P"}
+                               : std::vector<std::string>{"1h", "2d"};
+        const std::size_t before = g.auctionHistory.size();
         competitiveLongSuitCall();
-        EXPECT_EQ(g.auctionHistory.size() == 3 ? g.auctionHistory.back() : "", c.call);
+        EXPECT_EQ(g.auctionHistory.size() == before + 1 ? g.auctionHistory.back() : "", c.call);
         EXPECT_EQ(g.logicErrorFlag, 0);
     }
 }
