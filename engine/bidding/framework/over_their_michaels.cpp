@@ -301,8 +301,9 @@ void overTheirMajorMichaelsRules(Flag& decided, Flag& pass, char& strain) {
         reply.bid(t.ownStrain);
         return;
     }
-    // B3 The splinter.
-    const Seat seat = inSeatRange(g.curSeat) ? g.curSeat : kNoSeat;
+    // B3 The splinter. The singleton's top card is read in the acting seat's hand (the play
+    // cursor, which the auction does not move, may point at any seat).
+    const Seat seat = inSeatRange(g.bidderSeat) ? g.bidderSeat : kNoSeat;
     const std::int32_t singletonSuit =
         inSuitRange(strainIndex(singleton)) ? strainIndex(singleton) : 0;
     const Rank singletonTop =

@@ -381,7 +381,7 @@ void finalRules(MichaelsValues& v) {
     // 18a. A singleton ace, their suit stopped and the ace of our suit in the dealt hand.
     const Rank theirTop = cardOf(their, 1);
     if (points > 19 && major && hasSingleton() && !singletonHonourNotAce() && aces >= 2 &&
-        heldRank(g.curSeat, strainIndex(h), 1) == kAce && !slamAskUnsafe() &&
+        heldRank(g.bidderSeat, strainIndex(h), 1) == kAce && !slamAskUnsafe() &&
         (theirTop == kKing || theirTop == kAce) && suitStopper(strainIndex(their)) &&
         cardOf(singletonSuit, 1) == kAce) {
         v.ask();

@@ -202,8 +202,8 @@ void seventhCallStrongTwoControlRules(LateCallContext& c) {
     }
     // Rule 17. A long suit of our own headed down to the queen: the cheapest bid in it.
     if (suitAgreed && g.callLevel < '6' && c.longLen >= 6 && c.longSuit != hs &&
-        inSeatRange(g.curSeat) && inSuitRange(c.longIdx) &&
-        g.handCards[g.curSeat][c.longIdx][3].rank == kQueen && !partnerBidMeaning() &&
+        inSeatRange(g.bidderSeat) && inSuitRange(c.longIdx) &&
+        g.handCards[g.bidderSeat][c.longIdx][3].rank == kQueen && !partnerBidMeaning() &&
         (c.savedA.strain == kNotrumpLetter || c.savedE.strain == kNotrumpLetter)) {
         return lateCallBid(c, '1', c.longSuit);
     }

@@ -72,7 +72,7 @@ bool splinterWithShortnessInOurSuit(MainRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     const char singleton = suitWithLength(1);
     const bool lowSingletonInOurSuit =
-        singleton == ctx.lastBidStrain && heldRank(g.curSeat, strainIndex(singleton), 1) < kKing;
+        singleton == ctx.lastBidStrain && heldRank(g.bidderSeat, strainIndex(singleton), 1) < kKing;
     if (!(ourConvention("mySplinterF") && !ourConvention("myGerberF") && ctx.theirBidLevel <= '1' &&
           !theirSideFlagFBit() && ctx.lastCallLevel == '1' && g.callLevel <= '3' &&
           ctx.lastCallSeat != kDoubledMark && losingTrickCount() <= 14 &&

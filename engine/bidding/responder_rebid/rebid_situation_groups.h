@@ -78,7 +78,7 @@ inline Rank callACard(const RebidRulesContext& ctx, std::int32_t k) {
 // The singleton's top card in the acting seat's dealt cards.
 inline Rank singletonTopCard() {
     const AGlobal& g = sharedGlobal();
-    return heldRank(g.curSeat, strainIndex(suitWithLength(1)), 1);
+    return heldRank(g.bidderSeat, strainIndex(suitWithLength(1)), 1);
 }
 
 // The long-suit tail that ends every rule of the long-suit branch that makes a call or asks

@@ -105,4 +105,26 @@ TEST_F(OverTheirMichaelsTest, AcolPassesWhereTheThreeCardRaiseIsMade) {
     }
 }
 
+// B3: the singleton whose top card allows the splinter is South's own, wherever the play's
+// cursor was left (the rule once read the cursor seat's hand: North's ace of clubs stopped it).
+TEST_F(OverTheirMichaelsTest, TheSplinterReadsTheBiddersOwnSingleton) {
+    for (const Seat cursor : {kSouth, kNorth}) {
+        SCOPED_TRACE(cursor);
+        ASSERT_TRUE(actWithHand("Q432.K432.K432.2"));
+        cueBidOf("1sN", "2sE");
+        points(13, 13, 13);
+        g.nsSplinter = 1;
+        g.nsGerber = 0;
+        g.handCards[kNorth][strainIndex('c')][1].rank = kAce;
+        g.curSeat = cursor;
+        decided = 0;
+        pass = 0;
+        strain = 'b';
+        overTheirMajorMichaelsRules(decided, pass, strain);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(strain, 'c');
+        EXPECT_EQ(g.newBidLevel, '4');
+    }
+}
+
 }  // namespace
