@@ -16,10 +16,6 @@ bool hasActingSeat() { return inSeatRange(sharedGlobal().bidderSeat); }
 
 bool actingSideIsNorthSouth() { return isNorthSouth(sharedGlobal().bidderSeat); }
 
-bool isBidStrain(char strain) {
-    return strain == 'c' || strain == 'd' || strain == 'h' || strain == 's' || strain == 't';
-}
-
 // A seat has passed when the counter of its left-hand opponent is positive.
 bool seatHasPassed(Seat seat) {
     const AGlobal& g = sharedGlobal();
@@ -61,7 +57,7 @@ bool opponentsSilentAndWeBidLast() {
 
 bool openingStrengthUnmarked() {
     if (sharedGlobal().bidderPoints < 13 || ourSeatMark() != kUnset) return false;
-    return !isBidStrain(theirLastBid(kCallStrain)) || theirSeatMark() != kUnset;
+    return !namesStrain(theirLastBid(kCallStrain)) || theirSeatMark() != kUnset;
 }
 
 bool setBalancingFlag() {

@@ -346,9 +346,7 @@ constexpr char kLhoLetters[] = {'0', 'E', 'S', 'W', 'N'};
 // call while their bid-rule flag is set.
 bool opponentsHaveLastBid() {
     const char strain = theirLastBid(kCallStrain);
-    const bool natural =
-        strain == 'c' || strain == 'd' || strain == 'h' || strain == 's' || strain == 't';
-    return natural || (strain == kUnset && theirSideBidFlag());
+    return namesStrain(strain) || (strain == kUnset && theirSideBidFlag());
 }
 
 bool lastOpponentBidBy(const char (&letters)[5]) {

@@ -97,8 +97,7 @@ void placeBidAboveCurrentCall() {
 
 // A bid: a level digit and a strain letter.
 bool isBidCall(std::string_view call) {
-    return call.size() == 2 && call[0] >= '1' && call[0] <= '7' &&
-           (isSuitLetter(call[1]) || call[1] == kNotrumpLetter);
+    return call.size() == 2 && call[0] >= '1' && call[0] <= '7' && namesStrain(call[1]);
 }
 
 // Pushes the fitted bid and keeps the side's records; shared by suit and notrump bids. A bid

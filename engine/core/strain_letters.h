@@ -3,7 +3,6 @@
 // whether a caller letter marks a doubled or redoubled call.
 #pragma once
 
-#include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 
 constexpr bool isMinorLetter(char strain) {

@@ -79,7 +79,7 @@ std::int32_t lengthAtCursor(std::int32_t suit, Reader reader) {
 
 bool opponentsHaveLastBid() {
     const char strain = theirLastBid(kCallStrain);
-    return isSuitLetter(strain) || strain == 't';
+    return namesStrain(strain);
 }
 
 }  // namespace

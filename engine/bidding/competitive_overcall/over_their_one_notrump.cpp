@@ -36,16 +36,16 @@ bool isTheirOneNotrump(const OvercallLocals& s) {
            !(s.theirSavedStrain == kNotrumpLetter && s.theirSavedLevel == '1');
 }
 
-bool bidsAStrain(char strain) { return namesStrain(strain); }
 
 // A. Their notrump answered with two clubs.
 void overTheirTwoClubs(OvercallLocals& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t tricks = playingTricksLongSuit();
     const std::int32_t tricksAndLength = tricks + s.longLength;
-    // 1. Good clubs: the lead-directing double of their two clubs.
+    // 1. Good clubs: the lead-directing double of their two clubs, when it can still be made
+    // (partner may have doubled it already).
     const Rank club2 = cardOf(kClubLetter, 2);
-    if (s.longSuit == kClubs && g.auctionFlagG == 0 &&
+    if (s.longSuit == kClubs && g.auctionFlagG == 0 && doubleIsLegalNow() &&
         ((s.longLength >= 6 && club2 >= kTen) ||
          (s.longLength == 5 &&
           (cardOf(kClubLetter, 3) >= kTen ||
@@ -68,7 +68,7 @@ void overTheirTwoClubs(OvercallLocals& s) {
     }
     // 3. A seven-card suit over their Stayman: the suit, cheapest.
     if (g.callLevel == '2' && theirSideBidStayman() && s.bidStrain > g.callStrain &&
-        bidsAStrain(s.bidStrain) && s.longLength >= 7 && tricksAndLength >= 9) {
+        namesStrain(s.bidStrain) && s.longLength >= 7 && tricksAndLength >= 9) {
         bidAndMarkDecided(true, s.bidStrain);
         return;
     }
@@ -80,7 +80,7 @@ void overTheirTwoClubs(OvercallLocals& s) {
         notrumpDefenceChoice(s.decided, s.bidStrain);
         if (s.decided) return;
         if (theirSideBidStayman() && g.bidderHcp >= 9 && g.bidderHcp <= 14 &&
-            s.longLength >= 6 && tricksAndLength >= 9 && bidsAStrain(s.bidStrain)) {
+            s.longLength >= 6 && tricksAndLength >= 9 && namesStrain(s.bidStrain)) {
             if (s.longLength >= 7 && tricksAndLength >= 10 && !s.weVulnerable) {
                 g.newBidLevel = '4';
             } else {
@@ -94,7 +94,7 @@ void overTheirTwoClubs(OvercallLocals& s) {
         return;
     }
     // 5. Otherwise the suit, cheapest, with tricks and the points for the level; else pass.
-    if (s.bidStrain == kNoStrain || s.bidStrain == kClubLetter || !bidsAStrain(s.bidStrain) ||
+    if (s.bidStrain == kNoStrain || s.bidStrain == kClubLetter || !namesStrain(s.bidStrain) ||
         tricks == 0 || s.trickValue < 8) {
         passWithKeepMark();
         return;
@@ -129,7 +129,7 @@ void overTheirOtherTwoLevelCall(OvercallLocals& s) {
     AGlobal& g = sharedGlobal();
     const bool jacobyTransfers = ourConvention("myJTBF");
     // 6. A good long suit outside theirs: a jump to three, or the cheapest bid.
-    if (s.longSuitLetter != s.theirSavedStrain && goodLongSuit(s) && bidsAStrain(s.bidStrain)) {
+    if (s.longSuitLetter != s.theirSavedStrain && goodLongSuit(s) && namesStrain(s.bidStrain)) {
         if (!jacobyTransfers &&
             ((g.bidderPoints >= 16 && g.callLevel <= '2') || !s.weVulnerable)) {
             g.newBidLevel = '3';

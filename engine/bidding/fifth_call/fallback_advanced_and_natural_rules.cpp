@@ -194,7 +194,7 @@ void slamTryRules(FifthCallFallbackContext& ctx) {
         return;
     }
     // 72. Otherwise with fewer than five losers: four of our second suit.
-    if (fewLosersForcing && FifthCallFallbackContext::namesBidStrain(ctx.savedDStrain)) {
+    if (fewLosersForcing && namesStrain(ctx.savedDStrain)) {
         ctx.bid('4', ctx.savedDStrain);
     }
 }

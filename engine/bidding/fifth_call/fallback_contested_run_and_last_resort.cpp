@@ -102,7 +102,7 @@ bool doubledAuctionGoesToLastResort(Ctx& ctx) {
 // Rule 296: the call made in the strain chosen, at the level newBidLevel holds; a pass with
 // the contract mark when no strain is chosen or the contract mark is already set.
 void makeChosenCall(Ctx& ctx) {
-    if (ctx.strain == kNoStrain || !isBiddableStrain(ctx.strain) ||
+    if (ctx.strain == kNoStrain || !namesStrain(ctx.strain) ||
         sharedGlobal().keepContractMark) {
         ctx.passAndMark();
         return;

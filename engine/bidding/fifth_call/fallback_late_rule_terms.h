@@ -38,37 +38,33 @@ inline bool partnersContract() {
     return isPartnersLetter(sharedGlobal().callBidder);
 }
 
-// A strain a bid can be made in: a suit or notrump.
-inline bool isBiddableStrain(char strain) {
-    return namesStrain(strain);
-}
 
 // A bid in a strain read from a record or chosen by a test: when the record holds none (' ',
 // 'b', '0') there is no bid to make, and the seat passes with the contract mark rather than
 // leave the turn without a call.
 inline void bidOrPassAndMark(FifthCallFallbackContext& ctx, char level, char strain) {
-    if (isBiddableStrain(strain)) {
+    if (namesStrain(strain)) {
         ctx.bid(level, strain);
     } else {
         ctx.passAndMark();
     }
 }
 inline void bidAtHeldLevelOrPassAndMark(FifthCallFallbackContext& ctx, char strain) {
-    if (isBiddableStrain(strain)) {
+    if (namesStrain(strain)) {
         ctx.bidAtHeldLevel(strain);
     } else {
         ctx.passAndMark();
     }
 }
 inline void raiseAndBidOrPassAndMark(FifthCallFallbackContext& ctx, char level, char strain) {
-    if (isBiddableStrain(strain)) {
+    if (namesStrain(strain)) {
         ctx.raiseAndBid(level, strain);
     } else {
         ctx.passAndMark();
     }
 }
 inline void raiseAndBidAtHeldLevelOrPassAndMark(FifthCallFallbackContext& ctx, char strain) {
-    if (isBiddableStrain(strain)) {
+    if (namesStrain(strain)) {
         ctx.raiseAndBidAtHeldLevel(strain);
     } else {
         ctx.passAndMark();

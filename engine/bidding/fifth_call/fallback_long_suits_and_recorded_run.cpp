@@ -126,7 +126,7 @@ void longSuitWithShortness(Ctx& ctx) {
     if ((majorTricks || minorTricks) && twoSuiter) {
         const char other = firstOtherFiveCardSuit();
         if (g.callLevel < '2') {
-            if (!isBiddableStrain(other)) {
+            if (!namesStrain(other)) {
                 ctx.passAndMark();
                 return;
             }

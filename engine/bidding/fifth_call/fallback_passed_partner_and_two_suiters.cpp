@@ -82,7 +82,7 @@ void secondSuitOfFiveFour(Ctx& ctx) {
     }
     // 126. At the one level with 16: saved call D's suit with a jump.
     if (g.callLevel == '1' && g.bidderPoints >= 16) {
-        if (!isBiddableStrain(ctx.savedDStrain)) {
+        if (!namesStrain(ctx.savedDStrain)) {
             ctx.passAndMark();
             return;
         }
@@ -527,7 +527,7 @@ void fallbackPassedPartnerAndTwoSuiterRules(FifthCallFallbackContext& ctx) {
     if (g.callLevel < '4' && ctx.highSuit == kNoStrain && ctx.lastCallStrain != ctx.savedAStrain &&
         ctx.savedDStrain != ctx.lastBidStrain && g.combinedPoints >= 22 && !partnerIsPassedHand() &&
         !lhoIsPassedHand() && checkTheirTransferOrBrozel(true) && twoSuiterBidSuit() != '0') {
-        if (!isBiddableStrain(ctx.savedDStrain)) {
+        if (!namesStrain(ctx.savedDStrain)) {
             ctx.passAndMark();
         } else if (partnersContract() && g.callLevel < '3') {
             ctx.bid('4', ctx.savedDStrain);

@@ -270,7 +270,7 @@ void twoOverOneJumpRules(FifthCallFallbackContext& ctx) {
     // 52. Partner rebid the first suit, an equal two-suiter: saved call D's strain (our second
     // suit, or notrump).
     if (ctx.savedDStrain != ctx.lastBidStrain && ctx.lastCallStrain == ctx.savedAStrain &&
-        FifthCallFallbackContext::namesBidStrain(ctx.savedDStrain) &&
+        namesStrain(ctx.savedDStrain) &&
         equalTwoSuiterTopSuit() != '0') {
         ctx.bidCheapest(ctx.savedDStrain);
         return;
@@ -286,7 +286,7 @@ void twoOverOneJumpRules(FifthCallFallbackContext& ctx) {
     // 54. Partner's minor rebid at the four level, five-four: saved call D's strain.
     if (ctx.lastCallStrain < kHeartLetter && ctx.lastCallStrain == ctx.savedAStrain &&
         ctx.lastCallLength <= 1 && ctx.savedDStrain != ctx.lastBidStrain &&
-        FifthCallFallbackContext::namesBidStrain(ctx.savedDStrain) && g.callLevel == '4' &&
+        namesStrain(ctx.savedDStrain) && g.callLevel == '4' &&
         ctx.theirStrain == kUnset && isFiveFour()) {
         ctx.bidCheapest(ctx.savedDStrain);
         return;

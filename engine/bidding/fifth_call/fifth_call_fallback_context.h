@@ -82,10 +82,6 @@ struct FifthCallFallbackContext {
     bool longSuitIsMajor() const { return longSuit == 1 || longSuit == 2; }
     bool longSuitIsMinor() const { return longSuit == 3 || longSuit == 4; }
     bool notGameForcing() const { return gameForcing == 0; }
-    // A strain a bid can be made in: a suit or notrump (not 'b' nor an empty record).
-    static bool namesBidStrain(char letter) {
-        return namesStrain(letter);
-    }
     // The 4NT exception: partner's letter is the one our 4NT ask recorded and the current bid
     // is at the four level.
     static bool fourNotrumpException();

@@ -25,13 +25,14 @@
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 
 namespace {
 
 // The cue-bid chooser's suit, or our highest suit when it names none.
 char suitOrOurs(char chosen, char high) {
-    return biddableStrain(chosen) ? chosen : high;
+    return namesStrain(chosen) ? chosen : high;
 }
 
 // The seat and the suit of the cue bid the earlier stages noted.
@@ -84,7 +85,7 @@ void controlsAndCueBids(FifthCallMainContext& ctx) {
                                (high == kSpadeLetter && cue == kSpadeLetter);
         const char level = sameMajor ? '5' : '1';
         const char strain = (cue == '0' || (g.callLevel > '5' && cue <= g.callStrain)) ? high : cue;
-        if (biddableStrain(strain)) {
+        if (namesStrain(strain)) {
             ctx.bid(level, strain, true);
             return;
         }
@@ -92,7 +93,7 @@ void controlsAndCueBids(FifthCallMainContext& ctx) {
     // 164 Kings in three suits, the doubleton's control shown, nothing left to cue: six of our
     // last bid's strain.
     if (countTopHonoursOfRank(kKing) == 3 && doubletonSuitControlShown() &&
-        chooseBidSuit(0, false) == '0' && biddableStrain(ctx.lastBidStrain)) {
+        chooseBidSuit(0, false) == '0' && namesStrain(ctx.lastBidStrain)) {
         ctx.bid('6', ctx.lastBidStrain, true);
         return;
     }
@@ -113,7 +114,7 @@ void controlsAndCueBids(FifthCallMainContext& ctx) {
     if (g.callLevel < '4' && ctx.lastBidStrain == ctx.savedAStrain && ctx.savedAStrain < 'e' &&
         ctx.savedALevel == '3' && !ourConvention("myZelInvMinorR") && jumped) {
         const char strain = suitOrOurs(chooseBidSuit(1, true), high);
-        if (biddableStrain(strain)) {
+        if (namesStrain(strain)) {
             ctx.bidAtHeldLevel(strain, true);
             return;
         }
@@ -170,7 +171,7 @@ void controlsAndCueBids(FifthCallMainContext& ctx) {
     if (notGame && (ctx.gameForcing || g.bidderPoints >= 16) && high < 'e' && g.callLevel < '5' &&
         ourSavedCallE(kCallStrain) < 'e') {
         const char strain = suitOrOurs(chooseBidSuit(0, true), high);
-        if (biddableStrain(strain)) {
+        if (namesStrain(strain)) {
             ctx.bid('1', strain, true);
             return;
         }
@@ -320,7 +321,7 @@ void slamsAndPartnersCueBids(FifthCallMainContext& ctx) {
     // 187 Two-over-one at the three level with values: the next cue bid.
     if (ctx.twoOverOne && g.callLevel == '3' && cp >= 16) {
         const char strain = suitOrOurs(chooseBidSuit(0, true), high);
-        if (biddableStrain(strain)) {
+        if (namesStrain(strain)) {
             ctx.bidAtHeldLevel(strain, true);
             return;
         }
@@ -377,7 +378,7 @@ void lastSlamsAndOurSuit(FifthCallMainContext& ctx) {
     // there is nothing to bid, and the seat passes.
     if (high == kNoStrain) {
         const char strain = ctx.longSuit != 0 ? ctx.longSuitLetter : chooseUnbidSuit();
-        if (biddableStrain(strain)) {
+        if (namesStrain(strain)) {
             ctx.bidAtHeldLevel(strain, true);
         } else {
             ctx.pass();

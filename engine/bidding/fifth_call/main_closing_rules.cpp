@@ -16,6 +16,7 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void afterOurCueBid(FifthCallMainContext& ctx) {
         return;
     }
     // 215 Every control held, first and second round: six of our suit.
-    if (controlCheckA() && secondRoundControlCheck() && biddableStrain(high)) {
+    if (controlCheckA() && secondRoundControlCheck() && namesStrain(high)) {
         ctx.bid('6', high, true);
         return;
     }
@@ -61,7 +62,7 @@ void afterOurCueBid(FifthCallMainContext& ctx) {
         ctx.bidAtHeldLevel(cue, true);
     } else if (cue == '0' && g.combinedPoints >= 19 && !slamAskUnsafe()) {
         ctx.askForAces(true);
-    } else if (biddableStrain(high)) {
+    } else if (namesStrain(high)) {
         ctx.bidAtHeldLevel(high, true);
     } else {
         ctx.pass();

@@ -8,10 +8,6 @@
 #include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 
-// A strain a bid can be made in: a suit or notrump (not 'b', '0' or a blank).
-inline bool biddableStrain(char strain) {
-    return namesStrain(strain);
-}
 
 // The high-card points are the bottom of the notrump range played: 12 (12-14), 15 (15-17) or
 // 16 (16-18).

@@ -22,6 +22,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -413,7 +414,7 @@ void mainNotrumpAuctionRules(FifthCallMainContext& ctx) {
     // When that answer names no strain there is no bid to make, and the rules go on.
     if (g.redoublerLetter == partnerLetter() && stayman) {
         bidAfterInterferenceOverOurNotrump(ctx.decided, ctx.strain);
-        if (biddableStrain(ctx.strain)) {
+        if (namesStrain(ctx.strain)) {
             makeCall(ctx.strain);
             ctx.handedOver();
             return;

@@ -20,6 +20,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -109,7 +110,7 @@ void twoNotrumpRebid(FifthCallMainContext& ctx) {
     // at four with its queen third.
     if (meaningB && ctx.longLength <= 4 && ctx.savedDLevel == '2' && ctx.theirBidLevel > '1' &&
         lhoIsPassedHand() && !g.auctionFlagB && g.callLevel < '4' &&
-        !checkTheirTransferOrBrozel(true) && biddableStrain(ctx.savedDStrain)) {
+        !checkTheirTransferOrBrozel(true) && namesStrain(ctx.savedDStrain)) {
         if (cardOf(ctx.savedDStrain, 3) == kQueen) {
             ctx.bid('4', ctx.savedDStrain, true);
         } else {

@@ -45,9 +45,6 @@ bool fourOrGoodThree(std::int32_t length, Rank top) {
     return length > 3 || (length == 3 && top > kTen);
 }
 
-bool isBidStrain(char strain) {
-    return namesStrain(strain);
-}
 
 // The ace ask, made now; the closing steps follow.
 void askAndClose(FifthCallContext& ctx) {
@@ -307,7 +304,7 @@ Next ownSeatCompetitiveRules(FifthCallContext& ctx) {
         } else {
             cue = chooseBidSuit(1, true);
         }
-        if (isBidStrain(cue)) {
+        if (namesStrain(cue)) {
             setSideCueBidMade();
             ctx.bidAndClose(cue);
             return Next::Done;
@@ -398,7 +395,7 @@ Next ownSeatRebidRules(FifthCallContext& ctx) {
         ctx.pass();
         return Next::Done;
     }
-    if (isBidStrain(ctx.savedA.strain) && lengthOf(ctx.savedA.strain) >= ctx.ourCallLength) {
+    if (namesStrain(ctx.savedA.strain) && lengthOf(ctx.savedA.strain) >= ctx.ourCallLength) {
         raiseAndBidAndClose(ctx, ctx.savedA.strain);
         return Next::Done;
     }
@@ -446,7 +443,7 @@ Next ownSeatRebidRules(FifthCallContext& ctx) {
         return Next::Done;
     }
     // Partner's last call named no strain (a pass): nothing to raise, the seat passes.
-    if (!isBidStrain(ctx.ourCall.strain)) {
+    if (!namesStrain(ctx.ourCall.strain)) {
         ctx.pass();
         return Next::Done;
     }
@@ -501,7 +498,7 @@ void slamTries(FifthCallContext& ctx) {
     if (ctx.cueBidMade && recordedHere && g.bidderHcp > 18 && belowFive &&
         g.combinedPoints > 24 && hasVoid() && chooseBidSuit(0, false) != '0') {
         const char cue = chooseBidSuit(1, true);
-        if (isBidStrain(cue)) {
+        if (namesStrain(cue)) {
             ctx.bidAndClose(cue);
             return;
         }

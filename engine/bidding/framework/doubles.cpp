@@ -101,6 +101,8 @@ void recordDoubleOrRedouble() {
 }
 
 bool recordPenaltyDoubleOrPass() {
+    // Partner's bid is never doubled: nothing is recorded, and the caller's own close passes.
+    if (sharedGlobal().callBidder == partnerLetter()) return false;
     if (!doubleIsLegalNow()) {
         recordPass();
         countPassForLho();

@@ -13,9 +13,10 @@
 void recordDoubleOrRedouble();
 
 // The acting seat's penalty double of the current call (a redouble when the contract stands
-// doubled against our side), recorded here. When the laws of the auction allow none (the bid
-// is our side's, or the contract is doubled or redoubled already), the double the rule wants
-// is on the contract already or cannot be made: the seat passes. True when the double was made.
+// doubled against our side), recorded here. Partner's bid is never doubled, and nothing is
+// recorded (the caller's close passes, as after recordDoubleOrRedouble). When the laws allow no
+// double of their contract (it is doubled or redoubled already), the double the rule wants is
+// on it already: the seat passes. True when the double was made.
 bool recordPenaltyDoubleOrPass();
 
 // Makes a take-out double for the acting seat, sets the caller's decided flag and gives the

@@ -12,6 +12,7 @@
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/two_suiter_other_suit.h"
 #include "engine/core/valuation.h"
 
@@ -149,7 +150,9 @@ Next noSuitNamed(const StrongTwoTerms& t) {
         return Next::Done;
     }
     // 2.4. A two-suiter with support for partner's new suit: raise, to six with the controls.
-    if (!t.cue && g.callLevel <= '4' && t.twoSuiter && !t.strong && t.held >= 4 && t.aStrain != e) {
+    // Partner's saved call E must name the suit (a double or a pass there names none).
+    if (!t.cue && g.callLevel <= '4' && t.twoSuiter && !t.strong && t.held >= 4 && t.aStrain != e &&
+        isSuitLetter(e)) {
         raiseOurHighestSuitBid(e);
         const bool slam = t.aces >= 3 &&
                           (cp >= 25 || ((t.hasVoid || t.hasSingleton) && cp >= 21)) &&

@@ -20,6 +20,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -236,8 +237,10 @@ bool Later::wRules() {
     const char a = t_.aStrain;
     const bool str = t_.strong;
     const char h = highest();
-    // W.1 Their call over our game: our suit at six with few losers or great shape.
-    if (!t_.benjamin && !partnersCall() && t_.game && g_.callLevel <= '5') {
+    // W.1 Their call over our game: our suit at six with few losers or great shape. Our saved
+    // call D must name the suit (after our double there it names none).
+    if (!t_.benjamin && !partnersCall() && t_.game && g_.callLevel <= '5' &&
+        namesStrain(t_.dStrain)) {
         const char theirs = theirBidStrain();
         const bool shape =
             !t_.cue && isSuitLetter(theirs) && lengthOf(theirs) <= 1 &&

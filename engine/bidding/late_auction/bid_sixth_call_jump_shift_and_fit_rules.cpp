@@ -25,10 +25,6 @@
 
 namespace {
 
-// A strain makeCall can bid: a suit or notrump.
-bool biddable(char strain) {
-    return namesStrain(strain);
-}
 
 // Neither side has a slam ask pending.
 bool noAskEitherSide(const SixthCallContext& c) {
@@ -62,7 +58,7 @@ bool advancedSixLevelBids(SixthCallContext& c) {
         sixthCallBid(c, '6', c.highSuit);
         return true;
     }
-    if (!biddable(c.lastCall.strain)) return false;
+    if (!namesStrain(c.lastCall.strain)) return false;
     // Six of partner's suit after a jump, or in the suit of our last bid.
     if (g.bidderPoints >= 6 && (c.jumpBid || c.lastCall.strain == c.lastBid.strain)) {
         sixthCallBid(c, '6', c.lastCall.strain);
@@ -158,7 +154,7 @@ bool gameReachedWithFit(SixthCallContext& c) {
         }
         // Otherwise a cue bid; with none left, our suit or the pass.
         const char cue = chooseBidSuit(0, true);
-        if (biddable(cue)) {
+        if (namesStrain(cue)) {
             sixthCallBidAtHeldLevel(c, cue);
             setSideCueBidMade();
             return true;
@@ -226,7 +222,7 @@ void sixthCallJumpShiftAndFitRules(SixthCallContext& c) {
     // honour and ace accounted for.
     if (c.longSuitLength > 6 && g.combinedPoints > 20 && c.highSuit == kNoStrain &&
         c.askState == '0' && (hasVoid() || hasSingleton()) &&
-        cardOf(c.longSuitStrain, 4) == kJack && biddable(c.callAStrain)) {
+        cardOf(c.longSuitStrain, 4) == kJack && namesStrain(c.callAStrain)) {
         g.newBidLevel = countTopHonoursOfRank(kAce) + c.sideAces == 4 ? '7' : '6';
         sixthCallBidAtHeldLevel(c, c.callAStrain);
         g.slamSequenceDone = 1;

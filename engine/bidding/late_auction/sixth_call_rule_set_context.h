@@ -100,15 +100,11 @@ inline bool sixthNoSuitBranch(const SixthCallRuleSetContext& c) {
 
 // ---- The calls a rule makes.
 
-// A strain the call can name: a suit or notrump.
-inline bool sixthDenomination(char strain) {
-    return namesStrain(strain);
-}
 // Bid X at the level newBidLevel holds (the level resolution settles the legal level). A strain
 // that names no denomination is no bid: the seat passes instead of leaving the turn without a
 // call.
 inline void sixthBid(SixthCallRuleSetContext& c, char strain) {
-    if (!sixthDenomination(strain)) {
+    if (!namesStrain(strain)) {
         c.passWanted = 1;
         return;
     }
@@ -129,7 +125,7 @@ inline void sixthCheapestBid(SixthCallRuleSetContext& c, char strain) {
 // A strain that names no denomination raises nothing (the record of our suits stays whole) and
 // the seat passes.
 inline void sixthRaiseAndBid(SixthCallRuleSetContext& c, char strain) {
-    if (sixthDenomination(strain)) raiseOurHighestSuitBid(strain);
+    if (namesStrain(strain)) raiseOurHighestSuitBid(strain);
     sixthBid(c, strain);
 }
 // The caller records a pass.

@@ -131,7 +131,7 @@ bool splinterAfterTransfer(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (!ourConvention("myJTBF") || !ourConvention("mySplinterF") || c.stayman || !g.auctionFlagB ||
         !g.auctionFlagG || c.bidStrain != kNotrumpLetter || g.callLevel >= '5' ||
-        namesBidStrain(ourSavedCallD(kCallStrain))) {
+        namesStrain(ourSavedCallD(kCallStrain))) {
         return false;
     }
     const char next = nextHigherSuitLetter();
@@ -271,7 +271,7 @@ void transferAndStaymanRules(NotrumpFourthCallContext& c) {
     if (ourConvention("myJTBF") &&
         (isMajorLetter(c.lastStrain) || c.lastStrain == kNotrumpLetter) &&
         c.bidBy == g.actingLetter && g.callLevel < '4' &&
-        namesBidStrain(ourSavedCallE(kCallStrain)) && !namesBidStrain(ourSavedCallD(kCallStrain)) &&
+        namesStrain(ourSavedCallE(kCallStrain)) && !namesStrain(ourSavedCallD(kCallStrain)) &&
         c.lastCallLength >= 3) {
         c.raiseAndBid(c.lastStrain);
         return;

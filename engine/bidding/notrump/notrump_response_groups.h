@@ -85,10 +85,6 @@ inline bool longestIsMajor(const OneNotrumpResponseContext& ctx) {
     return ctx.longestSuit == kSpades || ctx.longestSuit == kHearts;
 }
 
-// A strain letter: a suit or notrump.
-inline bool namesBidStrain(char strain) {
-    return namesStrain(strain);
-}
 
 // The current call is partner's.
 inline bool partnersCurrentCall() {

@@ -24,6 +24,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 
 namespace {
@@ -224,7 +225,7 @@ NotrumpResponseResume advancedSlamTriesGroup(OneNotrumpResponseContext& ctx, boo
     // e. A good six-card suit beside an agreed major: six of the saved suit with a void, else
     // the saved suit.
     if (g.callLevel <= '4' && goodSixCardSuit(ctx) && ctx.longestStrain != ctx.theirBidStrain &&
-        majorAgreed && namesBidStrain(ctx.strain)) {
+        majorAgreed && namesStrain(ctx.strain)) {
         const bool slam = ourRangeAtLeast(g.combinedPoints, 19, 16, 15) && hasVoid();
         ctx.choose(slam ? '6' : '1', ctx.strain);
     }

@@ -21,6 +21,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void twoOfTheSuit(OneNotrumpResponseContext& ctx, FamilyCall& call) {
         !g.auctionFlagD) {
         const bool gameValues = ourRangeAtLeast(g.bidderPoints, 13, 10, 9);
         if (g.levelAdvanced && !ourSeatMarkIsPartner() && !fourCardMajor() &&
-            namesBidStrain(ctx.theirStrain) && gameValues) {
+            namesStrain(ctx.theirStrain) && gameValues) {
             setCall(call, '3', kNotrumpLetter);
             g.callAlertFlags[kAlertJumpShift] = 0;
             return;
@@ -193,7 +194,7 @@ void balancedResponses(OneNotrumpResponseContext& ctx, FamilyCall& call) {
     // e. Two of the five-card suit over partner's notrump, or over their strain.
     if (oneLevel ||
         (g.callLevel < '3' &&
-         (partnersCurrentCall() || (currentCallByOpponent() && namesBidStrain(ctx.theirStrain))))) {
+         (partnersCurrentCall() || (currentCallByOpponent() && namesStrain(ctx.theirStrain))))) {
         return twoOfTheSuit(ctx, call);
     }
     // f. Advanced, unopposed: the transfers.
@@ -204,7 +205,7 @@ void balancedResponses(OneNotrumpResponseContext& ctx, FamilyCall& call) {
         return endWith(call, Resume::TransferGroup);
     }
     // g. Their suit stopped (or their clubs): notrump.
-    if (namesBidStrain(ctx.theirStrain) &&
+    if (namesStrain(ctx.theirStrain) &&
         (checkTheirTransferOrBrozel(true) || ctx.theirStrain == kClubLetter)) {
         return setCall(call, '1', kNotrumpLetter);
     }
@@ -271,7 +272,7 @@ void familyRules(OneNotrumpResponseContext& ctx, FamilyCall& call) {
     // 6. Transfers first: the Advanced transfer check decides.
     if (jtb && (isMajorLetter(ctx.longestStrain) || !majorsOnly) &&
         (g.callLevel == '1' || (g.callLevel == '2' && partnersCurrentCall()) ||
-         (g.callLevel == '2' && currentCallByOpponent() && namesBidStrain(ctx.theirStrain)))) {
+         (g.callLevel == '2' && currentCallByOpponent() && namesStrain(ctx.theirStrain)))) {
         return endWith(call, Resume::LateCheckSix);
     }
     // 7. The balanced responses.
@@ -315,7 +316,7 @@ NotrumpResponseResume fiveThreeThreeTwoRules(OneNotrumpResponseContext& ctx) {
     familyRules(ctx, call);
     if (call.ended) return call.resume == Resume::NextGroup ? Resume::PostDecision : call.resume;
     // The family's end: a bid above their suit marks our strong bid; a strain decides.
-    if (namesBidStrain(call.strain) && call.strain > ctx.theirStrain) setOurSideFlagB();
+    if (namesStrain(call.strain) && call.strain > ctx.theirStrain) setOurSideFlagB();
     if (call.strain != kNoStrain) ctx.choose(call.strain);
     return Resume::PostDecision;
 }

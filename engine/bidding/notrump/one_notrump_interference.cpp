@@ -24,6 +24,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 
 namespace {
 
@@ -392,7 +393,7 @@ void balancingLongSuitGroup(OneNotrumpResponseContext& ctx) {
     // level, and we hold six cards with the values for the range.
     if (ctx.ourCallStrain == kNoStrain && partnerMadeOurBid(ctx) && theirStage() >= 2 &&
         ctx.longestSuitLength >= 6 && ourRangeAtLeast(g.combinedPoints, 11, 8, 7) &&
-        namesBidStrain(ctx.theirStrain) && theirLastCall(kCallLevel) < '3') {
+        namesStrain(ctx.theirStrain) && theirLastCall(kCallLevel) < '3') {
         // 3. The longest suit at the cheapest level, tentatively.
         sharedGlobal().newBidLevel = '1';
         ctx.strain = ctx.longestStrain;

@@ -22,6 +22,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -145,7 +146,7 @@ bool redoubleState(OneNotrumpResponseContext& ctx) {
 void gameValuesOverTheirBidGroup(OneNotrumpResponseContext& ctx) {
     const AGlobal& g = sharedGlobal();
     // 9. Their suit bid over partner's bid, which is our side's last bid.
-    if (!namesBidStrain(ctx.theirStrain) || !partnerMadeOurBid(ctx)) return;
+    if (!namesStrain(ctx.theirStrain) || !partnerMadeOurBid(ctx)) return;
     const char longest = ctx.longestStrain;
     // 9.1 A long suit and an ace over Cappelletti: three of it, or six with a void.
     const bool values = g.bidderPoints >= 20 ||
@@ -173,7 +174,7 @@ void gameValuesOverTheirBidGroup(OneNotrumpResponseContext& ctx) {
 
 NotrumpResponseResume cappellettiAndNotrumpGroup(OneNotrumpResponseContext& ctx) {
     const AGlobal& g = sharedGlobal();
-    const bool theirSuitOverPartner = namesBidStrain(ctx.theirStrain) && partnerMadeOurBid(ctx);
+    const bool theirSuitOverPartner = namesStrain(ctx.theirStrain) && partnerMadeOurBid(ctx);
     // 10.1 A five-card major over Cappelletti's clubs.
     if (theirSuitOverPartner && g.bidderHcp >= 10 && theyPlay("myCappellettiF") &&
         ctx.theirStrain == kClubLetter && !partnersCurrentCall() &&

@@ -20,6 +20,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ bool headRules(OneNotrumpResponseContext& ctx, Resume& resume) {
     }
     // 3. Four of their natural suit with the jack or better second: double.
     const char bid = ctx.theirBidStrain;
-    if (g.bidderPoints >= 6 && !partnersCurrentCall() && namesBidStrain(ctx.theirStrain) &&
+    if (g.bidderPoints >= 6 && !partnersCurrentCall() && namesStrain(ctx.theirStrain) &&
         (!theyPlay("myCappellettiF") || ctx.theirStrain > kDiamondLetter) && lengthOf(bid) >= 4 &&
         cardOf(bid, 2) >= kJack && bid == ctx.theirStrain && ourRangeBelow(hcp, 11, 9, 8)) {
         resume = penaltyDouble(ctx);
@@ -177,7 +178,7 @@ bool longSuitRules(OneNotrumpResponseContext& ctx) {
         theyPlay("myNaturalF")
             ? shortLongest
             : bid == theirs && theirSavedCallA(kCallLevel) == '2' && shortLongest;
-    if (g.levelAdvanced && cueAllowed && namesBidStrain(theirs) && !g.auctionFlagB &&
+    if (g.levelAdvanced && cueAllowed && namesStrain(theirs) && !g.auctionFlagB &&
         ourRangeAtLeast(points, 12, 9, 8) && isMinorLetter(theirs) && fourCardMajor() &&
         g.callLevel <= '2' && g.callStrain != kNotrumpLetter) {
         ctx.choose('1', theirs);
@@ -186,7 +187,7 @@ bool longSuitRules(OneNotrumpResponseContext& ctx) {
     }
     // 10. Advanced: a five-card suit above theirs at the two level.
     if (g.levelAdvanced && longest > theirs && g.callLevel == '2' && !ourSeatMarkIsPartner() &&
-        length >= 5 && namesBidStrain(theirs) && ourRangeAtLeast(points, 12, 9, 8) &&
+        length >= 5 && namesStrain(theirs) && ourRangeAtLeast(points, 12, 9, 8) &&
         !isGameContract()) {
         const bool majorLong = isMajorLetter(longest);
         const bool minorCurrent = isMinorLetter(g.callStrain);
@@ -231,7 +232,7 @@ bool laterRules(OneNotrumpResponseContext& ctx, Resume& resume) {
     const std::int32_t hcp = g.bidderHcp;
     const std::int32_t points = g.bidderPoints;
     const char theirs = ctx.theirStrain;
-    const bool theirStrainNamed = namesBidStrain(theirs);
+    const bool theirStrainNamed = namesStrain(theirs);
     const bool notPartnersMark = !ourSeatMarkIsPartner();
     const std::int32_t spades = lengthOf(kSpadeLetter);
     const std::int32_t hearts = lengthOf(kHeartLetter);

@@ -20,6 +20,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -88,7 +89,7 @@ Resume firstHalf(OneNotrumpResponseContext& ctx) {
 // Group 11. After a decision at the Advanced level over a bid of theirs (partner's 1NT no
 // longer standing) the later groups follow at once; otherwise the late checks run.
 Resume postDecisionCheck(OneNotrumpResponseContext& ctx) {
-    if (sharedGlobal().levelAdvanced && namesBidStrain(ctx.theirStrain) &&
+    if (sharedGlobal().levelAdvanced && namesStrain(ctx.theirStrain) &&
         !partnersOneNotrumpStands()) {
         return Resume::LaterGroups;
     }

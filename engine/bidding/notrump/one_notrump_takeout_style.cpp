@@ -18,6 +18,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ NotrumpResponseResume takeoutStyleAndStrongBalancedRules(OneNotrumpResponseConte
     AGlobal& g = sharedGlobal();
     const std::int32_t hcp = g.bidderHcp;
     const std::int32_t points = g.bidderPoints;
-    const bool theirStrainNamed = namesBidStrain(ctx.theirStrain);
+    const bool theirStrainNamed = namesStrain(ctx.theirStrain);
     const bool notPartnersMark = !ourSeatMarkIsPartner();
     const bool twoLevelValues =
         g.callLevel == '2' && theirStrainNamed && ourRangeAtLeast(points, 10, 7, 6);

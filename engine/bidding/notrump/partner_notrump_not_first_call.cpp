@@ -12,6 +12,7 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 
 namespace {
 
@@ -75,14 +76,14 @@ void overTheirStrain(OneNotrumpResponseContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const Suit longest = ctx.longestSuit;
     // 1. The double of their suit without a long suit of our own.
-    if (namesBidStrain(ctx.theirStrain) && !ctx.passChosen && g.callStrain != kNotrumpLetter &&
+    if (namesStrain(ctx.theirStrain) && !ctx.passChosen && g.callStrain != kNotrumpLetter &&
         inSuitRange(theirLastBidStrainIndex()) && ctx.longestSuitLength <= 5) {
         ctx.decided = 1;
         recordDouble();
         return doubleTail(ctx);
     }
     // 2. After their double, against Brozel.
-    if (ctx.theirBidder == kDoubledMark && namesBidStrain(ctx.theirStrain) &&
+    if (ctx.theirBidder == kDoubledMark && namesStrain(ctx.theirStrain) &&
         theirConvention("myBrozelF") && isPassedHand() && isBalanced() &&
         ctx.longestSuitLength < 5 && ourRangeAtLeast(g.bidderHcp, 13, 10, 9)) {
         return overTheirBrozelDouble(ctx);
@@ -95,7 +96,7 @@ void overTheirStrain(OneNotrumpResponseContext& ctx) {
         return ctx.choose('6', longestLetter(ctx));
     }
     // 4. Otherwise pass over their strain.
-    if (namesBidStrain(ctx.theirStrain)) ctx.pass();
+    if (namesStrain(ctx.theirStrain)) ctx.pass();
 }
 
 // Rule 9's exception: a four-card major headed by the jack or better beside three or more of

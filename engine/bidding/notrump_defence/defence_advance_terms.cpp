@@ -70,12 +70,11 @@ char longerMinorDiamondsOnTie() {
 
 namespace {
 
-bool namesABid(char strain) { return namesStrain(strain); }
 
 }  // namespace
 
 void defenceBid(DefenceAdvance& a, char strain) {
-    if (namesABid(strain)) sharedGlobal().bidDecidedFlag = 1;
+    if (namesStrain(strain)) sharedGlobal().bidDecidedFlag = 1;
     defencePlainBid(a, strain);
 }
 
@@ -86,7 +85,7 @@ void defenceBidAt(DefenceAdvance& a, char level, char strain) {
 
 void defencePlainBid(DefenceAdvance& a, char strain) {
     // A rule that finds no suit to name passes rather than leave the seat without a call.
-    if (!namesABid(strain)) {
+    if (!namesStrain(strain)) {
         defencePass(a);
         return;
     }

@@ -183,10 +183,8 @@ bool noSuitRules(ThirdCallContext& ctx, ThirdCallRoute& route) {
 // Rules 13 to 16: slam tries over their 2NT and the answer to their 3NT over our minor.
 bool twoAndThreeLevelTail(ThirdCallContext& ctx, ThirdCallRoute& route) {
     AGlobal& g = sharedGlobal();
-    // Rule 13: 22 points with a minor singleton or void and the aces: slam in partner's
-    // strain, which his last call must name (after his pass there is none to bid six of).
-    if (ctx.ourSuit != kNoStrain && ctx.theirLevel == '2' && g.combinedPoints >= 22 &&
-        namesStrain(ctx.lastCallStrain)) {
+    // Rule 13: 22 points with a minor singleton or void and the aces: slam.
+    if (ctx.ourSuit != kNoStrain && ctx.theirLevel == '2' && g.combinedPoints >= 22) {
         const Suit singleton = lengthOfSuit(kClubs) == 1      ? kClubs
                                : lengthOfSuit(kDiamonds) == 1 ? kDiamonds
                                                               : kNoSuit;
@@ -194,7 +192,9 @@ bool twoAndThreeLevelTail(ThirdCallContext& ctx, ThirdCallRoute& route) {
         const bool goodSingleton = singleton != kNoSuit && g.callLevel <= '4' && acesForSlam() &&
                                    (workRank(singleton, 1) == kAce || workRank(singleton, 1) < kTen);
         if (goodSingleton || (minorVoid && aceCount() == 3)) {
-            if (minorVoid) {
+            // With the void, six of partner's strain at once; after his pass there is no
+            // strain of his to bid six of, and the hand asks for aces instead.
+            if (minorVoid && namesStrain(ctx.lastCallStrain)) {
                 route = bidAtOnce(ctx, '6', ctx.lastCallStrain);
                 return true;
             }

@@ -67,20 +67,17 @@ struct SideRules {
     // A strain that names no denomination (a pass or a call never made) is no bid: the
     // caller is asked to pass rather than be handed a call it cannot make.
     void strainOnly(char chosen) {
-        if (!isDenomination(chosen)) return pass();
+        if (!namesStrain(chosen)) return pass();
         strain = chosen;
         decided = 1;
     }
     void raiseAndBid(char level, char chosen) {
-        if (isDenomination(chosen)) raiseOurHighestSuitBid(chosen);
+        if (namesStrain(chosen)) raiseOurHighestSuitBid(chosen);
         bid(level, chosen);
     }
     void raiseAndStrain(char chosen) {
-        if (isDenomination(chosen)) raiseOurHighestSuitBid(chosen);
+        if (namesStrain(chosen)) raiseOurHighestSuitBid(chosen);
         strainOnly(chosen);
-    }
-    static bool isDenomination(char letter) {
-        return namesStrain(letter);
     }
     void aceAsk() { askForAcesFourNotrump(decided, strain); }
     void pass() {

@@ -281,8 +281,7 @@ bool savedCallDStrain(SlamDecisionContext& ctx) {
             return true;
         }
         // (saved call D must name a strain for its six to be bid)
-        if (ourLastBidIs(ctx, '2', kClubLetter) && ourSeatMark() == kUnset &&
-            (isSuitLetter(d2) || d2 == kNotrumpLetter)) {
+        if (ourLastBidIs(ctx, '2', kClubLetter) && ourSeatMark() == kUnset && namesStrain(d2)) {
             stepW(ctx, d2);
             return true;
         }

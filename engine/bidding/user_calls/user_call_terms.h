@@ -76,14 +76,10 @@ inline bool sixLevelMinorMarkPending() {
     return mark == 'S' || mark == 'N';
 }
 
-// The strain of a bid: a suit or notrump (not ' ', 'b' or a pass).
-inline bool isBidStrainLetter(char strain) {
-    return namesStrain(strain);
-}
 
 // The user bid: a suit or notrump, not a pass, a double or a redouble.
 inline bool userBids() {
-    return isBidStrainLetter(sharedGlobal().userCallStrain);
+    return namesStrain(sharedGlobal().userCallStrain);
 }
 inline bool userPasses() {
     return sharedGlobal().userCallStrain == kPassMark;

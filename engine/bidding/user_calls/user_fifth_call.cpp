@@ -108,7 +108,7 @@ std::int32_t controlsAfterCueBid(const FifthCall& f) {
 bool askByUser(const FifthCall& f) {
     AGlobal& g = sharedGlobal();
     const UserCallSnapshot& s = f.s;
-    if (!isStrainLetter(s.highestSuit)) return false;
+    if (!namesStrain(s.highestSuit)) return false;
     const bool blackwood = ourConvention("myBlackWoodF");
     const bool gerberAsk = !ourConvention("mySplinterF") && ourConvention("myGerberF") &&
                            isCall(s.recordedCall, '4', kClubLetter);

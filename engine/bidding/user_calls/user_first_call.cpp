@@ -190,7 +190,7 @@ void balancingSeat(const FirstCallTerms& t) {
         contractLevel == '1' ||
         (contractLevel == '2' && strainOf(t.contract) != kClubLetter && ourSideFlagF());
     if (lowContract && rhoIsPassedHand() && partnerIsPassedHand() &&
-        isBidStrainLetter(theirLastBidStrain()) && byOf(t.contract) != 'E') {
+        namesStrain(theirLastBidStrain()) && byOf(t.contract) != 'E') {
         g.auctionCharC = me;
         return;
     }

@@ -70,7 +70,7 @@ void preempt(const FirstCallTerms& t) {
 void overcalls(const FirstCallTerms& t) {
     AGlobal& g = sharedGlobal();
     const char theirStrain = theirLastBidStrain();
-    if (isPassedHand() || !isBidStrainLetter(theirStrain)) return;
+    if (isPassedHand() || !namesStrain(theirStrain)) return;
     const char me = g.actingLetter;
     const char u = g.userCallStrain;
     const char level = g.userCallLevel;
@@ -223,7 +223,7 @@ void michaelsAndCueBids(const FirstCallTerms& t) {
         return;
     }
     // 15.2 Michaels: South's cue bid of their suit at the two level.
-    if (michaels && isBidStrainLetter(theirStrain) && u == contractStrain &&
+    if (michaels && namesStrain(theirStrain) && u == contractStrain &&
         contractStrain != kNotrumpLetter && g.callLevel <= '2' &&
         (!passed || (passedOverTheirBid && lhoIsPassedHand() && partnerIsPassedHand()))) {
         setBidderSeatLetter();

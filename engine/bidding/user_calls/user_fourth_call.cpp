@@ -217,7 +217,7 @@ bool closeSlamConversation(const UserCallSnapshot& s) {
 bool askWithSuitAgreed(const UserCallSnapshot& s) {
     AGlobal& g = sharedGlobal();
     const char previous = previousBid(kCallStrain);
-    const bool tried = fourthCallStrainLetter(s.highestSuit) ||
+    const bool tried = namesStrain(s.highestSuit) ||
                        (isSuitLetter(previous) && previousBid(kCallLevel) <= '3' &&
                         s.recordedCall[kCallStrain] == kNotrumpLetter);
     if (!tried) return false;
@@ -228,7 +228,7 @@ bool askWithSuitAgreed(const UserCallSnapshot& s) {
     const bool blackwoodAsk = blackwoodOn && !ourNotrumpAuction() && userBidIs('4', kNotrumpLetter);
     if (!gerberAsk && !blackwoodAsk) return false;
     if (blackwoodAsk && g.alertBlackW &&
-        (fourthCallStrainLetter(s.highestSuit) ||
+        (namesStrain(s.highestSuit) ||
          (s.savedCallD[kCallLetter] == 'N' && isSuitLetter(s.savedCallD[kCallStrain])))) {
         raiseAlert(g.alertBlackW, kAlertBlackwood);
     } else if (gerberAsk && userBidIs('4', kClubLetter)) {

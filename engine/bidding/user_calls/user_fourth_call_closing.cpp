@@ -54,7 +54,7 @@ bool noSixLevelMinorMark() {
 void fourthSuitForcing(const UserCallSnapshot& s) {
     AGlobal& g = sharedGlobal();
     const char u = g.userCallStrain;
-    if (!g.levelAdvanced || !fourthCallStrainLetter(u) || ourSideMadeJumpBid() ||
+    if (!g.levelAdvanced || !namesStrain(u) || ourSideMadeJumpBid() ||
         !userBidsFourthSuit() || g.ewLastBidStrain != kUnset) {
         return;
     }
@@ -403,7 +403,7 @@ void rulesForABid(FourthCallReading& r) {
         raiseOurHighestSuitBid(d[kCallStrain]);
     }
     // 16.21 The answer to partner's ask in saved call D, while the ask is still open.
-    if (ourSlamAskState() == '0' && d[kCallLevel] == '4' && fourthCallStrainLetter(u)) {
+    if (ourSlamAskState() == '0' && d[kCallLevel] == '4' && namesStrain(u)) {
         recordUserAnswerToAsk(s, d, true);
     }
     // 16.22 Lebensohl, and the cue bid of the opponents' suit.

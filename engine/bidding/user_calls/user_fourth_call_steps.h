@@ -18,10 +18,6 @@ inline bool fourthCallUserBid() {
     return sharedGlobal().userCallLevel != kUnset;
 }
 
-// A strain letter: a suit or notrump.
-inline bool fourthCallStrainLetter(char strain) {
-    return namesStrain(strain);
-}
 
 // The part of the bid before the user's call (the previous bid).
 inline char previousBid(std::size_t part) {

@@ -17,9 +17,6 @@ constexpr std::size_t kBlackwoodAsker = 2;
 
 }  // namespace
 
-bool isStrainLetter(char strain) {
-    return namesStrain(strain);
-}
 
 void markUserBlackwoodAsker() {
     sharedGlobal().auctionLetterPair[kBlackwoodAsker] = 'S';

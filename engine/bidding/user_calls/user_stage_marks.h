@@ -7,10 +7,8 @@
 #pragma once
 
 #include "engine/bidding/user_calls/user_call_snapshot.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
-
-// The letter names a strain: a suit or notrump ('b', a blank and a pass mark name none).
-bool isStrainLetter(char strain);
 
 // South asked with Blackwood.
 void markUserBlackwoodAsker();

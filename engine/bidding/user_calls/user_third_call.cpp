@@ -93,7 +93,7 @@ bool askByUser(const UserCallSnapshot& s) {
     AGlobal& g = sharedGlobal();
     const bool blackwood = ourConvention("myBlackWoodF");
     const bool gerber = ourConvention("myGerberF");
-    const bool blackwoodAsk = blackwood && isStrainLetter(s.highestSuit) && !ourNotrumpAuction() &&
+    const bool blackwoodAsk = blackwood && namesStrain(s.highestSuit) && !ourNotrumpAuction() &&
                               userBidIs('4', kNotrumpLetter);
     const bool gerberAsk =
         !ourConvention("mySplinterF") && gerber && isCall(s.recordedCall, '4', kClubLetter);

@@ -174,7 +174,7 @@ void cueOverTheirMichaels(const UserCallSnapshot& s, const CallChars& prev) {
 void competitiveMarkAfterPartnersDouble(const UserCallSnapshot& s, const CallChars& prev) {
     AGlobal& g = sharedGlobal();
     const CallChars& last = s.ourLastBid;
-    if (g.levelBasic || last[kCallLetter] != 'S' || !isStrainLetter(last[kCallStrain]) ||
+    if (g.levelBasic || last[kCallLetter] != 'S' || !namesStrain(last[kCallStrain]) ||
         s.savedCallA[kCallLetter] != kDoubledMark || !partnerIsPassedHand() ||
         theirSeatMark() == kUnset || prev[kCallLevel] != '3' ||
         !isOpponentLetter(prev[kCallLetter]) || !ourSideBidFlag()) {

@@ -1004,6 +1004,22 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East with 22 points has no suit of theirs to cue over North's 2NT",
          "E:AQ82.AK65.K.KQJ9 KT5.QT93.J9.8752 J743.J42.A72.643 96.87.QT86543.AT", kEast, false,
          true, {"X", "X", "hint"}, "1c Db P 1t Db RD 2s 2t 4s P P P", "4s", kWest},
+        // North's call after South's strong 2c, West's 2d, North's 2s and South's redouble of
+        // East's double of 3s: the strong-two rules' raise of partner's new suit needs a suit in
+        // partner's saved call, and South's redouble names none.
+        {"North passes 3s redoubled after South's strong 2c",
+         "S:876.KJT9.QJ64.94 4.84.AKT973.KQ82 KJ532.Q.82.AT765 AQT9.A76532.5.J3", kSouth, false,
+         false, {"2c", "P", "X"}, "2c 2d 2s P P 3d 3s Db RD P P P", "3sxx", kNorth},
+        // West, the strong 2c opener, after East's double of South's 5c: "our suit at six" over
+        // their call needs a suit in West's saved call, and West's double of 4c names none.
+        {"West passes East's double of 5c after his own double of 4c",
+         "N:J543.J8.KQ.JT754 K2.A9742.J96.963 QT9.T653.T543.82 A876.KQ.A872.AKQ", kNorth, false,
+         true, {"P", "4c", "5c", "P"}, "P P P 2c P 2h 4c Db P P 5c P P Db P P P", "5cx", kSouth},
+        // North over East's 2c after West's 1NT, South having doubled the 2c: the lead-directing
+        // double of their clubs is made already, and a second is no call.
+        {"North does not double East's 2c again after South's double",
+         "S:T85.J875.AK62.94 AQ3.KQ6.75.AJ863 72.94.QJ94.KQT75 KJ964.AT32.T83.2", kSouth, false,
+         true, {"1s", "X", "P", "P"}, "1s 1t P 2c Db P P RD P 6t P P P", "6t", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
