@@ -1020,6 +1020,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North does not double East's 2c again after South's double",
          "S:T85.J875.AK62.94 AQ3.KQ6.75.AJ863 72.94.QJ94.KQT75 KJ964.AT32.T83.2", kSouth, false,
          true, {"1s", "X", "P", "P"}, "1s 1t P 2c Db P P RD P 6t P P P", "6t", kWest},
+        // South's third call with 22 points and a diamond void after West's 5d and two passes:
+        // the slam over their notrump bid six of partner's strain, and North's pass names none
+        // (refused as no call). Now the void's six waits for a strain of partner's, and South
+        // reaches 6NT.
+        {"South, void in diamonds, slams over West's 5d after partner's pass",
+         "W:T842.732.7532.KJ Q63.JT9864.AK86. K9..QJT94.Q96542 AJ75.AKQ5..AT873", kWest, true,
+         false, {"hint", "hint"}, "P 1h 2t 4d 5d P P 6t P P P", "6t", kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
