@@ -278,24 +278,26 @@ bool trumpsAccountedFor() {
     AGlobal& g = sharedGlobal();
     // 1. No trumps to account for at notrump.
     if (!g.trumpContract) return false;
+    // 2. The trump suit is the current suit meanwhile.
     const Suit savedSuit = g.curSuit;
     const std::int32_t savedCardIndex = g.chosenCardIndex;
     g.curSuit = g.trumpSuit;
 
     std::int32_t held = 0;
     if (g.dummyLetter == partnerLetter()) {
-        // Declarer counts dummy's trumps with its own.
+        // 3. Declarer counts dummy's trumps with its own.
         held = dummyTrumpCount() + heldCountOfCurrentSuit();
     } else if (g.actingLetter != g.dummyLetter) {
-        // A defender sees only its own trumps.
+        // 4. A defender sees only its own trumps.
         held = heldCountOfCurrentSuit();
     } else {
-        // Dummy counts declarer's trumps with its own.
+        // 5. Dummy counts declarer's trumps with its own.
         held = dummyTrumpCount() + partnerTrumpCount();
     }
 
+    // 6. Every trump is played or in sight; once they all are, the side no longer plans to run
+    // trumps.
     const bool accounted = g.ewTrumpsPlayed + g.nsTrumpsPlayed + held == 13;
-    // Once every trump is accounted for, the side no longer plans to run trumps.
     if (accounted) clearSidePlanForCurrentSuit();
     g.curSuit = savedSuit;
     g.chosenCardIndex = savedCardIndex;

@@ -51,7 +51,7 @@ OvercallLocals entryLocals(std::int32_t stoppedSuits) {
 void competitiveOvercallRules(std::int32_t stoppedSuits) {
     OvercallLocals s = entryLocals(stoppedSuits);
 
-    // Their unmarked pre-empt at the three level: double or pass.
+    // 1. Their unmarked pre-empt at the three level: double or pass.
     if (s.theirBidLevel == '3' && theirHighBidUnmarked()) {
         overTheirThreeLevelPreempt(s);
         return;
@@ -59,25 +59,25 @@ void competitiveOvercallRules(std::int32_t stoppedSuits) {
     // Losers, less half a loser for each jack-ten-nine run.
     s.adjustedLtc = losingTrickCount() - jackTenNineCount();
 
-    // A long suit without side controls: the long-suit overcall or pre-empt.
+    // 2. A long suit without side controls: the long-suit overcall or pre-empt.
     if (longSuitOvercall(s)) return;
 
-    // The strain, the very strong hand's cue bid and the jump overcalls.
+    // 3. The strain, the very strong hand's cue bid and the jump overcalls.
     if (strainAndJumpOvercalls(s)) return;
 
-    // Balanced 16-18 and strong hands: notrump overcalls, doubles and game jumps.
+    // 4. Balanced 16-18 and strong hands: notrump overcalls, doubles and game jumps.
     if (strongHandOvercalls(s)) return;
 
-    // Over their one notrump: the defence to it, or a pass.
+    // 5. Over their one notrump: the defence to it, or a pass.
     if (overTheirOneNotrump(s)) return;
 
-    // Their two notrump, two-suited hands and the middle range: doubles, two-suited calls and
+    // 6. Their two notrump, two-suited hands and the middle range: doubles, two-suited calls and
     // the first suit overcalls.
     if (middleRangeOvercalls(s)) return;
 
-    // Notrump overcalls, doubles and jumps that replace the suit overcall, or the strain cleared.
+    // 7. Notrump overcalls, doubles and jumps that replace the suit overcall, or the strain cleared.
     if (afterSuitOvercallChoice(s)) return;
 
-    // Take-out doubles, the last notrump overcalls and suit bids, and the final pass.
+    // 8. Take-out doubles, the last notrump overcalls and suit bids, and the final pass.
     lastOvercallRules(s);
 }

@@ -38,31 +38,51 @@ using RuleGroup = void (*)(SupportContext&);
 // The rule groups in the cascade's order. Each rule inside runs only while nothing is decided,
 // except the two flag steps of the jump-raise and strong-hand groups, which run regardless.
 constexpr RuleGroup kRuleGroups[] = {
-    jumpOvercallGroupAndFirstRules,  // weak jump overcalls, raises of partner's major
-    partnerSuitAndNotrumpRules,      // partner's suit, notrump, a new suit, the cue bid
-    topSuitAndDoubleRules,           // our top suit, game raises, first penalty doubles
-    continuationRules,               // rebids, notrump and redouble continuations
-    takeoutAnswerRules,              // the take-out response and its corrections
-    firstHalfClosingRules,           // majors over partner's minor, strong jump shifts
-    jumpRaisesAndGameSteps,          // jump raises, ace asks, game steps
-    theirBidInPartnerStrainRules,    // their bid in partner's strain, the strong side
-    notrumpRangesAndStrongHands,     // notrump ranges, strong-hand continuations
-    gameBidsAndLongSuits,            // partner's call in their strain, games, long suits
-    helpSuitCueBidRules,             // the last bidder's suit, help-suit cue bids
-    majorRaiseRules,                 // major raises, weak suit choices
-    responderSuitAgainRules,         // responder's suit again, raises of partner's rebid
-    afterOneLevelBidRules,           // after our side's one-level bid
-    threeLevelContinuationRules,     // three-level continuations, notrump with all stopped
-    passedHandRaiseRules,            // passed-hand raises, the shape double, new suits
-    lastSupportRules,                // the last rules
+    // 1. Weak jump overcalls, raises of partner's major.
+    jumpOvercallGroupAndFirstRules,
+    // 2. Partner's suit, notrump, a new suit, the cue bid.
+    partnerSuitAndNotrumpRules,
+    // 3. Our top suit, game raises, first penalty doubles.
+    topSuitAndDoubleRules,
+    // 4. Rebids, notrump and redouble continuations.
+    continuationRules,
+    // 5. The take-out response and its corrections.
+    takeoutAnswerRules,
+    // 6. Majors over partner's minor, strong jump shifts.
+    firstHalfClosingRules,
+    // 7. Jump raises, ace asks, game steps.
+    jumpRaisesAndGameSteps,
+    // 8. Their bid in partner's strain, the strong side.
+    theirBidInPartnerStrainRules,
+    // 9. Notrump ranges, strong-hand continuations.
+    notrumpRangesAndStrongHands,
+    // 10. Partner's call in their strain, games, long suits.
+    gameBidsAndLongSuits,
+    // 11. The last bidder's suit, help-suit cue bids.
+    helpSuitCueBidRules,
+    // 12. Major raises, weak suit choices.
+    majorRaiseRules,
+    // 13. Responder's suit again, raises of partner's rebid.
+    responderSuitAgainRules,
+    // 14. After our side's one-level bid.
+    afterOneLevelBidRules,
+    // 15. Three-level continuations, notrump with all stopped.
+    threeLevelContinuationRules,
+    // 16. Passed-hand raises, the shape double, new suits.
+    passedHandRaiseRules,
+    // 17. The last rules, then the final step.
+    lastSupportRules,
 };
 
 }  // namespace
 
 void competitiveSupportRules(std::int32_t stopperScope, std::int32_t stoppedCount,
                              Flag& extraFlag, Flag& decided, char& chosenStrain) {
+    // 1. The take-out marks start clear with the context.
     SupportContext c{stopperScope, stoppedCount, extraFlag, decided, chosenStrain};
+    // 2. The values every rule reads.
     readSupportEntryValues(c);
+    // 3. The rule groups in order; a group that ends the call ends the routine.
     for (const RuleGroup group : kRuleGroups) {
         group(c);
         if (c.ended) return;
@@ -72,17 +92,17 @@ void competitiveSupportRules(std::int32_t stopperScope, std::int32_t stoppedCoun
 
 void supportFinalStep(SupportContext& c) {
     AGlobal& g = sharedGlobal();
-    // A pending double with nothing decided is the caller's to record.
+    // 22. A pending double with nothing decided is the caller's to record.
     if (g.doubleMark && !c.decided) return;
-    // Nothing decided, a pass chosen, or a strain that names no bid (a cue bid of a suit the
-    // opponents never named).
+    // 21. Nothing decided, a pass chosen, or a strain that names no bid (a cue bid of a suit the
+    // opponents never named): pass.
     const bool namesBid = namesStrain(c.chosenStrain);
     if (!g.doubleMark && (!c.decided || g.keepContractMark || !namesBid)) {
         recordPass();
         countPassForLho();
         return;
     }
-    // The chosen bid at the level in newBidLevel; a refused bid is a pass.
+    // 21 and 22. The chosen bid at the level in newBidLevel; a refused bid is a pass.
     applyCallChar(c.chosenStrain);
     if (g.keepContractMark) {
         recordPass();

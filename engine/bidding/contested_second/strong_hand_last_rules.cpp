@@ -45,7 +45,7 @@ bool longSuitValues(const ContestedSecondLocals& s) {
                                  (ourBidLevel == '2' && g.combinedPoints >= 12));
 }
 
-// The hand's own long suit, 3NT with a six-card minor and stoppers, the jump shift
+// K5 The hand's own long suit, 3NT with a six-card minor and stoppers, the jump shift
 // or the responsive double.
 void ownLongSuit(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
@@ -59,8 +59,10 @@ void ownLongSuit(ContestedSecondLocals& s) {
         contestedBid(s, '3', kNotrumpLetter, kPlainBid);
         return;
     }
+    // The strain: the long suit with the values (notrump when the longest suits are tied),
+    // else the top suit of an equal two-suiter.
     char strain = kNoStrain;
-    if (s.mainSuit != 0 && longSuitValues(s) &&
+    if (longSuitValues(s) &&
         ((g.callLevel == '1' && g.bidderHcp >= 8) || (g.callLevel == '2' && g.bidderHcp >= 10))) {
         strain = s.mainSuitLetter;
     } else {
@@ -72,14 +74,15 @@ void ownLongSuit(ContestedSecondLocals& s) {
         strain = top;
     }
     const bool weak = ourConvention("myweak_OvercallF");
-    if (s.mainSuit != 0 &&
-        ((g.bidderPoints >= 19 && !s.theyOpenedTwo && strain != s.ourCallStrain && weak &&
-          partnerMadeJumpShift()) ||
-         (s.longLength >= 7 && length <= 1 && checkTheirJacobyTransfer(false) &&
-          g.combinedPoints >= 19))) {
+    // The jump shift with a very strong hand.
+    if ((g.bidderPoints >= 19 && !s.theyOpenedTwo && strain != s.ourCallStrain && weak &&
+         partnerMadeJumpShift()) ||
+        (s.longLength >= 7 && length <= 1 && checkTheirJacobyTransfer(false) &&
+         g.combinedPoints >= 19)) {
         contestedJumpShift(s, s.mainSuitLetter);
         return;
     }
+    // Both opponents' suits bid below our major: the responsive double.
     if (g.levelAdvanced && isMajorLetter(s.ourCallStrain) && length >= 2 && length <= 4 &&
         isMinorLetter(s.theirBidStrain) && theirHighestSuitBid() != kNoStrain &&
         ((g.callLevel == '2' && g.bidderHcp >= 6 &&
@@ -129,7 +132,7 @@ char ownSuitLevel(const ContestedSecondLocals& s) {
     return '1';
 }
 
-// The notrump decision; several hands end without a call.
+// K1.20 The notrump decision; several hands end without a call.
 void notrumpDecision(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -178,12 +181,12 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
     const bool weak = ourConvention("myweak_OvercallF");
     const bool jumpShifted = partnerMadeJumpShift() != 0;
     const char theirStrain = theirLastBidStrain();
-    // Our one-level major with sixteen combined points and support: game.
+    // K1.1 Our one-level major with sixteen combined points and support: game.
     if (s.ourCallLevel == '1' && isMajorLetter(ours) && g.combinedPoints >= 16 && support(s)) {
         raiseOurCallSuit(false, true, false, s.strain);
         return;
     }
-    // Our notrump over their two-level opening with a long minor: notrump with nine.
+    // K1.2 Our notrump over their two-level opening with a long minor: notrump with nine.
     if (ours == kNotrumpLetter && s.theyOpenedTwo && g.callLevel <= '3' &&
         s.theirBidStrain != kClubLetter && g.bidderPoints <= 15 && s.longLength <= 6 &&
         isMinor(s.mainSuit)) {
@@ -194,7 +197,7 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         }
         return;
     }
-    // Partner's notrump.
+    // K1.3 Partner's notrump.
     if (g.auctionCharC == partnerLetter() && ours == kNotrumpLetter &&
         (g.callLevel <= '2' ||
          (g.callLevel == '3' && g.callStrain <= kSpadeLetter &&
@@ -203,12 +206,12 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         overPartnersNotrump(s);
         return;
     }
-    // A weak hand opposite partner's call without a jump shift: pass.
+    // K1.4 A weak hand opposite partner's call without a jump shift: pass.
     if (partnerLast() && g.bidderHcp <= 7 && s.longLength <= 6 && !jumpShifted) {
         passWithKeepMark();
         return;
     }
-    // Thirteen HCP opposite partner's minor, both opponents' side passed: the cue bid at
+    // K1.5 Thirteen HCP opposite partner's minor, both opponents' side passed: the cue bid at
     // the Advanced level, else 3NT.
     if (g.bidderHcp >= 13 && isMinorLetter(ours) && g.callLevel <= '2' && partnerLast() &&
         length <= 2 && s.longLength <= 5 && isPassedHand() && lhoIsPassedHand()) {
@@ -220,7 +223,7 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         }
         return;
     }
-    // Our own suit.
+    // K1.6 Our own suit.
     const bool ownSuitBarred = jumpShifted || s.mainSuit == theirLastBidStrainIndex() ||
                                s.mainSuit == s.theirStrainIndex ||
                                s.mainSuitLetter == s.theirSavedStrain;
@@ -245,12 +248,12 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         contestedBid(s, ownSuitLevel(s), s.mainSuitLetter, kDecidedBid);
         return;
     }
-    // Partner's weak jump in a minor with sixteen points: the notrump rules.
+    // K1.7 Partner's weak jump in a minor with sixteen points: the notrump rules.
     if (weak && g.bidderPoints >= 16 && isMinorLetter(ours) && jumpShifted) {
         contestedFourCardNotrump(s);
         return;
     }
-    // Partner's major over their two-level opening with three suits held: 3NT.
+    // K1.8 Partner's major over their two-level opening with three suits held: 3NT.
     if (s.theirSavedStrain == kUnset && s.theyOpenedTwo && s.ourCallLevel <= '3' &&
         g.bidderHcp >= 13 && partnerLast() && length <= 2 && isMajorLetter(ours) &&
         checkTheirTransferOrBrozel(true) && stoppedSuitCount(false) >= 3) {
@@ -258,14 +261,14 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         contestedBid(s, '3', kNotrumpLetter, kPlainBid);
         return;
     }
-    // Over their two-level opening, thirteen combined points and a doubleton: raise.
+    // K1.9 Over their two-level opening, thirteen combined points and a doubleton: raise.
     if (length >= 2 && g.callLevel <= '3' && s.longLength <= 6 && isStrainChar(ours) &&
         (s.mainSuitLetter < ours || s.mainSuit == 0) && g.combinedPoints >= 13 &&
         s.theyOpenedTwo && theirLastBidStrainIndex() != kClubs) {
         raise(s);
         return;
     }
-    // The long-suit values raise our side's bid suit; partner's three-level bid over
+    // K1.10 The long-suit values raise our side's bid suit; partner's three-level bid over
     // their pre-empt is raised with nine combined points.
     const char ourBidLevel = s.ourBid[kCallLevel];
     const char ourBidStrain = s.ourBid[kCallStrain];
@@ -280,7 +283,7 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         return;
     }
     const bool shortMain = lengthOfSuit(s.mainSuit) < 6;
-    // Nine HCP and a suit of our own they have not bid: the long-suit rules.
+    // K1.11 Nine HCP and a suit of our own they have not bid: the long-suit rules.
     const char twoSuitTop = equalTwoSuiterTopSuit();
     if ((g.bidderHcp >= 9 && !(isPassedHand() && g.callLevel > '2') && ourBidLevel <= '2' &&
          s.mainSuitLetter != theirStrain && s.mainSuit != theirLastBidStrainIndex()) ||
@@ -288,7 +291,7 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         ownLongSuit(s);
         return;
     }
-    // Three cards and at most twelve HCP after our two-level call: raise.
+    // K1.12 Three cards and at most twelve HCP after our two-level call: raise.
     if (length >= 3 && g.bidderHcp <= 12 &&
         (g.callLevel < '3' || (g.callLevel == '3' && g.callStrain < ours)) &&
         (!shortMain || (g.callStrain == kClubLetter && g.combinedPoints < 13)) &&
@@ -296,32 +299,32 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         raise(s);
         return;
     }
-    // Sixteen points: the strong group.
+    // K1.13 Sixteen points: the strong group.
     if (g.bidderPoints >= 16) {
         contestedSixteenPoints(s);
         return;
     }
-    // Thirteen HCP after our two-level call at the Advanced level: the cue bid.
+    // K1.14 Thirteen HCP after our two-level call at the Advanced level: the cue bid.
     if (g.levelAdvanced && s.ourCallLevel == '2' && g.bidderHcp >= 13 &&
         g.callStrain != kNotrumpLetter && g.callLevel <= '2' && s.longLength <= 5 &&
         !checkTheirTransferOrBrozel(false)) {
         contestedCueBid(s);
         return;
     }
-    // Five cards in their suit over their transfer after our one-level call: pass.
+    // K1.15 Five cards in their suit over their transfer after our one-level call: pass.
     if (s.ourCallLevel == '1' && isLevelChar(s.theirSavedLevel) && s.theirBidStrain != theirStrain &&
         length <= 2 && g.callStrain != kNotrumpLetter && checkTheirJacobyTransfer(false) &&
         lengthOfSuit(s.theirStrainIndex) >= 5) {
         passWithKeepMark();
         return;
     }
-    // A passed hand's notrump: the better of the suits they have not shown.
+    // K1.16 A passed hand's notrump: the better of the suits they have not shown.
     if (g.callLevel <= '3' && s.ourCallLevel <= '2' && ours == kNotrumpLetter &&
         isLevelChar(s.theirSavedLevel) && isPassedHand()) {
         bidBetterOfUnbidSuits(s.strain);
         return;
     }
-    // After our one-level call: the cue bid with support over their minor, or notrump.
+    // K1.17 After our one-level call: the cue bid with support over their minor, or notrump.
     if (s.ourCallLevel == '1' && g.callStrain != kNotrumpLetter) {
         const std::int32_t ourBid = s.ourBidStrainIndex;
         if (g.callLevel <= '2' && g.combinedPoints >= 12 && checkTheirTransferOrBrozel(false) &&
@@ -335,7 +338,7 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
             return;
         }
     }
-    // Partner's weak jump: pass without thirteen points, else the notrump rules.
+    // K1.18 Partner's weak jump: pass without thirteen points, else the notrump rules.
     if (weak && jumpShifted && g.bidderPoints < 13) {
         passWithKeepMark();
         return;
@@ -345,12 +348,12 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         contestedFourCardNotrump(s);
         return;
     }
-    // Sixteen HCP and a five-card suit with the queen third above ours.
+    // K1.19 Sixteen HCP and a five-card suit with the queen third above ours.
     if (weak && g.bidderHcp >= 16 && length <= 3 && s.longLength >= 5 && s.mainSuitLetter > ours &&
         workRank(s.mainSuit, 3) == kQueen && !s.theyOpenedTwo && jumpShifted) {
         contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
         return;
     }
-    // The notrump decision.
+    // K1.20 The notrump decision.
     notrumpDecision(s);
 }

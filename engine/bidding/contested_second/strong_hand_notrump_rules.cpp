@@ -52,12 +52,12 @@ bool actingSeatRedoubled() {
     return g.auctionCharsA[3] == g.actingLetter;
 }
 
-// The four-card raises and the last notrump moves. Always ends.
+// K2.4 to K2.7 The four-card raises and the last notrump moves. Always ends.
 void fourCardRaises(ContestedSecondLocals& s, char level) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
     const char ours = s.ourCallStrain;
-    // 4. Their notrump standing: raise with support and eleven combined points.
+    // K2.4 Their notrump standing: raise with support and eleven combined points.
     if (s.theirSavedStrain == kNotrumpLetter && g.combinedPoints >= 11 && g.callLevel <= '2' &&
         (length >= 4 ||
          (length >= 2 && length <= 3 && workRank(s.ourBidStrainIndex, 1) >= kJack)) &&
@@ -66,21 +66,22 @@ void fourCardRaises(ContestedSecondLocals& s, char level) {
         return;
     }
     const bool jumpShifted = partnerMadeJumpShift() != 0;
-    // 5. Sixteen HCP and a five-card suit with the queen third above ours.
+    // K2.5 Sixteen HCP and a five-card suit with the queen third above ours.
     if (ourConvention("myweak_OvercallF") && g.bidderHcp >= 16 && length <= 3 &&
         s.longLength >= 5 && s.mainSuitLetter > ours && workRank(s.mainSuit, 3) == kQueen &&
         !s.theyOpenedTwo && jumpShifted) {
         contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
         return;
     }
-    // 6. Partner's notrump over their two-level opening with their suit held: notrump.
+    // K2.6 Partner's notrump over their two-level opening with their suit held: notrump.
     if (g.callLevel == '2' && g.auctionCharC == partnerLetter() &&
         s.theirBidStrain != kClubLetter && length <= 2 && s.longLength <= 5 &&
         g.bidderHcp >= 10 && s.theyOpenedTwo && checkTheirTransferOrBrozel(true) && !hasVoid()) {
         contestedBid(s, '1', kNotrumpLetter, kPlainBid);
         return;
     }
-    // 7. Sixteen HCP, a long suit and no fit for partner's jump overcall: notrump.
+    // K2.7 Sixteen HCP, a long suit and no fit for partner's jump overcall: notrump; else
+    // the responsive double, our own suit, or the last raises.
     if (s.theirSavedStrain == kUnset && g.callLevel <= '3' && length <= 1 &&
         g.bidderHcp >= 16 && s.longLength >= 5 && !s.theyOpenedTwo && partnerJumpOvercalled() &&
         !hasVoid() && checkTheirTransferOrBrozel(true)) {
@@ -136,7 +137,7 @@ void fourCardRaises(ContestedSecondLocals& s, char level) {
     passWithKeepMark();
 }
 
-// The last moves of a sixteen-point hand; some end without a call.
+// K4.8 The last moves of a sixteen-point hand; some end without a call.
 void lastSixteenPointMoves(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const char theirStrain = theirLastBidStrain();
@@ -182,10 +183,11 @@ void lastSixteenPointMoves(ContestedSecondLocals& s) {
 
 }  // namespace
 
+// K2 Notrump and the raises of four-card hands.
 void contestedFourCardNotrump(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const char theirStrain = theirLastBidStrain();
-    // 1. The level of notrump.
+    // K2.1 The level of notrump.
     char level = '1';
     if (g.bidderPoints >= 14 && s.ourCallLevel == '2') {
         level = '3';
@@ -195,7 +197,7 @@ void contestedFourCardNotrump(ContestedSecondLocals& s) {
     }
     const bool theirMinorHeld =
         checkTheirTransferOrBrozel(true) && level == '1' && isMinorLetter(theirStrain);
-    // 2. Their one-level major over partner's two-level minor: 3NT with the forcing notrump.
+    // K2.2 Their one-level major over partner's two-level minor: 3NT with the forcing notrump.
     if (s.theirBidLevel == '1' && isMajorLetter(s.theirBidStrain) &&
         s.theirSavedStrain == kUnset && isMinorLetter(s.ourCallStrain) && g.callLevel == '2' &&
         partnerLast() && (theirMinorHeld || !checkTheirJacobyTransfer(false)) &&
@@ -205,7 +207,7 @@ void contestedFourCardNotrump(ContestedSecondLocals& s) {
         contestedBid(s, '3', kNotrumpLetter, kPlainBid);
         return;
     }
-    // 3. Notrump with their suit held.
+    // K2.3 Notrump with their suit held.
     if (s.theirSavedStrain != kNotrumpLetter && g.callLevel <= '3') {
         const std::int32_t points = g.bidderPoints;
         const bool held = (theirMinorHeld || checkTheirJacobyTransfer(false)) &&
@@ -227,12 +229,13 @@ void contestedFourCardNotrump(ContestedSecondLocals& s) {
     fourCardRaises(s, level);
 }
 
+// K3 Notrump from a one-level call.
 void contestedOneLevelNotrump(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
-    // 1. Fifteen to seventeen HCP: 3NT.
+    // K3.1 Fifteen to seventeen HCP: 3NT.
     char level = '1';
     if (g.bidderHcp >= 15 && g.bidderHcp <= 17) level = '3';
-    // 2. Over their Cappelletti or transfer: 3NT with game values.
+    // K3.2 Over their Cappelletti or transfer: 3NT with game values.
     const bool theirConventionalCall =
         (s.theirSavedStrain == kClubLetter && s.theirSavedMark == s.theirBidder &&
          theirConvention("myCappellettiF")) ||
@@ -243,7 +246,7 @@ void contestedOneLevelNotrump(ContestedSecondLocals& s) {
         setOurJumpBid();
         level = '3';
     }
-    // 3. Twelve to fourteen HCP at a low level: 2NT; fewer above the two level: pass.
+    // K3.3 Twelve to fourteen HCP at a low level: 2NT; fewer above the two level: pass.
     if (g.bidderHcp >= 12 && g.bidderHcp <= 14 && g.callLevel <= '2') {
         if (g.callLevel == '1') setJumpShift(kNotrumpLetter);
         level = '2';
@@ -254,13 +257,14 @@ void contestedOneLevelNotrump(ContestedSecondLocals& s) {
     contestedBid(s, level, kNotrumpLetter, kPlainBid);
 }
 
+// K4 Sixteen points or more.
 void contestedSixteenPoints(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const char theirStrain = theirLastBidStrain();
     const std::int32_t length = s.ourCallSuitLength;
     const std::int32_t theirLastSuit = theirLastBidStrainIndex();
     const bool mainIsTheirs = s.mainSuitLetter == theirStrain || s.mainSuit == theirLastSuit;
-    // 1. Both passed hands: pass, unless partner's notrump-sequence mark shows their suit held.
+    // K4.1 Both passed hands: pass, unless partner's notrump-sequence mark shows their suit held.
     if (isPassedHand() && partnerIsPassedHand() &&
         !(g.auctionCharC == partnerLetter() && g.callLevel <= '2' &&
           s.theirSavedStrain == s.theirBidStrain && lhoIsPassedHand() &&
@@ -268,7 +272,7 @@ void contestedSixteenPoints(ContestedSecondLocals& s) {
         passWithKeepMark();
         return;
     }
-    // 2. A long minor: the cue bid at the Advanced level, or 3NT with a balanced hand.
+    // K4.2 A long minor: the cue bid at the Advanced level, or 3NT with a balanced hand.
     if (s.mainSuit != 0) {
         if (g.levelAdvanced && isMinor(s.mainSuit) && s.longLength <= 6 && g.callLevel == '2' &&
             (isMajorLetter(s.ourCallStrain) || s.ourCallStrain == kNotrumpLetter) &&
@@ -284,7 +288,7 @@ void contestedSixteenPoints(ContestedSecondLocals& s) {
             return;
         }
     }
-    // 3. The redoubler with a minor and every suit stopped: 3NT.
+    // K4.3 The redoubler with a minor and every suit stopped: 3NT.
     const char redoubledStrain = g.auctionCharsA[2];
     if (actingSeatRedoubled() && g.bidderPoints >= 15 && isMinor(s.mainSuit) &&
         s.longLength <= 6 && isMinorLetter(redoubledStrain) && !isGameContract() &&
@@ -292,7 +296,7 @@ void contestedSixteenPoints(ContestedSecondLocals& s) {
         contestedBid(s, '3', kNotrumpLetter, kPlainBid);
         return;
     }
-    // 4. A good suit of our own above the two level.
+    // K4.4 A good suit of our own above the two level.
     if (g.callLevel > '2' && length <= 2 && !partnerLast() && !actingSeatRedoubled() &&
         s.mainSuit != 0 && !mainIsTheirs && s.longLength >= 5 && !isGameContract() &&
         (workRank(s.mainSuit, 4) >= 8 || (s.longLength >= 6 && workRank(s.mainSuit, 3) >= 8) ||
@@ -300,7 +304,7 @@ void contestedSixteenPoints(ContestedSecondLocals& s) {
         contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
         return;
     }
-    // 5. Both majors over their minor at the Advanced level: the responsive double.
+    // K4.5 Both majors over their minor at the Advanced level: the responsive double.
     if (g.levelAdvanced && shortOrKingSecondInTheirs(s) && length >= 2 &&
         (g.callLevel == '2' || g.callLevel == '3') && s.ourBid[kCallLevel] <= '2' &&
         isMinorLetter(s.theirBidStrain) && theirHighestSuitBid() != kNoStrain &&
@@ -308,13 +312,13 @@ void contestedSixteenPoints(ContestedSecondLocals& s) {
         contestedResponsiveDouble(s);
         return;
     }
-    // 6. A suit of our own at a low level: the jump shift.
+    // K4.6 A suit of our own at a low level: the jump shift.
     if (g.callLevel <= '2' && !actingSeatRedoubled() && s.mainSuit != 0 && !mainIsTheirs &&
         !isGameContract()) {
         contestedJumpShift(s, s.mainSuitLetter);
         return;
     }
-    // 7. No long suit and three cards in our minor: game or five.
+    // K4.7 No long suit and three cards in our minor: game or five.
     if (s.mainSuit == 0 && length >= 3 && isMinorLetter(s.ourCallStrain)) {
         char level = '1';
         if (g.callLevel > '4') {
@@ -332,6 +336,6 @@ void contestedSixteenPoints(ContestedSecondLocals& s) {
         contestedBid(s, level, s.ourCallStrain, kRaiseBid);
         return;
     }
-    // 8. The last moves.
+    // K4.8 The last moves.
     lastSixteenPointMoves(s);
 }

@@ -56,7 +56,7 @@ void reentryOneNotrump(FirstCallState& s) {
     }
 }
 
-// Group 12, rule 2: the answer moved to notrump or back to partner's minor.
+// 12.2 The answer moved to notrump or back to partner's minor.
 void adjustAnswerToPartnersMinor(FirstCallState& s) {
     const AGlobal& g = sharedGlobal();
     const char savedStrain = g.auctionCharsA[kCallStrain];
@@ -96,7 +96,7 @@ void answerPartnersDouble(FirstCallState& s) {
     g.newBidLevel = '1';
     const bool openingValues = g.stageRetryMark && g.bidderHcp >= 13;
     if (g.callLevel <= '2' && g.auctionFlagD && openingValues) {
-        // 1. Partner doubled our saved bid's answer: the cue bid of their suit, forcing to game.
+        // 12.1 Partner doubled our saved bid's answer: the cue bid of their suit, forcing to game.
         if (g.actingLetter == g.auctionCharC && g.auctionCharsA[kCallLetter] == partnerLetter() &&
             isSuitLetter(s.theirStrain)) {
             raiseAlert(g.alertConsultM, kAlertConsultManual);
@@ -145,7 +145,7 @@ bool theirSlamAsked() {
     return state != kUnset && state != '0';
 }
 
-// Rule 5 of the high-contract doubles: whether their level and auction allow the double.
+// 15.5 The high-contract doubles' level test: whether their level and auction allow the double.
 bool slamAuctionAllowsDouble() {
     const AGlobal& g = sharedGlobal();
     if (g.callLevel == '5' && theirSlamAsked()) return true;
@@ -167,6 +167,7 @@ void firstCallReentryRules(FirstCallState& s) {
     if (!s.decided) gamblingThreeNotrump(s);
 }
 
+// Group 15: the doubles of high contracts.
 void firstCallHighContractDoubles(FirstCallState& s) {
     AGlobal& g = sharedGlobal();
     if (s.decided) return;
@@ -175,14 +176,14 @@ void firstCallHighContractDoubles(FirstCallState& s) {
     const bool slamSeat = g.auctionLetters[3] == kUnset && g.levelAdvanced && g.callLevel > '5' &&
                           isLevelChar(g.callLevel) && g.callStrain != kNotrumpLetter && hasVoid() &&
                           isRhoOfInferredDeclarer();
-    // 1. Their slam in a suit, a void and an ace or their cue bid: lead-directing double.
+    // 15.1 Their slam in a suit, a void and an ace or their cue bid: lead-directing double.
     if (slamSeat && currentCallByOpponent() && theirSuit && theirLength >= 1 && theirLength <= 4 &&
         (detectOpponentsSuitCueBid() || aceCount() > 0 ||
          (g.callLevel == '7' && theirStage() < 6))) {
         decideLeadDirectingDouble(s.decided);
         return;
     }
-    // 2. Their slam after a suit of theirs in which we are void: lead-directing double.
+    // 15.2 Their slam after a suit of theirs in which we are void: lead-directing double.
     const char strainD = theirSavedCallD(kCallStrain);
     if (slamSeat && currentCallByOpponent() && theirLength >= 1 && strainD != g.callStrain &&
         isSuitLetter(strainD) && strainD == suitWithLength(0)) {
@@ -191,7 +192,7 @@ void firstCallHighContractDoubles(FirstCallState& s) {
     }
     const Rank theirTop = theirSuit ? cardOf(s.theirStrain, 1) : 0;
     const bool longTheirSuit = theirLength >= 5 && theirSuit && cardOf(s.theirStrain, 3) >= kTen;
-    // 3. Their slam try or cue bid, and five of their suit to the ace: lead-directing double.
+    // 15.3 Their slam try or cue bid, and five of their suit to the ace: lead-directing double.
     if (g.levelAdvanced && (theirSlamAsked() || theirCueBidMade()) &&
         g.callStrain != kNotrumpLetter && longTheirSuit && theirTop == kAce &&
         currentCallByOpponent()) {
@@ -200,7 +201,7 @@ void firstCallHighContractDoubles(FirstCallState& s) {
         g.opponentsCueBidFlag = 1;
         return;
     }
-    // 4. Their artificial two-level opening, and five of its suit to an honour: double it.
+    // 15.4 Their artificial two-level opening, and five of its suit to an honour: double it.
     const bool artificialTwo =
         ourSideFlagF() && ((theirConvention("myTwoWeakBidF") && s.theirBidStrain == kClubLetter) ||
                            (theirConvention("myBenjF") && s.theirBidStrain == kDiamondLetter));
@@ -212,7 +213,7 @@ void firstCallHighContractDoubles(FirstCallState& s) {
         g.opponentsCueBidFlag = 0;
         return;
     }
-    // 5. Over their cue-bidding auction, three of their suit to the queen: lead-directing
+    // 15.5 Over their cue-bidding auction, three of their suit to the queen: lead-directing
     // double.
     if (g.levelAdvanced && isRhoOfInferredDeclarer() && isLevelChar(g.callLevel) &&
         slamAuctionAllowsDouble() && g.callStrain != kNotrumpLetter && theirSuit &&
@@ -220,7 +221,7 @@ void firstCallHighContractDoubles(FirstCallState& s) {
         leadDoubleNotingTheirSuit(s);
         if (s.decided) return;
     }
-    // 6. Their 3NT after their suit bids, five of a suit their dummy named to the nine, and the
+    // 15.6 Their 3NT after their suit bids, five of a suit their dummy named to the nine, and the
     // aces to get in outside it: lead-directing double of that suit. Once the suit is noted the
     // entry is checked again against it; a lone ace inside the suit withdraws the double.
     const std::int32_t aces = aceCount();
@@ -234,12 +235,12 @@ void firstCallHighContractDoubles(FirstCallState& s) {
             return;
         }
     }
-    // 7. At the Basic or Intermediate level, no six-card suit over their notrump: pass.
+    // 15.7 At the Basic or Intermediate level, no six-card suit over their notrump: pass.
     if (!g.levelAdvanced && s.theirBidStrain == kNotrumpLetter && s.longLength < 6) {
         s.passNow = true;
         return;
     }
-    // 8. Their four of a major after their Stayman, void in it; or their five-level contract
+    // 15.8 Their four of a major after their Stayman, void in it; or their five-level contract
     // or higher after their suit, the queen third in it: double.
     const char theirHighest = theirHighestSuitBid();
     const bool voidInTheirMajor =
@@ -250,7 +251,7 @@ void firstCallHighContractDoubles(FirstCallState& s) {
     if (voidInTheirMajor || queenThirdInTheirSuit) {
         if (doubleTheirCall(s)) return;
     }
-    // 9. Their 3NT after their weak two in our good five-card suit, with two aces (or one outside
+    // 15.9 Their 3NT after their weak two in our good five-card suit, with two aces (or one outside
     // the suit they bid last): double for the suit's lead, noted for partner.
     const bool theirLastSuitAce = isSuitLetter(s.theirStrain) && cardOf(s.theirStrain, 1) == kAce;
     if (!g.levelBasic && g.bidderHcp > 8 && isRhoOfInferredDeclarer() &&
@@ -268,7 +269,7 @@ void firstCallHighContractDoubles(FirstCallState& s) {
         s.decided = 1;
         return;
     }
-    // 10. Their 3NT after their second call, a five-card suit with the jack fourth: double for
+    // 15.10 Their 3NT after their second call, a five-card suit with the jack fourth: double for
     // its lead.
     if (!g.levelBasic && isRhoOfInferredDeclarer() && currentCallIs('3', kNotrumpLetter) &&
         currentCallByOpponent() && s.longLength >= 5 && longSuitCard(s, 4) == kJack &&

@@ -274,4 +274,6 @@ void firstCallSlamAndMichaelsRules(FirstCallState& s) {
     if (!s.decided) notrumpAfterTheirRelay(s);
     // Group 8: a passed hand's long suit.
     if (!s.decided) passedHandLongSuit(s);
+    // Group 9, the overcall routine, follows in the first call's branch over their bid.
+    // Group 10, the re-entry double, follows with the re-entry calls.
 }

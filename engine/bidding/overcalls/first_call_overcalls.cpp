@@ -17,7 +17,8 @@
 
 namespace {
 
-// The overcall rules in the seat the auction has come round to, below their two-level bid.
+// Group 9: the overcall rules in the seat the auction has come round to, below their two-level
+// bid.
 void overcallWhenPassedRound(FirstCallState& s) {
     const AGlobal& g = sharedGlobal();
     const bool levelAllows = g.callLevel <= '2' ||
@@ -27,10 +28,12 @@ void overcallWhenPassedRound(FirstCallState& s) {
         (ourSideFlagF() && s.theirBidStrain == kClubLetter)) {
         return;
     }
+    // 9.1 The overcall rules; 9.2 over their 1NT with D.O.N.T. they have made the call.
     if (overcallRules(s.decided, s.bidStrain)) {
         s.callMade = true;
         return;
     }
+    // 9.3 Our call over their bid is noted as our seat's.
     if (s.decided && isStrainChar(s.theirBidStrain)) recordOurSeatMark();
 }
 

@@ -134,11 +134,14 @@ SecondCallResume overTheirFourLevelMajorRules(SecondCallContext& c, bool fromJoi
             if (!c.decided) c.noBid();
         } else if (ourStrongOpeningMark()) {
             // 2. After our side's take-out mark, whatever was decided before.
+            // 2.1 Without ACOL: the answers after the take-out mark.
             if (!ourConvention("myACOLF")) {
                 responseAfterTheirActionRules(c.strain, c.decided);
             } else if (!isSetLetter(c.theirBidder)) {
+                // 2.2 ACOL, their last bid with no bidder: the ACOL answers.
                 strongTwoResponse(c.strain, c.decided);
             } else {
+                // 2.3 ACOL otherwise: the answers over their bid.
                 acolAnswerOverTheirBid(c);
             }
         }

@@ -351,4 +351,6 @@ void middleBlockRules(SecondCallContext& ctx) {
     if (preemptiveOrGameRaise(ctx)) return;
     // Rule 10. The competitive single raise by a passed hand.
     competitiveSingleRaise(ctx);
+    // Rule 11. The suits stopped are counted by the search right after this block (on the
+    // pending doubler's path too, for the later rules that read them).
 }

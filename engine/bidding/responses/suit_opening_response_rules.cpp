@@ -57,30 +57,30 @@ char suitOpeningResponseRules(std::int32_t stoppedSideSuits, Flag& decided,
     c.theirBidder = theirLastBid(kCallLetter);
     c.theirStrainIndex = strainIndex(c.theirStrain);
 
-    // Strong responses, raises over a two-level overcall, the raise over a four-level pre-empt.
+    // 1. Strong responses, raises over a two-level overcall, the raise over a four-level pre-empt.
     strongResponseRules(c);
     if (!c.open()) return kUnset;
-    // Passed hands, calls over three- and four-level bids; from here partner's major counts.
+    // 2. Passed hands, calls over three- and four-level bids; from here partner's major counts.
     passedHandAndThreeLevelRules(c);
     if (!c.open()) return kUnset;
-    // Game and limit raises, Drury, calls over three-level bids and weak jump overcalls.
+    // 3. Game and limit raises, Drury, calls over three-level bids and weak jump overcalls.
     gameAndLimitRaiseRules(c);
     if (!c.open()) return kUnset;
-    // Competitive notrump and doubles, the constructive block with its new suits.
+    // 4. Competitive notrump and doubles, the constructive block with its new suits.
     constructiveBlockRules(c);
     if (!c.open()) return kUnset;
-    // The cue bid of their major and the responses to partner's minor.
+    // 5. The cue bid of their major and the responses to partner's minor.
     minorSuitResponseRules(c);
     if (!c.open()) return kUnset;
-    // Hands without a five-card suit, and the branches for partner's bid or our own.
+    // 6. Hands without a five-card suit, and the branches for partner's bid or our own.
     shapeBlockRules(c);
     if (!c.open()) return kUnset;
-    // The start of the tail: the routine returns once a call is decided.
+    // 7. The start of the tail: the routine returns once a call is decided.
     if (responseTailStart(c)) return kUnset;
-    // With ten or more: the opener after partner's pass, doubles, Drury and raises in
+    // 8. With ten or more: the opener after partner's pass, doubles, Drury and raises in
     // competition, splinters and minor raises, each ending in the finishing step.
     if (sharedGlobal().bidderHcp >= 10 && responseTail(c)) return kUnset;
-    // The final rules.
+    // 9. The final rules.
     finalResponseRules(c);
     return kUnset;
 }

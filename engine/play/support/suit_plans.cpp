@@ -179,8 +179,9 @@ std::int32_t handPlayEvaluation(bool excludeTrumps) {
     const AGlobal& g = sharedGlobal();
     const Seat seat = g.curSeat;
     if (!inSeatRange(seat)) return kNoSuit;
+    // 1. A planned suit the seat holds counts its cards, with dummy's for the declaring side.
     const bool withDummy = actingIsDummy() || actingIsDeclarer();
-    // Ties go to the higher suit: spades, hearts, diamonds, then clubs.
+    // 2. The most cards; ties go to the higher suit: spades, hearts, diamonds, then clubs.
     constexpr std::array<Suit, 4> kTieOrder = {kSpades, kHearts, kDiamonds, kClubs};
     Suit best = kNoSuit;
     std::int32_t bestValue = 0;
@@ -205,11 +206,11 @@ std::int32_t choosePlaySuit(bool partnerSingletons) {
     Suit answer = kNoSuit;
 
     if (!partnerSingletons) {
-        // A singleton of the hand that plays.
+        // 1. A singleton of the hand that plays.
         single = firstSingletonSuitHeld();
         if (actingIsDummy()) counts = &g.dummyHeldCounts;
     } else {
-        // A side-suit singleton in partner's hand.
+        // 2. A side-suit singleton in partner's hand.
         if (!partnerHasSingletonSideSuit()) {
             g.chosenSuit = savedChosen;
             return kNoSuit;
@@ -217,7 +218,7 @@ std::int32_t choosePlaySuit(bool partnerSingletons) {
         single = g.chosenSuit;
         if (actingIsDeclarer()) counts = &g.dummyHeldCounts;
         if (actingIsDummy()) {
-            // Dummy plays toward declarer's singletons: with two or more, the first of them
+            // 4. Dummy plays toward declarer's singletons: with two or more, the first of them
             // (spades, hearts, diamonds, clubs); with one, only a minor.
             const Seat partner = partnerSeat();
             std::int32_t found = 0;
@@ -234,7 +235,7 @@ std::int32_t choosePlaySuit(bool partnerSingletons) {
         }
     }
 
-    // A second singleton beside the first, outside trumps.
+    // 3. A second singleton beside the first, outside trumps.
     if (inSuitRange(single) && (*counts)[single] == 1) {
         for (Suit suit : kSuits) {
             if (suit != single && (*counts)[suit] == 1 && suit != g.trumpSuit) {
@@ -260,6 +261,7 @@ bool shortSideSuitsBesideChosen() {
     const AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
     const Suit chosen = g.chosenSuit;
+    // 3. No trumps, or no side suit chosen: false.
     if (!g.trumpContract || !inSuitRange(trumps) || !inSuitRange(chosen) || chosen == trumps) {
         return false;
     }
@@ -274,13 +276,13 @@ bool shortSideSuitsBesideChosen() {
     const auto& dummy = g.dummyHeldCounts;
 
     if (actingIsDummy()) {
-        // Dummy: a singleton beside a void, with declarer short in the singleton too.
+        // 1. Dummy: a singleton beside a void, with declarer short in the singleton too.
         const Seat partner = partnerSeat();
         return eitherOrder(y, z, [&](Suit first, Suit second) {
             return dummy[first] == 1 && seatLength(partner, first) <= 1 && dummy[second] == 0;
         });
     }
-    // The acting hand: a singleton beside a void, dummy short in the singleton.
+    // 2. The acting hand: a singleton beside a void, dummy short in the singleton.
     const bool dummyExactlyOne =
         (trumps == kSpades && chosen == kDiamonds) || (trumps == kHearts && chosen == kSpades);
     return eitherOrder(y, z, [&](Suit first, Suit second) {

@@ -1027,6 +1027,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South, void in diamonds, slams over West's 5d after partner's pass",
          "W:T842.732.7532.KJ Q63.JT9864.AK86. K9..QJT94.Q96542 AJ75.AKQ5..AT873", kWest, true,
          false, {"hint", "hint"}, "P 1h 2t 4d 5d P P 6t P P P", "6t", kSouth},
+        // East's second call after West's 2d in the pass-out seat, East-West with 80 toward
+        // game: four spades and four clubs (the longest suits tied), eleven HCP and the values
+        // for the own-suit rules make the hand's strain notrump, and East bids 2NT (it once
+        // passed, the tie read as no suit of its own).
+        {"East bids 2NT over West's 2d with his longest suits tied",
+         "N:94.KJ743.A952.A8 AQ83.962.84.KQ64 T652.QT85.K6.T53 KJ7.A.QJT73.J972", kNorth,
+         false, false, {"P", "P"}, "1h P P 2d P 2t P P P", "2t", kEast, 80},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

@@ -242,6 +242,17 @@ TEST_F(ContestedSecondCallTest, FlatThirteenRaisesWhenTheyHaveNoSuit) {
     });
 }
 
+// The hand's own suit after partner's two-level bid in the pass-out seat, with eleven HCP and
+// twelve combined points: with the longest suits tied (four spades and four clubs) the strain is
+// notrump, so 2NT; with a single longest suit that suit is bid.
+TEST_F(ContestedSecondCallTest, OwnLongSuitWithTheLongestSuitsTiedIsNotrump) {
+    runRows(kWest, {
+        {"four spades and four clubs: 2NT", "AQ83.962.84.KQ64", {"1h", "P", "P", "2d", "P"}, 12,
+         "2t"},
+        {"five clubs: three clubs", "AQ8.962.84.KQ643", {"1h", "P", "P", "2d", "P"}, 12, "3c"},
+    });
+}
+
 // Partner's notrump overcall raised in notrump by a 4-4-3-2 hand over their raise: 2NT with
 // twelve points, 3NT with fifteen.
 TEST_F(ContestedSecondCallTest, StrongHandsOverPartnersNotrump) {
