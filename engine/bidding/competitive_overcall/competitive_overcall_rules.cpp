@@ -75,7 +75,8 @@ void competitiveOvercallRules(std::int32_t stoppedSuits) {
     // the first suit overcalls.
     if (middleRangeOvercalls(s)) return;
 
-    // 7. Notrump overcalls, doubles and jumps that replace the suit overcall, or the strain cleared.
+    // 7. Notrump overcalls, doubles and jumps that replace the suit overcall, or the strain
+    // cleared.
     if (afterSuitOvercallChoice(s)) return;
 
     // 8. Take-out doubles, the last notrump overcalls and suit bids, and the final pass.

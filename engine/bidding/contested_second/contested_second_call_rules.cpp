@@ -52,7 +52,7 @@ void loadEntryValues(ContestedSecondLocals& s) {
 // Our side's call raised in its own suit (or a bid there), or the 2NT rescue minor chosen.
 bool bothPassedFilter(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
-    // Both passed hands with partner's bid standing: pass, unless our two-level call
+    // F1 Both passed hands with partner's bid standing: pass, unless our two-level call
     // competes over their change of suit.
     if (!(isPassedHand() && partnerIsPassedHand() &&
           (s.theirBidLevel > '2' || s.ourCallLevel >= '2') && g.callBidder == partnerLetter() &&
@@ -71,7 +71,7 @@ bool bothPassedFilter(ContestedSecondLocals& s) {
 
 bool passedHandsInTheirSuit(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
-    // Passed hands after our cue bid of their suit at the two level.
+    // F2 Passed hands after our cue bid of their suit at the two level.
     if (!(isPassedHand() && s.theirBidStrain != kNotrumpLetter && partnerIsPassedHand() &&
           s.theirSavedStrain != kNotrumpLetter && s.ourCallStrain == s.theirBidStrain &&
           s.ourCallLevel == '2' && isLevelChar(s.theirSavedLevel))) {
@@ -93,7 +93,7 @@ bool passedHandsInTheirSuit(ContestedSecondLocals& s) {
 
 bool rescueOverTheirDoubledTwoNotrump(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
-    // Their double of our 2NT: six clubs run to diamonds, six diamonds to clubs.
+    // F3 Their double of our 2NT: six clubs run to diamonds, six diamonds to clubs.
     if (!(s.theirBidLevel == '1' && s.ourCallStrain == kNotrumpLetter && s.ourCallLevel == '2' &&
           s.theirSavedStrain == kNotrumpLetter && s.theirSavedMark == kDoubledMark &&
           g.callBidder != partnerLetter() && s.theirBidStrain < kHeartLetter &&
@@ -115,7 +115,7 @@ bool rescueOverTheirDoubledTwoNotrump(ContestedSecondLocals& s) {
 
 bool overTheirThreeLevelAfterOurThreeNotrump(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // Partner's 3NT overcalled at the three level: transfers, or Stayman with a five-card
+    // F4 Partner's 3NT overcalled at the three level: transfers, or Stayman with a five-card
     // major and six points.
     if (!(s.ourCallLevel == '3' && s.theirBidLevel == '3' && s.ourCallStrain == kNotrumpLetter &&
           g.callBidder == partnerLetter())) {
@@ -146,7 +146,7 @@ bool overTheirThreeLevelAfterOurThreeNotrump(ContestedSecondLocals& s) {
 
 bool longMajorAfterOurThreeNotrump(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
-    // A six-card major headed by the jack or better after our 3NT over their three-bid.
+    // F5 A six-card major headed by the jack or better after our 3NT over their three-bid.
     if (g.bidderPoints >= 8 && s.theirBidLevel == '3' &&
         (g.callBidder == partnerLetter() || g.callStrain < s.mainSuitLetter) &&
         s.ourCallLevel == '3' && s.ourCallStrain == kNotrumpLetter && s.longLength >= 6 &&
@@ -158,8 +158,8 @@ bool longMajorAfterOurThreeNotrump(ContestedSecondLocals& s) {
     return false;
 }
 
-// Their two-level opening standing: passed hands stay out, and our call over their 2C is
-// raised or the suit of our 2NT or double chosen.
+// F6 (their two-level opening) Passed hands stay out, and our call over their 2C is raised or
+// the suit of our 2NT or double chosen.
 bool overTheirTwoLevelOpening(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     // Both passed hands over their notrump with partner's high call: pass.
@@ -207,7 +207,7 @@ bool overTheirTwoLevelOpening(ContestedSecondLocals& s) {
     return false;
 }
 
-// Their high-level bids over our notrump or our suit when they did not open at the two level.
+// F6 (no two-level opening of theirs) Their high-level bids over our notrump or our suit.
 bool overTheirHighBids(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const char theirHighest = theirHighestSuitBid();
@@ -255,7 +255,7 @@ bool overTheirHighBids(ContestedSecondLocals& s) {
 
 bool afterOurThreeNotrumpAdvanced(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // Our 3NT over their low bid at the Advanced level: the 3NT answers choose.
+    // F7 Our 3NT over their low bid at the Advanced level: the 3NT answers choose.
     if (!(s.ourCallLevel == '3' && g.levelAdvanced && !s.theyOpenedTwo &&
           s.ourCallStrain == kNotrumpLetter && s.theirBidLevel < '3' &&
           !(g.auctionCharC == partnerLetter() && s.theirBidLevel == '1' && isPassedHand() &&
@@ -389,23 +389,28 @@ void contestedStrongHandGroups(ContestedSecondLocals& s) {
 void contestedSecondCallRules(char& strain) {
     ContestedSecondLocals s(strain);
     loadEntryValues(s);
+    // 1. The opening filters.
     if (openingFilters(s)) return;
 
-    // Their last bid in notrump: its own rules end the routine.
+    // 2. Their last bid in notrump: its own rules end the routine.
     if (theirLastBidStrainIndex() == 0) {
         contestedOverTheirNotrump(s);
         return;
     }
-    // Their last bid in a suit.
+    // 3. Their last bid in a suit.
+    // 3.1 Their two-level openings and the notrump continuations.
     if (contestedTwoLevelOpenings(s)) return;
+    // 3.2 The minor after our notrump over their major.
     if (contestedMinorChoiceEntry(s)) {
         contestedMinorChoice(s);
         return;
     }
+    // 3.3 The raises of our side's suit.
     if (contestedRaises(s)) return;
+    // 3.4 The raises of partner's jump overcall, else the support rules.
     if (contestedJumpOvercallRaises(s)) return;
     if (contestedSupportRaises(s)) return;
-    // Hands with more than moderate values.
+    // 3.5 Hands with more than moderate values; 3.6 the strong hands are reached from there.
     const AGlobal& g = sharedGlobal();
     if (g.bidderPoints <= 7 && g.bidderHcp <= 7) return;
     if (partnerMadeJumpShift()) {

@@ -39,7 +39,7 @@ bool shortInTheirSavedSuit(const ContestedSecondLocals& s) {
     return s.theirSavedStrain == suitWithLength(0) || s.theirSavedStrain == suitWithLength(1);
 }
 
-// The level of the minor over their three-level major or their transfer to a major.
+// M3.2 The level of the minor over their three-level major or their transfer to a major.
 char levelOverTheirMajor(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const bool balanced = isBalanced();
@@ -73,7 +73,7 @@ char levelOverTheirMajor(const ContestedSecondLocals& s) {
     return '4';
 }
 
-// Weak hands or high levels. True when the routine ended here.
+// M3 Weak hands or high levels. True when the routine ended here.
 bool weakHandsOrHighLevels(ContestedSecondLocals& s, bool& goToLevelChoice) {
     AGlobal& g = sharedGlobal();
     const bool ourFourNotrump = s.ourCallLevel == '4' && s.ourCallStrain == kNotrumpLetter;
@@ -91,7 +91,7 @@ bool weakHandsOrHighLevels(ContestedSecondLocals& s, bool& goToLevelChoice) {
     const bool excepted =
         (s.theirSavedLevel == '3' && isMajorLetter(s.theirSavedStrain)) ||
         (g.auctionFlagC && isMajorLetter(theirTransferTargetSuit()));
-    // 1. Below their four-level major the caller goes on; at it, a single long minor.
+    // M3.1 Below their four-level major the caller goes on; at it, a single long minor.
     if (!excepted) {
         if (s.theirSavedStrain < kHeartLetter || s.theirSavedLevel != '4') return true;
         const char minor = longMinorWithShortOther();
@@ -102,7 +102,7 @@ bool weakHandsOrHighLevels(ContestedSecondLocals& s, bool& goToLevelChoice) {
         }
         return true;
     }
-    // 2. Over their three-level major or their transfer: the minor at four or five.
+    // M3.2 Over their three-level major or their transfer: the minor at four or five.
     const char level = levelOverTheirMajor(s);
     const bool fiveCardMinor = clubs() >= 5 || diamonds() >= 5;
     const bool stays = s.theirSavedLevel == '3' && isMajorLetter(s.theirSavedStrain) &&
@@ -130,7 +130,7 @@ bool weakHandsOrHighLevels(ContestedSecondLocals& s, bool& goToLevelChoice) {
     return true;
 }
 
-// The minor at the five level with the aces, else the cheapest level or a pass.
+// M5 The minor at the five level with the aces, else the cheapest level or a pass.
 void chooseMinorAndLevel(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const bool fourCardMinor = clubs() >= 4 || diamonds() >= 4;
@@ -171,24 +171,24 @@ bool contestedMinorChoiceEntry(const ContestedSecondLocals& s) {
 
 void contestedMinorChoice(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // Partner doubled their major and the other major is stopped: pass.
+    // M1 Partner doubled their major and the other major is stopped: pass.
     if (s.theirBidStrain > 'g' && g.doublerLetter != '0' && s.theirBidStrain != kNotrumpLetter &&
         !g.auctionFlagC && diamonds() <= 2 && clubs() <= 2 && checkTheirJacobyTransfer(true) &&
         suitStopper(strainIndex(otherMajorThanTheirStrain()))) {
         passWithKeepMark();
         return;
     }
-    // A passed hand over their notrump with their bid above the three level: pass.
+    // M2 A passed hand over their notrump with their bid above the three level: pass.
     if (isPassedHand() && s.theirSavedStrain == kNotrumpLetter && g.callLevel > '3' &&
         g.combinedPoints <= 15 &&
         !(s.ourCallStrain == kNotrumpLetter && s.ourCallLevel == '4')) {
         passWithKeepMark();
         return;
     }
-    // Weak hands or high levels.
+    // M3 Weak hands or high levels.
     bool goToLevelChoice = false;
     if (weakHandsOrHighLevels(s, goToLevelChoice)) return;
-    // A slam try in a good minor with shortness: four of the longer minor as the ask.
+    // M4 A slam try in a good minor with shortness: four of the longer minor as the ask.
     const bool goodClubs = clubs() >= 5 && cardOf(kClubLetter, 2) >= kJack;
     const bool goodDiamonds = diamonds() >= 5 && cardOf(kDiamondLetter, 2) >= kJack;
     if (!goToLevelChoice && g.doublerLetter == '0' && g.combinedPoints >= 20 &&
@@ -198,6 +198,6 @@ void contestedMinorChoice(ContestedSecondLocals& s) {
         contestedBid(s, '4', longerMinor(), kDecidedBid);
         return;
     }
-    // The minor and its level.
+    // M5 The minor and its level.
     chooseMinorAndLevel(s);
 }

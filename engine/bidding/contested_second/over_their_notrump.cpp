@@ -131,17 +131,17 @@ bool leadDirectingHolding(const ContestedSecondLocals& s) {
 
 bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // Their 3NT at the Advanced level.
+    // N1 Their 3NT at the Advanced level.
     if (g.levelAdvanced && s.theirBidLevel == '3') {
         overTheirThreeNotrump(s);
         return true;
     }
-    // Any other notrump above the one level: pass.
+    // N2 Any other notrump above the one level: pass.
     if (s.theirBidLevel > '1') {
         passWithKeepMark();
         return true;
     }
-    // A long major of our own with nine points: the jump to three, or game with seven
+    // N3 A long major of our own with nine points: the jump to three, or game with seven
     // cards or a good six.
     if (!isMajorLetter(s.ourCallStrain) && g.bidderPoints >= 9 &&
         (s.mainSuit == kSpades || s.mainSuit == kHearts) && s.longLength >= 6) {
@@ -150,7 +150,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         contestedBid(s, game ? '4' : '3', s.mainSuitLetter, kDecidedBid);
         return true;
     }
-    // Partner's double redoubled: a weak hand runs to its longest suit.
+    // N4 Partner's double redoubled: a weak hand runs to its longest suit.
     if (g.bidderPoints <= 5 && partnerDoubled() && someoneRedoubled()) {
         const char suit = s.mainSuit == 0 ? firstFourCardSuit() : s.mainSuitLetter;
         if (suit != kNoStrain) {
@@ -158,7 +158,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // The weak take-out of partner's double with an unbalanced hand.
+    // N5 The weak take-out of partner's double with an unbalanced hand.
     if (s.mainSuit != 0 &&
         (partnerDoubled() || (s.ourCallMark == kDoubledMark && someoneRedoubled())) &&
         weakForOurNotrumpRange() && notFive332() != 0 && notFour333() != 0 &&
@@ -166,7 +166,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         contestedBid(s, '1', s.mainSuitLetter, kDecidedBid);
         return true;
     }
-    // Their double of partner's conventional two-level minor: support with three cards.
+    // N6 Their double of partner's conventional two-level minor: support with three cards.
     const bool doubledConventionalTwo =
         s.theirBidLevel == '1' && s.theirBidStrain == kNotrumpLetter && s.ourCallLevel == '2' &&
         s.ourCallStrain != s.theirSavedStrain && s.theirSavedLevel == '2' &&
@@ -176,9 +176,9 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         contestedBid(s, '1', s.ourCallStrain, kRaiseBid);
         return true;
     }
-    // The same auction without the support: the Astro or Ripstra defence decides.
+    // N7 The same auction without the support: the Astro or Ripstra defence decides.
     if (doubledConventionalTwo && handBackToNotrumpDefence(s)) return true;
-    // Strong hands while nobody has doubled: with Becker, partner's minor and a four-card
+    // N8 Strong hands while nobody has doubled: with Becker, partner's minor and a four-card
     // major, the defence decides; otherwise raise our suit, to game in a major.
     const bool beckerMinor = s.ourCallStrain <= kDiamondLetter && ourConvention("myBeckerF");
     if (g.combinedPoints >= 15 && g.doublerLetter == '0' && beckerMinor &&
@@ -191,7 +191,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         contestedBid(s, isMajorLetter(s.ourCallStrain) ? '4' : '1', s.ourCallStrain, kRaiseBid);
         return true;
     }
-    // Game values at a low level: 2NT with a doubleton in partner's suit, or game with the
+    // N9 Game values at a low level: 2NT with a doubleton in partner's suit, or game with the
     // king-queen doubleton vulnerable at the two level.
     bool tryPenaltyDouble = true;
     if (g.combinedPoints >= 13 && g.callLevel <= '2') {
@@ -207,12 +207,12 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // Their escape after a transfer or Brozel doubled for penalties.
+    // N10 Their escape after a transfer or Brozel doubled for penalties.
     if (tryPenaltyDouble && penaltyDoubleOfTheirEscape(s)) {
         contestedDouble(s, true);
         return true;
     }
-    // Partner's three-level call over their 1NT: back to Brozel or D.O.N.T. after their
+    // N11 Partner's three-level call over their 1NT: back to Brozel or D.O.N.T. after their
     // transfer into our suit, or to the transfer overcalls after partner's own bid.
     if (s.theirBidLevel == '1' && s.theirBidStrain == kNotrumpLetter && s.ourCallLevel == '3') {
         const bool theirTransferIntoOurSuit =
@@ -227,14 +227,14 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // Raise of our side's suit.
+    // N12 Raise of our side's suit.
     if (raisesOurSuit(s)) {
         const bool game = isMajorLetter(s.ourCallStrain) && s.ourCallSuitLength >= 5 &&
                           g.combinedPoints >= 12;
         contestedBid(s, game ? '4' : '1', s.ourCallStrain, kRaiseBid | kDecidedBid);
         return true;
     }
-    // A two-suiter with shortness after our double, at the Advanced level.
+    // N13 A two-suiter with shortness after our double, at the Advanced level.
     const char twoSuiterTop = equalTwoSuiterTopSuit();
     if (g.levelAdvanced && g.bidderPoints >= 9 && g.auctionLetters[3] == kUnset &&
         g.callLevel <= '5' && s.ourCallMark == kDoubledMark && twoSuiterTop != '0' &&
@@ -242,7 +242,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         contestedBid(s, '1', twoSuiterTop, kDecidedBid);
         return true;
     }
-    // The lead-directing double (only of the opponents' own bid).
+    // N14 The lead-directing double (only of the opponents' own bid).
     if (leadDirectingHolding(s) && contestedDoubleIsLegal()) {
         if (g.callBidder != kDoubledMark) {
             if (g.alertLeadDirBid) g.callAlertFlags[kAlertLeadDirectingDouble] = 1;
@@ -252,31 +252,31 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         s.strain = kNotrumpLetter;
         return true;
     }
-    // Our own five-card suit again over their low bid.
+    // N15 Our own five-card suit again over their low bid.
     if (s.ourCallSuitLength >= 5 && g.callLevel <= '2' && g.callBidder != partnerLetter() &&
         g.callBidder != g.actingLetter) {
         contestedBid(s, '1', s.ourCallStrain, kRaiseBid);
         return true;
     }
-    // Their transfer into our suit: notrump.
+    // N16 Their transfer into our suit: notrump.
     if (theirTransferTargetSuit() == s.ourCallStrain && s.ourCallLevel == '3' &&
         g.callLevel <= '3' && checkTheirTransferOrBrozel(false)) {
         contestedBid(s, '1', kNotrumpLetter, kPlainBid);
         return true;
     }
-    // Our 2NT over their notrump: choose a minor.
+    // N17 Our 2NT over their notrump: choose a minor.
     if (s.ourCallLevel == '2' && !s.theyOpenedTwo && s.ourCallStrain == kNotrumpLetter) {
         contestedMinorChoice(s);
         return true;
     }
-    // Partner's low bid raised with support and nine points.
+    // N18 Partner's low bid raised with support and nine points.
     if (g.combinedPoints >= 9 && s.ourCallSuitLength >= 2 && g.callLevel <= '2' &&
         g.callBidder == partnerLetter() &&
         !(g.combinedPoints <= 9 && s.ourCallSuitLength <= 2 && g.auctionFlagB)) {
         contestedBid(s, '1', s.ourCallStrain, kRaiseBid);
         return true;
     }
-    // A long major of our own worth ten tricks with its length.
+    // N19 A long major of our own worth ten tricks with its length.
     const bool majorMain = s.mainSuit == kSpades || s.mainSuit == kHearts;
     if (s.longLength >= 6 && g.callLevel <= '2' && s.mainSuitLetter != s.ourCallStrain &&
         majorMain && playingTricksLongSuit() + s.longLength >= 10) {
@@ -284,7 +284,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         saveContract();
         return true;
     }
-    // A higher long suit with ten points over their bid.
+    // N20 A higher long suit with ten points over their bid.
     if (s.ourCallStrain < s.mainSuitLetter && g.callLevel <= '2' && g.bidderPoints >= 10 &&
         s.longLength >= 7 && playingTricksLongSuit() + s.longLength >= 10 &&
         ourHighestSuitBid() == kNoStrain && g.callBidder != partnerLetter() &&
@@ -293,7 +293,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         saveContract();
         return true;
     }
-    // Otherwise pass.
+    // N21 Otherwise pass.
     passWithKeepMark();
     return true;
 }

@@ -36,7 +36,7 @@ bool ourBidMajorOrNotrump(const ContestedSecondLocals& s) {
     return s.ourBidStrainIndex >= 0 && s.ourBidStrainIndex <= 2;
 }
 
-// The level of the Advanced long-suit raise; '0' when the heart cue bid was made instead.
+// R1 The level of the Advanced long-suit raise; '0' when the heart cue bid was made instead.
 char longSuitRaiseLevel(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const bool fiveCardMinor = lengthOf(kClubLetter) >= 5 || lengthOf(kDiamondLetter) >= 5;
@@ -46,18 +46,18 @@ char longSuitRaiseLevel(ContestedSecondLocals& s) {
     }
     if (isMinorLetter(s.ourCallStrain)) return '4';
     const bool sameStrain = s.theirBidStrain == s.theirSavedStrain;
-    // 1. Over their two minors with few values: three.
+    // R1.1 Over their two minors with few values: three.
     if (s.theirBidLevel == '1' && g.callLevel == '2' && !sameStrain &&
         isMinorLetter(s.theirSavedStrain) && isMinorLetter(s.theirBidStrain) &&
         g.combinedPoints <= 9) {
         return '3';
     }
-    // 2. Over their raise with at most five cards and no more than fourteen points: three.
+    // R1.2 Over their raise with at most five cards and no more than fourteen points: three.
     if (g.callLevel == '2' && sameStrain && s.theirBidLevel == '1' && g.combinedPoints <= 14 &&
         s.ourCallSuitLength <= 5) {
         return '3';
     }
-    // 3. Over their new suit at the one level: three, unless the hand is pre-emptive with
+    // R1.3 Over their new suit at the one level: three, unless the hand is pre-emptive with
     // shortness in their suits, or a five-card fit of few points over their minor.
     if (s.theirBidLevel == '1' && s.ourCallSuitLength >= 5 && g.callLevel == '1' && !sameStrain) {
         const char voidSuit = suitWithLength(0);
@@ -71,7 +71,7 @@ char longSuitRaiseLevel(ContestedSecondLocals& s) {
                                         s.ourCallSuitLength == 5;
         if (!preemptive && !lightFiveOverMinor) return '3';
     }
-    // 4. Six hearts and a void over their weak two in spades: the cue bid, game forcing.
+    // R1.4 Six hearts and a void over their weak two in spades: the cue bid, game forcing.
     if (s.ourCallStrain == kHeartLetter && s.theirBidStrain == kSpadeLetter && s.theyOpenedTwo &&
         s.ourCallSuitLength >= 6 && !isTheirStrongTwoBid() && s.theirSavedMark == kUnset &&
         g.combinedPoints >= 13 && hasVoid()) {
@@ -82,7 +82,7 @@ char longSuitRaiseLevel(ContestedSecondLocals& s) {
         if (g.alertConsultM) g.callAlertFlags[kAlertConsultManual] = 1;
         return '0';
     }
-    // 5. Five cards over their minor with at most ten points: three; else game.
+    // R1.5 Five cards over their minor with at most ten points: three; else game.
     if (g.callLevel == '2' && !sameStrain && s.theirBidLevel == '1' &&
         s.ourCallSuitLength == 5 && isMinorLetter(s.theirBidStrain) && g.bidderHcp <= 10 &&
         ourBidMajorOrNotrump(s)) {
@@ -91,7 +91,7 @@ char longSuitRaiseLevel(ContestedSecondLocals& s) {
     return '4';
 }
 
-// The jump and game flags of the major raise over their interference.
+// R4 The jump and game flags of the major raise over their interference.
 void majorRaiseFlags(const ContestedSecondLocals& s, bool& jump, bool& game) {
     const AGlobal& g = sharedGlobal();
     const char voidSuit = suitWithLength(0);
@@ -146,7 +146,7 @@ void majorRaiseFlags(const ContestedSecondLocals& s, bool& jump, bool& game) {
 
 bool contestedRaises(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // The Advanced long-suit raise with the ten or better second in our suit.
+    // R1 The Advanced long-suit raise with the ten or better second in our suit.
     if (g.levelAdvanced &&
         (g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < s.ourCallStrain)) &&
         s.ourCallSuitLength >= 5 && ourBidSuitCard(s, 2) >= kTen) {
@@ -156,7 +156,7 @@ bool contestedRaises(ContestedSecondLocals& s) {
         contestedBid(s, level, s.ourCallStrain, kRaiseBid | kDecidedBid);
         return true;
     }
-    // A six-card minor with a good top when they bid it: the slam-minded raise.
+    // R2 A six-card minor with a good top when they bid it: the slam-minded raise.
     if (g.combinedPoints >= 5 && g.callLevel <= '4' && isMinorLetter(s.ourCallStrain) &&
         g.callBidder != partnerLetter() && g.callBidder != kDoubledMark &&
         g.callStrain == s.ourCallStrain && s.ourCallSuitLength >= 6 &&
@@ -164,7 +164,7 @@ bool contestedRaises(ContestedSecondLocals& s) {
         raiseOurCallSuit(false, false, true, s.strain);
         return true;
     }
-    // Four points, a fit headed by the queen and shortness: the pre-emptive raise.
+    // R3 Four points, a fit headed by the queen and shortness: the pre-emptive raise.
     if (g.bidderPoints == 4 &&
         ((s.ourCallSuitLength == 4 && g.callLevel == '2') ||
          (s.ourCallSuitLength >= 5 && (g.callLevel == '2' || g.callLevel == '3'))) &&
@@ -175,7 +175,7 @@ bool contestedRaises(ContestedSecondLocals& s) {
         raiseOurCallSuit(false, game, false, s.strain);
         return true;
     }
-    // The major raise over their interference: game, a jump, or the simple raise; fewer
+    // R4 The major raise over their interference: game, a jump, or the simple raise; fewer
     // than six HCP pass.
     if (isMajorLetter(s.ourCallStrain) && s.ourCallSuitLength >= 4 &&
         (g.callLevel == '1' || (g.callLevel == '2' && theirLastBidStrain() < s.ourCallStrain)) &&
@@ -190,7 +190,7 @@ bool contestedRaises(ContestedSecondLocals& s) {
         }
         return true;
     }
-    // Six-card support for partner's jump overcall with shortness, not vulnerable: six.
+    // R5 Six-card support for partner's jump overcall with shortness, not vulnerable: six.
     if (s.ourCallSuitLength >= 6 && partnerJumpOvercalled() &&
         theirHighestSuitBid() != kNoStrain && shortSomewhere() && !ourSideVulnerable()) {
         contestedBid(s, '6', s.ourCallStrain, kRaiseBid | kDecidedBid);
@@ -201,7 +201,7 @@ bool contestedRaises(ContestedSecondLocals& s) {
 
 bool contestedJumpOvercallRaises(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // Four-card support for partner's jump overcall below their four-level bid.
+    // R6 Four-card support for partner's jump overcall below their four-level bid.
     if (!(s.ourCallSuitLength >= 4 &&
           (g.callLevel <= '3' || (g.callLevel == '4' && g.callStrain < s.ourCallStrain)) &&
           g.callBidder != partnerLetter() && partnerJumpOvercalled())) {
@@ -210,7 +210,7 @@ bool contestedJumpOvercallRaises(ContestedSecondLocals& s) {
     const char voidSuit = suitWithLength(0);
     const char singletonSuit = suitWithLength(1);
     const int raise = kRaiseBid | kDecidedBid;
-    // 1. A minor with shortness and slam values: five.
+    // R6.1 A minor with shortness and slam values: five.
     if (isMinorLetter(s.ourCallStrain) && shortSomewhere() &&
         ((g.combinedPoints >= 19 && currentSuitCard(2) >= kJack) ||
          (g.combinedPoints >= 16 && currentSuitCard(3) >= kJack &&
@@ -222,7 +222,7 @@ bool contestedJumpOvercallRaises(ContestedSecondLocals& s) {
     const bool grandValues = g.combinedPoints >= 23 && currentSuitCard(1) >= kQueen &&
                              currentSuitCard(2) <= kJack && aceCount() == 3 &&
                              s.theirBidStrain == voidSuit;
-    // 2. The grand slam force at the Advanced level.
+    // R6.2 The grand slam force at the Advanced level.
     if (g.levelAdvanced && grandValues) {
         raiseOurHighestSuitBid(s.ourCallStrain);
         g.grandSlamForceLetter() = g.actingLetter;
@@ -230,20 +230,20 @@ bool contestedJumpOvercallRaises(ContestedSecondLocals& s) {
         contestedBid(s, '5', kNotrumpLetter, kPlainBid);
         return true;
     }
-    // 3. The same hand at the Intermediate level asks for aces.
+    // R6.3 The same hand at the Intermediate level asks for aces.
     if (!g.levelBasic && !g.levelAdvanced && grandValues && !slamAskUnsafe()) {
         raiseOurHighestSuitBid(s.ourCallStrain);
         contestedAceAsk(s);
         return true;
     }
-    // 4. Favourable vulnerability at the Advanced level: the jump to four.
+    // R6.4 Favourable vulnerability at the Advanced level: the jump to four.
     if (g.levelAdvanced && g.callLevel <= '3' && g.callStrain < s.ourCallStrain &&
         !ourSideVulnerable() && theirSideVulnerable()) {
         setOurJumpBid();
         contestedBid(s, '4', s.ourCallStrain, raise);
         return true;
     }
-    // 5. Our three-level minor with shortness in both their suits: five.
+    // R6.5 Our three-level minor with shortness in both their suits: five.
     const bool shortInTheirSuits =
         (checkTheirTransferOrBrozel(true) && lengthOfSuit(s.theirStrainIndex) <= 1) ||
         (checkTheirTransferOrBrozel(false) && lengthOfSuit(theirLastBidStrainIndex()) <= 1) ||
@@ -256,7 +256,7 @@ bool contestedJumpOvercallRaises(ContestedSecondLocals& s) {
         contestedBid(s, '5', s.ourCallStrain, raise);
         return true;
     }
-    // 6. Otherwise the cheapest raise.
+    // R6.6 Otherwise the cheapest raise.
     contestedBid(s, '1', s.ourCallStrain, raise);
     return true;
 }

@@ -64,12 +64,12 @@ bool transferApplies(const ContestedSecondLocals& s) {
            g.callLevel < '3';
 }
 
-// A balanced hand answers our notrump over their two-level opening.
+// T1 A balanced hand answers our notrump over their two-level opening.
 void balancedOverTheirTwo(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // 1. A 4-3-3-3 hand counts a point more.
+    // T1.1 A 4-3-3-3 hand counts a point more.
     if (notFour333() == 0) g.bidderPoints += 1;
-    // 2. Slam values: six notrump, seven with a queen and more.
+    // T1.2 Slam values: six notrump, seven with a queen and more.
     if ((s.ourCallLevel == '2' && g.bidderHcp >= 17) ||
         (s.ourCallLevel == '3' && g.bidderHcp >= 12)) {
         const bool grand = holdsAnyQueen() && ((s.ourCallLevel == '2' && g.bidderHcp >= 20) ||
@@ -77,17 +77,17 @@ void balancedOverTheirTwo(ContestedSecondLocals& s) {
         contestedBid(s, grand ? '7' : '6', kNotrumpLetter, kPlainBid);
         return;
     }
-    // 3. The transfer with five cards in the unbid major.
+    // T1.3 The transfer with five cards in the unbid major.
     if (transferApplies(s)) {
         transferOverTheirTwo(s);
         return;
     }
-    // 4. Above our 2NT: pass.
+    // T1.4 Above our 2NT: pass.
     if (s.ourCallLevel != '2') {
         passWithKeepMark();
         return;
     }
-    // 5. The cue bid asks for the other major, game forcing.
+    // T1.5 The cue bid asks for the other major, game forcing.
     if (g.callLevel == '2' && g.bidderPoints >= 9 &&
         ((s.theirStrainIndex == kHearts && goodFourCardMajor(kSpadeLetter)) ||
          (s.theirStrainIndex == kSpades && goodFourCardMajor(kHeartLetter)))) {
@@ -98,7 +98,7 @@ void balancedOverTheirTwo(ContestedSecondLocals& s) {
         contestedBid(s, '1', s.theirBidStrain, kPlainBid);
         return;
     }
-    // 6. Stayman over their diamonds opposite partner's notrump.
+    // T1.6 Stayman over their diamonds opposite partner's notrump.
     if (g.callLevel == '2' && g.callBidder == partnerLetter() && g.bidderPoints >= 9 &&
         s.theirStrainIndex == kDiamonds &&
         (goodFourCardMajor(kSpadeLetter) || goodFourCardMajor(kHeartLetter))) {
@@ -107,7 +107,7 @@ void balancedOverTheirTwo(ContestedSecondLocals& s) {
         contestedBid(s, '1', kClubLetter, kPlainBid);
         return;
     }
-    // 7. Notrump with nine to sixteen points below the four level, else pass.
+    // T1.7 Notrump with nine to sixteen points below the four level, else pass.
     if (g.callLevel > '3' || g.bidderHcp < 9 || g.bidderPoints > 16) {
         passWithKeepMark();
         return;
@@ -115,11 +115,11 @@ void balancedOverTheirTwo(ContestedSecondLocals& s) {
     contestedBid(s, '1', kNotrumpLetter, kPlainBid);
 }
 
-// An unbalanced hand over their two-level opening. True when it made the call.
+// T2 An unbalanced hand over their two-level opening. True when it made the call.
 bool unbalancedOverTheirTwo(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     if (s.ourCallStrain != kNotrumpLetter) return false;
-    // 1. Game in six good diamonds.
+    // T2.1 Game in six good diamonds.
     if (s.mainSuit == kDiamonds && s.longLength >= 6 && g.bidderPoints >= 16 &&
         (g.callLevel < '3' || (g.callLevel == '3' && g.callStrain < kDiamondLetter))) {
         setJumpShift(kDiamondLetter);
@@ -128,12 +128,12 @@ bool unbalancedOverTheirTwo(ContestedSecondLocals& s) {
         contestedBid(s, '4', kDiamondLetter, kPlainBid);
         return true;
     }
-    // 2. The transfer with five cards in the unbid major.
+    // T2.2 The transfer with five cards in the unbid major.
     if (transferApplies(s)) {
         transferOverTheirTwo(s);
         return true;
     }
-    // 3. Without transfers, the unbid major itself.
+    // T2.3 Without transfers, the unbid major itself.
     if (!ourConvention("myJTBF") && fiveCardsInTheUnbidMajor(s) && g.bidderPoints >= 9 &&
         g.callLevel < '3') {
         const bool spades = s.theirStrainIndex == kHearts && lengthOf(kSpadeLetter) >= 5;
@@ -155,11 +155,11 @@ bool contestedTwoLevelOpenings(ContestedSecondLocals& s) {
     }
     if (s.theyOpenedTwo && unbalancedOverTheirTwo(s)) return true;
 
-    // The general rules.
+    // T3 The general rules.
     const bool twoLevelAuction = s.theyOpenedTwo && s.theirBidStrain != kClubLetter;
     const bool sixCardMajor = lengthOf(kSpadeLetter) >= 6 || lengthOf(kHeartLetter) >= 6;
     const bool fourFourMajors = lengthOf(kSpadeLetter) >= 4 && lengthOf(kHeartLetter) >= 4;
-    // 1. The ace ask with a six-card major, the aces and slam values over their diamonds.
+    // T3.1 The ace ask with a six-card major, the aces and slam values over their diamonds.
     const bool aces =
         aceCount() >= 2 ||
         (aceCount() == 1 && (workRank(s.mainSuit, 1) == kKing || workRank(s.mainSuit, 2) == kKing));
@@ -172,7 +172,7 @@ bool contestedTwoLevelOpenings(ContestedSecondLocals& s) {
         contestedAceAsk(s);
         return true;
     }
-    // 2. The transfers of our notrump range with both majors over their diamonds.
+    // T3.2 The transfers of our notrump range with both majors over their diamonds.
     if (s.theyOpenedTwo && s.theirBidStrain != kClubLetter && s.longLength >= 5 &&
         ourConvention("myJTBF") && s.mainSuit <= 2 && partnerBidLast && ourNotrump &&
         s.theirStrainIndex == kDiamonds && fourFourMajors && g.callLevel < '3') {
@@ -186,7 +186,7 @@ bool contestedTwoLevelOpenings(ContestedSecondLocals& s) {
         setOurSideFlagC();
         return true;
     }
-    // 3. Stayman over their two-level opening.
+    // T3.3 Stayman over their two-level opening.
     if (twoLevelAuction && partnerBidLast && ourNotrump &&
         (otherMajorFourCards() || (s.theirStrainIndex == kDiamonds && fourFourMajors)) &&
         g.bidderPoints >= 9 && g.callLevel <= '2') {
@@ -196,7 +196,7 @@ bool contestedTwoLevelOpenings(ContestedSecondLocals& s) {
     }
     const bool minorOrNoLongSuit = s.mainSuit == 0 || s.mainSuit == kClubs ||
                                    s.mainSuit == kDiamonds;
-    // 4. 3NT over their major opposite partner's 2NT, without shortness (no side bid noted).
+    // T3.4 3NT over their major opposite partner's 2NT, without shortness (no side bid noted).
     if (s.theyOpenedTwo && minorOrNoLongSuit && g.bidderPoints >= 11 &&
         isMajorLetter(s.theirBidStrain) && partnerBidLast && ourNotrump &&
         s.ourCallLevel == '2' && g.auctionCharC == partnerLetter() && !hasVoid() &&
@@ -206,7 +206,7 @@ bool contestedTwoLevelOpenings(ContestedSecondLocals& s) {
         makeCall(kNotrumpLetter);
         return true;
     }
-    // 5. Both minors over their major: the cue bid, game forcing.
+    // T3.5 Both minors over their major: the cue bid, game forcing.
     const std::int32_t clubs = lengthOf(kClubLetter);
     const std::int32_t diamonds = lengthOf(kDiamondLetter);
     if (s.theyOpenedTwo && isMajorLetter(s.theirBidStrain) &&
@@ -220,13 +220,13 @@ bool contestedTwoLevelOpenings(ContestedSecondLocals& s) {
                      kPlainBid);
         return true;
     }
-    // 6. Six diamonds without transfers.
+    // T3.6 Six diamonds without transfers.
     if (s.theyOpenedTwo && ourNotrump && s.mainSuit == kDiamonds && s.longLength >= 6 &&
         g.combinedPoints >= 6 && !ourConvention("myJTBF")) {
         contestedBid(s, '1', kDiamondLetter, kDecidedBid);
         return true;
     }
-    // 7. The five-card unbid major without transfers.
+    // T3.7 The five-card unbid major without transfers.
     if (s.theyOpenedTwo && ourNotrump && !ourConvention("myJTBF") &&
         ((s.theirStrainIndex == kSpades && lengthOf(kHeartLetter) >= 5) ||
          (s.theirStrainIndex == kHearts && lengthOf(kSpadeLetter) >= 5)) &&
@@ -236,7 +236,7 @@ bool contestedTwoLevelOpenings(ContestedSecondLocals& s) {
                      kDecidedBid);
         return true;
     }
-    // 8. Stayman over their weak two with a good four-card major.
+    // T3.8 Stayman over their weak two with a good four-card major.
     if (s.ourCallLevel == '2' && ourNotrump && g.callLevel == '2' && s.theirBidLevel == '2' &&
         s.theyOpenedTwo && !isTheirStrongTwoBid() && g.bidderHcp >= 8 &&
         ((s.theirBidStrain == kHeartLetter && goodFourCardMajor(kSpadeLetter)) ||
@@ -246,7 +246,7 @@ bool contestedTwoLevelOpenings(ContestedSecondLocals& s) {
         contestedBid(s, '1', kClubLetter, kPlainBid);
         return true;
     }
-    // 9. Our notrump over their two-level opening: the cue bid with a 4-4-4-1 singleton in
+    // T3.9 Our notrump over their two-level opening: the cue bid with a 4-4-4-1 singleton in
     // their suit; over their game, our suit with the king second, or the double.
     if (twoLevelAuction && ourNotrump) {
         if (lengthOfSuit(s.theirStrainIndex) == 1 && notFour441() == 0 &&
@@ -265,14 +265,14 @@ bool contestedTwoLevelOpenings(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // 10. Michaels after our passed-hand 1NT over their clubs.
+    // T3.10 Michaels after our passed-hand 1NT over their clubs.
     if (!s.theyOpenedTwo && s.theirBidLevel == '1' && s.ourCallLevel == '1' &&
         s.theirBidStrain == kClubLetter && ourNotrump && theirLastBidStrainIndex() > 2 &&
         isPassedHand() && rhoIsPassedHand() && ourConvention("myMichaels2HigherF")) {
         twoSuitedCueBidRules(s.strain);
         return true;
     }
-    // 11. Our 2NT over their minor: the two-suited rules.
+    // T3.11 Our 2NT over their minor: the two-suited rules.
     if (!s.theyOpenedTwo && ourNotrump && s.ourCallLevel == '2' &&
         theirLastBidStrainIndex() > 2 &&
         (isPassedHand() ||
