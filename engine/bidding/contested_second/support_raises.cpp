@@ -38,7 +38,7 @@ bool byOpponent() {
 
 bool byOpponentNotMe() { return byOpponent() && sharedGlobal().callBidder != sharedGlobal().actingLetter; }
 
-// The level test of the moderate hands: game or slam at the Advanced level with length, else
+// S9 The level test of the moderate hands: game or slam at the Advanced level with length, else
 // the plain raise.
 void levelTest(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
@@ -64,7 +64,7 @@ void levelTest(ContestedSecondLocals& s) {
     raise(s);
 }
 
-// The Advanced test: the jump raise over their lower suit with eight points, else the level
+// S9 The Advanced test: the jump raise over their lower suit with eight points, else the level
 // test.
 void advancedTest(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
@@ -77,7 +77,7 @@ void advancedTest(ContestedSecondLocals& s) {
     levelTest(s);
 }
 
-// After partner's 2NT: the transfer with one five-card major, else Stayman.
+// S9.9b After partner's 2NT: the transfer with one five-card major, else Stayman.
 bool transferOrStaymanAfterTwoNotrump(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t spades = lengthOf(kSpadeLetter);
@@ -109,7 +109,7 @@ bool transferOrStaymanAfterTwoNotrump(ContestedSecondLocals& s) {
     return true;
 }
 
-// The last raises of the moderate hands; any other hand passes.
+// S9.9c The last raises of the moderate hands; any other hand passes.
 void lastModerateRules(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -192,14 +192,14 @@ void lastModerateRules(ContestedSecondLocals& s) {
     passWithKeepMark();
 }
 
-// The moderate hands, five to seven points. Always ends the routine.
+// S9 The moderate hands, five to seven points. Always ends the routine.
 void moderateHands(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
     const bool differs = s.ourCallStrain != s.theirSavedStrain;
     const char voidSuit = suitWithLength(0);
     const char singletonSuit = suitWithLength(1);
-    // 1. Four cards in the minor they bid too, with shortness in their new suit: slam try.
+    // S9.1 Four cards in the minor they bid too, with shortness in their new suit: slam try.
     if (length >= 4 && !differs && isMinorLetter(s.ourCallStrain) && g.callLevel == '3' &&
         s.ourCallLevel == '2' && !ourSideVulnerable() && g.combinedPoints >= 10 &&
         ((s.theirBidStrain != singletonSuit && s.theirBidStrain == voidSuit) ||
@@ -207,19 +207,19 @@ void moderateHands(ContestedSecondLocals& s) {
         raiseWithSlam(s);
         return;
     }
-    // 2. Six cards over their bid with eight points: game.
+    // S9.2 Six cards over their bid with eight points: game.
     if (length >= 6 && g.callLevel <= '3' && s.theirSavedStrain != kUnset &&
         g.combinedPoints >= 8) {
         raiseWithGame(s);
         return;
     }
-    // 3. Five cards at the two level with ten points: the jump.
+    // S9.3 Five cards at the two level with ten points: the jump.
     if (length >= 5 && g.callLevel <= '2' && s.theirSavedStrain != kUnset &&
         g.combinedPoints >= 10) {
         raiseWithJump(s);
         return;
     }
-    // 4. A fit in a suit they have not bid, below the four level.
+    // S9.4 A fit in a suit they have not bid, below the four level.
     const bool threeNotrumpByThem = g.callLevel == '3' && g.callStrain == kNotrumpLetter &&
                                     g.callBidder != partnerLetter();
     if (g.callLevel <= '3' && !threeNotrumpByThem) {
@@ -240,7 +240,7 @@ void moderateHands(ContestedSecondLocals& s) {
             }
         }
     }
-    // 5. Our major with three cards and seven points, or a good top.
+    // S9.5 Our major with three cards and seven points, or a good top.
     const bool ourBidMajor = s.ourBidStrainIndex == kSpades || s.ourBidStrainIndex == kHearts;
     if (ourBidMajor &&
         (g.callLevel < '2' ||
@@ -258,7 +258,7 @@ void moderateHands(ContestedSecondLocals& s) {
             return;
         }
     }
-    // 6. A suit of eight cards: the long-suit overcall chooses.
+    // S9.6 A suit of eight cards: the long-suit overcall chooses.
     if (length >= 8) {
         Flag decided = 0;
         Flag preempt = 0;
@@ -271,14 +271,14 @@ void moderateHands(ContestedSecondLocals& s) {
         contestedBid(s, g.newBidLevel, strain, kDecidedBid);
         return;
     }
-    // 7. Three cards headed by the jack in our major over their lower two-level suit: raise.
+    // S9.7 Three cards headed by the jack in our major over their lower two-level suit: raise.
     if (g.callBidder != partnerLetter() && length == 3 && currentSuitCard(1) >= kJack &&
         isMajorLetter(s.ourCallStrain) && differs && g.callLevel == '2' &&
         g.callStrain < s.ourCallStrain) {
         raise(s);
         return;
     }
-    // 8. Five cards in a suit they have not bid: raise up to the four level.
+    // S9.8 Five cards in a suit they have not bid: raise up to the four level.
     if (length >= 5 && g.callBidder != partnerLetter() && differs) {
         if (g.callLevel < '4' || (g.callLevel == '4' && length >= 6) ||
             (g.callLevel == '4' && !ourSideVulnerable())) {
@@ -286,7 +286,7 @@ void moderateHands(ContestedSecondLocals& s) {
             return;
         }
     }
-    // 9. The remaining hands.
+    // S9.9a The remaining hands: partner's bid in a major with three cards, both passed.
     if (g.callBidder == partnerLetter() && length == 3 && s.theirSavedMark == kUnset &&
         (g.callLevel == '1' || (g.callLevel == '2' && g.callStrain < s.ourCallStrain)) &&
         s.ourCallStrain > kDiamondLetter && g.combinedPoints >= 7 && isPassedHand() &&
@@ -294,7 +294,9 @@ void moderateHands(ContestedSecondLocals& s) {
         raise(s);
         return;
     }
+    // S9.9b Transfers and Stayman after partner's 2NT.
     if (transferOrStaymanAfterTwoNotrump(s)) return;
+    // S9.9c The last raises.
     lastModerateRules(s);
 }
 
@@ -304,18 +306,18 @@ bool contestedSupportRaises(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
     const bool partnerLast = g.callBidder == partnerLetter();
-    // They bid our strain again below the four level: game with five cards.
+    // S1 They bid our strain again below the four level: game with five cards.
     if (g.callStrain == s.ourCallStrain && byOpponent() && g.callLevel <= '3' && length >= 5) {
         raiseWithGame(s);
         return true;
     }
-    // Partner's intermediate jump overcall raised over their four-level bid.
+    // S2 Partner's intermediate jump overcall raised over their four-level bid.
     if (length >= 5 && currentSuitCard(2) >= kTen && g.callLevel == '4' && !partnerLast &&
         s.ourCallLevel == '3' && partnerMadeJumpShift() && ourConvention("myint_OvercallF")) {
         contestedBid(s, '1', s.ourCallStrain, kRaiseBid | kDecidedBid);
         return true;
     }
-    // A weak hand with a good four-card fit over their two-level bid: raise.
+    // S3 A weak hand with a good four-card fit over their two-level bid: raise.
     bool skipLongFit = false;
     if (g.bidderHcp <= 7) {
         if (g.combinedPoints < 5) {
@@ -326,24 +328,24 @@ bool contestedSupportRaises(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // A six-card fit with a good top: the slam-minded raise.
+    // S4 A six-card fit with a good top: the slam-minded raise.
     if (!skipLongFit && g.combinedPoints >= 5 && g.callLevel <= '4' && byOpponent() &&
         length >= 6 && goodTop(kQueen, kTen)) {
         raiseWithSlam(s);
         return true;
     }
-    // Partner's one-level bid over our weak hand with four cards: raise.
+    // S5 Partner's one-level bid over our weak hand with four cards: raise.
     if (g.combinedPoints >= 4 && g.bidderHcp <= 5 && g.callLevel == '1' && partnerLast &&
         length >= 4 && goodTop(kJack, kTen)) {
         raise(s);
         return true;
     }
-    // Fewer than five points: pass.
+    // S6 Fewer than five points: pass.
     if (g.bidderPoints < 5) {
         passWithKeepMark();
         return true;
     }
-    // Game reached: our five-level call raised with values and length, else passed.
+    // S7 Game reached: our five-level call raised with values and length, else passed.
     if (isGameContract()) {
         if (g.combinedPoints >= 11 && length >= 5 && s.ourCallLevel == '5') {
             raise(s);
@@ -354,7 +356,7 @@ bool contestedSupportRaises(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // Partner's major at the Advanced level with a good four-card fit: the jump raise.
+    // S8 Partner's major at the Advanced level with a good four-card fit: the jump raise.
     if (g.levelAdvanced && partnerLast &&
         (g.curSuit == kSpades || g.curSuit == kHearts) && g.bidderPoints >= 3 &&
         g.bidderPoints <= 6 && length >= 4 && goodTop(kKing, kJack)) {
@@ -365,7 +367,7 @@ bool contestedSupportRaises(ContestedSecondLocals& s) {
         }
         return true;
     }
-    // The moderate hands.
+    // S9 The moderate hands.
     if (g.bidderPoints >= 5 && g.bidderPoints <= 7 && g.bidderHcp <= 7) {
         moderateHands(s);
         return true;

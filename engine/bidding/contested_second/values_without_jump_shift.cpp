@@ -46,17 +46,17 @@ bool atMostInTheirSuit(const ContestedSecondLocals& s, std::int32_t cards) {
     return workRank(s.theirStrainIndex, cards + 1) == kNoCard;
 }
 
-// Hands other than the eight-point hands. True when the routine ended here.
+// C5 Hands other than the eight-point hands. True when the routine ended here.
 bool strongerHands(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const bool twoLevelAuction = s.theyOpenedTwo && s.theirBidStrain != kClubLetter;
-    // 1. Two aces and no fit over their transfer at the three level: notrump.
+    // C5.1 Two aces and no fit over their transfer at the three level: notrump.
     if (s.longLength <= 5 && s.theyOpenedTwo && aceCount() >= 2 && g.callLevel == '3' &&
         g.bidderPoints >= 12 && s.ourCallSuitLength <= 1 && checkTheirJacobyTransfer(false)) {
         contestedBid(s, '1', kNotrumpLetter, kPlainBid);
         return true;
     }
-    // 2. Over their two-level opening.
+    // C5.2 Over their two-level opening.
     if (s.theyOpenedTwo) {
         if (g.callLevel > '2' && g.callLevel <= '4' && !partnerLast() && s.longLength >= 7 &&
             playingTricksLongSuit() + s.longLength >= 11 && g.combinedPoints >= 16 &&
@@ -87,7 +87,7 @@ bool strongerHands(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // 3. Their weak two: notrump with their suit and three suits stopped, or the raise.
+    // C5.3 Their weak two: notrump with their suit and three suits stopped, or the raise.
     if (twoLevelAuction) {
         if (s.ourCallLevel == '3' && g.callLevel == '3' && s.ourCallSuitLength <= 4 &&
             g.bidderPoints >= 12 && isMinorLetter(s.ourCallStrain) && !hasVoid() &&
@@ -102,7 +102,7 @@ bool strongerHands(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // 4. Our three-level major over their diamonds with honour tricks: raise.
+    // C5.4 Our three-level major over their diamonds with honour tricks: raise.
     if (s.ourCallLevel == '3' && s.theyOpenedTwo && s.theirBidStrain == kDiamondLetter &&
         (g.callLevel == '3' || (g.callLevel == '4' && g.callStrain < s.ourCallStrain)) &&
         isMajorLetter(s.ourCallStrain) && s.ourCallSuitLength >= 2 && g.bidderExtraPoints > 0 &&
@@ -110,7 +110,7 @@ bool strongerHands(ContestedSecondLocals& s) {
         raise(s);
         return true;
     }
-    // 5. Our major over their two-level opening: the raise, or game with few losers.
+    // C5.5 Our major over their two-level opening: the raise, or game with few losers.
     if (isMajorLetter(s.ourCallStrain) && s.theyOpenedTwo &&
         (g.callLevel < '3' || (g.callLevel == '3' && g.callStrain < s.ourCallStrain)) &&
         (s.ourCallSuitLength >= 3 || (s.ourCallSuitLength == 2 && currentSuitCard(2) >= kTen)) &&
@@ -124,7 +124,7 @@ bool strongerHands(ContestedSecondLocals& s) {
         }
         return true;
     }
-    // 6. Partner's three-level call over their weak two.
+    // C5.6 Partner's three-level call over their weak two.
     if (twoLevelAuction && partnerLast() && g.callLevel == '3') {
         if (s.ourCallLevel == '3' && g.bidderHcp >= 6 && hasVoid() &&
             theirHighestSuitBid() == kNoStrain && checkTheirTransferOrBrozel(true) &&
@@ -144,7 +144,7 @@ bool strongerHands(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // 7. Our 2NT over their two-level opening raised to three: a good five-card major.
+    // C5.7 Our 2NT over their two-level opening raised to three: a good five-card major.
     if (s.theyOpenedTwo && g.callLevel == '3' && g.callBidder != partnerLetter() &&
         g.callBidder != kDoubledMark && g.bidderPoints >= 9 && g.bidderPoints <= 12 &&
         s.ourCallStrain == kNotrumpLetter && s.ourCallLevel == '2' &&
@@ -158,20 +158,20 @@ bool strongerHands(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // 8. Nine to twelve points at the three level without a long suit: pass.
+    // C5.8 Nine to twelve points at the three level without a long suit: pass.
     if ((s.theyOpenedTwo || g.auctionLetters[3] != kUnset) && g.callLevel >= '3' &&
         g.bidderPoints >= 9 && g.bidderPoints <= 12 &&
         (s.longLength < 7 || playingTricksLongSuit() + s.longLength < 10)) {
         passWithKeepMark();
         return true;
     }
-    // 9. Fewer than nine points: no call here, the caller goes on; more go to the strong-hand
+    // C5.9 Fewer than nine points: no call here, the caller goes on; more go to the strong-hand
     // rules.
     if (g.bidderPoints >= 9) contestedStrongHandGroups(s);
     return true;
 }
 
-// The last eight-point rules once a long fit has not been raised. Always ends.
+// C6.4b The last eight-point rules once a long fit has not been raised. Always ends.
 void lastEightPointRules(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -245,16 +245,16 @@ void lastEightPointRules(ContestedSecondLocals& s) {
     passWithKeepMark();
 }
 
-// The eight-point hands. Always ends the routine.
+// C6 The eight-point hands. Always ends the routine.
 void eightPointHands(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
-    // 1. Partner's call above the two level without thirteen combined points: pass.
+    // C6.1 Partner's call above the two level without thirteen combined points: pass.
     if (partnerLast() && g.callLevel > '2' && g.combinedPoints < 13) {
         passWithKeepMark();
         return;
     }
-    // 2. Four cards and eleven points over their three-level bid (or their weak two in our
+    // C6.2 Four cards and eleven points over their three-level bid (or their weak two in our
     // suit): raise, to game or towards slam.
     if (length >= 4 && g.combinedPoints >= 11 && !partnerLast() &&
         (g.callLevel == '3' || (s.ourCallStrain == s.theirSavedStrain && length >= 5 &&
@@ -269,24 +269,24 @@ void eightPointHands(ContestedSecondLocals& s) {
         }
         return;
     }
-    // 3. A long major of our own over their one-level bid, not vulnerable.
+    // C6.3 A long major of our own over their one-level bid, not vulnerable.
     if (g.callLevel == '1' && g.combinedPoints >= 11 && s.longLength >= 6 && length <= 4 &&
         isMinorLetter(s.ourCallStrain) && mainSuitMajor(s) &&
         playingTricksLongSuit() + s.longLength >= 9 && !ourSideVulnerable()) {
         contestedBid(s, '1', s.mainSuitLetter, kDecidedBid);
         return;
     }
-    // 4. Short in our suit, or their bid above the two level.
+    // C6.4 Short in our suit, or their bid above the two level.
     const bool ourBidMinor = isMinorLetter(s.ourBid[kCallStrain]);
     if (length <= 2 || (length <= 3 && ourBidMinor) || g.callLevel > '2') {
-        // a. A six-card suit with the jack second above ours at the one level.
+        // C6.4a A six-card suit with the jack second above ours at the one level.
         if (s.mainSuit != 0 && s.longLength >= 6 && workRank(s.mainSuit, 2) >= kJack &&
             s.ourCallStrain < s.mainSuitLetter && g.callLevel <= '1' &&
             g.callStrain < s.mainSuitLetter) {
             contestedBid(s, '1', s.mainSuitLetter, kDecidedBid);
             return;
         }
-        // b. No shortness, a high level, or no good three-card fit.
+        // C6.4b No shortness, a high level, or no good three-card fit.
         const bool goodThree = length == 3 && workRank(s.ourBidStrainIndex, 1) >= kTen;
         if (s.ourCallLevel < '2' || (!hasVoid() && !hasSingleton()) || g.callLevel > '3' ||
             (length <= 3 && !goodThree)) {
@@ -301,7 +301,7 @@ void eightPointHands(ContestedSecondLocals& s) {
             }
         }
     }
-    // 5. Any other eight-point hand: raise.
+    // C6.5 Any other eight-point hand: raise.
     raise(s);
 }
 
@@ -310,14 +310,14 @@ void eightPointHands(ContestedSecondLocals& s) {
 bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const bool twoLevelAuction = s.theyOpenedTwo && s.theirBidStrain != kClubLetter;
-    // Our three-level minor over their weak two with their suit held: notrump.
+    // C1 Our three-level minor over their weak two with their suit held: notrump.
     if (twoLevelAuction && !partnerLast() && isMinorLetter(s.ourCallStrain) &&
         s.ourCallLevel == '3' && g.callLevel <= '3' && g.bidderHcp >= 6 && !hasVoid() &&
         theirHighestSuitBid() != kNoStrain && checkTheirJacobyTransfer(true)) {
         contestedBid(s, '1', kNotrumpLetter, kDecidedBid);
         return true;
     }
-    // Four-card support and a five-card side suit with the king second: show the suit.
+    // C2 Four-card support and a five-card side suit with the king second: show the suit.
     const std::int32_t kingSecondSuit = kingSecondSuitOutsideTheirs();
     if (g.bidderPoints >= 8 && g.bidderPoints <= 11 && s.ourCallSuitLength == 4 &&
         g.callLevel <= '2' && theirHighestSuitBid() != kNoStrain && lastOpponentBidByLho() &&
@@ -325,14 +325,14 @@ bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s) {
         contestedBid(s, '1', strainChar(kingSecondSuit), kDecidedBid);
         return true;
     }
-    // Slam values with three aces opposite partner's three-level bid: the cue bid.
+    // C3 Slam values with three aces opposite partner's three-level bid: the cue bid.
     if (s.longLength <= 6 && g.combinedPoints >= 20 && s.theirBidLevel == '3' &&
         g.callLevel == '3' && s.ourBid[kCallLevel] == '3' && partnerLast() &&
         s.ourCallSuitLength >= 4 && aceCount() >= 3) {
         contestedCueBid(s);
         return true;
     }
-    // Over their three-level major with support for our minor: notrump with their suit
+    // C4 Over their three-level major with support for our minor: notrump with their suit
     // held or void.
     const char voidSuit = suitWithLength(0);
     if (s.theirBidLevel == '3' && g.bidderHcp >= 9 && isMajorLetter(s.theirBidStrain) &&
@@ -344,11 +344,11 @@ bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s) {
         contestedBid(s, '1', kNotrumpLetter, kPlainBid);
         return true;
     }
-    // The eight-point hands.
+    // C6 The eight-point hands.
     if (g.bidderPoints == 8 || (g.bidderHcp == 8 && notFour333() == 0)) {
         eightPointHands(s);
         return true;
     }
-    // The other hands.
+    // C5 The other hands.
     return strongerHands(s);
 }
