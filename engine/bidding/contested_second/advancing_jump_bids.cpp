@@ -65,18 +65,19 @@ bool slamExtrasForMajor(const ContestedSecondLocals& s) {
            cardOf(otherMajor, 1) < kAce && usefulShortness;
 }
 
+// P17 The last advances of partner's jump bid: raises, our own suit, passes, the cue bid,
 // and the hand-over to the strong-hand rules. Always ends.
 void lastJumpAdvances(ContestedSecondLocals& s, bool weak, bool intermediate) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
-    // 1. Ten to sixteen points with a fit for our major or notrump bid: raise.
+    // P17.1 Ten to sixteen points with a fit for our major or notrump bid: raise.
     if (weak && !s.theyOpenedTwo && g.bidderPoints >= 10 && g.bidderPoints <= 16 &&
         threeOrJackDoubleton(s) && losingTrickCount() <= 16 && s.ourBidStrainIndex <= 2 &&
         (g.overcallMark == kUnset || s.theirBidLevel != '3' || theirSeatMark() != kUnset)) {
         raise(s);
         return;
     }
-    // 2. A six-card suit of our own headed by the jack.
+    // P17.2 A six-card suit of our own headed by the jack.
     if (weak && !s.theyOpenedTwo && g.bidderHcp >= 10 &&
         (g.callLevel == '2' || (g.callLevel == '3' && g.bidderHcp >= 13)) &&
         g.bidderPoints <= 16 && s.longLength >= 6 && workRank(s.mainSuit, 1) >= kJack &&
@@ -84,7 +85,7 @@ void lastJumpAdvances(ContestedSecondLocals& s, bool weak, bool intermediate) {
         contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
         return;
     }
-    // 3. Twelve combined points and three cards below their three-level bid: raise.
+    // P17.3 Twelve combined points and three cards below their three-level bid: raise.
     if (weak && belowThreeOrUnderOurs(s) && !s.theyOpenedTwo && g.combinedPoints >= 12 &&
         length >= 3) {
         if (currentSuitCard(2) >= kJack) {
@@ -94,27 +95,27 @@ void lastJumpAdvances(ContestedSecondLocals& s, bool weak, bool intermediate) {
         }
         return;
     }
-    // 4. A passed hand with a fit over their lower bid: raise.
+    // P17.4 A passed hand with a fit over their lower bid: raise.
     if (!s.theyOpenedTwo && weak && isPassedHand() && g.combinedPoints >= 11 &&
         s.ourBidStrainIndex <= 2 && g.bidderPoints <= 16 && length >= 3 &&
         s.ourCallLevel == '2' && byOpponentNotMe() && g.callStrain < s.ourCallStrain) {
         raise(s);
         return;
     }
-    // 5. Ten to sixteen points opposite our major or notrump otherwise: pass.
+    // P17.5 Ten to sixteen points opposite our major or notrump otherwise: pass.
     if (weak && !s.theyOpenedTwo && g.bidderPoints >= 10 && g.bidderPoints <= 16 &&
         s.ourBidStrainIndex < 3) {
         passWithKeepMark();
         return;
     }
-    // 6. Four cards over their three-level suit below ours: raise.
+    // P17.6 Four cards over their three-level suit below ours: raise.
     if (!s.theyOpenedTwo && length >= 4 && s.ourCallLevel == '3' &&
         s.theirSavedStrain < s.ourCallStrain && g.callLevel == '3' &&
         s.theirSavedMark != kUnset && partnerJumpOvercalled()) {
         raise(s);
         return;
     }
-    // 7. Their two-level opening: four cards and nine HCP at the three level raise, except
+    // P17.7 Their two-level opening: four cards and nine HCP at the three level raise, except
     // over their artificial strong two.
     if (s.theyOpenedTwo && length >= 4 && g.callLevel == '3' && s.ourCallLevel == '3' &&
         g.bidderHcp >= 9) {
@@ -126,20 +127,20 @@ void lastJumpAdvances(ContestedSecondLocals& s, bool weak, bool intermediate) {
             return;
         }
     }
-    // 8. Partner's intermediate jump in a minor raised over their four-level bid.
+    // P17.8 Partner's intermediate jump in a minor raised over their four-level bid.
     if (intermediate && !s.theyOpenedTwo &&
         (length >= 4 || (length == 3 && currentSuitCard(2) >= kJack)) && g.callLevel == '4' &&
         byOpponentNotMe() && s.ourBidStrainIndex >= 3 && longSuitStrength(false) > 2) {
         raise(s);
         return;
     }
-    // 9. Three cards in partner's intermediate minor without values: pass.
+    // P17.9 Three cards in partner's intermediate minor without values: pass.
     if (g.bidderHcp < 13 && !s.theyOpenedTwo && intermediate && s.longLength < 6 &&
         length == 3 && g.combinedPoints < 16 && isMinorLetter(s.ourCallStrain)) {
         passWithKeepMark();
         return;
     }
-    // 10. The five-level cue bid with a major fit, few losers and the aces.
+    // P17.10 The five-level cue bid with a major fit, few losers and the aces.
     const bool aces = aceCount() >= 2 ||
                       (aceCount() == 1 &&
                        (currentSuitCard(1) == kKing || currentSuitCard(2) == kKing));
@@ -154,7 +155,7 @@ void lastJumpAdvances(ContestedSecondLocals& s, bool weak, bool intermediate) {
         contestedBid(s, '5', s.theirBidStrain, kPlainBid);
         return;
     }
-    // 11. A major fit over their two-level opening: raise.
+    // P17.11 A major fit over their two-level opening: raise.
     if (length >= 3 && isMajorLetter(s.ourCallStrain) && s.theyOpenedTwo &&
         s.theirBidStrain != kClubLetter &&
         (g.callLevel <= '3' || (g.callLevel == '4' && g.callStrain < s.ourCallStrain)) &&
@@ -163,7 +164,8 @@ void lastJumpAdvances(ContestedSecondLocals& s, bool weak, bool intermediate) {
         raise(s);
         return;
     }
-    // Partner's intermediate major at the two level: raise, our own suit, or pass.
+    // P17.11 Otherwise: partner's intermediate major at the two level: raise, our own suit,
+    // or pass.
     if (intermediate && !s.theyOpenedTwo && currentSuitMajor() && g.callLevel == '2' &&
         partnerLast()) {
         if (g.combinedPoints >= 10 && length >= 2) {
@@ -202,7 +204,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
     const bool intermediate = ourConvention("myint_OvercallF");
     const bool weak = ourConvention("myweak_OvercallF");
     const std::int32_t length = s.ourCallSuitLength;
-    // A passed hand raises partner's notrump-sequence bid by points.
+    // P1 A passed hand raises partner's notrump-sequence bid by points.
     const bool theirNotrumpStands =
         s.theirBidder == s.theirSavedMark && s.theirSavedStrain == kNotrumpLetter;
     if (!theirNotrumpStands && !s.theyOpenedTwo && g.auctionCharC == partnerLetter() &&
@@ -212,7 +214,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         if (refused) passWithKeepMark();
         return;
     }
-    // Notrump with the unbid suits held over partner's intermediate jump at three.
+    // P2 Notrump with the unbid suits held over partner's intermediate jump at three.
     if (s.theirSavedMark == kUnset && intermediate && !s.theyOpenedTwo && g.bidderPoints >= 14 &&
         length <= 2 && !isPassedHand() && !partnerIsPassedHand() &&
         checkTheirTransferOrBrozel(true) && partnerLast() && g.callLevel == '3' && !hasVoid() &&
@@ -220,7 +222,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         contestedBid(s, '1', kNotrumpLetter, kPlainBid);
         return;
     }
-    // Support for partner's intermediate jump overcall: game with a good suit or few
+    // P3 Support for partner's intermediate jump overcall: game with a good suit or few
     // losers, else the raise.
     if (intermediate && !s.theyOpenedTwo && g.bidderPoints >= 8 && threeOrJackDoubleton(s) &&
         s.ourBidStrainIndex < 3) {
@@ -236,7 +238,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         }
         return;
     }
-    // Strong support for partner's weak jump in a major: game, or slam with the aces.
+    // P4 Strong support for partner's weak jump in a major: game, or slam with the aces.
     if (weak && g.bidderPoints >= 16 && partnerMadeJumpShift() &&
         isMajorLetter(s.ourCallStrain) && length >= 2 && s.longLength <= 6 &&
         (s.mainSuit == 0 || s.mainSuit == kClubs || s.mainSuit == kDiamonds)) {
@@ -248,13 +250,13 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
                             (g.callLevel == '3' && g.callStrain < s.mainSuitLetter));
     const bool goodOwnSuit = s.mainSuit != s.theirStrainIndex && workRank(s.mainSuit, 2) >= kTen &&
                              workRank(s.mainSuit, 1) >= kQueen;
-    // Sixteen points, a good suit of our own and a queen-high fit: raise.
+    // P5 Sixteen points, a good suit of our own and a queen-high fit: raise.
     if (weakLevel && s.longLength <= 6 && g.bidderPoints >= 16 && goodOwnSuit && length >= 3 &&
         currentSuitCard(2) >= kQueen) {
         raise(s);
         return;
     }
-    // Sixteen points and a good six-card suit of our own: bid it, jumping with seven.
+    // P6 Sixteen points and a good six-card suit of our own: bid it, jumping with seven.
     if (weakLevel && s.longLength >= 6 && g.bidderPoints >= 16 && goodOwnSuit) {
         if (s.longLength >= 7) {
             const char up = s.mainSuitLetter < g.callStrain ? 2 : 1;
@@ -265,7 +267,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         }
         return;
     }
-    // A minor fit: game, slam, or the four-level double.
+    // P7 A minor fit: game, slam, or the four-level double.
     if (weak && length >= 3 && !s.theyOpenedTwo && isMinorLetter(s.ourCallStrain) &&
         !partnerLast() && (g.callLevel < '4' || (g.callLevel == '4' && length >= 4))) {
         if (length == 4 && g.combinedPoints <= 14 && !ourSideVulnerable() &&
@@ -287,7 +289,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         }
         return;
     }
-    // A five-card fit: the raise high, slam-minded in a minor not vulnerable.
+    // P8 A five-card fit: the raise high, slam-minded in a minor not vulnerable.
     if (weak && length >= 5) {
         if (g.callLevel > '3') {
             raise(s);
@@ -299,12 +301,12 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         }
         return;
     }
-    // Sixteen HCP with a four-card fit over their two-level bid: notrump.
+    // P9 Sixteen HCP with a four-card fit over their two-level bid: notrump.
     if (weak && length >= 4 && !s.theyOpenedTwo && g.bidderHcp >= 16 && g.callLevel == '2') {
         contestedBid(s, '1', kNotrumpLetter, kPlainBid);
         return;
     }
-    // Four cards and fifteen points: the jump raise below the three level.
+    // P10 Four cards and fifteen points: the jump raise below the three level.
     if (weak && length >= 4 && !s.theyOpenedTwo && g.combinedPoints >= 15 &&
         (g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < s.ourCallStrain))) {
         if (g.callLevel == '2' || (g.callLevel == '3' && g.callStrain < s.ourCallStrain)) {
@@ -314,13 +316,13 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         }
         return;
     }
-    // Fifteen points, a fit for our major or notrump bid and few losers: raise.
+    // P11 Fifteen points, a fit for our major or notrump bid and few losers: raise.
     if (weak && !s.theyOpenedTwo && g.combinedPoints >= 15 && threeOrJackDoubleton(s) &&
         losingTrickCount() < 17 && s.ourBidStrainIndex < 3) {
         raise(s);
         return;
     }
-    // Shortness in their suit, not vulnerable: raise.
+    // P12 Shortness in their suit, not vulnerable: raise.
     const char theirBid = s.theirBidStrain;
     if (weak && length >= 3 && !s.theyOpenedTwo && g.combinedPoints >= 13 &&
         g.callLevel <= '4' && partnerJumpOvercalled() && theirHighestSuitBid() != kNoStrain &&
@@ -329,25 +331,25 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         raise(s);
         return;
     }
-    // Four cards for partner's jump overcall below the three level: raise.
+    // P13 Four cards for partner's jump overcall below the three level: raise.
     if (!s.theyOpenedTwo && length >= 4 && belowThreeOrUnderOurs(s) && partnerJumpOvercalled()) {
         raise(s);
         return;
     }
-    // Three cards with the king second, not vulnerable: game.
+    // P14 Three cards with the king second, not vulnerable: game.
     if (weak && length >= 3 && !s.theyOpenedTwo && currentSuitCard(2) >= kKing &&
         belowThreeOrUnderOurs(s) && partnerJumpOvercalled() && !ourSideVulnerable()) {
         raiseWithGame(s);
         return;
     }
-    // A strong 4-3-3-3 hand with their suit held: 3NT.
+    // P15 A strong 4-3-3-3 hand with their suit held: 3NT.
     if (g.callLevel <= '3' && weak && !s.theyOpenedTwo && g.bidderHcp >= 17 &&
         checkTheirTransferOrBrozel(true) && (g.bidderHcp >= 20 || stoppedSuitCount(false) >= 3) &&
         notFour333() == 0) {
         contestedBid(s, '3', kNotrumpLetter, kPlainBid);
         return;
     }
-    // Partner's jump in a major with the other major held or void: raise.
+    // P16 Partner's jump in a major with the other major held or void: raise.
     if (partnerJumpOvercalled() && length >= 3 && g.auctionCharB != kUnset &&
         g.callLevel <= '2' && g.combinedPoints >= 10 && isMajorLetter(s.ourCallStrain)) {
         const char otherMajor = otherMajorOf(s.ourCallStrain);
@@ -356,7 +358,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
             return;
         }
     }
-    // Partner's four-level major after their three-level pre-empt, with two aces: raise.
+    // P17 Partner's four-level major after their three-level pre-empt, with two aces: raise.
     if (g.overcallMark != kUnset && s.theirBidLevel == '3' && s.theirSavedMark == kUnset &&
         s.theirBidStrain != kNotrumpLetter && s.ourCallLevel == '4' &&
         isMajorLetter(s.ourCallStrain) && g.combinedPoints >= 13 &&
