@@ -39,7 +39,7 @@ bool support(const ContestedSecondLocals& s) {
 
 bool shortness() { return hasVoid() || hasSingleton(); }
 
-// The level of notrump with their suit held.
+// H10.12 The level of notrump with their suit held.
 char notrumpLevel(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t ourBid = s.ourBidStrainIndex;
@@ -60,7 +60,7 @@ char notrumpLevel(const ContestedSecondLocals& s) {
     return '2';
 }
 
-// The level of our own long suit over their minor.
+// H10.15 The level of our own long suit over their minor.
 char ownSuitLevel(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const bool sixCards = s.longLength >= 6;
@@ -85,24 +85,24 @@ char ownSuitLevel(const ContestedSecondLocals& s) {
     return '2';
 }
 
-// The hands not sent to the notrump rules. True when the routine ended here.
+// H10 The hands not sent to the notrump rules. True when the routine ended here.
 bool otherStrongHands(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
     const char ours = s.ourCallStrain;
     const bool ourBidMinor = s.ourBidStrainIndex > 2;
-    // 1. Partner's weak jump in a minor without extras: pass.
+    // H10.1 Partner's weak jump in a minor without extras: pass.
     if (ourConvention("myweak_OvercallF") && g.bidderPoints <= 15 && isMinorLetter(ours) &&
         partnerMadeJumpShift()) {
         passWithKeepMark();
         return true;
     }
-    // 2. Their bid above the three level with support and at most eleven points: pass.
+    // H10.2 Their bid above the three level with support and at most eleven points: pass.
     if (s.theirBidLevel > '3' && g.bidderPoints <= 11 && support(s)) {
         passWithKeepMark();
         return true;
     }
-    // 3. Our strain is one of the hand's two suits: the jump raise.
+    // H10.3 Our strain is one of the hand's two suits: the jump raise.
     const char twoSuitTop = equalTwoSuiterTopSuit();
     const char twoSuitBid = twoSuiterBidSuit();
     const bool twoSuited = twoSuitTop != '0' || twoSuitBid != '0';
@@ -112,7 +112,7 @@ bool otherStrongHands(ContestedSecondLocals& s) {
         raiseWithJump(s);
         return true;
     }
-    // 4. Their suit is our longest: the unbid major at the Advanced level.
+    // H10.4 Their suit is our longest: the unbid major at the Advanced level.
     const char unbidMajor = unbidSuitFiveOrGoodFourExcept();
     if (g.levelAdvanced && g.callLevel == '1' && s.theirStrainIndex == s.mainSuit &&
         !partnerLast() && g.bidderPoints >= 11 && isMinorLetter(ours) && length <= 3 &&
@@ -120,32 +120,32 @@ bool otherStrongHands(ContestedSecondLocals& s) {
         contestedBid(s, '1', unbidMajor, kPlainBid);
         return true;
     }
-    // 5. Twelve to fifteen HCP and four cards for partner's low bid: the jump raise.
+    // H10.5 Twelve to fifteen HCP and four cards for partner's low bid: the jump raise.
     if (g.callLevel <= '2' && g.bidderHcp >= 12 && g.bidderHcp <= 15 && partnerLast() &&
         length >= 4) {
         raiseWithJump(s);
         return true;
     }
-    // 6. A balanced limit raise of our minor at the Advanced level: the cue bid.
+    // H10.6 A balanced limit raise of our minor at the Advanced level: the cue bid.
     if (g.levelAdvanced && g.callLevel == '2' && g.bidderHcp >= 12 && g.bidderHcp <= 14 &&
         partnerLast() && ourBidMinor && support(s) && isBalanced() && ourConvention("myLmtRF")) {
         contestedCueBid(s);
         return true;
     }
-    // 7. A balanced nine-count over their three-level bid, partner a passed hand: pass.
+    // H10.7 A balanced nine-count over their three-level bid, partner a passed hand: pass.
     if (g.callLevel == '3' && g.bidderHcp <= 9 && !partnerLast() && ours < g.callStrain &&
         length <= 4 && isBalanced() && partnerIsPassedHand()) {
         passWithKeepMark();
         return true;
     }
-    // 8. A seven-card suit of our own after our minor at the one level.
+    // H10.8 A seven-card suit of our own after our minor at the one level.
     if (g.bidderPoints >= 8 && s.theirStrainIndex != s.mainSuit && !partnerLast() &&
         g.callBidder != kDoubledMark && length <= 3 && ourBidMinor && s.longLength >= 7 &&
         workRank(s.mainSuit, 1) >= kJack && g.callLevel < '2') {
         contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
         return true;
     }
-    // 9. A good five-card suit above ours and theirs after our one-level call.
+    // H10.9 A good five-card suit above ours and theirs after our one-level call.
     const bool sixCards = s.longLength >= 6;
     const bool strength =
         (g.callLevel == '2' && (g.bidderHcp >= 10 || (g.bidderHcp >= 9 && sixCards))) ||
@@ -157,7 +157,7 @@ bool otherStrongHands(ContestedSecondLocals& s) {
         contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
         return true;
     }
-    // 10. At most eleven points with support: raise, by how much the auction says. Three
+    // H10.10 At most eleven points with support: raise, by how much the auction says. Three
     // cards support only our side's major (or notrump) bid headed by the jack.
     const bool ourBidMajorOrNotrump = s.ourBidStrainIndex >= 0 && s.ourBidStrainIndex <= 2;
     const bool raiseSupport =
@@ -181,7 +181,7 @@ bool otherStrongHands(ContestedSecondLocals& s) {
         }
         return true;
     }
-    // 11. Fifteen points, support and a good major of our own: the jump shift.
+    // H10.11 Fifteen points, support and a good major of our own: the jump shift.
     if (g.bidderPoints >= 15 && s.theirSavedLevel == kUnset && checkTheirTransferOrBrozel(true) &&
         s.mainSuitLetter != ours && support(s) &&
         (s.mainSuit == kSpades || s.mainSuit == kHearts) && s.mainSuit != s.theirStrainIndex &&
@@ -189,7 +189,7 @@ bool otherStrongHands(ContestedSecondLocals& s) {
         contestedJumpShift(s, s.mainSuitLetter);
         return true;
     }
-    // 12. Notrump with their suit held and no shortness.
+    // H10.12 Notrump with their suit held and no shortness.
     const std::int32_t ourBid = s.ourBidStrainIndex;
     if (g.bidderHcp >= 10 && length <= 4 && ourBid >= kSpades && workRank(ourBid, 1) >= kJack &&
         g.callLevel <= '3' && isMinorLetter(ours) && checkTheirTransferOrBrozel(true) &&
@@ -199,7 +199,7 @@ bool otherStrongHands(ContestedSecondLocals& s) {
         contestedBid(s, notrumpLevel(s), kNotrumpLetter, kPlainBid);
         return true;
     }
-    // 13. Three suits stopped and thirteen HCP over partner's two-level minor: 3NT.
+    // H10.13 Three suits stopped and thirteen HCP over partner's two-level minor: 3NT.
     const std::int32_t theirSuit = s.theirStrainIndex;
     if (s.mainSuitLetter != s.theirBidStrain && s.theirSavedStrain == kUnset &&
         isMinorLetter(ours) && g.bidderHcp >= 13 && g.callLevel == '2' && partnerLast() &&
@@ -212,7 +212,7 @@ bool otherStrongHands(ContestedSecondLocals& s) {
     }
     const bool majorOrNone = s.mainSuit <= 2;
     const bool longMajorTricks = s.longLength >= 5 && playingTricksLongSuit() + s.longLength >= 8;
-    // 14. A long major with a void in their minor: the bid-rule mark, and the major.
+    // H10.14 A long major with a void in their minor: the bid-rule mark, and the major.
     if (isMinorLetter(s.theirBidStrain) && majorOrNone &&
         (s.theirSavedStrain == s.theirBidStrain || s.theirSavedStrain == kUnset) &&
         g.bidderPoints >= 12 && lengthOfSuit(theirSuit) == 0 && g.callLevel <= '2' &&
@@ -223,7 +223,7 @@ bool otherStrongHands(ContestedSecondLocals& s) {
         contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
         return true;
     }
-    // 15. A long major of our own over their bid.
+    // H10.15 A long major of our own over their bid.
     if (majorOrNone && s.mainSuitLetter != s.theirBidStrain &&
         s.mainSuitLetter != s.theirSavedStrain && isMinorLetter(ours) &&
         (g.callLevel < '3' || (g.callLevel == '3' && g.callStrain < s.mainSuitLetter)) &&
@@ -231,20 +231,20 @@ bool otherStrongHands(ContestedSecondLocals& s) {
         contestedBid(s, ownSuitLevel(s), s.mainSuitLetter, kPlainBid);
         return true;
     }
-    // 16. A balanced thirteen opposite partner's minor: the cue bid.
+    // H10.16 A balanced thirteen opposite partner's minor: the cue bid.
     if (g.bidderHcp >= 13 && isMinorLetter(ours) && g.callLevel <= '2' && partnerLast() &&
         isBalanced() && s.longLength < 5) {
         contestedCueBid(s);
         return true;
     }
-    // 17. Seven-card support and seventeen points: the ace ask.
+    // H10.17 Seven-card support and seventeen points: the ace ask.
     if (g.combinedPoints >= 17 && length >= 7 && g.callLevel <= '3' &&
         s.theirBidStrain < ours && partnerLast()) {
         raiseOurHighestSuitBid(ours);
         contestedAceAsk(s);
         return true;
     }
-    // 18. Twelve to fifteen points with support as above: the raise or the jump.
+    // H10.18 Twelve to fifteen points with support as above: the raise or the jump.
     if (g.bidderPoints >= 12 && g.bidderPoints <= 15 && raiseSupport &&
         (g.callLevel <= '3' || (g.callLevel == '4' && ours >= g.callStrain && !partnerLast()))) {
         if (g.callLevel == '4' || (s.ourCallLevel == '3' && isMajorLetter(ours)) ||
@@ -265,7 +265,7 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
     const std::int32_t length = s.ourCallSuitLength;
     const char ours = s.ourCallStrain;
     const bool lowBid = s.ourBidStrainIndex <= 2;
-    // A light hand with three cards in our suit at the Advanced level: the responsive
+    // H1 A light hand with three cards in our suit at the Advanced level: the responsive
     // double with three spades and five hearts after our one spade over their minor.
     const std::int32_t theirSuit = s.theirStrainIndex;
     if (g.levelAdvanced && g.bidderHcp >= 6 && g.bidderHcp <= 8 &&
@@ -276,24 +276,24 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
         contestedResponsiveDouble(s);
         return 1;
     }
-    // Three cards and at most eleven combined points at the two level: raise.
+    // H2 Three cards and at most eleven combined points at the two level: raise.
     if (g.callLevel <= '2' && g.combinedPoints <= 11 && length >= 3 && lowBid) {
         raise(s);
         return 1;
     }
-    // Partner's call over their two-level opening without game values: pass.
+    // H3 Partner's call over their two-level opening without game values: pass.
     if (g.auctionCharC == partnerLetter() && g.combinedPoints <= 14 && s.theyOpenedTwo &&
         s.theirBidStrain != kClubLetter && partnerLast()) {
         passWithKeepMark();
         return 1;
     }
-    // Three cards with a singleton honour and ten combined points: raise.
+    // H4 Three cards with a singleton honour and ten combined points: raise.
     if (g.combinedPoints >= 10 && g.bidderPoints <= 12 && length == 3 && lowBid &&
         !ourConvention("myACOLF") && singletonHonourNotAce()) {
         raise(s);
         return 1;
     }
-    // Their minor: five spades shown over our heart bid.
+    // H5 Their minor: five spades shown over our heart bid.
     bool toGameValues = false;
     if (s.theirSavedStrain != kSpadeLetter && isMinorLetter(s.theirBidStrain)) {
         if (g.combinedPoints < 12) {
@@ -306,13 +306,13 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
         }
     }
     if (!toGameValues) {
-        // Sixteen combined points and three cards below the three level: game.
+        // H6 Sixteen combined points and three cards below the three level: game.
         if (g.combinedPoints >= 16 && length >= 3 && lowBid && g.callLevel < '3' &&
             !s.theyOpenedTwo) {
             raiseWithGame(s);
             return 1;
         }
-        // A good five-card suit below ours after our one-level call.
+        // H7 A good five-card suit below ours after our one-level call.
         if (s.ourCallLevel == '1' && g.bidderHcp >= 10 && s.mainSuit != s.ourBidStrainIndex &&
             g.combinedPoints < 16 && length < 4 && s.longLength >= 5 &&
             workRank(s.mainSuit, 1) >= kQueen && workRank(s.mainSuit, 2) >= kTen &&
@@ -322,7 +322,7 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
             return 1;
         }
     }
-    // Game values for our suit: raise, jump, or the Advanced cue bid of a flat thirteen. The
+    // H8 Game values for our suit: raise, jump, or the Advanced cue bid of a flat thirteen. The
     // cue bid needs a suit of theirs: when the opponents have only passed, the flat thirteen
     // raises like any other hand here.
     const bool flat = notFour333() == 0;
@@ -342,7 +342,7 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
         }
         return 1;
     }
-    // After our one-level call: sixteen points raise their game or go to the strong
+    // H9 After our one-level call: sixteen points raise their game or go to the strong
     // rules; fewer raise our major to game with sixteen combined.
     if (s.ourCallLevel == '1' && g.bidderPoints >= 16) {
         if (isGameContract() && length >= 3 && lowBid && s.theirSavedStrain < ours) {
@@ -356,7 +356,7 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
         raiseWithGame(s);
         return 1;
     }
-    // A flat hand over their transfer goes to the notrump rules.
+    // H10 A flat hand over their transfer goes to the notrump rules.
     if (flat && checkTheirTransferOrBrozel(false) && s.ourCallLevel != '0') return 2;
     return otherStrongHands(s) ? 1 : 0;
 }

@@ -39,7 +39,7 @@ void jumpShiftMarks(char strain) {
     setOurSideGameForcing(1);
 }
 
-// A very long suit of our own with a good fourth card.
+// G1 A very long suit of our own with a good fourth card.
 void veryLongSuit(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     if (g.callLevel == '4') {
@@ -57,7 +57,7 @@ void veryLongSuit(ContestedSecondLocals& s) {
     bidAtLevelSet(s, s.mainSuitLetter);
 }
 
-// After our 3NT over their three-level bid. Always ends.
+// G6 After our 3NT over their three-level bid. Always ends.
 void afterOurThreeNotrump(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const bool shortness = hasVoid() || hasSingleton();
@@ -91,13 +91,13 @@ void afterOurThreeNotrump(ContestedSecondLocals& s) {
     contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
 }
 
-// Their game or a high level reached. True when the routine ended here.
+// G7 Their game or a high level reached (rules 1 to 7). True when the routine ended here.
 bool atTheirGame(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const bool atGame = isGameContract();
     const std::int32_t length = s.ourCallSuitLength;
     const char ours = s.ourCallStrain;
-    // 1. Advanced level: four cards and nine combined points compete over their game.
+    // G7.1 Advanced level: four cards and nine combined points compete over their game.
     if (g.levelAdvanced && atGame && g.callBidder != partnerLetter() &&
         g.callBidder != g.actingLetter && g.combinedPoints >= 9 && length >= 4 &&
         s.ourCallLevel > '1' && majorOrNotrump(ours) &&
@@ -105,39 +105,39 @@ bool atTheirGame(ContestedSecondLocals& s) {
         raise(s);
         return true;
     }
-    // 2. Fifteen points and three cards in our major over their lower game: raise.
+    // G7.2 Fifteen points and three cards in our major over their lower game: raise.
     if (atGame && g.callStrain < ours && length >= 3 && g.bidderPoints >= 15 &&
         majorOrNotrump(ours)) {
         raise(s);
         return true;
     }
-    // 3. Fourteen combined points with the jack second in our major: raise.
+    // G7.3 Fourteen combined points with the jack second in our major: raise.
     if (atGame && g.callLevel == '4' && g.combinedPoints >= 14 && isMajorLetter(ours) &&
         length >= 3 && currentSuitCard(2) >= kJack && g.callStrain < ours) {
         raise(s);
         return true;
     }
-    // 4. Four cards in our higher major over their four-level bid, not vulnerable: raise.
+    // G7.4 Four cards in our higher major over their four-level bid, not vulnerable: raise.
     if (g.callLevel == '4' && g.callBidder != partnerLetter() && g.callBidder != kDoubledMark &&
         g.callBidder != kRedoubledMark && g.callBidder != g.actingLetter && length >= 4 &&
         isMajorLetter(ours) && ours > g.callStrain && !ourSideVulnerable()) {
         raise(s);
         return true;
     }
-    // 5. Their game with no more than fifteen points and no long suit above theirs: pass.
+    // G7.5 Their game with no more than fifteen points and no long suit above theirs: pass.
     if (atGame && g.bidderPoints <= 15 &&
         (s.mainSuit < 1 || s.mainSuitLetter < g.callStrain || g.bidderPoints < 9 ||
          lengthOfSuit(s.mainSuit) < 5)) {
         passWithKeepMark();
         return true;
     }
-    // 6. Two equal long suits with five of our major and shortness: game.
+    // G7.6 Two equal long suits with five of our major and shortness: game.
     if (equalTwoSuiterTopSuit() != '0' && g.callLevel <= '3' && isMajorLetter(ours) &&
         length >= 5 && (hasVoid() || hasSingleton())) {
         raiseOurCallSuit(false, true, false, s.strain);
         return true;
     }
-    // 7. A passed partner's two-level bid with a fit and at most eleven points: pass.
+    // G7.7 A passed partner's two-level bid with a fit and at most eleven points: pass.
     if (g.bidderPoints <= 11 && length >= 4 && s.ourBidStrainIndex <= 2 && g.callLevel == '2' &&
         partnerIsPassedHand() && g.callBidder == partnerLetter() && theirStage() > 1) {
         passWithKeepMark();
@@ -157,19 +157,19 @@ bool supportForSideSuit(const ContestedSecondLocals& s) {
 bool contestedStrongHands(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
-    // A very long suit of our own.
+    // G1 A very long suit of our own.
     if (s.longLength >= 8 && workRank(s.mainSuit, 4) >= 8 && length <= 3) {
         veryLongSuit(s);
         return true;
     }
-    // A slam try in our minor after partner's redouble of their take-out.
+    // G2 A slam try in our minor after partner's redouble of their take-out.
     if (length >= 5 && ourConvention("myModernTkOutResponseF") && theirSideBidFlag() &&
         g.redoublerLetter == partnerLetter() && g.combinedPoints >= 18 &&
         isMinorLetter(s.ourCallStrain)) {
         raiseOurCallSuit(false, false, true, s.strain);
         return true;
     }
-    // The ace ask over their three-level bid at the Advanced level.
+    // G3 The ace ask over their three-level bid at the Advanced level.
     if (s.ourCallStrain != kNotrumpLetter && length >= 4 && g.levelAdvanced &&
         s.ourCallLevel == '4' && g.combinedPoints >= 16 && s.theirBidLevel == '3' &&
         aceCount() >= 1 && !slamAskUnsafe()) {
@@ -177,7 +177,7 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
         contestedAceAsk(s);
         return true;
     }
-    // A small slam with their suit void or held by the bare ace.
+    // G4 A small slam with their suit void or held by the bare ace.
     const std::int32_t theirSuit = theirLastBidStrainIndex();
     const bool theirSuitControlled =
         lengthOfSuit(theirSuit) == 0 ||
@@ -187,7 +187,7 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
         contestedBid(s, '6', s.ourCallStrain, kRaiseBid);
         return true;
     }
-    // Competing over their game with support and values.
+    // G5 Competing over their game with support and values.
     if (isGameContract() && g.callLevel <= '4' && g.callBidder != partnerLetter() &&
         s.ourCallLevel > '2' && g.combinedPoints >= 11 &&
         (length >= 3 || (length == 2 && currentSuitCard(1) >= kJack)) &&
@@ -197,16 +197,16 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
         raise(s);
         return true;
     }
-    // After our 3NT over their three-level bid.
+    // G6 After our 3NT over their three-level bid.
     if (s.ourCallLevel == '3' && s.ourCallStrain == kNotrumpLetter && s.theirBidLevel == '3') {
         afterOurThreeNotrump(s);
         return true;
     }
-    // Their game or a high level reached.
+    // G7 Their game or a high level reached.
     if (atTheirGame(s)) return true;
     const bool partnerLast = g.callBidder == partnerLetter();
     const bool lowFit = length >= 4 && s.ourBidStrainIndex <= 2;
-    // 8. Partner's one-level major with a void in their suit at the Advanced level: the cue
+    // G7.8 Partner's one-level major with a void in their suit at the Advanced level: the cue
     // bid.
     if (!isGameContract() && g.levelAdvanced && partnerLast && g.callLevel == '1' &&
         g.bidderHcp >= 8 && g.combinedPoints <= 15 && length == 4 && s.ourBidStrainIndex <= 2 &&
@@ -214,7 +214,7 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
         contestedCueBid(s);
         return true;
     }
-    // 9. Eight losers, no long suit and a four-card fit: the three-level cue bid.
+    // G7.9 Eight losers, no long suit and a four-card fit: the three-level cue bid.
     if (partnerLast && s.mainSuit == 0 && g.combinedPoints >= 12 && lowFit &&
         g.callLevel == '1' && losingTrickCount() == 16 && !hasVoid() && !hasSingleton()) {
         setOurSideFlagB();
@@ -223,7 +223,7 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
         contestedBid(s, '3', s.theirBidStrain, kPlainBid);
         return true;
     }
-    // 10. At most eleven points with a four-card fit at the two level: the jump, game or the
+    // G7.10 At most eleven points with a four-card fit at the two level: the jump, game or the
     // raise.
     if (g.bidderPoints <= 11 && lowFit && g.callLevel <= '2') {
         if (g.combinedPoints >= 12 && partnerLast && !ourSideVulnerable()) {
@@ -235,14 +235,14 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
         }
         return true;
     }
-    // 11. Two passed hands with a queen-high fit over their new suit: raise.
+    // G7.11 Two passed hands with a queen-high fit over their new suit: raise.
     if (g.combinedPoints >= 11 && length >= 3 && currentSuitCard(2) >= kQueen &&
         g.callLevel <= '2' && !partnerLast && g.callBidder != kDoubledMark &&
         s.theirBidStrain != s.theirSavedStrain && isPassedHand() && partnerIsPassedHand()) {
         raise(s);
         return true;
     }
-    // 12. Two passed hands without support: pass.
+    // G7.12 Two passed hands without support: pass.
     if (g.bidderPoints <= 11 && isPassedHand() && partnerIsPassedHand() &&
         ((isMinorLetter(s.ourCallStrain) && length < 4) ||
          (isMajorLetter(s.ourCallStrain) && length < 3))) {
@@ -252,13 +252,13 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
     const bool ownGoodSuit = s.mainSuitLetter != s.ourCallStrain && s.theirSavedLevel == kUnset &&
                              supportForSideSuit(s) && s.mainSuit != s.theirStrainIndex &&
                              s.longLength >= 5 && workRank(s.mainSuit, 2) >= kJack;
-    // 13. Seventeen points, support and a good suit of our own over their pre-empt: raise.
+    // G7.13 Seventeen points, support and a good suit of our own over their pre-empt: raise.
     if (s.theirBidLevel == '3' && g.combinedPoints >= 17 && ownGoodSuit &&
         ourSeatMark() == partnerLetter()) {
         raise(s);
         return true;
     }
-    // 14. Fifteen points, support and a good major of our own: the jump shift.
+    // G7.14 Fifteen points, support and a good major of our own: the jump shift.
     if (g.bidderPoints >= 15 && ownGoodSuit &&
         (s.mainSuit == kSpades || s.mainSuit == kHearts)) {
         contestedJumpShift(s, s.mainSuitLetter);
