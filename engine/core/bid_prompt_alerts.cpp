@@ -73,6 +73,7 @@ bool switchedAlertDue(const AlertRow& row) {
 
 }  // namespace
 
+// 4. The prompt for the next bid waits while an announced meaning is still to be explained.
 bool isBidPromptBlocked() {
     AGlobal& g = sharedGlobal();
     for (const AlertRow& row : kSwitchedAlerts) {

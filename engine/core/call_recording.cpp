@@ -100,32 +100,40 @@ bool isBidCall(std::string_view call) {
     return call.size() == 2 && call[0] >= '1' && call[0] <= '7' && namesStrain(call[1]);
 }
 
-// Pushes the fitted bid and keeps the side's records; shared by suit and notrump bids. A bid
+// 3. Pushes the fitted bid and keeps the side's records; shared by suit and notrump bids. A bid
 // that would not be sufficient is refused: the current call stands as it was and the seat
 // passes instead.
 void recordFittedBid(bool suitBid) {
     AGlobal& g = sharedGlobal();
     const CurrentCall before = readCurrentCall();
+    // 3.1 The bid fitted above the current call.
     fitNewBidToAuction();
+    // 3.2 A refused bid pushes nothing.
     if (g.keepContractMark) return;
-    // A bid above the seven level is refused before it is recorded: the seat passes, as for
-    // any refused bid. A bid not sufficient for the history is a fault of the records.
+    // 3.3 The bid pushed. A bid above the seven level is refused before it is recorded: the
+    // seat passes, as for any refused bid. A bid not sufficient for the history is a fault
+    // of the records.
     if (g.callLevel > '7' || !recordLegalCall(std::string{g.callLevel, g.callStrain})) {
         restoreCurrentCall(before);
         refuseBidAtTop();
         return;
     }
+    // 3.4 A suit bid is the side's last-bid strain.
     if (suitBid) recordLastBidStrain(g.newBidStrain);
+    // 3.5 The bid ends a double.
     clearDoubleOnBid();
+    // 3.6 The side's last call.
     if (CallChars* last = ourLastCallRecord()) {
         (*last)[kCallLevel] = g.callLevel;
         (*last)[kCallStrain] = g.callStrain;
     }
+    // 3.7 The left-hand opponent's run of passes starts again.
     clearLhoPassCount();
 }
 
 }  // namespace
 
+// 1. The call: the bid applied, a refused bid recorded as a pass, else the bookkeeping.
 void makeCall(char strain) {
     AGlobal& g = sharedGlobal();
     // A call with no strain (or none of a bid), no pass kept and no double to close is no
@@ -134,6 +142,7 @@ void makeCall(char strain) {
     const bool bidStrain = namesStrain(strain);
     const bool nothingToRecord = !bidStrain && !g.keepContractMark &&
                                  g.actingLetter != g.doublerLetter && !g.doubleMark;
+    // 1.1 The bid applied.
     applyCallChar(strain);
     if (nothingToRecord) return;
     // The seat's own double or redouble, already in the auction, is its call: a kept
@@ -142,7 +151,7 @@ void makeCall(char strain) {
         !bidStrain && g.doubleMark && g.actingLetter == g.doublerLetter &&
         !g.auctionHistory.empty() &&
         (g.auctionHistory.back() == "Db" || g.auctionHistory.back() == "RD");
-    // A refused bid, or one that cannot be raised, is recorded as a pass.
+    // 1.2 A refused bid, or one that cannot be raised, is recorded as a pass.
     if (g.keepContractMark && !closingOwnDouble) {
         if (g.alertJumpB) g.callAlertFlags[kAlertJumpBid] = 0;
         recordPass();
@@ -150,14 +159,18 @@ void makeCall(char strain) {
         if (g.auctionCharB == kUnset) g.keepContractMark = 0;
         return;
     }
+    // 1.3 The bidder, the stage, the double and the side's last call.
     markLastBidder();
     incOurStage();
     settleDoublerAfterCall();
     stampCallerAndLastCall();
+    // 1.4 The contract.
     saveContract();
+    // 1.5 An undoubled bid scores at face value.
     if (!g.doubleMark) g.doubleFactor = 1;
 }
 
+// 2. A strain letter is bid; no strain is no call unless a pass is kept or a double closed.
 void applyCallChar(char ch) {
     AGlobal& g = sharedGlobal();
     switch (ch) {
@@ -190,15 +203,18 @@ void applyNotrumpBid() {
     recordFittedBid(false);
 }
 
+// 4. The bid fitted to the auction.
 void fitNewBidToAuction() {
     AGlobal& g = sharedGlobal();
     const CurrentCall before = readCurrentCall();
+    // 4.1 The bidder's points and the side's forcing and notrump marks.
     g.keepContractMark = 0;
     loadBidderHighCardPoints();
     char gameForcingByte = 0;
     const bool gameForcing = inSeatRange(g.bidderSeat) && ourSideGameForcing(gameForcingByte) != 0;
     const bool notrumpAuction = inSeatRange(g.bidderSeat) && ourNotrumpAuction();
 
+    // 4.2 A weak hand's bid refused; 4.3 else the bid placed above the current call.
     if (weakBidRefused(gameForcing, notrumpAuction)) {
         g.keepContractMark = 1;
         if (ourStage() == 1) raiseOurHighestSuitBid(kNoStrain);
@@ -206,13 +222,14 @@ void fitNewBidToAuction() {
         placeBidAboveCurrentCall();
     }
 
-    // A refused bid leaves the current call as it stood before the bid was tried; the
-    // part-score adjustment may still mark the seat as passed or clear alerts, but must not
-    // move a call that is not ours.
+    // 4.4 The part-score adjustment. A refused bid leaves the current call as it stood
+    // before the bid was tried; the adjustment may still mark the seat as passed or clear
+    // alerts, but must not move a call that is not ours.
     if (!partScoreAdjustmentSkipped()) adjustBidForPartScore();
     if (g.keepContractMark) restoreCurrentCall(before);
 }
 
+// 5. A pass: pushed, and the side's last call shows it.
 void recordPass() {
     AGlobal& g = sharedGlobal();
     recordLegalCall("P");
@@ -304,6 +321,7 @@ void resetOurStage() {
     if (std::int32_t* stage = ourStageCounter()) *stage = 0;
 }
 
+// 6. The bookkeeping of a call made by a rule itself or of a double.
 void finishCallBookkeeping() {
     const AGlobal& g = sharedGlobal();
     markLastBidder();

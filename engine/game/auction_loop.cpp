@@ -114,7 +114,7 @@ EntryEnd runawayEntry() {
 
 void runComputerBids() {
     AGlobal& g = sharedGlobal();
-    // A new deal after the score was shown starts with a clean table. When South deals, the
+    // 1.1 A new deal after the score was shown starts with a clean table. When South deals, the
     // loop first runs after South's own call, whose pass must stay counted.
     if (g.newDealReady && (g.scoreShownFlags[1] || g.scoreShownFlags[2])) {
         g.tableHoldFlags[2] = 0;
@@ -129,6 +129,7 @@ void runComputerBids() {
             g.westPassCount = 0;
         }
     }
+    // 1.2 The dealer selects the turn sequence.
     EntryEnd end = EntryEnd::Returned;
     switch (g.dealerSeat) {
         case kNorth:
@@ -170,32 +171,37 @@ void makeSouthHintCall() {
     sharedGlobal().westCallMade = 1;
 }
 
+// 2. The end step: the dealer's mark, and the contract fixed and the play prepared.
 void settleAuctionEnd(Seat dealer, std::int32_t cycle) {
     AGlobal& g = sharedGlobal();
     if (dealer < kNorth || dealer > kWest) return;
     if (!isAuctionOver(cycle)) return;
     g.auctionOverByDealer[static_cast<std::size_t>(dealer)] = 1;
     g.auctionOverByDealer[static_cast<std::size_t>(dealer % 4 + 1)] = 0;
-    // Passed out: no contract to play.
+    // 2.1 Passed out: no contract to play.
     if (g.auctionEndedMark) return;
+    // 2.2 The contract, and the play begins.
     recordFinalContract();
     g.trickPosition = 1;
     g.auctionOverFlag = 1;
     startPlayPhase();
 }
 
+// 3. Whether the auction is over.
 bool isAuctionOver(std::int32_t cycle) {
     AGlobal& g = sharedGlobal();
     bool over = false;
-    // Four passes in the first round and no bid: the deal is passed out.
+    // 3.1 Four passes in the first round and no bid: the deal is passed out.
     if (g.callBidder == kUnset && cycle == 1 && passed(kNorth) && passed(kEast) && passed(kSouth) &&
         passed(kWest)) {
         g.auctionOverMark = 0;
         g.auctionEndedMark = 1;
         over = true;
     } else {
+        // 3.2 Three passes after the last call that was not a pass.
         over = overAfterLastCaller();
     }
+    // 3.3 The consistency check.
     checkAuctionConsistency();
     return over;
 }

@@ -59,11 +59,12 @@ EntryEnd runDealerEast() {
         switch (step) {
             case Step::Start:
                 if (++rounds > kMaxRoundsPerEntry) return runawayEntry();
-                // The deal's auction is over or the table is held.
+                // 1.4.1 The deal's auction is over or the table is held.
                 if (marksSet(dealer)) {
                     moveTableHold();
                     return EntryEnd::Stopped;
                 }
+                // 1.4.2 Where the entry starts.
                 if (restarted) {
                     step = Step::East;
                     break;
@@ -84,7 +85,7 @@ EntryEnd runDealerEast() {
                 step = Step::East;
                 break;
             case Step::East: {
-                // East's turn.
+                // 1.4.3 East's turn.
                 hintAtEast = g.hintRequested != 0;
                 if (!restarted && !hintAtEast && !g.auctionOverFlag && !g.auctionStartedByUser &&
                     g.callEntryFlag) {
@@ -124,7 +125,7 @@ EntryEnd runDealerEast() {
                 break;
             }
             case Step::South:
-                // South's turn: the hint's call, or the end step after South's pass.
+                // 1.4.4 South's turn: the hint's call, or the end step after South's pass.
                 if (!marksSet(dealer) && !g.auctionStartedByUser &&
                     (hintAtEast || g.callEntryFlag)) {
                     if (!g.callEntryFlag) makeSouthHintCall();
@@ -141,6 +142,7 @@ EntryEnd runDealerEast() {
                 step = Step::BeforeWest;
                 break;
             case Step::BeforeWest:
+                // 1.4.5 West's turn next, with or without the doubled-auction check.
                 if (fastPlay()) {
                     checkDouble = true;
                     step = Step::West;
@@ -154,7 +156,7 @@ EntryEnd runDealerEast() {
                 step = Step::West;
                 break;
             case Step::West:
-                // West's turn.
+                // 1.4.6 West's turn.
                 if (marksSet(dealer)) {
                     step = Step::Close;
                     break;
@@ -177,10 +179,11 @@ EntryEnd runDealerEast() {
                 step = Step::North;
                 break;
             case Step::StepChoice:
+                // 1.4.7 Step mode: North after West's call, else the close.
                 step = g.nextBidderLetter == 'W' ? Step::North : Step::Close;
                 break;
             case Step::North:
-                // North's turn.
+                // 1.4.8 North's turn.
                 if (marksSet(dealer)) {
                     step = Step::Close;
                     break;
@@ -209,6 +212,7 @@ EntryEnd runDealerEast() {
                 step = Step::Close;
                 break;
             case Step::Close:
+                // 1.4.9 The next cycle, when the auction has ended.
                 cycle = 2;
                 if (!g.auctionOverFlag) return EntryEnd::Returned;
                 restarted = false;

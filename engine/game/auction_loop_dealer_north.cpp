@@ -20,17 +20,17 @@ EntryEnd runDealerNorth() {
         switch (step) {
             case Step::Start: {
                 if (++rounds > kMaxRoundsPerEntry) return runawayEntry();
-                // The deal's auction is over or the table is held.
+                // 1.3.1 The deal's auction is over or the table is held.
                 if (marksSet(dealer)) {
                     moveTableHold();
                     return EntryEnd::Stopped;
                 }
-                // East has called: it is South's turn.
+                // 1.3.2 East has called: it is South's turn.
                 if (g.eastIsActing) {
                     step = Step::South;
                     break;
                 }
-                // North's turn.
+                // 1.3.3 North's turn.
                 bool northCalls = !g.computerCalledMark && !quickBidAfterUser();
                 if (stepMode()) {
                     northCalls =
@@ -51,7 +51,7 @@ EntryEnd runDealerNorth() {
                         break;
                     }
                 }
-                // East's turn.
+                // 1.3.4 East's turn.
                 bool eastCalls =
                     !g.tableHoldFlags[2] && !g.computerCalledMark && !quickBidAfterUser();
                 if (stepMode()) {
@@ -70,7 +70,7 @@ EntryEnd runDealerNorth() {
                 break;
             }
             case Step::AfterEast:
-                // South's turn comes next unless the bidding box has already run the calls.
+                // 1.3.5 South's turn comes next unless the bidding box has already run the calls.
                 if (!quickBidAfterUser() &&
                     (g.auctionOverFlag || !g.computerCalledMark || g.hintRequested)) {
                     if (g.auctionStartedByUser || stepMode() || g.auctionOverFlag) {
@@ -82,7 +82,8 @@ EntryEnd runDealerNorth() {
                 step = Step::West;
                 break;
             case Step::South:
-                // South's turn: settled after the user's call, or made by the computer on a hint.
+                // 1.3.6 South's turn: settled after the user's call, or made by the computer on a
+                // hint.
                 if (marksSet(dealer)) {
                     step = Step::West;
                     break;
@@ -101,7 +102,7 @@ EntryEnd runDealerNorth() {
                 step = Step::West;
                 break;
             case Step::West:
-                // West's turn: in step mode only right after South's call.
+                // 1.3.7 West's turn: in step mode only right after South's call.
                 if (stepMode()) {
                     if (!g.auctionStartedByUser && !g.callEntryFlag) {
                         step = Step::Close;
@@ -129,6 +130,7 @@ EntryEnd runDealerNorth() {
                 step = Step::Start;
                 break;
             case Step::Close:
+                // 1.3.8 The next cycle, when the auction has ended.
                 cycle = 2;
                 if (!g.auctionOverFlag) return EntryEnd::Returned;
                 step = Step::Start;

@@ -12,10 +12,10 @@ EntryEnd runDealerSouth() {
     AGlobal& g = sharedGlobal();
     constexpr Seat dealer = kSouth;
     constexpr std::int32_t cycle = 1;
-    // The deal's auction is over or the table is held.
+    // 1.5.1 The deal's auction is over or the table is held.
     if (marksSet(dealer)) return EntryEnd::Returned;
 
-    // South's turn: the hint's call, or the end step after South's pass.
+    // 1.5.2 South's turn: the hint's call, or the end step after South's pass.
     if (g.hintRequested) {
         const bool hintTurn =
             (fastPlay() || historyEmpty() || g.callBidder == 'E' || g.nextBidderLetter == 'E') &&
@@ -37,7 +37,7 @@ EntryEnd runDealerSouth() {
         if (fastPlay() && g.auctionOverFlag) return EntryEnd::Returned;
     }
 
-    // West's turn.
+    // 1.5.3 West's turn.
     bool westCalls = false;
     bool northTurn = true;
     if (fastPlay()) {
@@ -61,7 +61,7 @@ EntryEnd runDealerSouth() {
     }
 
     if (northTurn) {
-        // North's turn.
+        // 1.5.4 North's turn.
         if (marksSet(dealer)) return EntryEnd::Returned;
         makeNorthCall();
         settleAuctionEnd(dealer, cycle);
@@ -71,11 +71,11 @@ EntryEnd runDealerSouth() {
             return EntryEnd::Returned;
         }
     } else if (g.auctionStartedByUser || g.nextBidderLetter != 'N') {
-        // Step mode: East's turn comes only after North's call.
+        // 1.5.5 Step mode: East's turn comes only after North's call.
         return EntryEnd::Returned;
     }
 
-    // East's turn.
+    // 1.5.6 East's turn.
     if (marksSet(dealer)) return EntryEnd::Returned;
     makeEastCall();
     settleAuctionEnd(dealer, cycle);

@@ -21,13 +21,13 @@ EntryEnd runDealerWest() {
         switch (step) {
             case Step::Start: {
                 if (++rounds > kMaxRoundsPerEntry) return runawayEntry();
-                // The deal's auction is over or the table is held.
+                // 1.6.1 The deal's auction is over or the table is held.
                 if (marksSet(dealer)) {
                     moveTableHold();
                     return EntryEnd::Returned;
                 }
                 g.bidderSeat = kWest;
-                // South's turn first: a hint, or South's pass after East's bid. A hint asked
+                // 1.6.2 South's turn first: a hint, or South's pass after East's bid. A hint asked
                 // at South's turn is South's call even after the bidding box has run the
                 // computer seats, whoever of them bid last.
                 const bool hintAtSouthsTurn = g.hintRequested && southToCall(dealer);
@@ -52,7 +52,7 @@ EntryEnd runDealerWest() {
                     step = Step::South;
                     break;
                 }
-                // Whether West's turn is considered on this entry.
+                // 1.6.3 Whether West's turn is considered on this entry.
                 const bool unbidAuction = !passed(kWest) && g.callBidder == kUnset &&
                                           ((g.westCallMade && g.nextBidderLetter != 'S') ||
                                            (!g.westCallMade && g.nextBidderLetter != 'W') ||
@@ -62,7 +62,7 @@ EntryEnd runDealerWest() {
                     fastPlay() ||
                     (!g.hintRequested && g.callBidder == 'S' && g.nextBidderLetter == 'S') ||
                     (g.callBidder == 'E' && rhoPassedSinceMyBid()) || unbidAuction;
-                // West calls now at the start of the auction, or right after South's call. In
+                // 1.6.4 West calls now at the start of the auction, or right after South's call. In
                 // step mode too West answers South's pass over East's bid at once: West's pass
                 // before that bid is no answer to it.
                 if (considered &&
@@ -76,7 +76,7 @@ EntryEnd runDealerWest() {
                 break;
             }
             case Step::WestPassedOver:
-                // West does not call: the next seat by the step the last entry took.
+                // 1.6.5 West does not call: the next seat by the step the last entry took.
                 if (fastPlay()) {
                     step = Step::North;
                     break;
@@ -102,7 +102,7 @@ EntryEnd runDealerWest() {
                 }
                 break;
             case Step::North:
-                // North's turn.
+                // 1.6.6 North's turn.
                 if (marksSet(dealer)) {
                     step = Step::Close;
                     break;
@@ -116,7 +116,7 @@ EntryEnd runDealerWest() {
                 step = Step::East;
                 break;
             case Step::East:
-                // East's turn: the entry returns after it.
+                // 1.6.7 East's turn: the entry returns after it.
                 if (marksSet(dealer)) {
                     step = Step::Close;
                     break;
@@ -129,7 +129,7 @@ EntryEnd runDealerWest() {
                 }
                 return EntryEnd::Returned;
             case Step::South:
-                // South's turn.
+                // 1.6.8 South's turn.
                 if (g.auctionStartedByUser) {
                     if (fastEntry) {
                         g.auctionStartedByUser = 0;
@@ -169,7 +169,7 @@ EntryEnd runDealerWest() {
                 }
                 break;
             case Step::West: {
-                // West's turn, unless the auction has ended at South's pass.
+                // 1.6.9 West's turn, unless the auction has ended at South's pass.
                 if ((g.callEntryFlag && westHoldsCurrentCall()) ||
                     allPassed(kEast, kNorth, kSouth)) {
                     if (!g.auctionOverByDealer[dealer]) settleAuctionEnd(dealer, cycle);
@@ -187,6 +187,7 @@ EntryEnd runDealerWest() {
                 break;
             }
             case Step::Close:
+                // 1.6.10 The next cycle, when the auction has ended.
                 cycle = 2;
                 if (!g.auctionOverFlag) return EntryEnd::Returned;
                 step = Step::Start;
