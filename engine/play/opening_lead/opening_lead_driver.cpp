@@ -214,7 +214,7 @@ void leadInCueBidSuit(Flag& decided) {
 
 // ---- The rules, in cascade order -------------------------------------------------------
 
-// Partner doubled the opponents' cue bid in a suit contract: lead that suit.
+// 3.1 Partner doubled the opponents' cue bid in a suit contract: lead that suit.
 void leadAfterDoubledCueBid(const AuctionView&, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     if (g.trumpContract && !g.opponentsCueBidFlag && inSuitRange(g.opponentsCueBidSuit) &&
@@ -223,7 +223,7 @@ void leadAfterDoubledCueBid(const AuctionView&, Flag& decided) {
     }
 }
 
-// Partner doubled a cue bid of the opponents' slam try below their own suit slam.
+// 3.2 Partner doubled a cue bid of the opponents' slam try below their own suit slam.
 void leadAfterDoubledSlamTry(const AuctionView&, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     const bool belowTheirSlam = g.callLevel < '6' || g.callStrain != theirHighestSuitBid();
@@ -234,7 +234,7 @@ void leadAfterDoubledSlamTry(const AuctionView&, Flag& decided) {
     }
 }
 
-// Partner's lead-directing double: partner's suit, or a short suit against 3NT.
+// 3.3 Partner's lead-directing double: partner's suit, or a short suit against 3NT.
 void leadAfterLeadDirectingDouble(const AuctionView& a, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const bool noOwnLastBid = !isLevelChar(a.ol);
@@ -284,7 +284,7 @@ void leadAfterLeadDirectingDouble(const AuctionView& a, Flag& decided) {
     }
 }
 
-// Partner doubled a slam reached through Jacoby transfers over notrump: low in the doubled
+// 3.4 Partner doubled a slam reached through Jacoby transfers over notrump: low in the doubled
 // suit.
 void leadAgainstTransferSlam(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
@@ -302,7 +302,7 @@ bool strongTwoSlamDoubled() {
            g.auctionFlagG && g.partnerContractStrain == 0 && isTheirStrongTwoBid();
 }
 
-// ... low in the second suit the strong hand showed.
+// 3.5 ... low in the second suit the strong hand showed.
 void leadStrongTwoSecondSuit(const AuctionView&, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     if (!strongTwoSlamDoubled()) return;
@@ -312,7 +312,7 @@ void leadStrongTwoSecondSuit(const AuctionView&, Flag& decided) {
     }
 }
 
-// ... or in the suit of their first call, top from the jack or better.
+// 3.6 ... or in the suit of their first call, top from the jack or better.
 void leadStrongTwoFirstSuit(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     if (!strongTwoSlamDoubled() || theirSavedCallD(kCallStrain) == kNotrumpLetter) return;
@@ -327,7 +327,7 @@ void leadStrongTwoFirstSuit(const AuctionView& a, Flag& decided) {
     }
 }
 
-// A small slam in a suit against a side that bid on: a singleton trump.
+// 3.7 A small slam in a suit against a side that bid on: a singleton trump.
 void leadSingletonTrumpAgainstSlam(const AuctionView&, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     const char savedD = theirSavedCallD(kCallLevel);
@@ -337,7 +337,7 @@ void leadSingletonTrumpAgainstSlam(const AuctionView&, Flag& decided) {
     }
 }
 
-// Partner doubled the slam to ask for an unusual lead.
+// 3.8 Partner doubled the slam to ask for an unusual lead.
 void leadAfterPartnersDoubleOfTheSlam(const AuctionView&, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     if ((g.doubleCallMark || g.doubleStateMark) && slamLevel() &&
@@ -346,7 +346,7 @@ void leadAfterPartnersDoubleOfTheSlam(const AuctionView&, Flag& decided) {
     }
 }
 
-// Against a slam, the slam rules: for notrump, else by the opponents' system options.
+// 3.9 Against a slam, the slam rules: for notrump, else by the opponents' system options.
 void leadBySlamRules(const AuctionView&, Flag& decided) {
     if (!slamLevel()) return;
     if (sharedGlobal().trumpContract) {
@@ -356,7 +356,7 @@ void leadBySlamRules(const AuctionView&, Flag& decided) {
     }
 }
 
-// Our low-level double for penalties with a trump shortage: a trump, unless the only one is
+// 3.10 Our low-level double for penalties with a trump shortage: a trump, unless the only one is
 // the ace.
 void leadTrumpAfterOurPenaltyDouble(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
@@ -376,7 +376,7 @@ void leadTrumpAfterOurPenaltyDouble(const AuctionView& a, Flag& decided) {
     leadLowestCard(g.trumpSuit, false, decided);
 }
 
-// Partner doubled the opponents' high-level call: partner's doubled suit when the
+// 3.11 Partner doubled the opponents' high-level call: partner's doubled suit when the
 // vulnerability favours us, else the suit of their first call.
 void leadAfterPartnersHighDouble(const AuctionView& a, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -395,7 +395,7 @@ void leadAfterPartnersHighDouble(const AuctionView& a, Flag& decided) {
     if (g.chosenCardIndex > 0 && leaderHolds(suit)) leadCardByLength(decided);
 }
 
-// We never bid, partner doubled their first suit for the lead: low in it.
+// 3.12 We never bid, partner doubled their first suit for the lead: low in it.
 void leadTheirDoubledOpeningSuit(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     if (!isLevelChar(a.ol) && ourSideBidFlag() && !isSetLetter(ourSavedCallA(kCallLetter)) &&
@@ -404,7 +404,7 @@ void leadTheirDoubledOpeningSuit(const AuctionView& a, Flag& decided) {
     }
 }
 
-// Against their gambling 3NT, played with weak twos: cash an ace.
+// 3.13 Against their gambling 3NT, played with weak twos: cash an ace.
 void leadAceAgainstGamblingNotrump(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     if (theirConvention("myTwoWeakBidF") && g.levelAdvanced && !g.trumpContract && a.tl == '3' &&
@@ -413,7 +413,7 @@ void leadAceAgainstGamblingNotrump(const AuctionView& a, Flag& decided) {
     }
 }
 
-// Partner doubled their artificial two clubs below the three level in a notrump auction:
+// 3.14 Partner doubled their artificial two clubs below the three level in a notrump auction:
 // a club.
 void leadClubAfterTheirDoubledTwoClubs(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
@@ -423,7 +423,7 @@ void leadClubAfterTheirDoubledTwoClubs(const AuctionView& a, Flag& decided) {
     }
 }
 
-// Against a suit contract after conventional calls: the top of a sequence, or a trump.
+// 3.15 Against a suit contract after conventional calls: the top of a sequence, or a trump.
 void leadSequenceAfterConventionalCalls(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     if (!g.trumpContract) return;
@@ -437,7 +437,7 @@ void leadSequenceAfterConventionalCalls(const AuctionView& a, Flag& decided) {
     if (markedByOthers || weSilentAllSuitsBid) chooseSequenceOrTrumpLead(decided);
 }
 
-// Against a suit contract above the two level: the ace of a long suit headed by it.
+// 3.16 Against a suit contract above the two level: the ace of a long suit headed by it.
 void leadAceOfLongSuit(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     if (!g.trumpContract || a.tl <= '2') return;
@@ -447,7 +447,7 @@ void leadAceOfLongSuit(const AuctionView& a, Flag& decided) {
     }
 }
 
-// Their 2NT raised to three of a minor over our one-level bid: a trump.
+// 3.17 Their 2NT raised to three of a minor over our one-level bid: a trump.
 void leadTrumpAgainstMinorPartScore(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     if (a.ol == '1' && g.trumpContract && (g.trumpSuit == kClubs || g.trumpSuit == kDiamonds) &&
@@ -457,7 +457,7 @@ void leadTrumpAgainstMinorPartScore(const AuctionView& a, Flag& decided) {
     }
 }
 
-// Their first suit opened and repeated, four of it held with the trump ace and two aces: the
+// 3.19.4 Their first suit opened and repeated, four of it held with the trump ace and two aces: the
 // suit, the lowest card unless a card asking for partner's switch is found.
 bool leadTheirRepeatedSuitWithTrumpAce(const AuctionView& a, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -491,7 +491,7 @@ bool leadTheirRepeatedSuitWithTrumpAce(const AuctionView& a, Flag& decided) {
     return true;
 }
 
-// Against a suit contract: trumps after our own low double, or when partner doubled a high
+// 3.19 Against a suit contract: trumps after our own low double, or when partner doubled a high
 // contract and the leader's trumps are small; after a doubled low contract where the bidding
 // marked us; the ace of their first suit when it is short in trumps beside two aces; a
 // minor from a 3NT bidder against their four-level contract.
@@ -499,7 +499,7 @@ void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
     AGlobal& g = sharedGlobal();
     if (!g.trumpContract) return;
 
-    // Our own double of a low contract: draw trumps.
+    // 3.19.1 Our own double of a low contract: draw trumps.
     if (a.ob == g.actingLetter && g.callBidder == kDoubledMark && g.callLevel < '3' &&
         leadTrumps(decided)) {
         g.leadMemo = g.trumpSuit;
@@ -507,20 +507,20 @@ void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
         g.defencePlanSeat = partnerSeat();
         return;
     }
-    // Partner doubled their high contract and the leader's trumps are small.
+    // 3.19.2 Partner doubled their high contract and the leader's trumps are small.
     if (isSetLetter(a.ob) && a.tl > '2' && a.os == ' ' && leaderTop(g.trumpSuit) <= 8 &&
         partnerHasDoubled() && leadTrumps(decided)) {
         return;
     }
-    // A doubled low contract the bidding marked for us.
+    // 3.19.3 A doubled low contract the bidding marked for us.
     if (isSetLetter(a.ob) && isSetLetter(a.os) && g.callBidder == kDoubledMark &&
         g.callLevel < '3' && g.auctionCharB == g.actingLetter && leadTrumps(decided)) {
         return;
     }
-    // Their first suit repeated and the trump ace: four of their suit, two aces and their
+    // 3.19.4 Their first suit repeated and the trump ace: four of their suit, two aces and their
     // right-hand bidder in the contract strain; lead it and show partner where to switch.
     if (leadTheirRepeatedSuitWithTrumpAce(a, decided)) return;
-    // The ace of their first suit, with three or more of it, two aces and few trumps.
+    // 3.19.5 The ace of their first suit, with three or more of it, two aces and few trumps.
     const Suit first = suitOfStrain(a.as);
     if (first != kNoSuit && a.as == theirSavedCallD(kCallStrain) && a.as != g.callStrain &&
         g.workHand[first][1].rank == kAce && g.workSuitLengths[first] >= 3 &&
@@ -531,7 +531,7 @@ void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
         g.defencePlanSeat = g.curSeat;
         return;
     }
-    // Our 3NT taken out to four of their suit: our first-called minor from the bottom.
+    // 3.19.6 Our 3NT taken out to four of their suit: our first-called minor from the bottom.
     const Flag theirBidRuleMark = isNorthSouth(g.bidderSeat) ? g.ewBidRuleMark : g.nsBidRuleMark;
     const char ourFirst = ourSavedCallA(kCallStrain);
     const Suit minor = ourFirst == kClubLetter && leaderHolds(kClubs)         ? kClubs
@@ -547,7 +547,7 @@ void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
     }
 }
 
-// Against notrump: partner's suit after partner's bidding or our double of their first suit;
+// 3.18 Against notrump: partner's suit after partner's bidding or our double of their first suit;
 // else the lead read from the opponents' system.
 void leadAgainstNotrump(const AuctionView& a, Flag& decided) {
     if (sharedGlobal().trumpContract) return;
@@ -563,7 +563,7 @@ void leadAgainstNotrump(const AuctionView& a, Flag& decided) {
     }
 }
 
-// Against a suit contract: the lead by auction type, unless partner's bidding asks for the
+// 3.19.7 Against a suit contract: the lead by auction type, unless partner's bidding asks for the
 // lead or partner made our side's last suit bid; then the lead after partner's bidding.
 // Five or more cards headed by ace-king outside their top suit always go by auction type.
 void leadByAuctionOrAfterPartnersBid(const AuctionView& a, Flag& decided) {
@@ -580,7 +580,7 @@ void leadByAuctionOrAfterPartnersBid(const AuctionView& a, Flag& decided) {
     }
 }
 
-// The last rule set, on the leader's own holdings.
+// 3.20 The last rule set, on the leader's own holdings.
 void leadByDefaultRules(const AuctionView&, Flag& decided) {
     chooseLeadDefaultRules(decided);
 }
@@ -596,30 +596,30 @@ struct NamedLeadRule {
 // The situation rules in order; the first that leads wins. A rule whose suit the leader
 // does not hold leads nothing, and the next rule is tried.
 constexpr NamedLeadRule kLeadRules[] = {
-    {"leadAfterDoubledCueBid", leadAfterDoubledCueBid},
-    {"leadAfterDoubledSlamTry", leadAfterDoubledSlamTry},
-    {"leadAfterLeadDirectingDouble", leadAfterLeadDirectingDouble},
-    {"leadAgainstTransferSlam", leadAgainstTransferSlam},
-    {"leadStrongTwoSecondSuit", leadStrongTwoSecondSuit},
-    {"leadStrongTwoFirstSuit", leadStrongTwoFirstSuit},
-    {"leadSingletonTrumpAgainstSlam", leadSingletonTrumpAgainstSlam},
-    {"leadAfterPartnersDoubleOfTheSlam", leadAfterPartnersDoubleOfTheSlam},
-    {"leadBySlamRules", leadBySlamRules},
-    {"leadTrumpAfterOurPenaltyDouble", leadTrumpAfterOurPenaltyDouble},
-    {"leadAfterPartnersHighDouble", leadAfterPartnersHighDouble},
-    {"leadTheirDoubledOpeningSuit", leadTheirDoubledOpeningSuit},
-    {"leadAceAgainstGamblingNotrump", leadAceAgainstGamblingNotrump},
-    {"leadClubAfterTheirDoubledTwoClubs", leadClubAfterTheirDoubledTwoClubs},
-    {"leadSequenceAfterConventionalCalls", leadSequenceAfterConventionalCalls},
-    {"leadAceOfLongSuit", leadAceOfLongSuit},
-    {"leadTrumpAgainstMinorPartScore", leadTrumpAgainstMinorPartScore},
-    {"leadAgainstNotrump", leadAgainstNotrump},
-    {"leadAgainstSuitContract", leadAgainstSuitContract},
-    {"leadByAuctionOrAfterPartnersBid", leadByAuctionOrAfterPartnersBid},
-    {"leadByDefaultRules", leadByDefaultRules},
+    {"leadAfterDoubledCueBid", leadAfterDoubledCueBid},  // 3.1
+    {"leadAfterDoubledSlamTry", leadAfterDoubledSlamTry},  // 3.2
+    {"leadAfterLeadDirectingDouble", leadAfterLeadDirectingDouble},  // 3.3
+    {"leadAgainstTransferSlam", leadAgainstTransferSlam},  // 3.4
+    {"leadStrongTwoSecondSuit", leadStrongTwoSecondSuit},  // 3.5
+    {"leadStrongTwoFirstSuit", leadStrongTwoFirstSuit},  // 3.6
+    {"leadSingletonTrumpAgainstSlam", leadSingletonTrumpAgainstSlam},  // 3.7
+    {"leadAfterPartnersDoubleOfTheSlam", leadAfterPartnersDoubleOfTheSlam},  // 3.8
+    {"leadBySlamRules", leadBySlamRules},  // 3.9
+    {"leadTrumpAfterOurPenaltyDouble", leadTrumpAfterOurPenaltyDouble},  // 3.10
+    {"leadAfterPartnersHighDouble", leadAfterPartnersHighDouble},  // 3.11
+    {"leadTheirDoubledOpeningSuit", leadTheirDoubledOpeningSuit},  // 3.12
+    {"leadAceAgainstGamblingNotrump", leadAceAgainstGamblingNotrump},  // 3.13
+    {"leadClubAfterTheirDoubledTwoClubs", leadClubAfterTheirDoubledTwoClubs},  // 3.14
+    {"leadSequenceAfterConventionalCalls", leadSequenceAfterConventionalCalls},  // 3.15
+    {"leadAceOfLongSuit", leadAceOfLongSuit},  // 3.16
+    {"leadTrumpAgainstMinorPartScore", leadTrumpAgainstMinorPartScore},  // 3.17
+    {"leadAgainstNotrump", leadAgainstNotrump},  // 3.18
+    {"leadAgainstSuitContract", leadAgainstSuitContract},  // 3.19
+    {"leadByAuctionOrAfterPartnersBid", leadByAuctionOrAfterPartnersBid},  // 3.19.7
+    {"leadByDefaultRules", leadByDefaultRules},  // 3.20
 };
 
-// Second thoughts: the top of three headed by two honours in an unbid suit instead of a lead
+// 4. Second thoughts: the top of three headed by two honours in an unbid suit instead of a lead
 // away from a broken holding against their suit bid high, or of a weak long suit when the
 // opponents have not bid.
 void reconsiderWeakLead(const AuctionView& a) {
@@ -629,10 +629,12 @@ void reconsiderWeakLead(const AuctionView& a) {
         !partnerBiddingAsksForLead() && a.tl > '2' && isLevelChar(a.tl) &&
         g.callBidder != kDoubledMark && leaderTop(g.curSuit) < kAce &&
         leaderCards(g.curSuit)[2].rank < kJack;
+    // 4.1 A broken holding led against their high bid.
     if (brokenAgainstHighBid) {
         leadTopOfThreeInUnbidSuit();
         return;
     }
+    // 4.2 A weak long suit led when they have not bid.
     if (!isLevelChar(a.tl) && g.trumpContract && inSuitRange(g.curSuit) &&
         leaderTop(g.curSuit) <= kTen && leaderLength(g.curSuit) >= 5) {
         leadTopOfThreeInUnbidSuit();
@@ -671,7 +673,7 @@ void ensureCardLed(Flag& decided) {
     recordCardToPlay();
 }
 
-// The card led to the first trick, remembered for the play.
+// 5. The card led to the first trick, remembered for the play.
 void rememberLead() {
     AGlobal& g = sharedGlobal();
     const TheDeckRec& card = g.handCards[g.curSeat][g.curSuit][g.curCardIndex];
@@ -685,12 +687,13 @@ void rememberLead() {
 void playOpeningLead() {
     AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat)) return;
+    // 1. The set-up.
     loadBidderHighCardPoints();
     loadBidderHandPoints();
     g.trickPosition = 1;
     explainBidMeaning();
 
-    // The card the user typed, when it names a card the leader holds.
+    // 2. The card the user typed, when it names a card the leader holds.
     if (!noForcedLead(g.forcedLeadCard)) {
         g.curSuit = forcedLeadSuit();
         Rank rank = kNoCard;
@@ -704,6 +707,7 @@ void playOpeningLead() {
         return;
     }
 
+    // 3. The rule cascade; the first rule that leads wins.
     const AuctionView auction = readAuction();
     Flag decided = 0;
     const Flag errorBefore = g.logicErrorFlag;
