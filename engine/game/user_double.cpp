@@ -154,7 +154,7 @@ void recordSupportDouble(const DoubleView& v) {
 bool overridingReadings(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
 
-    // After partner's double and their major, a double at the two level is responsive.
+    // Row 1. After partner's double and their major, a double at the two level is responsive.
     const char theirHighest = theirHighestSuitBid();
     if (g.callLevel <= '2' && g.auctionCharB == partner() && ourStage() == 2 &&
         isMajorLetter(theirHighest)) {
@@ -162,19 +162,20 @@ bool overridingReadings(const DoubleView& v) {
         raiseAlert(kAlertResponsiveDouble);
         return true;
     }
-    // Our side has shown its strength by doubling; a double of their new suit is for penalty.
+    // Row 2. Our side has shown its strength by doubling; a double of their new suit is for
+    // penalty.
     if ((g.auctionCharB == self() || g.auctionCharB == partner()) && ourStage() >= 2 &&
         theirCallAHasBidder() && v.tl2 != part(&theirSavedCallA, kCallStrain)) {
         recordUserPenaltyDouble();
         return true;
     }
-    // Their 3NT reached after a long auction of theirs, while we kept silent.
+    // Row 3. Their 3NT reached after a long auction of theirs, while we kept silent.
     if (!g.levelBasic && v.tl2 != kNotrumpLetter && ourStage() == 0 && contractIs3NT() &&
         theirStage() >= 3) {
         recordUserPenaltyDouble();
         return true;
     }
-    // A double of a gambling 3NT.
+    // Row 4. A double of a gambling 3NT.
     if (g.levelAdvanced && ourStage() == 0 && g.gambling3NtLetter() != '0' && contractIs3NT()) {
         recordPlainDoubleStartingAuction();
         raiseAlertIf(g.alertConsultM, kAlertConsultManual);
@@ -186,33 +187,33 @@ bool overridingReadings(const DoubleView& v) {
 // ---- Early in their auction: they have called at most twice, and we have not bid or partner
 // has passed -----------------------------------------------------------------------------------
 
-// A double of their notrump opening or response.
+// A4 A double of their notrump opening or response.
 void doubleOfTheirNotrump(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
-    // Over their two-level notrump-sequence bid, with partner passed: take-out.
+    // A4a Over their two-level notrump-sequence bid, with partner passed: take-out.
     if (!theirConvention("myJTBF") && g.callLevel == '2' && v.t >= 1 && ourStage() == 0 &&
         partnerIsPassedHand()) {
         recordUserTakeoutDouble();
         return;
     }
-    // Astro over their strong notrump: the double shows a one-suiter.
+    // A4b Astro over their strong notrump: the double shows a one-suiter.
     if (g.callLevel == '1' && ourConvention("myAstroF") && !theirConvention("myT12_14")) {
         recordUserTakeoutDouble();
         return;
     }
-    // A double of their transfer, with partner passed.
+    // A4c A double of their transfer, with partner passed.
     if (g.callLevel == '2' && ourConvention("myJTBF") && g.auctionFlagB && v.t > 0 &&
         ourStage() == 0 && partnerIsPassedHand()) {
         recordUserTakeoutDouble();
         return;
     }
-    // Over a weak notrump, with partner passed: take-out.
+    // A4d Over a weak notrump, with partner passed: take-out.
     if (theirConvention("myT12_14") && !g.auctionFlagB && partnerIsPassedHand() &&
         ((v.t < 0 && ourStage() == 0 && !theirCallAHasBidder()) || (v.t > 0 && ourStage() == 1))) {
         recordUserTakeoutDouble();
         return;
     }
-    // Otherwise a penalty double of their notrump.
+    // A4e Otherwise a penalty double of their notrump.
     recordUserPenaltyDouble();
     if (g.callLevel == '1' && g.callStrain == kNotrumpLetter) {
         // Under D.O.N.T. the double shows a one-suiter; in natural defence it marks our seat.
@@ -232,7 +233,7 @@ void preemptReadings(const DoubleView& v) {
     const bool notDoubled =
         g.callBidder != kDoubledMark && g.callBidder != self() && g.callBidder != kRedoubledMark;
 
-    // Their pre-empt at the three level, passed round to us: take-out.
+    // A14 Their pre-empt at the three level, passed round to us: take-out.
     if (theirHighBidUnmarked() && g.callLevel == '3' && theirStage() == 1 &&
         theirSeatMark() == kUnset && !lhoPassCountPositive() && v.tl2 != kNotrumpLetter &&
         g.callStrain != kNotrumpLetter && notDoubled && v.t > 0 && !theirCallAHasBidder() &&
@@ -240,7 +241,7 @@ void preemptReadings(const DoubleView& v) {
         recordUserTakeoutDouble();
         return;
     }
-    // Over their three-level major, with a stopper, four of the other major and stoppers
+    // A15 Over their three-level major, with a stopper, four of the other major and stoppers
     // elsewhere: take-out.
     if (theirHighBidUnmarked() && g.callLevel == '3' && theirStage() == 1 &&
         theirSeatMark() == kUnset && v.tl2 != kNotrumpLetter && aboveMinors(g.callStrain) &&
@@ -250,7 +251,7 @@ void preemptReadings(const DoubleView& v) {
         recordUserTakeoutDouble();
         return;
     }
-    // After our opening and their jump, with partner passed: take-out.
+    // A16 After our opening and their jump, with partner passed: take-out.
     if (theirSeatMark() != kUnset) {
         if (g.callLevel != '3' && g.callLevel != '4') {
             closingEarlyReadings(v);
@@ -264,7 +265,7 @@ void preemptReadings(const DoubleView& v) {
             return;
         }
     }
-    // Their three-level opening when we have not bid: take-out.
+    // A17 Their three-level opening when we have not bid: take-out.
     if (g.callLevel == '3' && v.ol[kCallLetter] == kUnset && theirStage() == 1 &&
         theirHighBidUnmarked() && v.t >= 1 && theirSeatMark() == kUnset && !theirCallAHasBidder()) {
         recordUserTakeoutDouble();
@@ -276,23 +277,24 @@ void preemptReadings(const DoubleView& v) {
 // The last readings early in their auction: penalty unless it is our competitive double.
 void closingEarlyReadings(const DoubleView&) {
     const AGlobal& g = sharedGlobal();
-    // Their high-level major or notrump: the double stands unless it cannot.
+    // A18 Their high-level major or notrump: the double stands unless it cannot.
     if (theirHighBidUnmarked() && aboveMinors(g.callStrain)) {
         recordUserDoubleIfAllowed();
         return;
     }
-    // Their four-level minor: take-out.
+    // A19 Their four-level minor: take-out.
     if (theirHighBidUnmarked() && !currentCallOursOrDoubled() && g.callLevel == '4') {
         recordUserTakeoutDouble();
         return;
     }
-    // Anything but our side's competitive double of their three-level minor: penalty.
+    // A20 Anything but our side's competitive double of their three-level minor: penalty.
     if (aboveMinors(g.callStrain) || currentCallOursOrDoubled() || g.callLevel != '3' ||
         ourStage() != 1 || !ourSideBidFlag() || theirHighestSuitBid() == kNoStrain ||
         !partnerIsPassedHand()) {
         recordUserDoubleIfAllowed();
         return;
     }
+    // A21 Otherwise: take-out.
     recordUserTakeoutDouble();
 }
 
@@ -301,37 +303,37 @@ void earlyReadings(const DoubleView& v) {
     AGlobal& g = sharedGlobal();
     const char contractBidder = g.contractCall[kCallLetter];
 
-    // Doubling again while the user's own double on partner's bid is unsettled: no call.
+    // A1 Doubling again while the user's own double on partner's bid is unsettled: no call.
     if (g.redoubleCallMark && g.doubleCallMark && g.callBidder == partner() &&
         g.doublerLetter == self() && theirStage() == 0 && ourStage() == 0) {
         g.userCallConventionMark = 1;
         return;
     }
-    // In their notrump sequence, their suit held five long with the ten or better: penalty.
+    // A2 In their notrump sequence, their suit held five long with the ten or better: penalty.
     if (g.auctionFlagB && g.auctionFlagC && holds(v.t, 5) && card(v.t, 3) >= kTen) {
         recordUserPenaltyDouble();
         return;
     }
-    // They bid our suit, and we hold it five long headed by the ace: penalty.
+    // A3 They bid our suit, and we hold it five long headed by the ace: penalty.
     if (g.levelAdvanced && g.callStrain == v.ol[kCallStrain] && g.bidderPoints <= 15 &&
         g.callBidder != v.ol[kCallLetter] && g.callBidder != partner() && v.oi > 0 &&
         goodLongSuit(v.oi, kJack, kAce)) {
         recordUserPenaltyDouble();
         return;
     }
-    // Their notrump.
+    // A4 Their notrump.
     if (v.tl2 == kNotrumpLetter && theirSeatMark() == kUnset) {
         doubleOfTheirNotrump(v);
         return;
     }
-    // Their overcall of our strong two clubs: the double stands unless it cannot.
+    // A5 Their overcall of our strong two clubs: the double stands unless it cannot.
     if (ourConvention("myTwoWeakBidF") && theirSeatMark() != kUnset && !lhoPassCountPositive() &&
         g.callBidder != kDoubledMark && g.callLevel <= '3' && contractBidder != kDoubledMark &&
         v.ol[kCallLevel] == '2' && v.ol[kCallStrain] == kClubLetter) {
         recordUserDoubleIfAllowed();
         return;
     }
-    // Their notrump after our opening, with partner passed: lead-directing.
+    // A6 Their notrump after our opening, with partner passed: lead-directing.
     if (!lhoPassCountPositive() && v.ol[kCallLetter] == self() && partnerIsPassedHand() &&
         g.callBidder != kDoubledMark && theirSeatMark() != kUnset && g.callLevel > '1' &&
         g.contractCall[kCallStrain] == kNotrumpLetter && contractBidder != self() &&
@@ -342,13 +344,13 @@ void earlyReadings(const DoubleView& v) {
         raiseAlertIf(g.alertConsultM, kAlertConsultManual);
         return;
     }
-    // Their two clubs (or Benjamin two diamonds) opening: the double shows the suit.
+    // A7 Their two clubs (or Benjamin two diamonds) opening: the double shows the suit.
     if (g.callLevel <= '2' && ((v.t == kClubs && ourSideFlagF()) ||
                                (v.t == kDiamonds && ourConvention("myBenjF") && ourSideFlagF()))) {
         recordUserDoubleIfAllowed();
         return;
     }
-    // Our two-level opening overcalled in a new suit, with partner passed.
+    // A8 Our two-level opening overcalled in a new suit, with partner passed.
     if (ourStage() == 1 && v.ol[kCallLetter] == self() && ourSideBidFlag() &&
         v.tl2 != theirLastBidStrain() && theirCallAHasBidder() && partnerIsPassedHand() &&
         g.callBidder != kRedoubledMark && ourSideFlagF() && v.tl2 != kClubLetter &&
@@ -357,12 +359,12 @@ void earlyReadings(const DoubleView& v) {
         recordUserDoubleIfAllowed();
         return;
     }
-    // Support double.
+    // A9 Support double.
     if (isSupportDouble(v)) {
         recordSupportDouble(v);
         return;
     }
-    // A low-level suit bid, or their game bid over partner's silence: take-out.
+    // A10 A low-level suit bid, or their game bid over partner's silence: take-out.
     const bool notDoubled = g.callBidder != kDoubledMark && g.callBidder != self();
     if ((!lhoPassCountPositive() && g.callBidder != kDoubledMark && g.callLevel <= '2' &&
          contractBidder != kDoubledMark && g.contractCall[kCallStrain] != kNotrumpLetter) ||
@@ -373,7 +375,7 @@ void earlyReadings(const DoubleView& v) {
         recordUserTakeoutDouble();
         return;
     }
-    // Their weak two raised to game, partner passed and we have not: take-out.
+    // A11 Their weak two raised to game, partner passed and we have not: take-out.
     if (theirConvention("myTwoWeakBidF") && theirSeatMark() == kUnset && !lhoPassCountPositive() &&
         g.callBidder != kDoubledMark && g.callLevel == '4' && contractBidder != kDoubledMark &&
         theirHighestSuitBid() >= kHeartLetter && !isPassedHand() && partnerIsPassedHand() &&
@@ -382,7 +384,8 @@ void earlyReadings(const DoubleView& v) {
         recordUserTakeoutDouble();
         return;
     }
-    // Their high major when we have not bid: take-out with values and shortness in their suit.
+    // A12 Their high major when we have not bid: take-out with values and shortness in their
+    // suit.
     if (theirHighBidUnmarked() && v.ol[kCallLetter] == kUnset &&
         aboveMinors(theirHighestSuitBid())) {
         if (g.callLevel > '5') {
@@ -394,7 +397,7 @@ void earlyReadings(const DoubleView& v) {
             return;
         }
     }
-    // A one-level bid after they have called twice: take-out.
+    // A13 A one-level bid after they have called twice: take-out.
     if (g.callLevel <= '1' && theirStage() >= 2) {
         recordUserTakeoutDouble();
         return;
@@ -409,13 +412,13 @@ bool conventionalReadingsOverPartner(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
     const bool partnersOneNotrump = isPartnersBid(v.ol, '1', kNotrumpLetter);
 
-    // Lebensohl: a double of their three-level bid over partner's 1NT is for take-out.
+    // B1 Lebensohl: a double of their three-level bid over partner's 1NT is for take-out.
     if (ourConvention("myLebensohlF") && g.callBidder != partner() && partnersOneNotrump &&
         g.callLevel == '3' && theirSeatMark() != kUnset && ourStage() == 1) {
         recordUserTakeoutDouble();
         return true;
     }
-    // Their conventional two clubs over partner's opening: the double asks with Stayman.
+    // B2 Their conventional two clubs over partner's opening: the double asks with Stayman.
     if (((ourConvention("myLebensohlF") && theirConvention("myCappellettiF")) ||
          theirConvention("myD_O_N_TF")) &&
         g.callBidder != partner() && v.ol[kCallLetter] == partner() && v.ol[kCallLevel] == '1' &&
@@ -432,7 +435,7 @@ bool lebensohlAndNegativeReadings(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
     const bool partnersOneNotrump = isPartnersBid(v.ol, '1', kNotrumpLetter);
 
-    // Lebensohl (or D.O.N.T. against a two-level major): the double of their overcall of
+    // B4 Lebensohl (or D.O.N.T. against a two-level major): the double of their overcall of
     // partner's 1NT.
     if ((ourConvention("myLebensohlF") || (theirConvention("myD_O_N_TF") && g.callLevel == '2' &&
                                            (v.t == kHearts || v.t == kDiamonds))) &&
@@ -443,7 +446,7 @@ bool lebensohlAndNegativeReadings(const DoubleView& v) {
         if (!theirConvention("myD_O_N_TF")) raiseAlert(kAlertLebensohl);
         return true;
     }
-    // Negative double of their overcall of partner's suit opening.
+    // B5 Negative double of their overcall of partner's suit opening.
     if (ourConvention("myNegDblF") && g.callBidder != partner() && v.ol[kCallLetter] == partner() &&
         v.ol[kCallStrain] != kNotrumpLetter && g.callBidder != self() &&
         g.callStrain != kNotrumpLetter && g.callLevel <= '2' && theirSeatMark() != kUnset &&
@@ -462,7 +465,7 @@ bool competitiveReadings(const DoubleView& v) {
     const char theirLast = theirLastBidStrain();
     const bool theirOneCall = lhoIsPassedHand() && theirStage() == 1 && ourStage() > 1;
 
-    // Maximal overcall double: a game try in our major when they have bid up to three.
+    // B6 Maximal overcall double: a game try in our major when they have bid up to three.
     if (g.levelAdvanced &&
         (ourStage() == 2 ||
          (ourStage() == 3 && v.ol[kCallLevel] == '1' && v.ol[kCallStrain] == kClubLetter)) &&
@@ -475,12 +478,12 @@ bool competitiveReadings(const DoubleView& v) {
         raiseAlertIf(g.alertMaxOverCallDb, kAlertMaximalOvercallDouble);
         return true;
     }
-    // Support double.
+    // B7 Support double.
     if (isSupportDouble(v)) {
         recordSupportDouble(v);
         return true;
     }
-    // Responsive double after partner's double of their two-level opening and their raise.
+    // B8 Responsive double after partner's double of their two-level opening and their raise.
     const bool responsiveBase = g.levelAdvanced && ourSideFlagF() && ourSideBidFlag() &&
                                 v.ol[kCallLetter] == partner() && v.ol[kCallStrain] == kUnset &&
                                 !partnerIsPassedHand() && g.contractCall[kCallLevel] <= '3';
@@ -489,6 +492,7 @@ bool competitiveReadings(const DoubleView& v) {
         raiseAlert(kAlertResponsiveDouble);
         return true;
     }
+    // B9 The same over their major, without the strong-two test.
     if (responsiveBase && aboveMinors(v.tl2) && theirHighest > kDiamondLetter) {
         recordUserTakeoutDouble();
         raiseAlert(kAlertResponsiveDouble);
@@ -500,14 +504,15 @@ bool competitiveReadings(const DoubleView& v) {
 bool laterTakeoutReadings(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
 
-    // Both of us passed, and they run from their notrump: the double stands unless it cannot.
+    // B10 Both of us passed, and they run from their notrump: the double stands unless it
+    // cannot.
     if (g.callLevel == '2' && theirStage() == 3 && ourStage() == 0 && !ourSideBidFlag() &&
         isPassedHand() && partnerIsPassedHand() && v.tl2 == g.callStrain &&
         part(&theirSavedCallA, kCallStrain) == kNotrumpLetter) {
         recordUserDoubleIfAllowed();
         return true;
     }
-    // Their suit bid up to the three level, before our side has called: take-out.
+    // B11 Their suit bid up to the three level, before our side has called: take-out.
     if (g.callLevel <= '3' && !ourSideBidFlag() && opponentsBid() &&
         g.callStrain != kNotrumpLetter && v.t > 0 && v.ol[kCallLetter] == kUnset &&
         v.a3 == kUnset && theirSeatMark() == kUnset &&
@@ -515,21 +520,21 @@ bool laterTakeoutReadings(const DoubleView& v) {
         recordUserTakeoutDouble();
         return true;
     }
-    // Their four-heart opening before we have called: take-out.
+    // B12 Their four-heart opening before we have called: take-out.
     if (v.t == kHearts && g.callBidder != partner() && g.callBidder != self() && v.tl1 == '4' &&
         g.callLevel == '4' && g.callStrain != kNotrumpLetter && theirSeatMark() == kUnset &&
         ourStage() == 0) {
         recordUserTakeoutDouble();
         return true;
     }
-    // After our own overcall, with partner passed: take-out.
+    // B13 After our own overcall, with partner passed: take-out.
     if (g.callLevel <= '3' && g.callStrain != kNotrumpLetter && !ourSideBidFlag() &&
         opponentsBid() && v.t > 0 && v.ol[kCallLetter] == self() && v.a3 == kUnset &&
         theirSeatMark() != kUnset && partnerIsPassedHand()) {
         recordUserTakeoutDouble();
         return true;
     }
-    // Their double of partner's one-level minor, redoubled with a balanced hand: take-out.
+    // B14 Their double of partner's one-level minor, redoubled with a balanced hand: take-out.
     if (g.callLevel <= '1' && theirSideBidFlag() && g.auctionCharB != kUnset &&
         g.callBidder == kDoubledMark && isBalanced() &&
         (isMinorLetter(v.ol[kCallStrain]) || v.ol[kCallStrain] == kUnset ||
@@ -538,19 +543,19 @@ bool laterTakeoutReadings(const DoubleView& v) {
         recordUserTakeoutDouble();
         return true;
     }
-    // Their marked two-level suit bid, where our doubles are negative: take-out.
+    // B15 Their marked two-level suit bid, where our doubles are negative: take-out.
     if (g.callLevel <= '2' && g.callStrain != kNotrumpLetter && !ourSideBidFlag() &&
         opponentsBid() && v.t > 0 && theirSeatMark() != kUnset && ourConvention("myNegDblF")) {
         recordUserTakeoutDouble();
         return true;
     }
-    // Astro over their strong notrump.
+    // B16 Astro over their strong notrump.
     if (g.callLevel == '1' && v.tl2 == kNotrumpLetter && theirSeatMark() == kUnset &&
         ourConvention("myAstroF") && !theirConvention("myT12_14")) {
         recordUserTakeoutDouble();
         return true;
     }
-    // Their suit bid at the two level after their notrump: take-out.
+    // B17 Their suit bid at the two level after their notrump: take-out.
     if (!(g.callLevel > '2' || v.tl2 == kNotrumpLetter || g.callStrain == kNotrumpLetter ||
           ourSideBidFlag() || currentCallOursOrDoubled() || v.t <= 0 ||
           part(&theirSavedCallA, kCallStrain) != kNotrumpLetter)) {
@@ -565,7 +570,7 @@ void laterReadings(const DoubleView& v) {
     AGlobal& g = sharedGlobal();
     if (conventionalReadingsOverPartner(v)) return;
 
-    // Our side opened the bidding with a double and has passed since: a double of their suit
+    // B3 Our side opened the bidding with a double and has passed since: a double of their suit
     // bid up to the three level is for take-out again.
     if (!(g.callLevel > '3' || g.callBidder == 'N' || g.callBidder == 'S' ||
           g.callStrain == kNotrumpLetter || v.t < 1 ||
@@ -579,7 +584,7 @@ void laterReadings(const DoubleView& v) {
 
     const bool overcallByThem =
         isSetLetter(g.overcallMark) && g.overcallMark != self() && g.overcallMark != partner();
-    // Negative double of their three-level jump over partner's one of a suit.
+    // B18 Negative double of their three-level jump over partner's one of a suit.
     if (overcallByThem && g.callLevel == '3' && opponentsBid() && ourConvention("myNegDblF") &&
         v.ol[kCallLetter] == partner() && v.ol[kCallLevel] == '1' &&
         isSuitLetter(v.ol[kCallStrain]) && v.tl2 != kNotrumpLetter && v.tl1 == '3' &&
@@ -590,14 +595,14 @@ void laterReadings(const DoubleView& v) {
         raiseAlertIf(g.alertNegDbl, kAlertNegativeDouble);
         return;
     }
-    // Their four-level minor after an overcall: take-out.
+    // B19 Their four-level minor after an overcall: take-out.
     if (overcallByThem && isMinorLetter(g.callStrain) && !currentCallOursOrDoubled() &&
         g.callLevel == '4') {
         recordUserTakeoutDouble();
         return;
     }
-    // Unless our side doubles their raise of their three-level minor, the double stands when
-    // it can.
+    // B20 Unless our side doubles their raise of their three-level minor, the double stands
+    // when it can.
     if (!g.levelAdvanced || isMajorLetter(v.ol[kCallStrain]) ||
         v.ol[kCallStrain] == kNotrumpLetter || ourStage() != 1 || g.callLevel != '3' ||
         aboveMinors(g.callStrain) || ourSideBidFlag() || currentCallOursOrDoubled() || v.t < 1 ||
@@ -605,6 +610,7 @@ void laterReadings(const DoubleView& v) {
         recordUserDoubleIfAllowed();
         return;
     }
+    // B21 Otherwise: take-out.
     recordUserTakeoutDouble();
 }
 
@@ -802,9 +808,11 @@ void recordUserTakeoutDouble() {
 void recordUserPenaltyDouble() {
     AGlobal& g = sharedGlobal();
     const DoubleView v = readDoubleView();
+    // 1. The double recorded.
     g.userCallAccepted = 1;
     recordDouble();
     recordDoubleOrRedouble();
+    // 2. The current call shows it.
     if (g.doubleFactor == 4) {
         g.callBidder = kRedoubledMark;
         g.doubleStateMark = 0;
@@ -814,9 +822,12 @@ void recordUserPenaltyDouble() {
     recordLastCall(static_cast<std::int32_t>(kCallLevel), g.callLevel);
     recordLastCall(static_cast<std::int32_t>(kCallStrain), g.callStrain);
     recordLastCall(static_cast<std::int32_t>(kCallLetter), g.callBidder);
+    // 3. The slam double.
     markSlamDouble();
+    // 4. Our side's stage.
     incOurStage();
     g.auctionStartedByUser = 1;
+    // 5. The lead the double asks for.
     leadDirectingReadings(v);
 }
 
