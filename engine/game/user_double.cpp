@@ -642,7 +642,7 @@ void leadDirectingReadings(const DoubleView& v) {
     const bool weHaveNoBid = !isLevelChar(v.ol[kCallLevel]);
     const bool currentIs3NT = g.callLevel == '3' && g.callStrain == kNotrumpLetter;
 
-    // Their two clubs (or Benjamin two diamonds) opening doubled low: lead their suit.
+    // 5.1 Their two clubs (or Benjamin two diamonds) opening doubled low: lead their suit.
     if (g.callLevel <= '2' && v.tl1 == '2' && v.t > 0 && ourSideFlagF() &&
         (v.tl2 == kClubLetter || (v.tl2 == kDiamondLetter && ourConvention("myBenjF")))) {
         leadMark();
@@ -650,14 +650,14 @@ void leadDirectingReadings(const DoubleView& v) {
         slamAndConventionLeads(v);
         return;
     }
-    // Their 3NT after a low notrump sequence, doubled in front of declarer.
+    // 5.2 Their 3NT after a low notrump sequence, doubled in front of declarer.
     if (g.levelAdvanced && weHaveNoBid && currentIs3NT && v.tl2 == kNotrumpLetter && v.tl1 <= '2' &&
         isRhoOfInferredDeclarer() && theirStage() == 2) {
         leadMark();
         slamAndConventionLeads(v);
         return;
     }
-    // Their 3NT after a low suit bid: lead dummy's suit.
+    // 5.3 Their 3NT after a low suit bid: lead dummy's suit.
     if (g.levelAdvanced && weHaveNoBid && currentIs3NT && isSuitLetter(v.tl2) && v.tl1 <= '2' &&
         isRhoOfInferredDeclarer()) {
         leadMark();
@@ -673,7 +673,7 @@ void leadDirectingReadings(const DoubleView& v) {
         slamAndConventionLeads(v);
         return;
     }
-    // Sitting over their strong two-level opening with a good holding in their suit.
+    // 5.4 Sitting over their strong two-level opening with a good holding in their suit.
     if (ourSideFlagF() &&
         ((v.tl2 == kClubLetter && theirConvention("myTwoWeakBidF")) ||
          (v.tl2 == kDiamondLetter && theirConvention("myBenjF"))) &&
@@ -697,7 +697,7 @@ void slamAndConventionLeads(const DoubleView& v) {
                                g.levelAdvanced && isSetLetter(splinterLetter) &&
                                splinterLetter != partner() && splinterLetter != self();
 
-    // Their slam in a suit, with a void and our major: ask for the ruff in the void suit.
+    // 5.5 Their slam in a suit, with a void and our major: ask for the ruff in the void suit.
     if (g.levelAdvanced && g.auctionLetters[2] == kUnset && isLevelChar(g.callLevel) &&
         g.callLevel >= '6' && g.callStrain != kNotrumpLetter && hasVoid() &&
         isRhoOfInferredDeclarer() && isMajorLetter(ourHighestSuitBid()) &&
@@ -706,7 +706,7 @@ void slamAndConventionLeads(const DoubleView& v) {
         g.partnerContractStrain = strainIndex(suitWithLength(0));
         return;
     }
-    // Their slam in the suit they bid: lead the other suit they showed.
+    // 5.6 Their slam in the suit they bid: lead the other suit they showed.
     if (g.callLevel > '5' && isLevelChar(g.callLevel) && g.callStrain != kNotrumpLetter &&
         g.callStrain == theirHighest) {
         g.partnerContractStrain = strainIndex(g.callStrain);
@@ -721,7 +721,8 @@ void slamAndConventionLeads(const DoubleView& v) {
         g.partnerContractLevel = levelNumber(g.callLevel);
         return;
     }
-    // In our transfer auction over their notrump: note the strain doubled, ask for their suit.
+    // 5.7 In our transfer auction over their notrump: note the strain doubled, ask for their
+    // suit.
     if (ourConvention("myJTBF") && ourStage() == 1 && g.auctionFlagC && v.tl2 == kNotrumpLetter &&
         theirSeatMark() == kUnset) {
         g.opponentsCueBidSuit = strainIndex(g.callStrain);
@@ -730,7 +731,7 @@ void slamAndConventionLeads(const DoubleView& v) {
         askForTheirLastSuit(v);
         return;
     }
-    // They bid our long suit headed by the ace: lead it.
+    // 5.8 They bid our long suit headed by the ace: lead it.
     const char contractBidder = g.contractCall[kCallLetter];
     if (theirSideBidFlag() && g.levelAdvanced && v.ol[kCallLetter] == self() &&
         g.contractCall[kCallStrain] == v.ol[kCallStrain] && g.bidderPoints <= 15 &&
@@ -741,20 +742,20 @@ void slamAndConventionLeads(const DoubleView& v) {
         g.partnerContractStrain = v.oi;
         return;
     }
-    // Their splinter doubled at a safe vulnerability: lead our strong suit below theirs.
+    // 5.9 Their splinter doubled at a safe vulnerability: lead our strong suit below theirs.
     if (g.callLevel <= '4' && theirSplinter && (ourSideVulnerable() || !theirSideVulnerable())) {
         leadMark();
         g.partnerContractLevel = levelNumber(g.callLevel);
         g.partnerContractStrain = strongSuitBelowTheirBid();
         return;
     }
-    // Any other double of their splinter: lead their suit.
+    // 5.10 Any other double of their splinter: lead their suit.
     if (theirSplinter) {
         leadAlert();
         askForTheirLastSuit(v);
         return;
     }
-    // The user's redouble in the transfer sequence after our 1NT: the transfers stay on.
+    // 5.11 The user's redouble in the transfer sequence after our 1NT: the transfers stay on.
     if (v.ol[kCallStrain] == kNotrumpLetter && g.callBidder == kRedoubledMark &&
         v.ol[kCallLetter] == self() && ourConvention("myJTBF") && ourStage() == 3 &&
         g.partnerContractLevel == 2 && g.partnerContractStrain > 0) {
@@ -762,7 +763,7 @@ void slamAndConventionLeads(const DoubleView& v) {
         g.auctionFlagC = 0;
         return;
     }
-    // Their Stayman over their notrump, with a long club suit: lead clubs.
+    // 5.12 Their Stayman over their notrump, with a long club suit: lead clubs.
     if (theirSideBidStayman() && partnerIsPassedHand() && theirSeatMark() == kUnset &&
         !theirConvention("myGerberF") && g.auctionLetters[2] == kUnset && theirStage() == 2 &&
         holds(kClubs, 5)) {
@@ -771,7 +772,7 @@ void slamAndConventionLeads(const DoubleView& v) {
     }
 }
 
-// Lead the suit they bid last, at the level of the contract doubled.
+// 5.13 Lead the suit they bid last, at the level of the contract doubled.
 void askForTheirLastSuit(const DoubleView& v) {
     AGlobal& g = sharedGlobal();
     g.auctionFlagG = 1;
