@@ -80,6 +80,7 @@ void carryChicagoPartScores() {
     g.chicagoState[kChicagoCarryEw] = carryEw;
 }
 
+// 2. The set's bonuses for the side that won the hand; the first rule that fits applies.
 void scoreChicagoBonuses() {
     AGlobal& g = sharedGlobal();
     g.bidderSeat = g.handWinnerSide;
@@ -88,25 +89,26 @@ void scoreChicagoBonuses() {
     const std::int32_t carryNs = g.chicagoState[kChicagoCarryNs];
     const std::int32_t carryEw = g.chicagoState[kChicagoCarryEw];
     const bool partScore = v >= 1 && v < kGame;
-    // A part score by North-South on the fourth deal.
+    // 2.1 A part score by North-South on the fourth deal.
     if (winner == kNorthSouth && partScore && dealNumber() == kDealsInSet) {
         scoreFourthDealPartScore(kNorthSouth, carryNs, g.nsVulnerable != 0);
         return;
     }
-    // A part score by East-West on the fourth deal.
+    // 2.2 A part score by East-West on the fourth deal.
     if (winner == kEastWest && partScore && dealNumber() == kDealsInSet) {
         scoreFourthDealPartScore(kEastWest, carryEw, g.ewVulnerable != 0);
         return;
     }
-    // North-South bid a game, or their part scores have reached game.
+    // 2.3 North-South bid a game, or their part scores have reached game.
     if ((winner == kNorthSouth && v >= kGame) || carryNs >= kGame) {
         scoreChicagoGame(kNorthSouth, g.nsVulnerable != 0);
         return;
     }
-    // East-West bid a game, or their part scores have reached game.
+    // 2.4 East-West bid a game, or their part scores have reached game.
     if (winner == kEastWest && (v >= kGame || carryEw >= kGame)) {
         scoreChicagoGame(kEastWest, g.ewVulnerable != 0);
     }
+    // 2.5 Otherwise no bonus.
 }
 
 void setChicagoVulnerability() {
@@ -141,6 +143,7 @@ void clearChicagoChart() {
     for (std::size_t cell = 1; cell <= 4; ++cell) g.scoreLineUi[cell] = 0;
 }
 
+// 3. The dealing chart: each deal of the set so far in the cell of the seat that dealt it.
 void updateChicagoChart() {
     AGlobal& g = sharedGlobal();
     std::int32_t firstDealer = g.chicagoState[kChicagoFirstDealer];

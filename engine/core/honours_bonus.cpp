@@ -74,23 +74,28 @@ bool holdsFourAces(Seat seat) {
     return true;
 }
 
+// 2. Honours in one hand of the declaring side.
 void scoreHonours() {
     AGlobal& g = sharedGlobal();
+    // 2.1
     g.honoursScoredMark = 0;
+    // 2.2 Seat by seat: North, East, South, West.
     for (Seat seat = kNorth; seat <= kWest; ++seat) {
         const std::int32_t side = isNorthSouth(seat) ? kNorthSouth : kEastWest;
         // Only the declaring side's honours score.
         const bool declaringSide = sameSide(seat, g.contractDeclarer);
+        // 2.2.1 Five trump honours, or four.
         std::int32_t value = 0;
         if (holdsFiveTrumpHonours(seat))
             value = 150;
         else if (holdsFourTrumpHonours(seat))
             value = 100;
+        // 2.2.2 Scored only for the declaring side.
         if (value != 0 && declaringSide) {
             pushSideScoreEntry(side, value);
             g.honoursScoredMark = 1;
         }
-        // At notrump, four aces in one hand.
+        // 2.2.3 At notrump, four aces in one hand.
         if (!g.trumpContract && holdsFourAces(seat) && declaringSide) {
             pushSideScoreEntry(side, 150);
             g.honoursScoredMark = 1;
@@ -98,6 +103,7 @@ void scoreHonours() {
     }
 }
 
+// 1. The closing of a hand's scoring.
 void closeHandScoring() {
     AGlobal& g = sharedGlobal();
     // What this hand writes is counted from nothing, so that taking its score back removes
@@ -108,24 +114,30 @@ void closeHandScoring() {
     // The defeat the sheet reports is this hand's: a hand played without scoring defeats
     // nothing on the sheet, so the mark of the hand before must not carry over to it.
     g.bonusTextMark = 0;
+    // 1.1 The game-row flags.
     refreshGameRowFlags();
+    // 1.2 Honours.
     if (!g.noScoreMode) scoreHonours();
+    // 1.3 The side that won the hand.
     const std::int32_t winner = handWinningSide() == 'N' ? kNorthSouth : kEastWest;
     g.handWinnerSide = winner;
     g.bidderSeat = winner;
+    // 1.4 The deal's score.
     if (!g.noScoreMode) {
         updateCallTrickValue();
         g.handScoredMark = 1;
         scoreDeal();
         finishDealScoring();
     }
+    // 1.5
     g.winTextMark = winner == kNorthSouth ? 1 : 0;
-    // The next deal's vulnerability, unless the rubber is over or the sheet is being reset;
+    // 1.6 The next deal's vulnerability, unless the rubber is over or the sheet is being reset;
     // the board just played keeps its own for printing.
     if (!isRubberOver() && (chicagoScoring() || !g.gameWonMark) && !g.scoreResetFlag) {
         g.printBoardVulnerable[1] = g.ewVulnerable;
         g.printBoardVulnerable[2] = g.nsVulnerable;
         updateVulnerabilityFromGames();
     }
+    // 1.7
     g.handScoredMark = 0;
 }

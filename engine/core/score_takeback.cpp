@@ -42,12 +42,13 @@ void reopenRubberIfUndecided() {
 
 }  // namespace
 
+// 2. One entry of the row taken back, and the game in play stepped back when the row empties.
 void takeBackRowEntry(bool& done) {
     AGlobal& g = sharedGlobal();
     const std::int32_t row = g.gameRowIndex;
     if (row < 1 || row > 6) return;
     auto& cells = g.scoreRows[static_cast<std::size_t>(row)];
-    // The row's last entry goes, once per hand.
+    // 2.1 The row's last entry goes, once per hand.
     if (!done) {
         for (std::size_t column = 5; column >= 1; --column) {
             if (cells[column] != 0) {
@@ -57,39 +58,46 @@ void takeBackRowEntry(bool& done) {
             }
         }
     }
+    // 2.2 The row's total.
     cells[6] = cells[1] + cells[2] + cells[3] + cells[4] + cells[5];
+    // 2.3 A row still holding points keeps the game in play.
     if (cells[6] != 0) return;
-    // The row is empty: step the game in play back.
+    // 2.4 The row is empty: step the game in play back.
     if (g.gameRowFlags[3] && !g.gameRowFlags[2]) {
         g.gameRowFlags[2] = 1;
         g.gameRowFlags[3] = 0;
         return;
     }
+    // 2.5
     if (g.gameRowFlags[2] && !g.gameRowFlags[1]) {
         g.gameRowFlags[1] = 1;
         g.gameRowFlags[2] = 0;
         return;
     }
+    // 2.6
     if (g.gameWonMark) {
         g.gameRowFlags[2] = 0;
         g.gameRowFlags[3] = 1;
     }
 }
 
+// 1. The last hand's score taken back.
 void undoLastDealScore() {
     AGlobal& g = sharedGlobal();
     const bool handWasScored =
         g.rowWrittenMark || g.lastHandScoreEntriesNs > 0 || g.lastHandScoreEntriesEw > 0;
+    // 1.1
     bool done = false;
-    // Below the line: the winning side's rows from the highest; only one entry is removed.
+    // 1.2 Below the line: the winning side's rows from the highest; only one entry is removed.
     const std::int32_t firstRow = g.handWinnerSide == kNorthSouth ? 1 : 4;
     for (std::int32_t row = firstRow + 2; row >= firstRow; --row) {
         g.gameRowIndex = row;
         if (g.rowWrittenMark) takeBackRowEntry(done);
     }
-    // Above the line: the items the hand pushed, last first.
+    // 1.3 and 1.4 Above the line: the items the hand pushed, last first.
     takeBackItems(g.lastHandScoreEntriesNs, g.scoreEntriesNs, g.nsScoreTotal);
     takeBackItems(g.lastHandScoreEntriesEw, g.scoreEntriesEw, g.ewScoreTotal);
+    // 1.5 Nothing of the hand is left to take back.
     g.rowWrittenMark = 0;
     g.lastHandScoreEntriesNs = 0;
     g.lastHandScoreEntriesEw = 0;
@@ -110,6 +118,7 @@ void clearScoreRows() {
     for (auto& row : g.scoreRows) row.fill(0);
 }
 
+// 3. A new rubber: the sheet, the games and the dealers' marks cleared.
 void resetRubber() {
     AGlobal& g = sharedGlobal();
     g.rubberStartedMark = 0;

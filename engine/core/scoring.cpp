@@ -253,6 +253,8 @@ void appendToScoreRow(std::int32_t row, std::int32_t points) {
 void enterTrickScore(std::int32_t points) {
     AGlobal& g = sharedGlobal();
     g.gameContractMark = 1;
+    // 1.2 Under Chicago scoring the set's game is in play, and the trick score goes to the
+    // deal's column of the winning side.
     if (chicagoScoring()) g.gameRowFlags[3] = 1;
     const bool gameMade = trickScoreMakesGame();
     if (chicagoScoring()) {
@@ -282,7 +284,8 @@ void scoreDeal() {
     const std::int32_t d = declarerTricksOverContract();
     const std::int32_t o = overtrickPoints(d);
     if (chicagoScoring()) {
-        // A defeated contract scores nothing below the line for anyone.
+        // 1.1 Under Chicago scoring a defeated contract scores nothing below the line for
+        // anyone; the carried part scores follow.
         const std::int32_t declaringSide =
             isNorthSouth(g.contractDeclarer) ? kNorthSouth : kEastWest;
         if (g.handWinnerSide != declaringSide) g.callTrickValue = 0;
@@ -313,6 +316,7 @@ void scoreRubberBonus() {
 void finishDealScoring() {
     AGlobal& g = sharedGlobal();
     if (g.noScoreMode) return;
+    // 1.3 Under Chicago scoring: the set's bonuses, and the totals when the set is over.
     if (chicagoScoring()) {
         g.gameRowFlags[3] = 1;
         scoreChicagoBonuses();
@@ -350,6 +354,8 @@ std::int32_t sideTotalScore() {
 
 void updateVulnerabilityFromGames() {
     AGlobal& g = sharedGlobal();
+    // 1.4 Under Chicago scoring rows 1, 2, 4 and 5 stay empty: both sides lose their
+    // vulnerability here (outside a replay), and the next deal's number sets it again.
     if (rowHoldsGame(1) || rowHoldsGame(2))
         g.nsVulnerable = 1;
     else if (!g.noScoreMode)
