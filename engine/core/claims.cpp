@@ -18,7 +18,7 @@ bool rowsHoldGame(std::size_t northSouthRow, std::size_t eastWestRow) {
     return rowTotal(northSouthRow) >= 100 || rowTotal(eastWestRow) >= 100;
 }
 
-// Brings the rubber's game-row flags up to date before the claimed hand is scored.
+// 1.4 Brings the rubber's game-row flags up to date before the claimed hand is scored.
 void markCompletedGameRow() {
     AGlobal& g = sharedGlobal();
     const bool firstGameOpen = rowTotal(1) < 100 && rowTotal(4) < 100;
@@ -41,20 +41,25 @@ bool isMenuItemEnabled(std::string_view title) {
     return entry != table.end() && entry->second;
 }
 
+// 2. The engine's own writes of the menu items go through here.
 void setMenuItemEnabled(std::string_view title, bool enabled) {
     sharedGlobal().menuEnabled[std::string{title}] = enabled;
 }
 
+// 1. Declarer claims the remaining tricks: the hand is scored as it stands.
 void claimRemainingTricks() {
     AGlobal& g = sharedGlobal();
-    // While the claim is scored, completed tricks are not counted again for North-South.
+    // 1.1 While the claim is scored, completed tricks are not counted again for North-South.
     g.playFlagsE[2] = 1;
-    // No card played yet: the start of play never ran, so find declarer from the auction.
+    // 1.2 No card played yet: the start of play never ran, so find declarer from the auction.
     if (g.penaltyCardState < 0) determineDeclarer();
+    // 1.3
     recordFinalContract();
+    // 1.4
     markCompletedGameRow();
+    // 1.5
     closeHandScoring();
-    // The auction loop and the play wait until the next hand is set up.
+    // 1.6 The auction loop and the play wait until the next hand is set up.
     g.tableHoldFlags[1] = 1;
     g.tableHoldFlags[2] = 1;
 }

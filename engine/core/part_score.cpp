@@ -61,7 +61,7 @@ bool northSouthTransfersOnAllSuits() {
     return theirConvention("myJTBF") && !theirConvention("myMajOnly");
 }
 
-// The acting side's part score toward the game in progress, with the copy of the rules that
+// 3. The acting side's part score toward the game in progress, with the copy of the rules that
 // game uses; nothing when the side has no part score there.
 bool findPartScore(PartScore& score) {
     const Seat seat = sharedGlobal().bidderSeat;
@@ -104,19 +104,19 @@ bool levelInPartScoreRange() {
 bool adjustmentApplies() {
     const AGlobal& g = sharedGlobal();
     const char strain = g.callStrain;
-    // The bid's level belongs to a part-score auction.
+    // 2.1 The bid's level belongs to a part-score auction.
     if (!levelInPartScoreRange()) return false;
-    // No slam conversation and no cue bid by our side.
+    // 2.2 No slam conversation and no cue bid by our side.
     if (g.auctionLetterPair[1] != kNoStrain || g.auctionLetterPair[2] != kNoStrain) return false;
     if (sideCueBidMade()) return false;
-    // A new suit is left alone unless it raises partner's contract.
+    // 2.3 A new suit is left alone unless it raises partner's contract.
     if (strain != kNotrumpLetter && strain != ourHighestSuitBid() &&
         !(partnerHoldsContract() && g.newBidStrain == contractStrain())) {
         return false;
     }
-    // Only once our side has bid and the opponents have made at most one call.
+    // 2.4 Only once our side has bid and the opponents have made at most one call.
     if (ourStage() < 1 || theirStage() > 1) return false;
-    // Notrump over partner's one-level suit contract is a natural response, never adjusted.
+    // 2.5 Notrump over partner's one-level suit contract is a natural response, never adjusted.
     if (strain == kNotrumpLetter && g.callLevel > '1' && partnerHoldsContract() &&
         contractLevel() == '1' && isSuitLetter(contractStrain())) {
         return false;
@@ -124,7 +124,7 @@ bool adjustmentApplies() {
     return true;
 }
 
-// Bids at the two or three level.
+// 4. The rules for bids at the two or three level.
 void adjustLowBid(const PartScore& z) {
     const AGlobal& g = sharedGlobal();
     const char c = contractLevel();
@@ -133,15 +133,15 @@ void adjustLowBid(const PartScore& z) {
     const char s = g.newBidStrain;
     const bool highCardClause = z.copy == ScoreCopy::NsFirst || z.copy == ScoreCopy::NsSecond;
 
-    // With game close, bid only what is needed over a one-level contract.
+    // 4.1 With game close, bid only what is needed over a one-level contract.
     if ((z.points >= 70 && c == '1' && isMajorOrNotrump(t)) ||
         (z.points >= 60 && c < '2' && t == kNotrumpLetter && s == kNotrumpLetter)) {
         bidCheapestOverContract();
         return;
     }
-    // A small part score changes nothing.
+    // 4.2 A small part score changes nothing.
     if (z.points < 30) return;
-    // Partner's 2NT already makes game: pass, unless partner opened a strong two or holds a
+    // 4.3 Partner's 2NT already makes game: pass, unless partner opened a strong two or holds a
     // good hand opposite our values in a contested auction.
     if (c == '2' && cs == kNotrumpLetter && s == kNotrumpLetter) {
         const bool strongTwo = theirSideFlagFBit() && isOurStrongTwoBid();
@@ -153,7 +153,7 @@ void adjustLowBid(const PartScore& z) {
             return;
         }
     }
-    // Partner's two-level suit contract already makes game: do not bid a major over it.
+    // 4.4 Partner's two-level suit contract already makes game: do not bid a major over it.
     const bool partnerOpenedStrongly = theirSideFlagFBit() && g.callBidder == partnerLetter();
     if (z.points >= 40 && c == '2' && t != kNotrumpLetter && isMajorLetter(s) &&
         partnerHoldsContract() && (cs == ourHighestSuitBid() || cs == t) &&
@@ -162,7 +162,7 @@ void adjustLowBid(const PartScore& z) {
     }
 }
 
-// Bids at the four or five level.
+// 4. The rules for bids at the four or five level (steps 1 to 6).
 void adjustGameBid(const PartScore& z) {
     AGlobal& g = sharedGlobal();
     const char c = contractLevel();
@@ -172,7 +172,8 @@ void adjustGameBid(const PartScore& z) {
     const bool firstCopy = z.copy == ScoreCopy::NsFirst;
 
     if (z.points >= 30) {
-        // After a notrump start without Stayman, stay low unless the hand is very shapely.
+        // At four or five, step 1: after a notrump start without Stayman, stay low unless the
+        // hand is very shapely.
         CallChars lastBid{};
         ourLastBid(lastBid);
         const bool notrumpOrNoBid =
@@ -198,7 +199,8 @@ void adjustGameBid(const PartScore& z) {
             return;
         }
     }
-    // Partner's three-level contract already makes game: no major game bid over it.
+    // At four or five, step 2: partner's three-level contract already makes game; no major
+    // game bid over it.
     if (c == '3' && isMajorLetter(s)) {
         const bool strongTwo = theirSideFlagFBit() && isOurStrongTwoBid();
         if (!(firstCopy && strongTwo)) {
@@ -211,13 +213,16 @@ void adjustGameBid(const PartScore& z) {
         g.callLevel = '3';
         return;
     }
+    // At four or five, step 3.
     if (z.points < 40) return;
-    // A minor game over partner's contract is not needed while the opponents are silent.
+    // At four or five, step 4: a minor game over partner's contract is not needed while the
+    // opponents are silent.
     if (c > '2' && isMinorLetter(s) && theirStage() == 0) {
         keepPartnersContract();
         return;
     }
-    // Partner's two-level contract makes game: no major game, except over partner's Drury.
+    // At four or five, step 5: partner's two-level contract makes game; no major game, except
+    // over partner's Drury.
     if (c == '2' && isMajorLetter(s)) {
         const bool drury = firstCopy && cs == kClubLetter && partnerHoldsContract() &&
                            g.auctionCharE == partnerLetter() && ourConvention("myDruryF");
@@ -226,7 +231,8 @@ void adjustGameBid(const PartScore& z) {
             return;
         }
     }
-    // A large part score with a three-level contract: a minor game bid is not needed.
+    // At four or five, step 6: a large part score with a three-level contract; a minor game
+    // bid is not needed.
     if (z.points < 60 || c < '3' || isMajorOrNotrump(s)) return;
     char gameForcing = 0;
     if (firstCopy && s == ourHighestSuitBid() && ourSideGameForcing(gameForcing)) return;
@@ -235,40 +241,42 @@ void adjustGameBid(const PartScore& z) {
 
 }  // namespace
 
+// 1. When the adjustment is skipped.
 bool partScoreAdjustmentSkipped() {
     const AGlobal& g = sharedGlobal();
-    // No score kept, or Chicago scoring.
+    // 1.1 No score kept, or Chicago scoring.
     if (g.noScoreMode || g.scoringMode || g.optNY) return true;
-    // Notrump transfer sequences and the notrump continuation run to their own targets.
+    // 1.2 Notrump transfer sequences and the notrump continuation run to their own targets.
     if (g.callStrain == kNotrumpLetter && g.auctionFlagB && g.callLevel <= '5' &&
         northSouthTransfersOnAllSuits()) {
         return true;
     }
     if (g.auctionFlagC) return true;
     const bool majorAgreed = isMajorLetter(ourHighestSuitBid());
-    // Jacoby 2NT after our own jump shift.
+    // 1.3 Jacoby 2NT after our own jump shift.
     if (ourStage() == 3 && majorAgreed && savedCallAIsTwoNotrump() && madeJumpShift() &&
         ourConvention("myJacoby2NT")) {
         return true;
     }
     if (!partnerHoldsContract()) return false;
-    // Partner's contract is in the opponents' strain: a cue bid.
+    // 1.4 Partner's contract is in the opponents' strain: a cue bid.
     if (contractStrain() == theirLastBidStrain()) return true;
-    // A noted conventional sequence of partner's below game.
+    // 1.5 A noted conventional sequence of partner's below game.
     if (g.auctionLetters[3] == partnerLetter() && g.auctionLetters[4] == contractStrain() &&
         contractLevel() < '5') {
         return true;
     }
-    // Jacoby 2NT after partner's jump shift.
+    // 1.6 Jacoby 2NT after partner's jump shift.
     if (ourStage() == 2 && majorAgreed && savedCallAIsTwoNotrump() && partnerMadeJumpShift() &&
         ourConvention("myJacoby2NT")) {
         return true;
     }
-    // Partner's two-level major opening answered in the first round.
+    // 1.7 Partner's two-level major opening answered in the first round.
     return ourStage() == 1 && majorAgreed && ourSavedCallA(kCallLevel) == '2' &&
            contractLevel() <= '2' && ourSeatMark() == partnerLetter();
 }
 
+// 2. The preconditions, 3. the part score, 4. the rules by the level asked for.
 void adjustBidForPartScore() {
     if (!adjustmentApplies()) return;
     PartScore z;
@@ -301,6 +309,7 @@ void keepPartnersContract() {
     if (g.hintRequested) markSeatPassed();
 }
 
+// 5. The cheapest bid over partner's contract.
 void bidCheapestOverContract() {
     AGlobal& g = sharedGlobal();
     const char c = contractLevel();
@@ -309,22 +318,23 @@ void bidCheapestOverContract() {
     const char partner = partnerLetter();
     const bool partnersUndoubled = partnerHoldsContract() && g.callBidder != kDoubledMark;
 
-    // Partner's 4NT stands as bid.
+    // 5.1 Partner's 4NT stands as bid.
     if (partnersUndoubled && c == '4' && cs == t && t == kNotrumpLetter) return;
-    // Partner's 3NT after our jump in a silent auction stands as bid.
+    // 5.2 Partner's 3NT after our jump in a silent auction stands as bid.
     if (partnersUndoubled && cs == t && g.callLevel == '3' && t == kNotrumpLetter &&
         ourSideMadeJumpBid() && theirLastBid(kCallLetter) == kUnset) {
         return;
     }
 
     bool refused = false;
-    // Raising partner's own strain above the two level: partner's contract already does,
+    // 5.3 Raising partner's own strain above the two level: partner's contract already does,
     // except after our limit raise.
     if (partnersUndoubled && cs == t && g.callLevel > '2' &&
         !(ourSideMadeJumpBid() && ourConvention("myLmtRF") && ourStage() == 1)) {
         keepPartnersContract();
         refused = true;
     }
+    // 5.4 The level over the contract.
     if (!refused) {
         char level = c;
         if (t > cs) {
@@ -346,7 +356,7 @@ void bidCheapestOverContract() {
         // keeps the bid as fitted.
         if (callIsLegal(g.auctionHistory, std::string{level, t})) g.callLevel = level;
     }
-    // The bid is no longer a jump.
+    // 5.5 The bid is no longer a jump.
     if (g.callAlertFlags[kAlertJumpShift]) {
         g.callAlertFlags[kAlertJumpShift] = 0;
     } else {

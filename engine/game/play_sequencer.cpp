@@ -250,18 +250,23 @@ Flow runStep(Step step, bool keepLeaderOnLook, std::int32_t completedAtStart) {
 
 }  // namespace
 
+// 1. One turn of the play, by the declarer, the leader and the position in the trick.
 void sequencePlayTurn() {
     AGlobal& g = sharedGlobal();
+    // 1.1
     if (g.optFastPlay) setUndoEnabled(true);
+    // 1.2 The first trick's leader is where the play loop starts.
     if (g.trickHistory[2][1].rank == 0 && g.playLoopSeat == 0) {
         g.playLoopSeat = g.lastTrickWinner.seat;
     }
+    // 1.3 One card left in every hand: the last trick plays itself.
     refreshDummySuitCounts();
     if (allSeatsNearEnd()) {
         autoPlayLastTrick();
         return;
     }
 
+    // 1.4 The row of the turn table; 1.5 its look at the trick undo may run the turn again.
     const std::int32_t completedAtStart = g.tricksPlayed;
     // The undo's request to run the turn again can come at most once per row; the bound keeps
     // a table that stays on hold from spinning.
@@ -367,6 +372,7 @@ void currentCardBecomesBest() {
     countNsTrickWon();
 }
 
+// 2. The last trick: each seat plays its only card.
 void autoPlayLastTrick() {
     AGlobal& g = sharedGlobal();
     decision_trace::note("last trick: the only card");
