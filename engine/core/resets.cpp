@@ -293,7 +293,7 @@ void resetForReplay() {
     // start of play deals the hands in again and the play-turn sequencer runs.
     g.tableHoldFlags[1] = 0;
     g.tableHoldFlags[2] = 0;
-    // The plans, memos and marks of the first play.
+    // 1. The plans, memos and marks of the first play.
     g.playPhaseChar = kNoStrain;
     g.revokeUiFlag = 0;
     g.playRuleFlagE = 0;
@@ -339,9 +339,10 @@ void resetForReplay() {
     g.playRuleFlagC = 0;
     g.chosenSuitMemo = 0;
 
-    // A lead remembered in the strain of partner's contract is kept for the replay.
+    // 2. A lead remembered in the strain of partner's contract is kept for the replay.
     if (!(g.leadMemo > 0 && g.leadMemo == g.partnerContractStrain)) g.leadMemo = 0;
 
+    // 3. The plan memos and the play targets.
     clearPlanMemoB();
     clearPlanMemoA();
     g.drawTrumpsFlag = 0;
@@ -360,10 +361,10 @@ void resetForReplay() {
     clearBestSuitMarks();
     g.playMemoSuitA = 0;
 
-    // The suit noted by the auction flag I stays.
+    // 4. The suit noted by the auction flag I stays.
     if (!g.auctionFlagI) g.playMemoSuitB = 0;
 
-    // The cards: nothing played, no trick won, the penalty pile empty.
+    // 5. The cards: nothing played, no trick won, the penalty pile empty.
     clearRememberedSuits();
     g.cardChoiceMemo = 0;
     clearSolidSuitRunBySeat();
