@@ -83,28 +83,36 @@ RecordedStrains readRecordedStrains() {
                            theirSavedCallE(kCallStrain)};
 }
 
+// 3. Diamonds.
 bool diamondsNamed(const RecordedStrains& calls) {
+    // 3.1 New minor forcing.
     if (calls.newMinorForcingIn('d')) return false;
+    // 3.2 Our last bid.
     if (calls.ourLastBid == 'd') return true;
+    // 3.3 Any other record but our saved call A.
     if (calls.ourD == 'd' || calls.theirsName('d') || calls.ourF == 'd' || calls.ourE == 'd') {
         return true;
     }
-    // Our diamonds were the waiting reply to our strong 2C under weak twos.
+    // 3.4 Our saved call A, unless our diamonds were the waiting reply to our strong 2C under
+    // weak twos.
     if (calls.ourA == 'd') {
         return !(ourConvention("myTwoWeakBidF") && calls.ourLastBidIs('2', 'c'));
     }
     return false;
 }
 
+// 4. Clubs.
 bool clubsNamed(const RecordedStrains& calls) {
+    // 4.1 New minor forcing.
     if (calls.newMinorForcingIn('c')) return false;
-    // Under weak twos our 2C was the strong opening, not clubs.
+    // 4.2 Our last bid; under weak twos our 2C was the strong opening, not clubs.
     const bool strongTwoClubs = calls.ourLastBidIs('2', 'c') && ourConvention("myTwoWeakBidF");
     if (calls.ourLastBid == 'c' && !strongTwoClubs) return true;
-    // Our 2C in a notrump auction with Stayman asked for majors.
+    // 4.3 Our saved call A; our 2C in a notrump auction with Stayman asked for majors.
     const bool stayman = (calls.ourLastBidIs('1', 't') || calls.ourLastBidIs('2', 't')) &&
                          ourSideBidStayman() && calls.ourD != 'c';
     if (calls.ourA == 'c' && !stayman) return true;
+    // 4.4 Any other record.
     return calls.ourD == 'c' || calls.ourE == 'c' || calls.ourF == 'c' || calls.theirsName('c');
 }
 
@@ -152,8 +160,11 @@ std::int32_t onlyUnbidSuitIndex() {
 
 void markSuitsBidBySide() {
     const RecordedStrains calls = readRecordedStrains();
+    // 1. Spades.
     if (calls.anyIs('s')) markOf(kSpades) = 1;
+    // 2. Hearts.
     if (calls.anyIs('h')) markOf(kHearts) = 1;
+    // 3. and 4. The minors.
     if (diamondsNamed(calls)) markOf(kDiamonds) = 1;
     if (clubsNamed(calls)) markOf(kClubs) = 1;
 }

@@ -37,8 +37,9 @@ char kingOrShortSuitForCue() {
     const char level = g.callLevel;
     const char highest = ourHighestSuitBid();
     const char last = ourLastCall(kCallStrain);
+    // 1. No suit yet.
     char cue = kNoStrain;
-    // Over our spades: the spades themselves, else the hearts.
+    // 2. Over our spades: the spades themselves, else the hearts.
     const bool spadeCueLevel =
         (level <= '4' && highest <= kDiamondLetter) || (level <= '3' && highest > kDiamondLetter);
     if (spadeCueLevel && last == kSpadeLetter) {
@@ -48,7 +49,7 @@ char kingOrShortSuitForCue() {
             cue = kHeartLetter;
         }
     }
-    // Over our minors with a major agreed.
+    // 3. Over our minors with a major agreed.
     if (level <= '3' && highest > kDiamondLetter) {
         if (last == kDiamondLetter) {
             if (!kingOrShort(kDiamondLetter)) return cue;
@@ -61,11 +62,12 @@ char kingOrShortSuitForCue() {
             return cue;
         }
     }
-    // Clubs at the five level with diamonds agreed.
+    // 4. Clubs at the five level with diamonds agreed.
     if (level == '5' && highest == kDiamondLetter && last == kClubLetter &&
         kingOrShort(kClubLetter)) {
         cue = kClubLetter;
     }
+    // 5.
     return cue;
 }
 

@@ -88,7 +88,7 @@ constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{{
      "stage 10 and later: bidEleventhOrLaterCall", "stage 10 and later: bidEleventhOrLaterCall"},
 }};
 
-// Stages 0 to 9 have a slot of their own; every other counter value, negative ones
+// 2. Stages 0 to 9 have a slot of their own; every other counter value, negative ones
 // included, takes the last.
 std::size_t stageSlot(std::int32_t stage) {
     if (stage >= 0 && stage < static_cast<std::int32_t>(kLastStageSlot)) {
@@ -106,16 +106,19 @@ std::int32_t unmadeCalls = 0;
 // recorded.
 char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side,
               const char* StageRoutines::*name) {
+    // 2. The routine of the stage.
     const StageRoutines& routines = kStageRoutines[stageSlot(stage)];
     decision_trace::note(routines.*name);
     const StageRoutine routine = routines.*side;
     if (routine != nullptr) {
         AGlobal& g = sharedGlobal();
         const std::size_t callsBefore = g.auctionHistory.size();
+        // 3. The routine makes the call.
         const char result = routine();
         // A routine makes one call a turn: a second one (a bid after a pass already made)
         // would be taken for the next seat's call.
         if (g.auctionHistory.size() > callsBefore + 1) g.logicErrorFlag = 1;
+        // 4. Its result.
         if (g.auctionHistory.size() != callsBefore) return result;
         ++unmadeCalls;
         decision_trace::note("no call made by the routine: pass");
@@ -127,6 +130,7 @@ char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side,
 
 }  // namespace
 
+// 1. The side's stage counter chooses the routine.
 char chooseCallNorthSouth() {
     return dispatch(sharedGlobal().nsCallStage, &StageRoutines::northSouth,
                     &StageRoutines::northSouthName);

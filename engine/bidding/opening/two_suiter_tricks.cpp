@@ -16,6 +16,7 @@ std::int32_t topTenCount(std::int32_t suit) {
 }
 
 std::int32_t twoSuiterTrickValue(char& strain) {
+    // 1. The counted suit d, the other suit e, their last strain A and their first B.
     const char bidSuit = twoSuiterBidSuit();
     const char topSuit = equalTwoSuiterTopSuit();
     std::int32_t counted = strainIndex(bidSuit != '0' ? bidSuit : topSuit);
@@ -23,6 +24,7 @@ std::int32_t twoSuiterTrickValue(char& strain) {
     const char theirLast = theirLastBidStrain();                                      // A
     const char theirFirst = theirSavedCallA(static_cast<std::int32_t>(kCallStrain));  // B
     const bool otherStrong = cardOf(other, 1) >= kQueen && cardOf(other, 2) >= kTen;
+    // 2. The strain to bid, and the suit counted, may move to the other suit.
     if (theirFirst == other || !(theirLast < other && theirFirst == kUnset) ||
         topTenCount(counted) < 2 || otherStrong) {
         if (bidSuit == '0' && (counted == kSpades || counted == kHearts) && isMinorLetter(other)) {
@@ -40,5 +42,6 @@ std::int32_t twoSuiterTrickValue(char& strain) {
             }
         }
     }
+    // 3. Five, the top cards of the suit counted, one more for six cards.
     return 5 + topTenCount(counted) + (lengthOfSuit(counted) >= 6 ? 1 : 0);
 }
