@@ -67,11 +67,14 @@ bool proposalOpen(const OvercallLocals& s) {
          (g.bidderPoints <= 18 && (lengthOf(kSpadeLetter) >= 7 || lengthOf(kHeartLetter) >= 7)))) {
         return true;
     }
+    // 1. A very long suit with shortness in theirs.
     if (s.longLength >= 8 &&
         (s.theirBidStrain == suitWithLength(0) || s.theirBidStrain == suitWithLength(1))) {
         return true;
     }
+    // 2. Too weak for the rest.
     if (g.bidderPoints < 4) return false;
+    // 3. Over their two-level opening by agreement.
     return s.theirBidLevel == '2' &&
            ((ourConvention("myTwoWeakBidF") && s.theirBidStrain == kClubLetter) ||
             ourConvention("myTwoStrongBidF"));
