@@ -20,7 +20,7 @@ bool restartBy(char letter) {
     return g.auctionFlagA && g.redoublerLetter == letter && ourStage() == 0 && theirSideBidFlag();
 }
 
-// The doubled-contract step: their game doubled, else the restart rule set decides.
+// 4. The doubled-contract step: their game doubled, else the restart rule set decides.
 void doubledContractStep(FirstCallState& s) {
     const AGlobal& g = sharedGlobal();
     if (isGameContract() && g.callBidder != partnerLetter()) {
@@ -41,19 +41,19 @@ void restartBeforeTheirPass(FirstCallState& s) {
     const std::int32_t ourLength = lengthOf(ourStrain);
     const bool ourMinor = isMinorLetter(ourStrain);
     const bool major = s.longSuit == kSpades || s.longSuit == kHearts;
-    // 1. Our side has bid and called since: the doubled-contract step.
+    // 1.1 Our side has bid and called since: the doubled-contract step.
     if (ourStrain != kNoStrain && isStrainChar(s.ourCallStrain)) {
         doubledContractStep(s);
         return;
     }
-    // 2. Our minor short, a good five-card suit and thirteen points: the new suit.
+    // 1.2 Our minor short, a good five-card suit and thirteen points: the new suit.
     if (ourMinor && ourLength < 4 && s.ourCallStrain == kNoStrain && g.callLevel <= '2' &&
         g.combinedPoints > 12 && s.longLength > 4 && longSuitCard(s, 2) >= kQueen &&
         s.longSuitLetter != ourStrain && !isGameContract()) {
         s.bid('1', s.longSuitLetter);
         return;
     }
-    // 3. A good six-card major of our own and sixteen points: the jump shift.
+    // 1.3 A good six-card major of our own and sixteen points: the jump shift.
     if (ourMinor && s.ourCallStrain == kNoStrain && ourLength < 5 && g.callLevel <= '2' &&
         s.longSuitLetter != s.theirBidStrain && s.longSuitLetter != s.theirSavedStrain &&
         s.theirBidStrain != s.theirSavedStrain && g.combinedPoints > 15 && s.longLength > 5 &&
@@ -66,7 +66,7 @@ void restartBeforeTheirPass(FirstCallState& s) {
         s.bid(level, s.longSuitLetter);
         return;
     }
-    // 4. Support for our bid suit: rebid it below the three level, higher with values.
+    // 1.4 Support for our bid suit: rebid it below the three level, higher with values.
     const bool support =
         ourLength >= 4 ||
         (ourLength == 3 && (s.ourCallStrain == kNoStrain ||
