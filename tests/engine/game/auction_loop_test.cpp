@@ -1027,6 +1027,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South, void in diamonds, slams over West's 5d after partner's pass",
          "W:T842.732.7532.KJ Q63.JT9864.AK86. K9..QJT94.Q96542 AJ75.AKQ5..AT873", kWest, true,
          false, {"hint", "hint"}, "P 1h 2t 4d 5d P P 6t P P P", "6t", kSouth},
+        // North's take-out double of West's 1h, redoubled by East; South answers 2c. The
+        // double is recorded as a call of the side only, not as a double North has made
+        // against their bid, so over West's pass North raises the clubs to 3c.
+        {"North raises South's 2c after his double of 1h was redoubled",
+         "N:KJT72.9.AQ6.QJ86 94.Q43.KJ972.K72 A5.7652.853.T943 Q863.AKJT8.T4.A5", kEast, false,
+         true, {"P", "2c", "P"}, "P P 1h Db RD 2c P 3c P P P", "3c", kSouth, 0, [] {
+             sharedGlobal().ewModernTakeoutResponses = 1;
+         }},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
