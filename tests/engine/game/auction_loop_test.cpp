@@ -1035,6 +1035,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          true, {"P", "2c", "P"}, "P P 1h Db RD 2c P 3c P P P", "3c", kSouth, 0, [] {
              sharedGlobal().ewModernTakeoutResponses = 1;
          }},
+        // South's 4NT and North's 5s answer: South's sixth call goes to the later auction's
+        // fall-back rules, which try for the grand slam with the club cue bid 6c; North, with
+        // nothing more to show, signs off in 6s.
+        {"South cue-bids 6c after North's answer to his 4NT, and North signs off in 6s",
+         "N:AQT9.AJ854.6.942 J63.T9763.T2.J65 K872.K.AKQJ.A873 54.Q2.987543.KQT", kWest, false,
+         false, {"hint", "hint", "hint", "hint"}, "P 1h P 2d P 2s P 4t P 5s P 6c P 6s P P P", "6s",
+         kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
