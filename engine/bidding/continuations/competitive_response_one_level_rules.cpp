@@ -1,4 +1,4 @@
-// Rules 2 to 26 of the responder's first bid: the one-level group, for hands of 10 to 18 points
+// R2 to R26 of the responder's first bid: the one-level group, for hands of 10 to 18 points
 // while the auction is still at the one level. The first rule that acts ends the group, whether
 // or not it chose a call (a helper may choose nothing); the cascade then goes on.
 #include "engine/bidding/continuations/competitive_response_context.h"
@@ -52,7 +52,7 @@ bool raisingSupport(const CompetitiveResponseContext& c) {
     return c.support >= 4 || (c.support == 3 && c.bidStrain >= kHeartLetter && !acol());
 }
 
-// Rule 2. 1NT with a void and no fit for partner's major and no four-card major of our own:
+// R2. 1NT with a void and no fit for partner's major and no four-card major of our own:
 // 10 points, or (forcing 1NT) up to 11 points from an unpassed hand.
 bool notrumpWithAVoid(CompetitiveResponseContext& c) {
     const AGlobal& g = sharedGlobal();
@@ -71,25 +71,25 @@ bool notrumpWithAVoid(CompetitiveResponseContext& c) {
     return true;
 }
 
-// Rules 3 to 7: the opponents have overcalled in our longest suit, a major or a minor.
+// R3 to R7: the opponents have overcalled in our longest suit, a major or a minor.
 bool overTheirBidOfOurSuit(CompetitiveResponseContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!theyBidOurLongSuit(c)) return false;
     const bool partnerMinor = c.callStrain <= kDiamondLetter;
-    // Rule 3. A balanced trap in their major with no fit for partner's minor: the caller passes.
+    // R3. A balanced trap in their major with no fit for partner's minor: the caller passes.
     if (c.bidStrain <= 'g' && isMajorIndex(c.longIdx) && partnerMinor && c.support <= 3 &&
         g.bidderPoints <= 14 && isBalanced() && lengthCoversCallLevel()) {
         c.passNow = 1;
         return true;
     }
-    // Rule 4. Opening values, balanced, with three or more of partner's minor: notrump, 3NT with
+    // R4. Opening values, balanced, with three or more of partner's minor: notrump, 3NT with
     // their suit held twice.
     if (partnerMinor && c.support >= 3 && g.bidderPoints >= 13 && isBalanced()) {
         responseBid(c, checkTheirJacobyTransfer(true) ? '3' : '2', kNotrumpLetter);
         setJumpShift(kNotrumpLetter);
         return true;
     }
-    // Rule 5. A strong raise: cue-bid their suit, forcing.
+    // R5. A strong raise: cue-bid their suit, forcing.
     if (g.bidderHcp >= 13 && raisingSupport(c)) {
         responseBid(c, '1', c.theirStrain);
         setOurSideFlagB();
@@ -97,13 +97,13 @@ bool overTheirBidOfOurSuit(CompetitiveResponseContext& c) {
         raiseAlert(g.alertConsultM, kAlertConsultManual);
         return true;
     }
-    // Rule 6. A simple raise of partner's suit.
+    // R6. A simple raise of partner's suit.
     if (raisingSupport(c)) {
         responseBid(c, '1', c.callStrain);
         raiseOurHighestSuitBid(c.callStrain);
         return true;
     }
-    // Rule 7. No raise, balanced with their suit stopped and 12 HCP (11 with some shape): 2NT.
+    // R7. No raise, balanced with their suit stopped and 12 HCP (11 with some shape): 2NT.
     const bool values = g.bidderHcp >= 12 || (g.bidderHcp == 11 && notFour333() != 0);
     if (values && c.support <= 3 && (isMinorLetter(c.bidStrain) || acol()) && isBalanced() &&
         checkTheirTransferOrBrozel(true)) {
@@ -114,7 +114,7 @@ bool overTheirBidOfOurSuit(CompetitiveResponseContext& c) {
     return false;
 }
 
-// Rules 8 to 15: minor suits and notrump, mostly opposite partner's major or with no opponents'
+// R8 to R15: minor suits and notrump, mostly opposite partner's major or with no opponents'
 // bid.
 bool minorAndNotrumpResponses(CompetitiveResponseContext& c) {
     const AGlobal& g = sharedGlobal();
@@ -123,14 +123,14 @@ bool minorAndNotrumpResponses(CompetitiveResponseContext& c) {
     const bool minorBelowPartner = c.longSuit < c.callStrain && c.longIdx != c.bidIdx &&
                                    isMinorIndex(c.longIdx) && c.bidStrain >= kHeartLetter &&
                                    !forcingNotrump() && !acol();
-    // Rule 8. A five-card minor under partner's major without four-card support: a new suit
+    // R8. A five-card minor under partner's major without four-card support: a new suit
     // (short of 14 points, not when the void is in partner's suit).
     if (unopposed && minorBelowPartner && c.longLen >= 5 && c.support <= 3 &&
         (g.bidderPoints >= 14 || suitWithLength(0) != c.callStrain)) {
         responseNewSuit(c);
         return true;
     }
-    // Rule 9. A four-card minor with three-card support for partner's major: raise the major.
+    // R9. A four-card minor with three-card support for partner's major: raise the major.
     if (g.combinedPoints >= 10 && minorBelowPartner && currentSuitHasFour() && c.support >= 3) {
         responseBid(c, '1', c.callStrain);
         raiseOurHighestSuitBid(c.callStrain);
@@ -139,7 +139,7 @@ bool minorAndNotrumpResponses(CompetitiveResponseContext& c) {
     const bool balancedOverOneMinor = c.longIdx != c.bidIdx && c.bidStrain <= 'g' &&
                                       c.bidLevel == '1' && unopposed && spades() <= 3 &&
                                       hearts() <= 3;
-    // Rule 10. Balanced opening values opposite one of a minor, three suits held: notrump at
+    // R10. Balanced opening values opposite one of a minor, three suits held: notrump at
     // the two or three level (a huge hand shows its minor).
     if (balancedOverOneMinor && isMinorIndex(c.longIdx) && hcp >= 13 && isBalanced() &&
         stoppedSuitCount(true) >= 3 && !acol()) {
@@ -157,18 +157,18 @@ bool minorAndNotrumpResponses(CompetitiveResponseContext& c) {
         }
         return true;
     }
-    // Rule 11. Balanced, 13 to 15, no more than two suits stopped: the other minor.
+    // R11. Balanced, 13 to 15, no more than two suits stopped: the other minor.
     if (balancedOverOneMinor && hcp >= 13 && hcp <= 15 && isBalanced() &&
         stoppedSuitCount(false) <= 2 && !acol()) {
         responseBid(c, '1', c.bidStrain == kClubLetter ? kDiamondLetter : kClubLetter);
         return true;
     }
-    // Rule 12. Acol: 4-3-3-3 with 13 or 14 opposite one of a minor: 3NT.
+    // R12. Acol: 4-3-3-3 with 13 or 14 opposite one of a minor: 3NT.
     if (balancedOverOneMinor && hcp >= 13 && hcp <= 14 && notFour333() == 0 && acol()) {
         responseBid(c, '3', kNotrumpLetter);
         return true;
     }
-    // Rule 13. Forcing 1NT: 12 HCP with a four-card minor opposite partner's major and an unbid
+    // R13. Forcing 1NT: 12 HCP with a four-card minor opposite partner's major and an unbid
     // minor of five cards or a good four.
     const char unbid = unbidSuitFiveOrGoodFour();
     if (hcp == 12 && isMinorIndex(c.longIdx) && c.callStrain >= kHeartLetter && unopposed &&
@@ -179,7 +179,7 @@ bool minorAndNotrumpResponses(CompetitiveResponseContext& c) {
         raiseAlert(g.alert1NTForcing, kAlertForcing1NT);
         return true;
     }
-    // Rule 14. 12 to 15 with no short suit and the other three suits stopped: 2NT (opposite a
+    // R14. 12 to 15 with no short suit and the other three suits stopped: 2NT (opposite a
     // major only without Jacoby 2NT).
     if (hcp >= 12 && hcp <= 15 && unopposed && g.callLevel == '1' && isMinorIndex(c.longIdx) &&
         c.longSuit < c.callStrain && c.longIdx != c.bidIdx && c.longLen <= 5 && !hasVoid() &&
@@ -189,7 +189,7 @@ bool minorAndNotrumpResponses(CompetitiveResponseContext& c) {
         setJumpShift(kNotrumpLetter);
         return true;
     }
-    // Rule 15. A weak four-card suit below partner's: show a three-card suit with two honours.
+    // R15. A weak four-card suit below partner's: show a three-card suit with two honours.
     if (unopposed && hcp >= 10 && c.longSuit < c.callStrain && g.callLevel == '1' &&
         c.longIdx != c.bidIdx && currentSuitHasFour() && c.longLen == 4 &&
         workRank(c.longIdx, 1) <= kNine) {
@@ -203,13 +203,13 @@ bool minorAndNotrumpResponses(CompetitiveResponseContext& c) {
     return false;
 }
 
-// Rules 16 to 21: our longest suit, at the two level under partner's suit or over theirs.
+// R16 to R21: our longest suit, at the two level under partner's suit or over theirs.
 bool longSuitResponses(CompetitiveResponseContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t hcp = g.bidderHcp;
     const bool unopposed = c.theirStrain == kUnset;
     const bool otherSuit = c.longIdx != c.bidIdx;
-    // Rule 16. Opening values and a four-card suit below partner's: bid it (unopposed, a
+    // R16. Opening values and a four-card suit below partner's: bid it (unopposed, a
     // two-over-one when the unbid suits leave nothing better); four hearts under 1S are not
     // enough.
     if (c.longSuit < c.callStrain && hcp >= 12 && otherSuit && currentSuitHasFour() &&
@@ -225,7 +225,7 @@ bool longSuitResponses(CompetitiveResponseContext& c) {
             return true;
         }
     }
-    // Rule 17. A passed hand, balanced, with a minor above partner's but below their suit and
+    // R17. A passed hand, balanced, with a minor above partner's but below their suit and
     // their suit stopped: 1NT.
     if (g.callLevel == '1' && otherSuit && isMinorIndex(c.longIdx) && c.callStrain < c.longSuit &&
         currentSuitHasFour() && c.longLen <= 5 && !unopposed && c.longSuit < c.theirStrain &&
@@ -234,25 +234,25 @@ bool longSuitResponses(CompetitiveResponseContext& c) {
         responseBid(c, '1', kNotrumpLetter);
         return true;
     }
-    // Rule 18. A five-card suit above partner's and below theirs, short of opening values.
+    // R18. A five-card suit above partner's and below theirs, short of opening values.
     if (otherSuit && c.callStrain < c.longSuit && c.longLen >= 5 && currentSuitHasFour() &&
         !unopposed && c.longSuit < c.theirStrain && hcp <= 12) {
         responseBid(c, '1', c.longSuit);
         return true;
     }
-    // Rule 19. Unopposed, a four-card or longer major above the current call.
+    // R19. Unopposed, a four-card or longer major above the current call.
     if (otherSuit && c.longLen >= 4 && isMajorIndex(c.longIdx) && c.longSuit > g.callStrain &&
         c.longSuit != c.callStrain && unopposed) {
         responseBid(c, '1', c.longSuit);
         return true;
     }
-    // Rule 20. A four-card suit above partner's: a new suit with the two-over-one note, or
+    // R20. A four-card suit above partner's: a new suit with the two-over-one note, or
     // 2NT from a balanced passed hand.
     if (otherSuit && currentSuitHasFour() && c.callStrain < c.longSuit) {
         twoLevelNewSuitOrNotrump(c.stopperCount, c.raiseMade, c.decided, c.strain);
         return true;
     }
-    // Rule 21. A seven-card minor with four playing tricks, 15 combined and a small singleton
+    // R21. A seven-card minor with four playing tricks, 15 combined and a small singleton
     // in partner's suit: five of the minor.
     if (c.longLen == 7 && isMinorIndex(c.longIdx) && playingTricksLongSuit() >= 4 &&
         g.combinedPoints == 15 && suitWithLength(1) == c.bidStrain && !singletonHonourNotAce()) {
@@ -262,13 +262,13 @@ bool longSuitResponses(CompetitiveResponseContext& c) {
     return false;
 }
 
-// Rules 23 to 26: unopposed, opposite partner's one-level opening.
+// R23 to R26: unopposed, opposite partner's one-level opening.
 bool unopposedLastResponses(CompetitiveResponseContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool partnerOpened = c.bidder == partnerLetter() && g.callLevel == '1';
     const bool heartsOverSpades =
         partnerOpened && c.bidStrain == kSpadeLetter && hearts() >= 5;
-    // Rule 23. Five hearts opposite 1S: two hearts (with forcing 1NT, 12 to 15 HCP only).
+    // R23. Five hearts opposite 1S: two hearts (with forcing 1NT, 12 to 15 HCP only).
     if (heartsOverSpades &&
         (!forcingNotrump() || (g.bidderPoints >= 12 && g.bidderHcp <= 15 && spades() <= 3 &&
                                c.longLen >= 5))) {
@@ -276,19 +276,19 @@ bool unopposedLastResponses(CompetitiveResponseContext& c) {
         setOurTwoOverOne();
         return true;
     }
-    // Rule 24. Five hearts opposite 1S and 11 HCP or less: forcing 1NT.
+    // R24. Five hearts opposite 1S and 11 HCP or less: forcing 1NT.
     if (heartsOverSpades && g.bidderHcp <= 11 && forcingNotrump()) {
         responseBid(c, '1', kNotrumpLetter);
         setOurSideFlagB();
         return true;
     }
-    // Rule 25. A void in partner's suit and 13 points or less: 1NT.
+    // R25. A void in partner's suit and 13 points or less: 1NT.
     if (partnerOpened && g.bidderPoints <= 13 && suitWithLength(0) == c.bidStrain) {
         responseBid(c, '1', kNotrumpLetter);
         setOurSideFlagB();
         return true;
     }
-    // Rule 26. An unbid suit of five or a good four below partner's (or none): a new suit.
+    // R26. An unbid suit of five or a good four below partner's (or none): a new suit.
     if (unbidSuitFiveOrGoodFour() < c.callStrain) {
         responseNewSuit(c);
         return true;
@@ -307,16 +307,16 @@ void oneLevelResponseRules(CompetitiveResponseContext& c) {
         return;
     }
     sharedGlobal().curSuit = c.longIdx;
-    // Rule 2. 1NT with a void.
+    // R2. 1NT with a void.
     if (notrumpWithAVoid(c)) return;
-    // Rules 3 to 7. Their overcall in our longest suit.
+    // R3 to R7. Their overcall in our longest suit.
     if (overTheirBidOfOurSuit(c)) return;
-    // Rules 8 to 15. Minors and notrump.
+    // R8 to R15. Minors and notrump.
     if (minorAndNotrumpResponses(c)) return;
-    // Rules 16 to 21. Our longest suit.
+    // R16 to R21. Our longest suit.
     if (longSuitResponses(c)) return;
-    // Rule 22. Over an opponents' bid nothing more is tried here.
+    // R22. Over an opponents' bid nothing more is tried here.
     if (c.theirStrain != kUnset) return;
-    // Rules 23 to 26. Unopposed responses.
+    // R23 to R26. Unopposed responses.
     unopposedLastResponses(c);
 }

@@ -1788,6 +1788,8 @@ void answerByValue(DoublesContext& ctx) {
     // 132, 13 or more by the strong answers (step 150). Otherwise steps 160 to 169, then step
     // 101.
     if (ctx.value >= 6) {
+        // 130 Outside partner's auction, 10 or more: step 131 below 13, else step 150; any
+        // other hand goes on at step 160.
         if (ctx.value >= 10 && sharedGlobal().auctionCharC != partnerLetter()) {
             if (ctx.value < 13) {
                 tenToTwelveOutsidePartnersAuction(ctx);

@@ -4,9 +4,9 @@
 // calls and the competitive support rules all run it as the next step of their cascades.
 #pragma once
 
-// Makes one call through makeCall or the pass bookkeeping, or ends without a call: from the
-// fallback when the acting seat comes back to it after choosing a strain undecided, and for a
-// hand of 6 or more handed to the answers by value at their entry (a long suit at their
-// four-level contract, partner's double or their redouble with no suit of ours, a major after
-// the right-hand opponent passed, middle values, 13 or more), whose answers are not built here.
+// Makes one call through makeCall or the pass bookkeeping, or ends without a call from the
+// fallback when the acting seat comes back to it after choosing a strain undecided. A hand of
+// 6 or more that a rule hands on (a long suit at their four-level contract, partner's double
+// or their redouble with no suit of ours, a major after the right-hand opponent passed, middle
+// values, 13 or more) is answered by its value, or by the strong answers, after the main path.
 void continuationRulesWithDoubles();

@@ -81,7 +81,6 @@ void secondCallBidNoted(SecondCallContext& c, char strain) {
 
 bool secondCallDouble(SecondCallContext& c) {
     if (!doubleIsLegalNow()) return false;
-    recordDouble();
     recordDoubleOrRedouble();
     c.decided = 1;
     c.strain = kNoStrain;

@@ -216,7 +216,7 @@ FirstExit answerPartnersRedouble(FifthCallEarlyContext& c) {
     return FirstExit::Onward;
 }
 
-// Rule 13 a. Over their D.O.N.T. call: a four-card major, else notrump.
+// 13a. Over their D.O.N.T. call: a four-card major, else notrump.
 void lebensohlOverDont(FifthCallEarlyContext& c) {
     const bool spades = lengthOf(kSpadeLetter) >= 4;
     const bool hearts = lengthOf(kHeartLetter) >= 4;
@@ -240,18 +240,18 @@ void lebensohlOverDont(FifthCallEarlyContext& c) {
     earlyBidAt(c, level, strain);
 }
 
-// Rule 13 b. Over their Brozel call.
+// 13b. Over their Brozel call.
 void lebensohlOverBrozel(FifthCallEarlyContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool spades = lengthOf(kSpadeLetter) >= 4;
     const bool hearts = lengthOf(kHeartLetter) >= 4;
-    // b1. Stayman then their diamonds, with their suit stopped: notrump.
+    // 13b.1 Stayman then their diamonds, with their suit stopped: notrump.
     if (g.callLevel <= '3' && ourSideBidStayman() && c.lastCallStrain == kDiamondLetter &&
         checkTheirTransferOrBrozel(true)) {
         earlyBid(c, kNotrumpLetter);
         return;
     }
-    // b2. Stayman found a major of ours: game in it.
+    // 13b.2 Stayman found a major of ours: game in it.
     if (ourSideBidStayman()) {
         if (c.lastCallStrain != kSpadeLetter && spades) {
             earlyBidAt(c, '4', kSpadeLetter);
@@ -262,7 +262,7 @@ void lebensohlOverBrozel(FifthCallEarlyContext& c) {
             return;
         }
     }
-    // b3. A four-card major above their suit, or notrump with their suit stopped; else pass.
+    // 13b.3 A four-card major above their suit, or notrump with their suit stopped; else pass.
     if (isMinorLetter(c.lastCallStrain) && spades) {
         earlyBid(c, kSpadeLetter);
     } else if (c.lastCallStrain == kSpadeLetter && hearts) {
@@ -274,7 +274,7 @@ void lebensohlOverBrozel(FifthCallEarlyContext& c) {
     }
 }
 
-// Rule 13 c. Over any other defence: game in a major, or 1NT's cheapest notrump.
+// 13c. Over any other defence: game in a major, or 1NT's cheapest notrump.
 void lebensohlOverOtherDefences(FifthCallEarlyContext& c) {
     const bool transfers = theirConvention("myTransf_overF");
     if (c.lastCallStrain == kDiamondLetter) {

@@ -6,6 +6,7 @@
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/notrump/notrump_decisions.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -377,6 +378,14 @@ void secondSupportGroup(FifthCallEarlyContext& c) {
 
 void earlyNotrumpRebidAndSupportDoubleRules(FifthCallEarlyContext& c) {
     if (!earlyOpen(c)) return;
+    // Rule 1. Our 1NT doubled, played without transfers: the later notrump rules, which then
+    // ask for a pass.
+    if (c.lastBidLevel == '1' && c.lastBidStrain == kNotrumpLetter && !ourConvention("myJTBF") &&
+        anOpponentHasDoubled() && !sharedGlobal().auctionFlagG) {
+        answerPartnersResponseWithTransfers(c.decided, c.passWanted, c.strain);
+        if (!c.passWanted && namesStrain(c.strain)) makeCall(c.strain);
+        return;
+    }
     // Rules 2 to 7. After our 1NT rebid.
     if (afterOurOneNotrumpRebid(c)) return;
     // Rule 8. The transfer auction's major.

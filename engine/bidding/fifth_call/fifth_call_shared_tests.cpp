@@ -34,6 +34,7 @@ void passKeepingTheContract() {
 
 }  // namespace
 
+// 1. A weak side suit of three or more cards.
 bool weakThreeCardSideSuit(bool strict) {
     const std::int32_t ourSuit = ourHighestSuitBidIndex();
     const Rank below = strict ? kKing : kQueen;
@@ -44,6 +45,7 @@ bool weakThreeCardSideSuit(bool strict) {
     return false;
 }
 
+// 2. The two suits outside our minor and partner's major both stopped.
 bool otherTwoSuitsStopped() {
     const char last = ourLastCall(kCallStrain);
     const std::int32_t bid = ourLastBidStrainIndex();
@@ -58,6 +60,7 @@ bool otherTwoSuitsStopped() {
     return false;
 }
 
+// 3. Their last bid above our saved call A.
 bool theirLastBidOutranksSavedCallA() {
     const char theirLevel = theirLastBid(kCallLevel);
     const char ourLevel = ourSavedCallA(kCallLevel);
@@ -66,6 +69,7 @@ bool theirLastBidOutranksSavedCallA() {
     return theirLastBid(kCallStrain) > ourSavedCallA(kCallStrain);
 }
 
+// 4. Every suit's control in order with the hand.
 bool everySuitControlCheck() {
     const std::int32_t saved = strainIndex(ourSavedCallA(kCallStrain));
     for (const Suit suit : kScanOrder) {
@@ -79,6 +83,7 @@ bool everySuitControlCheck() {
     return true;
 }
 
+// 5. Partner's major repeats our saved call A's with support.
 bool lastCallRepeatsRecordedSuit() {
     const char last = ourLastCall(kCallStrain);
     const char saved = ourSavedCallA(kCallStrain);
@@ -92,6 +97,7 @@ bool lastCallRepeatsRecordedSuit() {
     return last == saved && length >= 2;
 }
 
+// 6. The ace of the only suit still open.
 char aceOfOnlyUncontrolledSuit() {
     Suit open = kNoSuit;
     std::int32_t count = 0;
@@ -105,6 +111,7 @@ char aceOfOnlyUncontrolledSuit() {
     return strainChar(open);
 }
 
+// 7. The unbid suit with the better top card, a singleton, or a pass.
 void unbidSuitByTopCardRule() {
     const AGlobal& g = sharedGlobal();
     const char high = ourHighestSuitBid();
@@ -124,22 +131,23 @@ void unbidSuitByTopCardRule() {
         makeCall(chosen);
         return;
     }
-    // a. A singleton: the first in the order spades, hearts, clubs, diamonds.
+    // 7a A singleton: the first in the order spades, hearts, clubs, diamonds.
     const char singleton = suitWithLength(1);
     if (singleton != kNoStrain) {
         makeCall(singleton);
         return;
     }
-    // b. Not the bidder of our last bid, a strong side or a low auction: nothing.
+    // 7b Not the bidder of our last bid, a strong side or a low auction: nothing.
     if (lastBid[kCallLetter] != g.actingLetter || g.combinedPoints > 21 || g.callLevel < '3') {
         return;
     }
-    // c. Their suit stopped either way: nothing.
+    // 7c Their suit stopped either way: nothing.
     if (checkTheirTransferOrBrozel(true) && checkTheirTransferOrBrozel(false)) return;
-    // d. Otherwise a pass.
+    // 7d Otherwise a pass.
     passKeepingTheContract();
 }
 
+// 8. The pass that keeps the contract.
 void fifthCallPassStep() {
     passKeepingTheContract();
 }

@@ -8,11 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/bidding/fifth_call/fifth_call_main_terms.h"
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/fifth_call/main_later_terms.h"
+#include "engine/bidding/framework/control_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -404,8 +407,13 @@ void lastSlamsAndOurSuit(FifthCallMainContext& ctx) {
         ctx.bid('6', high, true);
         return;
     }
-    // 196 (six with three aces once every suit is controlled) waits for the test of every
-    // suit's first-round control.
+    // 196 A quiet auction, three aces and every suit's first-round control accounted for, with a
+    // void, or a singleton that is the ace or small (any singleton from 25 combined): six.
+    if (cp >= 22 && silent && aces == 3 && g.callLevel < '6' && allSuitsControlled() &&
+        (hasVoid() || (hasSingleton() && (cp >= 25 || !singletonHonourNotAce())))) {
+        ctx.bid('6', high, true);
+        return;
+    }
     // 197 Two-over-one in our minor with values: the next cue bid above the current call.
     if (g.callLevel < '5' && ctx.twoOverOne && isMinorLetter(high) &&
         (ctx.gameForcing || g.bidderPoints >= 16) && chooseBidSuit(0, false) > g.callStrain) {
@@ -462,16 +470,46 @@ void lastSlamsAndOurSuit(FifthCallMainContext& ctx) {
         ctx.bidAtHeldLevel(suitOrOurs(chooseBidSuit(1, true), high), true);
         return;
     }
-    // 202 (the two slams with every suit controlled wait for that test) Our suit agreed throughout
-    // and game reached, no shortness: pass.
+    // 202 Our major agreed at the three level after a quiet, natural auction, partner's new suit
+    // at the three level, a hand of notrump shape with three aces and every suit controlled:
+    // six. The same over partner's five-level cue bid in their suit, with no short honour
+    // wasted and three aces: six. Our suit agreed throughout and game reached, no shortness:
+    // pass.
+    const bool majorNoHelpSuit =
+        g.userCallMeaningA == 0 && isMajorLetter(high) && ctx.gameForcing == 0;
+    if (cp >= 22 && ctx.savedDLevel == '3' && ctx.savedDStrain != high && majorNoHelpSuit &&
+        !ourConvention("myHelpSuitGF") && silent && noJumps(ctx) && ctx.savedAStrain == high &&
+        ctx.lastBidStrain == high && last != high && g.callLevel == '3' &&
+        ctx.lastCallLevel == '3' && doubletonAgainstNotrump() && aces == 3 &&
+        allSuitsControlled()) {
+        ctx.bid('6', high, true);
+        return;
+    }
+    if (cp >= 19 && ctx.savedDLevel == '5' && ctx.savedDStrain != high && majorNoHelpSuit &&
+        partnerCued && ctx.lastBidStrain == high && ctx.savedAStrain == cueSuit() && last != high &&
+        g.callLevel == '5' && ctx.lastCallLevel == '5' && shortHonourCount() == 0 && aces == 3 &&
+        allSuitsControlled()) {
+        ctx.bid('6', high, true);
+        return;
+    }
     if (last == high && ctx.lastBidStrain == high && ctx.savedAStrain == high && !ctx.twoOverOne &&
         isGameContract() && cp < 26 && !hasVoid() && !hasSingleton()) {
         ctx.pass();
         ctx.decided = 1;
         return;
     }
-    // 203 (six over their Michaels with every suit controlled waits for that test) Otherwise
-    // the cheapest bid in our suit.
+    // 203 Over their Michaels cue bid, our major with two aces and a void: six once every suit
+    // is controlled and the void is in the other major they showed (below game) or in their
+    // highest suit (at game). Otherwise the cheapest bid in our suit.
+    if (cp >= 23 && isMajorLetter(high) && theirConvention("myMichaelsCueBF") &&
+        bidderLetterIsOpponent() && aces >= 2 && hasVoid()) {
+        const char voidSuit = suitWithLength(0);
+        if (allSuitsControlled() &&
+            voidSuit == (isGameContract() ? theirHighestSuitBid() : otherMajorThanTheirStrain())) {
+            ctx.bid('6', high, true);
+            return;
+        }
+    }
     ctx.bid('1', high, true);
 }
 

@@ -50,21 +50,26 @@ bool hasQueenSecondDoubleton() {
 
 void cueBidOrFourLevel(Flag& decided, Flag& cueRefused, Flag& cueMade, char& strain) {
     AGlobal& g = sharedGlobal();
+    // 1. Our side's highest suit.
     const char ours = ourHighestSuitBid();
+    // 2. The cheapest suit above the current bid holding the ace.
     strain = chooseCueBid();
     if (!rhoPassedSinceMyBid() && strain < g.callStrain) {
-        // Over their bid with no cue suit above it: pass.
+        // 3. Over their bid with no cue suit above it: pass.
         cueRefused = 1;
         decided = 1;
         g.keepContractMark = 1;
     } else {
+        // 4. Five of our own major, else the cheapest level.
         const bool ownMajor = (ours == kHeartLetter || ours == kSpadeLetter) && strain == ours;
         g.newBidLevel = ownMajor ? '5' : '1';
     }
+    // 5. The cue bid is made unless refused.
     if (!cueRefused) {
         cueMade = 1;
         setSideCueBidMade();
     }
+    // 6. No cue suit: game in our suit.
     if (strain == '0' && !g.keepContractMark) {
         if (ours != kNoStrain) {
             // No ace to cue: game in our side's suit.
@@ -75,6 +80,7 @@ void cueBidOrFourLevel(Flag& decided, Flag& cueRefused, Flag& cueMade, char& str
             g.keepContractMark = 1;
         }
     }
+    // 7. Decided.
     decided = 1;
 }
 

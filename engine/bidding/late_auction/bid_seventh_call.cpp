@@ -35,9 +35,8 @@ void bidSeventhCall() {
     }
     // 6. The slam-state and strong-opening rules.
     if (!c.callMade()) seventhCallSlamStateRules(c);
-    // Rule 10. A slam conversation that none of them answered: the slam-ask dispatch makes the
-    // call, then the closing steps. The later groups all read a side with no conversation
-    // running.
+    // A slam conversation that none of them answered: the slam-ask dispatch makes the call,
+    // then the closing steps. The later groups all read a side with no conversation running.
     if (!c.callMade() && ourSlamAskState() != kUnset) {
         dispatchSlamAskState(c.decided);
         return lateCallClosing(c);

@@ -2,11 +2,11 @@
 // rule 15, the cue-bid decision at the fit stage (the next cue bid, our suit at the right
 // level, the 4NT asks that still fit, notrump), rule 16, the six of our minor after an inverted
 // raise, and rule 17, the fall-backs. Every path through these rules ends in a call.
+#include "engine/bidding/framework/control_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/bid_sixth_call_rules.h"
 #include "engine/bidding/late_auction/bid_sixth_call_terms.h"
-#include "engine/bidding/late_auction/control_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/slam_hand_tests.h"
 #include "engine/core/auction_records.h"

@@ -3,11 +3,11 @@
 // when the controls or a void make it safe, the 4NT ask on a marker, a major fit or both jump
 // shifts, the grand slam force, and the passes in a minor slam and when our suit is doubled.
 // Rules 1 to 14 of the list; the cue-bid decision and the fall-backs follow them.
+#include "engine/bidding/framework/control_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/bid_sixth_call_rules.h"
 #include "engine/bidding/late_auction/bid_sixth_call_terms.h"
-#include "engine/bidding/late_auction/control_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"

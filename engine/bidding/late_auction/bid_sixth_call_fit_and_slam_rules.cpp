@@ -67,10 +67,12 @@ void sixthCallFitAndSlamRules(SixthCallContext& c) {
         return;
     }
     // 31. The later auction's fall-back rules; a pass when they ask for one. They read the
-    // auction as natural bidding, so they stand aside while a slam conversation of ours runs:
-    // partner's artificial answers (to Gerber, say) are no suits of his to pass or prefer, and
-    // the conversation's step below makes the call.
-    if (ourSlamAskState() == kUnset) {
+    // auction as natural bidding. While a slam conversation of ours runs, partner's artificial
+    // answer or his king ask is no contract to pass: the conversation's step below makes the
+    // call instead. Below the five level (partner's answer to Gerber) every call of ours
+    // belongs to the conversation, 5C being the king ask: the fall-back rules stand aside.
+    const bool conversation = ourSlamAskState() != kUnset;
+    if (!conversation || g.callLevel >= '5') {
         Flag subPass = 0;
         sixthCallRuleSet(c.decided, subPass);
         if (callRecorded(c)) {
@@ -78,7 +80,7 @@ void sixthCallFitAndSlamRules(SixthCallContext& c) {
             return;
         }
         c.decided = 0;
-        if (subPass) return sixthCallPass(c);
+        if (subPass && !conversation) return sixthCallPass(c);
     }
     // 32. Still no call and no contract to keep: the slam conversation's step (the closing
     // pass follows when it makes none).

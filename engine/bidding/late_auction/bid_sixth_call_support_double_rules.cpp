@@ -26,29 +26,29 @@ bool redoubledMajorAuction(const SixthCallContext& c) {
     return c.callD.caller == kRedoubledMark && isMajorLetter(c.highSuit);
 }
 
-// Rule 4.4: partner's new suit below our major after the redouble.
+// Rule 4: partner's new suit below our major after the redouble.
 void raiseAfterPartnersBid(SixthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const char suit = c.lastCall.strain;
     const std::int32_t n = c.lastCallSuitLength;
-    // 4.4.1. Partner's minor again, two or more cards, below 13: pass.
+    // 4.1 Partner's minor again, two or more cards, below 13: pass.
     if (c.lastBid.strain == suit && isMinorLetter(suit) && n >= 2 && g.combinedPoints < 13) {
         return sixthCallPass(c);
     }
-    // 4.4.2. Three cards and 10 or more: four of partner's suit.
+    // 4.2 Three cards and 10 or more: four of partner's suit.
     if (n == 3 && g.combinedPoints >= 10 && c.lastBid.strain == suit && g.callLevel <= '3') {
         raiseOurHighestSuitBid(kNoStrain);
         raiseOurHighestSuitBid(suit);
         return sixthCallBid(c, '4', suit);
     }
-    // 4.4.3. Three or more cards and more than 11: five of partner's suit, a jump.
+    // 4.3 Three or more cards and more than 11: five of partner's suit, a jump.
     if (n >= 3 && g.combinedPoints > 11) {
         raiseOurHighestSuitBid(kNoStrain);
         raiseOurHighestSuitBid(suit);
         setOurJumpBid();
         return sixthCallBid(c, '5', suit);
     }
-    // 4.4.4. Back to our major, four of it (a jump) below the four level.
+    // 4.4 Back to our major, four of it (a jump) below the four level.
     if (g.callLevel < '4') {
         setOurJumpBid();
         return sixthCallBid(c, '4', c.highSuit);
@@ -56,11 +56,11 @@ void raiseAfterPartnersBid(SixthCallContext& c) {
     sixthCallBidAtHeldLevel(c, c.highSuit);
 }
 
-// Rules 4.1 to 4.5, with "mySupportDbF" on.
+// Rules 1 to 5 of the support-double auctions, with "mySupportDbF" on.
 void supportDoubleRules(SixthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool quietLeft = lhoIsPassedHand() && ourSeatMark() == kUnset;
-    // 4.1. Our pass after the redouble, their contract at the three level or higher: double
+    // 1. Our pass after the redouble, their contract at the three level or higher: double
     // with 15 or more. Only a bid of theirs is doubled (not partner's, nor a doubled one).
     const bool opponentsBid =
         g.callBidder != 'D' && g.callBidder != g.actingLetter && g.callBidder != partnerLetter();
@@ -69,24 +69,24 @@ void supportDoubleRules(SixthCallContext& c) {
         isLevelChar(g.callLevel) && opponentsBid && quietLeft) {
         return doubleAndCountCall();
     }
-    // 4.2. Their contract doubled after our pass: pass.
+    // 2. Their contract doubled after our pass: pass.
     if (c.lastCall.strain == kNoStrain && g.callBidder == 'D' && redoubledMajorAuction(c) &&
         quietLeft) {
         return sixthCallPass(c);
     }
-    // 4.3. Partner back in our major below game after our redouble: bid it with 19.
+    // 3. Partner back in our major below game after our redouble: bid it with 19.
     if (madeByUs(c.lastBid) && c.lastCall.strain == c.highSuit && redoubledMajorAuction(c) &&
         !isGameContract() && g.combinedPoints >= 19 && g.redoublerLetter == g.actingLetter &&
         quietLeft) {
         return sixthCallBidAtHeldLevel(c, c.highSuit);
     }
-    // 4.4. Partner's new suit below our major.
+    // 4. Partner's new suit below our major.
     // (Strain letters sort in rank order: clubs, diamonds, hearts, spades.)
     if (isSuitLetter(c.lastCall.strain) && c.lastCall.strain < c.highSuit &&
         madeByPartner(c.lastBid) && redoubledMajorAuction(c) && !isGameContract()) {
         return raiseAfterPartnersBid(c);
     }
-    // 4.5. Preference after their redouble: our last bid's suit unless it is shorter.
+    // 5. Preference after their redouble: our last bid's suit unless it is shorter.
     if (c.callD.strain == c.lastCall.strain && c.lastBid.strain != c.lastCall.strain &&
         g.auctionFlagA && g.redoublerLetter == g.actingLetter && theirSideBidFlag()) {
         if (!currentBidByPartner() || c.lastBidSuitLength < c.lastCallSuitLength) {
@@ -102,6 +102,7 @@ void supportDoubleRules(SixthCallContext& c) {
 void lebensohlContinuation(SixthCallContext& c) {
     AGlobal& g = sharedGlobal();
     const bool theirStrainBelowHearts = c.theirStrain == kUnset || isMinorLetter(c.theirStrain);
+    // 1. The conditions of the continuation.
     if (!(ourConvention("myLebensohlF") && c.staymanUsed && c.lastBid.is('1', kNotrumpLetter) &&
           g.callLevel < '4' && majorOrNotrump(c.lastCall.strain) && theirStrainBelowHearts &&
           c.callD.strain == kClubLetter && currentBidByPartner() && theirSeatMark() != kUnset &&
@@ -109,6 +110,7 @@ void lebensohlContinuation(SixthCallContext& c) {
           c.callAStrain == kNotrumpLetter)) {
         return;
     }
+    // 2. Notrump with fewer than four of partner's suit, else four of it.
     g.bidDecidedFlag = 1;
     if (c.lastCallSuitLength < 4) return sixthCallBidAtHeldLevel(c, kNotrumpLetter);
     raiseOurHighestSuitBid(c.lastCall.strain);
@@ -138,25 +140,25 @@ void sixthCallDefenceToTheirNotrumpRules(SixthCallContext& c) {
     const bool theirOneNotrump =
         theirLastBid(static_cast<std::int32_t>(kCallLevel)) == '1' &&
         theirLastBid(static_cast<std::int32_t>(kCallStrain)) == kNotrumpLetter;
-    // 5.1. The D.O.N.T. raise of our major.
+    // 1. The D.O.N.T. raise of our major.
     if (isMajorLetter(c.highSuit) && c.callD.strain != c.highSuit && g.callLevel <= '3' &&
         g.combinedPoints >= 16 && theirOneNotrump && c.lastBid.caller == 'D' &&
         theirSeatMark() == kUnset && c.lastCall.caller == partnerLetter() &&
         ourConvention("myD_O_N_TF")) {
         return sixthCallBidAtHeldLevel(c, c.highSuit);
     }
-    // 5.2. Partner's call over their 1NT under one of the defences.
+    // 2. Partner's call over their 1NT under one of the defences.
     if (!(theirOneNotrump && !theirLastBidDoubled() && madeByPartner(c.lastBid) &&
           madeByPartner(c.lastCall) && theirSeatMark() == kUnset && defenceToNotrumpPlayed())) {
         return;
     }
-    // 5.2.1. Partner's 4NT ace ask: the ace reply.
+    // 2.1 Partner's 4NT ace ask: the ace reply.
     if (c.lastCall.is('4', kNotrumpLetter) && blackwoodAsker() == partnerLetter()) {
         blackwoodReply(c.strain);
         g.bidDecidedFlag = 1;
         return sixthCallAceReply(c);
     }
-    // 5.2.2, 5.2.3. Otherwise the seat passes.
+    // 2.2 The defences' pass test; 2.3 the seat passes.
     defenceSixthCallPass(c.subPass);
     sixthCallPass(c);
 }

@@ -2,11 +2,11 @@
 // continuations after our strong two-bid, preferences and passes in finished slam auctions,
 // and in cue-bidding auctions ace asks, cue bids of the controls still missing and jumps to six
 // or seven of our suit.
+#include "engine/bidding/framework/control_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/bid_eighth_call.h"
-#include "engine/bidding/late_auction/control_tests.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/slam_conversation.h"

@@ -627,4 +627,6 @@ void seventhCallBeforeHandOverRules(LateCallContext& c) {
             return lateCallBidAtHeldLevel(c, sideSuit ? side : c.longSuit);
         }
     }
+    // Rule 67. No call here: without a cue bid of ours the entry hands the call to the sixth
+    // call's rules, with one it goes on to the cue-bid rules.
 }

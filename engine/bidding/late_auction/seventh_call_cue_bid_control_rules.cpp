@@ -4,12 +4,12 @@
 // When none of the rules fires, the control-showing bid choice at the end makes the call.
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
+#include "engine/bidding/framework/control_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/late_auction_shared_tests.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/bid_seventh_call.h"
-#include "engine/bidding/late_auction/control_tests.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/slam_hand_tests.h"

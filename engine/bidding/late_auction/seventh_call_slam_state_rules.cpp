@@ -198,6 +198,9 @@ void seventhCallSlamStateRules(LateCallContext& c) {
             return;
         }
     }
+    // Rule 10. A slam conversation still running belongs to the slam-ask dispatch, which the
+    // entry runs next: the rules below read a side with no conversation running.
+    if (slamRunning) return;
     // Strong two-bid rules with no slam conversation.
     // Rule 11. A six-card suit, the values and no two short suits: the cheapest bid in ours.
     if (c.longLen >= 6 && P >= 22 && isSuitLetter(hs) && c.savedA.strain != kDiamondLetter &&

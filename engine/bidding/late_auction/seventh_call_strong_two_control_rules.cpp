@@ -1,12 +1,12 @@
 // The seventh call after our strong two-bid: the first rules, on controls, aces and grand
 // slams. They read partner's meaning (`partnerBidMeaning`) live, and the control tests, one of
 // which clears the flags of the suits the hand controls even when its rule does not fire.
+#include "engine/bidding/framework/control_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/strong_two_later_rules.h"
 #include "engine/bidding/late_auction/bid_seventh_call.h"
-#include "engine/bidding/late_auction/control_tests.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"

@@ -92,6 +92,8 @@ int userReplyStep() {
     return 2;
 }
 
+// 6. The rebids of a long suit: a seven-card suit bid again, our six-card major over partner's
+// 3NT, or the minor-suit rebid rules.
 void longSuitRebidRules(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const std::int32_t longest = longestSuit();
@@ -100,7 +102,7 @@ void longSuitRebidRules(Flag& decided) {
     const std::int32_t tricks = playingTricksLongSuit();
     const char letter = strainChar(longest);
 
-    // 1. Seven cards headed by A-K-Q, or by the king second above the current strain.
+    // 6.1 Seven cards headed by A-K-Q, or by the king second above the current strain.
     const bool solidTop = workRank(longest, 3) == kQueen;
     const bool kingAbove = workRank(longest, 2) == kKing && letter > g.callStrain;
     if (length >= 7 && (solidTop || kingAbove) && length + tricks >= 10 &&
@@ -110,7 +112,7 @@ void longSuitRebidRules(Flag& decided) {
         decided = 1;
         return;
     }
-    // 2. Partner's 3NT over our six-card major, with a long minor and two voids: our major.
+    // 6.2 Partner's 3NT over our six-card major, with a long minor and two voids: our major.
     const std::int32_t ourSuit = ourLastBidStrainIndex();
     if (g.callBidder == partnerLetter() && currentCallIs('3', kNotrumpLetter) &&
         (ourSuit == kSpades || ourSuit == kHearts) && ourSuit != longest && isMinorLetter(letter) &&
@@ -121,7 +123,7 @@ void longSuitRebidRules(Flag& decided) {
         decided = 1;
         return;
     }
-    // 3. Otherwise the minor-suit rebid rules choose on our saved call E; a strain they decide
+    // 6.3 Otherwise the minor-suit rebid rules choose on our saved call E; a strain they decide
     // is bid at the level they leave (one read from an empty record of ours names no bid).
     Flag chosen = 0;
     char strain = kNoStrain;

@@ -10,6 +10,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump/one_notrump_response_groups.h"
 #include "engine/bidding/notrump/one_notrump_response_terms.h"
+#include "engine/bidding/notrump/suit_over_double.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
@@ -120,6 +121,18 @@ void bidOverNaturalDoubleOfNotrump(Flag& decided, Flag& passChosen, Flag& return
 
 }  // namespace
 
+void competitionAfterDoubleGroup(OneNotrumpResponseContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    // 3. Partner has answered our transfer and an opponent has doubled: run to a suit, bid
+    // notrump or pass, at the cheapest level; a choice either way.
+    if (!g.auctionFlagB || !anOpponentHasDoubled() || g.auctionFlagG) return;
+    g.newBidLevel = '1';
+    Flag noBid = 0;
+    chooseSuitOverDouble(noBid, ctx.strain);
+    if (noBid) ctx.passChosen = 1;
+    ctx.decided = 1;
+}
+
 NotrumpResponseResume competitiveRaiseGroup(OneNotrumpResponseContext& ctx) {
     // 4. Their bid at the three level or higher (not Cappelletti's three-level bid under
     // Lebensohl): the competitive double, made here.
@@ -137,6 +150,7 @@ NotrumpResponseResume competitiveRaiseGroup(OneNotrumpResponseContext& ctx) {
 NotrumpResponseResume transferCompletionGroup(OneNotrumpResponseContext& ctx, bool& redoubleTest) {
     const AGlobal& g = sharedGlobal();
     if (!g.auctionFlagB) return Resume::NextGroup;
+    // 5.1 With the completion mark, their double and partner's lead-directing mark, only 5.5.
     // 5.5 Our transfer answered and doubled after partner's lead-directing mark: a major of
     // five or a good four, else the longest suit.
     if (g.auctionFlagH && anOpponentHasDoubled() && g.auctionFlagG) {

@@ -20,6 +20,7 @@ void balancingLongSuitGroup(OneNotrumpResponseContext& ctx);
 NotrumpResponseResume interferenceGroup(OneNotrumpResponseContext& ctx);
 
 // Competition, transfer completion and the rescue after a double of partner's notrump.
+void competitionAfterDoubleGroup(OneNotrumpResponseContext& ctx);
 NotrumpResponseResume competitiveRaiseGroup(OneNotrumpResponseContext& ctx);
 // Sets redoubleTest when the Advanced group that follows is to try partner's redouble.
 NotrumpResponseResume transferCompletionGroup(OneNotrumpResponseContext& ctx, bool& redoubleTest);

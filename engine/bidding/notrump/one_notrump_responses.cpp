@@ -8,7 +8,6 @@
 #include "engine/bidding/notrump/one_notrump_response_context.h"
 #include "engine/bidding/notrump/one_notrump_response_groups.h"
 #include "engine/bidding/notrump/one_notrump_response_terms.h"
-#include "engine/bidding/notrump/suit_over_double.h"
 #include "engine/bidding/notrump/uncontested_notrump_responses.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
@@ -38,16 +37,9 @@ Resume firstHalf(OneNotrumpResponseContext& ctx) {
         const Resume r = interferenceGroup(ctx);
         if (r != Resume::NextGroup) return r;
     }
-    // Group 3. Partner has answered our transfer and an opponent has doubled: run to a suit,
-    // bid notrump or pass; a choice either way.
-    AGlobal& g = sharedGlobal();
-    if (!ctx.decided && g.auctionFlagB && anOpponentHasDoubled() && !g.auctionFlagG) {
-        g.newBidLevel = '1';
-        Flag noBid = 0;
-        chooseSuitOverDouble(noBid, ctx.strain);
-        if (noBid) ctx.passChosen = 1;
-        ctx.decided = 1;
-    }
+    // Group 3. Partner has answered our transfer and an opponent has doubled.
+    if (!ctx.decided) competitionAfterDoubleGroup(ctx);
+    const AGlobal& g = sharedGlobal();
     // Group 4. The competitive double of their bid at the three level or higher.
     if (!ctx.decided) {
         const Resume r = competitiveRaiseGroup(ctx);

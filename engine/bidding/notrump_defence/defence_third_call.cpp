@@ -683,5 +683,6 @@ void notrumpDefenceRebid(Flag& decided, Flag& passFlag, char& strain) {
     } else if (ourConvention("myTransf_overF")) {
         transfersRebid(c);  // 8.
     }
+    // 9. With none of these defences played nothing is chosen.
     if (c.chose) decided = 1;
 }

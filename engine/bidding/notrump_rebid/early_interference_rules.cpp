@@ -37,6 +37,7 @@ bool isDoubleOrRedoubleMark(char mark) {
 Route partnersBidAfterTheirDouble(NotrumpRebidContext& c) {
     const AGlobal& g = sharedGlobal();
     char strain = kNoStrain;
+    // 1a Partner in the transfer suit: the weak notrump leaves him at the two level.
     if (c.lastCallStrain == c.transferTarget()) {
         if (c.range12 && c.lastCallLevel == '2') {
             c.passAtOnce();
@@ -44,16 +45,19 @@ Route partnersBidAfterTheirDouble(NotrumpRebidContext& c) {
         }
         strain = c.transferTarget();
     } else {
+        // 1b The chooser's strain; partner's own strain is left.
         strain = notrumpThirdCallStrain();
         if (strain == c.lastCallStrain) {
             c.passAtOnce();
             return Route::Ended;
         }
     }
+    // 1c A strong balanced hand prefers notrump to a minor.
     if (strain < kHeartLetter && g.callLevel <= '3' && !ourConvention("myMajOnly") &&
         g.bidderHcp >= 16 && isBalanced() && (c.range15 || (g.bidderHcp >= 17 && c.range16))) {
         strain = kNotrumpLetter;
     }
+    // 1d The strain decided at the level left.
     c.decide(strain);
     return Route::ToChecks;
 }

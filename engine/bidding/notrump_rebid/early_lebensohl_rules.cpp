@@ -264,29 +264,36 @@ Route theirNotrumpOverOurTransfer(NotrumpRebidContext& c) {
         return cardOf(major, 2) >= kJack &&
                (length >= 6 || (length >= 5 && cardOf(major, 4) >= kTen));
     };
+    // 13a Partner's spades shown, a long good heart suit: the hearts.
     if (shown == kSpadeLetter && longGoodMajor(kHeartLetter)) {
         setOurSideFlagB();
         c.decide(kHeartLetter);
     } else if (shown == kHeartLetter && longGoodMajor(kSpadeLetter)) {
+        // 13b Partner's hearts shown, a long good spade suit: the spades.
         setOurSideFlagB();
         c.decide(kSpadeLetter);
     } else if (isMajorLetter(shown) && lengthOf(shown) >= 3) {
+        // 13c Three cards of partner's major: complete the transfer.
         c.decide(shown);
     } else if (shown == kClubLetter) {
+        // 13d Partner's clubs shown: clubs with three diamonds.
         if (lengthOf(kDiamondLetter) >= 3) {
             c.decide(kClubLetter);
         } else {
             c.noBid();
         }
     } else if (shown == kDiamondLetter) {
+        // 13e Partner's diamonds shown: diamonds with three clubs.
         if (lengthOf(kClubLetter) >= 3) {
             c.decide(kDiamondLetter);
         } else {
             c.noBid();
         }
     } else if (g.callLevel != '3' && suitStopperWithJack(kClubs) != suitStopperWithJack(kDiamonds)) {
+        // 13f Below the three level, one minor stopped: the other.
         c.decide(suitStopperWithJack(kClubs) ? kDiamondLetter : kClubLetter);
     } else {
+        // 13g Otherwise no bid.
         c.noBid();
     }
     return Route::ToChecks;

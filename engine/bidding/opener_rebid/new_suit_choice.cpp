@@ -29,8 +29,8 @@ void chooseLongestUnnamedSuit(Flag& decided, char& strain) {
     ourLastBid(ownBid);
     const char bidStrain = ownBid[kCallStrain];
     const bool strong = g.bidderPoints >= 19;
-    // Candidate lengths: spades only when strong in themselves; the others above our bid or
-    // with 19 points.
+    // 1. Candidate lengths: spades only when strong in themselves; the others above our bid
+    // or with 19 points.
     g.curSuit = kSpades;
     std::int32_t spades = 0;
     if (!named(kSpadeLetter) &&
@@ -48,10 +48,13 @@ void chooseLongestUnnamedSuit(Flag& decided, char& strain) {
     const std::int32_t diamonds = !named(kDiamondLetter) && (bidStrain > kDiamondLetter || strong)
                                       ? lengthOfSuit(kDiamonds)
                                       : 0;
+    // 2. No candidate: nothing decided.
     if (spades == 0 && hearts == 0 && clubs == 0 && diamonds == 0) {
         decided = 0;
         return;
     }
+    // 3. The longest candidate: spades first, then hearts (spades with four, a four-card
+    // minor beside four hearts), else the longer minor.
     if (spades > hearts && spades >= clubs && spades >= diamonds) {
         strain = kSpadeLetter;
     } else if (hearts >= clubs && hearts >= diamonds && hearts >= spades) {
@@ -65,6 +68,7 @@ void chooseLongestUnnamedSuit(Flag& decided, char& strain) {
     } else {
         strain = diamonds > clubs ? kDiamondLetter : kClubLetter;
     }
+    // 4. The strain is decided.
     decided = 1;
 }
 

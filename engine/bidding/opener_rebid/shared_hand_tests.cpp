@@ -33,9 +33,10 @@ bool doubletonAgainstNotrump() {
         if (workRank(suit, 2) == kNoCard || workRank(suit, 3) != kNoCard) continue;
         const Rank top = workRank(suit, 1);
         const Rank second = workRank(suit, 2);
-        // A weak doubleton is no holding for notrump.
+        // 1. A weak doubleton is no holding for notrump.
         if (top <= kJack) return true;
-        // A-Q, A-J, K-Q, K-J, Q-J: only near the top of the range does it argue for a suit.
+        // 2. A-Q, A-J, K-Q, K-J, Q-J: only near the top of the range does it argue for a suit.
+        // 3. Any other doubleton decides nothing: the next suit.
         const bool honourPair = (top == kAce && (second == kQueen || second == kJack)) ||
                                 ((top == kKing || top == kQueen) && second >= kJack);
         if (honourPair && pointsBelowRangeCap()) return true;
@@ -56,6 +57,7 @@ bool longestSuitIsStrong() {
     const std::int32_t length = longestSuitLength();
     // 1. Six cards or more with the jack or better second.
     if (length >= 6) return workRank(suit, 2) >= kJack;
+    // 3. Fewer than five cards: not strong.
     if (length != 5) return false;
     // 2. Five cards with the jack or better third, or A-K at the head while the hand has no
     // major two-suiter beside it.

@@ -17,6 +17,7 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/two_suiter_other_suit.h"
 #include "engine/core/valuation.h"
@@ -35,6 +36,12 @@ char thirdSuit() {
 bool notPartnersCueBid(const ThirdCallContext& ctx) {
     return ctx.lastCallStrain != ctx.theirRecordedStrain ||
            sharedGlobal().callBidder != partnerLetter();
+}
+
+// The hand is void in the suit they have bid; false when they have bid none (no suit of
+// theirs to be void in).
+bool voidInTheirRecordedStrain(const ThirdCallContext& ctx) {
+    return isSuitLetter(ctx.theirRecordedStrain) && lengthOf(ctx.theirRecordedStrain) == 0;
 }
 
 // The tail of rule 5: the chosen strain with its level, jumps and forcing marks.
@@ -460,7 +467,7 @@ ThirdCallRoute branchB(ThirdCallContext& ctx) {
     // Rule 17: our game with a void in theirs and the aces: the cue bid.
     if (isGameContract() && weOpened() && ctx.ourSuit != kNoStrain &&
         ((aceCount() > 0 && cardOf(ctx.ourSuit, 1) != kAce) || aceCount() > 1) &&
-        lengthOf(ctx.theirRecordedStrain) == 0) {
+        voidInTheirRecordedStrain(ctx)) {
         const char cue = chooseCueBid();
         setSideCueBidMade();
         setOurSideFlagB();
@@ -517,7 +524,7 @@ ThirdCallRoute branchB(ThirdCallContext& ctx) {
     // Rule 24: cue bids, the help-suit try and game or slam in our major.
     if (ctx.ourSuit != kNoStrain && g.combinedPoints >= 22 && g.callLevel < '3' && hasVoid() &&
         ((ctx.theirRecordedStrain == kUnset && !ourConvention("myHelpSuitGF")) ||
-         lengthOf(ctx.theirRecordedStrain) == 0) &&
+         voidInTheirRecordedStrain(ctx)) &&
         (aceCount() >= 2 ||
          (ctx.ourSuit != kClubLetter && aceCount() == 1 && holdsKingInOurHighestSuit()))) {
         char strain = chooseCueBid();

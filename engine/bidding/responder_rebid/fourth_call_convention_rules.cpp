@@ -196,8 +196,8 @@ void fourthCallConventionRules(Flag& callChosen, Flag& passWanted, Flag& decided
     ConventionContext c(callChosen, passWanted, decided);
     loadConventionWorkingValues(c);
 
-    // 1. R1. Partner's ace ask (his 4C Gerber or 4NT Blackwood) is answered; an ask left
-    //    unanswered goes straight to the tail, past the main list.
+    // R1 First, partner's ace ask (his 4C Gerber or 4NT Blackwood) is answered; an ask left
+    // unanswered goes straight to the tail, past the main list.
     const char partner = partnerLetter();
     if (c.lastCallLevel == '4' &&
         ((c.lastCallStrain == kClubLetter && g.auctionLetterPair[1] == partner) ||

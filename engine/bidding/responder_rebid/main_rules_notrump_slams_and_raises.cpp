@@ -46,7 +46,7 @@ bool noSuitToRun(const MainRulesContext& ctx) {
            (ctx.longLength == 6 && longSuitIsMinor(ctx) && longSuitCard(ctx, 4) <= kEight);
 }
 
-// R10 step 2: a cue bid at the three level or with a void, else the ace ask; true when it
+// R10.2: a cue bid at the three level or with a void, else the ace ask; true when it
 // decided.
 bool cueBidOrAsk(MainRulesContext& ctx) {
     const AGlobal& g = sharedGlobal();
@@ -145,7 +145,9 @@ void notrumpSlamsRaisesAndPasses(MainRulesContext& ctx) {
     // cue bid or the ace ask with the controls.
     if (twoOverOne && g.combinedPoints >= 16 && ourSideMadeJumpBid() &&
         ctx.lastBidStrain == ctx.lastCallStrain && aces >= 1 && ctx.lastCallSuitLength >= 2) {
+        // R10.1 Partner's suit is ours now, whatever follows.
         raiseOurHighestSuitBid(ctx.lastCallStrain);
+        // R10.2 The cue bid or the ace ask with the controls.
         if (cueBidOrAsk(ctx)) return;
     }
 }

@@ -106,7 +106,7 @@ void afterOurBidInTheirStrain(MainRulesContext& ctx) {
     if (ctx.longSuit > 0) ctx.choose('1', ctx.longSuitLetter);
 }
 
-// R22 1: six of our long suit with a void in partner's cue-bid suit and the controls.
+// R22.1: six of our long suit with a void in partner's cue-bid suit and the controls.
 bool slamInLongSuitOverCueBid(const MainRulesContext& ctx) {
     const std::int32_t aces = aceCount();
     const std::int32_t kings = kingCount();
@@ -231,19 +231,27 @@ void slamMovesAndPartnersCueBid(MainRulesContext& ctx) {
     // controls), a new suit, notrump with their suit stopped, or our first suit.
     if (ctx.highSuit == kNoStrain && ctx.lastCallStrain == ctx.theirStrain &&
         g.callBidder == partnerLetter() && g.callLevel <= '5') {
-        const char newSuit = unbidSuitFiveOrGoodFourExcept();
+        // R22.1 Our long suit, six of it with the void and the controls.
         if (ctx.longLength >= 5 && ctx.longSuitLetter != ctx.lastCallStrain) {
             if (slamInLongSuitOverCueBid(ctx)) {
                 ctx.choose('6', ctx.longSuitLetter);
             } else {
                 ctx.choose(ctx.longSuitLetter);
             }
-        } else if (newSuit != kNoStrain) {
-            ctx.choose(newSuit);
-        } else if (g.callLevel <= '3' && !hasVoid() && checkTheirTransferOrBrozel(true)) {
-            ctx.choose(kNotrumpLetter);
-        } else {
-            ctx.choose(ctx.savedAStrain);
+            return;
         }
+        // R22.2 A five-card or good four-card suit nobody has named.
+        const char newSuit = unbidSuitFiveOrGoodFourExcept();
+        if (newSuit != kNoStrain) {
+            ctx.choose(newSuit);
+            return;
+        }
+        // R22.3 Low, no void and their suit stopped: notrump.
+        if (g.callLevel <= '3' && !hasVoid() && checkTheirTransferOrBrozel(true)) {
+            ctx.choose(kNotrumpLetter);
+            return;
+        }
+        // R22.4 Otherwise our first suit.
+        ctx.choose(ctx.savedAStrain);
     }
 }

@@ -15,7 +15,9 @@ bool partnerNamed(char voidSuit, char strain, char caller) {
 }  // namespace
 
 bool voidNotInPartnersSuit() {
+    // 1. The first void suit ('b' none).
     const char voidSuit = suitWithLength(0);
+    // 2. Partner's last bid, saved call A, D or E names it: false.
     const CallChars lastBid = ourLastBidCopy();
     if (partnerNamed(voidSuit, lastBid[kCallStrain], lastBid[kCallLetter])) return false;
     if (partnerNamed(voidSuit, ourSavedCallA(kCallStrain), ourSavedCallA(kCallLetter))) {
@@ -24,5 +26,6 @@ bool voidNotInPartnersSuit() {
     if (partnerNamed(voidSuit, ourSavedCallD(kCallStrain), ourSavedCallD(kCallLetter))) {
         return false;
     }
+    // 3. Otherwise true.
     return !partnerNamed(voidSuit, ourSavedCallE(kCallStrain), ourSavedCallE(kCallLetter));
 }

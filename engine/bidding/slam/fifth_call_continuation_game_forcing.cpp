@@ -226,4 +226,5 @@ void gameForcingAndRaiseRules(Context& c) {
     if (c.finished) return;
     // Group V.
     groupV(c);
+    // Rule 15. The routine's close follows (its penalty double only while nothing is decided).
 }

@@ -143,10 +143,12 @@ bool lateUncontestedSlam(const KeyCardSlamContext& c, const MajorAnswerTerms& t)
     const bool uncontested = theirLastBid(static_cast<std::int32_t>(kCallLetter)) == kUnset;
     const bool oursAtOneLevel = t.lastBidder == t.me && uncontested && t.lastLevel == '1' &&
                                 t.pair2 == t.me && partnerKeyCards + c.keyCards >= 4;
+    // P1 Our two-over-one, the sixth call, our second suit, 20 combined and a singleton.
     const bool p1 = c.twoOverOne && oursAtOneLevel && ourStage() == 6 &&
                     t.aStrain != kNotrumpLetter && t.eStrain != t.aStrain && t.combined >= 20 &&
                     t.singleton;
     if (p1) return true;
+    // P2 Our 2C opening at the fourth call, 23 combined, three key cards or the shape for it.
     return sharedGlobal().auctionCharE == t.partner && oursAtOneLevel && ourStage() == 4 &&
            t.aIs('2', kClubLetter) && t.eStrain != kClubLetter && t.combined >= 23 &&
            (c.keyCards == 3 || (cardOf(c.agreed, 3) == kJack && c.longStrain == c.agreed &&

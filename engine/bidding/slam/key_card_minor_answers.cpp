@@ -73,6 +73,8 @@ void MinorAnswerTerms::alertConsultManual() {
     raiseAlert(g.alertConsultM, kAlertConsultManual);
 }
 
+// N8 The queen ask: the next step past the agreed suit, its step noted (N13 notes the agreed
+// suit as the step's strain).
 void minorAnswerQueenAsk(KeyCardSlamContext& c, bool recordAgreedSuit) {
     AGlobal& g = sharedGlobal();
     const char step = nextStepSkippingAgreedSuit();

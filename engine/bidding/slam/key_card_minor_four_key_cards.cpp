@@ -5,9 +5,9 @@
 // five of the agreed suit (N15i).
 #include <cstdint>
 
+#include "engine/bidding/framework/control_tests.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/two_bid_choices.h"
-#include "engine/bidding/late_auction/control_tests.h"
 #include "engine/bidding/slam/control_bid_and_step_tests.h"
 #include "engine/bidding/slam/key_card_minor_answer_terms.h"
 #include "engine/bidding/slam/slam_hand_tests.h"

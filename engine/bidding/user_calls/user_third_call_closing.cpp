@@ -106,7 +106,8 @@ bool notrumpContinuation(const UserCallSnapshot& s, const CallChars& prev) {
         g.lastCallerLetter = 'S';
         return true;
     }
-    if (ourSideFlagF() && theirLastBidStrain() > kClubLetter) {
+    // Their last bid as the reading found it: over their notrump as over their suit above clubs.
+    if (ourSideFlagF() && s.theirLastBid[kCallStrain] > kClubLetter) {
         raiseOurHighestSuitBid(stepTargetStrain(true));
         saveCallD();
         g.lastCallerLetter = 'S';

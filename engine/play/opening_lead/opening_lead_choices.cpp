@@ -55,11 +55,12 @@ bool namedInAuction(Suit suit) {
 
 }  // namespace
 
+// 1. The top of a sequence, or a trump.
 void chooseSequenceOrTrumpLead(Flag& decided) {
     AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat)) return;
 
-    // The top of a four-card or longer side suit headed by touching honours.
+    // 1.1 The top of a four-card or longer side suit headed by touching honours.
     for (Suit suit = 1; suit <= 4 && !decided; ++suit) {
         if (suit == g.trumpSuit) continue;
         const auto& cards = leaderSuit(suit);
@@ -69,7 +70,7 @@ void chooseSequenceOrTrumpLead(Flag& decided) {
             decided = 1;
         }
     }
-    // A trump when the opponents' saved call E named the trump suit.
+    // 1.2 A trump when the opponents' saved call E named the trump suit.
     if (!decided && g.trumpContract && inSuitRange(g.trumpSuit) &&
         theirSavedCallE(kCallStrain) == g.callStrain) {
         const auto& trumps = leaderSuit(g.trumpSuit);
@@ -81,9 +82,11 @@ void chooseSequenceOrTrumpLead(Flag& decided) {
             decided = 1;
         }
     }
+    // 1.3 The card chosen is the one to play.
     if (decided) recordCardToPlay();
 }
 
+// 2. The lowest card of the shortest suit beside partner's, by the table of partner's suit.
 bool chooseShortSuitLead() {
     AGlobal& g = sharedGlobal();
     const std::int32_t partnersSuit = ourLastBidStrainIfNotMine();
@@ -104,6 +107,7 @@ bool chooseShortSuitLead() {
     return false;
 }
 
+// 3. The ace of the first suit headed by it.
 void leadFromAceHeadedSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
     for (Suit suit = 1; suit <= 4; ++suit) {

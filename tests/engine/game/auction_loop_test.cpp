@@ -1034,6 +1034,21 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East bids 2NT over West's 2d with his longest suits tied",
          "N:94.KJ743.A952.A8 AQ83.962.84.KQ64 T652.QT85.K6.T53 KJ7.A.QJT73.J972", kNorth,
          false, false, {"P", "P"}, "1h P P 2d P 2t P P P", "2t", kEast, 80},
+        // North's take-out double of West's 1h, redoubled by East; South answers 2c. The
+        // double is recorded as a call of the side only, not as a double North has made
+        // against their bid, so over West's pass North raises the clubs to 3c.
+        {"North raises South's 2c after his double of 1h was redoubled",
+         "N:KJT72.9.AQ6.QJ86 94.Q43.KJ972.K72 A5.7652.853.T943 Q863.AKJT8.T4.A5", kEast, false,
+         true, {"P", "2c", "P"}, "P P 1h Db RD 2c P 3c P P P", "3c", kSouth, 0, [] {
+             sharedGlobal().ewModernTakeoutResponses = 1;
+         }},
+        // South's 4NT and North's 5s answer: South's sixth call goes to the later auction's
+        // fall-back rules, which try for the grand slam with the club cue bid 6c; North, with
+        // nothing more to show, signs off in 6s.
+        {"South cue-bids 6c after North's answer to his 4NT, and North signs off in 6s",
+         "N:AQT9.AJ854.6.942 J63.T9763.T2.J65 K872.K.AKQJ.A873 54.Q2.987543.KQT", kWest, false,
+         false, {"hint", "hint", "hint", "hint"}, "P 1h P 2d P 2s P 4t P 5s P 6c P 6s P P P", "6s",
+         kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

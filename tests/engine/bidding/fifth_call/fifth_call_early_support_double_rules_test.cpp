@@ -37,6 +37,27 @@ TEST_F(EarlySupportDoubleTest, AfterOurOneNotrumpRebid) {
     }
 }
 
+// Partner opened 1S and East doubled South's 1NT answer; partner now bids 2H. Played without
+// transfers, the later notrump rules leave partner there: a pass, where the rebids after our
+// 1NT would choose between his majors. With transfers played the rebids choose.
+TEST_F(EarlySupportDoubleTest, OurDoubledNotrumpWithoutTransfers) {
+    struct Row {
+        Flag transfers;
+        const char* expected;
+    };
+    const Row rows[] = {{0, "pass"}, {1, "3h"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.transfers);
+        southHolds("K32.KJ32.Q32.Q32", 12);
+        g.nsJtb = row.transfers;
+        g.seatFlagJ[2] = 1;  // East has doubled
+        ourCalls("1sN", "1tS", "2hN", "1tS", 'b');
+        theirCalls("");
+        currentBid("2hN");
+        EXPECT_EQ(runGroup(earlyNotrumpRebidAndSupportDoubleRules), row.expected);
+    }
+}
+
 // After our support double: partner's major again with support and values is raised, and
 // passed at game with a minimum.
 TEST_F(EarlySupportDoubleTest, PartnersMajorAfterOurSupportDouble) {

@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,95 @@ TEST_F(AfterCueBidRulesTest, NoSuitOfOursBidsTheLongestSuitOrPasses) {
         g.newBidLevel = '3';
         EXPECT_EQ(run(mainAfterCueBidRules), row.call);
         EXPECT_EQ(ended(), 1);
+    }
+}
+
+// Partner's 4H on our agreed hearts in a quiet auction, South with three aces and 22 combined:
+// six once every suit's first-round control is accounted for (the aces, a void, or a control
+// partner has shown), with a void, or a singleton that is small (any singleton from 25
+// combined). With a control still missing, or a singleton king below 25, South bids on in
+// hearts instead.
+TEST_F(AfterCueBidRulesTest, SmallSlamWithThreeAcesOnceEverySuitIsControlled) {
+    struct Row {
+        const char* hand;
+        std::int32_t combined;
+        Flag clubControlOpen;  // partner has not shown a first-round control in clubs
+        const char* call;
+    };
+    const Row rows[] = {
+        {"A432.AQ32.A5432.", 22, 1, "6h"},
+        {"A432.AQ32.A543.2", 22, 0, "6h"},
+        {"A432.AQ32.A543.2", 22, 1, "5h"},
+        {"A432.AQ32.A543.K", 22, 0, "5h"},
+        {"A432.AQ32.A543.K", 25, 0, "6h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.hand) + " " + std::to_string(row.combined));
+        newRow(row.hand, row.combined);
+        heartsAgreedWithCueBid({"1h", "P", "2c", "P", "4h", "P"}, "4hN", 'N');
+        for (std::size_t suit = 1; suit <= 4; ++suit) g.firstRoundControls[suit] = 1;
+        g.firstRoundControls[4] = row.clubControlOpen;
+        EXPECT_EQ(run(mainAfterCueBidRules), row.call);
+    }
+}
+
+// Partner's new suit at the three level after our hearts were agreed in a quiet auction (no
+// help-suit game tries played), South with three aces, a small doubleton and 22 combined: six
+// once the clubs are controlled, 3H otherwise. The same over partner's five-level cue bid in
+// the suit of his first call, with 19 combined and no short honour.
+TEST_F(AfterCueBidRulesTest, SmallSlamOverPartnersNewSuitWithEverySuitControlled) {
+    struct Row {
+        const char* partnersCall;  // the current call, also saved call D
+        const char* lastBid;       // our last bid
+        const char* savedA;        // partner's first call
+        std::int32_t combined;
+        Flag clubControlOpen;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"3cN", "2hS", "1hN", 22, 0, "6h"},
+        {"3cN", "2hS", "1hN", 22, 1, "3h"},
+        {"5cN", "4hS", "1cN", 19, 0, "6h"},
+        {"5cN", "4hS", "1cN", 19, 1, "5h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.partnersCall) + " " + std::to_string(row.clubControlOpen));
+        newRow("A32.AQ32.A432.32", row.combined);
+        auctionSoFar({"1h", "P", "2h", "P", std::string(row.partnersCall, 2), "P"});
+        ourRecords(row.lastBid, row.savedA, row.partnersCall);
+        setCall(g.nsSavedCallD, row.partnersCall);
+        raiseOurHighestSuitBid(kHeartLetter);
+        setSideCueBidMade();
+        g.auctionLetters[3] = 'N';
+        g.auctionLetters[4] = kClubLetter;
+        for (std::size_t suit = 1; suit <= 4; ++suit) g.firstRoundControls[suit] = 1;
+        g.firstRoundControls[3] = 0;  // partner has shown the diamond control
+        g.firstRoundControls[4] = row.clubControlOpen;
+        EXPECT_EQ(run(mainAfterCueBidRules), row.call);
+    }
+}
+
+// Over their Michaels cue bid of our 1H, West's 4D below game, South holds two aces and a
+// void in spades, their other major: six. With the void in clubs instead the rule gives way to
+// the cheapest bid in hearts.
+TEST_F(AfterCueBidRulesTest, SmallSlamOverTheirMichaelsWithAVoidInTheirMajor) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    const Row rows[] = {
+        {".AQ32.A5432.A432", "6h"},
+        {"A432.AQ32.A5432.", "4h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        newRow(row.hand, 23);
+        heartsAgreedWithCueBid({"1h", "2h", "3h", "4d"}, "3hS", 'N');
+        g.ewMichaelsCueBid = 1;
+        g.michaelsBidderLetter() = 'E';
+        theyBid("4dW");
+        for (std::size_t suit = 1; suit <= 4; ++suit) g.firstRoundControls[suit] = 1;
+        EXPECT_EQ(run(mainAfterCueBidRules), row.call);
     }
 }
 

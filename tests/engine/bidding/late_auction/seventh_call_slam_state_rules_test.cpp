@@ -62,4 +62,26 @@ TEST_F(SeventhCallSlamStateTest, StrongTwoWithEveryAceAndKing) {
     }
 }
 
+// Our strong 2C, our spades and partner's hearts: a six-card suit with the values bids the
+// cheapest hearts when no slam conversation runs; while one runs the rules leave the call to
+// the slam-ask dispatch.
+TEST_F(SeventhCallSlamStateTest, SixCardSuitOnlyWithoutASlamConversation) {
+    struct Case {
+        char askState;
+        std::string expected;
+    };
+    const Case cases[] = {{' ', "4h"}, {'1', "none"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.askState);
+        reach(southHolds("AKQJ32.AK2.K2.K2"),
+              {.current = "3hN", .lastCall = "3hN", .lastBid = "2cS", .savedA = "2tN",
+               .savedD = "2sS", .highSuit = 'h', .stage = 6},
+              24);
+        g.nsTwoWeakBid = 1;
+        g.ewSideMarkF = 1;  // our side opened at the two level
+        g.nsSlamAskState = c.askState;
+        EXPECT_EQ(groupCall(seventhCallSlamStateRules), c.expected);
+    }
+}
+
 }  // namespace

@@ -77,4 +77,43 @@ TEST_F(TwoSuitedHandRulesTest, FiveFiveThroughTheThirdCall) {
         << history();
 }
 
+// A void in their suit counts only when they have bid one. Over partner's raise to game after
+// our 1S, a diamond void and two aces: with
+// East's 2D the cue bid (5C) goes on toward slam; in a quiet auction there is no suit of
+// theirs to be void in, and game stands. Our 1D and partner's hearts with help-suit game
+// tries played and a spade void: over East's 1S the cue bid is made; in a quiet auction
+// there is no void in their suit, and we rebid the diamonds.
+TEST_F(TwoSuitedHandRulesTest, VoidInTheirSuitOnlyWhenTheyHaveBid) {
+    const auto helpSuitTries = [this] { g.nsHelpSuitG = 1; };
+    struct VoidRow {
+        std::string why;
+        std::string north;
+        std::vector<std::string> auction;
+        char ourSuit;
+        bool helpSuit;
+        std::string expected;
+        Flag cueBid;  // our side's cue-bid mark afterwards
+    };
+    const std::vector<VoidRow> rows = {
+        {"quiet auction, partner's 4S", "AKQ32.KQ432..AJ2 - - -", {"1s", "P", "4s", "P"}, 's',
+         false, "P", 0},
+        {"East's 2D, partner's 4S", "AKQ32.KQ432..AJ2 - - -", {"1s", "2d", "4s", "P"}, 's',
+         false, "5c", 1},
+        {"quiet auction, partner's 1H", ".AKQ32.AKJ32.432 - - -", {"1d", "P", "1h", "P"}, 'd',
+         true, "=1d", 0},
+        {"East's 1S, partner's 2H",
+         ".AKQ32.AKJ32.432 AKQJT9.54.Q5.J65 876.JT987.T9.AKQ 5432.6.8764.T987",
+         {"1d", "1s", "2h", "P"}, 'd', true, "=2h", 1},
+    };
+    for (const VoidRow& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(northBlock(twoSuitedHandRules, row.north, kNorth, row.auction, row.ourSuit,
+                             row.helpSuit ? std::function<void()>(helpSuitTries)
+                                          : std::function<void()>()),
+                  row.expected)
+            << history();
+        EXPECT_EQ(sideCueBidMade(), row.cueBid);
+    }
+}
+
 }  // namespace

@@ -132,4 +132,36 @@ TEST_F(UserThirdCallTest, NotrumpContinuationAfterTheTransfer) {
     }
 }
 
+// East opened 2C, South overcalled 2NT and North answered 3D; over East's 3NT South bids 3H.
+// Their last bid is the notrump (the strain record of their suits still holds the clubs of
+// 2C): our side's highest suit becomes diamonds, the suit the step over their notrump shows.
+// Over their 3C no suit is agreed.
+TEST_F(UserThirdCallTest, NotrumpContinuationOverTheirLastBid) {
+    struct Case {
+        const char* theirs;
+        char agreed;
+    };
+    const std::vector<Case> cases = {
+        {"3tE", 'd'},
+        {"3cE", 'b'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theirs);
+        SetUp();
+        southCalls({.user = "3h",
+                    .previous = c.theirs,
+                    .lastBid = "3dN",
+                    .savedA = "2tS",
+                    .savedD = "2tS",
+                    .theirs = c.theirs,
+                    .stage = 3});
+        g.ewLastBidStrain = kClubLetter;
+        g.nsSideMarkF = 1;
+        g.auctionFlagC = 1;
+        g.auctionFlagB = 0;
+        interpretUserCall();
+        EXPECT_EQ(g.sideHighestSuitNamed[1], c.agreed);
+    }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/bidding/late_auction/control_tests.h"
+#include "engine/bidding/framework/control_tests.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/bidding/late_auction/control_tests.h"
+#include "engine/bidding/framework/control_tests.h"
 
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/core/global.h"
@@ -29,6 +29,7 @@ std::int32_t singleSuitNeedingControl() {
         ++missing;
         found = suit;
     }
+    // 1. Exactly one suit open: its number. 2. None, or several: 0.
     return missing == 1 ? found : 0;
 }
 
@@ -37,17 +38,19 @@ bool allSuitsControlled() {
     for (const Suit suit : kControlOrder) {
         Flag& flag = firstRoundFlag(suit);
         if (flag == 0) continue;
-        // The ace or a void here accounts for the suit's first-round control.
+        // 1. The ace or a void here accounts for the suit's first-round control.
         if (workRank(suit, 1) == kAce || isVoid(suit)) {
             flag = 0;
         } else {
             allClear = false;
         }
     }
+    // 2. Every flag clear now.
     return allClear;
 }
 
 bool kingOrVoidInEverySuit() {
+    // 1. Each suit holds the king or is void; 2. all four count.
     for (const Suit suit : kControlOrder) {
         if (!kingFirstOrSecond(suit) && !isVoid(suit)) return false;
     }
@@ -57,12 +60,13 @@ bool kingOrVoidInEverySuit() {
 bool queenOrVoidInThreeSuits() {
     std::int32_t counting = 0;
     for (const Suit suit : kControlOrder) {
-        // A bare-topped queen does not count: only one under the ace or the king does.
+        // 1. A bare-topped queen does not count: only one under the ace or the king does.
         if (workRank(suit, 2) == kQueen || workRank(suit, 3) == kQueen || isVoid(suit)) {
             ++counting;
         }
     }
+    // 2. Exactly three suits.
     if (counting != 3) return false;
-    // Holding the top three honours of our agreed suit, the queens elsewhere add nothing.
+    // 3. Holding the top three honours of our agreed suit, the queens elsewhere add nothing.
     return !agreedSuitCardIsHigh(3);
 }
