@@ -761,16 +761,19 @@ Step sweep(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
     s.selected = scan(c, s);
     const Suit lastLooked = g.curSuit;
-    if (!s.memoFlag && c.tricks <= 9) {
+    if (!s.memoFlag && !s.discardStop && c.tricks <= 9) {
         const Step kept = keepSuitRules(c, s);
         if (kept != Step::LeaveLoop) return kept;
     }
-    // With a suit noted at an earlier trick, the candidate is chosen by that note.
-    if (c.pendingSuit != kNoSuit && s.selected) {
+    // With a suit noted at an earlier trick, the candidate is chosen by that note; a sweep
+    // without a candidate offers none (rank 14 in every suit).
+    if (c.pendingSuit != kNoSuit) {
         PerSuit<std::int32_t> ranks = {0, 14, 14, 14, 14};
         PerSuit<std::int32_t> slots{};
-        ranks[g.curSuit] = seatRank(g.curCardIndex);
-        slots[g.curSuit] = g.curCardIndex;
+        if (s.selected) {
+            ranks[g.curSuit] = seatRank(g.curCardIndex);
+            slots[g.curSuit] = g.curCardIndex;
+        }
         const bool seatMark = c.defender ? currentSeatPlayMark() : currentSideMarkC();
         Flag selected = 0;
         std::int32_t first = s.firstCandidate;
@@ -887,7 +890,8 @@ Step sweep(Chooser& c, Sweeps& s) {
     }
     ++s.r;
     // A defender keeps a bare master under dummy's honour: the suit is set aside.
-    if (s.r <= 3 && c.defender && g.cardChoiceMemo != g.curSuit && s.firstCandidate == kNoSuit &&
+    if (s.r <= 3 && c.defender && inSuitRange(g.cardChoiceMemo) &&
+        g.cardChoiceMemo != g.curSuit && s.firstCandidate == kNoSuit &&
         dummyRankIn(g.curSuit, 1) >= kQueen && seatLength() == 1 && holdsMasterCard()) {
         s.setAside = g.curSuit;
         return Step::NextSweep;
