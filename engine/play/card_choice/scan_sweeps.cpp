@@ -890,9 +890,9 @@ Step sweep(Chooser& c, Sweeps& s) {
     }
     ++s.r;
     // A defender keeps a bare master under dummy's honour: the suit is set aside.
-    if (s.r <= 3 && c.defender && inSuitRange(g.cardChoiceMemo) &&
-        g.cardChoiceMemo != g.curSuit && s.firstCandidate == kNoSuit &&
-        dummyRankIn(g.curSuit, 1) >= kQueen && seatLength() == 1 && holdsMasterCard()) {
+    if (s.r <= 3 && c.defender && inSuitRange(g.cardChoiceMemo) && g.cardChoiceMemo != g.curSuit &&
+        s.firstCandidate == kNoSuit && dummyRankIn(g.curSuit, 1) >= kQueen && seatLength() == 1 &&
+        holdsMasterCard()) {
         s.setAside = g.curSuit;
         return Step::NextSweep;
     }

@@ -80,8 +80,7 @@ bool firstSlamTricks(Flag& decided) {
         partners(t, 2) >= kJack && partners(t, 4) != kNoCard && !located(t, kKing) &&
         lhoVoidInTrumps() && pickShortSuitWithTwoHonours(8)) {
         const Suit x = g.chosenSuit;
-        if (workHandRank(x, 5) == kNoCard && workHandRank(x, 4) < kTen &&
-            partners(x, 1) < kTen) {
+        if (workHandRank(x, 5) == kNoCard && workHandRank(x, 4) < kTen && partners(x, 1) < kTen) {
             g.playRuleFlagB = 0;
             noteChosenSuit(x);
             chooseDeclarerSideCard(decided);

@@ -419,8 +419,8 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
     // name an untouched suit partner holds at most two of, else low in the new suit.
     if (e.level <= '5' && !opponentsWouldSetWith(1, false) && target >= 8 && s(t, 2) >= kJack &&
         p(t, 2) >= kJack && switchToSecondPlannedSuit()) {
-        if (planSuitFromFlags(0) && out(g.curSuit, 1) == kNoCard &&
-            p(g.curSuit, 3) == kNoCard && chooseLowestOrTopInSuit() != 0) {
+        if (planSuitFromFlags(0) && out(g.curSuit, 1) == kNoCard && p(g.curSuit, 3) == kNoCard &&
+            chooseLowestOrTopInSuit() != 0) {
             const Suit planned = g.curSuit;
             decided = 1;
             g.playRuleFlagB = 0;

@@ -232,8 +232,7 @@ void northDeclarerSuitRules(Flag& decided) {
             g.playRuleFlagB = 1;
             g.chosenSuitMemo = t;
             g.suitChoiceFlags[1] = 1;
-            if (p(t, 1) < s(t, 1) && s(t, partnerTrumpCount()) == kNoCard &&
-                holdsMasterInSuit(x)) {
+            if (p(t, 1) < s(t, 1) && s(t, partnerTrumpCount()) == kNoCard && holdsMasterInSuit(x)) {
                 g.curSuit = t;
                 chooserInCurrent(decided);
             } else {
@@ -263,8 +262,8 @@ void northDeclarerSuitRules(Flag& decided) {
         unblockSingleton = true;
     }
     // R8. Trumps out: the seat's master in the plan suit where partner is void.
-    if ((!a || unblockSingleton) && p(t, 1) != kNoCard && out(c, 8) == kNoCard && p(c, 1) == kNoCard &&
-        findSideSuitToSwitch() && g.chosenSuit == c) {
+    if ((!a || unblockSingleton) && p(t, 1) != kNoCard && out(c, 8) == kNoCard &&
+        p(c, 1) == kNoCard && findSideSuitToSwitch() && g.chosenSuit == c) {
         commitTop(c, decided);
         if (out(c, 4) != kNoCard) reset();
         return;

@@ -183,9 +183,9 @@ TEST_P(PartScoreGameTest, APartScoreThatCompletesGameCountsAsGame) {
     dealHoldings();
     Flag decided = 0;
     chooseTrumpOrSideSuitAfterPlan(decided);
-    EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1 &&
-                  g.playMemoI == kClubs,
-              row.jackRuns);
+    EXPECT_EQ(
+        decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1 && g.playMemoI == kClubs,
+        row.jackRuns);
 }
 
 const GameRow kGameRows[] = {
