@@ -271,12 +271,15 @@ bool plannedSuitLowCard() {
     return true;
 }
 
-// The defender's checks on its candidate: no king or queen is bared, nothing dummy can ruff.
+// 10. The defender's checks on its candidate: no king or queen is bared, nothing dummy can
+// ruff.
 Pass defenderChecks(Search& s, int pass) {
     AGlobal& g = sharedGlobal();
     const Suit suit = g.chosenSuit;
     const Rank top = seatRankIn(suit, 1);
     const bool twoCards = seatLengthIn(suit) == 2;
+    // 10.1 The low card of a king or queen doubleton that would bare the honour: the suit is
+    //      kept out and the search starts again.
     if (g.chosenCardIndex == 2 && pass < 4 && twoCards && !holdsOnlyOneSuit()) {
         const bool queenBared = top == kQueen && playedRank(suit, 2) != kKing;
         const bool kingBared = top == kKing && playedRank(suit, 1) != kAce;
@@ -290,6 +293,8 @@ Pass defenderChecks(Search& s, int pass) {
         }
     }
     const Seat dummy = dummySeat();
+    // 10.2 The third card under a queen that dummy's king or length still threatens: nothing
+    //      found yet.
     if (g.chosenCardIndex == 3 && top == kQueen && !dummyLedTrick()) {
         if ((heldRank(dummy, suit, 2) == kKing || playedRank(suit, 2) != kKing) &&
             holdingLength(dummy, suit) >= 3 && !holdsOnlyOneSuit()) {
@@ -297,6 +302,7 @@ Pass defenderChecks(Search& s, int pass) {
             s.cardFound = false;
         }
     }
+    // 10.3 Dummy void in the suit with trumps to ruff: the suit is kept out.
     if (!dummyLedTrick() && g.trumpContract && holdingLength(dummy, suit) == 0 &&
         holdingLength(dummy, g.trumpSuit) > 0 && !holdsOnlyOneSuit() && !holdsMasterInTrumps()) {
         s.cardFound = false;
@@ -394,7 +400,7 @@ Pass declarerShapeRules(Search& s, Suit suitLed) {
     const bool follows = g.trickPosition >= 2;
     const bool sideSuit = inSuitRange(suit) && !isTrumpSuit(suit);
     const bool partnerTrumps = g.trumpContract && partnerLengthIn(g.trumpSuit) > 0;
-    // The side's top honours of a planned suit, or a bare master, are kept.
+    // 14.3 The side's top honours of a planned suit, or a bare master, are kept.
     const bool planned = sidePlannedCurrentSuit() && ourSideDealtTopHonours(suit, false) &&
                          isRankAccountedFor(kJack) &&
                          (trumpsKnown || !opponentShowedOutOf(suit) || played < 4);
@@ -404,7 +410,7 @@ Pass declarerShapeRules(Search& s, Suit suitLed) {
         rejectCandidateSuit(s);
         return Pass::SearchAgain;
     }
-    // Dummy's long suit with our honour: a singleton partner is void in goes first.
+    // 14.4 Dummy's long suit with our honour: a singleton partner is void in goes first.
     if (suit == g.countedLongestSuit && sideSuit && holdingLength(dummySeat(), suit) >= 4 &&
         trumpsKnown && (seatRankIn(suit, 1) >= kJack || partnerRankIn(suit, 1) >= kJack) &&
         !ourSideHasMasterSequence() && nextCardIsSafe()) {
@@ -416,13 +422,13 @@ Pass declarerShapeRules(Search& s, Suit suitLed) {
         }
         g.chosenSuit = kept;
     }
-    // Below our top cards with partner able to ruff: the suit is kept.
+    // 14.5 Below our top cards with partner able to ruff: the suit is kept.
     if (sideSuit && slot != 1 && trumpsKnown && ourSideHoldsTopCards(false) &&
         partnerLengthIn(suit) <= 1 && partnerTrumps) {
         rejectCandidateSuit(s);
         return Pass::SearchAgain;
     }
-    // Small cards that will win once the suit is run: kept.
+    // 14.6 Small cards that will win once the suit is run: kept.
     const bool seatLeadsOrOtherSuit = g.trickPosition == 1 || suit != s.entry;
     if (g.callLevel < '6' && sideSuit && seatLeadsOrOtherSuit && seatRankIn(suit, 1) <= kNine &&
         cardAfterCountIsLast() && (ourSideHoldsTopCards(false) || fourHighCardsAccounted(0)) &&
@@ -435,7 +441,7 @@ Pass declarerShapeRules(Search& s, Suit suitLed) {
     if (!follows || seatLengthIn(suitLed) > 0) {
         // The rules below are for a seat void in the suit led (or second to fourth).
     } else {
-        // An ace suit with low cards in both hands gives the discard.
+        // 14.7 An ace suit with low cards in both hands gives the discard.
         const Suit kept = g.chosenSuit;
         if (pickAceSuitWithLowCards()) {
             const bool exception = seatLengthIn(suit) == 2 && seatRankIn(suit, 1) <= kTen &&
@@ -447,7 +453,7 @@ Pass declarerShapeRules(Search& s, Suit suitLed) {
         g.chosenSuit = kept;
     }
     if (!follows) return Pass::Next;
-    // A singleton to ruff later, unless declarer keeps a singleton honour of dummy's long suit
+    // 14.8 A singleton to ruff later, unless declarer keeps a singleton honour of dummy's long suit
     // against their right-hand bidder.
     if (seatLengthIn(g.trumpSuit) > 0 && g.trumpContract && sideSuit) {
         const Suit kept = g.chosenSuit;
@@ -477,7 +483,8 @@ Pass declarerShapeRules(Search& s, Suit suitLed) {
         g.chosenSuit = kept;
     }
     g.curSuit = suit;
-    // Trumps still out: a low long suit partner is void in, when partner's trumps can ruff.
+    // 14.9 Trumps still out: a low long suit partner is void in, when partner's trumps can
+    // ruff.
     const bool slamSuit = g.callLevel >= '6' && ourSideDealtTopHonours(suit, true) &&
                           !ourSideDealtTopHonours(suit, false) && seatLengthIn(suit) >= 3 &&
                           partnerLengthIn(suit) >= 3;
@@ -489,14 +496,14 @@ Pass declarerShapeRules(Search& s, Suit suitLed) {
         g.chosenSuit = kept;
     }
     g.curSuit = suit;
-    // A long ace suit whose middle cards may yet win is kept.
+    // 14.10 A long ace suit whose middle cards may yet win is kept.
     if (trumpsKnown && aceLongSuitHonoursOut()) {
         g.curSuit = suit;
         rejectCandidateSuit(s);
         return Pass::SearchAgain;
     }
     g.curSuit = suit;
-    // Trump contracts: a short suit the ruffing hand outlasts, or an ace doubleton opposite
+    // 14.11 Trump contracts: a short suit the ruffing hand outlasts, or an ace doubleton opposite
     // partner's length, or a short suit facing length when partner ruffs this one.
     if (g.trumpContract) {
         const Suit kept = g.chosenSuit;
@@ -521,7 +528,7 @@ Pass declarerShapeRules(Search& s, Suit suitLed) {
         g.chosenSuit = kept;
         g.curSuit = suit;
     }
-    // A bare master: kept, when the suit's cards are all placed.
+    // 14.12 A bare master: kept, when the suit's cards are all placed.
     if (sideSuit && seatLengthIn(suit) <= 1 && holdsMasterCard()) {
         const int sideCards = seatLengthIn(suit) + partnerLengthIn(suit);
         const bool partnerRuffs = partnerLengthIn(suit) == 0 && partnerTrumps;
@@ -531,7 +538,8 @@ Pass declarerShapeRules(Search& s, Suit suitLed) {
             return Pass::SearchAgain;
         }
     }
-    // Both hands long in another suit: its low card while the honours here are still needed.
+    // 14.13 Both hands long in another suit: its low card while the honours here are still
+    // needed.
     if (g.trumpContract && sideSuit &&
         ((seatRankIn(suit, 2) >= kJack && partnerLacksCardAtCount()) ||
          (partnerRankIn(suit, 2) >= kJack && nextCardIsSafe()))) {
@@ -685,25 +693,25 @@ Pass vet(Search& s, int pass) {
             rejectCandidateSuit(s);
             return Pass::SearchAgain;
         }
-        // The suit noted for the play (playMemoF) is not thrown, unless it is the suit led.
+        // 14.1 The suit noted for the play (playMemoF) is not thrown, unless it is the suit led.
         if (inSuitRange(g.playMemoF) && g.chosenSuit == g.playMemoF && g.chosenSuit != suitLed) {
             rejectCandidateSuit(s);
             return Pass::SearchAgain;
         }
-        // A planned suit while some suit blocks partner: a discard from partner's void.
+        // 14.2 A planned suit while some suit blocks partner: a discard from partner's void.
         const Suit keptChoice = g.chosenSuit;
         if (inSuitRange(g.curSuit) && sidePlannedCurrentSuit() && !findSuitOpponentsHoldHonour() &&
             !noSuitBlocksPartner()) {
             return plannedSuitDiscard(s);
         }
         g.chosenSuit = keptChoice;
-        // The side's kept honours and shapes (those second to fourth only when following)
+        // 14. The side's kept honours and shapes (those second to fourth only when following)
         // decide the discard or keep the suit, also when the seat leads.
         if (inSuitRange(g.curSuit)) {
             const Pass shaped = declarerShapeRules(s, suitLed);
             if (shaped != Pass::Next) return shaped;
         }
-        // The remembered suit gives the discard: its lowest card.
+        // 14.14 The remembered suit gives the discard: its lowest card.
         if (inSuitRange(g.playMemoSuitA) && seatLengthIn(g.playMemoSuitA) > 0) {
             g.curSuit = g.chosenSuit = g.playMemoSuitA;
             chooseLowestCardOfSuit();
@@ -711,7 +719,7 @@ Pass vet(Search& s, int pass) {
             s.cardFound = true;
             return Pass::Finish;
         }
-        // Both hands' low doubletons go first when partner can still ruff.
+        // 15. Both hands' low doubletons go first when partner can still ruff.
         if (trumpsAccountedFor() && partnerLengthIn(g.trumpSuit) > 0 &&
             pickSuitBothDoubletonLow()) {
             g.curSuit = g.chosenSuit;

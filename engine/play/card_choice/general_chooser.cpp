@@ -77,8 +77,8 @@ void setUpContext(Chooser& c) {
     }
 }
 
-// Early in notrump, a short honour holding in the open suit is held back: the suit is marked
-// as led by the seat. True when it was.
+// 3.1 Early in notrump, a short honour holding in the open suit is held back: the suit is
+// marked as led by the seat. True when it was.
 bool openSuitHeldBack(const Chooser& c) {
     AGlobal& g = sharedGlobal();
     const Suit open = g.chosenSuit;
@@ -127,8 +127,8 @@ bool lowCardWastesWinner(const Chooser& c) {
            !isRankAccountedFor(kQueen) && partnerLength() >= 3 && partnerRank(1) < kTen;
 }
 
-// The open suit's low card (or, at the slam level or with the pair test, the card the pair's
-// honours ask for). True when a card was played.
+// 3.2 The open suit's low card (or, at the slam level or with the pair test, the card the
+// pair's honours ask for). True when a card was played.
 bool openSuitLowCard(Chooser& c) {
     AGlobal& g = sharedGlobal();
     Flag pairFlag = 0;
@@ -142,6 +142,7 @@ bool openSuitLowCard(Chooser& c) {
         exitPlay(c);
         return true;
     }
+    // 3.3 At the slam level or with the pair test: the card the pair's honours ask for.
     pairFlag = 0;
     if (patternSuitHonourTest(pairFlag) && pairFlag == 1 && chooseLowestOrTopInSuit() != 0) {
         exitPlay(c);
@@ -154,9 +155,10 @@ bool openSuitLowCard(Chooser& c) {
 // ending. True when a card was played.
 bool declaringSideOpening(Chooser& c) {
     AGlobal& g = sharedGlobal();
+    // 1. The suits the declaring side controls are no longer kept out.
     clearDeclarerControlledSuits();
 
-    // Every other suit is solid or void: cash out from the open suit.
+    // 2. Every other suit is solid or void: cash out from the open suit.
     if (onlySuitWithoutTopsOrVoid() && !countWinnersWithPartner(0) &&
         lowestCardOutsideShortHonourSuit() && cursorIsCard() && inSuitRange(g.chosenSuit)) {
         g.curSuit = g.chosenSuit;
@@ -164,11 +166,12 @@ bool declaringSideOpening(Chooser& c) {
         return true;
     }
 
-    // The open suit: held back early in notrump, else its low card unless that would waste a
-    // winner or unblock badly.
+    // 3. The open suit: held back early in notrump, else its low card unless that would waste
+    // a winner or unblock badly.
     if (onlySuitWithoutTopsOrVoid() && !openSuitHeldBack(c) && openSuitLowCard(c)) return true;
 
-    // Partner wins the trick in a two-suit ending: unblock by keeping the bare king's partner.
+    // 4. Partner wins the trick in a two-suit ending: unblock by keeping the bare king's
+    // partner.
     if (c.trumpsSettled && g.trickWinningCard.seat == c.partner && allCardsOfSuitAccounted() &&
         c.hasPair() && pickKingDoubletonSuit() &&
         !(g.trumpContract && (isTrumpSuit(c.pairA) || isTrumpSuit(c.pairB))) &&

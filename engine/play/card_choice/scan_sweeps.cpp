@@ -54,7 +54,7 @@ namespace {
 
 enum class Step { Played, Final, NextSweep, LeaveLoop };
 
-// One scan: the lowest card of the first suit, diamonds, clubs, hearts, spades, that no
+// 7.1 One scan: the lowest card of the first suit, diamonds, clubs, hearts, spades, that no
 // exclusion keeps out. The cursor is left on it; with none, on the last suit looked at.
 bool scan(const Chooser& c, const Sweeps& s) {
     AGlobal& g = sharedGlobal();
@@ -95,7 +95,8 @@ void lowestOrDummyCount(Suit suit) {
 // The guard keeping and the rules on the suits it keeps. LeaveLoop means: go on with the sweep.
 Step keepSuitRules(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
-    // The guard keeping over the candidate (flags and ranks diamonds, clubs, hearts, spades).
+    // 7.2 The guard keeping over the candidate (flags and ranks diamonds, clubs, hearts,
+    // spades).
     const Suit candidate = s.selected ? g.curSuit : kNoSuit;
     Table1<Flag, 4> flags{};
     Table1<std::int32_t, 4> ranks = {0, 14, 14, 14, 14};
@@ -120,7 +121,7 @@ Step keepSuitRules(Chooser& c, Sweeps& s) {
         }
     }
     const TheDeckRec& winner = g.trickWinningCard;
-    // A slam's first trick: partner's top honour wins, the seat keeps K1 for a ruff.
+    // 7.3 A slam's first trick: partner's top honour wins, the seat keeps K1 for a ruff.
     if (s.keep1 != kNoSuit && !c.defender && winner.seat == c.partner && winner.rank >= kKing &&
         partnerRankIn(winner.suit, 1) >= kKing && c.tricks == 0 && g.trumpContract &&
         winner.suit != g.trumpSuit && g.callLevel > '5' && g.planTrickTarget > 9 &&
@@ -133,7 +134,7 @@ Step keepSuitRules(Chooser& c, Sweeps& s) {
         exitPlay(c);
         return Step::Played;
     }
-    // The declaring side keeps a suit with both top honours for partner's entry.
+    // 7.4 The declaring side keeps a suit with both top honours for partner's entry.
     if (!c.defender && c.suitLed != kNoSuit && s.keep1 != kNoSuit && s.keep1 != winner.suit &&
         playedCountOf(s.keep1) < 4 && seatRankIn(s.keep1, 1) >= kKing &&
         partnerRankIn(s.keep1, 1) >= kKing) {
@@ -152,13 +153,15 @@ Step keepSuitRules(Chooser& c, Sweeps& s) {
             return Step::NextSweep;
         }
     }
-    // The second card of the candidate suit.
+    // 7.5 The second card of the candidate suit.
     if (secondCard != 0 && seatRank(2) != kNoCard) {
         g.curCardIndex = 2;
         exitPlay(c);
         return Step::Played;
     }
-    // Keep-suit pairs in notrump.
+    // 7.6 Keep-suit pairs in notrump.
+    // 7.6.1 The declaring side near defeat, void elsewhere: the suit outside the kept pair, or
+    // the kept suit whose master the seat lacks.
     const bool pairOfKeeps = s.keep1 != kNoSuit && s.keep2 != kNoSuit && s.keep1 != s.keep2;
     if (!g.trumpContract && !c.defender && pairOfKeeps && opponentsWouldSetWith(2, false) &&
         pickSideSuitSeatIsVoidIn() && pickSuitOutsideKeepSuits(s.keep1, s.keep2) &&
@@ -178,6 +181,7 @@ Step keepSuitRules(Chooser& c, Sweeps& s) {
             return Step::Played;
         }
     }
+    // 7.6.2 A defender down to a pair: the other suit of the pair when it runs.
     if (c.defender && !g.trumpContract && (c.suitLed == kNoSuit || c.voidInSuitLed()) &&
         s.keep1 != kNoSuit && c.hasPair()) {
         const auto runsFor = [](Suit suit) {
@@ -194,6 +198,7 @@ Step keepSuitRules(Chooser& c, Sweeps& s) {
             return Step::Played;
         }
     }
+    // 7.6.3 The declaring side void elsewhere: the suit outside the kept pair.
     if (!c.defender && !g.trumpContract && pairOfKeeps && pickSideSuitSeatIsVoidIn() &&
         pickSuitOutsideKeepSuits(s.keep1, s.keep2)) {
         lowestOrDummyCount(g.curSuit);
@@ -761,16 +766,19 @@ Step sweep(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
     s.selected = scan(c, s);
     const Suit lastLooked = g.curSuit;
-    if (!s.memoFlag && c.tricks <= 9) {
+    if (!s.memoFlag && !s.discardStop && c.tricks <= 9) {
         const Step kept = keepSuitRules(c, s);
         if (kept != Step::LeaveLoop) return kept;
     }
-    // With a suit noted at an earlier trick, the candidate is chosen by that note.
-    if (c.pendingSuit != kNoSuit && s.selected) {
+    // 7.7 With a suit noted at an earlier trick, the candidate is chosen by that note; a sweep
+    // without a candidate offers none (rank 14 in every suit).
+    if (c.pendingSuit != kNoSuit) {
         PerSuit<std::int32_t> ranks = {0, 14, 14, 14, 14};
         PerSuit<std::int32_t> slots{};
-        ranks[g.curSuit] = seatRank(g.curCardIndex);
-        slots[g.curSuit] = g.curCardIndex;
+        if (s.selected) {
+            ranks[g.curSuit] = seatRank(g.curCardIndex);
+            slots[g.curSuit] = g.curCardIndex;
+        }
         const bool seatMark = c.defender ? currentSeatPlayMark() : currentSideMarkC();
         Flag selected = 0;
         std::int32_t first = s.firstCandidate;
@@ -779,7 +787,7 @@ Step sweep(Chooser& c, Sweeps& s) {
         s.selected = selected != 0;
         s.firstCandidate = first;
     }
-    // The planned suit in notrump may be switched from.
+    // 7.8 The planned suit in notrump may be switched from.
     if (!g.trumpContract && g.curSuit > 0 && establishSuitCardWithSingleOther()) {
         if (touchingTopsInOtherSuit()) {
             g.curSuit = singleOtherSuitOfSeat();
@@ -788,7 +796,7 @@ Step sweep(Chooser& c, Sweeps& s) {
         exitPlay(c);
         return Step::Played;
     }
-    // The declaring side plays its set-aside suit against a short memo suit.
+    // 7.9 The declaring side plays its set-aside suit against a short memo suit.
     const Suit memo = g.cardChoiceMemo;
     if (!c.defender && inSuitRange(memo) && memo != s.setAside && s.setAside > 0 && s.r > 4 &&
         seatLengthIn(memo) <= 1 && partnerLengthIn(s.setAside) >= 2 &&
@@ -797,8 +805,9 @@ Step sweep(Chooser& c, Sweeps& s) {
         exitPlay(c);
         return Step::Played;
     }
-    // The last sweeps end the routine.
+    // 7.10 The last sweeps end the routine.
     if (s.r > 4) {
+        // 7.10.1 The set-aside suit when the cursor holds no card.
         if (s.setAside > 0 && seatLengthIn(s.setAside) > 0 &&
             (g.curCardIndex == 0 || !seatHoldsCursorCard())) {
             lowestCardOf(s.setAside);
@@ -852,20 +861,22 @@ Step sweep(Chooser& c, Sweeps& s) {
             exitDecided(c);
             return Step::Played;
         }
+        // 7.10.4 Trick twelve, void in the entry suit: the running suit's low card.
         if (c.tricks == 11 && g.trickPosition > 1 && seatLengthIn(c.entrySuit) == 0 &&
             pickRunningSuitLowCard()) {
             exitPlay(c);
             return Step::Played;
         }
-        // A seat whose every suit the sweeps kept out (suits it led before, solid suits, the
-        // kept suit, suits not to lead) still holds cards: the final adjustments and the
-        // second tier find its card. Only a seat without a card is an impossible state.
+        // 7.10.5 The cursor card. A seat whose every suit the sweeps kept out (suits it led
+        // before, solid suits, the kept suit, suits not to lead) still holds cards: the final
+        // adjustments and the second tier find its card. Only a seat without a card is an
+        // impossible state.
         if (!seatHoldsCursorCard() && seatHoldsAnyCard()) return Step::Final;
         if (!seatHoldsCursorCard()) g.logicErrorFlag = 1;
         exitDecided(c);
         return Step::Played;
     }
-    // The declaring side tries a noted suit once.
+    // 7.11 The declaring side tries a noted suit once.
     if (!c.defender && isSuitNoted() && g.curSuit > 0 && s.firstCandidate == kNoSuit &&
         g.curCardIndex > 0 && g.curSuit != s.previous && seatHoldsCursorCard()) {
         s.tried[g.curSuit] = 1;
@@ -874,7 +885,7 @@ Step sweep(Chooser& c, Sweeps& s) {
         s.previous = g.curSuit;
         return Step::NextSweep;
     }
-    // Only one suit held.
+    // 7.12 Only one suit held.
     const bool oneSuit =
         g.trumpContract ? (onlyChosenSuitLeft() && !s.selected) : onlyCurrentSuitLeft();
     if (oneSuit) {
@@ -886,13 +897,15 @@ Step sweep(Chooser& c, Sweeps& s) {
         }
     }
     ++s.r;
-    // A defender keeps a bare master under dummy's honour: the suit is set aside.
-    if (s.r <= 3 && c.defender && g.cardChoiceMemo != g.curSuit && s.firstCandidate == kNoSuit &&
-        dummyRankIn(g.curSuit, 1) >= kQueen && seatLength() == 1 && holdsMasterCard()) {
+    // 7.13 A defender keeps a bare master under dummy's honour: the suit is set aside.
+    if (s.r <= 3 && c.defender && inSuitRange(g.cardChoiceMemo) && g.cardChoiceMemo != g.curSuit &&
+        s.firstCandidate == kNoSuit && dummyRankIn(g.curSuit, 1) >= kQueen && seatLength() == 1 &&
+        holdsMasterCard()) {
         s.setAside = g.curSuit;
         return Step::NextSweep;
     }
-    // The candidate-suit rules: with no candidate selected, or with one the discard check keeps.
+    // 7.14 The candidate-suit rules: with no candidate selected, or with one the discard check
+    // keeps.
     const bool firstMode = !s.selected;
     if (firstMode || (seatHoldsCursorCard() && checkCardChoiceSuit(true) && !onlyChosenSuitLeft() &&
                       !trumpAndChosenBothHeld())) {

@@ -98,7 +98,7 @@ void laterRules(bool defending, Suit suitLed, int tricksDone, SuitMarks& marks,
     AGlobal& g = sharedGlobal();
     const bool leadingOrDiscarding =
         g.trickPosition == 1 || (suitLed != kNoSuit && g.curSuit != suitLed);
-    // Partner's recorded suit held singly: lead it back (marked as led by the seat).
+    // 16. Partner's recorded suit held singly: lead it back (marked as led by the seat).
     if (defending && leadingOrDiscarding && !isTrumpSuit(g.curSuit) && g.curCardIndex > 0 &&
         seatHoldsCursorCard() && partnerRecordedSuit() == g.curSuit && seatLength() == 1 &&
         dummyRankIn(g.curSuit, 1) != kNoCard && !partnerShowedOutOfCurrentSuit() &&
@@ -109,7 +109,7 @@ void laterRules(bool defending, Suit suitLed, int tricksDone, SuitMarks& marks,
         markCurrentSuit(marks, suitMarked, true);
     }
     if (!defending && !g.trumpContract) {
-        // A jack-fourth or queen-third of a short combined suit is kept.
+        // 17. A jack-fourth or queen-third of a short combined suit is kept.
         if (tricksDone < 5 && playedRank(g.curSuit, 1) == kNoCard && partnerRank(1) <= kTen &&
             ((seatRank(1) == kJack && seatLength() == 4) ||
              (seatRank(1) == kQueen && seatLength() == 3)) &&
@@ -117,7 +117,7 @@ void laterRules(bool defending, Suit suitLed, int tricksDone, SuitMarks& marks,
             clearSuitMarksExceptMemoB(marks);
             markCurrentSuit(marks, suitMarked, true);
         }
-        // The low card of a doubleton whose honours all win, beside a long pair suit.
+        // 18. The low card of a doubleton whose honours all win, beside a long pair suit.
         std::int32_t a = 0;
         std::int32_t b = 0;
         if (g.curCardIndex == 2 && seatRank(3) == kNoCard && ourSideHonoursAllWin() &&
@@ -125,7 +125,8 @@ void laterRules(bool defending, Suit suitLed, int tricksDone, SuitMarks& marks,
             clearSuitMarksExceptMemoB(marks);
             markCurrentSuit(marks, suitMarked, true);
         }
-        // A doubleton with the side's tops over partner's length: lead toward partner's honour.
+        // 19. A doubleton with the side's tops over partner's length: lead toward partner's
+        // honour.
         if ((holdsMasterCard() || seatRank(1) + 1 == partnerRank(1)) &&
             ourSideHoldsTopCards(false) && seatLength() == 2 && partnerLength() >= 3 &&
             findSuitSecondHonourPartner()) {
@@ -135,7 +136,7 @@ void laterRules(bool defending, Suit suitLed, int tricksDone, SuitMarks& marks,
     }
 }
 
-// A defender keeps its master and the length of dummy's void suit.
+// 26. A defender keeps its master and the length of dummy's void suit.
 void keepLengthOfDummysVoidSuit(bool defending, bool settled, Suit suitLed) {
     AGlobal& g = sharedGlobal();
     if (defending && settled && g.trickPosition > 1 && seatLengthIn(suitLed) == 0 &&

@@ -281,6 +281,7 @@ Next trumpSwitchRules(DeclarerCardChoice& c, Suit n) {
             }
         }
     }
+    // 15. Neither item decided: the trump plays follow.
     return Next::Rule16;
 }
 

@@ -62,6 +62,6 @@ bool pickSingletonOppositeLength() {
     g.curSuit = singleton;
     const bool master = ourSideHasMasterSequence();
     g.curSuit = savedSuit;
-    if (master || dummyOriginalTrumpLength() > 3 || g.trumpFitLength <= 8) return false;
+    if (master || dummyOriginalTrumpLength() > 3 || g.planTrickTarget <= 8) return false;
     return holdingLength(partnerSeat(), singleton) >= 3;
 }

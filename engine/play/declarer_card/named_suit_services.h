@@ -12,6 +12,6 @@ bool planSuitPartnerVoidOneOut();
 bool planSuitDoubletonWonLast();
 
 // curSeat's side singleton (pickSideSingleton) opposite three or more of partner's, the side
-// without the master of it, dummy dealt three trumps or fewer and a fit of nine or more trumps:
-// the singleton stays in chosenSuit.
+// without the master of it, dummy dealt three trumps or fewer and nine or more trumps between
+// the hands at the start of play (planTrickTarget): the singleton stays in chosenSuit.
 bool pickSingletonOppositeLength();

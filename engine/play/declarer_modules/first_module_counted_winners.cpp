@@ -299,6 +299,32 @@ bool honourChainAuctionItems(Suit h, Suit t, Flag& decided) {
             return true;
         }
     }
+    // 11.11.7 The same slam with the dealt queen third opposite partner's three or more and
+    //         the right-hand opponent marked in the suit: at seven cards gone the trick's
+    //         leader goes on from the top; at ten gone the seat's ace with a small card under
+    //         partner's queen second is held up, low, and the plan noted.
+    if (g.callLevel == '6' && rhoBid) {
+        const Suit x = g.countedLongestSuit;
+        const Suit c = g.chosenSuit;
+        const Suit saved = g.curSuit;
+        g.curSuit = x;
+        if (inSuitRange(x) && workHandLength(x) == 3 && workHandRank(x, 3) == kQueen &&
+            partnerLengthIn(x) >= 3 && rhoSuitMark()) {
+            const int gone = playedSlotCount(x);
+            if (gone == 7 && resumeFromLeader(true)) {
+                decided = 1;
+                return true;
+            }
+            if (gone == 10 && seatRankIn(h, 1) == kAce && seatRankIn(h, 2) != kNoCard &&
+                seatRankIn(h, 2) <= kNine && partnerRankIn(h, 2) == kQueen &&
+                playLowest(h, decided)) {
+                g.northPlanRecord.seat = g.curSeat;
+                g.northPlanRecord.suit = c;
+                return true;
+            }
+        }
+        g.curSuit = saved;
+    }
     // 11.11.8 A major slam over their 2NT from the right: low in H towards partner's master.
     if ((h == kSpades || h == kHearts) && ourSideDealtTopHonours(h, false) &&
         g.callLevel > '5' && partnerRankIn(h, 2) != kNoCard &&

@@ -26,6 +26,7 @@
 #include "engine/play/north_defence/first_module_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/north_play/early_rule_tests.h"
 #include "engine/play/north_play/plan_records.h"
 #include "engine/play/north_play/playable_suit_counts.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -132,16 +133,26 @@ bool lowLeadIntoControlledSuit(Suit w) {
     return sideAndPlayed(w) + 5 <= 12 || shortByBidding;
 }
 
-// Rule 6.4, trumps still out: with the trumps carrying the play (the memo on trumps and the
-// trump flags set), cash a short side honour or cross to partner's side suit when the trumps
+// Rule 6.4, trumps still out: the trumps take over the play when they and the long suit make
+// the contract; with the trumps carrying the play (the memo on trumps and the trump flags set),
+// cash a short side honour or cross to partner's side suit when the trumps
 // are nearly drawn; otherwise, whatever the level, the safety or the planned side suit, the
 // suit decider goes on with the trumps and the module ends.
 bool trumpsCarryThePlay(const ModuleEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = e.trumps;
     const Seat partner = e.partner;
-    if (e.trumpsAccounted || !g.playRuleFlagC || g.chosenSuitMemo != t || !g.playRuleFlagB ||
-        !g.suitChoiceFlags[1]) {
+    if (e.trumpsAccounted) return false;
+    // Trumps planned and hardly touched, the long suit and the trumps enough for the
+    // contract: the trumps carry the play from now on.
+    if (sidePlannedTrumpSuit() && playedSlotCount(t) < 2 && longSuitAndTrumpsMakeContract()) {
+        g.chosenSuitMemo = t;
+        g.playRuleFlagB = 1;
+        g.playRuleFlagC = 1;
+        chooseDeclarerSuitPlay(decided);
+        return true;
+    }
+    if (!g.playRuleFlagC || g.chosenSuitMemo != t || !g.playRuleFlagB || !g.suitChoiceFlags[1]) {
         return false;
     }
     const Suit ev = handPlayEvaluation(true);

@@ -145,7 +145,7 @@ bool lateRememberedSuit(const ClosingEntry& e, Flag& decided) {
     return true;
 }
 
-// The closing note: at a slam with trumps planned, the side's ace, king and queen of trumps
+// 6.1 The closing note: at a slam with trumps planned, the side's ace, king and queen of trumps
 // carry the play.
 void noteTrumpsCarrySlam(const ClosingEntry& e) {
     AGlobal& g = sharedGlobal();

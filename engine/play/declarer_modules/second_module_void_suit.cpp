@@ -114,12 +114,12 @@ bool smallSlamRuffPlan(Suit t, Suit vd, Flag& decided) {
         return false;
     }
     const Suit c = g.chosenSuit;
-    // 1. Partner's five trumps and no master in the seat's suit.
+    // 3.9.2.3.5.1 Partner's five trumps and no master in the seat's suit.
     if (partnerLengthIn(t) >= 5 && !holdsMasterInSuit(c) && firstSuitForPartnerRuff() != 0) {
         partnerRuffPlan(vd, c, decided);
         return true;
     }
-    // 2. From the second trick on in the planned suit: the plan moves to the seat, and an
+    // 3.9.2.3.5.2 From the second trick on in the planned suit: the plan moves to the seat, and an
     //    active plan without the master becomes partner's.
     if (completedTrickCount() >= 2 && c == g.planSuit) {
         g.planSeat = g.curSeat;
@@ -137,12 +137,12 @@ void trumpPlays(Suit t, Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.curSuit = t;
     const bool safe = g.trumpSafetyFlag;
-    // 3. Without the safety note: the top trump from the ace-king between the hands.
+    // 3.9.2.3.5.3 Without the safety note: the top trump from the ace-king between the hands.
     if (!safe && seatRankIn(t, 1) >= kKing && partnerRankIn(t, 1) >= kKing &&
         seatLengthIn(t) >= 2 && g.trumpFitLength <= 11 && declarer_card::topOfCurrent(decided)) {
         return;
     }
-    // 4. A small slam with partner's king second over the jack: the top trump.
+    // 3.9.2.3.5.4 A small slam with partner's king second over the jack: the top trump.
     if (safe && g.levelAdvanced && g.callLevel == '6' && partnerDoubletonKingThird()) {
         const Suit c = g.chosenSuit;
         if (partnerRankIn(c, 1) == kJack && c != t && trumpSuitFlagPattern() &&
@@ -150,14 +150,14 @@ void trumpPlays(Suit t, Flag& decided) {
             return;
         }
     }
-    // 5. First trick of a small slam with all four aces: the top trump.
+    // 3.9.2.3.5.5 First trick of a small slam with all four aces: the top trump.
     if (completedTrickCount() == 1 && safe && g.levelAdvanced && g.callLevel == '6' &&
         partnerRankIn(t, 1) >= kJack && seatRankIn(t, 3) >= kJack && aceCount() == 4 &&
         lacksMasterOutsideSuit(t, false) && pickSuitBothHoldMaster() && kingCount() == 1 &&
         trumpSuitFlagPattern() && findAceDoubletonOppositeQueen() && playTop(t, decided)) {
         return;
     }
-    // 6. Otherwise the chooser's trump.
+    // 3.9.2.3.5.6 Otherwise the chooser's trump.
     playByChooser(t, decided);
 }
 
@@ -201,19 +201,19 @@ void voidSuitPlays(Suit t, bool accounted, Flag& decided) {
         masterOrLowest(c, decided);
         return;
     }
-    // 3.1 A suit partner is void in beside the live chosen suit: its master or lowest.
+    // 3.9.2.3.1 A suit partner is void in beside the live chosen suit: its master or lowest.
     const Suit memo = g.chosenSuitMemo;
     if (inSuitRange(memo) && g.suitChoiceFlags[1] && pickSuitPartnerIsVoidIn() &&
         g.chosenSuit != memo && partnerHoldsTrump()) {
         masterOrLowest(g.chosenSuit, decided);
         return;
     }
-    // 3.2 Below slam, a small master suit beside partner's ace singleton.
+    // 3.9.2.3.2 Below slam, a small master suit beside partner's ace singleton.
     if (belowSlam() && pickSmallMasterSuitBesideAceSingleton()) {
         masterOrLowest(g.chosenSuit, decided);
         return;
     }
-    // 3.3 The seat's long suit opposite partner's singleton.
+    // 3.9.2.3.3 The seat's long suit opposite partner's singleton.
     if (partnerHasSingletonSideSuit()) {
         const Suit c = g.chosenSuit;
         if (longSuitWithEntry(c)) {
@@ -221,13 +221,13 @@ void voidSuitPlays(Suit t, bool accounted, Flag& decided) {
             return;
         }
     }
-    // 3.4 The seat's long suit beside the ruffing suit.
+    // 3.9.2.3.4 The seat's long suit beside the ruffing suit.
     const Suit long2 = choosePlaySuit(true);
     if (longSuitWithEntry(long2)) {
         topOrLowest(long2, decided);
         return;
     }
-    // 3.5 The partner plan for a ruff, else the trumps.
+    // 3.9.2.3.5 The partner plan for a ruff, else the trumps.
     if (smallSlamRuffPlan(t, vd, decided)) return;
     trumpPlays(t, decided);
 }

@@ -3,6 +3,8 @@
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/leading/honour_suit_rule.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
@@ -88,6 +90,23 @@ void cashTwoSuiter(const MasterSuitState& st, Flag& decided) {
     commitTop(aRun && !keepA ? b : a, decided);
 }
 
+// 5. The seat's two-suiter late in the hand with partner holding one of the suits: the suit
+//    the hand evaluation prefers goes to the side-card rules.
+void evaluatedSuitOfTwoSuiter(const MasterSuitState& st, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (decided || !st.late) return;
+    std::int32_t partnerOther = 0;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (!partnerLongSuitsPattern(partnerOther) || !longSuitsPattern(a, b) || isTrumpOneOf(a, b)) {
+        return;
+    }
+    if (partnerLengthIn(a) == 0 && partnerLengthIn(b) == 0) return;
+    if (st.evaluated != a && st.evaluated != b) return;
+    g.chosenSuitMemo = st.evaluated == b ? b : a;
+    chooseDeclarerSideCard(decided);
+}
+
 // 6. Trumps safe and none in the seat's hand, partner ruffing the void suit: cash the master
 //    of a short suit of partner's while the opponents follow.
 void cashMasterWhilePartnerRuffs(const MasterSuitState& st, Flag& decided) {
@@ -161,7 +180,11 @@ void northDeclarerMasterSuitRules(Flag& decided) {
     }
     // Branch P.
     cashTwoSuiter(st, decided);
+    evaluatedSuitOfTwoSuiter(st, decided);
     cashMasterWhilePartnerRuffs(st, decided);
     lowInRememberedMasterSuit(st, decided);
     leadTowardsPartnersVoid(st, decided);
+    // 9. Trumps drawn and still nothing played: towards the suit whose top card our side
+    //    holds opposite a card.
+    if (!decided && st.partnerVoid != kNoSuit && st.trumpsLocated) playTowardsTopCardSuit(decided);
 }

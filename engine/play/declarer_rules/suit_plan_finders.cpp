@@ -67,7 +67,7 @@ bool planQueenAfterAceFell(std::int32_t suit) {
     if (!inSuitRange(c) || !inSuitRange(suit)) return false;
     if (!highCardPlayedInSuit(kAce) || own(c, 2) != kQueen || own(c, 3) != kNoCard) return false;
     if (!sidePlannedCurrentSuit() && !isSuitNoted()) return false;
-    if (partners(c, 1) != kJack || !nextCardIsSafe() || partners(suit, 2) < kJack) return false;
+    if (partners(c, 1) != kJack || !nextCardIsSafe() || partners(suit, 2) < kTen) return false;
     g.planSuit = c;
     g.planSeat = g.curSeat;
     return true;

@@ -265,21 +265,21 @@ void touchTopFallback(const SuitPlanHonourEntry& e, Suit c, bool touchFirst, Fla
     AGlobal& g = sharedGlobal();
     const Suit h = e.honourSuit;
     bool top = !touchFirst;
-    // Step touch: the card below partner's top gone and the seat's top next to partner's
-    // second.
+    // 10.6.7 Step touch: the card below partner's top with the opponents and the seat's top
+    // next to partner's second.
     if (touchFirst) {
         const Suit cur = g.curSuit;
         top = partners(c, 1) > kTwo && !isRankAccountedFor(partners(c, 1) - 1) &&
               adjacent(own(cur, 1), partners(cur, 2));
     }
-    // Step top: partner's king or ace with the next card safe: the top card.
+    // 10.6.8 Step top: partner's king or ace with the next card safe: the top card.
     bool toEnd = false;
     if (top && partners(c, 1) >= kKing && nextCardIsSafe()) {
         commitPlayDecision(decided);
         toEnd = true;
     }
     if (!toEnd) {
-        // Step fallback.
+        // 10.6.9 Step fallback.
         const Suit x = g.curSuit;
         if (partners(x, 2) != kNoCard || played(x, 4) != kNoCard || own(x, 1) >= kQueen) {
             const Suit z = g.countedLongestSuit;
@@ -301,7 +301,8 @@ void touchTopFallback(const SuitPlanHonourEntry& e, Suit c, bool touchFirst, Fla
             g.curSuit = h;
         }
     }
-    // Step end: the chooser's card in the current suit, else the honour suit's top card.
+    // 10.6.10 Step end: the chooser's card in the current suit, else the honour suit's top
+    // card.
     if (decided) return;
     if (chooseLowestOrTopInSuit() != 0) {
         decided = 1;

@@ -17,6 +17,7 @@
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/declarer_rules/trump_control_last_trump.h"
 #include "engine/play/declarer_rules/trump_control_slam.h"
+#include "engine/play/north_defence/both_singletons.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -264,6 +265,37 @@ bool runSuitOppositeVoid(const TrumpState& st, Flag& decided) {
     return true;
 }
 
+// An opponent led a trump to the trick: its first card is a trump from neither our seat nor
+// partner's.
+bool opponentLedTrump(const TheDeckRec& lead, const TrumpState& st) {
+    const AGlobal& g = sharedGlobal();
+    return lead.rank != kNoCard && lead.suit == st.trumps && lead.seat != g.curSeat &&
+           lead.seat != st.partner;
+}
+
+// 16. Dummy in the fourth or fifth trick, the opponents leading trumps after the right-hand
+//     opponent's bid and now out of them: the long side suit headed by the king fifth, short
+//     opposite, goes to the side-card rules when both hands hold a singleton to ruff.
+bool opponentsTrumpLeadFromDummy(const TrumpState& st, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    if ((st.tricks != 4 && st.tricks != 5) || g.curSuit != t || !g.trumpSafetyFlag) return false;
+    const bool trumpLed = opponentLedTrump(g.lastTrick[1], st) ||
+                          opponentLedTrump(g.trickHistory[st.tricks - 1][1], st);
+    if (!trumpLed || !lastOpponentBidByRho() || !rhoVoidInTrumps() ||
+        g.actingLetter != g.dummyLetter) {
+        return false;
+    }
+    const Suit l = g.countedLongestSuit;
+    if (!inSuitRange(l) || l == t || partnerLengthIn(l) > 1 || own(l, 2) != kKing ||
+        own(l, 5) == kNoCard || playedRank(l, 1) != kNoCard || !pickSuitBothSingletons()) {
+        return false;
+    }
+    noteChosenSuit(l);
+    chooseDeclarerSideCard(decided);
+    return true;
+}
+
 // Block C, Advanced: partner holds the ace of trumps over short trumps.
 bool partnerAceOfTrumpsRules(const TrumpState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -313,6 +345,10 @@ bool partnerAceOfTrumpsRules(const TrumpState& st, Flag& decided) {
         return true;
     }
     if (runSuitOppositeVoid(st, decided)) return true;
+    if (opponentsTrumpLeadFromDummy(st, decided)) {
+        // Decided or not, the rule goes on to the short-fit rules, past rules 17 and 18.
+        return decided != 0;
+    }
     // 17. Six trumps gone and the top trumps ours: cash the evaluated suit beside the
     //     seat's void in the noted suit.
     {

@@ -6,6 +6,7 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/north_play/continuation_suits.h"
@@ -13,6 +14,7 @@
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/long_trump_fit.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
@@ -68,6 +70,22 @@ bool firstSlamTricks(Flag& decided) {
         lowestTrump(decided);
         g.playRuleFlagG() = 1;
         return true;
+    }
+    // 54. Second trick of a small slam on nine trumps, trumps just won and the left-hand
+    //     opponent out of them: the short side suit with two of the top three honours goes to
+    //     the side-card rules when neither hand holds its ten.
+    if (!g.levelBasic && g.callLevel == '6' && tricks == 2 && !located13 &&
+        workHandRank(t, 1) >= kJack && workHandRank(t, 3) != kNoCard &&
+        g.lastTrickWinner.suit == t && g.trumpFitLength == 9 && partners(t, 1) == kAce &&
+        partners(t, 2) >= kJack && partners(t, 4) != kNoCard && !located(t, kKing) &&
+        lhoVoidInTrumps() && pickShortSuitWithTwoHonours(8)) {
+        const Suit x = g.chosenSuit;
+        if (workHandRank(x, 5) == kNoCard && workHandRank(x, 4) < kTen && partners(x, 1) < kTen) {
+            g.playRuleFlagB = 0;
+            noteChosenSuit(x);
+            chooseDeclarerSideCard(decided);
+            if (decided) return true;
+        }
     }
     // 55. The plan suit's card, with two refinements for the trumps.
     if (decided || g.callLevel != '6' || tricks != 1 || located13 || g.planSeat == g.curSeat ||

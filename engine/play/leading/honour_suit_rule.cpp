@@ -162,9 +162,9 @@ std::int32_t findSuitWithTopCardOpposite() {
         const bool seatHolds = s1 != kNoCard;
         const bool aceGone = playedRank(suit, 1) == kAce;
         if ((p1 == kAce && seatHolds) ||
-            (p1 == kKing && s1 == kAce && holdingLength(seat, suit) == 3) ||
+            (p1 == kKing && s1 == kAce && holdingLength(seat, suit) >= 3) ||
             (aceGone && p1 == kKing && heldRank(partner, suit, 2) != kNoCard && seatHolds) ||
-            (aceGone && p1 >= kQueen && s1 == p1 + 1 && holdingLength(partner, suit) == 2)) {
+            (aceGone && s1 == kKing && p1 == kQueen && heldRank(partner, suit, 2) != kNoCard)) {
             found = suit;
         }
     }

@@ -18,5 +18,7 @@ void playTowardsTopCardSuit(Flag& decided);
 // The first suit (spades, hearts, clubs, diamonds) flagged in suitFlagsF that the seat holds.
 std::int32_t firstFlaggedHeldSuit();
 // The last side suit in which the side holds the effective top card with a card in the other
-// hand; 0 none.
+// hand: partner's ace with a card of the seat's; partner's king over the seat's ace with three
+// or more; once the ace has gone, partner's king with a second card and a card of the seat's,
+// or the seat's king over partner's queen with a second card. 0 none.
 std::int32_t findSuitWithTopCardOpposite();

@@ -109,7 +109,7 @@ void partnerEntryClosing(NorthDecision& d, Suit f) {
     AGlobal& g = sharedGlobal();
     const Suit t = d.trumps;
     const Suit c = f;
-    // Only with no long pair, a pair with trumps, or a pair without the seat's king second
+    // M2h. Only with no long pair, a pair with trumps, or a pair without the seat's king second
     // opposite partner's shortness.
     if (longSuitsPattern(d.patternSuitA, d.patternSuitB) &&
         !isTrumpOneOf(d.patternSuitA, d.patternSuitB)) {

@@ -74,12 +74,14 @@ void rulesForSuit(Suit v, Flag& decided) {
 
 void chooseCardInSuitByTrick(Flag& decided) {
     AGlobal& g = sharedGlobal();
+    // Step 1: the cursor suit kept, the cursor on the suit both opponents are out of.
     const Suit saved = g.curSuit;
     const Seat seat = g.curSeat;
     const Suit v = firstSuitBothOpponentsShowedOut();
     if (!inSuitRange(v) || !inSeatRange(seat)) return;
     g.curSuit = v;
     rulesForSuit(v, decided);
+    // Step 6: the cursor as it was.
     g.curSeat = seat;
     g.curSuit = saved;
 }

@@ -18,7 +18,7 @@ void runSuitPlayGate(NorthDecision& d) {
                                      longest != d.trumps && !d.trumpsAccounted &&
                                      g.trumpSafetyFlag;
 
-    // A small slam on an eight-card fit with the ace of the long suit out: cash the king
+    // G1. A small slam on an eight-card fit with the ace of the long suit out: cash the king
     // dealt on top of the only side suit beside the trumps, and remember the suit.
     if (!d.decided && longSuitToEstablish && g.trumpFitLength <= 8 && g.callLevel == '6' &&
         sidePlannedTrumpSuit() && findSuitOpponentsHoldHonour() && onlySideSuitWithTrumps() &&
@@ -30,7 +30,7 @@ void runSuitPlayGate(NorthDecision& d) {
         }
     }
 
-    // At a slam with the opponents holding an honour of the long suit: the suit decider
+    // G2. At a slam with the opponents holding an honour of the long suit: the suit decider
     // chooses.
     const bool slam = g.callLevel == '6' || g.callLevel == '7';
     if (!d.decided && longSuitToEstablish && slam && sidePlannedTrumpSuit() &&

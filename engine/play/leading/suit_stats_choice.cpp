@@ -14,7 +14,7 @@ std::int32_t pickSuitFromSuitStats() {
     const Seat partner = partnerSeat();
     const Suit saved = g.curSuit;
 
-    // The held suits, and whether the plan gives each to this seat.
+    // 1. The held suits, and whether the plan gives each to this seat.
     PerSuit<bool> held{};
     bool allMarked = true;
     bool anyHeld = false;
@@ -25,15 +25,18 @@ std::int32_t pickSuitFromSuitStats() {
         g.curSuit = s;
         if (!sidePlannedCurrentSuit() || currentSeatSuitStatA() != seat) allMarked = false;
     }
-    // The master is asked once, of the last suit held.
+    // 2. The master is asked once, of the last suit held.
     const bool master = anyHeld && holdsMasterCard();
+    // 5. The cursor suit as it was (nothing below moves it).
     g.curSuit = saved;
+    // 3. A held suit the plan does not give the seat, or no card: no answer.
     if (!anyHeld || !allMarked) return 0;
 
     const auto wins = [&](Suit s) {
         return master && heldRank(seat, s, 1) > heldRank(partner, s, 1);
     };
-    // Spades and diamonds together (with hearts or clubs or neither): no preference.
+    // 4. By the set of held suits. Spades and diamonds together (with hearts or clubs or
+    //    neither): no preference.
     if (held[kSpades] && held[kDiamonds] && !(held[kHearts] && held[kClubs])) return 0;
     // Spades, hearts and clubs: the first that wins, clubs by its top card alone.
     if (held[kSpades] && held[kHearts] && held[kClubs] && !held[kDiamonds]) {

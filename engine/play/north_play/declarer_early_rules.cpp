@@ -37,6 +37,7 @@
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/honour_combinations.h"
@@ -411,6 +412,25 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         out(t, 7) != kNoCard && out(t, 8) == kNoCard && opponentShowedOutOf(t) &&
         planFourCardQueenThirdSuit()) {
         commitTop(g.chosenSuit, decided);
+        return;
+    }
+    // C11. Below the slam with two honour trumps in each hand, the seat down to two suits:
+    // switch to the other suit of the seat's pair. The planned suit's card when the plan flags
+    // name an untouched suit partner holds at most two of, else low in the new suit.
+    if (e.level <= '5' && !opponentsWouldSetWith(1, false) && target >= 8 && s(t, 2) >= kJack &&
+        p(t, 2) >= kJack && switchToSecondPlannedSuit()) {
+        if (planSuitFromFlags(0) && out(g.curSuit, 1) == kNoCard && p(g.curSuit, 3) == kNoCard &&
+            chooseLowestOrTopInSuit() != 0) {
+            const Suit planned = g.curSuit;
+            decided = 1;
+            g.playRuleFlagB = 0;
+            g.chosenSuitMemo = planned;
+            g.suitChoiceFlags[1] = 1;
+            g.planSuit = planned;
+            g.planSeat = e.seat;
+            return;
+        }
+        lowestOfChosen(decided);
         return;
     }
 

@@ -11,6 +11,7 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/suit_to_cash.h"
@@ -22,6 +23,8 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_queries.h"
+#include "engine/play/support/ruff_entry_pickers.h"
+#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
@@ -213,6 +216,31 @@ void northDeclarerSuitRules(Flag& decided) {
         commitTop(g.chosenSuit, decided);
         return;
     }
+    // R5. A small slam with the ace of trumps out: the master of the plan suit where partner
+    // is void, the seat down to trumps and one side suit while partner's long side suit has
+    // no entry outside it. The trump plan takes over: a low trump towards partner's higher
+    // trumps when the seat is the shorter trump hand with the side suit's master kept,
+    // otherwise the side-card choice.
+    if (!a && plan.level == '6' && !isRankAccountedForIn(t, kAce) && sidePlannedTrumpSuit() &&
+        holdsMasterCard() && out(c, 8) == kNoCard && p(c, 1) == kNoCard && s(c, 2) != kNoCard &&
+        !opponentShowedOutOfCurrentSuit() && onlyOneSideSuitLeft(false)) {
+        const Suit x = g.chosenSuit;
+        std::int32_t partnersSuit = kNoSuit;
+        if (partnerLongSuitsPattern(partnersSuit) && partnersSuit != x &&
+            lacksMasterOutsideSuit(partnersSuit, false)) {
+            reset();
+            g.playRuleFlagB = 1;
+            g.chosenSuitMemo = t;
+            g.suitChoiceFlags[1] = 1;
+            if (p(t, 1) < s(t, 1) && s(t, partnerTrumpCount()) == kNoCard && holdsMasterInSuit(x)) {
+                g.curSuit = t;
+                chooserInCurrent(decided);
+            } else {
+                chooseDeclarerSideCard(decided);
+            }
+            return;
+        }
+    }
     // R6. Advanced: the master of the last side suit, partner void.
     if (g.levelAdvanced && sidePlannedTrumpSuit() && holdsMasterCard() && out(c, 8) == kNoCard &&
         p(c, 1) == kNoCard && s(c, 2) != kNoCard && !opponentShowedOutOfCurrentSuit() &&
@@ -220,9 +248,22 @@ void northDeclarerSuitRules(Flag& decided) {
         commitTop(c, decided);
         return;
     }
+    // R7. A singleton winner opposite partner's length, with no suit to cash beside it: lead
+    // it once trumps are drawn, or while the plan suit is young and nobody has shown out;
+    // otherwise the switch test below looks at it whatever the trumps.
+    g.curSuit = c;
+    bool unblockSingleton = false;
+    if (findWinningSingletonWithoutCash()) {
+        const Suit x = g.chosenSuit;
+        if (a || (out(x, 8) == kNoCard && !opponentShowedOutOfCurrentSuit())) {
+            commitTop(x, decided);
+            return;
+        }
+        unblockSingleton = true;
+    }
     // R8. Trumps out: the seat's master in the plan suit where partner is void.
-    if (!a && p(t, 1) != kNoCard && out(c, 8) == kNoCard && p(c, 1) == kNoCard &&
-        findSideSuitToSwitch() && g.chosenSuit == c) {
+    if ((!a || unblockSingleton) && p(t, 1) != kNoCard && out(c, 8) == kNoCard &&
+        p(c, 1) == kNoCard && findSideSuitToSwitch() && g.chosenSuit == c) {
         commitTop(c, decided);
         if (out(c, 4) != kNoCard) reset();
         return;

@@ -16,6 +16,7 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_queries.h"
+#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
 
 bool findTwoSideSuitsWithTopHonours() {
@@ -174,5 +175,25 @@ bool planSuitCountPartnerKingQueen() {
     }
     if (!findSuitPartnerAceKingOut()) return false;
     g.playRuleFlagF = 0;
+    return true;
+}
+
+bool switchToSecondPlannedSuit() {
+    AGlobal& g = sharedGlobal();
+    std::int32_t first = kNoSuit;
+    std::int32_t second = kNoSuit;
+    std::int32_t partnersSuit = kNoSuit;
+    if (!longSuitsPattern(first, second) || !partnerLongSuitsPattern(partnersSuit)) return false;
+    Suit other = kNoSuit;
+    if (g.chosenSuit == first) {
+        other = second;
+    } else if (g.chosenSuit == second) {
+        other = first;
+    } else {
+        return false;
+    }
+    g.chosenSuit = other;
+    g.chosenSuitMemo = other;
+    g.playRuleFlagB = 0;
     return true;
 }

@@ -26,3 +26,7 @@ bool planLongSuitOppositeShortHonours();
 // The second plan suit with partner's K-Q-x over the seat's queen or lower, and a suit where
 // partner's ace-king are out: that finder's suit stays in chosenSuit; playRuleFlagF := 0.
 bool planSuitCountPartnerKingQueen();
+// The seat down to two suits and partner to trumps and one side suit: when chosenSuit is one
+// of the seat's two suits, chosenSuit and chosenSuitMemo := the other one and
+// playRuleFlagB := 0. No plan is recorded.
+bool switchToSecondPlannedSuit();

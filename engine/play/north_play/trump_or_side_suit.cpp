@@ -2,6 +2,7 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
@@ -45,15 +46,6 @@ Rank p(Suit suit, int slot) { return partnerRankIn(suit, slot); }
 Rank out(Suit suit, int slot) { return playedRank(suit, slot); }
 Rank eval(Suit suit, int slot) { return dealtRankIn(suit, slot); }
 bool missing(Rank rank) { return !isRankAccountedFor(rank); }
-
-// The contract is a game or more: 3NT, four of a major, five of a minor, or higher.
-bool contractIsGame() {
-    const AGlobal& g = sharedGlobal();
-    const int level = g.callLevel - '0';
-    if (level >= 5) return true;
-    if (g.callStrain == 't') return level >= 3;
-    return level >= 4 && (g.callStrain == 'h' || g.callStrain == 's');
-}
 
 bool planHolds() { return sharedGlobal().northPlanRecord.suit != 0; }
 
@@ -178,7 +170,7 @@ bool finessePlans(const Line& line) {
         if (line.decided) return true;
     }
     // 2c. Jack from J-x facing A-10-9-x: the jack runs through the king.
-    if (!line.suitContract || line.trumpsDrawn || !contractIsGame()) {
+    if (!line.suitContract || line.trumpsDrawn || !isGameContract()) {
         const bool skip = planStillRunning();
         for (Suit u = kSpades; u <= kDiamonds && !skip; ++u) {
             if (p(u, 1) != kAce || p(u, 2) != kTen || p(u, 3) != kNine || length(line.partner, u) != 4) {
@@ -194,7 +186,7 @@ bool finessePlans(const Line& line) {
     }
     // 2d. The king over a nine or ten third against the ten or nine opposite: lead the king,
     // unless a two-suited ending wants the other suit first.
-    if (line.suitContract && (line.trumpsDrawn || !contractIsGame())) {
+    if (line.suitContract && (line.trumpsDrawn || !isGameContract())) {
         const bool skip = planStillRunning();
         const Suit l = line.lastSuit;
         for (Suit u = kSpades; u <= kDiamonds && !skip; ++u) {

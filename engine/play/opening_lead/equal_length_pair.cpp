@@ -134,6 +134,8 @@ bool hasEqualFiveOrSixCardPair() {
 }
 
 std::int32_t chooseSuitOfEqualPair() {
+    // 1. The cursor suit kept, the pair, and whether they used Stayman.
+    // 5. The guard puts the cursor suit back at every answer.
     CurSuitGuard keep;
     const std::string pair = equalLengthSuitPair();
     const bool stayman = theirSideBidStayman() != 0;
@@ -148,11 +150,12 @@ std::int32_t chooseSuitOfEqualPair() {
     if (a == 0) return 0;
     const bool minorPair = pair == "cd";
 
-    // After their Stayman the minor, or no suit from the majors.
+    // 2. After their Stayman the minor, or no suit from the majors.
     if (stayman && !minorPair) return pair == "sh" ? 0 : b;
-    // One suit listed: the other.
+    // 3. One suit listed: the other.
     if (!(stayman && minorPair) && isOpen(a) != isOpen(b)) return isOpen(a) ? a : b;
 
+    // 4. The pair's own tests, its last entry when none answers.
     if (pair == "sh") {
         if (const Suit s = runFromTen(kHearts, kSpades)) return s;
         if (const Suit s = runFromJack(kSpades)) return s;

@@ -457,66 +457,66 @@ void leadTrumpAgainstTheirTwoSuits(AuctionLeadState& s) {
 
 void leadByAuctionLastResorts(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
-    // The fourth suit after they bid three.
+    // 44. The fourth suit after they bid three.
     leadFourthSuit(s);
-    // The only unbid four-card suit.
+    // 45. The only unbid four-card suit.
     leadOnlyUnbidLongSuit(s);
-    // A trump when their auction shows a fit.
+    // 46. A trump when their auction shows a fit.
     leadTrumpAgainstTheirFit(s);
-    // Ten-fourth of trumps against their notrump bidding (it may replace a lead).
+    // 47. Ten-fourth of trumps against their notrump bidding (it may replace a lead).
     leadTenOfTrumps(s);
-    // Three small rather than a doubleton with a strong hand.
+    // 48. Three small rather than a doubleton with a strong hand.
     leadThreeSmallWithStrongHand(s);
-    // Two equal long suits.
+    // 49. Two equal long suits.
     if (!s.decided) leadEqualLongSuits(s);
-    // Touching honours in an unbid suit.
+    // 50. Touching honours in an unbid suit.
     if (!s.decided) pickUnbidTouchingHonourSuit(s.decided);
-    // Control suits after their cue bid or slam try (it may replace a lead).
+    // 51. Control suits after their cue bid or slam try (it may replace a lead).
     leadControlSuit(s);
-    // Four-card honour suits when no suit is longest.
+    // 52. Four-card honour suits when no suit is longest.
     leadFourCardHonourSuit(s);
     if (s.ended) return;
-    // A small unbid doubleton, not against their notrump bidding.
+    // 53. A small unbid doubleton, not against their notrump bidding.
     if (!s.decided && s.ts != kNotrumpLetter) {
         pickUnbidShortSuit(false, 2, s.decided);
         if (s.decided) leadCard(s, g.chosenSuit, 1);
     }
-    // A long suit headed by the ace.
+    // 54. A long suit headed by the ace.
     leadFromAceLongSuit(s);
-    // The ace of the other major after their Stayman.
+    // 55. The ace of the other major after their Stayman.
     leadAceOfOtherMajor(s);
-    // The suit of the leader's equal-length pair.
+    // 56. The suit of the leader's equal-length pair.
     leadPairSuit(s);
-    // The other major, low, after their Stayman found a fit.
+    // 57. The other major, low, after their Stayman found a fit.
     if (const Suit other = otherMajorAfterTheirStayman(s); !s.decided && other != kNoSuit) {
         leadAndEnd(s, other, lowestSlot(other));
         return;
     }
-    // The lowest of an unbid stopped suit beside two small trumps.
+    // 58. The lowest of an unbid stopped suit beside two small trumps.
     leadUnbidStoppedSuit(s);
     if (s.ended) return;
-    // Two small trumps: the second.
+    // 59. Two small trumps: the second.
     if (!s.decided && g.callLevel <= '5' && !hasSideSingleton() && exactlyTwoSmallTrumps(s) &&
         s.theirTop != kNoStrain) {
         leadCard(s, s.trumps, 2);
     }
-    // Five cards in sequence.
+    // 60. Five cards in sequence.
     leadFiveCardSequence(s);
-    // The long suit with four trumps.
+    // 61. The long suit with four trumps.
     leadLongSuitWithFourTrumps(s);
-    // A small doubleton anywhere unbid.
+    // 62. A small doubleton anywhere unbid.
     leadSmallDoubleton(s);
-    // Two small trumps with no singleton.
+    // 63. Two small trumps with no singleton.
     if (!s.decided && !hasSideSingleton() && g.trumpContract && g.callLevel <= '5' &&
         exactlyTwoSmallTrumps(s) && s.theirTop != kNoStrain) {
         leadTrumpSecondOrFourth(s.decided);
     }
-    // Two small trumps beside their long suit.
+    // 64. Two small trumps beside their long suit.
     leadTrumpBesideTheirLongSuit(s);
-    // The fourth of the only unbid suit.
+    // 65. The fourth of the only unbid suit.
     if (!s.decided && s.longest != 0 && longestSuitIsOnlyUnbidSuit() && topOf(s.longest) != kAce) {
         leadCard(s, s.longest, 4);
     }
-    // A trump against their two suits.
+    // 66. A trump against their two suits.
     leadTrumpAgainstTheirTwoSuits(s);
 }

@@ -137,18 +137,18 @@ void leadShortMajorWithSmallTrumps(AuctionLeadState& s) {
 
 void leadByAuctionLengthRules(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
-    // The ace of a six-card suit (it may replace a lead from a king or lower).
+    // 26. The ace of a six-card suit (it may replace a lead from a king or lower).
     leadAceOfSixCardSuit(s);
-    // Their repeated suit, with a suit-preference card.
+    // 27. Their repeated suit, with a suit-preference card.
     if (!s.decided) leadTheirRebidSuitWithSignal(s);
-    // A trump from three in sequence.
+    // 28. A trump from three in sequence.
     if (!s.decided) leadTrumpTopSequence(s);
-    // Their first suit with an ace signal.
+    // 29. Their first suit with an ace signal.
     if (!s.decided) leadTheirSuitWithAceSignal(s);
-    // A singleton below slam.
+    // 30. A singleton below slam.
     if (!s.decided) leadSingleton(s);
-    // At the six level, a singleton in dummy's suit.
+    // 31. At the six level, a singleton in dummy's suit.
     if (!s.decided && g.callLevel == '6') leadSingletonInWeakTwoSuit(s.decided);
-    // A short major against their minor part-score.
+    // 32. A short major against their minor part-score.
     if (!s.decided) leadShortMajorWithSmallTrumps(s);
 }

@@ -408,28 +408,30 @@ void leadByAuctionLongSuitRules(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
     const Suit l = s.longest;
     if (!s.decided && l != 0 && l != s.trumps) {
-        // The longest suit by the lead-card table, or a gapped sequence elsewhere.
+        // 33. The longest suit by the lead-card table, or a gapped sequence elsewhere.
         leadLongestSuit(s);
         if (s.decided) return;
-        // Five-four hands.
+        // 34. Five-four hands.
         if (isFiveFour()) leadFromFiveFour(s);
-        // Small doubletons.
+        // 35. Small doubletons.
         if (!s.decided && leadDoubleton(s)) return;
-        // Their minor after partner's notrump; an ace doubleton; a trump doubleton.
+        // 36. Their minor after partner's notrump;
+        // 37. an ace doubleton;
+        // 38. a trump doubleton.
         if (!s.decided && leadAfterPartnersNotrump(s)) return;
-        // The longest suit by its own holding (not from an ace-headed long suit).
+        // 39. The longest suit by its own holding (not from an ace-headed long suit).
         const bool skipToUnbid = g.curSuit == s.trumps || (g.trumpContract && dealt(l, 1) == kAce);
         if (!skipToUnbid) {
             if (!s.decided) leadLongSuitByHolding(s);
             if (s.ended) return;
-            // The second card of an unbid interior sequence.
+            // 40. The second card of an unbid interior sequence.
             if (s.decided && leadInteriorSequence(s)) return;
-            // A king tripleton against their notrump bidding.
+            // 41. A king tripleton against their notrump bidding.
             if (s.decided && leadKingTripleton(s)) return;
-            // Fourth best, or a singleton with weak trumps.
+            // 42. Fourth best, or a singleton with weak trumps.
             if (s.decided) leadFourthBestOrSingleton(s);
         }
     }
-    // The unbid suits by the lead-card table.
+    // 43. The unbid suits by the lead-card table.
     if (!s.decided) leadUnbidSuitByHolding(s);
 }

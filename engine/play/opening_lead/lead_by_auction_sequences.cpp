@@ -286,46 +286,51 @@ void leadTheirFirstSuit(AuctionLeadState& s) {
 
 void leadByAuctionSequenceRules(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
-    // Ace-king or a three-card sequence in a side suit.
+    // 10. Ace-king or a three-card sequence in a side suit.
     const bool tookSequence = takeTopSequence(s);
     s.slamUndo = !(tookSequence && s.sequenceTop == kAce);
     if (tookSequence) {
-        // A trump from an honour doubleton, a low trump with a strong hand, or a trump after
-        // their two-level opening, instead of a king-headed lead.
+        // Instead of a king-headed lead:
+        // 11. a trump from an honour doubleton;
+        // 12. a low trump with a strong hand;
+        // 13. a trump after their two-level opening. Ace-king goes on to the adjustments.
         if (leadTrumpFromHonourDoubleton(s) || leadLowTrumpWithStrongHand(s) ||
             leadTrumpAfterTheirTwoClubs(s)) {
             return;
         }
         if (s.sequenceTop == kAce) return;
     }
-    // King-queen and length in their suit, or ace-king beside the sequence.
+    // 14. King-queen and length in their suit, or ace-king beside the sequence.
     if (takeHonourPair(s, tookSequence ? g.chosenSuit : 0)) return;
-    // The side singleton with a suit-preference record.
+    // 15. The side singleton with a suit-preference record.
     if (leadSingletonWithPreference(s)) return;
-    // The king from a king doubleton beside ace-one of trumps.
+    // 16. The king from a king doubleton beside ace-one of trumps.
     if (!s.decided) leadKingDoubleton(s);
-    // A broken sequence against game.
+    // 17. A broken sequence against game.
     if (takeBrokenSequence(s)) return;
-    // A stronger honour pair against game, then an unbid singleton for a doubleton.
+    // 18. A stronger honour pair against game;
+    // 19. then an unbid singleton for a doubleton.
     if (g.callLevel >= '4' && takeStrongerHonourPair(s)) replaceDoubletonBySingleton(s);
-    // A weak hand: an unbid singleton, or a singleton ace.
+    // A weak hand without a sequence from the jack up:
     if (s.sequenceTop <= kJack) {
+        // 20. an unbid singleton;
         if (!s.decided) leadSingletonOfWeakHand(s);
+        // 21. a singleton ace.
         noteBlankAce(s);
     }
-    // No sequence lead at a slam in a suit they named.
+    // 22. No sequence lead at a slam in a suit they named.
     if (s.slamUndo && s.decided && g.callLevel >= '6' && isListedSuit(g.chosenSuit)) {
         s.decided = 0;
         return;
     }
-    // Their first suit, rebid, with length.
+    // 23. Their first suit, rebid, with length.
     leadTheirFirstSuit(s);
 }
 
 void adjustDecidedLead(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
     if (!s.decided) return;
-    // After their Stayman, a small unbid doubleton instead of a major lead.
+    // 24. After their Stayman, a small unbid doubleton instead of a major lead.
     const bool weakLongest = s.longest == 0 || seatRankIn(s.longest, 2) <= kNine;
     if (theirSideBidStayman() && weakLongest &&
         (g.chosenSuit == kSpades || g.chosenSuit == kHearts) && !s.pairTake &&
@@ -341,7 +346,7 @@ void adjustDecidedLead(AuctionLeadState& s) {
             g.curCardIndex = keptSlot;
         }
     }
-    // A very weak hand with a trump or none, their rebid suit apart: the card by the
+    // 25. A very weak hand with a trump or none, their rebid suit apart: the card by the
     // holding in the first unbid suit that gives one.
     if (!s.pairTake && ourSideSilent(s) && g.bidderHcp <= 6 && trumpLength(s) <= 1 &&
         s.ts != s.theirTop && s.theirTop != kNoStrain && g.callLevel <= '5' &&

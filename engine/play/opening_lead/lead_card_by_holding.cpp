@@ -144,18 +144,24 @@ void leadCardByHolding(Flag& decided) {
     if (nt && isLongest && (r1 == J || r1 == Q) && r2 <= kNine && n == 4) return;
     if (nt && isLongest && r1 >= T && seatTopInSequence(suit, 3)) return lead(1, 1);
     if (isLongest && tops({Q, J, kNine}) && n >= 5) return lead(1, 1);
+    // 34. Any other holding in a suit contract: no card here.
     if (!nt) return;
+    // 35. Q-J fifth of the longest suit after their notrump bid at the two level or higher.
     if (g.levelAdvanced && isLongest && tops({Q, J}) && n >= 5 &&
         theirLastBid(kCallStrain) == kNotrumpLetter && theirLastBid(kCallLevel) >= '2' &&
         isLevelChar(theirLastBid(kCallLevel))) {
         return lead(1, 1);
     }
+    // 36. Not the longest suit, ten-high or shorter than five: no card here.
     if (!isLongest || r1 <= T || n < 5) return;
+    // 37. A weak third card after our bid at the three level, no seat mark: no card here.
     if (workHandRank(suit, 3) <= J && ourLastBidCopy()[kCallLevel] >= '3' &&
         isLevelChar(ourLastBidCopy()[kCallLevel]) && ourSeatMark() == kUnset) {
         return;
     }
+    // 38. K-Q-10-9 or Q-J-9-8 at the top: the top card.
     if (tops({K, Q, T, kNine}) || tops({Q, J, kNine, kEight})) return lead(1, 1);
+    // 39. Any other: the fourth best.
     lead(4, 4);
 }
 

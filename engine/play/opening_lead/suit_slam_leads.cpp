@@ -362,14 +362,22 @@ void grandSlamRules(Flag& decided) {
         if (decided) return;
         if (const Suit u = firstSuit(test)) lead(u, card, decided);
     };
+    // G1. Ace-king with a third card: the ace.
     first([](Suit v) { return r(v, 1) == kAce && r(v, 2) == kKing && len(v) >= 3; }, 1);
+    // G2. King-queen-jack: the king; else the top of the longest suit's run from the queen.
     first([](Suit v) { return r(v, 1) == kKing && r(v, 2) == kQueen && r(v, 3) == kJack; }, 1);
     const Suit l = longestSuit();
     if (!decided && inSuitRange(l) && l != t && r(l, 1) >= kQueen && run3(l)) lead(l, 1, decided);
+    // G3. Queen-jack-ten: the queen.
     first([](Suit v) { return r(v, 1) == kQueen && r(v, 2) == kJack && r(v, 3) == kTen; }, 1);
+    // G4. A three-card run outside trumps: the top card.
     first([t](Suit v) { return v != t && r(v, 1) != kNoCard && r(v, 2) == r(v, 1) - 1 && r(v, 3) == r(v, 1) - 2; }, 1);
+    // G5. An ace with a second card: the ace.
     first([](Suit v) { return r(v, 1) == kAce && len(v) >= 2; }, 1);
+    // G6. Two or more trumps headed by the king or lower: the top of touching tops, else low.
     if (!decided && len(t) >= 2 && r(t, 1) <= kKing) lead(t, touch(t) ? 1 : len(t), decided);
+    // G7. Small cards: the fourth of a long side suit, the second trump, or the second of a
+    //     small three-card suit.
     for (Suit u = 1; u <= 4 && !decided; ++u) {
         if (u != t && len(u) >= 5 && r(u, 1) <= kNine) {
             lead(u, 4, decided);

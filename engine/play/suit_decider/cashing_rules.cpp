@@ -652,6 +652,8 @@ void runCashingRules(const DeciderEntry& e, Flag& decided) {
     // 8.4 The long-suit block; it ends decided, and the slam trump rules follow.
     longSuitBlock(e, decided);
     runSlamTrumpRules(e, decided);
+    // 10. Step O: the side-suit stage follows, which ends the decider at once when a card is
+    // chosen by now.
 }
 
 }  // namespace suit_decider

@@ -157,8 +157,8 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
     const Suit sc = g.curSuit;
     const Suit w = e.lastWinningSuit;
 
-    // Au1. After a first trick won by the ace over the left-hand opponent's nine lead, in an
-    // uncontested auction with few aces and kings: lead low toward partner's king doubleton.
+    // 1. In step Au, after a first trick won by the ace over the left-hand opponent's nine lead, in
+    // an uncontested auction with few aces and kings: lead low toward partner's king doubleton.
     if (!decided && g.levelAdvanced && e.tricks == 1 && e.trumpFit == 9 && !g.trumpSafetyFlag &&
         e.level <= '5' && trumpsToEstablish(e) && approachTests(e) && out(t, 1) == kNoCard &&
         g.ledCardRank == kNine && g.ledCardSuit != t && g.leaderLetter == lhoSeatLetter() &&
@@ -169,7 +169,7 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
         openPlan(g.chosenSuit, e.partner);
         return AfterAu::StepS;
     }
-    // Au2. After the first trick, with the queen third in a side suit: the third card of
+    // 2. In step Au, after the first trick, with the queen third in a side suit: the third card of
     // dummy's low doubleton suit, remembered as the seat's plan.
     if (!decided && e.tricks == 1 && trumpsToEstablish(e) && e.trumpFit == 8 &&
         inSuitRange(sc) && acting(sc, 6) == kNoCard && acting(sc, 5) != kNoCard &&
@@ -187,8 +187,8 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
             return AfterAu::StepS;
         }
     }
-    // Au3. The queen third of trumps: lead low in the only side suit left with trumps, partner
-    // short in it and the opponents able to set the contract with two tricks.
+    // 3. In step Au, the queen third of trumps: lead low in the only side suit left with trumps,
+    // partner short in it and the opponents able to set the contract with two tricks.
     if (!decided && trumpsToEstablish(e) && s(t, 3) == kQueen && approachTests(e) &&
         onlySideSuitWithTrumps()) {
         const Suit c = g.chosenSuit;
@@ -198,20 +198,20 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
             return AfterAu::Return;
         }
     }
-    // Au4. An earlier decision closes the decider; else the leader's top card.
+    // 4. In step Au, an earlier decision closes the decider; else the leader's top card.
     if (decided) return AfterAu::StepT;
     if (trumpsToEstablish(e) && approachTests(e) && resumeCard(true, decided)) {
         return AfterAu::Return;
     }
-    // Au5. Declarer's own card in the current suit while the opponents hold trumps.
+    // 5. In step Au, declarer's own card in the current suit while the opponents hold trumps.
     if (trumpsToEstablish(e) && g.actingLetter != g.dummyLetter &&
         !lowestCardReachingWinner(true) && e.opponentsHoldTrumps && seatCardInCurrent(decided)) {
         return AfterAu::Return;
     }
     const Suit s0 = g.curSuit;
     if (!inSuitRange(s0)) return AfterAu::GoOn;
-    // Au5.1 One trump out with the side's master trumps: lead low in the seat's three small
-    // cards of a suit partner is short in, remembered as the seat's plan.
+    // 5.1 In step Au, one trump out with the side's master trumps: lead low in the seat's three
+    // small cards of a suit partner is short in, remembered as the seat's plan.
     if (g.actingLetter != g.dummyLetter && e.level <= '5' && e.trumpFit > 8 && e.oursLonger &&
         p(s0, 2) == kNoCard && trumpsAllOut(1) && ourSideHasMasterSequence() &&
         ourSideHoldsTopCards(false) && seatHoldsMasterOf(s0) && findSuitPartnerShortOrLow()) {
@@ -226,18 +226,18 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
             return AfterAu::StepS;
         }
     }
-    // Au5.2 The king fallen, the seat's ace over partner's singleton queen.
+    // 5.2 In step Au, the king fallen, the seat's ace over partner's singleton queen.
     if (out(s0, 1) == kKing && s(s0, 1) == kAce && p(s0, 1) == kQueen && e.opponentsHoldTrumps &&
         e.oursLonger && p(s0, 2) == kNoCard && pickCardInCurrent(decided)) {
         return AfterAu::Return;
     }
-    // Au5.3 Declarer's queen third over partner's jack: declarer's own card in the suit.
+    // 5.3 In step Au, declarer's queen third over partner's jack: declarer's own card in the suit.
     if (e.declarerOnPlay && s(s0, 3) == kQueen && p(s0, 1) == kJack && e.opponentsHoldTrumps &&
         e.oursLonger && p(s0, 2) != kNoCard && !chosenCardTouchesPartner() &&
         seatCardInCurrent(decided)) {
         return AfterAu::Return;
     }
-    // Au5.4 The nine fifth of trumps, partner's trumps high: the king second opposite
+    // 5.4 In step Au, the nine fifth of trumps, partner's trumps high: the king second opposite
     // partner's small doubleton.
     if (e.level <= '5' && ourSideHoldsTopCards(false) && sidePlannedTrumpSuit() &&
         g.trumpSafetyFlag && acting(t, 5) == kNine && p(t, 1) > kNine &&
@@ -245,7 +245,7 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
         commitSuit(g.chosenSuit, decided);
         return AfterAu::StepT;
     }
-    // Au5.5 Touching honours over partner's next card: the leader's top card.
+    // 5.5 In step Au, touching honours over partner's next card: the leader's top card.
     if (e.level <= '5' && ourSideHoldsTopCards(false) && sidePlannedTrumpSuit() &&
         g.trumpSafetyFlag && s(s0, 1) != kNoCard && lowestCardReachingWinner(true) &&
         s(s0, 2) == s(s0, 1) - 1 && s(s0, 2) == p(s0, 1) + 1 && partnerLacksCardAtCount() &&
@@ -253,7 +253,7 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
         resumeCard(true, decided)) {
         return AfterAu::Return;
     }
-    // Au5.6 Partner's J-x-x over the seat's ten-nine: remember the suit for partner and
+    // 5.6 In step Au, partner's J-x-x over the seat's ten-nine: remember the suit for partner and
     // turn to trumps from the seat.
     if (s(s0, 3) != kNoCard && e.level <= '5' && acting(s0, 4) == kJack &&
         sidePlannedTrumpSuit() && g.trumpSafetyFlag) {

@@ -43,22 +43,22 @@ std::int32_t topWinnersInSuit(Suit suit) {
     const Rank x2 = playedRank(suit, 2);
     const Rank x3 = playedRank(suit, 3);
     std::int32_t winners = 0;
-    // The ace.
+    // 5.1 The ace.
     if (s1 == kAce) ++winners;
-    // The king: A-K, or the king once the ace has gone.
+    // 5.2 The king: A-K, or the king once the ace has gone.
     if ((s1 == kAce && s2 == kKing) || (x1 == kAce && s1 == kKing)) ++winners;
-    // The queen: A-K-Q, the queen second after the ace, or on top after the king.
+    // 5.3 The queen: A-K-Q, the queen second after the ace, or on top after the king.
     if ((s1 == kAce && s2 == kKing && s3 == kQueen) || (x1 == kAce && s2 == kQueen) ||
         (x2 == kKing && s1 == kQueen)) {
         ++winners;
     }
-    // The jack: A-K-Q-J, the jack third after the ace, or second after the king.
+    // 5.4 The jack: A-K-Q-J, the jack third after the ace, or second after the king.
     if ((s1 == kAce && s2 == kKing && s3 == kQueen && s4 == kJack) || (x1 == kAce && s3 == kJack) ||
         (x2 == kKing && s2 == kJack)) {
         ++winners;
     }
     if (!g.trumpContract || suit != g.trumpSuit) return winners;
-    // The length of a trump suit headed by the top trumps.
+    // 5.5 The length of a trump suit headed by the top trumps.
     const bool solidTop = (s1 == kAce && s2 == kKing && s3 == kQueen) ||
                           (x1 == kAce && s1 == kKing && s2 == kQueen) ||
                           (x2 == kKing && s1 == kQueen);
@@ -128,23 +128,27 @@ bool topWinnersMakeContractExactly() {
     if (tricks < 0) return false;
     std::int32_t winners = 0;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) winners += topWinnersInSuit(suit);
+    // 5.6 Exactly the tricks the contract needs.
     return contractLevel() + 6 == winners + tricks;
 }
 
 bool trumpTricksMakeContract() {
     AGlobal& g = sharedGlobal();
+    // 6.1 A trump contract and a trump in the seat's hand.
     if (!g.trumpContract || !inSuitRange(g.trumpSuit)) return false;
     const Suit saved = g.curSuit;
     g.curSuit = g.trumpSuit;
     bool answer = false;
     if (heldRank(g.curSeat, g.trumpSuit, 1) != kNoCard) {
-        // Safe trumps: all accounted for, or the master with a single trump out.
+        // 6.2 Safe trumps: all accounted for, or the master with a single trump out.
         const bool safe =
             trumpsAccountedFor() ||
             (holdsMasterCard() && playedCountInSuit(true) + sideLengthInCurrentSuit() == 12);
+        // 6.3 The trumps of the hand that plays make the contract.
         const std::int32_t count = isCurrentSeatDeclarer() ? trumpHeldCount() : dummyTrumpCount();
         answer = safe && wouldMakeContractWith(count);
     }
+    // 6.4 The trumps carry the play.
     if (answer) g.playRuleFlagB = 1;
     g.curSuit = saved;
     return answer;
@@ -159,23 +163,25 @@ bool ruffingPlanMakesContract(std::int32_t a) {
     std::int32_t counted = 0;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         g.curSuit = suit;
-        // A singleton master of the seat's in a suit partner is void in.
+        // 7.1 A singleton master of the seat's in a suit partner is void in.
         if (!holdsMasterCard() || heldRank(seat, suit, 2) != kNoCard ||
             heldRank(partner, suit, 1) != kNoCard) {
             continue;
         }
-        // The winners of the suit to be ruffed out.
+        // 7.2 The winners of the suit to be ruffed out.
         g.curSuit = a;
         if ((ourSideHoldsTopCards(false) || holdsMasterCard()) && heldRank(seat, a, 2) != kNoCard) {
             ++counted;
         }
         if (ourSideWinnersAfterPlay() && heldRank(partner, a, 3) != kNoCard) ++counted;
+        // 7.3 The seat must hold a trump.
         if (heldRank(seat, g.trumpSuit, 1) == kNoCard) continue;
-        // Partner's top card of the suit must beat the seat's card at its trump count.
+        // 7.4 Partner's top card of the suit must beat the seat's card at its trump count.
         const std::int32_t trumps = trumpHeldCount();
         const Rank seatCard = trumps >= 1 && trumps <= 13 ? heldRank(seat, a, trumps) : kNoCard;
         if (heldRank(partner, a, 1) <= seatCard) continue;
-        // Partner's trumps counted without moving the acting seat.
+        // 7.5 The ruffs, the winners and partner's length make the contract. Partner's trumps
+        // are counted without moving the acting seat.
         const Seat acting = g.bidderSeat;
         const std::int32_t partnerTrumps = partnerTrumpCount();
         g.bidderSeat = acting;
@@ -189,6 +195,7 @@ bool ruffingPlanMakesContract(std::int32_t a) {
             return true;
         }
     }
+    // 7.6 No suit.
     g.curSuit = saved;
     return false;
 }

@@ -143,6 +143,7 @@ void noteFinesseHoldingsAtStart() {
         noteFinesseHolding(seat);
         g.curSeat = seat;
     }
+    // 6. The seat and the suit as they were.
     g.curSeat = seat;
     g.curSuit = savedSuit;
 }

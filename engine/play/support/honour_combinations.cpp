@@ -18,7 +18,8 @@ bool played(Rank rank) {
     return highCardPlayedInSuit(rank);
 }
 
-// Rule 1: every card still out is with the two hands.
+// Every card still out is with the two hands, the seat holding the suit, partner's top card
+// higher or partner ruffing.
 bool allCardsPlaced() {
     const AGlobal& g = sharedGlobal();
     if (heldCountOfCurrentSuit() + dummyHeldCount(true) + playedCountInSuit(false) != 13) {
@@ -44,30 +45,31 @@ bool unplayedHonourIsSeatTop(Rank honour, std::initializer_list<Rank> others, bo
 bool honourCombinationPicks() {
     const Rank p1 = partnerRank(1);
     const bool seatHolds = seatLength() > 0;
+    // 1. Every card still out is with the two hands.
     if (allCardsPlaced()) return true;
-    // Partner's ace.
+    // 2. Partner's ace.
     if (p1 == kAce) return seatHolds;
-    // Partner's king, the ace gone or with the seat.
+    // 3. Partner's king, the ace gone or with the seat.
     if (p1 == kKing && seatHolds) {
         if (played(kAce) || (seatRank(1) == kAce && seatRank(2) != kNoCard)) return true;
     }
-    // Partner's Q-x-x under the seat's king second.
+    // 4. Partner's Q-x-x under the seat's king second.
     if (p1 == kQueen && partnerRank(3) != kNoCard && seatRank(2) == kKing &&
         seatRank(3) != kNoCard) {
         return true;
     }
-    // Partner's queen with the ace gone and the king gone or the seat's.
+    // 5. Partner's queen with the ace gone and the king gone or the seat's.
     if (p1 == kQueen && seatHolds) {
         const bool kingPlaced = played(kKing) || (seatRank(1) == kKing && seatRank(2) != kNoCard);
         if (kingPlaced && played(kAce)) return true;
     }
-    // Partner's jack.
+    // 6. Partner's jack.
     if (p1 == kJack && seatHolds && unplayedHonourIsSeatTop(kKing, {kAce, kQueen}, true) &&
         unplayedHonourIsSeatTop(kAce, {kKing, kQueen}, true) &&
         unplayedHonourIsSeatTop(kQueen, {kKing, kAce}, true)) {
         return true;
     }
-    // Partner's ten.
+    // 7. Partner's ten.
     if (p1 == kTen && seatHolds && unplayedHonourIsSeatTop(kKing, {kAce, kQueen, kJack}, false) &&
         unplayedHonourIsSeatTop(kAce, {kKing, kQueen, kJack}, false) &&
         unplayedHonourIsSeatTop(kQueen, {kAce, kKing, kJack}, true) &&

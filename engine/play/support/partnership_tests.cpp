@@ -336,19 +336,24 @@ bool longestSuitRunsFree() {
     CurSuitGuard keep;
     g.curSuit = longest;
     const bool declarer = isCurrentSeatDeclarer();
-    // The seat must hold the suit.
+    // 1. The seat must hold the suit.
     if (seatRank(1) == kNoCard) return false;
     const bool touching = seatRank(2) != kNoCard && seatRank(1) == seatRank(2) + 1;
+    // Declarer counts its own hand, dummy or a defender dummy's.
     const std::int32_t own = declarer ? held : dummyCount;
     bool runs = false;
-    // Every card of the suit is ours or played.
+    // 2. Dummy's count and the played cards make the suit.
+    // 3. Declarer's count the same.
     if (own + played == 13) runs = true;
-    // One card out, below our master.
+    // 4. Declarer's count one card short, below its master.
+    // 5. Dummy's count the same.
     else if (own + played == 12 && holdsMasterCard())
         runs = true;
-    // Two cards out, below our two touching masters.
+    // 6. Declarer's count two cards short, below its two touching masters.
+    // 7. Dummy's count the same.
     else if (own + played == 11 && holdsMasterCard() && touching)
         runs = true;
+    // 8. Otherwise the suit does not run.
     if (!runs) return false;
     g.chosenSuit = longest;
     return true;

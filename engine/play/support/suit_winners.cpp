@@ -54,7 +54,7 @@ bool topTricksInSuit(bool useChosen) {
     const Rank actualS1 = seatRank(1);
     const Rank p1 = partnerRank(1);
     const Rank pl1 = playedAt(1);
-    // The run of played cards (and the side's cards) below the ace.
+    // 1. The run of played cards (and the side's cards) below the ace.
     int m = 0;
     bool w = false;
     if (pl1 == kAce && p1 < actualS1) {
@@ -82,11 +82,15 @@ bool topTricksInSuit(bool useChosen) {
             for (int k = 1; k <= p1 - 1 && k <= 12 && touching(k); ++k) m = playedAt(k);
         }
     }
+    // 2. The seat's ace with partner's card already on the trick.
     const bool t = actualS1 == kAce && partnerPlayedToTrick();
+    // 3. The effective tops: an ace-king counts as the king.
     const Rank e = p1 == kAce && partnerRank(2) == kKing ? kKing : p1;
     const Rank s1 = actualS1 == kAce && seatRank(2) == kKing ? kKing : actualS1;
+    // 4. The seat's top card just under partner's, the run allowing.
     bool base = t;
     if (s1 + 1 == e && (m == 0 || m - 1 == e)) base = true;
+    // 5. The seat void answers the base; its top card may make the tricks otherwise.
     if (actualS1 == kNoCard) return base;
     if (pl1 + 1 == s1 && m != 0 && (m - 2 == e || m - 1 == e)) return true;
     if (w && m != -1) return true;

@@ -48,6 +48,7 @@ bool chooseTrumpPlay() {
             break;
         }
     }
+    // 2. Back at the entry suit: dummy's trump count and the acting hand's.
     g.curSuit = entrySuit;
     const std::int32_t dummyTrumps = dummyTrumpCount();
     const std::int32_t ownTrumps = trumpHeldCount();
@@ -83,5 +84,6 @@ bool chooseTrumpPlay() {
         g.playFlagC = 1;
         return true;
     }
+    // 7. Otherwise no trump lead.
     return false;
 }

@@ -167,4 +167,68 @@ TEST_F(LastSweepsTest, AtTrickTenSingletonsUnderDummysMastersAreKept) {
     }
 }
 
+// West declares 3NT with East as dummy; East leads the club queen and South, a defender void in
+// clubs, discards at trick four with the hearts and diamonds kept out of the scan. South's bare
+// spade ace is master under dummy's K-Q. With no suit kept from an earlier trick the ace is not
+// set aside: it becomes the suit kept for the tricks to come, and the heart five goes. With
+// the diamonds kept from before, the diamonds stay the kept suit; the heart five goes again.
+TEST_F(LastSweepsTest, ADefendersBareMasterUnderDummysHonoursIsKeptWhenNoSuitWasKept) {
+    const struct {
+        const char* name;
+        Suit kept;
+        Suit keptAfter;
+    } cases[] = {
+        {"no suit kept: the spade ace kept", kNoSuit, kSpades},
+        {"diamonds kept: they stay kept", kDiamonds, kDiamonds},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        decided = 0;
+        setHolding(kSouth, kSpades, "A");
+        setHolding(kSouth, kHearts, "54");
+        setHolding(kEast, kSpades, "KQ");
+        setHolding(kEast, kHearts, "AK");
+        setHolding(kEast, kClubs, "A2");
+        setHolding(kEast, kDiamonds, "AK");
+        setHolding(kNorth, kSpades, "J2");
+        setHolding(kNorth, kHearts, "QJ");
+        setHolding(kNorth, kClubs, "KJ");
+        setHolding(kNorth, kDiamonds, "QJ");
+        setPlayed(kClubs, "T9876543");
+        setPlayContract(kWest, kNoSuit);
+        g.callLevel = '3';
+        g.tricksPlayed = 3;
+        g.currentTrick[1] = {kQueen, kClubs, 0, kEast};
+        g.trickWinningCard = g.currentTrick[1];
+        g.lastTrickWinner = {kAce, kClubs, 0, kEast};
+        g.trickPosition = 2;
+        playAsSeat(kSouth);
+        recountActingHand();
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int n = 0;
+            while (n < 13 && g.handCards[kEast][suit][n + 1].rank != 0) ++n;
+            g.dummyHeldCounts[suit] = n;
+        }
+        g.cardChoiceSuitFlags = {0, 0, 1, 1, 1};
+        g.cardChoiceMemo = c.kept;
+        g.curSuit = kClubs;
+        g.curCardIndex = 0;
+        Chooser chooser(decided);
+        chooser.entrySuit = kClubs;
+        chooser.partner = kNorth;
+        chooser.dummy = kEast;
+        chooser.suitLed = kClubs;
+        chooser.trumpsSettled = true;
+        chooser.defender = true;
+        chooser.tricks = 3;
+        chooser.notToLead = {0, 0, 1, 1, 1};
+        scanSweepsAndHandOver(chooser);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, kHearts);
+        EXPECT_EQ(g.curCardIndex, 2);
+        EXPECT_EQ(g.cardChoiceMemo, c.keptAfter);
+    }
+}
+
 }  // namespace

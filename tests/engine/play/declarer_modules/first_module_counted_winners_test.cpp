@@ -4,8 +4,12 @@
 // middle cards run it, else low towards partner.
 #include "engine/play/declarer_modules/first_module_rules.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/play/support/suit_plans.h"
 #include "tests/engine/play/declarer_modules/module_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -390,3 +394,57 @@ TEST_F(FirstModuleCountedWinnersTest, PartnersEntryChoosesTheSuitTheSeatLeadsTow
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+namespace {
+
+// Six spades by South, trumps drawn, East (who made their last bid at the three level) out of
+// hearts, dummy's longest suit, in which South was dealt A-K-Q and North holds three. With
+// seven hearts gone the trick's leader goes on with its top heart; with ten gone South, left
+// with the ace and a small club under North's K-Q, ducks a club and notes the plan.
+struct SlamHoldUpRow {
+    const char* what;
+    const char* hands;
+    const char* heartsPlayed;
+    bool eastOut;
+    Suit suit;
+    int index;
+    bool planNoted;
+};
+
+const SlamHoldUpRow kSlamHoldUpRows[] = {
+    {"SevenGoneTheLeadersTopHeart", "N:AQ.JT9..KQ - KJ.Q..A5 -", "AK87654", true, kHearts, 1,
+     false},
+    {"TenGoneLowClubAndThePlan", "N:AQ.432..KQ - KJ...A5 -", "AKQJT98765", true, kClubs, 2, true},
+    {"TenGoneEastStillHoldsHearts", "N:AQ.432..KQ - KJ...A5 -", "AKQJT98765", false, kClubs, 2,
+     false},
+};
+
+class SlamHoldUpTest : public FirstModuleCountedWinnersTest,
+                       public ::testing::WithParamInterface<SlamHoldUpRow> {};
+
+TEST_P(SlamHoldUpTest, DealtQueenThirdOppositePartnersLength) {
+    const SlamHoldUpRow& row = GetParam();
+    contract(kSouth, kSpades, '6');
+    const std::string_view played = row.heartsPlayed;
+    if (played.size() == 10) dealtAndPlayed(kSouth, kHearts, "AKQ");
+    if (played.size() == 7) dealtAndPlayed(kSouth, kHearts, "AK");
+    hands(row.hands);
+    setWorkHolding(kHearts, "AKQ");
+    setPlayed(kHearts, row.heartsPlayed);
+    playedTrumps("T98765432");
+    tricks(8, 7);
+    g.countedLongestSuit = kHearts;
+    g.savedLeadSeat = kSouth;
+    if (row.eastOut) g.trickShownOut[seatIndexNSEW(kEast)][kHearts] = 1;
+    setCall(g.ewLastBid, "3dE");
+    g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, row.suit);
+    EXPECT_EQ(g.chosenCardIndex, row.index);
+    EXPECT_EQ(g.northPlanRecord.seat == kSouth && g.northPlanRecord.suit != 0, row.planNoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SlamHoldUpTest, ::testing::ValuesIn(kSlamHoldUpRows),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace

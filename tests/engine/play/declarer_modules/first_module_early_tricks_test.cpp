@@ -723,3 +723,32 @@ TEST_F(FirstModuleEarlyTricksTest, ASmallSlamGoesOnWithTheLongSuitPartnerIsVoidI
     EXPECT_EQ(g.planFlag, 0);
     EXPECT_EQ(g.playRuleFlagB, 0);
 }
+
+TEST_F(FirstModuleEarlyTricksTest, TrumpsPlannedAndUntouchedCarryThePlayWhenTheyMakeTheContract) {
+    // Four spades with the side drawing trumps and none played yet: partner's four hearts,
+    // dummy's longest suit, and the seat's five trumps count nine tricks. With two tricks won
+    // they make the contract: the trumps carry the play (memo and both flags) through the suit
+    // decider. With none won they fall short and the rule waits.
+    struct Case {
+        const char* name;
+        int nsWon;
+        bool carries;
+    };
+    const Case cases[] = {
+        {"two tricks won: the trumps carry the play", 2, true},
+        {"no trick won: not yet", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:32.5432.432.432 876.JT9.JT98.KJ AKQJT.AKQ.AK.A 54.876.765.QT98");
+        combinedLengths(7, 7, 5, 4);
+        markStarted(kSpades);
+        tricks(2, c.nsWon);
+        g.trumpFitLength = 7;
+        g.countedLongestSuit = kHearts;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        run();
+        EXPECT_EQ(g.chosenSuitMemo == kSpades && g.playRuleFlagB && g.playRuleFlagC, c.carries);
+    }
+}

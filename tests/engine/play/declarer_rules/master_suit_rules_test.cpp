@@ -3,6 +3,8 @@
 // the card already decided, the rules leave the play alone.
 #include "engine/play/declarer_rules/master_suit_rules.h"
 
+#include <string_view>
+
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -69,4 +71,44 @@ TEST_F(MasterSuitRulesTest, NothingChangesWhenTheCardIsAlreadyDecided) {
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.chosenSuit, kClubs);
     EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+TEST_F(MasterSuitRulesTest, TwoSuiterNotesTheSuitTheHandIsPlayedFor) {
+    // Trick seven: the seat is down to clubs and diamonds, partner to trumps and clubs. No
+    // suit of the pair is run, so the clubs the side started are noted for the side-card rules
+    // before the low diamond towards partner's void.
+    setHolding(kSouth, kSpades, "");
+    setHolding(kSouth, kHearts, "");
+    setHolding(kNorth, kDiamonds, "");
+    dealHoldings();
+    markStarted(kClubs);
+    g.tricksPlayed = 7;
+    Flag decided = 0;
+    northDeclarerMasterSuitRules(decided);
+    EXPECT_EQ(g.chosenSuitMemo, kClubs);
+}
+
+TEST_F(MasterSuitRulesTest, TrumpsDrawnEarlyTheSeatPlaysTowardsPartnersAce) {
+    // Trick six to come, every trump located and partner void in hearts: too early for the
+    // lead towards the void, so the seat leads low to partner's ace of clubs. With a trump
+    // still out the rules leave the play alone.
+    for (const char* trumpsPlayed : {"T9876542", "T987654"}) {
+        SCOPED_TRACE(trumpsPlayed);
+        SetUp();
+        setHolding(kSouth, kHearts, "54");
+        setPlayed(kSpades, trumpsPlayed);
+        dealHoldings();
+        g.ewTrumpsPlayed = static_cast<std::int32_t>(std::string_view(trumpsPlayed).size());
+        g.tricksPlayed = 5;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        northDeclarerMasterSuitRules(decided);
+        const bool drawn = std::string_view(trumpsPlayed).size() == 8;
+        EXPECT_EQ(decided, drawn ? 1 : 0);
+        if (drawn) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 3);  // the jack, under partner's ace
+        }
+    }
 }

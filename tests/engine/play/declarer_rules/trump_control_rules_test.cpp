@@ -4,10 +4,14 @@
 // side-card rules, and nothing at all with the card already decided or at the Basic level.
 // South is the seat and declarer in spades, North partner and dummy.
 #include "engine/play/declarer_rules/trump_control_rules.h"
+#include "engine/play/declarer_rules/trump_control_slam.h"
+
+#include <string>
 
 #include "engine/play/support/play_queries.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 
@@ -279,3 +283,117 @@ TEST(TrumpControlRulesDealTest, LowTrumpTowardsTheAceJackOnceEastShowsOut) {
     EXPECT_EQ(g.playMemoI, kSpades);
     EXPECT_TRUE(playInvariantsHold());
 }
+
+namespace {
+
+// Dummy (South) to play at the fifth trick of 4S by North: trumps 9-7-6 under partner's
+// A-8-5, East (who bid last) out of trumps, West having led them. Dummy's hearts, the long suit,
+// are A-K-4-3-2 with partner void, and each hand holds a singleton club: the hearts go to the
+// side-card rules. Without an opponent's trump lead to one of the last two tricks the seat
+// leads a low trump.
+struct TrumpLeadRow {
+    const char* what;
+    Seat lastLeader;  // the seat that led to the last trick
+    Suit lastLed;
+    Seat earlierLeader;  // the seat that led to the trick before it
+    Suit earlierLed;
+    bool notesHearts;
+};
+
+class OpponentsTrumpLeadTest : public TrumpControlRulesTest,
+                               public ::testing::WithParamInterface<TrumpLeadRow> {};
+
+TEST_P(OpponentsTrumpLeadTest, DummysLongSuitGoesToTheSideCardRules) {
+    const TrumpLeadRow& row = GetParam();
+    contract(kNorth, kSpades, '4');
+    g.levelAdvanced = 1;
+    g.lastTrickWinner.suit = kSpades;
+    setHolding(kSouth, kSpades, "976");
+    setHolding(kNorth, kSpades, "A85");
+    setHolding(kSouth, kHearts, "AK432");
+    setHolding(kSouth, kClubs, "Q");
+    setHolding(kNorth, kClubs, "7");
+    setHolding(kNorth, kDiamonds, "AKQ3");
+    setPlayed(kSpades, "32");
+    dealHoldings();
+    markStarted(kSpades);
+    g.trumpFitLength = 6;
+    g.trumpSafetyFlag = 1;
+    g.countedLongestSuit = kHearts;
+    g.tricksPlayed = 4;
+    g.lastTrick[1] = {kTwo, row.lastLed, 0, row.lastLeader};
+    g.trickHistory[4][1] = g.lastTrick[1];
+    g.trickHistory[3][1] = {kTwo + 1, row.earlierLed, 0, row.earlierLeader};
+    setCall(g.ewLastBid, "2dE");
+    eastShowedOutOfTrumps();
+    g.curSuit = kSpades;
+    Flag decided = 0;
+    northDeclarerTrumpRules(decided);
+    EXPECT_EQ(g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1, row.notesHearts);
+    if (!row.notesHearts) {
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+    }
+}
+
+const TrumpLeadRow kTrumpLeadRows[] = {
+    {"WestLedTrumpsLast", kWest, kSpades, kNorth, kDiamonds, true},
+    {"WestLedTrumpsTheTrickBefore", kNorth, kDiamonds, kWest, kSpades, true},
+    {"OnlyPartnerLedTrumps", kNorth, kSpades, kNorth, kDiamonds, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, OpponentsTrumpLeadTest, ::testing::ValuesIn(kTrumpLeadRows),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+
+namespace {
+
+// The second trick of 6S by South, a trump just won: the seat was dealt J-9-8 of trumps
+// opposite partner's A-Q-7-6, the king out and West out of trumps. Hearts, the seat's A-K-Q-2
+// opposite partner's two small ones, go to the side-card rules with the suit noted; with
+// partner's ten of hearts the hand is left alone.
+struct SecondSlamTrickRow {
+    const char* what;
+    const char* northHearts;
+    bool notesHearts;
+};
+
+class SecondSlamTrickTest : public TrumpControlRulesTest,
+                            public ::testing::WithParamInterface<SecondSlamTrickRow> {};
+
+TEST_P(SecondSlamTrickTest, ShortSuitWithTheTopHonoursGoesToTheSideCardRules) {
+    const SecondSlamTrickRow& row = GetParam();
+    g.callLevel = '6';
+    g.levelAdvanced = 0;
+    setHolding(kSouth, kSpades, "J98");
+    setHolding(kNorth, kSpades, "AQ76");
+    setHolding(kSouth, kHearts, "AKQ2");
+    setHolding(kNorth, kHearts, row.northHearts);
+    setHolding(kSouth, kClubs, "65");
+    setHolding(kNorth, kClubs, "43");
+    dealHoldings();
+    setWorkHolding(kSpades, "J98");
+    setWorkHolding(kHearts, "AKQ2");
+    combinedLengths(7, 6, 4, 0);
+    setPlayed(kSpades, "54");
+    g.trumpFitLength = 9;
+    g.tricksPlayed = 2;
+    g.lastTrickWinner.suit = kSpades;
+    g.playRuleFlagB = 1;
+    g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+    Flag decided = 0;
+    slamTrumpControlRules(decided, kSpades);
+    EXPECT_EQ(g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1 && !g.playRuleFlagB,
+              row.notesHearts);
+}
+
+const SecondSlamTrickRow kSecondSlamTrickRows[] = {
+    {"PartnersSmallHearts", "93", true},
+    {"PartnersTenOfHearts", "T3", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SecondSlamTrickTest, ::testing::ValuesIn(kSecondSlamTrickRows),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace

@@ -1,6 +1,8 @@
 // North's early declarer rules: South declares in hearts and is on play, North is dummy.
 #include "engine/play/north_play/declarer_early_rules.h"
+#include "engine/play/north_play/early_rule_planners.h"
 
+#include <string>
 #include <string_view>
 
 #include "tests/engine/play/north_play/declarer_position.h"
@@ -312,6 +314,79 @@ TEST_F(DeclarerEarlyRulesTest, LastTrumpOutWithPartnersLongSuitToRunLeadsLowInTr
         EXPECT_EQ(x.decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 5,
                   row.lowTrump);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The seat holds hearts (trumps) and clubs only, partner hearts and spades only: the switch
+// between the seat's two suits. Any other shape, or a chosen suit outside the seat's pair,
+// leaves the record alone.
+struct SwitchRow {
+    const char* what;
+    std::string_view southSpades;
+    std::string_view northClubs;
+    Suit chosen;
+    bool switched;
+    Suit other;
+};
+
+class SecondPlannedSuitTest : public DeclarerPositionTest,
+                              public ::testing::WithParamInterface<SwitchRow> {};
+
+TEST_P(SecondPlannedSuitTest, SwitchesToTheOtherSuitOfTheSeatsPair) {
+    const SwitchRow& row = GetParam();
+    contract(kSouth, kHearts, '4');
+    setHolding(kSouth, kHearts, "KJ");
+    setHolding(kSouth, kClubs, "T92");
+    setHolding(kSouth, kSpades, row.southSpades);
+    setHolding(kNorth, kHearts, "QJ3");
+    setHolding(kNorth, kSpades, "853");
+    setHolding(kNorth, kClubs, row.northClubs);
+    g.chosenSuit = row.chosen;
+    g.chosenSuitMemo = kDiamonds;
+    g.playRuleFlagB = 1;
+    EXPECT_EQ(switchToSecondPlannedSuit(), row.switched);
+    EXPECT_EQ(g.chosenSuit, row.switched ? row.other : row.chosen);
+    EXPECT_EQ(g.chosenSuitMemo, row.switched ? row.other : kDiamonds);
+    EXPECT_EQ(g.playRuleFlagB, row.switched ? 0 : 1);
+    EXPECT_EQ(g.planSuit, 0);
+}
+
+const SwitchRow kSwitchRows[] = {
+    {"ClubsToTrumps", "", "", kClubs, true, kHearts},
+    {"TrumpsToClubs", "", "", kHearts, true, kClubs},
+    {"ChosenOutsideThePair", "", "", kDiamonds, false, kNoSuit},
+    {"SeatHoldsThreeSuits", "7", "", kClubs, false, kNoSuit},
+    {"PartnerHoldsThreeSuits", "", "4", kClubs, false, kNoSuit},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SecondPlannedSuitTest, ::testing::ValuesIn(kSwitchRows),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(DeclarerEarlyRulesTest, BothHandsWithTwoHonourTrumpsSwitchToTheSeatsOtherSuit) {
+    // The seat is down to K-J of trumps and three clubs, partner to Q-J-3 of trumps and three
+    // spades, the trumps chosen: with two honour trumps in each hand the seat switches to its
+    // clubs, remembered for the next tricks, leads the lowest, and the trump plan ends.
+    g.curSuit = kClubs;
+    g.lastTrickWinner = {kKing, kClubs, 0, kSouth};
+    setHolding(kSouth, kHearts, "KJ");
+    setHolding(kNorth, kHearts, "QJ3");
+    setHolding(kSouth, kSpades, "");
+    setHolding(kSouth, kDiamonds, "");
+    setHolding(kNorth, kClubs, "");
+    setHolding(kNorth, kDiamonds, "");
+    setHolding(kEast, kHearts, "A9");
+    setHolding(kWest, kHearts, "T2");
+    setPlayed(kHearts, "876");
+    g.chosenSuit = kHearts;
+    const Exits x = run();
+    EXPECT_EQ(x.decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+    EXPECT_EQ(g.chosenSuitMemo, kClubs);
+    EXPECT_EQ(g.playRuleFlagB, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // North's declarer rules on the suit of the play plan.
 #include "engine/play/north_play/declarer_suit_rules.h"
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/seat_order.h"
@@ -130,5 +131,87 @@ TEST_F(TrumpPlanWonTest, FourCardSideSuitKeepsTheTrumpCard) {
     EXPECT_EQ(g.chosenSuitMemo, 0);
     EXPECT_EQ(g.planSuit, 0);
 }
+
+}  // namespace
+
+namespace {
+
+// A small slam in hearts on a club plan: the seat holds the master of clubs, five of them gone,
+// partner void there with trumps and spades only, its spades without an entry elsewhere.
+class SlamTrumpPlanTest : public DeclarerSuitRulesTest {
+protected:
+    void position(std::string_view seatTrumps) {
+        contract(kSouth, kHearts, '6');
+        g.planSuit = kClubs;
+        g.planSeat = kSouth;
+        setHolding(kSouth, kHearts, seatTrumps);
+        setHolding(kSouth, kClubs, "A2");
+        setHolding(kNorth, kHearts, "QJ543");
+        setHolding(kNorth, kSpades, "Q5432");
+        setPlayed(kClubs, "KQJT9");
+        markStarted(kHearts);
+        dealHoldings();
+    }
+};
+
+TEST_F(SlamTrumpPlanTest, ShorterTrumpHandKeepsTheClubMasterAndLeadsTrumps) {
+    // The seat's king over partner's queen, fewer trumps than partner: the trump, not the ace
+    // of clubs; the plan gives way to the trump plan.
+    position("K2");
+    Flag decided = 0;
+    northDeclarerSuitRules(decided);
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    EXPECT_EQ(g.suitChoiceFlags[1], 1);
+    EXPECT_EQ(g.playRuleFlagB, 1);
+    EXPECT_EQ(g.planSuit, 0);
+    EXPECT_EQ(g.planSeat, 0);
+}
+
+TEST_F(SlamTrumpPlanTest, LongerTrumpHandHandsTheCardToTheSideCardChoice) {
+    // Five trumps in the seat's hand: the trump plan is noted all the same, and the card is the
+    // side-card choice's, not the lowest trump.
+    position("K9876");
+    Flag decided = 0;
+    northDeclarerSuitRules(decided);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    EXPECT_EQ(g.playRuleFlagB, 1);
+    EXPECT_EQ(g.planSuit, 0);
+}
+
+// A game in hearts on a club plan partner follows to: the seat's singleton ace of spades
+// opposite partner's three, nothing else to cash.
+struct UnblockRow {
+    const char* name;
+    bool clubShownOut;  // an opponent has shown out of the plan suit
+    bool leadsSpade;
+};
+
+class UnblockSingletonTest : public DeclarerSuitRulesTest,
+                             public ::testing::WithParamInterface<UnblockRow> {};
+
+TEST_P(UnblockSingletonTest, SingletonWinnerWhileThePlanSuitIsYoung) {
+    const UnblockRow& row = GetParam();
+    setHolding(kSouth, kHearts, "K2");
+    setHolding(kNorth, kHearts, "Q53");
+    setHolding(kSouth, kSpades, "A");
+    setHolding(kNorth, kSpades, "532");
+    setHolding(kSouth, kClubs, "54");
+    setHolding(kNorth, kClubs, "32");
+    dealHoldings();
+    if (row.clubShownOut) g.trickShownOut[seatIndexNSEW(kWest)][kClubs] = 1;
+    Flag decided = 0;
+    northDeclarerSuitRules(decided);
+    EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 1, row.leadsSpade);
+}
+
+const UnblockRow kUnblockRows[] = {
+    {"NobodyOutOfClubs", false, true},
+    {"AnOpponentOutOfClubs", true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnblockSingletonTest, ::testing::ValuesIn(kUnblockRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,9 @@
 // slam trump lead, and the slam plan of a side ace opposite partner's long suit.
 #include "engine/play/north_play/trump_or_side_suit.h"
 
+#include <string>
+
+#include "engine/core/scoring.h"
 #include "engine/core/valuation.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/auction_state.h"
@@ -144,5 +147,53 @@ TEST_F(TrumpOrSideSuitTest, SlamPlansTheAceOppositePartnersSixBesideTheQueenThir
     EXPECT_EQ(g.chosenCardIndex, 1);
     EXPECT_EQ(g.planSuit, kClubs);
 }
+
+}  // namespace
+
+namespace {
+
+// Two hearts by South, partner North having named the hearts, East passed: the jack of clubs
+// runs through A-10-9-x below game. With a part score of 70 the two hearts complete the game,
+// and the jack waits until trumps are drawn.
+struct GameRow {
+    const char* what;
+    std::int32_t partScore;
+    bool jackRuns;
+};
+
+class PartScoreGameTest : public TrumpOrSideSuitTest,
+                          public ::testing::WithParamInterface<GameRow> {};
+
+TEST_P(PartScoreGameTest, APartScoreThatCompletesGameCountsAsGame) {
+    const GameRow& row = GetParam();
+    resetRubber();
+    g.scoreRows[1][1] = row.partScore;
+    g.scoreRows[1][6] = row.partScore;
+    contract(kSouth, kHearts, '2');
+    setCall(g.nsLastBid, "2hN");
+    setCall(g.nsLastCall, "2hN");
+    g.nsCallStage = 2;
+    g.nsSlamAskState = ' ';
+    g.southPassCount = 1;
+    g.doubleFactor = 1;
+    setHolding(kSouth, kHearts, "K54");
+    setHolding(kNorth, kHearts, "Q762");
+    setHolding(kNorth, kClubs, "AT93");
+    setHolding(kSouth, kClubs, "J4");
+    dealHoldings();
+    Flag decided = 0;
+    chooseTrumpOrSideSuitAfterPlan(decided);
+    EXPECT_EQ(
+        decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1 && g.playMemoI == kClubs,
+        row.jackRuns);
+}
+
+const GameRow kGameRows[] = {
+    {"NoPartScore", 0, true},
+    {"SeventyBelowTheLine", 70, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, PartScoreGameTest, ::testing::ValuesIn(kGameRows),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

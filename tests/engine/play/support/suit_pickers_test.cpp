@@ -1,5 +1,6 @@
 // Suit pickers by holding pattern and by how the honours lie between the hands. South is the
 // seat under the cursor, North its partner and dummy.
+#include <string>
 #include <string_view>
 
 #include "engine/core/global.h"
@@ -192,5 +193,42 @@ TEST_F(SuitPickersTest, SuitForPartnersShortness) {
         EXPECT_EQ(g.chosenSuit, c.expected != kNoSuit ? c.expected : kDiamonds) << c.name;
     }
 }
+
+}  // namespace
+
+namespace {
+
+// One side suit of notrump, spades: where the side holds the top card opposite a card.
+struct TopCardOppositeRow {
+    const char* what;
+    std::string_view south, north, played;
+    bool found;
+};
+
+class TopCardOppositeTest : public SuitPickersTest,
+                            public ::testing::WithParamInterface<TopCardOppositeRow> {};
+
+TEST_P(TopCardOppositeTest, EffectiveTopCardWithACardOpposite) {
+    const TopCardOppositeRow& row = GetParam();
+    setHolding(kSouth, kSpades, row.south);
+    setHolding(kNorth, kSpades, row.north);
+    setPlayed(kSpades, row.played);
+    EXPECT_EQ(findSuitWithTopCardOpposite(), row.found ? kSpades : kNoSuit);
+}
+
+const TopCardOppositeRow kTopCardOppositeRows[] = {
+    {"PartnersAceOverASmallCard", "2", "A3", "", true},
+    {"PartnersKingOverTheAceThird", "A32", "K4", "", true},
+    {"PartnersKingOverTheAceFourth", "A432", "K5", "", true},
+    {"PartnersKingOverTheAceDoubleton", "A3", "K4", "", false},
+    {"AceGonePartnersKingSecond", "3", "K4", "A", true},
+    {"AceGoneSeatsKingOverQueenDoubleton", "K3", "Q4", "A", true},
+    {"AceGoneSeatsKingOverQueenThird", "K3", "Q54", "A", true},
+    {"AceGoneSeatsKingOverBareQueen", "K3", "Q", "A", false},
+    {"AceGoneSeatsKingOverJackDoubleton", "K3", "J4", "A", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TopCardOppositeTest, ::testing::ValuesIn(kTopCardOppositeRows),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
