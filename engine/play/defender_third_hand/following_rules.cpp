@@ -345,8 +345,7 @@ bool secondTrickOvertakes(const DefenderThirdState& d, Flag& decided) {
     // the suit-led chooser's.
     const Rank second = seatRankIn(d.led, 2);
     if (notrump && d.tricks <= 2 && g.callLevel < '6' && partnerWinning() && canBeat() &&
-        topJustAboveWinner(d.led) && playedRank(d.led, 2) >= kJack &&
-        playedCountOf(d.led) >= 6 &&
+        topJustAboveWinner(d.led) && playedRank(d.led, 2) >= kJack && playedCountOf(d.led) >= 6 &&
         (second == kEight ||
          (second == kNine && seatRankIn(d.led, 3) == kSeven && dummyTop == kEight)) &&
         workHandLength(d.led) >= 5 && dummyCannotBeatWinner() && entryElsewhere(cur)) {
@@ -363,8 +362,8 @@ bool secondTrickOvertakes(const DefenderThirdState& d, Flag& decided) {
         seatRankIn(d.led, 1) == kAce && w == kKing && workHandLength(d.led) >= 5 &&
         workHandRank(d.led, 2) == kTen && dummyTop > second && dummyLength(d.led) >= 3 &&
         third > dummyRankIn(d.led, 3) && thirdKeepsNine && leaderMadeOpeningLead() &&
-        g.ledCardSuit == d.led && g.ledCardRank <= kFiveRank &&
-        g.lastTrickWinner.rank >= kQueen && entryElsewhere(cur)) {
+        g.ledCardSuit == d.led && g.ledCardRank <= kFiveRank && g.lastTrickWinner.rank >= kQueen &&
+        entryElsewhere(cur)) {
         chooseCardInSuitLed(decided);
         return true;
     }
@@ -433,8 +432,8 @@ bool partnerCardStands(const DefenderThirdState& d, Flag& decided) {
     }
     // 63. Partner's king holds after the ace of the suit won the last trick, with an ace to cash
     // elsewhere: show the suit we want, then follow.
-    if (trumpContract() && cur != d.trumps && seatLength() > 0 && partnerWinning() &&
-        w == kKing && g.lastTrickWinner.rank == kAce && g.lastTrickWinner.suit == cur &&
+    if (trumpContract() && cur != d.trumps && seatLength() > 0 && partnerWinning() && w == kKing &&
+        g.lastTrickWinner.rank == kAce && g.lastTrickWinner.suit == cur &&
         dummyCannotBeatWinner() && aceToCashElsewhere(cur)) {
         showSuitAndFollow(decided);
         return true;

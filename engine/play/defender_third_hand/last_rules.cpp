@@ -108,8 +108,7 @@ bool aceQueenRules(const DefenderThirdState& d, Flag& decided) {
     if ((g.levelAdvanced && trumpContract() && canBeat() && seatLengthIn(d.trumps) >= 4 &&
          seatLengthIn(d.led) <= 2 && seatRankIn(d.led, 1) < dummyRankIn(d.led, 1)) ||
         (canBeat() && cur != d.trumps && seatRankIn(d.led, 1) == kKing &&
-         playedCountOf(d.led) < 4 && seatLengthIn(d.led) == 2 &&
-         dummyRankIn(d.led, 1) == kQueen)) {
+         playedCountOf(d.led) < 4 && seatLengthIn(d.led) == 2 && dummyRankIn(d.led, 1) == kQueen)) {
         chooseCardInSuitLed(decided);
         return true;
     }

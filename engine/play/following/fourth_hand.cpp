@@ -106,8 +106,8 @@ bool ruffsAndOverruffs(PlayContext& ctx, const FourthHand& f) {
         bool singleton = false;
         {
             const CurSuitGuard keep;
-            singleton = lowestOverruffingTrump() && pickSideSuitSeatIsVoidIn() &&
-                        findNotedSuit() && pickSuitSeatSingleton();
+            singleton = lowestOverruffingTrump() && pickSideSuitSeatIsVoidIn() && findNotedSuit() &&
+                        pickSuitSeatSingleton();
         }
         if (singleton) return fourthHandLowestOf(ctx, g.chosenSuit);
     }

@@ -219,9 +219,10 @@ bool earlyReviewRules(Review& r) {
     // our ace with no queen or king beside it in either hand, five cards between us, keeps
     // the chooser's card while a planned suit still misses its king.
     const char ourStrain = ourLastBidCopy()[2];
-    const bool unbidMajorLed = (ourStrain < kHeartLetter && (r.led == kSpades || r.led == kHearts)) ||
-                               (ourStrain == kSpadeLetter && r.led == kHearts) ||
-                               (ourStrain == kHeartLetter && r.led == kSpades);
+    const bool unbidMajorLed =
+        (ourStrain < kHeartLetter && (r.led == kSpades || r.led == kHearts)) ||
+        (ourStrain == kSpadeLetter && r.led == kHearts) ||
+        (ourStrain == kHeartLetter && r.led == kSpades);
     if (!r.tc && r.flag() && r.tricks == 0 && r.s(2) < kQueen && r.p(2) < kQueen &&
         r.s(1) == kAce && lengthWithDummy() == 5 && theirSideBidFlag() && unbidMajorLed &&
         atLed(r, solidSuitMissingKing())) {

@@ -116,8 +116,8 @@ TEST_F(ReviewCommandsTest, ShowHandsSheetsShowTheirTwoSeats) {
 TEST_F(ReviewCommandsTest, ANewDealRefreshesTheOpenHandWindows) {
     platform::UserDefaults::standard().setBool(QStringLiteral("TWShowHCPs"), true);
     // East holds the four aces and West nothing above a nine.
-    ASSERT_TRUE(dealFromPbn(
-        "N:KQJT.KQJT.KQJ.KQ A432.A43.A43.A43 9876.9876.T98.JT 5.52.7652.987652", kNorth));
+    ASSERT_TRUE(dealFromPbn("N:KQJT.KQJT.KQJ.KQ A432.A43.A43.A43 9876.9876.T98.JT 5.52.7652.987652",
+                            kNorth));
     window->showReviewBoardWindow();
     window->closeReviewBoardWindow();
     ReviewBoardController* review = window->reviewBoardController();
