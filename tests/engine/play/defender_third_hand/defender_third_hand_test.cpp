@@ -376,7 +376,17 @@ TEST_F(DefenderThirdHandTest, FollowingRulesHandShortHoldingsToTheSuitLedChooser
         const char* deal;
         const char* eastLead;
         const char* southCard;
+        bool partnerBidClubs = false;  // East bid clubs last for the side, West led the two
     } cases[] = {
+        // Partner's king of the suit partner bid and West led holds; West's short queen, the
+        // master, is the chooser's to play.
+        {"partner's bid suit, our queen the master",
+         "N:AKQ.KJ8.AKQ2.J83 JT6.T54.JT93.AK7 5432.AQ63.4.T964 987.972.8765.Q52", "CK", "C6",
+         true},
+        // The same with the queen in dummy: West's jack doubleton under partner's king.
+        {"partner's bid suit, our jack doubleton",
+         "N:AKQ.KJ8.AKQ2.Q83 JT6.T54.JT93.AK7 5432.AQ63.4.T964 987.972.8765.J52", "CK", "C6",
+         true},
         // Declarer's queen wins and West's jack-ten touch below it in a short holding.
         {"touching jack-ten under declarer's queen",
          "N:AKQ.K86.AKQ.QJ53 JT.9754.JT.AT987 5432.AQ3.9432.64 9876.JT2.8765.K2", "H4", "HQ"},
@@ -394,6 +404,10 @@ TEST_F(DefenderThirdHandTest, FollowingRulesHandShortHoldingsToTheSuitLedChooser
         ASSERT_TRUE(dealFromPbn(c.deal));
         startPlayForTest(kSouth, kNoSuit, '3');
         ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
+        // West's opening lead of the club two, as the play notes it.
+        g.leaderLetter = 'W';
+        g.ledCardSuit = kClubs;
+        g.ledCardRank = 1;
         ASSERT_TRUE(playCard(c.eastLead));
         ASSERT_TRUE(playCard(c.southCard));
         prepareThirdHand();
@@ -406,10 +420,15 @@ TEST_F(DefenderThirdHandTest, FollowingRulesHandShortHoldingsToTheSuitLedChooser
         ASSERT_TRUE(dealFromPbn(c.deal));
         startPlayForTest(kSouth, kNoSuit, '3');
         ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
+        // West's opening lead of the club two, as the play notes it.
+        g.leaderLetter = 'W';
+        g.ledCardSuit = kClubs;
+        g.ledCardRank = 1;
         ASSERT_TRUE(playCard(c.eastLead));
         ASSERT_TRUE(playCard(c.southCard));
         prepareThirdHand();
-        const DefenderThirdState d = entryTerms();
+        DefenderThirdState d = entryTerms();
+        if (c.partnerBidClubs) d.ourBid[3] = 'E';
         Flag decided = 0;
         EXPECT_TRUE(defenderFollowingRules(d, decided));
         EXPECT_EQ(decided, 1);
