@@ -387,6 +387,9 @@ TEST_F(DefenderThirdHandTest, FollowingRulesHandShortHoldingsToTheSuitLedChooser
         {"partner's bid suit, our jack doubleton",
          "N:AKQ.KJ8.AKQ2.Q83 JT6.T54.JT93.AK7 5432.AQ63.4.T964 987.972.8765.J52", "CK", "C6",
          true},
+        // Dummy's bare jack can beat partner's nine but not West's ace-queen.
+        {"ace-queen over dummy's bare jack",
+         "N:AKQJ.J.AKQJ.QJT3 T98.984.T98.A987 765.KT7652.76.54 432.AQ3.5432.K62", "H9", "H2"},
         // Declarer's queen wins and West's jack-ten touch below it in a short holding.
         {"touching jack-ten under declarer's queen",
          "N:AKQ.K86.AKQ.QJ53 JT.9754.JT.AT987 5432.AQ3.9432.64 9876.JT2.8765.K2", "H4", "HQ"},
