@@ -147,7 +147,7 @@ void notedSuitPartnerWins(Terms& t) {
 bool advancedTimingRules(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Rank second = g.currentTrick[2].rank;
-    // King-nine over partner's jack after the ace has gone: duck with the nine.
+    // 11.4.1 King-nine over partner's jack after the ace has gone: duck with the nine.
     if (!opponentsWouldSetWith(1, false) && secondCardPlayed() && g.playMemoSuitC > 0 &&
         !t.made0 && w() <= kEight && !t.defender && played(1) == kAce && s(1) == kKing &&
         s(2) == kNine && p(1) >= kJack && p(2) <= kTen) {
@@ -165,14 +165,14 @@ bool advancedTimingRules(Terms& t) {
         }
     }
     g.curSuit = t.led;
-    // Notrump, partner's planned suit: cash or duck with the second card.
+    // 11.4.2 Notrump, partner's planned suit: cash or duck with the second card.
     if (secondCardPlayed() && g.playMemoSuitC > 0 && !t.made0 && s(2) > second &&
         !trumpContract() && !t.defender && g.planMemoB.suit == t.led &&
         g.planMemoB.seat == t.partner) {
         cashOrDuck(t, 2);
         return true;
     }
-    // Late in the play, two tricks short of the contract: keep the ace over low cards.
+    // 11.4.3 Late in the play, two tricks short of the contract: keep the ace over low cards.
     if (t.trumpsSafe && t.tricks >= 10 && !t.made0 && !made(1) && made(2) && w() <= kTen &&
         p(1) <= kTen && s(1) == kAce && (s(2) == kJack || s(2) == kQueen)) {
         cashOrDuck(t, 2);
@@ -217,29 +217,31 @@ bool aceQueenShortFit(Terms& t) {
 void bothSidesRules(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Rank ledRank = g.currentTrick[1].rank;
-    // The queen led and covered by the king: the ace.
+    // 11.1 The queen led and covered by the king: the ace.
     if (pos() >= 3 && !partnerWins(t) && ledRank == kQueen && w() == kKing && s(1) == kAce) {
         play(t, 1);
         return;
     }
     const bool planned = !t.defender && !g.levelBasic && !t.made0 && pos() >= 3 &&
                          g.playMemoI == t.led;
-    // The suit noted for the opponents' honour, an opponent winning.
+    // 11.2 The suit noted for the opponents' honour, an opponent winning.
     if (planned && !partnerWins(t)) {
         notedSuitOpponentWins(t);
         return;
     }
-    // The same suit with partner winning.
+    // 11.3 The same suit with partner winning.
     if (planned && !made(1) && partnerWins(t)) {
         notedSuitPartnerWins(t);
         return;
     }
     g.curSuit = t.led;
+    // 11.4 The Advanced level's timing rules.
     if (g.levelAdvanced && advancedTimingRules(t)) return;
     g.curSuit = t.led;
+    // 11.5 Ace-queen over partner's small cards in a short fit.
     if (g.levelAdvanced && !t.decided && aceQueenShortFit(t)) return;
     g.curSuit = t.led;
-    // One card out, the second card beats the winner and the plan allows: the second card.
+    // 11.6 One card out, the second card beats the winner and the plan allows: the second card.
     if (!t.decided && !t.defender && sideCount() == 12 && s(2) > w() &&
         !(trumpContract() && !t.accounted && ledIsTrumps(t)) && !lhoMarkInWinnerSuit() &&
         followSuitPlan()) {
@@ -247,7 +249,7 @@ void bothSidesRules(Terms& t) {
         return;
     }
     g.curSuit = t.led;
-    // Ace-queen over the right-hand opponent's bid suit with the king out: finesse.
+    // 11.7 Ace-queen over the right-hand opponent's bid suit with the king out: finesse.
     if (g.levelAdvanced && !t.decided && !t.defender && s(1) == kAce && s(2) == kQueen &&
         !acc(kKing) && theirLastBidStrainIndex() == t.led && lastOpponentBidByRho()) {
         play(t, s(3) == kTen && !acc(kJack) ? 3 : 2);
@@ -257,9 +259,9 @@ void bothSidesRules(Terms& t) {
 void closingRules(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
-    // The trick has been ruffed: leave the card to the caller.
+    // 12.1 The trick has been ruffed: leave the card to the caller.
     if (trumpContract() && wsu() == trumps && t.led != trumps) return;
-    // Partner wins just below the seat's top sequence: the lowest card.
+    // 12.2 Partner wins just below the seat's top sequence: the lowest card.
     const Rank sequenceBottom = topSequenceOfSeat();
     g.curSuit = t.led;
     if (partnerWins(t) && sequenceBottom != kNoCard && w() == sequenceBottom - 1 &&
@@ -268,7 +270,7 @@ void closingRules(Terms& t) {
         return;
     }
     if (!t.defender) {
-        // Queen-ten under partner's ace with king and jack out: the ten.
+        // 12.3 Queen-ten under partner's ace with king and jack out: the ten.
         if (s(1) == kQueen && s(2) == kTen && !acc(kKing) && !acc(kJack) && p(1) == kAce &&
             playedCount() < 4) {
             play(t, 2);
@@ -280,7 +282,7 @@ void closingRules(Terms& t) {
             return;
         }
     } else {
-        // Two ranks over the third card: low from a run in notrump, else the third card.
+        // 12.4 Two ranks over the third card: low from a run in notrump, else the third card.
         if (s(3) != kNoCard && s(1) == s(3) + 2 && !t.made0) {
             const int n = seatLength();
             if (playedCount() < 3 && n >= 4 && !trumpContract() && s(3) - s(n) == n - 3) {
@@ -298,7 +300,7 @@ void closingRules(Terms& t) {
         }
     }
     g.curSuit = t.led;
-    // Touching top cards: the lower of them.
+    // 12.5 Touching top cards: the lower of them.
     if (s(2) != kNoCard && (t.tricks >= 1 || !partnerWins(t)) && !t.made0 && s(1) == s(2) + 1) {
         play(t, 2);
         return;
@@ -307,7 +309,7 @@ void closingRules(Terms& t) {
         const Rank second = g.currentTrick[2].rank;
         const Suit secondSuit = g.currentTrick[2].suit;
         const int dummyLength = holdingLength(dummySeat(), t.led);
-        // The master with the last outstanding card: cash it.
+        // 12.6 The master with the last outstanding card: cash it.
         if (pos() >= 3 && t.trumpsSafe && wsu() == t.led && master(t) && dummyLength <= 1 &&
             (secondSuit != t.led || second < s(1)) &&
             heldCountOfCurrentSuit() + playedCount() == 12) {
@@ -335,7 +337,7 @@ void closingRules(Terms& t) {
         play(t, 1);
         return;
     }
-    // Declaring side: the top, or in trumps the second card when the top must wait.
+    // 12.7 Declaring side: the top, or in trumps the second card when the top must wait.
     g.curSuit = t.led;
     if (trumpContract() && ledIsTrumps(t) && !t.accounted && pos() >= 3 && master(t) &&
         g.planTrickTarget >= 9 && !partnerWins(t) && s(2) > w()) {

@@ -6,13 +6,18 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/defender_third_hand/third_hand_holdings.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/count_signals.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
+#include "engine/play/north_defence/defence_card_routines.h"
+#include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/notrump/lead_terms.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
@@ -30,6 +35,26 @@ bool topJustAboveWinner(Suit suit) {
 bool topTwoSplitByOne(Suit suit) {
     return seatRankIn(suit, 2) != kNoCard && seatRankIn(suit, 2) == seatRankIn(suit, 1) - 2;
 }
+// Our side's last bid was partner's.
+bool partnerMadeOurLastBid(const DefenderThirdState& d) {
+    return partnerLetterIs(d.ourBid[3]);
+}
+// We hold one or two cards of the suit, the top the ten or higher and a second the nine or
+// lower: an honour partner may want out of the way.
+bool shortHonourOfTen(Suit suit) {
+    return seatRankIn(suit, 1) >= kTen && seatLengthIn(suit) <= 2 && seatRankIn(suit, 2) <= kNine;
+}
+// An ace to cash in a suit other than this one; curSuit is kept.
+bool aceToCashElsewhere(Suit excluded) {
+    const CurSuitGuard keep;
+    return findAceSuitToCash(excluded);
+}
+// Rules 62 and 63: the suit-preference try for the suit we want, then the card in the suit
+// led.
+void showSuitAndFollow(Flag& decided) {
+    playTryCard(decided);
+    followSuitLowOrOver(decided);
+}
 // Rules 51 to 54 end alike: win cheaply and lead the suit back later.
 void overtakeAndNoteSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -37,6 +62,18 @@ void overtakeAndNoteSuit(Flag& decided) {
     playChosenIfFlagged(decided);
     g.leadMemo = suit;
     noteDefencePlan(suit, false);
+}
+
+// 33. Declarer's card wins and our touching top cards are the jack or lower in a short
+// holding: the card within the suit is the suit-led chooser's.
+bool shortTouchingCards(Flag& decided) {
+    const Suit cur = sharedGlobal().curSuit;
+    if (partnerWinning() || canBeat() || playedCountOf(cur) >= 4 || seatLength() > 3 ||
+        seatRank(2) == kNoCard || seatRank(1) != seatRank(2) + 1 || seatRank(1) > kJack) {
+        return false;
+    }
+    chooseCardInSuitLed(decided);
+    return true;
 }
 
 // 34. Declarer ruffed: keep a high trump and discard, or lead through dummy's king for partner.
@@ -113,10 +150,20 @@ bool overtakeRules(const DefenderThirdState& d, Flag& decided) {
     return false;
 }
 
-// Rules 41 and 42: dummy can beat partner's card, and the second trick.
+// Rules 40 to 42: dummy can beat partner's card, and the second trick.
 bool aboveDummyRules(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit cur = g.curSuit;
+    // 40. Dummy's one card can beat partner's but not our master: the card is the suit-led
+    // chooser's.
+    if ((notrumpOrCounted(d) || playedCountOf(cur) < 8) && partnerWinning() &&
+        !dummyCannotBeatWinner() && canBeat() && !trickRuffed(d) &&
+        seatRankIn(d.led, 1) > dummyRankIn(d.led, 1) && dummyLength(d.led) <= 1 &&
+        holdsMasterCard()) {
+        chooseCardInSuitLed(decided);
+        return true;
+    }
+    g.curSuit = cur;
     // 41. Dummy can beat partner's card but not our second: win with the second card.
     if ((notrumpOrCounted(d) || cur == d.trumps || dummyHolds(cur) ||
          holdingLength(dummySeat(), d.trumps) == 0) &&
@@ -205,6 +252,16 @@ bool partnerWinningRules(const DefenderThirdState& d, Flag& decided) {
         playChosenIfFlagged(decided);
         return true;
     }
+    g.curSuit = cur;
+    // 47. Partner bid the suit and led it: a short honour of ours, our master, is the suit-led
+    // chooser's to play.
+    if (partnerWinning() && playedCountOf(cur) >= 6 && notrumpOrCounted(d) &&
+        d.led == g.ledCardSuit && partnerMadeOurLastBid(d) && winner().rank >= kTen &&
+        holdsMasterCard() && shortHonourOfTen(d.led)) {
+        chooseCardInSuitLed(decided);
+        return true;
+    }
+    g.curSuit = cur;
     // 48. We and dummy hold the rest and declarer is marked out: overtake.
     if (partnerWinning() && notrumpOrCounted(d) && canBeat() && seatRank(1) > winner().rank &&
         dummyHolds(cur) && dummyRankIn(cur, 1) < seatRank(2) &&
@@ -237,7 +294,7 @@ bool partnerWinningRules(const DefenderThirdState& d, Flag& decided) {
     return false;
 }
 
-// Rules 51 to 54: the second trick in notrump, overtaking partner's queen to run our suit.
+// Rules 51 to 56: the early tricks in notrump, overtaking partner's card to run our suit.
 bool secondTrickOvertakes(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit cur = g.curSuit;
@@ -284,22 +341,101 @@ bool secondTrickOvertakes(const DefenderThirdState& d, Flag& decided) {
         overtakeAndNoteSuit(decided);
         return true;
     }
+    // 55. Our long suit just above partner's card after the high cards have gone: the card is
+    // the suit-led chooser's.
+    const Rank second = seatRankIn(d.led, 2);
+    if (notrump && d.tricks <= 2 && g.callLevel < '6' && partnerWinning() && canBeat() &&
+        topJustAboveWinner(d.led) && playedRank(d.led, 2) >= kJack && playedCountOf(d.led) >= 6 &&
+        (second == kEight ||
+         (second == kNine && seatRankIn(d.led, 3) == kSeven && dummyTop == kEight)) &&
+        workHandLength(d.led) >= 5 && dummyCannotBeatWinner() && entryElsewhere(cur)) {
+        chooseCardInSuitLed(decided);
+        return true;
+    }
+    g.curSuit = cur;
+    // 56. Our ace over partner's king in the suit we opened low, dummy's cards between ours:
+    // the card is the suit-led chooser's.
+    const Rank third = seatRankIn(d.led, 3);
+    const bool thirdKeepsNine =
+        third == kNine || (third >= kEight && cardHeldOrPlayed(false, 2, kNine));
+    if (g.levelAdvanced && notrump && d.tricks == 1 && partnerWinning() && canBeat() &&
+        seatRankIn(d.led, 1) == kAce && w == kKing && workHandLength(d.led) >= 5 &&
+        workHandRank(d.led, 2) == kTen && dummyTop > second && dummyLength(d.led) >= 3 &&
+        third > dummyRankIn(d.led, 3) && thirdKeepsNine && leaderMadeOpeningLead() &&
+        g.ledCardSuit == d.led && g.ledCardRank <= kFiveRank && g.lastTrickWinner.rank >= kQueen &&
+        entryElsewhere(cur)) {
+        chooseCardInSuitLed(decided);
+        return true;
+    }
+    g.curSuit = cur;
     return false;
 }
 
-// Rules 57, 60 and 64: partner winning, the last choices.
+// Rules 57 to 64: partner winning, the last choices.
 bool partnerCardStands(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
-    // 57.1 Our top card just above partner's: win or play low.
-    if (partnerWinning() && canBeat() && topJustAboveWinner(d.led)) {
-        playWinningOrLow(decided);
+    const Suit cur = g.curSuit;
+    const Rank w = winner().rank;
+    if (partnerWinning()) {
+        // 57.1 Our top card just above partner's: win or play low.
+        if (canBeat() && topJustAboveWinner(d.led)) {
+            playWinningOrLow(decided);
+            return true;
+        }
+        // 57.2 Early, partner's bid suit led and holding: a short honour of ours is the
+        // suit-led chooser's to play.
+        if (d.tricks <= 4 && d.led == g.ledCardSuit && partnerMadeOurLastBid(d) && w >= kTen &&
+            !canBeat() && dummyCannotBeatWinner() && shortHonourOfTen(d.led)) {
+            chooseCardInSuitLed(decided);
+            return true;
+        }
+    }
+    // 58. Our top card just under partner's queen or higher, a short holding: the card is the
+    // suit-led chooser's, unless it is our queen under the king already played.
+    if (partnerWinning() && w >= kQueen && !canBeat() && dummyCannotBeatWinner() &&
+        seatRankIn(d.led, 1) == w - 1 && seatLengthIn(d.led) <= 2 &&
+        (!trumpContract() || dummyLength(d.trumps) == 0) &&
+        !(seatRank(1) == kQueen && playedAt(2) == kKing)) {
+        chooseCardInSuitLed(decided);
         return true;
+    }
+    // 59. Our own low opening lead, partner's card holds over our honour: the card is the
+    // suit-led chooser's.
+    if (!g.levelBasic && partnerWinning() && !canBeat()) {
+        const bool planned = followSuitPlan();
+        g.curSuit = cur;
+        if (!planned && g.ledCardRank <= kSixRank && g.ledCardSuit == cur &&
+            leaderMadeOpeningLead() && seatLength() >= 2 && seatRank(1) < w &&
+            seatRank(1) >= kTen && dummyCannotBeatWinner()) {
+            chooseCardInSuitLed(decided);
+            return true;
+        }
     }
     // 60. Second trick after our honour lead, partner's card holds: finish by count.
     if (d.tricks == 1 && g.callLevel < '6' && seatLength() > 0 && g.ledCardRank >= kJack &&
         g.ledCardSuit == d.led && leaderMadeOpeningLead() && partnerWinning() && !canBeat() &&
         dummyCannotBeatWinner()) {
         finishCardChoiceForLedSuit(decided);
+        return true;
+    }
+    // 61. Dealt three small cards of the suit: the card is the suit-led chooser's.
+    if (workHandRank(cur, 1) <= kNine && workHandLength(cur) == 3 && seatLength() > 0) {
+        chooseCardInSuitLed(decided);
+        return true;
+    }
+    // 62. Notrump, partner's card holds and we hold the rest of the suit with an ace to cash
+    // elsewhere: show the suit we want, then follow.
+    if (!trumpContract() && seatLength() >= 2 && partnerWinning() && dummyCannotBeatWinner() &&
+        seatLength() + playedCountInSuit(false) == 13 && aceToCashElsewhere(cur)) {
+        showSuitAndFollow(decided);
+        return true;
+    }
+    // 63. Partner's king holds after the ace of the suit won the last trick, with an ace to cash
+    // elsewhere: show the suit we want, then follow.
+    if (trumpContract() && cur != d.trumps && seatLength() > 0 && partnerWinning() && w == kKing &&
+        g.lastTrickWinner.rank == kAce && g.lastTrickWinner.suit == cur &&
+        dummyCannotBeatWinner() && aceToCashElsewhere(cur)) {
+        showSuitAndFollow(decided);
         return true;
     }
     // 64. Partner's card holds: low.
@@ -314,6 +450,8 @@ bool partnerCardStands(const DefenderThirdState& d, Flag& decided) {
 
 bool defenderFollowingRules(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
+    g.curSuit = d.led;
+    if (shortTouchingCards(decided)) return true;
     g.curSuit = d.led;
     if (discardOverRuff(d, decided)) return true;
     g.curSuit = d.led;

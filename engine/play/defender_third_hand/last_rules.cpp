@@ -6,12 +6,15 @@
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
+#include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/defender_third_hand/defence_support_tests.h"
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/defender_third_hand/third_hand_holdings.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/third_hand_terms.h"
+#include "engine/play/north_defence/defence_suit_tests.h"
 #include "engine/play/notrump/lead_terms.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
@@ -94,11 +97,21 @@ bool dummyVoidRules(const DefenderThirdState& d, Flag& decided) {
     return false;
 }
 
-// Rules 73 to 78: trump length, ace-queen over dummy, our long suit's count.
+// Rules 72 to 78: trump length, ace-queen over dummy, our long suit's count.
 bool aceQueenRules(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit cur = g.curSuit;
     const Rank w = winner().rank;
+    // 72.1 Four trumps and a short holding under dummy's top card: the card is the suit-led
+    // chooser's.
+    // 72.2 King doubleton over dummy's queen early in a side suit: the same.
+    if ((g.levelAdvanced && trumpContract() && canBeat() && seatLengthIn(d.trumps) >= 4 &&
+         seatLengthIn(d.led) <= 2 && seatRankIn(d.led, 1) < dummyRankIn(d.led, 1)) ||
+        (canBeat() && cur != d.trumps && seatRankIn(d.led, 1) == kKing &&
+         playedCountOf(d.led) < 4 && seatLengthIn(d.led) == 2 && dummyRankIn(d.led, 1) == kQueen)) {
+        chooseCardInSuitLed(decided);
+        return true;
+    }
     // 73. Four trumps: take the trick with the top card and force declarer.
     if (g.levelAdvanced && trumpContract() && canBeat() && seatLengthIn(d.trumps) >= 4 &&
         seatLengthIn(d.led) > 0) {
@@ -288,6 +301,21 @@ bool dummyHonourRules(const DefenderThirdState& d, Flag& decided) {
             return true;
         }
     }
+    // 81.1 Our queen doubleton under dummy's ace-king: the card is the suit-led chooser's.
+    // 81.2 Our jack against dummy's king-ten in its shortest side suit after the ace has gone,
+    // the opponents having bid at the two level or higher: the same.
+    const bool opponentsHigh = opponentsShowedTwoLevelOrHigher();
+    g.curSuit = cur;
+    if ((dummyRankIn(cur, 2) == kKing && seatRank(1) == kQueen && seatLength() <= 2) ||
+        (canBeat() && (notrumpOrCounted(d) || !lhoMarkInWinnerSuit()) &&
+         d.led == shortestSuitNotTrump() && dummyRankIn(d.led, 1) == kKing &&
+         dummyRankIn(d.led, 2) == kTen && seatRankIn(d.led, 1) == kJack &&
+         playedRank(d.led, 1) == kAce && w != kAce && !trickRuffed(d) && opponentsHigh)) {
+        g.curSuit = cur;
+        chooseCardInSuitLed(decided);
+        return true;
+    }
+    g.curSuit = cur;
     // 82. Our second card between partner's and dummy's lowest: win with the cheapest.
     if (g.levelAdvanced && canBeat() && (notrumpOrCounted(d) || !lhoMarkInWinnerSuit()) &&
         dummyHolds(d.led)) {
@@ -321,13 +349,15 @@ bool dummyHonourRules(const DefenderThirdState& d, Flag& decided) {
         playWinningOrLow(decided);
         return true;
     }
-    // 86. Our queen under dummy's king with the ace out: low.
+    // 86. Our queen under dummy's king with the ace out: low; otherwise the card is the
+    // suit-led chooser's.
     if (dummyRankIn(cur, 2) < w && partnerWinning() && dummyRankIn(cur, 1) == kKing &&
         seatRank(1) == kQueen && !highCardPlayedInSuit(kAce) && playedCountOf(cur) < 7) {
         playWinningOrLow(decided);
         return true;
     }
-    return false;
+    chooseCardInSuitLed(decided);
+    return true;
 }
 
 }  // namespace

@@ -67,10 +67,14 @@ bool holdsTopTwoOfWinnerSuit() {
 bool lowestBeatingCardOfActingSeat() {
     AGlobal& g = sharedGlobal();
     const Seat acting = seatNumber(g.actingLetter);
-    if (inSeatRange(acting)) g.curSeat = acting;
-    const Rank bar = std::max(g.trickWinningCard.rank, dummyRankIn(g.curSuit, 1));
-    for (int slot = seatLength(); slot >= 1; --slot) {
-        if (seatRank(slot) > bar) {
+    if (!inSeatRange(acting)) return false;
+    g.curSeat = acting;
+    // With no card on the trick there is nothing to beat.
+    const Rank w = g.trickWinningCard.rank;
+    const Rank bar = std::max(w, dummyRankIn(g.curSuit, 1));
+    for (int slot = 13; slot >= 1; --slot) {
+        g.curCardIndex = slot;
+        if (w != kNoCard && seatRank(slot) > bar) {
             g.chosenCardIndex = slot;
             return true;
         }

@@ -25,7 +25,8 @@ bool partnerCardHoldsOverDummy();
 bool holdsTopTwoOfWinnerSuit();
 
 // curSeat := the acting seat; its lowest card of curSuit above both the winning card and
-// dummy's top card: chosenCardIndex := its slot and true; false when none.
+// dummy's top card: chosenCardIndex := its slot and true. curCardIndex is left at the last slot
+// tried (1 when none). False when none, with no card on the trick, or with no acting seat.
 bool lowestBeatingCardOfActingSeat();
 
 

@@ -1,6 +1,7 @@
 // Dummy's fallback rules when following to the suit led decided nothing: discards, ruffs and
 // overruffs, cashing plays, late plans and the closing rules.
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
@@ -283,6 +284,24 @@ bool voidDummyRules(Fallback& f) {
         rhoRepeatedSuitBid() && theirSavedCallD(2) == ' ' && pickLowSuitBothHands()) {
         discardFromChosen(f);
         return true;
+    }
+    atLed(f);
+    // 75. A game with trumps out, the opponents' ruff under dummy's top trump and a high trump
+    // still against us: signal or discard rather than over-ruff, unless the target is eight
+    // tricks and the over-ruff is dummy's only way.
+    if (g.levelAdvanced && trumpsOut && dummyVoid(f) && !f.ledIsTrumps() &&
+        g.trickWinningCard.suit == f.trumps && !f.declarerWinning() && f.w() < dt(f, 1) &&
+        !sidePlannedTrumpSuit() && g.planTrickTarget <= 8 && isGameContract() &&
+        opponentsHoldHighTrump()) {
+        const Rank lowestTrump = dt(f, holdingLength(f.dummy, f.trumps));
+        const bool notOnlyWay = g.planTrickTarget != 8 || dt(f, 3) == kNoCard ||
+                                f.w() >= lowestTrump || !onlySideSuitWithTrumps() ||
+                                (lhoMarkInWinnerSuit() && !lhoVoidInTrumps());
+        atLed(f);
+        if (notOnlyWay && chooseCardWhenVoidOrSignal()) {
+            takeChosen(f);
+            return true;
+        }
     }
     atLed(f);
     // 76. Declarer void with nothing better to discard: dummy's second card, unless the suit

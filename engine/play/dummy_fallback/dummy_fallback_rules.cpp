@@ -1,17 +1,15 @@
 #include "engine/play/dummy_fallback/dummy_fallback_rules.h"
 
 #include "engine/core/auction_position.h"
+#include "engine/core/auction_records.h"
 #include "engine/core/honours.h"
 #include "engine/play/dummy_fallback/fallback_terms.h"
 
 #include "engine/core/card_ranks.h"
-#include "engine/play/support/following.h"
 #include "engine/core/global.h"
-#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -20,20 +18,25 @@
 #include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/lead_suit_pickers.h"
+#include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/east_west/trick_end_predicates.h"
 #include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/east_west/trump_and_auction_tests.h"
-#include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/north_defence/shared_play_tests.h"
+#include "engine/play/notrump/suit_pair_choices.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/finesse_notes.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_holding_tests.h"
 
 using namespace dummy_fallback;
@@ -211,6 +214,63 @@ bool planRules(Fallback& f) {
         winningOrLow(f);
         return true;
     }
+    return false;
+}
+
+// Declarer holds the master of a long suit with its top cards equivalent down to the fifth: an
+// entry to keep dummy's tenace for.
+bool declarerRunsLongSuit(Suit suit, const Fallback& f) {
+    return inSuitRange(suit) && partnerHoldsMasterIn(suit) &&
+           isEquivalentDown(heldRank(f.declarer, suit, 1), heldRank(f.declarer, suit, 5), suit);
+}
+
+// Rules 19 and 20: dummy's master over a one-card gap, and the king-queen combinations.
+bool masterOverGapRules(Fallback& f) {
+    AGlobal& g = sharedGlobal();
+    atLed(f);
+    // 19. Dummy's master one card above a gap: the top card, win or low, or the second card.
+    const bool notrump = !f.trumpContract;
+    const bool dummyTrumpless =
+        f.accounted && holdingLength(f.dummy, f.trumps) == 0 && f.p(2) != kNoCard;
+    if ((notrump || dummyTrumpless) && master(f) && f.d(2) != kNoCard && f.d(1) == f.d(2) + 2 &&
+        !(atLed(f), isRankAccountedFor(f.d(1) - 1)) && sideCount(f) <= 11) {
+        atLed(f);
+        int index = 2;
+        bool winOrLow = false;
+        if (kingQueenCombination() ||
+            (notrump && ourSeatMark() != kUnset && lastOpponentBidByLho())) {
+            index = 1;
+        } else if (f.declarerWinning() && f.w() + 1 == f.d(2)) {
+            winOrLow = true;
+        } else if (opponentsWouldSetWith(1, false)) {
+            std::int32_t a = kNoSuit;
+            std::int32_t b = kNoSuit;
+            if (longSuitsPattern(a, b) &&
+                (declarerRunsLongSuit(a, f) || declarerRunsLongSuit(b, f))) {
+                index = 1;
+            }
+        }
+        atLed(f);
+        if (winOrLow) {
+            playWinningOrLow(f.decided);
+        } else {
+            g.curCardIndex = index;
+        }
+        f.decided = 1;
+        updateTrickWinner();
+        return true;
+    }
+    atLed(f);
+    // 20. A king-queen combination with dummy's king second and the queen out: the card in the
+    // suit led, noting the suit for dummy.
+    if (kingQueenCombination() && f.d(2) == kKing && !(atLed(f), isRankAccountedFor(kQueen)) &&
+        sideCount(f) < 12) {
+        atLed(f);
+        cardInSuitLed(f);
+        planNote(f.led, f.dummy, 0);
+        return true;
+    }
+    atLed(f);
     return false;
 }
 
@@ -431,8 +491,8 @@ std::int32_t eastWestDummyFallbackRules(Flag& decided) {
     g.curSuit = f.led;
     if (!inSuitRange(f.led) || !inSeatRange(f.dummy)) return decided;
 
-    if (masterAndHonourRules(f) || planRules(f) || finesseRules(f) || holdingRules(f) ||
-        slamAndEquivalenceRules(f) || discardAndRuffRules(f)) {
+    if (masterAndHonourRules(f) || planRules(f) || masterOverGapRules(f) || finesseRules(f) ||
+        holdingRules(f) || slamAndEquivalenceRules(f) || discardAndRuffRules(f)) {
         return decided;
     }
     g.curSuit = f.led;

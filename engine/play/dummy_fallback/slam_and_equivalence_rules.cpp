@@ -9,6 +9,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/dummy_fallback/fallback_terms.h"
 #include "engine/play/east_west/trick_end_predicates.h"
+#include "engine/play/planned_suit/planned_suit_predicates.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -69,6 +70,24 @@ bool slamAndTopRules(Fallback& f) {
             cardInSuitLed(f);
             g.chosenSuitMemo = longest;
             g.suitChoiceFlags[1] = 1;
+            return true;
+        }
+    }
+    atLed(f);
+    // 40. Trumps drawn, declarer's master elsewhere and the suit planned for dummy nearly run,
+    // dummy's honour doubleton not the master: the card in the suit led.
+    if (f.trumpContract && f.d(2) != kNoCard && !kingInPartnersLastSuit(f) &&
+        topTrumpBeatsOpponents(false) && findSuitWithMasterForPlay(f.led) != 0 &&
+        g.trickWinningCard.suit == f.led && (atLed(f), !lhoSuitMark()) && f.accounted &&
+        pickSuitPartnerIsVoidIn()) {
+        const Suit c = g.chosenSuit;
+        const bool planned = g.chosenSuitMemo == c && c == g.planSuit && g.suitChoiceFlags[1] &&
+                             g.planSeat == f.dummy && g.planFlag;
+        if (planned && heldRank(f.dummy, c, 1) >= kJack && !holdsMasterInSuit(c) &&
+            heldCountOfChosenSuit() == 2 && playedCountInChosenSuit() == 10 &&
+            oneOpponentHonourPlayedInChosen()) {
+            atLed(f);
+            cardInSuitLed(f);
             return true;
         }
     }

@@ -228,6 +228,28 @@ bool pickJackHeadedSuitForPlan() {
     return true;
 }
 
+bool dummySuitPairTest() {
+    AGlobal& g = sharedGlobal();
+    const Seat dummy = dummySeat();
+    if (!inSeatRange(dummy)) return false;
+    const Seat seat = g.curSeat;
+    const CurSuitGuard keep;
+    g.curSeat = dummy;
+    Suit master = kNoSuit;
+    for (Suit suit = kSpades; suit <= kDiamonds && master == kNoSuit; ++suit) {
+        if (heldRank(dummy, suit, 1) != kNoCard && holdsMasterInSuit(suit)) master = suit;
+    }
+    g.curSeat = seat;
+    if (master == kNoSuit) return false;
+    for (Suit other = kSpades; other <= kDiamonds; ++other) {
+        if (other != master && heldRank(dummy, other, 1) != kNoCard) {
+            g.chosenSuit = master;
+            return true;
+        }
+    }
+    return false;
+}
+
 void playLowestOfFirstOtherSuit(PlayContext& ctx) {
     AGlobal& g = sharedGlobal();
     ctx.decided = 0;

@@ -42,6 +42,9 @@ bool trumpHoldingIsStopper();
 // honours out, the other headed by its jack with three or more after the ace: its lowest card
 // at the cursor, planned for the defence.
 bool pickJackHeadedSuitForPlan();
+// Dummy holds the master of a suit (the first, spades to diamonds: chosenSuit := it) and cards
+// of another suit. curSeat and curSuit are kept.
+bool dummySuitPairTest();
 // Clears decided; unless curSuit is chosenSuit, the lowest card of the first suit (not trumps)
 // the seat holds, decided.
 void playLowestOfFirstOtherSuit(PlayContext& ctx);

@@ -19,7 +19,7 @@ bool between(Rank rank, Rank low, Rank high) {
     return rank >= low && rank <= high;
 }
 
-// The suit is safe to play for its ace: not yet ruffed by an opponent, or trumps are drawn.
+// 4. The suit is safe to play for its ace: not yet ruffed by an opponent, or trumps are drawn.
 bool safeFromRuff() {
     const int played = playedCountOf(sharedGlobal().curSuit);
     if (played < 9 && !opponentShowedOutOfCurrentSuit()) return true;
@@ -37,17 +37,18 @@ bool pickSuitWithPartnerHonour() {
         if (u == trumps) continue;
         g.curSuit = u;
         bool candidate = false;
-        // Partner's ace over the seat's low card.
+        // 1. Partner's ace over the seat's low card.
         if (partnerRank(1) == kAce && between(partnerRank(2), 1, kTen) &&
             between(seatRank(1), 1, kNine)) {
             if (!g.trumpContract) {
                 candidate = true;
             } else if (seatRank(2) != kNoCard || seatLengthIn(trumps) == 0) {
+                // 3. With no trump opposite the ace, as with length, on to the ruff test.
                 candidate = safeFromRuff();
                 if (!candidate) continue;
             }
         }
-        // The seat's ace over partner's low card.
+        // 2. The seat's ace over partner's low card.
         if (!candidate && seatRank(1) == kAce && between(seatRank(2), 1, secondLimit) &&
             between(partnerRank(1), 1, kNine)) {
             if (!g.trumpContract) {

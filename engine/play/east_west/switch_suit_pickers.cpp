@@ -51,28 +51,39 @@ bool winningHonoursIn(Suit suit) {
     const int played = playedCountOf(suit);
     const bool noSignal = !partnerSignalInSuit();
     const bool safeOrNoSignal = safe() || noSignal;
+    // 1. The ace, partner holding the suit.
     if (x1 == kAce && p1 != kNoCard) return safeOrNoSignal;
+    // 2. The king after the ace or early, partner holding the suit.
     if (x1 == kKing && (highCardPlayedInSuit(kAce) || played < 4) && p1 != kNoCard) {
         return safeOrNoSignal;
     }
+    // 3. King-queen and another.
     if (x1 == kKing && x2 == kQueen && x3 != kNoCard) return safe() || (noSignal && played < 4);
+    // 4. The queen and another after the ace and king.
     if (x1 == kQueen && x2 != kNoCard && playedInCurrent({kKing, kAce})) return safeOrNoSignal;
+    // 5. The ten or better second after four rounds.
     if (x2 >= kTen && p2 != kNoCard && playedAt(2) >= kTen && playedAt(3) <= kNine &&
         played >= 4) {
         return safe() && noSignal;
     }
+    // 6. The queen over partner's king and another.
     if (x1 == kQueen && p2 == kKing && p3 != kNoCard) return safeOrNoSignal;
+    // 7. The jack and another after the ace, king and queen.
     if (x1 == kJack && x2 != kNoCard && playedInCurrent({kKing, kAce, kQueen})) {
         return safeOrNoSignal;
     }
+    // 8. The ten and another after the four honours.
     if (x1 == kTen && x2 != kNoCard && playedInCurrent({kKing, kAce, kQueen, kJack})) {
         return safeOrNoSignal;
     }
     const bool topCards = ourSideHoldsTopCards(false);
+    // 9. Partner's top card just above the seat's.
     if (topCards && p1 == x1 + 1 && p2 != kNoCard) return safeOrNoSignal;
+    // 10. Partner's equal top card over the seat's with a lower card.
     if (topCards && isEquivalentUp(p1, x1) && p2 != kNoCard && partnerRank(partnerLength()) < x1) {
         return safe();
     }
+    // 11. The ace and king dealt to the side, the next card safe.
     if (topCards && nextCardIsSafe() && ourSideDealtTopHonours(suit, true) &&
         playedAt(2) >= kNine && workHandRank(suit, 3) >= kNine && safe()) {
         return true;

@@ -119,9 +119,12 @@ bool partnerEncouragedAndTopTrump() {
     const AGlobal& g = sharedGlobal();
     const Seat partner = partnerOf(g.curSeat);
     if (!inSeatRange(partner) || !inSuitRange(g.curSuit)) return false;
+    // 1. Partner's first two signal cards in the suit.
     const Rank first = g.playNoteTable[partner][g.curSuit][1].rank;
     const Rank second = g.playNoteTable[partner][g.curSuit][2].rank;
+    // 2. High-low encourages, low-high with reversed signals.
     const bool encourages = ourConvention("myRevSignF") ? first < second : first > second;
+    // 3. Partner not shown out of the suit, and the seat holds the master trump.
     if (!encourages || seatFlagAtCurrentSuit()) return false;
     return holdsMasterInTrumps();
 }

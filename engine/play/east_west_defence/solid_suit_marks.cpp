@@ -28,25 +28,25 @@ void markSolidSuits() {
         const bool trickStillOpen =
             g.trickWinningCard.suit == suit || g.trickWinningCard.rank == kAce;
 
-        // A-K-Q.
+        // 1. A-K-Q.
         if (x1 == kAce && x2 == kKing && x3 == kQueen) planSuitForSide(suit);
-        // K-Q-J with the ace gone in an earlier trick.
+        // 2. K-Q-J with the ace gone in an earlier trick.
         if (!trickStillOpen && p1 == kAce && x1 == kKing && x2 == kQueen && x3 == kJack) {
             planSuitForSide(suit);
         }
-        // A-Q-J with the king played.
+        // 3. A-Q-J with the king played.
         if (x1 == kAce && p1 == kKing && x2 == kQueen && x3 == kJack) planSuitForSide(suit);
-        // A-K-J with the queen played.
+        // 4. A-K-J with the queen played.
         if (x1 == kAce && x2 == kKing && p1 == kQueen && x3 == kJack) planSuitForSide(suit);
-        // Q-J with the ace and king played.
+        // 5. Q-J with the ace and king played.
         if (p1 == kAce && p2 == kKing && x1 == kQueen && x2 == kJack) planSuitForSide(suit);
-        // The jack with the ace, king and queen played.
+        // 6. The jack with the ace, king and queen played.
         if (p1 == kAce && p2 == kKing && p3 == kQueen && x1 == kJack) planSuitForSide(suit);
-        // K-Q-J or A-Q-J with a fourth card.
+        // 7. K-Q-J or A-Q-J with a fourth card.
         if ((x1 == kKing || x1 == kAce) && x2 == kQueen && x3 == kJack && x4 != kNoCard) {
             planSuitForSide(suit);
         }
-        // A defender at notrump runs a five-card suit headed by two honours.
+        // 8. A defender at notrump runs a five-card suit headed by two honours.
         if (notrumpDefender && x1 >= kJack && x2 >= kJack && x5 != kNoCard) {
             planSuitForSide(suit);
         }

@@ -90,23 +90,24 @@ std::int32_t leaderSideLengthInCurrentSuit() {
 
 bool ledSuitHeldOnlyByWinningSide() {
     AGlobal& g = sharedGlobal();
+    // 1. Who acts, who wins, and the suit led.
     const bool defender = isDefenderActing();
     const Seat partner = partnerSeat();
     const bool declaringSideWins = trickWinnerOnDeclaringSide();
     g.curSuit = g.currentTrick[1].suit;
     const TheDeckRec& w = g.trickWinningCard;
     const bool ourSideWins = w.seat == g.curSeat || w.seat == partner;
-    // A defender wins for the acting defender: the rest of the suit is in the acting hand.
+    // 2. A defender wins for the acting defender: the rest of the suit is in the acting hand.
     if (!declaringSideWins && defender && ourSideWins &&
         playedCountInSuit(false) + heldCountOfCurrentSuit() == 13) {
         return true;
     }
-    // The declaring side wins for declarer or dummy: the rest is in the two hands.
+    // 3. The declaring side wins for declarer or dummy: the rest is in the two hands.
     if (declaringSideWins && !defender && ourSideWins &&
         playedCountInSuit(false) + sideLengthInCurrentSuit() == 13) {
         return true;
     }
-    // The leader's side wins: the rest is with that side.
+    // 4. The leader's side wins: the rest is with that side.
     if (w.rank == g.currentTrick[1].rank || w.rank == g.currentTrick[3].rank) {
         return leaderSideLengthInCurrentSuit() + playedCountInSuit(false) == 13;
     }

@@ -877,6 +877,8 @@ void eastWestFirstTrickLateRules(PlayContext& ctx, std::int32_t longest, int lon
 
 void eastWestFirstTrickClosingTrumpRule(PlayContext& ctx) {
     AGlobal& g = sharedGlobal();
+    // 81. Below a slam with nine trumps, a short holding of our own in the weak short suit: the
+    // king over partner's ace in the suit of the card winning.
     if (ctx.decided || !g.trumpContract) return;
     const Suit trump = g.trumpSuit;
     if (level() > '5' || toBeat() < kTen || completedTrickCount() > 0) return;

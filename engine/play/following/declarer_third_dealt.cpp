@@ -15,6 +15,8 @@
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -164,6 +166,20 @@ bool declarerThirdDealtRules(PlayContext& ctx, const FollowingState& s) {
         return true;
     }
     reset();
+    // 8. The contract in danger with the trumps drawn: unblock our ace-high doubleton under
+    // dummy's honour, noting the suit.
+    if (d.trumps && s.trumpsAccounted && opponentsWouldSetWith(1, false) && d.led != d.t &&
+        seatRank(1) == kAce && seatRank(2) >= kJack && partnerRank(1) >= kJack && played < 3 &&
+        highestPlayed(d.led) <= kTen && workHandLength(d.led) <= 2 && s.ourLength >= 7 &&
+        !ourSideDealtTopHonours(d.led, false) && !findPlannedSuitWithTopCards(false) &&
+        firstSideSuitBothHoldNoMaster(false)) {
+        reset();
+        second(ctx);
+        g.chosenSuitMemo = d.led;
+        g.suitChoiceFlags[1] = 1;
+        return true;
+    }
+    reset();
     // 9. Eight trumps, the eight second over a trump ruffed last trick: the eight.
     if (g.levelAdvanced && s.tricks < 3 && d.trumpsLed && partnershipTrumpCount() == 8 &&
         seatLength() <= 2 && played >= 6 && !d.dummyWinning && seatRank(2) > d.w &&
@@ -250,6 +266,22 @@ bool declarerThirdDealtRules(PlayContext& ctx, const FollowingState& s) {
             reset();
             return thirdAfterSecond(ctx);
         }
+    }
+    reset();
+    // 16. King second with a bare king in the weak short suit, dummy long and low: win or
+    // low, and plan the suit.
+    const Suit weak = g.weakShortSuit;
+    if ((!d.trumps || s.trumpsAccounted) && inSuitRange(weak) && weak != d.led &&
+        workHandLength(weak) == 2 && dealt(weak, 1) == kKing && playedCountOf(weak) == 0 &&
+        seatRank(2) == kKing && seatRank(3) <= kTen && !isRankAccountedFor(kQueen) &&
+        partnerRank(1) <= kTen && partnerLength() >= 3 && !opponentsWouldSetWith(1, false)) {
+        reset();
+        playWinningOrLow(ctx.decided);
+        g.chosenSuitMemo = d.led;
+        g.suitChoiceFlags[1] = 1;
+        g.planSuit = d.led;
+        g.planSeat = g.curSeat;
+        return true;
     }
     reset();
     // 17. Dummy's noted suit holds with a high card: win or low.

@@ -14,6 +14,7 @@
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/declarer_predicates.h"
+#include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/third_hand_terms.h"
@@ -22,6 +23,7 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
@@ -77,6 +79,23 @@ bool declarerThirdDummyHighRules(PlayContext& ctx, const FollowingState& s) {
     const bool master = holdsMasterCard();
     reset();
 
+    // 1. Small slam with ten trumps and the five top trumps: win with the ace and plan the
+    // suit of the side's honours, where the seat is short.
+    if (h.trumps && seatRank(1) == kAce && s.tricks < 4 && !lastOpponentBidByLho() &&
+        g.callLevel == '6' && partnershipTrumpCount() >= 10 && !followSuitPlan() &&
+        countHighTrumpsWithPartner() == 5 && pickSuitAndLowestCard() &&
+        !opponentsWouldSetWith(1, false) && planSuitFromFlags(false) && seatLength() <= 1) {
+        const Suit plan = g.curSuit;
+        g.planSuit = plan;
+        g.planSeat = g.curSeat;
+        g.planFlag = 1;
+        g.playRuleFlagB = 0;
+        g.chosenSuitMemo = plan;
+        g.suitChoiceFlags[1] = 1;
+        reset();
+        return recordIndex(ctx, 1);
+    }
+    reset();
     // 2. The contract nearly home with a master elsewhere: the general choice.
     if (master && h.noTrumpsOut && findSuitWithMasterForPlay(h.led) != 0 && wouldMakeContractWith(2)) {
         reset();

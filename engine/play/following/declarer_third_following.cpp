@@ -337,6 +337,18 @@ bool declarerThirdFollowingRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // With trumps still out in a trump contract the remaining rules do not apply.
     if (!f.noTrumpsOut) return false;
+    // 11. Below a slam with the trumps drawn, our queen-high doubleton or longer in the weak
+    // short suit under dummy's winner: low, and go on with the suit to continue.
+    if (s.trumpsAccounted && g.callLevel < '6' && f.dummyWinning && f.w < kJack &&
+        playedCountOf(f.led) >= 6 && playedCountOf(f.led) <= 7 && highestPlayed(f.led) >= kKing &&
+        f.led == g.weakShortSuit && seatLength() >= 2 && seatRank(1) == kQueen &&
+        partnerLength() <= 1 && !holdsMasterCard() && pickSideSingleton() &&
+        partnerLengthIn(g.chosenSuit) == 1 && !holdsMasterInSuit(g.chosenSuit) &&
+        !ourSideHoldsTopCards(true) && chooseSuitToContinue()) {
+        reset();
+        return winOrLow(ctx);
+    }
+    reset();
     // 12. The master over dummy's winner with the left-hand opponent marked: low.
     if (f.dummyWinning && f.canBeat && dummyDoneSeatHoldsTwo() && !topCardAbovePlayedAndWinner() &&
         holdsMasterCard() && lhoSuitMark() && findSuitWithMasterForPlay(f.led) != 0) {

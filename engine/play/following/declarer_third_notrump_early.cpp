@@ -7,6 +7,7 @@
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/declarer_rules/declarer_plan_finders.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/third_hand_terms.h"
@@ -246,6 +247,20 @@ bool declarerThirdNotrumpEarlyRules(PlayContext& ctx, const FollowingState& s) {
         !opponentShowedOutOfCurrentSuit()) {
         reset();
         return winOrLow(ctx);
+    }
+    reset();
+    // 16. Below a slam, both hands void in a side suit planned for dummy: discard low from the
+    // suit noted for this seat while the opponents keep their top trumps.
+    const Suit noted = g.planMemoD[1];
+    if (g.callLevel < '6' && e.trumps && !e.trumpsLed && playedCountOf(e.t) < 2 &&
+        seatLength() == 0 && partnerLength() == 0 && inSuitRange(noted) && noted != e.led &&
+        noted != e.t && s.tricks < 4 && g.planMemoD[2] == g.curSeat && g.suitChoiceFlags[1] &&
+        e.led == g.planSuit && g.planSeat == s.partner && !g.planFlag &&
+        trumpHonoursOutWithNineFit() && ourSideDealtTopHonours(e.led, false) &&
+        s.ourLength == 6 && !opponentsWouldSetWith(1, false)) {
+        g.curSuit = noted;
+        if (selectLowestInSuit() != 0) ctx.decided = 1;
+        return true;
     }
     reset();
     // 17. Notrump below a slam, a short fit with the master: win or low unless it runs.

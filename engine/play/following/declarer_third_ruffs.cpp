@@ -9,6 +9,7 @@
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/declarer_predicates.h"
+#include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
@@ -21,12 +22,14 @@
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/trump_play_choice.h"
+#include "engine/play/void_play/play_when_void.h"
 
 namespace {
 
@@ -54,6 +57,12 @@ bool neitherOpponentVoidInTrumps() {
     return !lhoVoidInTrumps() && !rhoVoidInTrumps();
 }
 
+// The card for a seat void in the suit led: the over-ruff or the discard.
+bool playVoid(PlayContext& ctx) {
+    playWhenVoidInSuitLed(ctx.decided);
+    return true;
+}
+
 // The rules after the second hand ruffed; true when the group ends (always, decided or not).
 bool afterSecondHandRuffed(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
@@ -69,6 +78,8 @@ bool afterSecondHandRuffed(PlayContext& ctx, const FollowingState& s) {
         }
         return true;
     }
+    // 2. The opponents set the contract with one more trick: over-ruff.
+    if (opponentsWouldSetWith(1, false)) return playVoid(ctx);
     // 3. Both opponents marked in the suit: discard a singleton rather than over-ruff.
     g.curSuit = s.led;
     if (!s.trumpsAccounted && !holdsMasterInSuit(s.trumps) && lhoSuitMark() && rhoSuitMark() &&
@@ -78,6 +89,8 @@ bool afterSecondHandRuffed(PlayContext& ctx, const FollowingState& s) {
         return true;
     }
     g.curSuit = s.led;
+    // 4. The left-hand opponent is marked in the suit: over-ruff.
+    if (lhoSuitMark()) return playVoid(ctx);
     // 5. Below a slam with few trumps: discard a singleton.
     if (g.callLevel < '6' && partnerLengthIn(s.led) > 0 && !ourSideHoldsTopCards(false) &&
         !g.trumpSafetyFlag && playedCountOf(s.trumps) <= 1 && partnershipTrumpCount() < 9 &&
@@ -125,6 +138,15 @@ bool ruffHighLastTrumpOut(PlayContext& ctx, const FollowingState& s) {
         return false;
     }
     return topTrump(ctx);
+}
+
+// 10. A short suit with one trump out: ruff low.
+bool ruffLowInShortSuit(PlayContext& ctx, const FollowingState& s) {
+    if (s.ourLength >= 5 || s.trumpsAccounted || lhoMarkInWinnerSuit() ||
+        playedCountOf(s.led) >= 11 || !trumpsAllOut(1)) {
+        return false;
+    }
+    return playVoid(ctx);
 }
 
 // 11. Plan a ruff while both hands hold honours in a short suit.
@@ -183,6 +205,35 @@ bool discardBothSingleton(PlayContext& ctx) {
     if (opponentsWouldSetWith(2, false) || !pickSuitBothSingletons()) return false;
     takeChosenCard(ctx.decided);
     g.curCardIndex = 1;
+    return true;
+}
+
+// 15. Partner can ruff the suit led and one side suit is left: discard a small card of it and
+// keep the trumps for partner's ruffs, unless partner's long suit needs our trumps.
+bool discardForPartnersRuffs(PlayContext& ctx, const FollowingState& s) {
+    AGlobal& g = sharedGlobal();
+    if (partnerLengthIn(s.trumps) == 0 || partnerLengthIn(s.led) > 0 || !s.trumpsAccounted ||
+        !onlyOneSideSuitLeft(false) || chosenSuitNearlyAllCounted()) {
+        g.curSuit = s.led;
+        return false;
+    }
+    g.curSuit = s.led;
+    const Suit chosen = g.chosenSuit;
+    std::int32_t longSuit = kNoSuit;
+    if (partnerLongSuitsPattern(longSuit) && inSuitRange(longSuit) && longSuit != chosen &&
+        seatLengthIn(s.trumps) >= dummyHeldCountOfSuit(longSuit)) {
+        g.chosenSuit = chosen;
+        return false;
+    }
+    g.chosenSuit = chosen;
+    if (partnersOnlySuit() == s.trumps || partnerLengthIn(s.trumps) < handHeldCount(chosen) ||
+        !pickSuitAndLowestCard()) {
+        g.curSuit = s.led;
+        return false;
+    }
+    g.curSuit = g.chosenSuit;
+    g.curCardIndex = g.chosenCardIndex;
+    ctx.decided = 1;
     return true;
 }
 
@@ -295,6 +346,8 @@ bool declarerThirdRuffRules(PlayContext& ctx, const FollowingState& s) {
     if (ruffHighOverMarkedLho(ctx, s)) return true;
     // 9. Ruff high with one trump out.
     if (ruffHighLastTrumpOut(ctx, s)) return true;
+    // 10. A short suit with one trump out: ruff low.
+    if (ruffLowInShortSuit(ctx, s)) return true;
     // 11. Plan a ruff while both hands hold honours.
     if (planRuffBesideHonours(ctx, s)) return true;
     // 12. Ruff high with the jack of trumps placed.
@@ -303,6 +356,8 @@ bool declarerThirdRuffRules(PlayContext& ctx, const FollowingState& s) {
     if (latePlanRuffOut(ctx, s)) return true;
     // 14. Discard a singleton both hands hold.
     if (discardBothSingleton(ctx)) return true;
+    // 15. Keep the trumps for partner's ruffs: discard.
+    if (discardForPartnersRuffs(ctx, s)) return true;
     // 16. Partner's trumps rule: discard.
     if (discardWhilePartnersTrumpsRule(ctx, s)) return true;
     // 17. The lowest of three under partner's ace-queen.

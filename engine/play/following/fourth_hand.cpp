@@ -22,6 +22,7 @@
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/following/fourth_hand_void.h"
 #include "engine/play/following/ruff_when_void.h"
+#include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/second_hand/fourth_hand_first_stage.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
@@ -98,6 +99,17 @@ bool ruffsAndOverruffs(PlayContext& ctx, const FourthHand& f) {
         countHighTrumpsWithPartner() == 1 && lowestOverruffingTrump() && opponentsHoldHighTrump() &&
         takeVoidChoice(ctx)) {
         return true;
+    }
+    // A6. Early, with an over-ruff in hand but a void and a noted suit to keep: discard the
+    // singleton side suit.
+    if (f.tricks <= 4 && opponentRuffed(f)) {
+        bool singleton = false;
+        {
+            const CurSuitGuard keep;
+            singleton = lowestOverruffingTrump() && pickSideSuitSeatIsVoidIn() && findNotedSuit() &&
+                        pickSuitSeatSingleton();
+        }
+        if (singleton) return fourthHandLowestOf(ctx, g.chosenSuit);
     }
     // A7. Over-ruff with the lowest trump that beats the ruff.
     if (opponentRuffed(f) && lowestOverruffingTrump()) {

@@ -121,18 +121,23 @@ Flag playNorthChosenCard(Flag& decided) {
     // aside) the seat plays from it; otherwise the general chooser plays, perhaps corrected
     // to a trump.
     bool reopened = false;
+    // 1. A defender's decision set aside when its master and dummy's top are equal in dummy's
+    // long suit, the defence's target.
     if (decided && defenderReopensDecision()) {
         decided = 0;
         reopened = true;
         decision_trace::note("defenderReopensDecision: the card decided was set aside");
     }
+    // 2. One suit left: the master, an equal card, or the lowest.
     if (!decided && !reopened && holdsOnlyOneSuit()) {
         playOnlySuit(decided);
         decision_trace::note("playOnlySuit");
     }
+    // 3. and 4. Otherwise the general chooser.
     if (!decided) {
         chooseGenerally(decided);
         decision_trace::note("no rule decided: chooseCardToPlayInSuit");
+        // 5. The trump correction when one more trick sets the contract.
         if (trumpsAccounted) preferTrump(decided);
     }
     // Whatever the rules left, the card played is one the seat holds and may play.
@@ -141,11 +146,12 @@ Flag playNorthChosenCard(Flag& decided) {
         decision_trace::note("the answer was not a legal card: chooseCardToPlayInSuit");
     }
 
+    // 6. The card at the cursor, recorded.
     if (g.chosenSuit != kNoSuit) g.curSuit = g.chosenSuit;
     g.curCardIndex = g.chosenCardIndex;
     g.curSeat = g.savedLeadSeat;
     if (g.curCardIndex != 0) recordCardToPlay();
-    // With every trump accounted for, the suits the sides noted and the hand-over mark lapse.
+    // 7. With every trump accounted for, the suits the sides noted and the hand-over mark lapse.
     if (trumpsAccounted) {
         if (currentSideLastSuit() != 0) clearSideValues();
         g.playRuleFlagB = 0;

@@ -139,11 +139,8 @@ bool topCardsTouchWithPartner() {
     const Rank high = own > top ? own : top;
     const Rank low = own > top ? top : own;
     if (high == low + 1) return true;
-    if (high != low + 2) return false;
-    for (int k = 1; k <= 13 && playedRank(suit, k) != kNoCard; ++k) {
-        if (playedRank(suit, k) == low + 1) return true;
-    }
-    return false;
+    // A card between them counts only from the ten up: a small card gone leaves a gap.
+    return high == low + 2 && highCardPlayedInSuit(low + 1);
 }
 
 bool trumpAceWithoutKing() {

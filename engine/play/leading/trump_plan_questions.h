@@ -28,7 +28,7 @@ bool voidInTwoOtherSuits();
 // the nine third), not planned for the side, partner holding five or more trumps.
 bool findLongSuitPartnerVoid();
 // In curSuit the seat's and partner's top cards are one apart, or two apart with the card between
-// them played.
+// them played, when that card is the ten or higher.
 bool topCardsTouchWithPartner();
 // Trumps planned for the side, the king out, the seat's ace with the ten or higher second and
 // partner's top trump the ten or higher.

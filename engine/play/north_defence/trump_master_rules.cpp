@@ -12,7 +12,11 @@
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
 #include "engine/play/north_defence/defence_terms.h"
+#include "engine/play/north_play/declarer_suit_finders.h"
+#include "engine/play/north_play/ruff_tests.h"
+#include "engine/play/notrump/dummy_shape.h"
 #include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
@@ -25,6 +29,24 @@ namespace {
 // Play a card of the suit (the lowest, or the top card where the card choice says so).
 bool dummyHoldsTrumpAndSeatAsMany() {
     return dummyHoldsTrump() && trumpHeldCount() >= dummyTrumpCount();
+}
+
+// Dummy's long suit of six or more, strong in points and with entries: the reading that makes
+// a trump lead the way to cut dummy off (the suits the finders pick are scratch).
+bool dummyLongSuitToCutOff(Suit cur, Suit trumps) {
+    AGlobal& g = sharedGlobal();
+    const CurSuitGuard keep;
+    const Suit m = g.countedLongestSuit;
+    if (!ourSideFlagF() || isTheirStrongTwoBid() || !dummyHoldsTrumpAndSeatAsMany() ||
+        ownLength(cur) == 0 || cur == trumps || m < 1 || m > 4 || m == trumps ||
+        dummyLength(m) < 6 || g.playSeatHcp < 14 || !dummyHoldsSuitCount(3)) {
+        return false;
+    }
+    if (canRuffInTrumps() || !findSuitToUnblock() || !dummyLowSuitOtherThanOurBid()) {
+        return false;
+    }
+    const Suit other = dummyMasterSuitOtherThan(m);
+    return other >= 1 && other <= 4 && (dummy(m, 4) == kJack || dummy(other, 4) == kJack);
 }
 
 }  // namespace
@@ -42,6 +64,15 @@ void trumpMasterRules(DefenceTerms& t, Flag& decided) {
         (!opponentShowedOutOfCurrentSuit() || t.trumpsAccounted) && holdsTrumpCard(g.curSeat) &&
         dealt(cur, 3) == kJack && playedRank(cur, 2) >= kQueen && !trumpAceWithKnownPoints()) {
         playInCurrent(trumps, decided);
+    }
+    // 2. Third trick, dummy's long suit with entries: with the trump ace and the points placed,
+    // lead a trump rather than give dummy the ruff in the suit won.
+    if (!decided && third && dummyLongSuitToCutOff(cur, trumps)) {
+        g.curSuit = cur;
+        if (cur == w && dummyLength(cur) == 0 && trumpAceWithKnownPoints()) {
+            playInCurrent(trumps, decided);
+        }
+        if (!decided) g.curSuit = cur;
     }
     // 3. With the trump ace and the points placed, the suit won again for dummy to ruff.
     if (!decided && dummyHoldsTrumpAndSeatAsMany() && ownLength(cur) > 0 && cur != trumps &&

@@ -58,15 +58,15 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
     const Suit ls = t.longestSuit;
     Suit m = kNoSuit;
 
-    // Rule 1: early, a singleton ace beside a doubleton: cash the ace.
+    // 1.1 Early, a singleton ace beside a doubleton: cash the ace.
     if (!decided && t.tricks <= 4 && findSingletonAceBesideDoubleton()) {
         commitPlayDecision(decided);
     }
-    // Rule 2: a long suit missing the ace beside a planned solid suit: cash the solid suit.
+    // 1.2 A long suit missing the ace beside a planned solid suit: cash the solid suit.
     if (!decided && levelAtMost('6') && missingAce(m) && singletonHonourWithDealtTops()) {
         commitPlayDecision(decided);
     }
-    // Rule 3: North's low-lead plan in another suit than the leader's noted one: lead low in it
+    // 1.3 North's low-lead plan in another suit than the leader's noted one: lead low in it
     // and note it for partner.
     if (!decided && t.tricks <= 6 && levelAtMost('5') && missingAce(m)) {
         const PlanMemo& mb = g.planMemoB;
@@ -80,7 +80,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
             return LeadFlow::Next;
         }
     }
-    // Rule 4: declarer's bare ace-king opposite partner's long suit without honours: cash it.
+    // 1.4 Declarer's bare ace-king opposite partner's long suit without honours: cash it.
     if (!decided && levelAtMost('5') && D && missingAce(m) && C > 0 && C != m &&
         lengthOf(P, C) >= 6 && rankOf(P, C, 1) <= kTen && rankOf(L, C, 2) == kKing &&
         lengthOf(L, C) == 2 && untouched(C)) {
@@ -88,13 +88,13 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         noteAndFlag(C);
         return LeadFlow::Next;
     }
-    // Rule 5: dummy's long suit nearly run with partner void: go on with it.
+    // 1.5 Dummy's long suit nearly run with partner void: go on with it.
     if (!decided && levelAtMost('5') && !D && missingAce(m) && C > 0 && C != m && !holds(P, C) &&
         rankOf(L, C, 1) <= kTen && lengthOf(L, C) >= 4 && playedCount(C) == 8 &&
         played(C, 3) >= kJack && seatSuitLength(C) + playedSlotCount(C) >= 12) {
         card_action::commitSuit(C, decided);
     }
-    // Rule 6: at trick one, partner's long headed suit solid on our side: first cash the king
+    // 1.6 At trick one, partner's long headed suit solid on our side: first cash the king
     // of a suit partner is void in.
     const auto partnerLongSolid = [&] {
         return C > 0 && lengthOf(P, C) >= 6 && rankOf(P, C, 1) >= kQueen && lengthOf(L, C) >= 2 &&
@@ -105,23 +105,23 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         !dealtAceKing(g.chosenSuit)) {
         commitPlayDecision(decided);
     }
-    // Rule 7: early, the same long suit of partner's: the side's card rules play it.
+    // 1.7 Early, the same long suit of partner's: the side's card rules play it.
     if (!decided && t.tricks < 5 && levelAtMost('5') && D && partnerLongSolid()) {
         delegate(C, decided);
     }
-    // Rule 8: the suit missing the ace driven out, the untouched establishing suit solid: play it.
+    // 1.8 The suit missing the ace driven out, the untouched establishing suit solid: play it.
     if (!decided && t.tricks >= 4 && levelAtMost('5') && missingAce(m) && playedCount(m) == 4 &&
         played(m, 1) <= kKing && E > 0 && untouched(E) && lengthWithDummyOf(E) >= 7 &&
         dealtTop(E) && isRankAccountedForIn(E, kJack)) {
         delegate(E, decided);
     }
-    // Rule 9: the establishing suit not yet played, its queen out, three honours elsewhere.
+    // 1.9 The establishing suit not yet played, its queen out, three honours elsewhere.
     if (!decided && levelAtMost('5') && missingAce(m) && E != m && pickLongSuitNotYetPlayed() &&
         E == g.chosenSuit && !isRankAccountedForIn(E, kQueen) && findOtherSuitWithThreeHonours()) {
         const Suit h = g.chosenSuit;
         if (h != E && dealtTop(h) && lengthWithDummyOf(h) >= 7) delegate(E, decided);
     }
-    // Rule 10: a nine-card establishing suit missing only the queen, the opponents quiet in it.
+    // 1.10 A nine-card establishing suit missing only the queen, the opponents quiet in it.
     if (!decided && ourSideFlagF() != 0 && !isTheirStrongTwoBid() && levelAtMost('5') &&
         missingAce(m) && E > 0 && rankOf(L, E, 2) >= kTen && E != m &&
         theirLastBidStrainIndex() != E && lengthWithDummyOf(E) >= 9 && rankOf(L, E, 1) >= kKing &&
@@ -130,7 +130,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         isRankAccountedForIn(E, kNine)) {
         delegate(E, decided);
     }
-    // Rule 11: two long suits, one headed by the leader's master, partner holding both: cash
+    // 1.11 Two long suits, one headed by the leader's master, partner holding both: cash
     // the master suit (or pick the card when the next card is not safe).
     if (!decided && levelAtMost('5') && missingAce(m)) {
         std::int32_t a = 0;
@@ -144,12 +144,12 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
             return LeadFlow::Next;
         }
     }
-    // Rule 12: any long suit missing the ace: play the chosen suit by the side's plan.
+    // 1.12 Any long suit missing the ace: play the chosen suit by the side's plan.
     if (!decided && levelAtMost('5') && missingAce(m)) {
         playChosenSuitByPlan(decided);
         return LeadFlow::Next;
     }
-    // Rule 13: partner's bare ace over the leader's ten-third: lead low towards it.
+    // 1.13 Partner's bare ace over the leader's ten-third: lead low towards it.
     if (!decided && levelAtMost('5') && chosenSuitSafeToLead() && findAceOppositeTenSuit()) {
         const Suit f = g.chosenSuit;
         if (rankOf(P, f, 1) == kAce && rankOf(L, f, 3) == kTen && workHandRank(f, 4) != kNoCard &&
@@ -158,13 +158,13 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
             noteAndFlag(f);
         }
     }
-    // Rule 14: declarer's ace opposite partner's long suit, the king the only honour out.
+    // 1.14 Declarer's ace opposite partner's long suit, the king the only honour out.
     if (!decided && t.tricks < 5 && levelAtMost('5') && D && C > 0 && lengthOf(P, C) >= 5 &&
         seatSuitLength(C) >= 9 && workHandRank(C, 1) == kAce && !isRankAccountedForIn(C, kKing) &&
         isRankAccountedForIn(C, kQueen) && isRankAccountedForIn(C, kJack)) {
         delegate(C, decided);
     }
-    // Rule 15: partner's ace-jack long suit missing only the king, the opponents quiet.
+    // 1.15 Partner's ace-jack long suit missing only the king, the opponents quiet.
     if (!decided && levelAtMost('5') && D && C > 0 && findAceOppositeTenSuit() &&
         g.chosenSuit != C && lengthOf(P, C) >= 5 && !lastOpponentBidByRho() &&
         seatSuitLength(C) >= 8 && rankOf(P, C, 1) == kAce && rankOf(P, C, 2) >= kJack &&
@@ -172,7 +172,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         isRankAccountedForIn(C, kJack)) {
         delegate(C, decided);
     }
-    // Rule 16: at trick one after the left-hand opponent's low lead won cheaply: develop the
+    // 1.16 At trick one after the left-hand opponent's low lead won cheaply: develop the
     // nine-card counted suit.
     if (!decided && t.tricks == 1 && levelAtMost('5') && lengthWithDummyOf(W) <= 5 &&
         played(W, 2) <= kTen && rankOf(P, W, 1) <= kTen && findAceOppositeTenSuit() && C > 0 &&
@@ -180,7 +180,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         g.ledCardRank <= 4 && g.leaderLetter == lhoSeatLetter()) {
         delegate(C, decided);
     }
-    // Rule 17: three notrump, partner's ace-ten opposite the leader's jack: lead low to it.
+    // 1.17 Three notrump, partner's ace-ten opposite the leader's jack: lead low to it.
     if (!decided && t.tricks <= 3 && g.defenceMemoB <= 7 && D && levelIs('3') &&
         findAceOppositeTenSuit()) {
         const Suit f = g.chosenSuit;
@@ -190,7 +190,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
             decided = 1;
         }
     }
-    // Rule 18: otherwise the top card of the ace-ten suit, unless partner would be left bare.
+    // 1.18 Otherwise the top card of the ace-ten suit, unless partner would be left bare.
     if (!decided && levelAtMost('5') && findAceOppositeTenSuit()) {
         const Suit f = g.chosenSuit;
         if ((!ourSideHoldsTopCards(true) || lengthOf(P, f) >= 2) &&
@@ -198,13 +198,14 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
             commitPlayDecision(decided);
         }
     }
-    // Rule 19: a king-jack suit (partner's, else the leader's) with an honour out, short on our
+    // 1.19 A king-jack suit (partner's, else the leader's) with an honour out, short on our
     // side: lead towards it, or from the top, and keep the plan.
     if (!decided && levelAtMost('5') && findSuitOpponentsHoldHonour() &&
         (findKingJackSuit(true) || findKingJackSuit(false))) {
         const Suit k = g.chosenSuit;
         if (workHandRank(k, 1) != kAce && rankOf(P, k, 1) != kAce && untouched(k) &&
             lengthWithDummyOfChosen() <= 6) {
+            // 1.19a Partner's king-jack: low towards it, planned for partner.
             if (findKingJackSuit(true) && low()) {
                 decided = 1;
                 g.planSeat = P;
@@ -212,10 +213,13 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
                 noteAndFlag(g.chosenSuit);
             } else if (findKingJackSuit(false) && lengthOf(L, k) >= 4 && rankOf(P, k, 1) == kTen &&
                        masterSuitBesides(k) > 0 && low()) {
+                // 1.19b The leader's king-jack fourth opposite the ten with a master elsewhere:
+                // low.
                 decided = 1;
                 g.planSuit = g.chosenSuit;
                 noteAndFlag(g.chosenSuit);
             } else {
+                // 1.19c Else the top card, planned for the leader.
                 commitPlayDecision(decided);
                 g.planSeat = L;
                 g.planSuit = g.chosenSuit;
@@ -224,7 +228,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
             return LeadFlow::Next;
         }
     }
-    // Rule 20: after the right-hand opponent bid, a suit to duck: low, or the top of a short
+    // 1.20 After the right-hand opponent bid, a suit to duck: low, or the top of a short
     // planned honour holding.
     if (!decided && levelAtLeast('3') && levelAtMost('5') && lastOpponentBidByRho() &&
         findSuitOpponentsHoldHonour() && findSuitForDuck() && findSuitToCashOrEstablish(true) &&
@@ -238,7 +242,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         }
         decided = 1;
     }
-    // Rule 21: dummy's singleton opposite partner's long K-J suit, the right-hand opponent
+    // 1.21 Dummy's singleton opposite partner's long K-J suit, the right-hand opponent
     // bidding: cash a master where partner is void, else lead the singleton to partner.
     if (!decided && !D && C > 0 && lengthOf(P, C) >= 6 && rankOf(P, C, 2) == kKing &&
         lengthOf(L, C) == 1 && rankOf(P, C, 3) == kJack && levelAtMost('5') &&
@@ -254,7 +258,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
             decided = 1;
         }
     }
-    // Rule 22: at trick one, both passed hands, partner's long ace suit opposite dummy's
+    // 1.22 At trick one, both passed hands, partner's long ace suit opposite dummy's
     // singleton: lead the singleton and keep the plan in the suit led.
     if (!decided && t.tricks == 1 && played(W, 1) == kAce && played(W, 2) >= kJack &&
         rankOf(P, W, 1) >= kJack && workHandLength(W) == 3 && !D &&
@@ -274,7 +278,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
             return LeadFlow::Next;
         }
     }
-    // Rule 23: the remembered suit headed by the leader's ace after the right-hand opponent bid.
+    // 1.23 The remembered suit headed by the leader's ace after the right-hand opponent bid.
     if (!decided && g.playMemoM > 0 && rankOf(L, g.playMemoM, 1) == kAce && levelAtLeast('3') &&
         levelAtMost('5') && lastOpponentBidByRho() && findSuitOpponentsHoldHonour() &&
         g.planMemoB.suit != g.playMemoM) {
@@ -283,7 +287,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         g.chosenCardIndex = 1;
         decided = 1;
     }
-    // Rule 24: the right-hand opponent's low opening lead, the side's last suit: switch low to
+    // 1.24 The right-hand opponent's low opening lead, the side's last suit: switch low to
     // a suit with two top honours but no queen.
     const Suit led = g.ledCardSuit;
     if (!decided && t.tricks <= 4 && levelAtMost('5') && g.ledCardRank <= 5 &&
@@ -295,7 +299,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         g.playRuleFlagF = 1;
         return LeadFlow::Next;
     }
-    // Rule 25: early, an untouched eight-card suit missing honours, the opponents quiet: low.
+    // 1.25 Early, an untouched eight-card suit missing honours, the opponents quiet: low.
     if (!decided && t.tricks <= 4 && levelAtMost('5') && g.playMemoSuitC > 0 &&
         findPartnerKingJackSuit()) {
         const Suit c = g.chosenSuit;
@@ -307,7 +311,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
             return LeadFlow::Next;
         }
     }
-    // Rule 26: void in the suit of the opening lead, a long suit with the ten fifth: lead the
+    // 1.26 Void in the suit of the opening lead, a long suit with the ten fifth: lead the
     // king-queen suit where partner holds the ace.
     if (!decided && t.tricks <= 3 && led == W && g.ledCardRank <= 4 && lengthWithDummy() >= 5 &&
         levelAtMost('5') && !holds(L, W) && rankOf(P, W, 1) <= kNine && !holdsOnlyOneSuit() &&
@@ -315,7 +319,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         g.chosenSuit != ls && rankOf(P, g.chosenSuit, 1) == kAce && seatHoldsKQx()) {
         commitPlayDecision(decided);
     }
-    // Rule 27: a seven-card suit headed by solid masters and no other entry: run it.
+    // 1.27 A seven-card suit headed by solid masters and no other entry: run it.
     if (!decided && t.longestLength >= 7 && holdsMasterInSuit(ls) &&
         isEquivalentDown(rankOf(L, ls, 1), rankOf(L, ls, 3), ls) && masterSuitBesides(ls) == 0) {
         decided = 1;
@@ -324,7 +328,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         note(ls);
         return LeadFlow::Next;
     }
-    // Rule 28: at trick one of the Advanced level, after the left-hand opponent's one-level bid:
+    // 1.28 At trick one of the Advanced level, after the left-hand opponent's one-level bid:
     // the top of the suit led when a king-queen combination waits elsewhere.
     if (!decided && g.levelAdvanced != 0 && t.tricks == 1 && g.playMemoSuitC > 0 &&
         levelAtMost('5') && !holdsOnlyOneSuit() && g.playMemoSuitB != 0 &&
@@ -333,7 +337,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         planSuitFromFlags(0) && g.chosenSuit != g.curSuit) {
         card_action::resumeTop(decided);
     }
-    // Rule 29: the leader's bare ace of a planned suit whose honours are all seen: cash it.
+    // 1.29 The leader's bare ace of a planned suit whose honours are all seen: cash it.
     if (!decided && levelAtMost('5') && !holdsOnlyOneSuit() && findSuitAllHonoursAccounted()) {
         const Suit c = g.chosenSuit;
         if (workHandLength(c) <= 2 && workHandRank(c, 1) == kAce) {
@@ -343,24 +347,27 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
             return LeadFlow::Next;
         }
     }
-    // Rule 30: an honour of theirs to attack: the planned suit, partner's short two-honour suit,
+    // 1.30 An honour of theirs to attack: the planned suit, partner's short two-honour suit,
     // a three-honour suit, or the declarer-side suit plan.
     if (decided || !levelAtMost('5') || holdsOnlyOneSuit() || !findSuitOpponentsHoldHonour() ||
         !attackable(g.chosenSuit))
         return LeadFlow::Next;
     const Suit pmB = g.playMemoSuitB;
+    // 1.30a Early, the planned eight-card suit with its honours seen.
     if (t.tricks <= 3 && playedCount(W) < 5 && !holdsMasterInSuit(W) && !partnerHoldsMasterIn(W) &&
         findSuitAllHonoursAccounted() && seatSuitLength(g.chosenSuit) >= 8 &&
         untouched(g.chosenSuit)) {
         delegate(g.chosenSuit, decided);
         return LeadFlow::Next;
     }
+    // 1.30b Trick one, partner's short two-honour suit with the ace and king out.
     if (g.playMemoSuitC > 0 && t.tricks == 1 && pmB != 0 && seatSuitLength(pmB) <= 3 &&
         threeSuitsWithMasterSequence() && findSuitPartnerAceKingOut() &&
         pickShortSuitWithTwoHonours(7) && lengthOf(P, g.chosenSuit) < heldCountOfChosenSuit()) {
         delegate(g.chosenSuit, decided);
         return LeadFlow::Next;
     }
+    // 1.30c Later, a three-honour suit by the side's card rules.
     if (g.playMemoSuitC > 0 && t.tricks >= 2 && pmB != 0 && seatSuitLength(pmB) <= 3 &&
         findSuitPartnerAceKingOut() && !pickShortSuitWithTwoHonours(7) &&
         findOtherSuitWithThreeHonours()) {
@@ -370,6 +377,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         g.planSuit = g.chosenSuit;
         return LeadFlow::Next;
     }
+    // 1.30d Else the declarer-side suit plan.
     if (findSuitOpponentsHoldHonour()) planDeclarerSuitPlay(decided);
     return LeadFlow::Next;
 }

@@ -43,7 +43,7 @@ LeadFlow end(const DeclarerLeadTerms& t) {
     return LeadFlow::Return;
 }
 
-// Rule 35 from its step e on: the leads of the establishing suit's top tricks, partner's suit
+// 12.35 From its step e on: the leads of the establishing suit's top tricks, partner's suit
 // by the suit stats, and the top of a planned suit.
 LeadFlow establishFinish(const DeclarerLeadTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -52,7 +52,7 @@ LeadFlow establishFinish(const DeclarerLeadTerms& t, Flag& decided) {
     const Suit C = g.countedLongestSuit;
     const Suit W = t.lastWinnerSuit;
     const bool dummyLeads = g.actingLetter == g.dummyLetter;
-    // e: dummy on lead, declarer longer in the suit with top tricks: dummy's top card.
+    // 12.35e Dummy on lead, declarer longer in the suit with top tricks: dummy's top card.
     if (decided) return end(t);
     bool toH = false;
     if (dummyLeads && partnerSuitCount(false) > dummyHeldCount(true) && topTricksInSuit(false) &&
@@ -61,7 +61,7 @@ LeadFlow establishFinish(const DeclarerLeadTerms& t, Flag& decided) {
         decided = 1;
         toH = true;
     }
-    // f: trick one, partner's seven-card counted suit below the leader's K-Q-x elsewhere:
+    // 12.35f Trick one, partner's seven-card counted suit below the leader's K-Q-x elsewhere:
     // the card by holding, the K-Q-x suit planned for partner.
     const Suit cur = g.curSuit;
     if (!toH && t.tricks == 1 && !dummyLeads && C > 0 && lengthOf(P, C) >= 7 &&
@@ -77,7 +77,7 @@ LeadFlow establishFinish(const DeclarerLeadTerms& t, Flag& decided) {
             toH = true;
         }
     }
-    // g: partner longer in the suit with top tricks: the top card, noted when the evaluated
+    // 12.35g Partner longer in the suit with top tricks: the top card, noted when the evaluated
     // suit has run and the left-hand opponent bid last.
     if (!toH && !dummyLeads && dummyHeldCount(true) > heldCountOfCurrentSuit() &&
         topTricksInSuit(false) && resumeFromLeader(true)) {
@@ -87,7 +87,7 @@ LeadFlow establishFinish(const DeclarerLeadTerms& t, Flag& decided) {
         if (e2 != 0 && e2 != ch() && playedCount(e2) >= 7 && lastOpponentBidByLho())
             noteAndFlag(g.curSuit);
     }
-    // h: partner's suit by the suit stats, its top card.
+    // 12.35h Partner's suit by the suit stats, its top card.
     g.curSeat = P;
     if (!decided && pickSuitFromSuitStats() != 0 && resumeFromLeader(true)) {
         rememberPlanSuit();
@@ -95,11 +95,11 @@ LeadFlow establishFinish(const DeclarerLeadTerms& t, Flag& decided) {
     }
     g.curSeat = g.savedLeadSeat;
     g.curSuit = W;
-    // i: the longest suit won last and the leader void in it: two honours with the ace out.
+    // 12.35i The longest suit won last and the leader void in it: two honours with the ace out.
     if (!decided && t.longestSuit == W && !holds(L, W) && t.tricks >= 6 &&
         findTwoHonourSuitAceOut())
         commit(decided);
-    // j: top tricks in the suit, partner not void: the card by holding.
+    // 12.35j Top tricks in the suit, partner not void: the card by holding.
     if (!decided && topTricksInSuit(false) && pick(decided)) {
         if (partnerVoidInChosen()) {
             decided = 0;
@@ -107,7 +107,7 @@ LeadFlow establishFinish(const DeclarerLeadTerms& t, Flag& decided) {
             return end(t);
         }
     }
-    // k: a planned suit partner heads with the ten or better (no ace), while a suit without a
+    // 12.35k A planned suit partner heads with the ten or better (no ace), while a suit without a
     // master sequence is open to a signal: the top card.
     const Suit w = g.curSuit;
     if (g.levelAdvanced && sidePlannedCurrentSuit() && played(w, 1) != kAce &&
@@ -121,7 +121,7 @@ LeadFlow establishFinish(const DeclarerLeadTerms& t, Flag& decided) {
 
 }  // namespace
 
-// Rules 35 to 38: the establishing suit, a suit whose outstanding cards the leader holds, the
+// Rules 12.35 to 12.38: the establishing suit, a suit whose outstanding cards the leader holds, the
 // second card of the suit won last, and the ruff plan.
 LeadFlow declarerLeadEstablishRules(const DeclarerLeadTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -133,12 +133,12 @@ LeadFlow declarerLeadEstablishRules(const DeclarerLeadTerms& t, Flag& decided) {
     std::int32_t a = 0;
     std::int32_t b = 0;
 
-    // Rule 35: the rules on the establishing suit, which notrump play keeps from now on.
+    // 12.35 The rules on the establishing suit, which notrump play keeps from now on.
     if (!decided && E != 0) {
         g.curSuit = E;
         g.notrumpLeadSuit = E;
         bool toE = false;
-        // a: in a grand slam with the evaluated suit one of the two long suits: the other one,
+        // 12.35a In a grand slam with the evaluated suit one of the two long suits: the other one,
         // noted and planned, to the side's card rules.
         if (longSuitsPattern(a, b) && grandSlamEvaluatedKept()) {
             const Suit h = handPlayEvaluation(false);
@@ -151,7 +151,7 @@ LeadFlow declarerLeadEstablishRules(const DeclarerLeadTerms& t, Flag& decided) {
                 toE = true;
             }
         }
-        // b: declarer short in the counted suit partner masters, after cashing the led suit's
+        // 12.35b Declarer short in the counted suit partner masters, after cashing the led suit's
         // ace: the lowest card of the led suit.
         const Suit led = g.ledCardSuit;
         if (!toE && t.declarer && C > 0 && lengthOf(L, C) <= 1 && partnerHoldsMasterOf(C) &&
@@ -163,7 +163,7 @@ LeadFlow declarerLeadEstablishRules(const DeclarerLeadTerms& t, Flag& decided) {
             lowestByCount(led, decided);
             if (decided) return end(t);
         }
-        // c: the suit won last is long and mastered: its top card, or low towards partner's
+        // 12.35c The suit won last is long and mastered: its top card, or low towards partner's
         // master, the establishing suit noted.
         if (!toE && W != E && playedCount(W) >= 8 && holds(L, W) && !opponentShowedOutOf(W) &&
             lengthWithDummyOf(W) >= lengthWithDummy() &&
@@ -179,7 +179,7 @@ LeadFlow declarerLeadEstablishRules(const DeclarerLeadTerms& t, Flag& decided) {
             }
             toE = true;
         }
-        // d: a grand slam early, partner void in the suit won last and the establishing suit
+        // 12.35d A grand slam early, partner void in the suit won last and the establishing suit
         // without its top honours: continue the suit won last.
         if (!toE && g.playMemoSuitC > 0 && levelIs('7') && t.tricks <= 2 &&
             lengthWithDummy() == 9 && workHandRank(W, 3) == kQueen && !holds(P, W) &&
@@ -188,13 +188,13 @@ LeadFlow declarerLeadEstablishRules(const DeclarerLeadTerms& t, Flag& decided) {
         const LeadFlow flow = establishFinish(t, decided);
         if (flow != LeadFlow::Next) return flow;
     }
-    // Rule 36: a suit whose outstanding cards the leader holds: its top card.
+    // 12.36 A suit whose outstanding cards the leader holds: its top card.
     if (decided) return end(t);
     if (countSuitsForDiscard()) {
         decided = 1;
         return LeadFlow::Return;
     }
-    // Rule 37: partner void in the long suit won last, one or two cards out: the second card.
+    // 12.37 Partner void in the long suit won last, one or two cards out: the second card.
     g.curSuit = W;
     if (!opponentsSetWithOne() && playedCount(W) >= 8 && lengthOf(L, W) >= 2 &&
         !ourSideHasMasterSequence() && !holds(P, W) &&
@@ -206,7 +206,7 @@ LeadFlow declarerLeadEstablishRules(const DeclarerLeadTerms& t, Flag& decided) {
         g.chosenSuit = W;
         return LeadFlow::Return;
     }
-    // Rule 38: the side's ruff plan; a master card of its suit is led from the top.
+    // 12.38 The side's ruff plan; a master card of its suit is led from the top.
     runRuffPlanForSide(decided);
     if (decided) {
         g.curSuit = g.chosenSuit;
@@ -223,7 +223,7 @@ LeadFlow declarerLeadGroup12End(const DeclarerLeadTerms& t, Flag& decided) {
     const Suit E = g.establishSuit;
     const Suit W = t.lastWinnerSuit;
 
-    // Rule 29: the kept notrump suit, without a plan flag: its top card with a master
+    // 12.29 The kept notrump suit, without a plan flag: its top card with a master
     // sequence, nothing while the establishing suit's masters wait, else the card by holding.
     const Suit n = g.notrumpLeadSuit;
     if (!decided && n != 0 && !t.planFlagSet && !grandSlamEvaluatedKept()) {
@@ -232,17 +232,20 @@ LeadFlow declarerLeadGroup12End(const DeclarerLeadTerms& t, Flag& decided) {
         std::int32_t b = 0;
         const bool master = ourSideHasMasterSequence();
         if (holds(L, n) && master) {
+            // 12.29a The leader holds it with a master sequence: the top card.
             card_action::playTop(n, decided);
         } else if (!master && n != E &&
                    ((holdsMasterInSuit(E) && longSuitsPattern(a, b)) ||
                     (partnerHoldsMasterIn(E) && partnerLacksWinner()))) {
+            // 12.29b The establishing suit's masters wait: no lead.
             restore(t);
         } else if (chooseLowestOrTopInSuit() != 0 && !partnerVoidInChosen() &&
                    (g.playMemoFlags == 0 || ourSideHasMasterSequence())) {
+            // 12.29c Else the card by holding, unless partner is void there.
             decided = 1;
         }
     }
-    // Rule 30: partner's bare master of the plan suit facing the leader's singleton, the
+    // 12.30 Partner's bare master of the plan suit facing the leader's singleton, the
     // plan moved to the leader's master suit: the top card of the suit won last.
     const Suit q = g.planSuit;
     if (!decided && g.levelAdvanced && q > 0 && inSuitRange(q) && g.planSeat == P &&
@@ -258,23 +261,25 @@ LeadFlow declarerLeadGroup12End(const DeclarerLeadTerms& t, Flag& decided) {
             card_action::playTop(W, decided);
         }
     }
-    // Rule 31: the plan kept for partner: the suit to cash or establish, by holding.
+    // 12.31 The plan kept for partner: the suit to cash or establish, by holding.
     if (!decided && !g.levelBasic && inSuitRange(g.planSuit) && g.planSeat == P &&
         holds(P, g.planSuit) && findSuitToCashOrEstablish(false)) {
         g.curSuit = ch();
         pick(decided);
     }
-    // Rules 32 to 34 wait while the establishing suit stands without a memo suit.
+    // Rules 12.32 to 12.34 wait while the establishing suit stands without a memo suit.
     if (!decided && !(E != 0 && g.playMemoSuitC == 0)) {
-        // Rule 32: two top honours with the queen out: low; A-9 with the king and queen out.
+        // 12.32 Two top honours with the queen out: low; A-9 with the king and queen out.
+        // 12.32a Two top honours with the queen out: low.
         if (g.playMemoSuitC > 0 && findUnplannedSuitBothHighMissingQueen() && low()) decided = 1;
+        // 12.32b A-9 with the king and queen out: noted, its top card.
         if (!decided && planAceSuitUnplayed()) commit(decided);
-        // Rule 33: declarer after its conventional call: the master of its longest suit.
+        // 12.33 Declarer after its conventional call: the master of its longest suit.
         if (!decided && t.declarer && g.gambling3NtLetter() == g.actingLetter &&
             inSuitRange(t.longestSuit) && holdsMasterInSuit(t.longestSuit) &&
             card_action::playTop(t.longestSuit, decided))
             note(ch());
-        // Rule 34: the honour scan, ace to jack, suit by suit, past the kept and bid suits.
+        // 12.34 The honour scan, ace to jack, suit by suit, past the kept and bid suits.
         if (!decided) {
             Suit found = kNoSuit;
             for (Suit u = 1; u <= 4 && !decided; ++u) {

@@ -53,7 +53,7 @@ Suit otherOfPair(Suit a, Suit b, Suit kept) {
     return kept == a ? b : a;
 }
 
-// Rules 49 to 55: the long-suit pair and the leads from a master card. Each of 49, 52 and 53
+// Rules 12.49 to 12.55: the long-suit pair and the leads from a master card. Each of 49, 52 and 53
 // ends the run when it leads.
 void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -62,7 +62,7 @@ void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
     const Suit E = g.establishSuit;
     std::int32_t a = 0;
     std::int32_t b = 0;
-    // Rule 49: the left-hand opponent's phase, a suit of the pair led and the leader short in
+    // 12.49 The left-hand opponent's phase, a suit of the pair led and the leader short in
     // it: the other long suit's top card.
     if (g.playPhaseChar == lhoSeatLetter() && longSuitsPattern(a, b)) {
         const auto ledShort = [&](Suit x) {
@@ -76,17 +76,17 @@ void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
         }
     }
     Suit cur = g.curSuit;
-    // Rule 50: late, both hands' top honours in the current suit: the card by holding.
+    // 12.50 Late, both hands' top honours in the current suit: the card by holding.
     if (t.tricks >= 6 && longSuitsPattern(a, b) && lengthOf(P, cur) <= 2 && lengthOf(L, cur) >= 3 &&
         rankOf(P, cur, 1) >= kKing && rankOf(L, cur, 1) >= kKing && rankOf(L, cur, 2) >= kJack &&
         rankOf(P, cur, 2) >= kQueen && pick(decided))
         return;
-    // Rule 51: honours that all win, the leader's second card level with partner's top.
+    // 12.51 Honours that all win, the leader's second card level with partner's top.
     if (holdsMasterCard() && ourSideHonoursAllWin() && lengthOf(L, cur) >= 3 &&
         lengthOf(P, cur) == 2 && isEquivalentUp(rankOf(L, cur, 2), rankOf(P, cur, 1)) &&
         pick(decided))
         return;
-    // Rule 52: the master over partner's card with the gap out, the right-hand opponent marked:
+    // 12.52 The master over partner's card with the gap out, the right-hand opponent marked:
     // the long suit that is not the kept one.
     if (g.levelAdvanced && g.playMemoSuitC == 0 && holdsMasterCard() &&
         rankOf(P, cur, 1) + 2 == rankOf(L, cur, 1) && !isRankAccountedFor(rankOf(P, cur, 1) + 1) &&
@@ -97,7 +97,7 @@ void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
         commit(decided);
         return;
     }
-    // Rule 53: a slam at trick one, a single top honour: low when the leader is longer, else
+    // 12.53 A slam at trick one, a single top honour: low when the leader is longer, else
     // the top card.
     if (levelIs('6') && t.tricks == 1 && holdsMasterCard() && g.playMemoI == 0 && dealtTop(cur) &&
         findSingleTopHonourSuit()) {
@@ -106,7 +106,7 @@ void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
         g.playRuleFlagD = 1;
         return;
     }
-    // Rule 54: four or more each with the top honours dealt: the top card, noted.
+    // 12.54 Four or more each with the top honours dealt: the top card, noted.
     if (holdsMasterCard() && workHandRank(cur, 3) >= kNine && workHandLength(cur) >= 4 &&
         lengthOf(P, cur) >= 4 && rankOf(P, cur, 2) >= kNine && untouched(cur) && dealtTop(cur) &&
         longSuitsPattern(a, b) && firstSideSuitBothHoldNoMaster(false) && top(decided)) {
@@ -114,24 +114,29 @@ void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
         return;
     }
     cur = g.curSuit;
-    // Rule 55: the master's top card; partner's ace over the leader's jack second; nothing
+    // 12.55 The master's top card; partner's ace over the leader's jack second; nothing
     // while the opponents would set a game; the cashing play on the plan; a slam's return to
     // the suit of the second trick; else the establishing suit.
+    // 12.55a The master's top card.
     if (holdsMasterCard() && top(decided)) return;
+    // 12.55b Partner's ace over the leader's jack second.
     if (aceOppositeJackSecond()) {
         card_action::commitSuit(cur, decided);
         return;
     }
     const bool wouldSet = opponentsSetWithOne();
+    // 12.55c The opponents would set a game: no lead.
     if (wouldSet && !ourSideHasMasterSequence() && isGameContract()) {
         restore(t);
         return;
     }
+    // 12.55d The cashing play on the plan.
     if (!wouldSet && planSuitFromFlags(false) && lengthOf(P, cur) >= 2 &&
         chooseLowestOrTopInSuit() != 0) {
         chooseCashingPlay(decided);
         return;
     }
+    // 12.55e A slam's return to the suit of the second trick.
     if (levelIs('6') && g.playMemoSuitC > 0 && g.playMemoI == 0 && t.tricks >= 3 &&
         g.playRuleFlagA != 0 && wouldSet) {
         const TheDeckRec& lead2 = g.trickHistory[2][1];
@@ -146,6 +151,7 @@ void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
             return;
         }
     }
+    // 12.55f Else the establishing suit.
     g.curSuit = E;
 }
 
@@ -161,7 +167,7 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
     std::int32_t a = 0;
     std::int32_t b = 0;
 
-    // Rule 39: the establishing suit's ace opposite partner's Q-x, planned: by holding, planned
+    // 12.39 The establishing suit's ace opposite partner's Q-x, planned: by holding, planned
     // for partner.
     if (!decided && E != 0 && rankOf(L, E, 1) == kAce && rankOf(P, E, 2) == kQueen &&
         lengthOf(P, E) == 2 && untouched(E) && dealtTop(E)) {
@@ -174,7 +180,7 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
             restore(t);
         }
     }
-    // Rule 40: early in three notrump, declarer's long memo suit under partner's short honour:
+    // 12.40 Early in three notrump, declarer's long memo suit under partner's short honour:
     // its lowest card.
     const Suit B = g.playMemoSuitB;
     if (!decided && g.levelAdvanced && t.tricks <= 2 && D && g.defenceMemoB <= 7 &&
@@ -182,22 +188,22 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
         lacksMasterOutsideSuit(0, false) && lengthOf(P, B) <= 2 && rankOf(P, B, 1) >= kJack &&
         rankOf(L, B, 1) >= kNine && rankOf(L, B, 2) >= kSeven && lengthOf(L, B) >= 4)
         lowestByCount(B, decided);
-    // Rule 41: declarer reaching the winner: the establishing suit's top card.
+    // 12.41 Declarer reaching the winner: the establishing suit's top card.
     if (!decided && D && lowestCardReachingWinner(false) && takeEstablishSuitTopCard()) decided = 1;
-    // Rule 42: no establishing suit: dummy's card in partner's suit; then on to rule 61.
+    // 12.42 No establishing suit: dummy's card in partner's suit; then on to rule 61.
     const bool noEstablish = E == 0;
     if (!decided && noEstablish && !D && runPartnerSuitTest(false) && chooseSuitForSeat(false) != 0)
         decided = 1;
     if (!decided && !noEstablish) {
-        // Rule 43: an exit suit.
+        // 12.43 An exit suit.
         if (pickSuitForExit(false)) commit(decided);
-        // Rule 44: a suit to lead through, partner void in the leader's other master suit.
+        // 12.44 A suit to lead through, partner void in the leader's other master suit.
         if (!decided && findSuitToLeadThrough()) {
             const Suit m = findSuitWithMasterForPlay(E);
             if (m > 0 && longSuitsPattern(a, b) && !holds(P, m))
                 card_action::commitSuit(m, decided);
         }
-        // Rule 45: late, the long suit won last with partner void and one card out: its top
+        // 12.45 Late, the long suit won last with partner void and one card out: its top
         // card, partner's masters elsewhere.
         if (!decided && t.tricks >= 7 && E != W && inSuitRange(W) && lengthOf(L, W) >= 3 &&
             !holds(P, W) && !holdsMasterInSuit(W) &&
@@ -208,7 +214,7 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
             if (mE > 0 && holds(P, mE) && mW > 0 && holds(P, mW))
                 card_action::commitSuit(W, decided);
         }
-        // Rule 46: late, K-10 or better each in the establishing suit, the left-hand opponent
+        // 12.46 Late, K-10 or better each in the establishing suit, the left-hand opponent
         // marked outside the long pair: its second card.
         if (!decided) {
             g.curSuit = E;
@@ -224,12 +230,12 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
                 }
             }
         }
-        // Rule 47: a nine-card fit with the jack second and partner's top honour, queen out.
+        // 12.47 A nine-card fit with the jack second and partner's top honour, queen out.
         const Suit cur = g.curSuit;
         if (!decided && untouched(cur) && lengthWithDummy() >= 9 && workHandRank(cur, 2) >= kJack &&
             rankOf(P, cur, 1) >= kKing && sidePlannedCurrentSuit() && !isRankAccountedFor(kQueen))
             top(decided);
-        // Rule 48: a finesse suit with a suit to cash or establish.
+        // 12.48 A finesse suit with a suit to cash or establish.
         if (!decided && findFinesseSuit() && findSuitToCashOrEstablish(false) &&
             !(g.playMemoSuitC == 0 && levelAtMost('2') && lacksMasterOutsideSuit(ch(), false))) {
             const Suit c = ch();
@@ -241,18 +247,20 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
                                         rankOf(L, u, 2) == kQueen && lengthOf(L, u) >= 4 &&
                                         rankOf(P, u, 1) == kTen && !isRankAccountedFor(kKing) &&
                                         !isRankAccountedFor(kJack) && lengthWithDummy() <= 6;
-            // a: the leader's short master over partner's sequence: the top, planned for
-            // partner; b: A-K doubleton opposite the jack: the top, planned for the leader;
-            // c: A-Q fourth opposite the ten, king and jack out: by holding; d: the current
-            // suit planned for partner, the finesse suit by holding.
+            // 12.48a The leader's short master over partner's sequence: the top, planned for
+            // partner.
             if (partnerSequence && commit(decided)) {
                 g.planSuit = c;
                 g.planSeat = P;
             } else if (findAceKingDoubletonOppositeJack() && commit(decided)) {
+                // 12.48b A-K doubleton opposite the jack: the top, planned for the leader.
                 g.planSeat = L;
                 g.planSuit = ch();
                 g.planFlag = 0;
             } else if (!(aceQueenFourth && pick(decided))) {
+                // 12.48c A-Q fourth opposite the ten, king and jack out: by holding (above).
+                // 12.48d Else the current suit planned for partner, the finesse suit by
+                // holding.
                 g.planSuit = u;
                 g.planSeat = P;
                 g.playMemoI = u;
@@ -262,36 +270,38 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
         } else if (!decided) {
             g.curSuit = E;
         }
-        // Rules 49 to 55.
+        // 12.49 To 12.55: the long-suit pair and the leads from a master card.
         if (!decided) pairAndMasterRules(t, decided);
         const Suit c2 = g.curSuit;
-        // Rule 56: the jack or better each, partner long: the top card.
+        // 12.56 The jack or better each, partner long: the top card.
         if (!decided && !ourSideHasMasterSequence() && rankOf(L, c2, 1) >= kJack &&
             rankOf(P, c2, 2) >= kJack && workHandLength(c2) <= 2 && lengthOf(P, c2) >= 4)
             top(decided);
-        // Rule 57: a slam, A-K fourth opposite the jack: low.
+        // 12.57 A slam, A-K fourth opposite the jack: low.
         if (!decided && levelIs('6') && findAceKingFourOppositeJackSuit()) lowDecide(decided);
-        // Rule 58: late, nothing to lose by cashing: the short suit partner is void in.
+        // 12.58 Late, nothing to lose by cashing: the short suit partner is void in.
         const Suit c3 = g.curSuit;
         if (!decided && t.tricks >= 6 && findSuitWithMasterForPlay(c3) == 0 &&
             !ourSideWinnersAfterPlay() && !opponentsSetWithOne() && !wouldMakeContractWith(1) &&
             lacksMasterOutsideSuit(c3, false) && pickSuitSeatShortPartnerVoid() &&
             lookaheadAfterCashing(true))
             commit(decided);
-        // Rules 59 and 60: late, no master elsewhere and no top cards: low in a suit to cash,
-        // or in the short suit; failing that, whatever the trick and level, the card by holding
-        // in the current suit.
+        // Late, no master elsewhere and no top cards: low in a suit to cash, or in the short
+        // suit; failing that, whatever the trick and level, the card by holding in the current
+        // suit.
         const bool lateNoTops = levelAtMost('5') && t.tricks >= 9 &&
                                 findSuitWithMasterForPlay(g.curSuit) == 0 &&
                                 !ourSideHoldsTopCards(false);
+        // 12.59 Low in a suit to cash or establish.
         if (!decided && lateNoTops && findSuitToCashOrEstablish(true)) lowDecide(decided);
+        // 12.60 Low in the short suit partner is void in, else the card by holding.
         if (!decided &&
             !(lateNoTops && !findSuitToCashOrEstablish(false) && pickSuitSeatShortPartnerVoid() &&
               !opponentsWouldSetWith(13 - heldCountOfChosenSuit() - playedSlotCount(ch()), false) &&
               longSuitsPattern(a, b) && lowDecide(decided)))
             pick(decided);
     }
-    // Rule 61: late, the memo suit with the ten or better each: by holding when it can be
+    // 12.61 Late, the memo suit with the ten or better each: by holding when it can be
     // established.
     if (!decided && t.tricks >= 7 && B > 0 && inSuitRange(B) && rankOf(L, B, 1) >= kTen &&
         rankOf(P, B, 1) >= kTen && lengthOf(L, B) >= 2 && lengthOf(P, B) >= 2 &&
@@ -299,20 +309,20 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
         g.curSuit = B;
         if (canEstablishSuit()) pick(decided);
     }
-    // Rule 62: late, the suit by the honour structure.
+    // 12.62 Late, the suit by the honour structure.
     if (!decided && t.tricks >= 7 && chooseSuitByHonourStructure()) commit(decided);
-    // Rule 63: the kept notrump suit is partner's plan and the leader is void: low in a suit
+    // 12.63 The kept notrump suit is partner's plan and the leader is void: low in a suit
     // to cash or establish.
     const Suit n = g.notrumpLeadSuit;
     if (!decided && n > 0 && g.leadPlanSuit == n && !holds(L, n) && holds(P, n) &&
         findSuitToCashOrEstablish(false))
         lowDecide(decided);
-    // Rule 64: high cards left in the current suit: the side's card rules, noted.
+    // 12.64 High cards left in the current suit: the side's card rules, noted.
     if (!decided && !g.levelBasic && currentSuitStillHasHighCards() && levelAtMost('5')) {
         note(g.curSuit);
         chooseDeclarerSideCard(decided);
     }
-    // Rule 65: queen-jack with the ace and king out: the top card from the jack, else low.
+    // 12.65 Queen-jack with the ace and king out: the top card from the jack, else low.
     if (!decided && findSuitWithQueenJackAccounted()) {
         if (rankOf(L, ch(), 1) >= kJack) {
             commit(decided);
@@ -320,10 +330,10 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
             lowDecide(decided);
         }
     }
-    // Rule 66: a suit to cash once the leader is void, no master elsewhere: low.
+    // 12.66 A suit to cash once the leader is void, no master elsewhere: low.
     if (!decided && findSuitWithMasterForPlay(g.curSuit) == 0 && findSuitToCashWhenVoid())
         lowDecide(decided);
-    // Rule 67: a finesse suit at low levels: low, or the top from a master doubleton opposite
+    // 12.67 A finesse suit at low levels: low, or the top from a master doubleton opposite
     // partner's length.
     if (!decided && g.playMemoSuitC > 0 && levelAtMost('3') && findFinesseSuit() &&
         findSuitToCashOrEstablish(false) && low()) {
@@ -335,7 +345,7 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
         }
         decided = 1;
     }
-    // Rules 68 and 69: partner void in a side suit, the evaluated suit with its top honours
+    // Partner void in a side suit, the evaluated suit with its top honours
     // dealt: the side's card rules on it.
     const auto evaluatedSuit = [&](bool memoC, int minTricks, int maxPlayed) {
         if (decided || (g.playMemoSuitC > 0) != memoC || !levelAtMost('3') ||
@@ -345,17 +355,20 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
         if (h <= 0 || playedCount(h) >= maxPlayed || !holds(L, h) || !dealtTop(h)) return kNoSuit;
         return h;
     };
+    // 12.68 With a memo suit from trick six on, when three more tricks make the contract.
     if (const Suit h = evaluatedSuit(true, 5, 4); h != kNoSuit && wouldMakeContractWith(3)) {
         g.curSuit = h;
         delegate(h, decided);
     }
+    // 12.69 Without one from trick seven on, the leader short with the jack second beside
+    // partner's queen second.
     if (const Suit h = evaluatedSuit(false, 6, 5);
         h != kNoSuit && lengthOf(L, h) <= 2 && rankOf(L, h, 2) >= kJack &&
         rankOf(P, h, 1) >= kJack && hasPartnerQueenSecondSuit(h)) {
         g.curSuit = h;
         delegate(h, decided);
     }
-    // Rule 70: trick one, the evaluated longest suit with its top honours: the side's card
+    // 12.70 Trick one, the evaluated longest suit with its top honours: the side's card
     // rules on it.
     const Suit lg = t.longestSuit;
     if (!decided && g.playMemoSuitC > 0 && levelAtMost('3') && lg != W && inSuitRange(lg) &&

@@ -43,7 +43,7 @@ using namespace nt_lead;
 
 namespace {
 
-// Rule 4: the suit the side noted earlier (playMemoSuitB): towards partner, by its honours,
+// 5.4 The suit the side noted earlier (playMemoSuitB): towards partner, by its honours,
 // or through the kept-suit rules.
 void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -56,37 +56,37 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
                           findKingOppositeDealtJackSuit());
     if (trigger && levelAtMost('6')) {
         const Suit s = g.chosenSuit;
-        // a. At trick one, a long suit won: the side's card rules play it.
+        // 5.4a At trick one, a long suit won: the side's card rules play it.
         if (t.tricks == 1 && W != s && seatSuitLength(W) > 5) {
             delegate(W, decided);
             return;
         }
-        // b. Late in the suit without its master, a solid suit elsewhere and this one missing
+        // 5.4b Late in the suit without its master, a solid suit elsewhere and this one missing
         // the jack and ten: the side's card rules on it.
         if (playedCount(s) == 8 && !holdsMasterInSuit(s) && g.countedLongestSuit == 0 &&
             findThreeHonourSuitJackTenOut()) {
             delegate(g.chosenSuit, decided);
             return;
         }
-        // c. The leader's jack or lower, no king opposite a jack: low.
+        // 5.4c The leader's jack or lower, no king opposite a jack: low.
         if (rankOf(L, s, 1) <= kJack && !findKingOppositeDealtJackSuit() &&
             card_action::lowestOfChosen(decided))
             return;
-        // d. Untouched, the leader's ten third of four and partner's ten, the ace out: low.
+        // 5.4d Untouched, the leader's ten third of four and partner's ten, the ace out: low.
         if (untouched(s) && rankOf(L, s, 3) >= kTen && lengthOf(L, s) >= 4 &&
             rankOf(P, s, 1) >= kTen && !isRankAccountedForInChosen(kAce) &&
             card_action::lowestOfChosen(decided))
             return;
-        // e. Otherwise its top card.
+        // 5.4e Otherwise its top card.
         card_action::commitSuit(s, decided);
         return;
     }
-    // f. Partner's ace suit with the ten: the top.
+    // 5.4f Partner's ace suit with the ten: the top.
     if (findPartnerAceSuitWithTen()) {
         commitPlayDecision(decided);
         return;
     }
-    // g. Six notrump early, king-queen in the noted suit and dummy's long suit: the queen or
+    // 5.4g Six notrump early, king-queen in the noted suit and dummy's long suit: the queen or
     // the card by holding.
     const Suit C = g.countedLongestSuit;
     const auto kingQueen = [&](Seat s) {
@@ -99,21 +99,21 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
         card_action::playInCurrent(decided);
         return;
     }
-    // h. A small contract, the short side of an untouched suit: the top of the noted suit.
+    // 5.4h A small contract, the short side of an untouched suit: the top of the noted suit.
     if (g.playMemoSuitC > 0 && levelAtMost('5') && findUnplayedSuitShortOppositeLength() &&
         b == g.chosenSuit) {
         commitPlayDecision(decided);
         g.playRuleFlagA = 1;
         return;
     }
-    // i. Trick two of three notrump, the leader's flagged note on the suit: its top.
+    // 5.4i Trick two of three notrump, the leader's flagged note on the suit: its top.
     const PlanMemo& mb = g.planMemoB;
     if (g.playMemoSuitC > 0 && t.tricks == 2 && levelIs('3') && b == g.chosenSuit && mb.seat == L &&
         mb.suit == b && mb.flag != 0 && b != g.ledCardSuit && g.ledCardRank <= 4) {
         commitPlayDecision(decided);
         return;
     }
-    // j. Trick one of three notrump with plenty of aces and points: the card as it stands,
+    // 5.4j Trick one of three notrump with plenty of aces and points: the card as it stands,
     // when it is a card the leader holds.
     if (g.playMemoSuitC == 0 && t.tricks == 1 && levelIs('3') && workHandLength(b) > 0 &&
         b != g.chosenSuit && mb.suit == 0 && g.ledCardRank <= 4 && t.longestLength <= 4 &&
@@ -122,13 +122,13 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
         decided = 1;
         return;
     }
-    // k. The kept-suit rules; a suit with the three top honours is noted.
+    // 5.4k The kept-suit rules; a suit with the three top honours is noted.
     playKeptNotrumpSuitRules(decided);
     if (findLongSuitWithTopThreeHonours()) noteAndFlag(g.chosenSuit);
     if (decided) findSuitToReachPartner();
 }
 
-// Rule 6: the remembered suit playMemoE at the Advanced level.
+// 5.6 The remembered suit playMemoE at the Advanced level.
 void rememberedSuitRule(const DeclarerLeadTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Seat L = t.leader;
@@ -136,25 +136,25 @@ void rememberedSuitRule(const DeclarerLeadTerms& t, Flag& decided) {
     const Suit e = g.playMemoE;
     g.curSuit = e;
     g.chosenSuit = e;
-    // a. The leader's short honours in a planned suit dealt A-K-Q: its top card.
+    // 5.6a The leader's short honours in a planned suit dealt A-K-Q: its top card.
     if (ourSideHoldsTopCards(false) && rankOf(L, e, 1) >= kQueen && lengthOf(L, e) <= 2 &&
         sidePlannedCurrentSuit() && dealtTop(e) && nextCardIsSafe() &&
         card_action::resumeTop(decided))
         return;
-    // b. Noted for partner, the leader's top card equal to partner's: unblock it.
+    // 5.6b Noted for partner, the leader's top card equal to partner's: unblock it.
     const bool forPartner = currentSeatSuitStatA() == P;
     if (forPartner && ourSideHoldsTopCards(false) && lengthOf(P, e) >= 2 &&
         isEquivalentUp(rankOf(P, e, 1), rankOf(L, e, 1)) && ourSideWinnersAfterPlay() &&
         card_action::resumeTop(decided))
         return;
-    // c. Noted for partner: low to partner's winners.
+    // 5.6c Noted for partner: low to partner's winners.
     if (forPartner && ourSideHoldsTopCards(false) && card_action::lowestOfChosen(decided)) return;
-    // d. Noted for the leader, with the master: its top.
+    // 5.6d Noted for the leader, with the master: its top.
     if (currentSeatSuitStatA() == L && holdsMasterCard() && card_action::resumeTop(decided)) return;
     restore(t);
 }
 
-// Rule 8: the last tricks of a slam, or with the contract at risk, after partner's entry rule.
+// 5.8 The last tricks of a slam, or with the contract at risk, after partner's entry rule.
 // Answers true when the search goes straight on with group 6.
 bool lateEntryRule(const DeclarerLeadTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -163,31 +163,31 @@ bool lateEntryRule(const DeclarerLeadTerms& t, Flag& decided) {
     const bool atRisk = opponentsSetWithOne();
     std::int32_t a = 0;
     std::int32_t b = 0;
-    // a. A slam at risk with no master in the two long suits: the card by holding.
+    // 5.8a A slam at risk with no master in the two long suits: the card by holding.
     if (levelAtLeast('6') && t.tricks <= 11 && atRisk && longSuitsPattern(a, b) &&
         !holdsMasterInSuit(a) && !holdsMasterInSuit(b) && !ourSideWinnersAfterPlay() &&
         planSuitFromFlags(0) && card_action::playInCurrent(decided))
         return true;
     const Suit ch = g.chosenSuit;
-    // b. Middle cards only in both hands: plan the suit for the leader.
+    // 5.8b Middle cards only in both hands: plan the suit for the leader.
     if (lengthOf(L, ch) >= 2 && rankOf(L, ch, 2) <= kQueen && rankOf(P, ch, 2) <= kQueen) {
         g.planSeat = L;
         g.planSuit = ch;
         return false;
     }
-    // c. A master elsewhere where partner is void and has no other winner: cash it.
+    // 5.8c A master elsewhere where partner is void and has no other winner: cash it.
     const Suit w = masterSuitBesides(ch);
     if (w > 0 && !holds(P, w) && !partnerCanWinElsewhere(true)) {
         card_action::commitSuit(w, decided);
         return false;
     }
-    // d. Partner's singleton above the leader's: cash the master where partner has one card.
+    // 5.8d Partner's singleton above the leader's: cash the master where partner has one card.
     if (rankOf(P, ch, 1) > rankOf(L, ch, 1) && w > 0 && lengthOf(P, w) == 1 &&
         lengthOf(L, ch) <= 1 && lengthOf(P, ch) == 1) {
         card_action::commitSuit(w, decided);
         return false;
     }
-    // e. At risk, a long suit headed by the leader's master and dealt A-K-Q: start it.
+    // 5.8e At risk, a long suit headed by the leader's master and dealt A-K-Q: start it.
     if (w > 0 && atRisk && longSuitsPattern(a, b)) {
         const auto ready = [&](Suit x) {
             return holdsMasterInSuit(x) && dealtTop(x) && played(x, 1) <= kTen;
@@ -205,13 +205,13 @@ bool lateEntryRule(const DeclarerLeadTerms& t, Flag& decided) {
     return false;
 }
 
-// Rule 16: a long suit missing the ace and king at the Advanced level.
+// 5.16 A long suit missing the ace and king at the Advanced level.
 bool longSuitAceKingOutRule(const DeclarerLeadTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Seat L = t.leader;
     const Seat P = t.partner;
     const Suit led = g.ledCardSuit;
-    // a. Early, short in the suit led, A-x-x opposite Q-x-x: low; note the evaluated suit.
+    // 5.16a Early, short in the suit led, A-x-x opposite Q-x-x: low; note the evaluated suit.
     const Suit h = handPlayEvaluation(true);
     if (t.tricks <= 2 && workHandLength(led) <= 2 && lengthOf(P, led) <= 1 && h != 0 &&
         dealtTop(h) && findAceTripletOppositeQueenTriplet() && low()) {
@@ -221,7 +221,7 @@ bool longSuitAceKingOutRule(const DeclarerLeadTerms& t, Flag& decided) {
         g.planSeat = 0;
         return false;
     }
-    // b. Untouched, the leader short but holding two: low, planned for the leader.
+    // 5.16b Untouched, the leader short but holding two: low, planned for the leader.
     const Suit ch = g.chosenSuit;
     if (untouched(ch) && workHandLength(ch) <= 2 && lengthOf(L, ch) >= 2 &&
         findSuitToCashOrEstablish(true) && !pickSuitByHonourCombination(false) &&
@@ -232,16 +232,16 @@ bool longSuitAceKingOutRule(const DeclarerLeadTerms& t, Flag& decided) {
         decided = 1;
         return true;
     }
-    // c. The evaluated suit is the noted one: the side's card rules.
+    // 5.16c The evaluated suit is the noted one: the side's card rules.
     if (handPlayEvaluation(true) == g.chosenSuitMemo) {
         chooseDeclarerSideCard(decided);
         return false;
     }
-    // d. Trick one, our top cards in a short holding: the card by holding.
+    // 5.16d Trick one, our top cards in a short holding: the card by holding.
     if (t.tricks == 1 && ourSideHoldsTopCards(false) && sideLengthInCurrentSuit() <= 2 &&
         planSuitFromFlags(0) && card_action::playInCurrent(decided))
         return true;
-    // e. Partner's A-K-J fourth with a master outside: the top; else by the controls.
+    // 5.16e Partner's A-K-J fourth with a master outside: the top; else by the controls.
     if (levelAtMost('3') && findPartnerAceKingJackFourSuit() &&
         !lacksMasterOutsideSuit(g.chosenSuit, false)) {
         commitPlayDecision(decided);
@@ -261,11 +261,11 @@ LeadFlow declarerLeadGroup5(const DeclarerLeadTerms& t, Flag& decided) {
     const Suit E = g.establishSuit;
     const bool advancedMemo = g.levelAdvanced != 0 && g.playMemoSuitC > 0;
 
-    // Rule 1: dummy early with the counted suit K-x-x-9-x: drive the ace.
+    // 5.1 Dummy early with the counted suit K-x-x-9-x: drive the ace.
     if (!decided && t.tricks <= 4 && !t.declarer && C > 0 && chooseLongestKingSuitToDriveAce()) {
         commitPlayDecision(decided);
     }
-    // Rule 2: a queen doubleton opposite the ten: low from the jack or lower, else the top
+    // 5.2 A queen doubleton opposite the ten: low from the jack or lower, else the top
     // unless the suit holds the three top honours.
     if (!decided && g.levelAdvanced != 0 && planQueenDoubletonOppositeTen() && levelAtMost('6')) {
         if (!(rankOf(L, g.chosenSuit, 1) <= kJack && card_action::lowestOfChosen(decided)) &&
@@ -273,13 +273,13 @@ LeadFlow declarerLeadGroup5(const DeclarerLeadTerms& t, Flag& decided) {
             commitPlayDecision(decided);
         }
     }
-    // Rule 3: after the left-hand opponent bid, an untouched suit with middle honours: low.
+    // 5.3 After the left-hand opponent bid, an untouched suit with middle honours: low.
     if (!decided && lastOpponentBidByLho() && pickSuitBothLowThirdAceQueenOut()) {
         card_action::lowestOfChosen(decided);
     }
-    // Rule 4: the suit the side noted earlier.
+    // 5.4 The suit the side noted earlier.
     if (!decided && g.playMemoSuitB != 0) notedMemoSuitRule(t, g.playMemoSuitB, decided);
-    // Rule 5: the remembered suit, the right-hand opponent out of it: partner's noted card.
+    // 5.5 The remembered suit, the right-hand opponent out of it: partner's noted card.
     if (!decided && advancedMemo && g.playMemoE != 0 && rhoShownOutOfMemoSuit()) {
         if (!(g.curSuit != 0 && currentSeatSuitStatA() == P && card_action::resumeTop(decided))) {
             restore(t);
@@ -287,9 +287,9 @@ LeadFlow declarerLeadGroup5(const DeclarerLeadTerms& t, Flag& decided) {
             g.chosenCardIndex = 1;
         }
     }
-    // Rule 6: the remembered suit by the hand it was noted for.
+    // 5.6 The remembered suit by the hand it was noted for.
     if (!decided && advancedMemo && g.playMemoE != 0) rememberedSuitRule(t, decided);
-    // Rule 7: late in six notrump, the remembered void suit: cash the master beside it.
+    // 5.7 Late in six notrump, the remembered void suit: cash the master beside it.
     if (!decided && advancedMemo && t.tricks >= 8 && levelIs('6') && pickSideSuitSeatIsVoidIn() &&
         !holds(P, g.chosenSuit)) {
         const Suit v = g.chosenSuit;
@@ -299,18 +299,18 @@ LeadFlow declarerLeadGroup5(const DeclarerLeadTerms& t, Flag& decided) {
             g.planSuit = g.chosenSuit;
         }
     }
-    // Rule 8: the last tricks of a slam or with the contract at risk.
+    // 5.8 The last tricks of a slam or with the contract at risk.
     if (!decided && advancedMemo && t.tricks >= 8 && (levelAtLeast('6') || opponentsSetWithOne()) &&
         runSuitAfterHonourSplit(decided) && lateEntryRule(t, decided))
         return LeadFlow::Next;
-    // Rule 9: the last three tricks: low in the suit led to the last trick.
+    // 5.9 The last three tricks: low in the suit led to the last trick.
     if (!decided && advancedMemo && t.tricks >= 10 &&
         (levelAtLeast('6') || opponentsSetWithOne()) && winnerSuitWasLedSuit() &&
         pickSuitFromSuitStats() == 0 && low()) {
         decided = 1;
         return LeadFlow::Next;
     }
-    // Rule 10: two long suits, one headed by the leader's master, neither blocking partner:
+    // 5.10 Two long suits, one headed by the leader's master, neither blocking partner:
     // cash the master.
     std::int32_t a = 0;
     std::int32_t b = 0;
@@ -320,12 +320,12 @@ LeadFlow declarerLeadGroup5(const DeclarerLeadTerms& t, Flag& decided) {
         g.chosenCardIndex = 1;
         decided = 1;
     }
-    // Rule 11: in a slam, a suit to unblock and an exit: the top.
+    // 5.11 In a slam, a suit to unblock and an exit: the top.
     if (!decided && g.playMemoSuitC > 0 && levelAtLeast('6') && findSuitForUnblock() &&
         pickSuitForExit(false)) {
         commitPlayDecision(decided);
     }
-    // Rule 12: in a slam with no establishing suit, an untouched A-K-J suit: the jack under
+    // 5.12 In a slam with no establishing suit, an untouched A-K-J suit: the jack under
     // partner, else the top; planned.
     if (!decided && advancedMemo && levelAtLeast('6') && findSuitForUnblock() && E == 0) {
         const Suit s = findAceKingJackSuit();
@@ -343,29 +343,29 @@ LeadFlow declarerLeadGroup5(const DeclarerLeadTerms& t, Flag& decided) {
             return LeadFlow::Next;
         }
     }
-    // Rule 13: a suit to unblock, the establishing suit not long: the cashing play.
+    // 5.13 A suit to unblock, the establishing suit not long: the cashing play.
     if (!decided && advancedMemo && (levelAtLeast('6') || opponentsSetWithOne()) &&
         findSuitForUnblock() && (E == 0 || E == g.chosenSuit || lengthWithDummyOf(E) <= 8)) {
         g.curSuit = g.chosenSuit;
         chooseCashingPlay(decided);
     }
-    // Rule 14: every suit the leader holds planned for it: the side's card rules on that suit.
+    // 5.14 Every suit the leader holds planned for it: the side's card rules on that suit.
     if (!decided && pickSuitFromSuitStats() != 0) {
         note(g.chosenSuit);
         chooseDeclarerSideCard(decided);
     }
-    // Rule 15: the leader's singleton opposite a seven-card suit with the jack third: lead it.
+    // 5.15 The leader's singleton opposite a seven-card suit with the jack third: lead it.
     if (!decided && findSuitByLength(-1, false) && lengthOf(L, g.curSuit) == 1 &&
         chooseLowestOrTopInSuit() != 0 && findSuitToCashOrEstablish(false)) {
         decided = 1;
         g.chosenSuit = g.curSuit;
         note(g.curSuit);
     }
-    // Rule 16: a long suit missing the ace and king.
+    // 5.16 A long suit missing the ace and king.
     if (!decided && g.levelAdvanced != 0 && !findLedSuitHonourToReturn() &&
         planLongSuitMissingAceKing() && longSuitAceKingOutRule(t, decided))
         return LeadFlow::Next;
-    // Rule 17: a second long suit beside the evaluated one with partner's honour in the memo
+    // 5.17 A second long suit beside the evaluated one with partner's honour in the memo
     // suit: the evaluated honour suit.
     const Suit pmB = g.playMemoSuitB;
     if (!decided && pmB != 0 && hasSecondLongSuitBesidesEvaluated() && memoSuitHonourGapTest() &&

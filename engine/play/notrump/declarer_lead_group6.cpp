@@ -37,7 +37,7 @@ using namespace nt_lead;
 
 namespace {
 
-// Rule 0: partner's master at the head of a long suit that would make the contract, else the
+// 6.0 Partner's master at the head of a long suit that would make the contract, else the
 // marked suit towards partner's king, else the plan from the side's notes. True when the notes
 // send the search to the memo-suit rules.
 bool partnerLongSuitOrNotes(const DeclarerLeadTerms& t, Flag& decided) {
@@ -70,7 +70,7 @@ bool partnerLongSuitOrNotes(const DeclarerLeadTerms& t, Flag& decided) {
     return t.stopLead != 0;
 }
 
-// Rule 11, j: the establishing suit from the hand with more of it, or by the seat's card.
+// 6.11j The establishing suit from the hand with more of it, or by the seat's card.
 void establishingSuitLead(const DeclarerLeadTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Seat L = t.leader;
@@ -106,47 +106,47 @@ void establishingSuitLead(const DeclarerLeadTerms& t, Flag& decided) {
     }
 }
 
-// Rule 11: partner's singleton-ace suit playMemoSuitD that the leader holds.
+// 6.11 Partner's singleton-ace suit playMemoSuitD that the leader holds.
 void singletonAceSuitRules(const DeclarerLeadTerms& t, Suit d, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Seat L = t.leader;
     const Seat P = t.partner;
-    // a. An ace suit with the king and queen gone, the leader's queen or better: the top.
+    // 6.11a An ace suit with the king and queen gone, the leader's queen or better: the top.
     if (planAceSuitWithKingQueenGone() && rankOf(L, g.chosenSuit, 1) >= kQueen) {
         commitPlayDecision(decided);
         return;
     }
-    // b. Partner's two-suiter with our master sequence: the side's card rules.
+    // 6.11b Partner's two-suiter with our master sequence: the side's card rules.
     if (partnerTwoSuiterChoice() && ourSideHasMasterSequence() && holds(L, g.curSuit)) {
         delegate(g.curSuit, decided);
         return;
     }
     g.curSuit = d;
-    // c. Partner's queen or better in the planned suit: the seat's card.
+    // 6.11c Partner's queen or better in the planned suit: the seat's card.
     if (rankOf(P, d, 1) >= kQueen && sidePlannedCurrentSuit() && partnerLacksCardAtCount() &&
         lengthOf(P, d) >= 2 && chooseSuitForSeat(true) != 0) {
         decided = 1;
         return;
     }
-    // d. The leader's noted eight-card suit, the left-hand opponent marked: low.
+    // 6.11d The leader's noted eight-card suit, the left-hand opponent marked: low.
     const PlanMemo& mb = g.planMemoB;
     if (mb.seat == L && mb.suit == d && lengthWithDummy() == 8 && partnerLacksCardAtCount() &&
         holds(P, d) && lhoSuitMark() && findSuitToCashOrEstablish(true) && low()) {
         decided = 1;
         return;
     }
-    // e. Partner holds the suit without A-K dealt: the cashing play.
+    // 6.11e Partner holds the suit without A-K dealt: the cashing play.
     if (holds(P, d) && planSuitFromFlags(0) && !dealtAceKing(g.curSuit)) {
         chooseCashingPlay(decided);
         return;
     }
-    // f. Partner void, no master here: cash the master elsewhere.
+    // 6.11f Partner void, no master here: cash the master elsewhere.
     const Suit w = masterSuitBesides(d);
     if (!holds(P, d) && !holdsMasterCard() && w > 0 && !partnerCanWinElsewhere(false)) {
         card_action::commitSuit(w, decided);
         return;
     }
-    // g. A queen doubleton master suit opposite partner's queen third: cash it.
+    // 6.11g A queen doubleton master suit opposite partner's queen third: cash it.
     if (!ourSideHasMasterSequence() && w > 0 && rankOf(L, w, 2) >= kQueen && lengthOf(L, w) == 2 &&
         rankOf(P, w, 1) >= kQueen && lengthOf(P, w) >= 3 && pickSideSuitSeatIsVoidIn()) {
         g.chosenSuit = masterSuitBesides(d);
@@ -155,7 +155,7 @@ void singletonAceSuitRules(const DeclarerLeadTerms& t, Suit d, Flag& decided) {
         return;
     }
     g.curSuit = d;
-    // h. Partner's queen third of five over the leader's nine second: the third card.
+    // 6.11h Partner's queen third of five over the leader's nine second: the third card.
     const Suit cur = g.curSuit;
     if (g.levelAdvanced != 0 && rankOf(P, cur, 3) == kQueen && lengthOf(P, cur) >= 5 &&
         rankOf(L, cur, 2) == kNine && workHandLength(cur) >= 4 && untouched(cur) &&
@@ -165,9 +165,9 @@ void singletonAceSuitRules(const DeclarerLeadTerms& t, Suit d, Flag& decided) {
         g.chosenCardIndex = 3;
         return;
     }
-    // i. Otherwise its top card.
+    // 6.11i Otherwise its top card.
     if (card_action::resumeTop(decided)) return;
-    // j. The establishing suit.
+    // 6.11j The establishing suit.
     if (g.establishSuit != 0) {
         establishingSuitLead(t, decided);
         return;
@@ -184,18 +184,18 @@ LeadFlow declarerLeadGroup6(const DeclarerLeadTerms& t, Flag& decided) {
     const Suit W = t.lastWinnerSuit;
     const Suit ls = t.longestSuit;
 
-    // Rule 0: partner's long suit, the marked suit, or the plan from the notes.
+    // 6.0 Partner's long suit, the marked suit, or the plan from the notes.
     if (!decided && partnerLongSuitOrNotes(t, decided)) return LeadFlow::ToGroup9;
-    // Rule 1: a small contract, a sequence joining partner's top card: the card by holding.
+    // 6.1 A small contract, a sequence joining partner's top card: the card by holding.
     if (!decided && levelAtMost('3') && sequenceJoinsPartnerTop() && ourSideHoldsTopCards(false) &&
         card_action::playInCurrent(decided))
         return LeadFlow::Next;
-    // Rule 2: the last tricks, a suit with a finesse position: its top.
+    // 6.2 The last tricks, a suit with a finesse position: its top.
     if (!decided && t.tricks >= 11 && findSuitWithFinessePosition()) {
         commitPlayDecision(decided);
         return LeadFlow::Next;
     }
-    // Rule 3: early, the suit won again with the master and partner's length, a singleton to
+    // 6.3 Early, the suit won again with the master and partner's length, a singleton to
     // come: go on with the suit won, planned.
     if (!decided && g.curSuit == W && t.tricks <= 4 && holdsMasterCard() &&
         lengthWithDummy() >= 7 && lengthOf(P, W) >= 3 && lengthOf(L, W) >= 2 &&
@@ -205,14 +205,14 @@ LeadFlow declarerLeadGroup6(const DeclarerLeadTerms& t, Flag& decided) {
         card_action::notePlan(W, L, 0);
         return LeadFlow::Next;
     }
-    // Rule 4: the leader's singleton opposite a six-card suit with the jack third: lead it.
+    // 6.4 The leader's singleton opposite a six-card suit with the jack third: lead it.
     if (!decided && findSuitByLength(0, false) && lengthOf(L, g.curSuit) == 1) {
         g.chosenSuit = g.curSuit;
         decided = 1;
         g.chosenCardIndex = 1;
         return LeadFlow::Next;
     }
-    // Rule 5: a slam, the leader void opposite a five-card suit, a long suit of its own with
+    // 6.5 A slam, the leader void opposite a five-card suit, a long suit of its own with
     // the playing tricks: run the long suit.
     if (!decided && levelAtLeast('6') && findSuitByLength(1, false) &&
         seatSuitLength(g.chosenSuit) <= 6 && !holds(L, g.curSuit) && t.longestLength >= 7 &&
@@ -222,24 +222,24 @@ LeadFlow declarerLeadGroup6(const DeclarerLeadTerms& t, Flag& decided) {
         noteAndFlag(ls);
         return LeadFlow::Next;
     }
-    // Rule 6: void opposite a five-card suit, partner's master there: low elsewhere.
+    // 6.6 Void opposite a five-card suit, partner's master there: low elsewhere.
     if (!decided && findSuitByLength(1, false) && !holds(L, g.curSuit) &&
         partnerMasterInSuitWithOurCards() && low()) {
         decided = 1;
         return LeadFlow::Next;
     }
-    // Rule 7: a suit whose outstanding cards are down to two, our winners after it: the top.
+    // 6.7 A suit whose outstanding cards are down to two, our winners after it: the top.
     if (!decided && t.tricks >= 6 && sideLengthInCurrentSuit() + playedCountInSuit(false) == 11 &&
         holds(L, g.curSuit) && ourSideWinnersAfterPlay() && masterSuitBesides(g.curSuit) == 0 &&
         card_action::resumeTop(decided))
         return LeadFlow::Next;
-    // Rule 8: six notrump at trick one, K-J-10 with the queen out: low.
+    // 6.8 Six notrump at trick one, K-J-10 with the queen out: low.
     if (!decided && t.tricks == 1 && levelIs('6') && findKingJackTenSuitQueenOut() &&
         g.chosenSuit != W && low()) {
         decided = 1;
         return LeadFlow::Next;
     }
-    // Rule 9: six notrump at trick one, queens over the low lead, the ace out: the leader's
+    // 6.9 Six notrump at trick one, queens over the low lead, the ace out: the leader's
     // doubleton honour.
     if (!decided && t.tricks == 1 && levelIs('6') && g.ledCardRank <= 4 &&
         rankOf(L, W, 1) >= kQueen && rankOf(P, W, 1) >= kQueen && !isRankAccountedForIn(W, kAce) &&
@@ -247,7 +247,7 @@ LeadFlow declarerLeadGroup6(const DeclarerLeadTerms& t, Flag& decided) {
         card_action::commitSuit(W, decided);
         return LeadFlow::Next;
     }
-    // Rule 10: six notrump early, an honour doubleton won, a side suit with honours in both
+    // 6.10 Six notrump early, an honour doubleton won, a side suit with honours in both
     // hands and no master: the side's card rules on it.
     const Suit d = g.playMemoSuitD;
     if (!decided && t.tricks <= 3 && levelIs('6') && rankOf(L, W, 2) >= kQueen && !holds(P, W) &&
@@ -261,7 +261,7 @@ LeadFlow declarerLeadGroup6(const DeclarerLeadTerms& t, Flag& decided) {
             return LeadFlow::Next;
         }
     }
-    // Rule 11: partner's singleton-ace suit that the leader holds.
+    // 6.11 Partner's singleton-ace suit that the leader holds.
     if (!decided && d != 0 && holds(L, d) && !(g.playMemoE == d && rhoShownOutOfMemoSuit())) {
         singletonAceSuitRules(t, d, decided);
     }

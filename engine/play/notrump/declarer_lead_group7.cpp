@@ -46,7 +46,7 @@ Suit takeMarkedSuit() {
     return s;
 }
 
-// Rule 2: the establishing suit, also the noted and the counted longest suit, from declarer.
+// 7.2 The establishing suit, also the noted and the counted longest suit, from declarer.
 void establishingSuitRules(const DeclarerLeadTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Seat L = t.leader;
@@ -57,12 +57,12 @@ void establishingSuitRules(const DeclarerLeadTerms& t, Flag& decided) {
         restore(t);
         return;
     }
-    // a. Between partner's two top cards, short: the leader's top card.
+    // 7.2a Between partner's two top cards, short: the leader's top card.
     if (lengthWithDummy() >= 9 && playedCount(E) == 4 && rankOf(P, E, 2) < rankOf(L, E, 1) &&
         rankOf(L, E, 1) < rankOf(P, E, 1) && rankOf(L, E, 2) < rankOf(P, E, 2) &&
         ourSideHoldsTopCards(false) && workHandLength(E) <= 3 && card_action::resumeTop(decided))
         return;
-    // b. The leader's jack or lower, our top cards and every suit ruled: the card by holding,
+    // 7.2b The leader's jack or lower, our top cards and every suit ruled: the card by holding,
     // planned for partner when only the king and queen are out of an untouched 4-4 fit.
     if (lengthWithDummy() >= 8 && rankOf(L, E, 1) <= kJack && ourSideHoldsTopCards(false) &&
         ourSideRulesAllSuits() && card_action::playInCurrent(decided)) {
@@ -75,13 +75,13 @@ void establishingSuitRules(const DeclarerLeadTerms& t, Flag& decided) {
         g.planSeat = forPartner ? P : L;
         return;
     }
-    // c. A-K dealt in a nine-card suit, partner with length: the top.
+    // 7.2c A-K dealt in a nine-card suit, partner with length: the top.
     if (lengthWithDummy() >= 9 && playedCount(E) < 4 && rankOf(L, E, 1) >= kKing &&
         dealtAceKing(E) &&
         (rankOf(P, E, 5) >= kSeven || (rankOf(P, E, 4) >= 5 && rankOf(L, E, 2) >= 5)) &&
         workHandLength(E) <= 3 && card_action::resumeTop(decided))
         return;
-    // d. The leader's king second, untouched, the jack out: the top, planned.
+    // 7.2d The leader's king second, untouched, the jack out: the top, planned.
     if (lengthWithDummy() >= 9 && untouched(E) && rankOf(L, E, 2) == kKing && !dealtTop(E) &&
         lengthOf(P, E) >= 5 && workHandLength(E) >= 4 && !isRankAccountedFor(kJack) &&
         card_action::resumeTop(decided)) {
@@ -91,7 +91,7 @@ void establishingSuitRules(const DeclarerLeadTerms& t, Flag& decided) {
     restore(t);
 }
 
-// Rule 5, d: the marked suit t in curSuit.
+// 7.5d The marked suit t in curSuit.
 bool markedSuitPlanRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Seat L = t.leader;
@@ -99,7 +99,7 @@ bool markedSuitPlanRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
     const bool noAceAround = played(s, 1) != kAce && rankOf(L, s, 1) != kAce &&
                              rankOf(P, s, 1) != kAce && rankOf(P, s, 1) >= kTen &&
                              !partnerLacksCardAtCount();
-    // d1. Six notrump, the queen second opposite partner's eight third: low.
+    // 7.5d1 Six notrump, the queen second opposite partner's eight third: low.
     if (g.levelAdvanced != 0 && levelIs('6') && t.declarer && !isRankAccountedFor(kAce) &&
         !isRankAccountedFor(kJack) && rankOf(L, s, 2) == kQueen && rankOf(P, s, 3) == kEight &&
         !partnerLacksCardAtCount() && s == g.countedLongestSuit &&
@@ -107,7 +107,7 @@ bool markedSuitPlanRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         decided = 1;
         return true;
     }
-    // d2. Planned, no ace anywhere, partner's long suit with a low top: low, planned.
+    // 7.5d2 Planned, no ace anywhere, partner's long suit with a low top: low, planned.
     if (g.levelAdvanced != 0 && sidePlannedCurrentSuit() && noAceAround &&
         pickLongSuitPartnerLowTop() && low()) {
         g.planSeat = L;
@@ -115,7 +115,7 @@ bool markedSuitPlanRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         decided = 1;
         return true;
     }
-    // d3. One card out, our master sequence: low with the top cards, else the top.
+    // 7.5d3 One card out, our master sequence: low with the top cards, else the top.
     if (g.levelAdvanced != 0 && sideLengthInCurrentSuit() + playedCountInSuit(false) == 12 &&
         ourSideHasMasterSequence()) {
         if (!(ourSideHoldsTopCards(false) && card_action::lowestOfChosen(decided))) {
@@ -123,11 +123,11 @@ bool markedSuitPlanRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         }
         return true;
     }
-    // d4. Planned, no ace anywhere: the top.
+    // 7.5d4 Planned, no ace anywhere: the top.
     if (g.levelBasic == 0 && sidePlannedCurrentSuit() && noAceAround &&
         card_action::resumeTop(decided))
         return true;
-    // d5. The contract at risk, a side singleton whose master leads back: its top.
+    // 7.5d5 The contract at risk, a side singleton whose master leads back: its top.
     if (opponentsSetWithOne() && pickSideSingleton() && chosenSuitPlayable() &&
         masterSuitBesides(g.curSuit) == g.chosenSuit && chosenSuitSafeToLead()) {
         commitPlayDecision(decided);
@@ -136,7 +136,7 @@ bool markedSuitPlanRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
     return false;
 }
 
-// Rule 5, e: the marked suit again, by the two hands' honours. Answers true when a rule
+// 7.5e The marked suit again, by the two hands' honours. Answers true when a rule
 // applied.
 bool markedSuitHonourRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -144,7 +144,7 @@ bool markedSuitHonourRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
     const Seat P = t.partner;
     const Suit E = g.establishSuit;
     const Suit W = t.lastWinnerSuit;
-    // e1. Partner's seven-card K-x-x-9 suit under the leader's king doubleton: low.
+    // 7.5e1 Partner's seven-card K-x-x-9 suit under the leader's king doubleton: low.
     if (sidePlannedCurrentSuit() && lengthOf(P, s) >= 7 && rankOf(P, s, 1) >= kKing &&
         rankOf(P, s, 4) == kNine && rankOf(L, s, 1) >= kKing && lengthOf(L, s) <= 2 &&
         !isRankAccountedForInChosen(kQueen) && lacksMasterOutsideSuit(s, false) && low()) {
@@ -152,18 +152,18 @@ bool markedSuitHonourRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         g.playMemoI = s;
         return true;
     }
-    // e2. Planned, partner's queen or better over the leader's doubleton: the top.
+    // 7.5e2 Planned, partner's queen or better over the leader's doubleton: the top.
     if (sidePlannedCurrentSuit() && nextCardIsSafe() && rankOf(P, s, 1) >= kQueen &&
         lengthOf(L, s) <= 2) {
         commitPlayDecision(decided);
         return true;
     }
-    // e3. A singleton ace with the top cards: cash it.
+    // 7.5e3 A singleton ace with the top cards: cash it.
     if (findSingletonAceWithTopCards()) {
         commitPlayDecision(decided);
         return true;
     }
-    // e4. Tens or better in both hands: the leader's second-lowest card over partner's second.
+    // 7.5e4 Tens or better in both hands: the leader's second-lowest card over partner's second.
     const int k = heldCountOfCurrentSuit();
     const Rank secondLowest = rankOf(L, g.curSuit, k - 1);
     if (rankOf(P, s, 1) >= kTen && rankOf(L, s, 1) >= kTen && workHandLength(s) >= 3 &&
@@ -173,17 +173,17 @@ bool markedSuitHonourRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         g.chosenCardIndex -= 1;
         return true;
     }
-    // e5. Queens or better in both hands, the ace out: the top.
+    // 7.5e5 Queens or better in both hands, the ace out: the top.
     if (rankOf(P, s, 1) >= kQueen && rankOf(L, s, 1) >= kQueen && lengthOf(L, s) >= 2 &&
         nextCardIsSafe() && !isRankAccountedFor(kAce) && card_action::resumeTop(decided))
         return true;
-    // e6. A-J opposite ten-nine: the top.
+    // 7.5e6 A-J opposite ten-nine: the top.
     if (g.playMemoSuitC >= 2 && findAceJackOppositeTenNineSuit()) {
         g.playMemoI = g.chosenSuit;
         commitPlayDecision(decided);
         return true;
     }
-    // e7. Partner's higher top card, the leader's higher second: low, noted.
+    // 7.5e7 Partner's higher top card, the leader's higher second: low, noted.
     if (ourSideHoldsTopCards(true) && lengthOf(L, s) >= 2 && lengthOf(P, s) >= 2 &&
         rankOf(L, s, 1) < rankOf(P, s, 1) && rankOf(L, s, 2) > rankOf(P, s, 2) &&
         seatSuitLength(s) + playedCountInChosenSuit() >= 11 && !kingDoubletonOppositeLow() &&
@@ -193,19 +193,19 @@ bool markedSuitHonourRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         note(g.chosenSuit);
         return true;
     }
-    // e8. Nine cards dealt A-K-Q, only the ten out: the top.
+    // 7.5e8 Nine cards dealt A-K-Q, only the ten out: the top.
     if (lengthWithDummyOfChosen() == 9 && dealtTop(s) && !isRankAccountedForIn(s, kTen) &&
         isRankAccountedForIn(s, kNine) && workHandRank(s, 2) >= kQueen && untouched(s)) {
         commitPlayDecision(decided);
         return true;
     }
-    // e9. The establishing suit with partner's higher top: the top.
+    // 7.5e9 The establishing suit with partner's higher top: the top.
     if (E == s && rankOf(P, E, 1) > workHandRank(E, 1) && workHandRank(E, 2) >= kNine &&
         workHandLength(E) >= 3 && nextCardIsSafeInSuit(E)) {
         commitPlayDecision(decided);
         return true;
     }
-    // e10. Six notrump at trick one with no establishing suit: low in the suit to continue.
+    // 7.5e10 Six notrump at trick one with no establishing suit: low in the suit to continue.
     const Suit ch = g.chosenSuit;
     if (rankOf(P, ch, 4) == kJack && lengthWithDummyOf(W) <= 5 && playedCount(W) == 4 &&
         !dealtTop(W) && lengthOf(P, ch) <= 4 && !kingDoubletonOppositeLow() && E == 0 &&
@@ -221,7 +221,7 @@ bool markedSuitHonourRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
     return false;
 }
 
-// Rule 5, f: the marked suit by the leader's own holding.
+// 7.5f The marked suit by the leader's own holding.
 void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Seat L = t.leader;
@@ -230,14 +230,14 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
     const Suit C = g.countedLongestSuit;
     const Suit cur = g.curSuit;
     g.chosenSuit = s;
-    // f1. Partner's ten or better, no plan flag on the suit: low.
+    // 7.5f1 Partner's ten or better, no plan flag on the suit: low.
     if (rankOf(P, s, 1) >= kTen && workHandRank(s, 3) != kQueen && !kingDoubletonOppositeLow() &&
         !(E == cur && levelAtLeast('6') && t.tricks <= 4 && holds(L, E) && dealtTop(E)) &&
         !planSuitFromFlags(1) && low()) {
         decided = 1;
         return;
     }
-    // f2. At trick one, A-Q over the suit led with the king out: wait.
+    // 7.5f2 At trick one, A-Q over the suit led with the king out: wait.
     const Rank p1 = rankOf(P, s, 1);
     if (t.tricks == 1 && p1 > 0 && p1 <= kNine && rankOf(L, s, 1) == kAce &&
         rankOf(L, s, 2) == kQueen && !isRankAccountedFor(kKing) && g.ledCardRank <= 6 &&
@@ -245,7 +245,7 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         restore(t);
         return;
     }
-    // f3. Two cards out, the left-hand opponent marked in the suit won: low.
+    // 7.5f3 Two cards out, the left-hand opponent marked in the suit won: low.
     if (p1 > 0 && p1 <= kNine && cur == s && rankOf(P, s, 2) < rankOf(L, s, 2) &&
         rankOf(L, s, 2) <= kNine && !opponentsSetWithOne() && holdsMasterCard() &&
         lhoMarkInWinnerSuit() && sideLengthInCurrentSuit() + playedCountInSuit(false) == 11 &&
@@ -254,14 +254,14 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         decided = 1;
         return;
     }
-    // f4. The leader's queen third over partner's low cards in a seven-card suit: low.
+    // 7.5f4 The leader's queen third over partner's low cards in a seven-card suit: low.
     if (rankOf(L, s, 3) == kQueen && rankOf(L, s, 4) >= kEight && p1 > 0 && p1 < rankOf(L, s, 4) &&
         untouched(g.curSuit) && !isRankAccountedFor(kJack) && lengthWithDummy() == 7 &&
         findSuitToCashOrEstablish(false) && low()) {
         decided = 1;
         return;
     }
-    // f5. The leader's six cards with the jack third, the left-hand opponent marked: low.
+    // 7.5f5 The leader's six cards with the jack third, the left-hand opponent marked: low.
     if (p1 <= kNine && holds(L, s) && !planMemoBOpenForCurrent() && !planFlagTest() &&
         !opponentsSetWithOne() && workHandRank(s, 3) == kJack && workHandLength(s) >= 6 &&
         !isRankAccountedForInChosen(kAce) && lhoSuitMark() && findSuitToCashOrEstablish(false) &&
@@ -269,20 +269,20 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         decided = 1;
         return;
     }
-    // f6. Six notrump, the establishing suit with the queen second: low.
+    // 7.5f6 Six notrump, the establishing suit with the queen second: low.
     if (levelIs('6') && E == s && untouched(E) && workHandRank(E, 2) == kQueen &&
         !isRankAccountedForInChosen(kAce) && lengthOf(P, s) >= 5 && lengthWithDummyOf(s) >= 8 &&
         findSuitToCashOrEstablish(true) && low()) {
         decided = 1;
         return;
     }
-    // f7. The leader's ace of a nine-card suit, the king and jack out: the top.
+    // 7.5f7 The leader's ace of a nine-card suit, the king and jack out: the top.
     if (p1 <= kNine && rankOf(L, s, 1) == kAce && !ourSideHoldsTopCards(false) &&
         !opponentsSetWithOne() && untouched(s) && lengthWithDummyOf(s) >= 9 &&
         !isRankAccountedForInChosen(kKing) && !isRankAccountedForInChosen(kJack) &&
         findQueenThirdSevenCardSuit() && card_action::resumeTop(decided))
         return;
-    // f8. The leader's own suit without a plan: its lowest card from the ten up.
+    // 7.5f8 The leader's own suit without a plan: its lowest card from the ten up.
     if (p1 <= kNine && holds(L, s) && !planMemoBOpenForCurrent() && !planFlagTest() &&
         (ourSideHoldsTopCards(false) || !opponentsSetWithOne()) &&
         !(pickSideSuitSeatIsVoidIn() && ourSideHoldsTopCards(true) &&
@@ -291,7 +291,7 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         decided = 1;
         return;
     }
-    // f9. Planned, the queen third, partner void: the top, planned.
+    // 7.5f9 Planned, the queen third, partner void: the top, planned.
     if (g.levelAdvanced != 0 && sidePlannedCurrentSuit() && workHandRank(g.curSuit, 3) == kQueen &&
         !holds(P, g.curSuit)) {
         g.planSeat = L;
@@ -299,7 +299,7 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         commitPlayDecision(decided);
         return;
     }
-    // f10. Masters in both long suits, one dealt solid and long: the top.
+    // 7.5f10 Masters in both long suits, one dealt solid and long: the top.
     std::int32_t a = 0;
     std::int32_t b = 0;
     if (longSuitsPattern(a, b) && holdsMasterInSuit(a) && holdsMasterInSuit(b) &&
@@ -308,7 +308,7 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         commitPlayDecision(decided);
         return;
     }
-    // f11. Six notrump, dummy's long counted suit run down to the nine: the top, planned.
+    // 7.5f11 Six notrump, dummy's long counted suit run down to the nine: the top, planned.
     const Suit c = g.curSuit;
     const PlanMemo& mb = g.planMemoB;
     if (!holds(P, c) && g.playMemoSuitC >= 2 && levelIs('6') && holdsMasterCard() &&
@@ -332,7 +332,7 @@ LeadFlow declarerLeadGroup7(const DeclarerLeadTerms& t, Flag& decided) {
     const Suit C = g.countedLongestSuit;
     const Suit E = g.establishSuit;
 
-    // Rule 1: early in a small contract, the leader's singleton opposite partner's solid ace
+    // 7.1 Early in a small contract, the leader's singleton opposite partner's solid ace
     // suit: low towards it.
     if (!decided && t.tricks <= 4 && levelAtMost('3') && findSuitByLength(0, true)) {
         const Suit d = g.curSuit;
@@ -345,16 +345,16 @@ LeadFlow declarerLeadGroup7(const DeclarerLeadTerms& t, Flag& decided) {
             }
         }
     }
-    // Rule 2: declarer's establishing suit, noted for notrump and longest.
+    // 7.2 Declarer's establishing suit, noted for notrump and longest.
     if (!decided && E > 0 && t.declarer && holds(L, E) && g.notrumpLeadSuit == E && E == C &&
         !countWinnersWithPartner(0)) {
         establishingSuitRules(t, decided);
     }
-    // Rule 3: an A-Q suit opposite the ten, planned: the top.
+    // 7.3 An A-Q suit opposite the ten, planned: the top.
     if (!decided && levelAtMost('5') && planAceQueenOppositeTenSuit()) {
         commitPlayDecision(decided);
     }
-    // Rule 4: six notrump, the counted suit K-10 doubleton opposite partner's five: the top,
+    // 7.4 Six notrump, the counted suit K-10 doubleton opposite partner's five: the top,
     // planned.
     if (!decided && levelIs('6') && t.planFlagSet && ourSideRulesAllSuits() && t.declarer &&
         C > 0 && rankOf(L, C, 1) >= kKing && rankOf(P, C, 1) >= kKing && rankOf(P, C, 2) >= kTen &&
@@ -363,9 +363,9 @@ LeadFlow declarerLeadGroup7(const DeclarerLeadTerms& t, Flag& decided) {
         card_action::commitSuit(C, decided);
         card_action::notePlan(C, L, 0);
     }
-    // Rule 5: the marked suits, with a plan flag set and every suit ruled.
+    // 7.5 The marked suits, with a plan flag set and every suit ruled.
     if (decided || !t.planFlagSet || !ourSideRulesAllSuits()) return LeadFlow::Next;
-    // a. Six notrump, partner's K-Q-x over the leader's small cards: low.
+    // 7.5a Six notrump, partner's K-Q-x over the leader's small cards: low.
     if (levelIs('6') && partnerHoldsKQx()) {
         const Suit s = g.chosenSuit;
         if (holds(L, s) && rankOf(L, s, 1) <= kJack && untouched(s) && low()) {
@@ -373,13 +373,13 @@ LeadFlow declarerLeadGroup7(const DeclarerLeadTerms& t, Flag& decided) {
             return LeadFlow::Next;
         }
     }
-    // b. Six notrump, a seven-card suit low third: low, noted.
+    // 7.5b Six notrump, a seven-card suit low third: low, noted.
     if (levelIs('6') && pickSuitLowThirdSevenCards() && low()) {
         decided = 1;
         noteAndFlag(g.chosenSuit);
         return LeadFlow::Next;
     }
-    // c. A marked suit running on our side with a promoted honour: its top, and the lead is
+    // 7.5c A marked suit running on our side with a promoted honour: its top, and the lead is
     // made.
     takeMarkedSuit();
     if (g.chosenSuit != 0 && levelAtMost('5') && holdsNoAce() && findPartnerAceSuit() &&
@@ -392,7 +392,7 @@ LeadFlow declarerLeadGroup7(const DeclarerLeadTerms& t, Flag& decided) {
             return LeadFlow::Return;
         }
     }
-    // d. The marked suit by the side's plan.
+    // 7.5d The marked suit by the side's plan.
     takeMarkedSuit();
     if (g.chosenSuit == 0 || chosenSuitMarkedForSide() == g.chosenSuit) {
         restore(t);
@@ -400,10 +400,10 @@ LeadFlow declarerLeadGroup7(const DeclarerLeadTerms& t, Flag& decided) {
     }
     g.curSuit = g.chosenSuit;
     if (markedSuitPlanRules(t, g.chosenSuit, decided)) return LeadFlow::Next;
-    // e. The marked suit by the honours of the two hands.
+    // 7.5e The marked suit by the honours of the two hands.
     const Suit u = takeMarkedSuit();
     if (markedSuitHonourRules(t, u, decided)) return LeadFlow::Next;
-    // f. The marked suit by the leader's holding.
+    // 7.5f The marked suit by the leader's holding.
     markedSuitHoldingRules(t, u, decided);
     return LeadFlow::Next;
 }

@@ -274,6 +274,8 @@ void unblockAgainstThreeNotrump(Flag& decided, const NotrumpLeadTerms& t, Suit c
                             leaderCard(c, 2) >= kTen && dummyLengthOf(c) <= 1 &&
                             dummyCard(c, 1) < leaderCard(c, 2) && c == e;
     if (twoHonours && findDummySuitToUnblockByCount() && leadLowInChosenSuit(decided)) return;
+    // 13.4.3 Without those two honours, the rules below; with them, the second card. Untouched
+    // with the nine third of four and two aces: the top.
     if (twoHonours) {
         leadCardAt(c, 2, decided);
         return;

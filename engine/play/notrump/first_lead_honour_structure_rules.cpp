@@ -56,6 +56,18 @@ bool decideTop(Suit suit, Flag& decided) {
     return decideTop(decided);
 }
 
+// The first side suit in which partner holds exactly one card, the ace; 0 when none.
+Suit findSuitWithPartnerBareAce(Seat partner) {
+    const AGlobal& g = sharedGlobal();
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        if (g.trumpContract && suit == g.trumpSuit) continue;
+        if (heldRank(partner, suit, 1) == kAce && heldRank(partner, suit, 2) == kNoCard) {
+            return suit;
+        }
+    }
+    return kNoSuit;
+}
+
 // The rules on the honour-structure suit c0 (the cursor suit on entry). `ended` is set when
 // the whole choice stops undecided.
 bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided,
@@ -161,6 +173,16 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
          (!ourSideHonoursAllWin() && !isEquivalentUp(heldRank(p, u, 1), heldRank(s, u, 2)))) &&
         card_action::lowestOfChosen(decided))
         return false;
+    // 88. Our top cards with partner's bare ace elsewhere: low, and plan partner's ace.
+    if (ourSideHoldsTopCards(true) && (nextCardIsSafe() || cardAfterCountIsLast()) &&
+        holdsMasterInSuit(u)) {
+        const Suit bareAce = findSuitWithPartnerBareAce(p);
+        if (bareAce != kNoSuit && card_action::lowestOfChosen(decided)) {
+            g.planSuit = bareAce;
+            g.planSeat = p;
+            return true;
+        }
+    }
     const Suit m = g.chosenSuitMemo;
     const bool noted = inSuitRange(m) && g.suitChoiceFlags[1] != 0;
     // 89. The leader's long noted suit with the master, the left-hand opponent marked there:

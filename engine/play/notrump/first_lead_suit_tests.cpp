@@ -461,20 +461,21 @@ void setLeadCardAndPlanForChosenSuit() {
     const Rank s2 = seatRankIn(chosen, 2);
     const Seat partner = partnerOf(g.curSeat);
     g.planSuit = chosen;
-    // A bare ace or A-x: the low card, partner to win the next round.
+    // 1. A bare ace or A-x: the low card, partner to win the next round.
     if (s1 == kAce && s2 <= kJack) {
         g.chosenCardIndex = heldCountOfChosenSuit();
         g.planSeat = partner;
         g.planFlag = 1;
         return;
     }
-    // A-K or A-Q: the second honour.
+    // 2. A-K or A-Q: the second honour.
     if (s1 == kAce && (s2 == kQueen || s2 == kKing)) {
         g.chosenCardIndex = 2;
         g.planSeat = partner;
         g.planFlag = 0;
         return;
     }
+    // 3. Otherwise the top card, planned for the seat with the queen or higher second.
     g.chosenCardIndex = 1;
     g.planFlag = 0;
     g.planSeat = s2 >= kQueen ? g.curSeat : partner;

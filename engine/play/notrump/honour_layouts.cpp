@@ -205,18 +205,22 @@ bool findHonourSuitOverLowDummy(std::int32_t excludedSuit) {
 
 bool findDummyBidSuitToLead() {
     AGlobal& g = sharedGlobal();
+    // 1. The suit dummy bid last for the opponents.
     const Suit suit = theirLastBidStrainIndex();
     if (theirLastBid(kCallStrain) == kNotrumpLetter || theirLastBid(kCallLetter) != g.dummyLetter ||
         !inSuitRange(suit)) {
         return false;
     }
+    // 2. Untouched, dummy without the ace, the seat without the jack or higher.
     if (playedCountOf(suit) > 0 || dummyRankIn(suit, 1) == kAce || seatRankIn(suit, 1) >= kJack) {
         return false;
     }
+    // 3. Dummy's long suit of five or more only when headed by the nine or lower.
     if (suit == g.countedLongestSuit && dummyOriginalLengthOf(suit) >= 5 &&
         dummyRankIn(suit, 1) > kNine) {
         return false;
     }
+    // 4. The suit to lead.
     g.chosenSuit = suit;
     return true;
 }

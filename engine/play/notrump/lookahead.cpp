@@ -26,23 +26,33 @@ TheDeckRec findOpponentCardAboveTop() {
 
 bool lookaheadAfterCashing(bool useChosen) {
     AGlobal& g = sharedGlobal();
+    // 1. The seat and the suit asked about, the chosen suit with useChosen.
     const Seat seat = g.curSeat;
     const Suit entrySuit = g.curSuit;
     if (useChosen) g.curSuit = g.chosenSuit;
     if (!inSeatRange(seat) || !inSuitRange(g.curSuit)) return false;
 
+    // 2. and 3. The seat's top card and the first opponent's card above it.
     const TheDeckRec opponentCard = findOpponentCardAboveTop();
+    // 4. No card above, or nothing to cash: no.
     if (opponentCard.rank == kNoCard || heldRank(seat, g.curSuit, 1) == kNoCard) return false;
 
+    // 5. An empty stack of trial plays.
     g.tentativeCards.clear();
+    // 6. The seat's top card played.
     moveTopCardToTentativePlays();
+    // 7. The opponent's card over it played.
     g.curSeat = opponentCard.seat;
     moveTopCardToTentativePlays();
     g.curSeat = seat;
+    // 8. The seat's next card is then the master.
     const bool master = holdsMasterCard();
+    // 9. The trial plays taken back.
     undoTentativePlays();
 
+    // 10. The seat and the suit put back.
     if (useChosen) g.curSuit = entrySuit;
     g.curSeat = seat;
+    // 11. The answer.
     return master;
 }

@@ -444,6 +444,12 @@ bool earlyRules(Terms& t) {
         w >= kJack && t.flagA()) {
         return winOrLow(t), true;
     }
+    // 24. The tenth trick, void, dummy with a master and another suit: discard the lowest of
+    // the first other suit.
+    if (t.tricks == 10 && t.isVoid() && dummySuitPairTest()) {
+        playLowestOfFirstOtherSuit(t.ctx);
+        return true;
+    }
     return false;
 }
 

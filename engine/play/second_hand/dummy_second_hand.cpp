@@ -87,7 +87,7 @@ void tenace(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit tr = t.trumps;
     const int hiTr = atLed(t, countHighTrumpsWithPartner());
-    // T1. King-jack with the ace out, led from the opponents' unbid suit: the king.
+    // 1. King-jack with the ace out, led from the opponents' unbid suit: the king.
     if (t.s(1) == kKing && t.tc()) {
         const char highest = atLed(t, theirHighestSuitBid());
         const Suit ls = g.ledCardSuit;
@@ -97,7 +97,7 @@ void tenace(Terms& t) {
             return;
         }
     }
-    // T2. The ace over partner's low doubleton with seven trumps opposite: the ace when the
+    // 2. The ace over partner's low doubleton with seven trumps opposite: the ace when the
     // side suits leave a top-three suit to cash, or when holding off could set the contract.
     if (t.tc() && t.led != tr && t.p(3) == kNoCard && t.p(2) != kNoCard && t.p(1) <= kTen &&
         t.p(tr, 7) != kNoCard && t.s(1) == kAce) {
@@ -108,14 +108,14 @@ void tenace(Terms& t) {
             return;
         }
     }
-    // T3. Trick one in notrump, king and a high card over partner's three: the king.
+    // 3. Trick one in notrump, king and a high card over partner's three: the king.
     if (!t.tc() && t.tricks == 0 && t.p(3) != kNoCard && t.p(4) == kNoCard && t.p(1) > kNine &&
         t.s(1) == kKing && t.s(2) > kNine && t.s(3) == kNoCard && !t.acc(kAce) &&
         !t.acc(kQueen)) {
         card(t, 1);
         return;
     }
-    // T4. Long solid trumps and the plan suit led at trick one, a long side suit to run: the ace.
+    // 4. Long solid trumps and the plan suit led at trick one, a long side suit to run: the ace.
     const Suit cl = t.cl();
     if (t.tc() && t.sideTrumps() > 9 && hiTr == 5 && t.s(1) == kAce && t.tricks == 0 &&
         t.planned() == t.led && t.p(1) < kKing && t.s(2) != kNoCard && t.s(2) < kKing &&
@@ -124,7 +124,7 @@ void tenace(Terms& t) {
         card(t, 1);
         return;
     }
-    // T5. Trick one, the plan suit led, dummy short in it and the trick target in reach: the top.
+    // 5. Trick one, the plan suit led, dummy short in it and the trick target in reach: the top.
     const int target = g.declarerPlanPair[2];
     if (t.tricks == 0 && t.memoC() == 1 && t.planned() == t.led &&
         workHandRank(t.led, 3) == kNoCard &&
@@ -133,19 +133,19 @@ void tenace(Terms& t) {
         card(t, 1);
         return;
     }
-    // T6. Few trumps in a part score, the master card over partner's low cards: the top.
+    // 6. Few trumps in a part score, the master card over partner's low cards: the top.
     if (t.tc() && t.led != tr && t.sideTrumps() <= 8 && hiTr <= 1 && atLed(t, holdsMasterCard()) &&
         t.p(1) <= kQueen && t.s(2) != kNoCard && t.s(2) <= kJack && t.p(2) != kNoCard &&
         t.o(6) == kNoCard && !atLed(t, isGameContract()) && !atLed(t, lhoMarkInWinnerSuit())) {
         card(t, 1);
         return;
     }
-    // T7. After trick one: the lower card of the tenace.
+    // 7. After trick one: the lower card of the tenace.
     if (t.tricks != 0) {
         card(t, 2);
         return;
     }
-    // T8. A small slam with nine solid trumps and the master elsewhere: the top.
+    // 8. A small slam with nine solid trumps and the master elsewhere: the top.
     if (t.tc() && t.level == '6' && t.memoC() >= 1 && t.led != tr && t.sideTrumps() == 9 &&
         hiTr == 4 && t.accIn(tr, kNine) && t.p(tr, 7) != kNoCard && t.p(tr, 1) >= kKing &&
         t.s(tr, 1) >= kKing && !t.accIn(tr, kQueen) && atLed(t, holdsMasterCard()) &&
@@ -154,7 +154,7 @@ void tenace(Terms& t) {
         card(t, 1);
         return;
     }
-    // T9. A small slam, partner's king second in trumps and a side master with the seat: the top.
+    // 9. A small slam, partner's king second in trumps and a side master with the seat: the top.
     if (t.tc() && t.level == '6' && t.memoC() >= 1 && t.led != tr && t.sideTrumps() >= 8 &&
         hiTr >= 3 && t.p(tr, 2) == kKing && t.s(tr, 1) <= kTen && !t.accIn(tr, kQueen) &&
         atLed(t, holdsMasterCard()) && t.p(3) == kNoCard && t.s(2) != kNoCard &&
@@ -165,14 +165,14 @@ void tenace(Terms& t) {
             return;
         }
     }
-    // T10. Trumps led in a part score or game, eight trumps with the king: the top.
+    // 10. Trumps led in a part score or game, eight trumps with the king: the top.
     if (t.tc() && t.level <= '5' && t.memoC() == 0 && t.led == tr && t.sideTrumps() == 8 &&
         hiTr == 3 && t.p(tr, 2) == kEight && t.s(tr, 1) == kKing && !t.accIn(tr, kQueen) &&
         t.s(3) == kTen && t.o(2) == kNoCard && atLed(t, findSuitWithMasterForPlay(t.led)) >= 1) {
         card(t, 1);
         return;
     }
-    // T11. The lower card of the tenace.
+    // 11. The lower card of the tenace.
     card(t, 2);
 }
 

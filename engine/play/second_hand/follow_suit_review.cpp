@@ -19,6 +19,7 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/second_hand/second_hand_play.h"
@@ -211,6 +212,20 @@ bool earlyReviewRules(Review& r) {
         atLed(r, ourSideHoldsTopCards(false)) && atLed(r, partnerLacksCardAtCount()) &&
         ((r.tc && !r.acc) || !atLed(r, allCardsOfSuitAccounted()))) {
         winOrLow(r);
+        return true;
+    }
+    g.curSuit = r.led;
+    // C7. Notrump at trick one, the opponents having bid, a major other than our last bid led:
+    // our ace with no queen or king beside it in either hand, five cards between us, keeps
+    // the chooser's card while a planned suit still misses its king.
+    const char ourStrain = ourLastBidCopy()[2];
+    const bool unbidMajorLed =
+        (ourStrain < kHeartLetter && (r.led == kSpades || r.led == kHearts)) ||
+        (ourStrain == kSpadeLetter && r.led == kHearts) ||
+        (ourStrain == kHeartLetter && r.led == kSpades);
+    if (!r.tc && r.flag() && r.tricks == 0 && r.s(2) < kQueen && r.p(2) < kQueen &&
+        r.s(1) == kAce && lengthWithDummy() == 5 && theirSideBidFlag() && unbidMajorLed &&
+        atLed(r, solidSuitMissingKing())) {
         return true;
     }
     g.curSuit = r.led;

@@ -148,7 +148,7 @@ void overPartnersSingleton(PlayContext& ctx, const SecondHand& h) {
         return;
     }
     g.curSuit = h.led;
-    // All the side's honours win in a short suit: the chooser's card, and the suit planned.
+    // A2a All the side's honours win in a short suit: the chooser's card, and the suit planned.
     if (honoursWinInShortSuit(h)) {
         chooseCardInSuitLed(ctx.decided);
         g.planSuit = g.curSuit;
@@ -156,8 +156,8 @@ void overPartnersSingleton(PlayContext& ctx, const SecondHand& h) {
         if (h.trumpContract()) g.playRuleFlagB = 0;
         return;
     }
-    // The fourth trick with partner's long trumps headed by the king: the chooser's card, and
-    // the trumps planned.
+    // A2b The fourth trick with partner's long trumps headed by the king: the chooser's card,
+    // and the trumps planned.
     if (partnersLongTrumpsUnplayed(h)) {
         chooseCardInSuitLed(ctx.decided);
         g.chosenSuitMemo = h.trumps;
@@ -168,6 +168,7 @@ void overPartnersSingleton(PlayContext& ctx, const SecondHand& h) {
         return;
     }
     if (slamAceWithRuffPlan(ctx, h)) return;
+    // A2d Otherwise win or play low.
     playWinningOrLow(ctx.decided);
 }
 
@@ -186,12 +187,12 @@ void eastWestSecondHandPlay(PlayContext& ctx) {
     watch.after("firstTrickNotrumpRead / overPartnersSingleton");
     g.curSuit = h.led;
     if (ctx.decided) return;
-    // With the master of the suit led: the review of the follow-suit choice.
+    // A3 With the master of the suit led: the review of the follow-suit choice.
     reviewFollowSuitChoice(ctx);
     watch.after("reviewFollowSuitChoice");
     if (ctx.decided) return;
     g.curSuit = h.led;
-    // Dummy's turn when East or West declares: dummy's own rules.
+    // A4 Dummy's turn when East or West declares: dummy's own rules.
     if ((dummyLedTrick() || !isCurrentSeatDeclarer()) && g.actingLetter == g.dummyLetter) {
         eastWestDeclarerSecondHand(ctx);
         watch.after("eastWestDeclarerSecondHand");
@@ -203,7 +204,7 @@ void eastWestSecondHandPlay(PlayContext& ctx) {
         watch.after("eastWestDefenderSecondHand");
         return;
     }
-    // Declarer's own turn after a defender's lead: declarer's own rules.
+    // A5 Declarer's own turn after a defender's lead: declarer's own rules.
     if (!dummyLedTrick() && isCurrentSeatDeclarer() && g.actingLetter != g.dummyLetter) {
         eastWestDeclarerOwnSecondHand(ctx);
         watch.after("eastWestDeclarerOwnSecondHand");

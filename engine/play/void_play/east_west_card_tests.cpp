@@ -183,7 +183,7 @@ bool pickSuitWithMasterToContinue() {
         if (seatLengthIn(suit) == 0) continue;
         bool found = false;
         if (suit != suitLed() && holdsMasterCard()) {
-            // A master elsewhere: safe to cash unless an opponent may ruff it.
+            // 1. A master elsewhere: safe to cash unless an opponent may ruff it.
             if (trumpsPlaced || notrump) {
                 found = true;
             } else if (!opponentShowedOutOfCurrentSuit()) {
@@ -192,7 +192,7 @@ bool pickSuitWithMasterToContinue() {
                 continue;
             }
         } else if (notrump || trumpsPlaced) {
-            // The suit led, or no master: good only when the winning side holds the rest.
+            // 2. The suit led, or no master: good only when the winning side holds the rest.
             found = ledSuitHeldOnlyByWinningSide();
         }
         if (!found) continue;

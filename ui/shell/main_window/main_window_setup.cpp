@@ -19,6 +19,7 @@
 #include "ui/shell/main_window/bidding_view.h"
 #include "ui/shell/main_window/main_window_controller.h"
 #include "ui/table/review/review_board_controller.h"
+#include "ui/table/review/show_hand_window.h"
 #include "ui/table/auction/hcp_view.h"
 #include "ui/table/auction/message_line.h"
 #include "ui/table/cards/hand_controller.h"
@@ -402,6 +403,18 @@ void MainWindowController::refreshGameBoard() {
             hand->setNeedsLayout();
             hand->setSelectedCardView(nullptr);
         }
+    }
+    // A show-hands window left open shows the new deal's hands.
+    if (m_showHandWindowController && m_showHandSheetUp) {
+        const QString title = m_showHandWindowController->windowTitle();
+        if (title == QStringLiteral("Opponents' Hands")) {
+            opponentsHandAction(nullptr);
+        } else if (title == QStringLiteral("Partner's Hand")) {
+            partnersHandAction(nullptr);
+        }
+    }
+    if (m_reviewBoardController) m_reviewBoardController->setupViews();
+    if (PlayTableController* table = m_gameViewController) {
         if (QWidget* revoked = table->revokedCardView()) revoked->hide();
         if (HandView* bottom = table->bottomHandView()) {
             bottom->setNeedsLayout();

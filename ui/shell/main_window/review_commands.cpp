@@ -137,6 +137,8 @@ void MainWindowController::buildReviewWindows() {
     m_reviewBidsBidStatusView->setBidViewSize(BiddingViewFormatter::kSmallGrid);
     m_reviewBidsBidStatusView->showSeatHeadings();
     m_reviewBidsMenu = panel(QStringLiteral("Review Bids"), bids);
+    // 11. Each review window keeps its own place under its title, never cascaded from another.
+    m_reviewBidsMenu->setFrameAutosaveName(m_reviewBidsMenu->title());
     m_reviewBidsMenu->setClosesOnEscape(true);
     connect(closeButton(bids, QStringLiteral("Close")), &QPushButton::clicked,
             m_reviewBidsMenu.data(), &platform::Window::orderOut);
@@ -155,6 +157,7 @@ void MainWindowController::buildReviewWindows() {
     platform::setFrame(m_reviewTricksView,
                        QRectF(0, 60, ReviewTricksView::kWidth, ReviewTricksView::kHeight));
     m_reviewTricksWindow = panel(QStringLiteral("Review Tricks"), tricks);
+    m_reviewTricksWindow->setFrameAutosaveName(m_reviewTricksWindow->title());
     m_reviewTricksWindow->setClosesOnEscape(true);
     connect(closeButton(tricks, QStringLiteral("Close")), &QPushButton::clicked,
             m_reviewTricksWindow.data(), &platform::Window::orderOut);

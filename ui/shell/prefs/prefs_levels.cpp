@@ -108,16 +108,19 @@ void PrefsWindowController::TWLevelRadioButtonAction(int row) {
 
 void PrefsWindowController::levelBasicSetPrefs() {
     applyLevelPreset(kBasic);
+    // 23. The level's controls enabled.
     levelBasicSetPrefsEnabled();
 }
 
 void PrefsWindowController::levelIntermediateSetPrefs() {
     applyLevelPreset(kIntermediate);
+    // 23. The level's controls enabled.
     levelIntermediateSetPrefsEnabled();
 }
 
 void PrefsWindowController::levelAdvancedSetPrefs() {
     applyLevelPreset(kAdvanced);
+    // 23. The level's controls enabled.
     levelAdvancedSetPrefsEnabled();
 }
 

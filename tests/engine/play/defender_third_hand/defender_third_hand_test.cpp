@@ -2,7 +2,11 @@
 // ruffing in front of dummy, letting partner's card stand, and over-ruffing declarer.
 #include <string_view>
 
+#include "engine/core/auction_records.h"
 #include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/core/trick.h"
+#include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/defender_third_hand/defender_third_hand.h"
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/east_west/card_setters.h"
@@ -22,6 +26,18 @@ protected:
         g.curSuit = g.currentTrick[1].suit;
         refreshEastWestCardChoice(false);
         g.curSuit = g.currentTrick[1].suit;
+    }
+    // The terms the third-hand rules fix at entry, read from the position.
+    DefenderThirdState entryTerms() {
+        DefenderThirdState d;
+        d.led = g.currentTrick[1].suit;
+        d.trumps = g.trumpContract ? g.trumpSuit : kNoSuit;
+        d.tricks = completedTrickCount();
+        d.trumpsCounted = g.trumpContract && trumpsAccountedFor();
+        ourLastBid(d.ourBid);
+        d.theirLevel = theirLastBid(1);
+        d.theirStrain = theirLastBid(2);
+        return d;
     }
     // The defender's third-hand card: the decided flag, the card in the cursor.
     Flag thirdHandCard() {
@@ -271,7 +287,9 @@ TEST_F(DefenderThirdHandTest, AfterDummyNotingAnotherSuitStillFollows) {
 
 // 3NT by South. West leads the heart four from K-J-10-4-3 and East wins the ace; East returns
 // the queen, declarer follows and dummy has one heart left. West holds the spade ace as an
-// entry, keeps partner's queen winning and does not unblock the king.
+// entry and the king is its one heart above partner's queen and dummy's six: the search for
+// that card leaves the cursor on it, so West overtakes and runs the suit from its own hand,
+// whatever card the root left at the cursor.
 constexpr std::string_view kLongSuitReturnDeal =
     "N:KQJ.65.AKQJ.AKQJ 9876.AQ2.432.432 T54.987.T98.T987 A32.KJT43.765.65";
 
@@ -281,9 +299,8 @@ TEST_F(DefenderThirdHandTest, LongSuitReturnTakesAHeldCard) {
         std::int32_t cursor;  // the index the root left at the cursor
         const char* expected;
     } cases[] = {
-        {"the cursor on a held card: it stays", 2, "HJ"},
-        // Four hearts left: a cursor past them falls back on the lowest.
-        {"the cursor past the hearts held: the three", 6, "H3"},
+        {"the cursor on a held card: the king", 2, "HK"},
+        {"the cursor past the hearts held: the king", 6, "HK"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,6 +364,126 @@ TEST_F(DefenderThirdHandTest, RuffsPartnersLastCardOverDummysTrumps) {
         EXPECT_EQ(decided, 1);
         // The third trump is enough over dummy's five.
         EXPECT_EQ(cursorCardName(), "S8");
+    }
+}
+
+// 3NT by South. West leads a club to East's ace and East switches to a heart; declarer
+// plays second and dummy is still to play. In each position the defender's holding is the
+// kind whose card the suit-led chooser picks, so the following rules end with its card.
+TEST_F(DefenderThirdHandTest, FollowingRulesHandShortHoldingsToTheSuitLedChooser) {
+    const struct {
+        const char* name;
+        const char* deal;
+        const char* eastLead;
+        const char* southCard;
+        bool partnerBidClubs = false;  // East bid clubs last for the side, West led the two
+    } cases[] = {
+        // Partner's king of the suit partner bid and West led holds; West's short queen, the
+        // master, is the chooser's to play.
+        {"partner's bid suit, our queen the master",
+         "N:AKQ.KJ8.AKQ2.J83 JT6.T54.JT93.AK7 5432.AQ63.4.T964 987.972.8765.Q52", "CK", "C6",
+         true},
+        // The same with the queen in dummy: West's jack doubleton under partner's king.
+        {"partner's bid suit, our jack doubleton",
+         "N:AKQ.KJ8.AKQ2.Q83 JT6.T54.JT93.AK7 5432.AQ63.4.T964 987.972.8765.J52", "CK", "C6",
+         true},
+        // Dummy's bare jack can beat partner's nine but not West's ace-queen.
+        {"ace-queen over dummy's bare jack",
+         "N:AKQJ.J.AKQJ.QJT3 T98.984.T98.A987 765.KT7652.76.54 432.AQ3.5432.K62", "H9", "H2"},
+        // Declarer's queen wins and West's jack-ten touch below it in a short holding.
+        {"touching jack-ten under declarer's queen",
+         "N:AKQ.K86.AKQ.QJ53 JT.9754.JT.AT987 5432.AQ3.9432.64 9876.JT2.8765.K2", "H4", "HQ"},
+        // Partner's queen holds over dummy's ten and West's jack is just under it.
+        {"the jack doubleton under partner's queen",
+         "N:AKQ.T98.AKQ.QJ53 JT.KQ54.JT.AT987 5432.A763.432.64 9876.J2.98765.K2", "HQ", "H3"},
+        // Dummy's king can beat partner's ten; West was dealt three small hearts.
+        {"three small hearts dealt",
+         "N:AKQ.KJ8.AKQ.QJ53 JT.T54.JT9.AT987 5432.AQ63.432.64 9876.972.8765.K2", "HT", "H3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The card the suit-led chooser picks in the position.
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
+        // West's opening lead of the club two, as the play notes it.
+        g.leaderLetter = 'W';
+        g.ledCardSuit = kClubs;
+        g.ledCardRank = 1;
+        ASSERT_TRUE(playCard(c.eastLead));
+        ASSERT_TRUE(playCard(c.southCard));
+        prepareThirdHand();
+        Flag chooserDecided = 0;
+        chooseCardInSuitLed(chooserDecided);
+        ASSERT_EQ(chooserDecided, 1);
+        const std::string chooserCard = cursorCardName();
+
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
+        // West's opening lead of the club two, as the play notes it.
+        g.leaderLetter = 'W';
+        g.ledCardSuit = kClubs;
+        g.ledCardRank = 1;
+        ASSERT_TRUE(playCard(c.eastLead));
+        ASSERT_TRUE(playCard(c.southCard));
+        prepareThirdHand();
+        DefenderThirdState d = entryTerms();
+        if (c.partnerBidClubs) d.ourBid[3] = 'E';
+        Flag decided = 0;
+        EXPECT_TRUE(defenderFollowingRules(d, decided));
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), chooserCard);
+    }
+}
+
+// 3NT by South, the same first trick, a heart switch: the last rules leave the card within
+// the suit to the suit-led chooser when dummy's honours sit over West's.
+TEST_F(DefenderThirdHandTest, LastRulesHandHoldingsUnderDummysHonoursToTheSuitLedChooser) {
+    const struct {
+        const char* name;
+        const char* deal;
+        const char* eastLead;
+        const char* southCard;
+    } cases[] = {
+        // West's king doubleton beats declarer's jack, but dummy's queen is still to play.
+        {"king doubleton over declarer's jack, dummy's queen to come",
+         "N:AKQ.Q87.AKQ.QJ53 JT.T542.JT9.AT98 5432.AJ96.432.64 9876.K3.8765.K72", "H2", "HJ"},
+        // West's queen doubleton under dummy's ace-king.
+        {"queen doubleton under dummy's ace-king",
+         "N:AKQ.AK9.AKQ.QJ53 JT.JT85.JT9.AT98 5432.7643.432.64 9876.Q2.8765.K72", "H5", "H3"},
+        // Queen-jack third under dummy's ace-king: no rule picks the card.
+        {"queen-jack third under dummy's ace-king",
+         "N:AKQ.AK9.AKQ.QJ53 JT.T85.JT95.AT98 5432.7643.432.64 9876.QJ2.876.K72", "H5", "H3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reach = [&] {
+            resetSharedGlobalForTests();
+            ASSERT_TRUE(dealFromPbn(c.deal));
+            startPlayForTest(kSouth, kNoSuit, '3');
+            ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
+            ASSERT_TRUE(playCard(c.eastLead));
+            ASSERT_TRUE(playCard(c.southCard));
+            prepareThirdHand();
+        };
+        // The card the suit-led chooser picks in the position.
+        ASSERT_NO_FATAL_FAILURE(reach());
+        Flag chooserDecided = 0;
+        chooseCardInSuitLed(chooserDecided);
+        ASSERT_EQ(chooserDecided, 1);
+        const std::string chooserCard = cursorCardName();
+
+        ASSERT_NO_FATAL_FAILURE(reach());
+        const DefenderThirdState d = entryTerms();
+        Flag decided = 0;
+        EXPECT_TRUE(defenderLastRules(d, decided));
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), chooserCard);
     }
 }
 

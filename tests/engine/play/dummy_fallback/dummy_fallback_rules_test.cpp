@@ -84,6 +84,45 @@ TEST_F(DummyFallbackRulesTest, LateInTheNotedSuitDummyPlaysItsOwnLowest) {
     EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kFour);
 }
 
+TEST_F(DummyFallbackRulesTest, MasterOverAOneCardGapFinessesTheQueen) {
+    // 3NT by East, West dummy with the heart ace-queen-four; the king sits with South, before
+    // dummy. East wins the diamond lead and leads a low heart; South plays the six: with tricks
+    // to spare dummy finesses the queen, one card below the gap.
+    ASSERT_TRUE(dealFromPbn("N:K9876.T85.QJ3.QJ AQT4.J72.AK2.AK2 32.K963.T98.T983 J5.AQ4.7654.7654"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"D8", "D4", "DQ", "DA"}));
+    ASSERT_TRUE(playCard("H2"));
+    ASSERT_TRUE(playCard("H6"));
+    playAsSeat(kEast);
+    recountActingHand();
+    playAsSeat(kWest);
+    const Flag decided = dummyFallbackCard();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kQueen);
+}
+
+TEST_F(DummyFallbackRulesTest, AGameWithTheTrumpKingOutDiscardsRatherThanOverruff) {
+    // 4S by East, West dummy void in clubs with Q-J-10-9 of spades. East leads a club and South
+    // ruffs with the three while South still holds the spade king: in a game needing few
+    // tricks dummy keeps its trumps and throws a card instead of over-ruffing.
+    ASSERT_TRUE(dealFromPbn(
+        "N:2.3..AKQJT987632 A8765.QJ2.AKQ.54 K43.T9876.JT982. QJT9.AK54.76543."));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"HT", "H4", "H3", "HQ"}));
+    ASSERT_TRUE(playCard("C5"));
+    ASSERT_TRUE(playCard("S3"));
+    playAsSeat(kEast);
+    recountActingHand();
+    playAsSeat(kWest);
+    g.levelAdvanced = 1;
+    g.planTrickTarget = 7;
+    const Flag decided = dummyFallbackCard();
+    EXPECT_EQ(decided, 1);
+    EXPECT_NE(g.curSuit, kSpades);
+    EXPECT_NE(heldRank(kWest, g.curSuit, g.curCardIndex), kNoCard);
+}
+
 TEST_F(DummyFallbackRulesTest, AceQueenFinesseAfterTheOpponentsHighBid) {
     // East declares in spades with West as dummy after North-South bid to the three level;
     // East has no hearts. South leads the two of hearts in the suit noted for the side: dummy's

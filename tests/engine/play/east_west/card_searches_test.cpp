@@ -48,6 +48,12 @@ TEST_F(CardSearchesTest, CheapestCardsAboveDummyAndTheWinner) {
     // Above North's ten and dummy's king: only the ace.
     ASSERT_TRUE(lowestBeatingCardOfActingSeat());
     EXPECT_EQ(rankAt(g.chosenCardIndex), kAce);
+    EXPECT_EQ(g.curCardIndex, g.chosenCardIndex);
+    // No acting seat: no search.
+    g.actingLetter = ' ';
+    EXPECT_FALSE(lowestBeatingCardOfActingSeat());
+    playAsSeat(kEast);
+    g.curSuit = kSpades;
     // Above dummy's king alone: the ace again, left in both cursor and answer.
     ASSERT_TRUE(pickCardAboveDummyTop());
     EXPECT_EQ(rankAt(g.curCardIndex), kAce);
@@ -72,6 +78,11 @@ TEST_F(CardSearchesTest, NothingToBeatBeforeTheLead) {
         EXPECT_EQ(g.curCardIndex, 1);
         EXPECT_EQ(g.chosenCardIndex, 0);
     }
+    // Nor a card above dummy's top card alone.
+    g.curCardIndex = 4;
+    EXPECT_FALSE(lowestBeatingCardOfActingSeat());
+    EXPECT_EQ(g.curCardIndex, 1);
+    EXPECT_EQ(g.chosenCardIndex, 0);
 }
 
 TEST_F(CardSearchesTest, HoldingPatternsOverDummy) {

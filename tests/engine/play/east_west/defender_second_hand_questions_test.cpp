@@ -59,6 +59,36 @@ TEST_F(DefenderSecondHandQuestionsTest, SuitDummyIsVoidInNeverTrumps) {
     EXPECT_EQ(g.chosenSuit, kDiamonds);
 }
 
+TEST_F(DefenderSecondHandQuestionsTest, DummyHoldsAMasterAndAnotherSuit) {
+    const struct {
+        const char* name;
+        const char* north;  // dummy
+        bool pair;
+        Suit master;
+    } cases[] = {
+        {"the spade master beside hearts", "AKQJT9.8765432..", true, kSpades},
+        {"masters in two suits: the first", "2.AKQ.AKQJT9876.", true, kHearts},
+        {"the master of the only suit held", "AKQJT98765432...", false, kNoSuit},
+        {"queens under the aces and kings still out", "QJT9.QJT9.QJT.QJ", false, kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealHandTo(kNorth, c.north));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        playAsSeat(kEast);
+        g.curSuit = kClubs;
+        g.chosenSuit = kNoSuit;
+        EXPECT_EQ(dummySuitPairTest(), c.pair);
+        if (c.pair) {
+            EXPECT_EQ(g.chosenSuit, c.master);
+        }
+        // The seat and the suit asked about stay.
+        EXPECT_EQ(g.curSeat, kEast);
+        EXPECT_EQ(g.curSuit, kClubs);
+    }
+}
+
 TEST_F(DefenderSecondHandQuestionsTest, LowestOfFirstOtherSuitSkipsTrumps) {
     resetSharedGlobalForTests();
     ASSERT_TRUE(dealHandTo(kEast, "K32.AKQJ.T98.AKQ"));

@@ -50,6 +50,53 @@ TEST_F(DeclarerThirdHandTest, VoidInTheSuitDummyLed) {
     }
 }
 
+// The same hands with North's spade ten and East's five swapped: North ruffs dummy's diamond
+// with the five and East, void, holds the ten-nine-eight-seven-six of trumps.
+constexpr std::string_view kLowRuffDeal =
+    "N:K5.T987.9.JT9876 T9876.KQJ..AKQ32 AQJ.432.JT87652. 432.A65.AKQ43.54";
+
+TEST_F(DeclarerThirdHandTest, OverruffsWhenOneMoreTrickSetsTheContract) {
+    const struct {
+        const char* name;
+        int theirTricks;
+        bool overruffs;
+    } cases[] = {
+        // Three tricks to the defence in 4S: the ruff would set the contract, so East
+        // over-ruffs.
+        {"the setting trick: over-ruff", 3, true},
+        // With tricks to spare the ruff group leaves the card to the later rules.
+        {"tricks to spare: no card here", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kLowRuffDeal));
+        startPlayForTest(kEast, kSpades, '4');
+        ASSERT_TRUE(playTrick({"DJ", "DA", "D9", "C2"}));
+        ASSERT_TRUE(playCard("D3"));
+        ASSERT_TRUE(playCard("S5"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.nsTricksWon = c.theirTricks;
+        const Rank ruff = g.trickWinningCard.rank;
+        FollowingState s;
+        s.trumps = kSpades;
+        s.led = kDiamonds;
+        s.partner = kWest;
+        s.tricks = 1;
+        s.ourLength = 5;
+        s.cardsOnTrick = 2;
+        PlayContext ctx;
+        EXPECT_TRUE(declarerThirdRuffRules(ctx, s));
+        EXPECT_EQ(ctx.decided != 0, c.overruffs);
+        if (c.overruffs) {
+            ASSERT_TRUE(cursorCardIsLegal());
+            EXPECT_EQ(g.curSuit, kSpades) << cursorCardName();
+            EXPECT_GT(heldRank(kEast, kSpades, g.curCardIndex), ruff) << cursorCardName();
+        }
+    }
+}
+
 // 3NT by East, dummy West. Dummy wins the spade lead and leads a low heart; North plays low
 // and East holds the ace-queen-four.
 constexpr std::string_view kTenaceDeal =

@@ -122,13 +122,30 @@ TEST_F(PlanSuitTestsTest, VoidInTheOtherSideSuits) {
 }
 
 TEST_F(PlanSuitTestsTest, TopCardsTouchOnceTheCardBetweenIsPlayed) {
-    contract(kSouth, kSpades, '4');
-    setHolding(kSouth, kHearts, "A2");
-    setHolding(kNorth, kHearts, "Q3");
-    g.curSuit = kHearts;
-    EXPECT_FALSE(topCardsTouchWithPartner());
-    setPlayed(kHearts, "K");
-    EXPECT_TRUE(topCardsTouchWithPartner());
+    struct Case {
+        const char* what;
+        const char* south;
+        const char* north;
+        const char* played;
+        bool touch;
+    };
+    const Case cases[] = {
+        {"ace opposite the queen, the king out", "A2", "Q3", "", false},
+        {"ace opposite the queen, the king played", "A2", "Q3", "K", true},
+        {"jack opposite the ten: touching", "J2", "T3", "", true},
+        // Only a card from the ten up closes the gap.
+        {"ten opposite the eight, the nine played", "T2", "83", "9", false},
+        {"queen opposite the ten, the jack played", "Q2", "T3", "J", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kHearts, c.south);
+        setHolding(kNorth, kHearts, c.north);
+        setPlayed(kHearts, c.played);
+        g.curSuit = kHearts;
+        EXPECT_EQ(topCardsTouchWithPartner(), c.touch);
+    }
 }
 
 TEST_F(PlanSuitTestsTest, HonoursBelowTheAce) {

@@ -87,4 +87,22 @@ TEST_F(FirstLeadHonourStructureRulesTest, FirstTrickAtALowLevelLeadsTheTopWithAS
     }
 }
 
+// South holds the spade A-K-3 opposite North's Q-7-6 and North's heart ace is bare: South wins
+// the diamond lead and leads a low spade to North's queen, planning the heart ace for North
+// to cash while it is there.
+constexpr std::string_view kPartnersBareAce =
+    "N:Q76.A.98762.6543 8542.8762.QJ3.87 AK3.543.A54.AKQ2 JT9.KQJT9.KT.JT9";
+
+TEST_F(FirstLeadHonourStructureRulesTest, LowTowardsPartnerWithABareAceElsewhere) {
+    start(kPartnersBareAce, '3');
+    Flag decided = 0;
+    EXPECT_EQ(firstLeadHonourStructureRules(kDiamonds, 1, true, decided),
+              HonourStructureExit::RunningSuits);
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), 2);  // the three
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planSeat, kNorth);
+}
+
 }  // namespace

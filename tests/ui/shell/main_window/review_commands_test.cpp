@@ -111,6 +111,54 @@ TEST_F(ReviewCommandsTest, ShowHandsSheetsShowTheirTwoSeats) {
     EXPECT_EQ(ShowHandWindowController::pointsInHandForPosition(kNorth), 10);
 }
 
+// A new deal on the table redraws an open show-hands sheet of the hands as dealt and the board
+// review's hands.
+TEST_F(ReviewCommandsTest, ANewDealRefreshesTheOpenHandWindows) {
+    platform::UserDefaults::standard().setBool(QStringLiteral("TWShowHCPs"), true);
+    // East holds the four aces and West nothing above a nine.
+    ASSERT_TRUE(dealFromPbn("N:KQJT.KQJT.KQJ.KQ A432.A43.A43.A43 9876.9876.T98.JT 5.52.7652.987652",
+                            kNorth));
+    window->showReviewBoardWindow();
+    window->closeReviewBoardWindow();
+    ReviewBoardController* review = window->reviewBoardController();
+    ASSERT_NE(review, nullptr);
+    const HandController* reviewNorth = review->handController(kNorth);
+    QAction* item = window->menus()->itemWithTitle(QStringLiteral("Opponents' Hands"));
+    ASSERT_NE(item, nullptr);
+    g().menuEnabled["Opponents' Hands"] = true;
+    item->trigger();
+    ShowHandWindowController* show = window->showHandWindowController();
+    ASSERT_NE(show, nullptr);
+    ASSERT_EQ(show->window()->sheetParent(), window->window());
+    EXPECT_EQ(show->topHCPView()->stringValue(), "16");
+    // The next deal: East holds the solid clubs, ten points.
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits, kEast));
+    window->refreshGameBoard();
+    EXPECT_EQ(show->topHCPView()->stringValue(), "10");
+    EXPECT_EQ(show->window()->title(), "Opponents' Hands");
+    EXPECT_NE(review->handController(kNorth), reviewNorth);
+    window->closeShowHandWindow();
+}
+
+// The review windows keep their places, each under its own title.
+TEST_F(ReviewCommandsTest, TheReviewWindowsKeepTheirPlaces) {
+    auto& defaults = platform::UserDefaults::standard();
+    for (const char* title : {"Review Tricks", "Review Bids"}) {
+        defaults.setString(QStringLiteral("WindowFrame ") + QString::fromLatin1(title), QString());
+    }
+    window->showReviewTricksWindow();
+    window->showReviewBidsMenu();
+    window->reviewTricksWindow()->move(140, 150);
+    window->reviewBidsMenu()->move(160, 170);
+    for (const char* title : {"Review Tricks", "Review Bids"}) {
+        SCOPED_TRACE(title);
+        const QStringList frame =
+            defaults.stringForKey(QStringLiteral("WindowFrame ") + QString::fromLatin1(title))
+                .split(QLatin1Char(' '));
+        EXPECT_EQ(frame.size(), 4);
+    }
+}
+
 TEST_F(ReviewCommandsTest, ThePreviousBoardIsReviewedAndTheCurrentDealPutBack) {
     // The previous board: West dealt, East-West vulnerable, a short auction.
     g().printBoardDealer = kWest;
