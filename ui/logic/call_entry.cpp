@@ -423,6 +423,8 @@ void CallEntry::pressDouble() {
     g.auctionStartedByUser = 0;
     refreshAuction();
     g.allowNewHand = 0;
+    // Step by step the double waits for "Enter" like any other call of South's.
+    if (!g.auctionOverFlag) promptAfterSouthsCall();
     if (g.auctionOverFlag) {
         call(m_hooks.showGameView);
         g.newDealReady = 0;
@@ -443,21 +445,25 @@ void CallEntry::pressEnterWithCall() {
     recordFinalContract();
     g.auctionStartedByUser = 0;
     g.computerCalledMark = 1;
-
-    // Step by step: the prompt for the next press.
-    if (!g.optFastPlay) {
-        if (g.nextBidderLetter != 'S' && g.nextBidderLetter != 'N' && !g.eastIsActing) {
-            call(m_hooks.showEnterBidMessage);
-        }
-        if ((g.nextBidderLetter == 'S' && g.eastIsActing) ||
-            (g.dealerSeat == kNorth && g.nextBidderLetter == 'N')) {
-            g.nextBidderLetter = 'W';
-            call(m_hooks.showEnterBidMessage);
-            g.westCallMade = 1;
-            g.eastIsActing = 0;
-        }
-    }
+    promptAfterSouthsCall();
     showEntry(true);
+}
+
+// Step by step, after South's call and the computer seat's answer: the prompt says what the
+// next press is for ("Enter" for the next computer seat, or South's own call).
+void CallEntry::promptAfterSouthsCall() {
+    AGlobal& g = sharedGlobal();
+    if (g.optFastPlay) return;
+    if (g.nextBidderLetter != 'S' && g.nextBidderLetter != 'N' && !g.eastIsActing) {
+        call(m_hooks.showEnterBidMessage);
+    }
+    if ((g.nextBidderLetter == 'S' && g.eastIsActing) ||
+        (g.dealerSeat == kNorth && g.nextBidderLetter == 'N')) {
+        g.nextBidderLetter = 'W';
+        call(m_hooks.showEnterBidMessage);
+        g.westCallMade = 1;
+        g.eastIsActing = 0;
+    }
 }
 
 // "Enter" with nothing typed while the computer seats call step by step: one of them calls.
@@ -472,7 +478,8 @@ void CallEntry::pressEnterForComputer() {
     runComputerBids();
     refreshAuction();
 
-    // The prompt for the next press.
+    // The prompt for the next press; "Enter" was no call of South's, so nothing stays typed
+    // (a level of 'E' left behind would refuse South's double at the next turn).
     const bool overAfterNorth = g.auctionOverFlag && g.nextBidderLetter == 'N';
     if (!g.hintRequested && g.nextBidderLetter != 'S' && g.eastIsActing && !overAfterNorth) {
         call(m_hooks.showEnterBidMessage);
@@ -485,10 +492,8 @@ void CallEntry::pressEnterForComputer() {
         call(m_hooks.showEnterBidMessage);
     }
 
-    m_accumulator.clear();
+    clearCall();
     if (g.auctionOverFlag) {
-        g.userCallLevel = ' ';
-        g.userCallStrain = ' ';
         if (g.westPassCount > 0 && g.eastPassCount > 0 && g.southPassCount > 0 &&
             g.northPassCount == 0 && g.callBidder == 'W') {
             g.auctionHistory.pop_back();

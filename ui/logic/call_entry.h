@@ -95,6 +95,7 @@ private:
     void pressDouble();
     void pressEnterWithCall();
     void pressEnterForComputer();
+    void promptAfterSouthsCall();
     bool quickBidStep();
     void showEntry(bool enterPressed);
     void runComputerBids();
