@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include "tests/ui/support/qt_printers.h"
@@ -91,6 +93,19 @@ TEST(HelpTest, AnAnchorOpensItsPageOrTheIndex) {
     platform::Help::setHook([&](const QString& anchor) { opened << anchor; });
     platform::Help::openAnchor("DruryInfo");
     EXPECT_EQ(opened, QStringList({"DruryInfo"}));
+}
+
+TEST(HelpTest, EscapeClosesTheHelpWindow) {
+    platform::Help::openAnchor("DruryInfo");
+    QTextBrowser* help = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* browser = qobject_cast<QTextBrowser*>(window)) help = browser;
+    }
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    QApplication::setActiveWindow(help);
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
 }
 
 TEST(HelpTest, TheBrowserIsReachedThroughTheWorkspace) {
