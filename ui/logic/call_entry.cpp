@@ -1,7 +1,9 @@
 #include "ui/logic/call_entry.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "engine/bidding/user_calls/user_call_entry.h"
 #include "engine/core/auction_passes.h"
@@ -142,11 +144,16 @@ void CallEntry::call(const std::function<void()>& hook) {
 }
 
 void CallEntry::runComputerBids() {
+    const std::vector<CallString>& auction = sharedGlobal().auctionHistory;
+    const std::size_t before = auction.size();
     if (m_hooks.runComputerBids) {
         m_hooks.runComputerBids();
     } else {
         ::runComputerBids();
     }
+    m_computersOnlyPassed = std::all_of(auction.begin() + static_cast<std::ptrdiff_t>(before),
+                                        auction.end(),
+                                        [](const CallString& call) { return call == "P"; });
 }
 
 void CallEntry::refreshAuction() {
@@ -157,8 +164,14 @@ void CallEntry::refreshAuction() {
     }
 }
 
-void CallEntry::playBidAlertIfDue() {
+void CallEntry::playBidAlertIfDue(bool forPasses) {
     if (!isCallAlertDue()) return;
+    // A pass carries no convention, save the answer to an ace ask over the opponents' call:
+    // what the rules noted while passing is no alert.
+    if (forPasses && sharedGlobal().alertAskerLetters[1] == kUnset) {
+        clearBidAlertFlags();
+        return;
+    }
     if (m_hooks.playBidAlert) {
         m_hooks.playBidAlert();
     } else {
@@ -206,6 +219,7 @@ void CallEntry::press(BoxButton button, char level) {
     AGlobal& g = sharedGlobal();
     const bool enter = button == BoxButton::Enter;
     m_lastRefusal.reset();
+    m_computersOnlyPassed = false;
 
     // 1. Chicago scoring was just chosen: this press deals the first hand of the set.
     if (g.newHandOnNextBidClick) {
@@ -441,7 +455,7 @@ void CallEntry::pressEnterWithCall() {
         call(m_hooks.passedOut);
         return;
     }
-    if (g.callBidder == 'S') playBidAlertIfDue();
+    if (g.callBidder == 'S') playBidAlertIfDue(m_computersOnlyPassed);
     recordFinalContract();
     g.auctionStartedByUser = 0;
     g.computerCalledMark = 1;
@@ -515,7 +529,7 @@ bool CallEntry::quickBidStep() {
     if (isCompleteBid(g)) {
         executeGameBid();
         if (m_refused) return false;
-        playBidAlertIfDue();
+        playBidAlertIfDue(m_computersOnlyPassed);
     } else if (isLevelChar(g.userCallLevel)) {
         g.userCallStrain = ' ';
     } else if (g.userCallStrain != 'p') {
@@ -538,7 +552,7 @@ void CallEntry::showEntry(bool enterPressed) {
     }
     if (g.optQuickBid || enterPressed) {
         refreshAuction();
-        if (g.callBidder != 'S') playBidAlertIfDue();
+        if (g.callBidder != 'S') playBidAlertIfDue(m_computersOnlyPassed);
     }
     if (g.auctionOverFlag) {
         call(m_hooks.showGameView);
@@ -647,7 +661,7 @@ void CallEntry::executeGameBid() {
         saveContract();
     }
     if (g.optQuickBid) recordFinalContract();
-    playBidAlertIfDue();
+    playBidAlertIfDue(pass);
     if (!g.optFastPlay && !g.callEntryFlag) g.nextBidderLetter = 'S';
     g.userCallAccepted = 0;
     runComputerBids();
