@@ -3,8 +3,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,6 +156,26 @@ TEST(PreferencesWindowTest, EveryPaneButtonFitsAndTheKeyboardClosesTheWindow) {
     ASSERT_TRUE(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+// A pane taller than the screen leaves the window within the screen, the pane scrolling in it;
+// a pane that fits is shown whole.
+TEST(PreferencesWindowTest, ThePaneShownFitsTheScreen) {
+    platform::PreferencesWindowBase window;
+    auto* small = new QWidget;
+    small->setMinimumSize(300, 200);
+    auto* tall = new QWidget;
+    tall->setMinimumSize(300, 2000);
+    window.addPane(small, "General");
+    window.addPane(tall, "Conventions");
+    window.makeKeyAndOrderFront();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window.selectPane("Conventions", false);
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    window.selectPane("General", false);
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    EXPECT_GE(window.height(), 200);
+    EXPECT_LT(window.height(), 400);
 }
 
 TEST(ApplicationTest, QuittingAsksAndMayWaitForTheAnswer) {
