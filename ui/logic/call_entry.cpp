@@ -151,7 +151,9 @@ void CallEntry::runComputerBids() {
     } else {
         ::runComputerBids();
     }
-    m_computersOnlyPassed = std::all_of(auction.begin() + static_cast<std::ptrdiff_t>(before),
+    // The calls the loop added (none when it took a call back).
+    const std::size_t from = std::min(before, auction.size());
+    m_computersOnlyPassed = std::all_of(auction.begin() + static_cast<std::ptrdiff_t>(from),
                                         auction.end(),
                                         [](const CallString& call) { return call == "P"; });
 }
