@@ -493,6 +493,8 @@ void CallEntry::pressEnterForComputer() {
 
     runComputerBids();
     refreshAuction();
+    // The computer seat's conventional call is explained now, not at South's next press.
+    playBidAlertIfDue(m_computersOnlyPassed);
 
     // The prompt for the next press; "Enter" was no call of South's, so nothing stays typed
     // (a level of 'E' left behind would refuse South's double at the next turn).
