@@ -1,7 +1,9 @@
 #include "ui/logic/call_entry.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "engine/bidding/user_calls/user_call_entry.h"
 #include "engine/core/auction_passes.h"
@@ -142,11 +144,18 @@ void CallEntry::call(const std::function<void()>& hook) {
 }
 
 void CallEntry::runComputerBids() {
+    const std::vector<CallString>& auction = sharedGlobal().auctionHistory;
+    const std::size_t before = auction.size();
     if (m_hooks.runComputerBids) {
         m_hooks.runComputerBids();
     } else {
         ::runComputerBids();
     }
+    // The calls the loop added (none when it took a call back).
+    const std::size_t from = std::min(before, auction.size());
+    m_computersOnlyPassed = std::all_of(auction.begin() + static_cast<std::ptrdiff_t>(from),
+                                        auction.end(),
+                                        [](const CallString& call) { return call == "P"; });
 }
 
 void CallEntry::refreshAuction() {
@@ -157,8 +166,14 @@ void CallEntry::refreshAuction() {
     }
 }
 
-void CallEntry::playBidAlertIfDue() {
+void CallEntry::playBidAlertIfDue(bool forPasses) {
     if (!isCallAlertDue()) return;
+    // A pass carries no convention, save the answer to an ace ask over the opponents' call:
+    // what the rules noted while passing is no alert.
+    if (forPasses && sharedGlobal().alertAskerLetters[1] == kUnset) {
+        clearBidAlertFlags();
+        return;
+    }
     if (m_hooks.playBidAlert) {
         m_hooks.playBidAlert();
     } else {
@@ -206,6 +221,7 @@ void CallEntry::press(BoxButton button, char level) {
     AGlobal& g = sharedGlobal();
     const bool enter = button == BoxButton::Enter;
     m_lastRefusal.reset();
+    m_computersOnlyPassed = false;
 
     // 1. Chicago scoring was just chosen: this press deals the first hand of the set.
     if (g.newHandOnNextBidClick) {
@@ -423,6 +439,8 @@ void CallEntry::pressDouble() {
     g.auctionStartedByUser = 0;
     refreshAuction();
     g.allowNewHand = 0;
+    // Step by step the double waits for "Enter" like any other call of South's.
+    if (!g.auctionOverFlag) promptAfterSouthsCall();
     if (g.auctionOverFlag) {
         call(m_hooks.showGameView);
         g.newDealReady = 0;
@@ -439,25 +457,29 @@ void CallEntry::pressEnterWithCall() {
         call(m_hooks.passedOut);
         return;
     }
-    if (g.callBidder == 'S') playBidAlertIfDue();
+    if (g.callBidder == 'S') playBidAlertIfDue(m_computersOnlyPassed);
     recordFinalContract();
     g.auctionStartedByUser = 0;
     g.computerCalledMark = 1;
-
-    // Step by step: the prompt for the next press.
-    if (!g.optFastPlay) {
-        if (g.nextBidderLetter != 'S' && g.nextBidderLetter != 'N' && !g.eastIsActing) {
-            call(m_hooks.showEnterBidMessage);
-        }
-        if ((g.nextBidderLetter == 'S' && g.eastIsActing) ||
-            (g.dealerSeat == kNorth && g.nextBidderLetter == 'N')) {
-            g.nextBidderLetter = 'W';
-            call(m_hooks.showEnterBidMessage);
-            g.westCallMade = 1;
-            g.eastIsActing = 0;
-        }
-    }
+    promptAfterSouthsCall();
     showEntry(true);
+}
+
+// Step by step, after South's call and the computer seat's answer: the prompt says what the
+// next press is for ("Enter" for the next computer seat, or South's own call).
+void CallEntry::promptAfterSouthsCall() {
+    AGlobal& g = sharedGlobal();
+    if (g.optFastPlay) return;
+    if (g.nextBidderLetter != 'S' && g.nextBidderLetter != 'N' && !g.eastIsActing) {
+        call(m_hooks.showEnterBidMessage);
+    }
+    if ((g.nextBidderLetter == 'S' && g.eastIsActing) ||
+        (g.dealerSeat == kNorth && g.nextBidderLetter == 'N')) {
+        g.nextBidderLetter = 'W';
+        call(m_hooks.showEnterBidMessage);
+        g.westCallMade = 1;
+        g.eastIsActing = 0;
+    }
 }
 
 // "Enter" with nothing typed while the computer seats call step by step: one of them calls.
@@ -471,8 +493,11 @@ void CallEntry::pressEnterForComputer() {
 
     runComputerBids();
     refreshAuction();
+    // The computer seat's conventional call is explained now, not at South's next press.
+    playBidAlertIfDue(m_computersOnlyPassed);
 
-    // The prompt for the next press.
+    // The prompt for the next press; "Enter" was no call of South's, so nothing stays typed
+    // (a level of 'E' left behind would refuse South's double at the next turn).
     const bool overAfterNorth = g.auctionOverFlag && g.nextBidderLetter == 'N';
     if (!g.hintRequested && g.nextBidderLetter != 'S' && g.eastIsActing && !overAfterNorth) {
         call(m_hooks.showEnterBidMessage);
@@ -485,10 +510,8 @@ void CallEntry::pressEnterForComputer() {
         call(m_hooks.showEnterBidMessage);
     }
 
-    m_accumulator.clear();
+    clearCall();
     if (g.auctionOverFlag) {
-        g.userCallLevel = ' ';
-        g.userCallStrain = ' ';
         if (g.westPassCount > 0 && g.eastPassCount > 0 && g.southPassCount > 0 &&
             g.northPassCount == 0 && g.callBidder == 'W') {
             g.auctionHistory.pop_back();
@@ -510,7 +533,7 @@ bool CallEntry::quickBidStep() {
     if (isCompleteBid(g)) {
         executeGameBid();
         if (m_refused) return false;
-        playBidAlertIfDue();
+        playBidAlertIfDue(m_computersOnlyPassed);
     } else if (isLevelChar(g.userCallLevel)) {
         g.userCallStrain = ' ';
     } else if (g.userCallStrain != 'p') {
@@ -533,7 +556,7 @@ void CallEntry::showEntry(bool enterPressed) {
     }
     if (g.optQuickBid || enterPressed) {
         refreshAuction();
-        if (g.callBidder != 'S') playBidAlertIfDue();
+        if (g.callBidder != 'S') playBidAlertIfDue(m_computersOnlyPassed);
     }
     if (g.auctionOverFlag) {
         call(m_hooks.showGameView);
@@ -642,7 +665,7 @@ void CallEntry::executeGameBid() {
         saveContract();
     }
     if (g.optQuickBid) recordFinalContract();
-    playBidAlertIfDue();
+    playBidAlertIfDue(pass);
     if (!g.optFastPlay && !g.callEntryFlag) g.nextBidderLetter = 'S';
     g.userCallAccepted = 0;
     runComputerBids();

@@ -85,8 +85,9 @@ public:
     void reset();
     // Refuses the press: the alert, then the call cleared (and after a misbid, its mark).
     void refuse(Refusal refusal);
-    // A due convention alert is shown.
-    void playBidAlertIfDue();
+    // A due convention alert is shown; when the calls it would explain were all passes (South's
+    // own, or the computer seats' since South's call), it is dropped unseen.
+    void playBidAlertIfDue(bool forPasses = false);
 
 private:
     void startPress();
@@ -95,6 +96,7 @@ private:
     void pressDouble();
     void pressEnterWithCall();
     void pressEnterForComputer();
+    void promptAfterSouthsCall();
     bool quickBidStep();
     void showEntry(bool enterPressed);
     void runComputerBids();
@@ -105,6 +107,7 @@ private:
     std::string m_accumulator;
     bool m_refused = false;  // this press was refused and goes no further
     std::optional<Refusal> m_lastRefusal;
+    bool m_computersOnlyPassed = false;  // this press's computer calls were all passes
 };
 
 // South's call as the bidding box enters it with Quick Bid off: the level and the strain

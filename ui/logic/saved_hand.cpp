@@ -115,7 +115,6 @@ bool dealSavedHandIntoRecord(const SavedHand& hand, int slot) {
     dealSavedHand();
     sortAllHands();
     clearSeatHandBlocks();
-    g.northDeclarerNoticeShown = 0;
     g.newDealReady = 1;
     g.freshHandMark = 1;
     g.scoreResetFlag = 1;

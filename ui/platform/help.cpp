@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 
 #include "ui/platform/images.h"
@@ -26,6 +27,10 @@ QTextBrowser* viewer() {
         browser->setWindowTitle(QObject::tr("Trumpwell Help"));
         browser->resize(640, 520);
         browser->setOpenLinks(false);
+        // Escape closes the help as it closes the game's other windows.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), browser);
+        escape->setContext(Qt::WindowShortcut);
+        QObject::connect(escape, &QShortcut::activated, browser, [] { browser->close(); });
         QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl& url) {
             if (url.scheme() == QLatin1String("qrc") || url.isRelative()) {
                 browser->setSource(browser->source().resolved(url));

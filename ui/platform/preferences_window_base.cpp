@@ -4,6 +4,8 @@
 #include <QActionGroup>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QScrollArea>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -31,10 +33,15 @@ PreferencesWindowBase::PreferencesWindowBase(QWidget* parent) : Window(parent) {
     m_group = new QActionGroup(this);
     m_group->setExclusive(true);
     column->addWidget(m_toolbar);
-    m_paneArea = new QWidget(content);
+    // The panes scroll only when the screen is too small for the pane shown.
+    auto* scroll = new QScrollArea(content);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_paneArea = new QWidget;
     m_paneLayout = new QVBoxLayout(m_paneArea);
     m_paneLayout->setContentsMargins(16, 12, 16, 16);
-    column->addWidget(m_paneArea, 1);
+    scroll->setWidget(m_paneArea);
+    column->addWidget(scroll, 1);
     setContentView(content);
 }
 
@@ -122,7 +129,20 @@ void PreferencesWindowBase::selectPane(const QString& identifier, bool animate) 
         connect(fade, &ViewAnimation::finished, fade, &QObject::deleteLater);
         fade->start();
     }
-    adjustSize();
+    // The window takes the pane's size under the toolbar, and stays on the screen.
+    const QMargins margins = m_paneLayout->contentsMargins();
+    const QSize pane = next->sizeHint().expandedTo(next->minimumSize()).grownBy(margins);
+    const QSize toolbar = m_toolbar->sizeHint();
+    const QSize wanted(std::max(pane.width(), toolbar.width()), toolbar.height() + pane.height());
+    resize(wanted.expandedTo(minimumSize()));
+    if (isVisible()) {
+        keepOnScreen(this);
+        // A pane cut short by the screen scrolls: its scroll bar takes room beside it.
+        if (height() < wanted.height()) {
+            resize(width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), height());
+            keepOnScreen(this);
+        }
+    }
     emit paneSelected(identifier);
 }
 

@@ -73,6 +73,13 @@ void ScaledHost::setContentView(QWidget* view) {
     }
 }
 
+void ScaledHost::setDesignSize(const QSize& size) {
+    if (size == m_designSize || size.isEmpty()) return;
+    m_designSize = size;
+    if (m_content) m_content->resize(size);
+    refit();
+}
+
 void ScaledHost::setBackgroundImage(const Image& tile) {
     if (tile.isNull()) return;
     setBackgroundBrush(QBrush(tile.render()));

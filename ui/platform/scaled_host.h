@@ -47,6 +47,8 @@ public:
     ~ScaledHost() override;
 
     QSize designSize() const { return m_designSize; }
+    // A content view laid out for another size (a window that shows more or less of it).
+    void setDesignSize(const QSize& size);
     // Shows `view` (resized to the design size) as the content; the host owns it while it is
     // the content. The previous content view is taken out, hidden and handed back without a
     // parent: whoever swapped it in owns it again.

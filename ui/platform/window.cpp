@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 #include "ui/platform/images.h"
 #include "ui/platform/modal.h"
@@ -54,7 +59,90 @@ void setWindowOver(QWidget* window, QWidget* over) {
     }
 }
 
+// The screen a window opens on: the main window's, else the window's own.
+QScreen* screenOf(QWidget* window) {
+    QWidget* main = mainWindow();
+    if (main && main != window && main->isVisible() && main->screen()) return main->screen();
+    if (window && window->screen()) return window->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// The room a window manager's frame takes around a window: the window's own frame once it has
+// one, else the main window's (the frames of one window manager are alike), else a title bar
+// and thin borders, where windows have a manager at all.
+QMargins frameMargins(QWidget* window) {
+    const auto margins = [](QWidget* widget) {
+        const QRect frame = widget->frameGeometry();
+        const QRect inner = widget->geometry();
+        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                        frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    };
+    if (window && window->isVisible() && window->frameGeometry() != window->geometry()) {
+        return margins(window);
+    }
+    QWidget* main = mainWindow();
+    if (main && main != window && main->isVisible() && !main->isFullScreen() &&
+        !(main->windowFlags() & Qt::FramelessWindowHint)) {
+        return margins(main);
+    }
+    const QString platform = QGuiApplication::platformName();
+    if (!window || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        return {};
+    }
+    const int border = 4;
+    return QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border,
+                    border, border);
+}
+
+// The free area of the window's screen, less its frame: where the window itself may lie.
+QRect roomFor(QWidget* window) {
+    QScreen* screen = screenOf(window);
+    if (!screen) return {};
+    return screen->availableGeometry() - frameMargins(window);
+}
+
 }  // namespace
+
+QSize sizeFittingScreen(QWidget* window, const QSize& wanted) {
+    const QRect room = roomFor(window);
+    if (room.isEmpty() || wanted.isEmpty()) return wanted;
+    const double scale = std::min({1.0, static_cast<double>(room.width()) / wanted.width(),
+                                   static_cast<double>(room.height()) / wanted.height()});
+    return QSize(static_cast<int>(wanted.width() * scale), static_cast<int>(wanted.height() * scale));
+}
+
+void keepOnScreen(QWidget* window) {
+    if (!window || !window->isWindow() || window->isFullScreen()) return;
+    const QRect room = roomFor(window);
+    if (room.isEmpty()) return;
+    // 1. The size: a scaled content view shrinks in proportion, other content to its minimum.
+    auto* platformWindow = qobject_cast<Window*>(window);
+    QSize size = window->size();
+    if (platformWindow && platformWindow->scaledHost()) {
+        size = sizeFittingScreen(window, size);
+        // A window fixed at its content's size stays fixed, at the smaller size.
+        if (window->minimumSize() == window->maximumSize() && size != window->size()) {
+            window->setFixedSize(size);
+        }
+    } else {
+        size = size.boundedTo(room.size()).expandedTo(window->minimumSizeHint());
+    }
+    size = size.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    if (size != window->size()) window->resize(size);
+    // 2. The place, frame and all (a window's position is its frame's): centred over the main
+    // window the first time, then inside the free area.
+    const QRect area = screenOf(window)->availableGeometry();
+    QRect frame(window->pos(), size.grownBy(frameMargins(window)));
+    QWidget* main = mainWindow();
+    if (!window->testAttribute(Qt::WA_Moved) && main && main != window && main->isVisible()) {
+        frame.moveCenter(main->frameGeometry().center());
+    }
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    if (frame.topLeft() != window->pos() || !window->testAttribute(Qt::WA_Moved)) {
+        window->move(frame.topLeft());
+    }
+}
 
 void setMainWindow(QWidget* window) {
     mainWindowSlot() = window;
@@ -160,7 +248,9 @@ void Window::makeKeyAndOrderFront() {
         moveWindowsOverMainWindow(nullptr);
     } else {
         placeOverFrontWindow(this);
+        keepOnScreen(this);
         show();
+        keepOnScreen(this);
     }
     takeKeyboardFocus(this);
 }
@@ -235,7 +325,9 @@ void Window::beginSheet(Window* sheet, std::function<void(int)> completion) {
         shown->adjustSize();
         const QRect area = host->geometry();
         shown->move(area.center().x() - shown->width() / 2, area.top() + 24);
+        keepOnScreen(shown);
         shown->show();
+        keepOnScreen(shown);
         shown->raise();
         shown->activateWindow();
         if (ModalResponder* responder = modalResponder()) responder->sheetPresented(*shown);

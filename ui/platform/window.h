@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -127,6 +128,21 @@ void placeOverFrontWindow(QWidget* window);
 // going away (an alert that ends), or over a window the main window has replaced. Those over a
 // modal window still up stay there.
 void moveWindowsOverMainWindow(QWidget* window);
+
+// ---- Keeping the program's windows on the screen ----
+//
+// Every window fits the free area of the screen it opens on (the screen of the main window,
+// else its own) and lies inside it, from an 800 x 600 screen up. makeKeyAndOrderFront() and
+// beginSheet() see to it; a window that grows while it is up calls keepOnScreen() again.
+
+// The largest size, at most `wanted` and in its proportions, at which `window` and its frame
+// fit the free area of its screen. A window whose content scales takes this size.
+QSize sizeFittingScreen(QWidget* window, const QSize& wanted);
+// Brings a top-level window inside the free area of its screen: a window with scaled content
+// shrinks in proportion, another one as far as its layout lets it, and the window moves so
+// that it lies, frame and all, within the area. A window not placed yet is first centred over
+// the main window.
+void keepOnScreen(QWidget* window);
 
 // Gives the keyboard to `widget`'s window: it comes to the front, becomes the active window,
 // and a scaled content view takes the focus. Where no window manager hands the focus over (a

@@ -3,10 +3,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include "tests/ui/support/qt_printers.h"
@@ -93,6 +97,19 @@ TEST(HelpTest, AnAnchorOpensItsPageOrTheIndex) {
     EXPECT_EQ(opened, QStringList({"DruryInfo"}));
 }
 
+TEST(HelpTest, EscapeClosesTheHelpWindow) {
+    platform::Help::openAnchor("DruryInfo");
+    QTextBrowser* help = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* browser = qobject_cast<QTextBrowser*>(window)) help = browser;
+    }
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    QApplication::setActiveWindow(help);
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+}
+
 TEST(HelpTest, TheBrowserIsReachedThroughTheWorkspace) {
     QList<QUrl> opened;
     platform::Workspace::setHook([&](const QUrl& url) {
@@ -139,6 +156,26 @@ TEST(PreferencesWindowTest, EveryPaneButtonFitsAndTheKeyboardClosesTheWindow) {
     ASSERT_TRUE(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+// A pane taller than the screen leaves the window within the screen, the pane scrolling in it;
+// a pane that fits is shown whole.
+TEST(PreferencesWindowTest, ThePaneShownFitsTheScreen) {
+    platform::PreferencesWindowBase window;
+    auto* small = new QWidget;
+    small->setMinimumSize(300, 200);
+    auto* tall = new QWidget;
+    tall->setMinimumSize(300, 2000);
+    window.addPane(small, "General");
+    window.addPane(tall, "Conventions");
+    window.makeKeyAndOrderFront();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window.selectPane("Conventions", false);
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    window.selectPane("General", false);
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    EXPECT_GE(window.height(), 200);
+    EXPECT_LT(window.height(), 400);
 }
 
 TEST(ApplicationTest, QuittingAsksAndMayWaitForTheAnswer) {

@@ -62,6 +62,14 @@ BiddingView::BiddingView(QWidget* parent) : platform::View(parent) {
         makeLabel(this, QStringLiteral("EW"), QRectF(100, 638, 40, 30), 22, Qt::AlignCenter, true);
 }
 
+void BiddingView::showVulnerability(bool ns, bool ew) {
+    LetterV->setVisible(ns || ew);
+    vulnerabilityNS->setVisible(ns);
+    vulnerabilityEW->setVisible(ew);
+    // "EW" alone stands where "NS" would, next to the V.
+    platform::setFrame(vulnerabilityEW, QRectF(ns ? 100 : 58, 638, 40, 30));
+}
+
 void BiddingView::hostView(QWidget* view, const QRectF& frame) {
     if (!view) return;
     view->setParent(this);

@@ -31,6 +31,8 @@ public:
 
     // Places a view of the bidding-box controller at its frame.
     void hostView(QWidget* view, const QRectF& frame);
+    // The vulnerability marks: "V", then "NS" and "EW" as they apply, side by side.
+    void showVulnerability(bool ns, bool ew);
 
     HandView* biddingHandView = nullptr;                            // South's hand
     HandView* northBiddingHandView = nullptr;                       // North's hand, face down

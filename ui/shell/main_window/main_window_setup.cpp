@@ -155,13 +155,16 @@ void MainWindowController::awakeFromNib() {
     m_startupView = new StartupView;
     m_mainWindow->setContentView(m_startupView);
     buildMenus();
-    m_mainWindow->resize(BiddingView::kSize.width(),
-                         BiddingView::kSize.height() + m_menuBar->sizeHint().height());
+    // The table at its own size, or smaller on a small screen.
+    m_mainWindow->resize(platform::sizeFittingScreen(
+        m_mainWindow, QSize(BiddingView::kSize.width(),
+                            BiddingView::kSize.height() + m_menuBar->sizeHint().height())));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = m_mainWindow->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         m_mainWindow->move(frame.topLeft());
     }
+    platform::keepOnScreen(m_mainWindow);
 
     // 3. to 6. The bidding view: South's hand face up, North's face down and hidden.
     m_biddingView = new BiddingView;
@@ -388,9 +391,7 @@ void MainWindowController::updateVisualBid() {
 void MainWindowController::updateVulnerability() {
     if (!m_biddingView) return;
     const AGlobal& g = sharedGlobal();
-    m_biddingView->LetterV->setVisible(g.nsVulnerable || g.ewVulnerable);
-    m_biddingView->vulnerabilityEW->setVisible(g.ewVulnerable != 0);
-    m_biddingView->vulnerabilityNS->setVisible(g.nsVulnerable != 0);
+    m_biddingView->showVulnerability(g.nsVulnerable != 0, g.ewVulnerable != 0);
 }
 
 void MainWindowController::refreshGameBoard() {

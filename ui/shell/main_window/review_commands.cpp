@@ -201,7 +201,13 @@ void MainWindowController::buildForceLeadCardWindow() {
     lead->setDefault(true);
     platform::setFrame(lead, QRectF(270, 14, 90, 32));
     connect(lead, &QPushButton::clicked, this, &MainWindowController::setNewLeadCard);
+    // Cancel, or Escape, puts the window away and leaves the lead to the rules.
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), content);
+    cancel->setAutoDefault(false);
+    platform::setFrame(cancel, QRectF(170, 14, 90, 32));
     m_forceLeadCardWindow = panel(QStringLiteral("Force Lead Card"), content);
+    connect(cancel, &QPushButton::clicked, m_forceLeadCardWindow, &platform::Window::orderOut);
+    m_forceLeadCardWindow->setClosesOnEscape(true);
 }
 
 platform::Window* MainWindowController::reviewTricksWindow() const {

@@ -248,7 +248,10 @@ bool MainWindowController::loadSavedHandAtPosition(int slot) {
             window, [](int) {});
         return false;
     }
+    // The table is set again while the record still holds the contract being played, whose
+    // notice of North declaring is not shown again; the saved deal's own play may show it.
     refreshGameBoard();
+    sharedGlobal().northDeclarerNoticeShown = 0;
     updateVulnerability();
     return true;
 }

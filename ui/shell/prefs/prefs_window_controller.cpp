@@ -92,8 +92,15 @@ void PrefsWindowController::setupToolbar() {
 void PrefsWindowController::showWindow() {
     loadWindow();
     prefs::defaults().refreshBindings();
-    // Fitted to its pane: a window sized while it was hidden knew no layout yet.
+    // Fitted to its pane, within the screen: a window sized while it was hidden knew no layout
+    // yet. It opens high over the table, so that a taller pane has room to grow beneath.
+    const bool opening = !m_window->isVisible();
     m_window->makeKeyAndOrderFront();
     m_window->selectPane(m_window->selectedPane(), false);
-    m_window->resize(m_window->sizeHint());
+    QWidget* table = platform::mainWindow();
+    if (opening && table && table != m_window) {
+        const QRect area = table->frameGeometry();
+        m_window->move(area.center().x() - m_window->frameGeometry().width() / 2, area.top());
+        platform::keepOnScreen(m_window);
+    }
 }

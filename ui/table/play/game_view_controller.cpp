@@ -214,7 +214,9 @@ void GameViewController::viewWillAppear(bool animated) {
 
     // 1. and 2. The status, and the menus of the play.
     updateGameScore();
-    g.menuEnabled["Force Lead Card..."] = true;
+    // A typed opening lead is for a computer seat to lead; when East declares, South leads
+    // its own card.
+    g.menuEnabled["Force Lead Card..."] = lhoOf(g.contractDeclarer) != kSouth;
     g.menuEnabled["Undo"] = true;
     // 3. to 5. The hands by dummy's seat, the pile, the delegates.
     wireHands();

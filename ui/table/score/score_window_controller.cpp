@@ -9,6 +9,7 @@
 #include "ui/logic/score_sheet.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/geometry.h"
+#include "ui/platform/scaled_host.h"
 #include "ui/platform/sound.h"
 #include "ui/platform/text_field.h"
 #include "ui/platform/user_defaults.h"
@@ -70,8 +71,11 @@ void ScoreWindowController::buildWindow() {
     m_window->resize(kWidthWithButtons, kHeight);
     auto* content = new QWidget;
     content->resize(kWidthWithButtons, kHeight);
-    content->setAutoFillBackground(true);
     m_window->setContentView(content);
+    // The sheet scales with its window, which a small screen makes smaller; the room around it
+    // is the window's own colour.
+    m_window->setScaledContent(QSize(kWidthWithButtons, kHeight));
+    m_window->scaledHost()->setBackgroundBrush(m_window->palette().window());
 
     // The two sheets, one over the other.
     m_scoreView = new ScoreView(content);
@@ -216,9 +220,11 @@ void ScoreWindowController::setupScoreViews() {
 
 void ScoreWindowController::hideButtonsAndMsgBox(bool hide) {
     m_buttonsAndMsgBox->setVisible(!hide);
-    // The window is as wide as what it shows: the sheet alone, or the sheet and the box.
-    const int width = hide ? kWidthWithoutButtons : kWidthWithButtons;
-    m_window->setFixedSize(width, kHeight);
+    // The window is as wide as what it shows: the sheet alone, or the sheet and the box; on a
+    // small screen both shrink to fit it.
+    const QSize shown(hide ? kWidthWithoutButtons : kWidthWithButtons, kHeight);
+    m_window->scaledHost()->setDesignSize(shown);
+    m_window->setFixedSize(platform::sizeFittingScreen(m_window, shown));
 }
 
 void ScoreWindowController::updateVulnerability() {

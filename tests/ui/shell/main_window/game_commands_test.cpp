@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -161,13 +163,20 @@ TEST_F(GameCommandsTest, TheSheetOpensWithItsButtonsAndTheScoreCommandShowsItAlo
     clock.advance(1);
     EXPECT_EQ(responder.sheets().size(), 1);
     EXPECT_TRUE(sheetIsUp());
-    EXPECT_EQ(sheet()->width(), ScoreWindowController::kWidthWithButtons);
+    // On the 800-unit screen of the tests the sheet shrinks, in proportion, to fit.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize withButtons(ScoreWindowController::kWidthWithButtons,
+                            ScoreWindowController::kHeight);
+    EXPECT_EQ(sheet()->size(), platform::sizeFittingScreen(sheet(), withButtons));
+    EXPECT_TRUE(screen.contains(sheet()->frameGeometry()));
     EXPECT_TRUE(window->scoreWindowController()->buttonsAndMsgBox()->isVisibleTo(sheet()));
     press("Continue");
     EXPECT_FALSE(sheetIsUp());
 
     window->showScoreWindow(window->menus()->itemWithTitle("Score"));
-    EXPECT_EQ(sheet()->width(), ScoreWindowController::kWidthWithoutButtons);
+    const QSize alone(ScoreWindowController::kWidthWithoutButtons, ScoreWindowController::kHeight);
+    EXPECT_EQ(sheet()->size(), platform::sizeFittingScreen(sheet(), alone));
+    EXPECT_TRUE(screen.contains(sheet()->frameGeometry()));
     EXPECT_FALSE(window->scoreWindowController()->buttonsAndMsgBox()->isVisibleTo(sheet()));
     EXPECT_EQ(sheet()->sheetParent(), nullptr);
     EXPECT_TRUE(sheet()->isVisible());

@@ -286,6 +286,11 @@ TEST_F(MainWindowTest, TheVulnerabilityMarks) {
         EXPECT_EQ(view().LetterV->isVisible(), c.letter) << int(c.ns) << int(c.ew);
         EXPECT_EQ(view().vulnerabilityNS->isVisible(), c.ns != 0);
         EXPECT_EQ(view().vulnerabilityEW->isVisible(), c.ew != 0);
+        // The marks shown stand next to the V, with no room left for a mark not shown.
+        const qreal afterV = platform::frame(view().LetterV).right();
+        const qreal ewLeft = platform::frame(view().vulnerabilityEW).left();
+        const qreal nsRight = platform::frame(view().vulnerabilityNS).right();
+        EXPECT_LE(ewLeft - (c.ns ? nsRight : afterV), 8) << int(c.ns) << int(c.ew);
     }
 }
 

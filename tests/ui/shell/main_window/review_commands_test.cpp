@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -442,6 +443,34 @@ TEST_F(ReviewCommandsTest, TheTypedLeadIsUpperCasedAndChecked) {
                   "Your input is incorrect. Kindly re-enter your card.");
         EXPECT_EQ(responder.alerts().last().informative, "Please follow the examples below.");
         EXPECT_TRUE(window->forceLeadCardWindow()->isVisible());
+    }
+}
+
+// The lead window closes with Cancel or Escape, the typed text unplayed and the lead unchanged.
+TEST_F(ReviewCommandsTest, TheLeadWindowClosesWithCancelOrEscape) {
+    playTricks(0);
+    g().menuEnabled["Force Lead Card..."] = true;
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        window->showForceLeadCardWindow();
+        platform::Window* lead = window->forceLeadCardWindow();
+        ASSERT_TRUE(lead->isVisible());
+        window->newLeadCardTextField()->setStringValue(QStringLiteral("KH"));
+        if (escape) {
+            QApplication::setActiveWindow(lead);
+            QTest::keyClick(window->newLeadCardTextField(), Qt::Key_Escape);
+        } else {
+            QPushButton* cancel = nullptr;
+            for (QPushButton* button : lead->findChildren<QPushButton*>()) {
+                if (button->text() == "Cancel") cancel = button;
+            }
+            ASSERT_NE(cancel, nullptr);
+            cancel->click();
+        }
+        clock.advance(2);
+        EXPECT_FALSE(lead->isVisible());
+        EXPECT_NE(g().forcedLeadCard, "KH");
+        EXPECT_EQ(g().currentTrick[1].rank, 0);
     }
 }
 

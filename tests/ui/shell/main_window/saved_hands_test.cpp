@@ -141,6 +141,20 @@ TEST_F(SavedHandsTest, EverySlotIsSavedAndPlayedAgain) {
     }
 }
 
+// During the play of North's contract, whose notice of the turned table was shown, a saved
+// hand played again brings no notice over the replay window: the notice waits for the play of
+// a North contract of the saved deal.
+TEST_F(SavedHandsTest, ASavedHandPlayedDuringNorthsContractBringsNoNotice) {
+    saveAs(1, QStringLiteral("Deal 1"));
+    g().contractDeclarer = kNorth;
+    g().penaltyCardState = 0;
+    g().northDeclarerNoticeShown = 1;
+    replay(1);
+    EXPECT_FALSE(stillOpen);
+    EXPECT_TRUE(responder.alerts().isEmpty());
+    EXPECT_EQ(g().northDeclarerNoticeShown, 0);
+}
+
 TEST_F(SavedHandsTest, EmptySlotsShowNoNameAndCannotBePlayed) {
     saveAs(3, QStringLiteral("Three"));
     responder.onModalWindow([this](platform::Window& modal) {

@@ -116,6 +116,41 @@ TEST_F(BidEntryTest, StepByStepEachEnterLetsOneComputerSeatCall) {
     EXPECT_EQ(responder.alerts().size(), 0);
 }
 
+// Step by step, the Enter that lets East open leaves nothing typed: South's first press at
+// its turn is taken, whichever call it is, and after South's call the prompt asks for Enter
+// while West has called.
+TEST_F(BidEntryTest, StepByStepSouthsFirstPressAfterEnterIsTaken) {
+    // East opens 1♠ with fifteen points; South holds a take-out double of spades.
+    constexpr const char* kEastOpens =
+        "N:8763.765.876.A76 AKJ54.K32.A32.32 2.AQJ4.KQ54.KQ54 QT9.T98.JT9.JT98";
+    struct Case {
+        QStringList presses;  // South's call at its turn
+        QString recorded;
+    };
+    const Case cases[] = {
+        {{kDouble}, QStringLiteral("Db")},
+        {{QStringLiteral("2"), kHeart, kEnter}, QStringLiteral("2h")},
+        {{kPass, kEnter}, QStringLiteral("P")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.presses.join(QLatin1Char(' ')).toStdString());
+        startDeal(kWest, false, false, true, kEastOpens);
+        press(kEnter);  // North
+        press(kEnter);  // East
+        ASSERT_EQ(auction(), (QStringList{"P", "P", "1s"}));
+        const int promptsBefore = promptRequests;
+        press(c.presses);
+        EXPECT_TRUE(responder.alerts().isEmpty());
+        ASSERT_EQ(auction().size(), 5);
+        EXPECT_EQ(auction()[3], c.recorded);
+        // West has answered: the prompt now asks for Enter ("Select Enter or Return to
+        // Continue." for any seat but East), and a call typed now is out of turn.
+        EXPECT_GT(promptRequests, promptsBefore);
+        EXPECT_EQ(g().nextBidderLetter, 'W');
+        EXPECT_EQ(g().userCallLevel, ' ');
+    }
+}
+
 TEST_F(BidEntryTest, AWholeAuctionWithTheKeyboard) {
     window->resize(420, 280);
     window->show();

@@ -85,4 +85,49 @@ TEST_F(TakeOutAnswerAlertTest, AnOvercallOfOneNotrumpIsNoForcingNotrumpResponse)
     }
 }
 
+// South's final pass, after partner's raise to 5♦ in a slam try of cue bids, is no cue bid:
+// it brings no alert, though the rules noted a cue bid while reading it.
+TEST_F(TakeOutAnswerAlertTest, SouthsPassBringsNoAlert) {
+    registerDefaultSettings();
+    setCPPPrefstoCocoaPrefValues();
+    startDeal(kSouth, true, false, true,
+              "N:AJ73.AQT6.T875.7 Q95.K9542.A92.K3 K..KQJ643.Q98654 T8642.J873..AJT2");
+    QStringList shown;
+    responder.whenAlertShows(
+        [&](const TestResponder::AlertRecord& alert) { shown.append(alert.message.simplified()); });
+    responder.acceptAlerts(8);
+    press({"1", kDiamond, kEnter});
+    press({"2", kClub, kEnter});
+    press({"4", kDiamond, kEnter});
+    ASSERT_EQ(auction(), (QStringList{"1d", "P", "1h", "P", "2c", "P", "3d", "P", "4d", "P", "5d",
+                                      "P"}));
+    const QStringList beforePass = shown;
+    press({kPass, kEnter});
+    EXPECT_TRUE(g().auctionOverFlag);
+    EXPECT_EQ(shown, beforePass);
+}
+
+// Step by step, South deals and passes, West opens 1NT and East's 2♣ is Stayman: its alert
+// comes up at the Enter that let East call, not at South's next press.
+TEST_F(TakeOutAnswerAlertTest, StepByStepTheComputersCallIsExplainedWhenItIsMade) {
+    registerDefaultSettings();
+    setCPPPrefstoCocoaPrefValues();
+    startDeal(kSouth, false, false, true,
+              "N:T876.32.T876.J87 432.Q876.A54.K65 KQJ9.T9.QJ9.AQT9 A5.AKJ54.K32.432");
+    QStringList shown;
+    responder.whenAlertShows(
+        [&](const TestResponder::AlertRecord& alert) { shown.append(alert.message.simplified()); });
+    responder.acceptAlerts(8);
+    press({kPass, kEnter});
+    press(kEnter);  // North
+    shown.clear();
+    press(kEnter);  // East
+    ASSERT_EQ(auction(), (QStringList{"P", "1t", "P", "2c"}));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Stayman Response"))) << shown[0].toStdString();
+    shown.clear();
+    press({kPass, kEnter});
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+}
+
 }  // namespace

@@ -241,6 +241,16 @@ TEST_F(PlayPhaseTest, EastWestDeclareAndTheUserDefendsWithSouth) {
     }
 }
 
+// A lead typed with "Force Lead Card..." is led by a computer seat; when East declares, South
+// leads its own card and the command is off.
+TEST_F(PlayPhaseTest, ALeadCanBeTypedOnlyForAComputerSeat) {
+    for (const Seat declarer : {kNorth, kEast, kSouth, kWest}) {
+        SCOPED_TRACE(seatLetter(declarer));
+        startContract(kFourSolidSuits, declarer, "2c");
+        EXPECT_EQ(sharedGlobal().menuEnabled["Force Lead Card..."], declarer != kEast);
+    }
+}
+
 // ---- Tricks, messages, the status ----------------------------------------------------------
 
 TEST_F(PlayPhaseTest, ACompletedTrickWaitsForReturnAndTheCountersFollow) {
