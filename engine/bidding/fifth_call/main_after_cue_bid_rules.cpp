@@ -471,10 +471,11 @@ void lastSlamsAndOurSuit(FifthCallMainContext& ctx) {
         return;
     }
     // 202 Our major agreed at the three level after a quiet, natural auction, partner's new suit
-    // at the three level, a hand of notrump shape with three aces and every suit controlled:
-    // six. The same over partner's five-level cue bid in their suit, with no short honour
-    // wasted and three aces: six. Our suit agreed throughout and game reached, no shortness:
-    // pass.
+    // at the three level, a doubleton that the notrump range test accepts (headed by the jack
+    // or lower, or an honour doubleton within the range), three aces and every suit
+    // controlled: six. The same over partner's five-level cue bid in their suit, with no short
+    // honour wasted and three aces: six. Our suit agreed throughout and game reached, no
+    // shortness: pass.
     const bool majorNoHelpSuit =
         g.userCallMeaningA == 0 && isMajorLetter(high) && ctx.gameForcing == 0;
     if (cp >= 22 && ctx.savedDLevel == '3' && ctx.savedDStrain != high && majorNoHelpSuit &&

@@ -1049,6 +1049,22 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:AQT9.AJ854.6.942 J63.T9763.T2.J65 K872.K.AKQJ.A873 54.Q2.987543.KQT", kWest, false,
          false, {"hint", "hint", "hint", "hint"}, "P 1h P 2d P 2s P 4t P 5s P 6c P 6s P P P", "6s",
          kNorth},
+        // East's Gerber 4c and West's 4d (no ace): East's next call belongs to the slam
+        // conversation, which signs off in 5d, and West, with no ace and a minimum, passes.
+        // (Read as natural bidding, 4d was raised to 5d outside the conversation, which then
+        // took West for the asker and bid 6d.)
+        {"West passes East's 5d sign-off after his Gerber answer",
+         "N:KJ862.AT92.T964. A75.K8.AKJ87.A73 9.QJ654.5.KQ9852 QT43.73.Q32.JT64", kSouth, false,
+         true, {"hint", "hint", "hint", "hint", "hint", "hint"},
+         "P P P 1d 1t P 2s 2t P 3t P 4c P 4d P 5d P P Db P P P", "5dx", kEast},
+        // East's Gerber 4c over West's 1NT rebid and West's 4d (no ace): East asks for kings
+        // with 5c, West shows two with 5s, and East bids 6NT with the one ace missing. (Read as
+        // natural bidding, West's 4d was raised to 5d, a sign-off with 32 points between the
+        // hands.)
+        {"East asks for kings after West's Gerber answer and bids 6NT",
+         "N:QJ8.T73.762.QT92 AK7.A52.AT54.AJ5 T9543.J84.9.K864 62.KQ96.KQJ83.73", kSouth, false,
+         true, {"hint", "hint", "hint", "hint", "hint"},
+         "P 1d P 1s P 1t P 4c P 4d P 5c P 5s P 6t P P P", "6t", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
