@@ -534,19 +534,23 @@ void showStrongSuit(const UserCardReading& r) {
     const bool leadingInNotrump = !r.trumps && r.position == 1 && playedCountOf(r.suit) >= 8 &&
                                   seatLengthIn(r.suit) >= 2;
     if (!fourthInSideSuit && !leadingInNotrump) return;
-    const auto topSuitFits = [&]() {
+    // A top sequence in a suit dummy holds two or more of (in a trump contract, a side suit
+    // other than South's); else an ace in another suit dummy holds.
+    const auto topSequenceSuit = [&](bool (*picker)()) {
+        putCursorOnSouthsCard(r);
+        if (!picker()) return kNoSuit;
         const Suit found = g.chosenSuit;
-        if (fourthInSideSuit && (found == r.suit || found == r.trumpSuit)) return false;
-        return holdingLength(r.dummy, found) >= 2;
+        if (fourthInSideSuit && (found == r.suit || found == r.trumpSuit)) return kNoSuit;
+        return holdingLength(r.dummy, found) >= 2 ? found : kNoSuit;
     };
-    Suit shown = kNoSuit;
-    if (pickSuitHeadedByAceKingQueen() && topSuitFits()) {
-        shown = g.chosenSuit;
-    } else if (putCursorOnSouthsCard(r), pickSuitHeadedByAceKing() && topSuitFits()) {
-        shown = g.chosenSuit;
-    } else if (putCursorOnSouthsCard(r), findAceSuitOtherThanLead() && g.chosenSuit != r.suit &&
-                                             holdingLength(r.dummy, g.chosenSuit) > 0) {
-        shown = g.chosenSuit;
+    Suit shown = topSequenceSuit(pickSuitHeadedByAceKingQueen);
+    if (!inSuitRange(shown)) shown = topSequenceSuit(pickSuitHeadedByAceKing);
+    if (!inSuitRange(shown)) {
+        putCursorOnSouthsCard(r);
+        if (findAceSuitOtherThanLead() && g.chosenSuit != r.suit &&
+            holdingLength(r.dummy, g.chosenSuit) > 0) {
+            shown = g.chosenSuit;
+        }
     }
     if (inSuitRange(shown)) showSouthsSuit(shown);
 }

@@ -1,7 +1,9 @@
 // What the user's cards record: the opening lead, attitude under North's ace (normal and
 // reversed), attitude discards, the notrump discouraging discard, and the suits South's
 // cards ask for or show; the cursor is kept.
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
@@ -11,6 +13,7 @@
 #include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
+#include "engine/core/seats.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -344,6 +347,141 @@ TEST_F(UserCardReadingTest, LongSuitLeadAfterTheirRepeatedSuitShowsTheAce) {
         readUserCardPlay();
         EXPECT_EQ(g.signalSuit, c.shown);
         EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
+    }
+}
+
+// Whole deals played card by card up to South's card, which is then read. The opening lead is
+// recorded as the play records it (leader, suit, rank of the first card). Expected: the suit
+// South's card shows (signalSuit), the defence plan and the defence target.
+struct ReadingRow {
+    const char* name;
+    std::string_view deal;
+    Seat declarer;
+    Suit trumps;
+    char level;
+    int playLevel;  // 0 Basic, 1 Standard, 2 Advanced
+    Suit northShown;
+    std::vector<std::array<std::string_view, 4>> tricks;
+    std::vector<std::string_view> before;  // the cards of the trick ahead of South's
+    std::string_view card;
+    Suit shown;
+    Suit planSuit;
+    Seat planSeat;
+    Flag planFlag;
+    Suit target;
+};
+
+class SouthsCardTest : public RecordTest {
+protected:
+    void readRow(const ReadingRow& row) {
+        ASSERT_TRUE(dealFromPbn(row.deal));
+        startPlayForTest(row.declarer, row.trumps, row.level);
+        g.levelBasic = row.playLevel == 0 ? 1 : 0;
+        g.levelAdvanced = row.playLevel == 2 ? 1 : 0;
+        g.nsRevSign = 0;
+        if (row.northShown != kNoSuit) {
+            playAsSeat(kNorth);
+            g.signalSuit = row.northShown;
+            recordSeatSuit();
+            g.signalSuit = 0;
+        }
+        for (const auto& trick : row.tricks) ASSERT_TRUE(playTrick(trick));
+        for (std::string_view card : row.before) ASSERT_TRUE(playCard(card));
+        const TheDeckRec& opening =
+            row.tricks.empty() ? g.currentTrick[1] : g.trickHistory[1][1];
+        if (opening.rank != kNoCard) {
+            g.leaderLetter = seatLetter(opening.seat);
+            g.ledCardSuit = opening.suit;
+            g.ledCardRank = opening.rank;
+        }
+        ASSERT_EQ(seatToPlay(), kSouth);
+        const TestCard card = testCard(row.card);
+        playAsSeat(kSouth);
+        g.curSuit = card.suit;
+        g.curCardIndex = 0;
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (g.handCards[kSouth][card.suit][slot].rank == card.rank) g.curCardIndex = slot;
+        }
+        ASSERT_NE(g.curCardIndex, 0) << "South does not hold " << row.card;
+        const std::int32_t slot = g.curCardIndex;
+        g.signalSuit = 0;
+        readUserCardPlay();
+        EXPECT_EQ(g.curSuit, card.suit);  // the cursor is kept
+        EXPECT_EQ(g.curCardIndex, slot);
+    }
+};
+
+// 4S by West (East dummy), North leads; 3NT by West; 4H by East, South leads.
+constexpr std::string_view kRuffDeal =
+    "N:64.KQJ5.J873.A96 KQ8.A762.AQ4.KJ5 953..K9652.QT874 AJT72.T9843.T.32";
+constexpr std::string_view kDummyRuffsDeal =
+    "N:64.KQJ5.J87.A964 KQ8..AQ4.KQJ7532 A953..KT96532.T8 JT72.AT9876432..";
+constexpr std::string_view kLongQueenDeal =
+    "N:432.A54.KQ543.65 AKQ.KQJT.JT98.73 8765.9876..QJT98 JT9.32.A762.AK42";
+constexpr std::string_view kSingletonDeal =
+    "N:AKT3.87.QT98.QJT 6.QJT93.6532.972 98754.A62.7.AK53 QJ2.K54.AKJ4.864";
+constexpr std::string_view kFiveLeadDeal =
+    "N:97.QJ954.864.975 AQJT.2.AKQ.AKQJT K864.A3.9753.864 532.KT876.JT2.32";
+constexpr std::string_view kJackLeadDeal =
+    "N:983.865.JT98.975 AQJ.AQJ.Q73.AKJT K65.K74.652.Q864 T742.T932.AK4.32";
+constexpr std::string_view kJackLeadSouthKingDeal =
+    "N:983.865.JT98.975 AQJ.AQJ.Q73.AKJT K65.K74.K52.Q864 T742.T932.A64.32";
+
+TEST_F(SouthsCardTest, WhatSouthsCardShows) {
+    const ReadingRow rows[] = {
+        // A ruff takes the trick: it is no attitude discard, and shows nothing.
+        {"a ruff under dummy's heart ace shows nothing", kRuffDeal, kWest, kSpades, '4', 2,
+         kNoSuit, {}, {"HK", "HA"}, "S9", kNoSuit, kNoSuit, kNoSeat, 0, kNoSuit},
+        {"a club eight discarded under dummy's ace encourages", kRuffDeal, kWest, kSpades, '4', 2,
+         kNoSuit, {}, {"HK", "HA"}, "C8", kClubs, kNoSuit, kNoSeat, 0, kNoSuit},
+        // Dummy ruffs North's lead; South, with the trump ace and two of North's clubs under
+        // dummy's king, is no attitude signaller: North is to lead clubs again.
+        {"dummy's ruff: North's clubs are the plan", kDummyRuffsDeal, kWest, kSpades, '4', 2,
+         kClubs, {}, {"HK", "S8"}, "C8", kNoSuit, kClubs, kNorth, 0, kNoSuit},
+        // 3NT: South's club nine from Q-J-T-9-8 with nothing else to run is a plan for North.
+        {"3NT: the long queen-ten suit is the plan", kLongQueenDeal, kWest, kNoSuit, '3', 2,
+         kNoSuit, {}, {"D4", "D8"}, "C9", kClubs, kClubs, kNorth, 0, kClubs},
+        {"2NT: the nine only encourages", kLongQueenDeal, kWest, kNoSuit, '2', 2, kNoSuit, {},
+         {"D4", "D8"}, "C9", kClubs, kNoSuit, kNoSeat, 0, kNoSuit},
+        {"Basic level: nothing is read", kLongQueenDeal, kWest, kNoSuit, '3', 0, kNoSuit, {},
+         {"D4", "D8"}, "C9", kNoSuit, kNoSuit, kNoSeat, 0, kNoSuit},
+        // South cashed the club ace, North dropping the queen; South's singleton diamond under
+        // dummy's A-K-J with the trump ace: North is to lead diamonds for the ruff.
+        {"singleton after the ace drew partner's queen", kSingletonDeal, kEast, kHearts, '4', 1,
+         kNoSuit, {{"CA", "C4", "CQ", "C2"}}, {}, "D7", kNoSuit, kDiamonds, kNorth, 1, kNoSuit},
+        {"singleton after the ace drew partner's jack", kSingletonDeal, kEast, kHearts, '4', 1,
+         kNoSuit, {{"CA", "C4", "CJ", "C2"}}, {}, "D7", kNoSuit, kNoSuit, kNoSeat, 0, kNoSuit},
+        // South led the club king, then cashed the trump ace: North is to lead trumps.
+        {"the ace switch after the opening king", kSingletonDeal, kEast, kHearts, '4', 2, kNoSuit,
+         {{"CK", "C4", "CT", "C2"}, {"HA", "H4", "H7", "H3"}}, {}, "S4", kNoSuit, kHearts, kNorth,
+         0, kNoSuit},
+        {"the same below the Advanced level", kSingletonDeal, kEast, kHearts, '4', 1, kNoSuit,
+         {{"CK", "C4", "CT", "C2"}, {"HA", "H4", "H7", "H3"}}, {}, "S4", kNoSuit, kNoSuit,
+         kNoSeat, 0, kNoSuit},
+        // 3NT: North's opening five, dummy's two and South's ace-three: after South's switch
+        // the hearts stay the target.
+        {"North's five stays the target after the switch", kFiveLeadDeal, kWest, kNoSuit, '3', 1,
+         kNoSuit, {{"H5", "H2", "HA", "H6"}}, {}, "S4", kNoSuit, kNoSuit, kNoSeat, 0, kHearts},
+        {"North's four does not", kFiveLeadDeal, kWest, kNoSuit, '3', 1, kNoSuit,
+         {{"H4", "H2", "HA", "H6"}}, {}, "S4", kNoSuit, kNoSuit, kNoSeat, 0, kNoSuit},
+        // 3NT: North's opening jack won by declarer's ace, the king not seen: diamonds are the
+        // target for South without the king, not for South holding it.
+        {"the jack lead won by the ace: diamonds the target", kJackLeadDeal, kWest, kNoSuit, '3',
+         1, kNoSuit, {{"DJ", "D3", "D2", "DA"}}, {"S2", "S3", "SA"}, "S5", kNoSuit, kNoSuit,
+         kNoSeat, 0, kDiamonds},
+        {"the same with South's king: no target", kJackLeadSouthKingDeal, kWest, kNoSuit, '3', 1,
+         kNoSuit, {{"DJ", "D3", "D2", "DA"}}, {"S2", "S3", "SA"}, "S5", kNoSuit, kNoSuit,
+         kNoSeat, 0, kNoSuit},
+    };
+    for (const ReadingRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        readRow(row);
+        EXPECT_EQ(g.signalSuit, row.shown);
+        EXPECT_EQ(g.defencePlanSuit, row.planSuit);
+        EXPECT_EQ(g.defencePlanSeat, row.planSeat);
+        EXPECT_EQ(g.defencePlanFlag, row.planFlag);
+        EXPECT_EQ(g.defenceTarget, row.target);
     }
 }
 
