@@ -74,8 +74,7 @@ bool readTrumpOrder(UserCardReading& r) {
     const AGlobal& g = sharedGlobal();
     if (!r.trumps || r.suitLed != r.trumpSuit || g.leaderLetter != 'N' ||
         workHandLength(r.trumpSuit) < 3 || workHandRank(r.trumpSuit, 1) > kTen ||
-        seatLengthIn(r.trumpSuit) == 0 ||
-        g.playNoteTable[kSouth][r.trumpSuit][2].rank == kNoCard ||
+        seatLengthIn(r.trumpSuit) == 0 || g.playNoteTable[kSouth][r.trumpSuit][2].rank == kNoCard ||
         g.playNoteTable[kSouth][r.trumpSuit][3].rank != kNoCard) {
         return false;
     }
@@ -133,10 +132,9 @@ bool askUnderPartnersWinner(UserCardReading& r) {
     const bool honourLeadHeld =
         r.tricks == 1 && partnerLedTopHonourIHoldNone() && workHandLength(r.suit) >= 3;
     const bool firstTrickRead =
-        r.tricks == 0 &&
-        (suitExhaustedOrQueenLedOverJackTen() ||
-         (g.trickWinningCard.rank == kAce && holdingLength(r.dummy, r.suit) == 0 &&
-          holdingLength(r.dummy, r.suitLed) > 0));
+        r.tricks == 0 && (suitExhaustedOrQueenLedOverJackTen() ||
+                          (g.trickWinningCard.rank == kAce && holdingLength(r.dummy, r.suit) == 0 &&
+                           holdingLength(r.dummy, r.suitLed) > 0));
     if (!honourLeadHeld && !firstTrickRead) return false;
     const Suit target = g.trickWinningCard.suit;
     g.defenceTarget = target;
@@ -167,11 +165,12 @@ bool keepSuitForPartnerInTarget(UserCardReading& r) {
 // signals are reversed).
 bool attitudeUnderPartnersAce(UserCardReading& r) {
     const AGlobal& g = sharedGlobal();
-    if ((r.position != 3 && r.position != 4) || r.tricks < 1 || r.tricks > 5 ||
-        !northIsWinning() || g.trickWinningCard.rank != kAce) {
+    if ((r.position != 3 && r.position != 4) || r.tricks < 1 || r.tricks > 5 || !northIsWinning() ||
+        g.trickWinningCard.rank != kAce) {
         return false;
     }
-    const bool encouraging = southSignalsReversed() ? r.rank <= 4 : (r.rank >= 5 && r.rank <= kJack);
+    const bool encouraging =
+        southSignalsReversed() ? r.rank <= 4 : (r.rank >= 5 && r.rank <= kJack);
     if (!encouraging) return false;
     showSouthsSuit(r.suit);
     return true;
@@ -220,7 +219,8 @@ bool targetSuitThatSetsThem(UserCardReading& r) {
     }
     const Rank dealtTopTrump = workHandRank(r.trumpSuit, 1);
     if (workHandLength(r.suitLed) > 2 ||
-        !((dealtTopTrump == kQueen || dealtTopTrump == kKing) && workHandLength(r.trumpSuit) >= 2) ||
+        !((dealtTopTrump == kQueen || dealtTopTrump == kKing) &&
+          workHandLength(r.trumpSuit) >= 2) ||
         heldRank(r.dummy, r.trumpSuit, 1) >= seatRankIn(r.trumpSuit, 1) ||
         theirHighestSuitBid() != theirLastBid(kCallStrain) ||
         ourLastBidStrainIndex() == r.suitLed ||

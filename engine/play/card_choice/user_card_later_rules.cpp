@@ -207,8 +207,8 @@ void planAceSwitchOverDummySingleton(const UserCardReading& r) {
     if (r.tricks != 2 || ace.seat != kSouth || ace.rank != kAce || ace.suit == opening ||
         g.leaderLetter != 'N' || g.ledCardRank != 1 || workHandLength(opening) < 4 ||
         workHandRank(opening, 3) < kJack || workHandRank(opening, 4) > kTen ||
-        holdingLength(r.dummy, opening) != 1 || dummyAt(r, opening, 1) > kTen ||
-        !r.trumps || seatLengthIn(r.trumpSuit) == 0 || r.rank > kTen) {
+        holdingLength(r.dummy, opening) != 1 || dummyAt(r, opening, 1) > kTen || !r.trumps ||
+        seatLengthIn(r.trumpSuit) == 0 || r.rank > kTen) {
         return;
     }
     planDefence(ace.suit, kNorth, 1);
@@ -224,7 +224,8 @@ void showAceHeadedLongSuit(const UserCardReading& r) {
         holdingLength(r.dummy, r.suit) != dummyOriginalLengthOf(r.suit)) {
         return;
     }
-    const bool encouraging = southSignalsReversed() ? r.rank <= 5 : (r.rank >= 7 && r.rank <= kJack);
+    const bool encouraging =
+        southSignalsReversed() ? r.rank <= 5 : (r.rank >= 7 && r.rank <= kJack);
     if (encouraging) showSouthsSuit(r.suit);
 }
 
@@ -407,11 +408,11 @@ bool showSuitBelowVoid(const UserCardReading& r) {
     ourLastBid(ours);
     if (!r.advanced || !r.trumps || g.callLevel != '4' ||
         (g.callStrain != 'h' && g.callStrain != 's') || r.position != 1 || r.tricks != 1 ||
-        g.leaderLetter != 'N' || g.ledCardSuit == r.trumpSuit ||
-        partnerRecordedSuit() != kNoSuit || workHandLength(r.trumpSuit) < 1 ||
-        workHandLength(r.trumpSuit) > 2 || theirLastBid(kCallStrain) != kNotrumpLetter ||
-        ours[kCallStrain] != kNotrumpLetter || theirLastBid(kCallLevel) >= ours[kCallLevel] ||
-        partnerTrumpMark() || !pickSideSuitSeatIsVoidIn() || g.chosenSuit == r.trumpSuit) {
+        g.leaderLetter != 'N' || g.ledCardSuit == r.trumpSuit || partnerRecordedSuit() != kNoSuit ||
+        workHandLength(r.trumpSuit) < 1 || workHandLength(r.trumpSuit) > 2 ||
+        theirLastBid(kCallStrain) != kNotrumpLetter || ours[kCallStrain] != kNotrumpLetter ||
+        theirLastBid(kCallLevel) >= ours[kCallLevel] || partnerTrumpMark() ||
+        !pickSideSuitSeatIsVoidIn() || g.chosenSuit == r.trumpSuit) {
         return false;
     }
     const Suit voidSuit = firstDealtVoid();
@@ -526,13 +527,12 @@ void targetAfterJackLead(const UserCardReading& r) {
 void showStrongSuit(const UserCardReading& r) {
     const AGlobal& g = sharedGlobal();
     if (!r.advanced || !r.defending || r.tricks >= 3) return;
-    const bool fourthInSideSuit = r.trumps && r.position == 4 && r.suit == r.suitLed &&
-                                  r.suit != r.trumpSuit && northIsWinning() &&
-                                  playedCountOf(r.suit) >= 7 &&
-                                  seatRankIn(r.suit, 1) < g.trickWinningCard.rank &&
-                                  seatLengthIn(r.suit) >= 2;
-    const bool leadingInNotrump = !r.trumps && r.position == 1 && playedCountOf(r.suit) >= 8 &&
-                                  seatLengthIn(r.suit) >= 2;
+    const bool fourthInSideSuit =
+        r.trumps && r.position == 4 && r.suit == r.suitLed && r.suit != r.trumpSuit &&
+        northIsWinning() && playedCountOf(r.suit) >= 7 &&
+        seatRankIn(r.suit, 1) < g.trickWinningCard.rank && seatLengthIn(r.suit) >= 2;
+    const bool leadingInNotrump =
+        !r.trumps && r.position == 1 && playedCountOf(r.suit) >= 8 && seatLengthIn(r.suit) >= 2;
     if (!fourthInSideSuit && !leadingInNotrump) return;
     // A top sequence in a suit dummy holds two or more of (in a trump contract, a side suit
     // other than South's); else an ace in another suit dummy holds.
@@ -563,8 +563,8 @@ void showOwnBidSuit(const UserCardReading& r) {
         g.trickWinningCard.rank >= kTen || workHandRank(r.suit, 1) >= kAce ||
         workHandRank(r.suit, 2) < kJack || workHandRank(r.suit, 3) != kTen ||
         workHandLength(r.suit) < 5 || holdingLength(r.dummy, r.suit) < 2 ||
-        dummyAt(r, r.suit, 2) > 8 || !sideLastBidMadeBy('S') ||
-        ourLastBidStrainIndex() != r.suit || findSuitWithMasterForPlay(r.suit) == 0) {
+        dummyAt(r, r.suit, 2) > 8 || !sideLastBidMadeBy('S') || ourLastBidStrainIndex() != r.suit ||
+        findSuitWithMasterForPlay(r.suit) == 0) {
         return;
     }
     showSouthsSuit(r.suit);
@@ -594,9 +594,8 @@ void planSingletonOfLongSuit(const UserCardReading& r) {
     const AGlobal& g = sharedGlobal();
     if (!r.trumps || g.callLevel >= '6' || !r.defending || r.position != 1 || r.slot != 1 ||
         r.tricks != 1 || r.suit == r.trumpSuit || workHandLength(r.suit) != 1 ||
-        holdsMasterCard() || r.suit != g.countedLongestSuit ||
-        workHandLength(r.trumpSuit) == 0 || g.leaderLetter != 'N' || g.ledCardSuit == r.suit ||
-        g.ledCardRank > 5) {
+        holdsMasterCard() || r.suit != g.countedLongestSuit || workHandLength(r.trumpSuit) == 0 ||
+        g.leaderLetter != 'N' || g.ledCardSuit == r.suit || g.ledCardRank > 5) {
         return;
     }
     planDefence(r.suit, kNorth, 1);

@@ -61,8 +61,7 @@ bool isSignalWhileFollowing(const UserCardReading& r) {
         return true;
     }
     // R2.2 Third hand under partner's ace: attitude.
-    if (r.tricks < 6 && r.position == 3 && !r.basic && northAce && southTop <= kTen &&
-        played < 3) {
+    if (r.tricks < 6 && r.position == 3 && !r.basic && northAce && southTop <= kTen && played < 3) {
         return true;
     }
     // R2.3 The same in a trump contract after the first trick, dummy's queen or ace-jack on top.
@@ -94,8 +93,8 @@ bool isSignalWhileFollowing(const UserCardReading& r) {
     // R2.7 Second hand in a side suit while declarer works on another: count.
     return r.trumps && belowSlam && r.tricks < 6 && r.position == 2 && !isTrumpSuit(r.suitLed) &&
            seatLengthIn(r.suit) > 0 && played < 4 && declarerLedTrick() &&
-           inSuitRange(developing) && developing != r.suitLed &&
-           dummyTop(r, r.suitLed) != kAce && heldRank(r.dummy, r.suitLed, 3) >= kJack;
+           inSuitRange(developing) && developing != r.suitLed && dummyTop(r, r.suitLed) != kAce &&
+           heldRank(r.dummy, r.suitLed, 3) >= kJack;
 }
 
 // The first trick's first card, the one led to the second trick and the card led now.
@@ -141,7 +140,11 @@ bool suitNamedInAuctionSuits(Suit suit) {
 }
 
 int bridgeSuitRank(Suit suit) {
-    return suit == kSpades ? 4 : suit == kHearts ? 3 : suit == kDiamonds ? 2 : suit == kClubs ? 1 : 0;
+    return suit == kSpades     ? 4
+           : suit == kHearts   ? 3
+           : suit == kDiamonds ? 2
+           : suit == kClubs    ? 1
+                               : 0;
 }
 
 void showSouthsSuit(Suit suit) {
@@ -221,9 +224,9 @@ void readRulesOneByOne(UserCardReading& r) {
         r.position == 1) {
         const Rank northFirst = g.signalCardTable[kNorth][r.suit][1].rank;
         const Rank northSecond = g.signalCardTable[kNorth][r.suit][2].rank;
-        const bool asked = r.suit == partnerRecordedSuit() ||
-                           (workHandLength(r.suit) >= 5 && northSecond < northFirst &&
-                            northSecond != kNoCard);
+        const bool asked =
+            r.suit == partnerRecordedSuit() ||
+            (workHandLength(r.suit) >= 5 && northSecond < northFirst && northSecond != kNoCard);
         if (asked && r.rank < kQueen && southHoldsTrump && pickSideSuitSeatIsVoidIn() &&
             holdingLength(r.dummy, g.chosenSuit) > 0 && playedCountOf(g.chosenSuit) == 0 &&
             !partnerTrumpMark()) {
@@ -236,8 +239,8 @@ void readRulesOneByOne(UserCardReading& r) {
     putCursorOnSouthsCard(r);
     const char theirFirst = theirSavedCallA(kCallStrain);
     if (!r.basic && r.trumps && firstLead && strainIndex(theirFirst) == r.suit &&
-        seatLengthIn(r.trumpSuit) <= 2 && seatRankIn(r.trumpSuit, 1) < kAce &&
-        g.callLevel < '5' && theirHighestSuitBid() != 'b') {
+        seatLengthIn(r.trumpSuit) <= 2 && seatRankIn(r.trumpSuit, 1) < kAce && g.callLevel < '5' &&
+        theirHighestSuitBid() != 'b') {
         const char theirHighest = theirHighestSuitBid();
         const bool conventional =
             (theirFirst == theirLastBid(kCallStrain) && theirFirst != theirHighest) ||
@@ -271,18 +274,17 @@ void readRulesOneByOne(UserCardReading& r) {
         workHandRank(r.trumpSuit, 2) >= kTen && playedCountOf(r.trumpSuit) == 0 &&
         seatLengthIn(r.suitLed) == 0 && northIsWinning() && g.trickWinningCard.rank >= kQueen &&
         g.trickWinningCard.suit != r.trumpSuit && r.rank >= 6 && r.rank <= kJack &&
-        seatLengthIn(r.suit) >= 5 && playedCountOf(r.suit) == 0 &&
-        seatRankIn(r.suit, 1) == kAce && holdingLength(r.dummy, r.suit) == 1 &&
-        inSuitRange(g.countedLongestSuit) && g.countedLongestSuit != r.trumpSuit &&
-        dummyOriginalLengthOf(g.countedLongestSuit) >= 5) {
+        seatLengthIn(r.suit) >= 5 && playedCountOf(r.suit) == 0 && seatRankIn(r.suit, 1) == kAce &&
+        holdingLength(r.dummy, r.suit) == 1 && inSuitRange(g.countedLongestSuit) &&
+        g.countedLongestSuit != r.trumpSuit && dummyOriginalLengthOf(g.countedLongestSuit) >= 5) {
         showSouthsSuit(r.suit);
     }
 
     // R10 Third hand under partner's winning king, dummy void: the king under dummy's ace-jack.
     putCursorOnSouthsCard(r);
     if (r.advanced && r.trumps && r.tricks == 0 && r.position == 3 && !isTrumpSuit(r.suitLed) &&
-        northIsWinning() && g.trickWinningCard.rank == kKing &&
-        seatRankIn(r.suitLed, 1) < kQueen && holdingLength(r.dummy, r.suitLed) == 0) {
+        northIsWinning() && g.trickWinningCard.rank == kKing && seatRankIn(r.suitLed, 1) < kQueen &&
+        holdingLength(r.dummy, r.suitLed) == 0) {
         const std::int32_t kingSuit = findSuitKingUnderDummyAce();
         if (inSuitRange(kingSuit)) showSouthsSuit(kingSuit);
     }
@@ -292,8 +294,8 @@ void readRulesOneByOne(UserCardReading& r) {
     putCursorOnSouthsCard(r);
     if (!r.basic && r.trumps && r.position == 3 && r.tricks == 0 && !isTrumpSuit(r.suitLed)) {
         const bool ledTheTwo = r.ledRank == 1;
-        const bool levelWithTheTwo = dummyTop(r, r.suitLed) == 1 && holdsMasterCard() &&
-                                     isEquivalentCard(r.ledRank, 1);
+        const bool levelWithTheTwo =
+            dummyTop(r, r.suitLed) == 1 && holdsMasterCard() && isEquivalentCard(r.ledRank, 1);
         if ((ledTheTwo || levelWithTheTwo) && seatRankIn(r.suit, 1) < kQueen &&
             findSuitWithMasterForPlay(kNoSuit) > 0) {
             r.scratch = recordSuitSouthWouldLead();

@@ -13,16 +13,16 @@ struct UserCardReading {
     bool defending = false;
     bool basic = false;
     bool advanced = false;
-    bool trumps = false;     // a trump contract
+    bool trumps = false;  // a trump contract
     Suit trumpSuit = kNoSuit;
     int tricks = 0;          // completed tricks (N)
     int position = 0;        // South's place in the trick
     Suit suitLed = kNoSuit;  // the trick's suit; South's own when South leads
     Rank ledRank = kNoCard;  // the card led; South's own when South leads
     Seat dummy = kNoSeat;
-    Suit suit = kNoSuit;     // South's suit, the card's
-    Rank rank = kNoCard;     // the card's rank
-    std::int32_t slot = 0;   // the card's slot in South's hand
+    Suit suit = kNoSuit;    // South's suit, the card's
+    Rank rank = kNoCard;    // the card's rank
+    std::int32_t slot = 0;  // the card's slot in South's hand
     // South's suit once a rule asked for South's lead; the rules that save the defence target
     // keep the previous target in it. No suit until then.
     Suit scratch = kNoSuit;
@@ -43,7 +43,7 @@ bool southSignalsReversed();
 bool southCardWouldWin(const UserCardReading& r);
 bool sideLastBidMadeBy(char letter);
 bool suitNamedInAuctionSuits(Suit suit);
-int bridgeSuitRank(Suit suit);  // clubs 1, diamonds 2, hearts 3, spades 4; 0 no suit
+int bridgeSuitRank(Suit suit);   // clubs 1, diamonds 2, hearts 3, spades 4; 0 no suit
 void showSouthsSuit(Suit suit);  // signalSuit := suit, recorded for South
 // The defence's lead rules asked for South with `target` as the defence target for the call;
 // the cursor and the target are kept; 0 when they answer nothing. signalled: the third flag.

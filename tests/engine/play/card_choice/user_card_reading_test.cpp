@@ -7,13 +7,13 @@
 
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
 #include "engine/play/card_choice/user_card_reading.h"
 #include "engine/play/support/play_memory.h"
 #include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
-#include "engine/core/seats.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -369,6 +369,8 @@ struct ReadingRow {
     Seat planSeat;
     Flag planFlag;
     Suit target;
+    bool reversed = false;
+    Suit notWanted = kNoSuit;  // the suit marked as one North should not return
 };
 
 class SouthsCardTest : public RecordTest {
@@ -378,7 +380,7 @@ protected:
         startPlayForTest(row.declarer, row.trumps, row.level);
         g.levelBasic = row.playLevel == 0 ? 1 : 0;
         g.levelAdvanced = row.playLevel == 2 ? 1 : 0;
-        g.nsRevSign = 0;
+        g.nsRevSign = row.reversed ? 1 : 0;
         if (row.northShown != kNoSuit) {
             playAsSeat(kNorth);
             g.signalSuit = row.northShown;
@@ -387,8 +389,7 @@ protected:
         }
         for (const auto& trick : row.tricks) ASSERT_TRUE(playTrick(trick));
         for (std::string_view card : row.before) ASSERT_TRUE(playCard(card));
-        const TheDeckRec& opening =
-            row.tricks.empty() ? g.currentTrick[1] : g.trickHistory[1][1];
+        const TheDeckRec& opening = row.tricks.empty() ? g.currentTrick[1] : g.trickHistory[1][1];
         if (opening.rank != kNoCard) {
             g.leaderLetter = seatLetter(opening.seat);
             g.ledCardSuit = opening.suit;
@@ -422,18 +423,30 @@ constexpr std::string_view kSingletonDeal =
     "N:AKT3.87.QT98.QJT 6.QJT93.6532.972 98754.A62.7.AK53 QJ2.K54.AKJ4.864";
 constexpr std::string_view kFiveLeadDeal =
     "N:97.QJ954.864.975 AQJT.2.AKQ.AKQJT K864.A3.9753.864 532.KT876.JT2.32";
+constexpr std::string_view kSingletonAceDeal =
+    "N:43.KQJ4.QJ98.AK2 KQJ.765.K762.QJT 652.A83.A.987543 AT987.T92.T543.6";
 constexpr std::string_view kJackLeadDeal =
     "N:983.865.JT98.975 AQJ.AQJ.Q73.AKJT K65.K74.652.Q864 T742.T932.AK4.32";
 constexpr std::string_view kJackLeadSouthKingDeal =
     "N:983.865.JT98.975 AQJ.AQJ.Q73.AKJT K65.K74.K52.Q864 T742.T932.A64.32";
 
 TEST_F(SouthsCardTest, WhatSouthsCardShows) {
+    // clang-format off
     const ReadingRow rows[] = {
         // A ruff takes the trick: it is no attitude discard, and shows nothing.
         {"a ruff under dummy's heart ace shows nothing", kRuffDeal, kWest, kSpades, '4', 2,
          kNoSuit, {}, {"HK", "HA"}, "S9", kNoSuit, kNoSuit, kNoSeat, 0, kNoSuit},
         {"a club eight discarded under dummy's ace encourages", kRuffDeal, kWest, kSpades, '4', 2,
          kNoSuit, {}, {"HK", "HA"}, "C8", kClubs, kNoSuit, kNoSeat, 0, kNoSuit},
+        // Reversed signals: the eight discourages, in a trump contract too.
+        {"reversed: the club eight is not wanted", kRuffDeal, kWest, kSpades, '4', 2, kNoSuit,
+         {}, {"HK", "HA"}, "C8", kNoSuit, kNoSuit, kNoSeat, 0, kNoSuit, true, kClubs},
+        // South's A-8-3 under North's winning king, with a singleton ace of diamonds where dummy
+        // holds four: South asks for the diamond return. Not under North's queen.
+        {"under North's king: the singleton ace's suit", kSingletonAceDeal, kWest, kSpades, '4',
+         1, kNoSuit, {}, {"HK", "H5"}, "H3", kDiamonds, kNoSuit, kNoSeat, 0, kNoSuit},
+        {"under North's queen: nothing", kSingletonAceDeal, kWest, kSpades, '4', 1, kNoSuit, {},
+         {"HQ", "H5"}, "H3", kNoSuit, kNoSuit, kNoSeat, 0, kNoSuit},
         // Dummy ruffs North's lead; South, with the trump ace and two of North's clubs under
         // dummy's king, is no attitude signaller: North is to lead clubs again.
         {"dummy's ruff: North's clubs are the plan", kDummyRuffsDeal, kWest, kSpades, '4', 2,
@@ -473,15 +486,64 @@ TEST_F(SouthsCardTest, WhatSouthsCardShows) {
          kNoSuit, {{"DJ", "D3", "D2", "DA"}}, {"S2", "S3", "SA"}, "S5", kNoSuit, kNoSuit,
          kNoSeat, 0, kNoSuit},
     };
+    // clang-format on
     for (const ReadingRow& row : rows) {
         SCOPED_TRACE(row.name);
         SetUp();
         readRow(row);
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            EXPECT_EQ(g.seatLedSuit[seatIndexNSWE(kSouth)][suit] != 0, suit == row.notWanted);
+        }
         EXPECT_EQ(g.signalSuit, row.shown);
         EXPECT_EQ(g.defencePlanSuit, row.planSuit);
         EXPECT_EQ(g.defencePlanSeat, row.planSeat);
         EXPECT_EQ(g.defencePlanFlag, row.planFlag);
         EXPECT_EQ(g.defenceTarget, row.target);
+    }
+}
+
+// 3NT by West: South unblocks its heart ace under North's lead and returns the king, its last
+// heart: both cards are noted as South's first two hearts, so North reads the holding.
+TEST_F(SouthsCardTest, UnblockedKingIsNotedWithTheFirstTrick) {
+    // clang-format off
+    const ReadingRow row{"the king returned",
+                         "N:AK2.JT94.6543.54 QJT.876.AKQ.AKQJ 8765.AK.987.9876 943.Q532.JT2.T32",
+                         kWest, kNoSuit, '3', 1, kNoSuit, {{"H4", "H6", "HA", "H2"}}, {}, "HK",
+                         kNoSuit, kNoSuit, kNoSeat, 0, kNoSuit};
+    // clang-format on
+    readRow(row);
+    const TheDeckRec& first = g.playNoteTable[kSouth][kHearts][1];
+    const TheDeckRec& second = g.playNoteTable[kSouth][kHearts][2];
+    EXPECT_EQ(first.rank, kAce);
+    EXPECT_EQ(first.suit, kHearts);
+    EXPECT_EQ(first.seat, kSouth);
+    EXPECT_EQ(second.rank, kKing);
+    EXPECT_EQ(second.suit, kHearts);
+    EXPECT_EQ(second.seat, kSouth);
+}
+
+// 3NT by West after North's diamond jack: West leads a club to dummy's king and South, fourth
+// with the queen, cannot beat it: its four is registered as a signal card while the ace is
+// out, not once the ace has been played.
+TEST_F(SouthsCardTest, FourthHandSignalCardWhileTheAceIsOut) {
+    const struct {
+        const char* name;
+        std::string_view dummyCard;
+        Rank registered;
+    } cases[] = {
+        {"under dummy's king", "CK", 3},
+        {"under dummy's ace", "CA", kNoCard},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        // clang-format off
+        const ReadingRow row{c.name, kJackLeadDeal, kWest, kNoSuit, '3', 1, kNoSuit,
+                             {{"DJ", "D3", "D2", "DA"}}, {"C2", "C5", c.dummyCard}, "C4", kNoSuit,
+                             kNoSuit, kNoSeat, 0, kNoSuit};
+        // clang-format on
+        readRow(row);
+        EXPECT_EQ(g.signalCardTable[kSouth][kClubs][1].rank, c.registered);
     }
 }
 
