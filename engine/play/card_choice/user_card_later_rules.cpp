@@ -46,13 +46,13 @@ bool dummyHoldsRank(const UserCardReading& r, Suit suit, Rank rank) {
     return false;
 }
 
-// The suit of the first suit South was dealt none of; no suit when it was dealt all four.
+// The first suit South was dealt none of; no suit when it was dealt all four.
 Suit firstDealtVoid() {
     const std::int32_t suit = strainIndex(suitWithLength(0));
     return inSuitRange(suit) ? suit : kNoSuit;
 }
 
-// The card South led to the second trick.
+// The card led to the second trick.
 const TheDeckRec& secondTrickLead() {
     return sharedGlobal().trickHistory[2][1];
 }

@@ -38,7 +38,7 @@ bool declarerLedTrick() {
     return inSeatRange(g.contractDeclarer) && g.currentTrick[1].seat == g.contractDeclarer;
 }
 
-// Dummy's top card and the one at a slot of a suit.
+// Dummy's top card of a suit.
 Rank dummyTop(const UserCardReading& r, Suit suit) {
     return heldRank(r.dummy, suit, 1);
 }
@@ -97,7 +97,7 @@ bool isSignalWhileFollowing(const UserCardReading& r) {
            heldRank(r.dummy, r.suitLed, 3) >= kJack;
 }
 
-// The first trick's first card, the one led to the second trick and the card led now.
+// The card led to a completed trick.
 const TheDeckRec& trickLead(int trick) {
     return sharedGlobal().trickHistory[trick][1];
 }
@@ -302,8 +302,9 @@ void readRulesOneByOne(UserCardReading& r) {
         }
     }
 
-    // R12 Second hand at the second trick with the master of North's suit over dummy and a
-    // trump to ruff: the suit of South's opening lead, where it is now void, is the suit wanted.
+    // R12 Second hand at the second trick with the master of its suit over dummy, North showing
+    // a suit South holds and South keeping a trump: the suit of South's opening lead, where it
+    // is now void, is the suit wanted for the ruff.
     putCursorOnSouthsCard(r);
     if (r.trumps && r.position == 2 && r.tricks == 1 &&
         seatRankIn(r.trumpSuit, r.suit == r.trumpSuit ? 2 : 1) != kNoCard &&
@@ -347,8 +348,10 @@ void readRulesOneByOne(UserCardReading& r) {
         g.leadMemo = r.trumpSuit;
     }
 
-    // R16 The opening lead against their game in the suit they bid first and fourth, South with
-    // the trump ace, length in their suit and two aces: South's lead is shown.
+    // R16 The opening lead against their four or five, their first and fourth calls in one
+    // strain other than the contract's and their last bid in the contract strain by the
+    // right-hand opponent, South with the trump ace, four of their strain and two aces: South's
+    // lead is shown.
     putCursorOnSouthsCard(r);
     const char theirFourth = theirSavedCallD(kCallStrain);
     if (firstLead && r.trumps && (g.callLevel == '4' || g.callLevel == '5') &&
@@ -358,9 +361,9 @@ void readRulesOneByOne(UserCardReading& r) {
         r.scratch = recordSuitSouthWouldLead();
     }
 
-    // R17 The queen led again after the queen opened the suit, dummy's king over it and the ace
-    // still out, South with a long suit and another to run: South's lead, and the plan to
-    // continue the suit.
+    // R17 South's suit led again after its opening queen, the jack now on top under dummy's
+    // king-headed holding with the ace still out, South dealt five or more and short in trumps,
+    // with a suit to run: South's lead is shown, and South is to go on with its suit.
     putCursorOnSouthsCard(r);
     if (r.position == 1 && r.tricks == 1 && r.trumps && g.leaderLetter == 'S' &&
         g.ledCardSuit == r.suit && g.ledCardRank == kQueen && partnerRecordedSuit() == kNoSuit &&
