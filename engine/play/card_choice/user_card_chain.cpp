@@ -208,8 +208,9 @@ bool planPartnersSuitAfterTheirRuff(UserCardReading& r) {
     return true;
 }
 
-// R34 Third hand discarding from the ace of a suit to run, short in North's repeated suit with
-// a trump honour over dummy's: the discarded suit is the defence's target when it sets them.
+// R34 Third hand discarding from the ace of a suit it can run, short in the side's first suit
+// led again and holding a trump honour over dummy's: the discarded suit is the defence's target
+// when it sets the contract.
 bool targetSuitThatSetsThem(UserCardReading& r) {
     AGlobal& g = sharedGlobal();
     if (!r.trumps || r.tricks < 1 || r.tricks >= 5 || r.position != 3 || following(r) ||
@@ -294,8 +295,9 @@ bool leadAfterOwnBid(UserCardReading& r) {
     return true;
 }
 
-// R39 Third hand under North's winning ace after the side's two-level bid over their opening
-// at the two level: the suit South would lead.
+// R39 Third hand under North's winning ace at the first trick (not with its fourth card), the
+// side's last bid at the two level other than clubs, no seat mark for the side and the other
+// side's two-level opening mark set: the suit South would lead.
 bool leadAfterTwoLevelBid(UserCardReading& r) {
     const AGlobal& g = sharedGlobal();
     CallChars bid{};

@@ -570,8 +570,9 @@ void showOwnBidSuit(const UserCardReading& r) {
     showSouthsSuit(r.suit);
 }
 
-// R76 South's second card led back after its honour won, in the suit it bid, with a void to
-// ruff ranking above the suit noted before: the void suit is shown.
+// R76 South's second card led again after the king or ace of the suit fell, South having made
+// the side's last bid and holding a void ranking above the suit noted before: the void suit is
+// shown, for the ruff.
 void showVoidAfterOwnSuit(const UserCardReading& r) {
     const AGlobal& g = sharedGlobal();
     if (!r.trumps || r.position != 1 || r.slot != 2 || r.tricks != 1 || g.callLevel >= '6' ||

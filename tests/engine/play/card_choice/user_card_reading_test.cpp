@@ -425,6 +425,8 @@ constexpr std::string_view kFiveLeadDeal =
     "N:97.QJ954.864.975 AQJT.2.AKQ.AKQJT K864.A3.9753.864 532.KT876.JT2.32";
 constexpr std::string_view kSingletonAceDeal =
     "N:43.KQJ4.QJ98.AK2 KQJ.765.K762.QJT 652.A83.A.987543 AT987.T92.T543.6";
+constexpr std::string_view kLongSpadeLeadDeal =
+    "N:K85.KQJ.QT93.KQ5 AQT.T987.AKJ.JT2 J9742.A632..7643 63.54.876542.A98";
 constexpr std::string_view kJackLeadDeal =
     "N:983.865.JT98.975 AQJ.AQJ.Q73.AKJT K65.K74.652.Q864 T742.T932.AK4.32";
 constexpr std::string_view kJackLeadSouthKingDeal =
@@ -485,6 +487,15 @@ TEST_F(SouthsCardTest, WhatSouthsCardShows) {
         {"the same with South's king: no target", kJackLeadSouthKingDeal, kWest, kNoSuit, '3', 1,
          kNoSuit, {{"DJ", "D3", "D2", "DA"}}, {"S2", "S3", "SA"}, "S5", kNoSuit, kNoSuit,
          kNoSeat, 0, kNoSuit},
+        // 3NT by East after South's spade lead from J-9-7-4-2 with the heart ace to come in:
+        // South's low spade discarded at the third trick makes spades the target, and is not
+        // read as discouraging; a low club is.
+        {"the long suit's discard makes it the target", kLongSpadeLeadDeal, kEast, kNoSuit, '3',
+         1, kNoSuit, {{"S4", "S3", "SK", "SA"}, {"C2", "C3", "CA", "C5"}}, {"D2", "D3", "DA"},
+         "S2", kNoSuit, kNoSuit, kNoSeat, 0, kSpades},
+        {"a low club discard is not wanted", kLongSpadeLeadDeal, kEast, kNoSuit, '3', 1, kNoSuit,
+         {{"S4", "S3", "SK", "SA"}, {"C2", "C3", "CA", "C5"}}, {"D2", "D3", "DA"}, "C4", kNoSuit,
+         kNoSuit, kNoSeat, 0, kNoSuit, false, kClubs},
     };
     // clang-format on
     for (const ReadingRow& row : rows) {
