@@ -371,6 +371,7 @@ struct ReadingRow {
     Suit target;
     bool reversed = false;
     Suit notWanted = kNoSuit;  // the suit marked as one North should not return
+    Suit countedLongest = kNoSuit;
 };
 
 class SouthsCardTest : public RecordTest {
@@ -381,6 +382,7 @@ protected:
         g.levelBasic = row.playLevel == 0 ? 1 : 0;
         g.levelAdvanced = row.playLevel == 2 ? 1 : 0;
         g.nsRevSign = row.reversed ? 1 : 0;
+        g.countedLongestSuit = row.countedLongest;
         if (row.northShown != kNoSuit) {
             playAsSeat(kNorth);
             g.signalSuit = row.northShown;
@@ -427,6 +429,8 @@ constexpr std::string_view kSingletonAceDeal =
     "N:43.KQJ4.QJ98.AK2 KQJ.765.K762.QJT 652.A83.A.987543 AT987.T92.T543.6";
 constexpr std::string_view kLongSpadeLeadDeal =
     "N:K85.KQJ.QT93.KQ5 AQT.T987.AKJ.JT2 J9742.A632..7643 63.54.876542.A98";
+constexpr std::string_view kSingletonSwitchDeal =
+    "N:532.Q42.KJT9.T97 T76.KJ3.A76.AKQJ 94.A8765.Q.86532 AKQJ8.T9.85432.4";
 constexpr std::string_view kJackLeadDeal =
     "N:983.865.JT98.975 AQJ.AQJ.Q73.AKJT K65.K74.652.Q864 T742.T932.AK4.32";
 constexpr std::string_view kJackLeadSouthKingDeal =
@@ -493,6 +497,14 @@ TEST_F(SouthsCardTest, WhatSouthsCardShows) {
         {"the long suit's discard makes it the target", kLongSpadeLeadDeal, kEast, kNoSuit, '3',
          1, kNoSuit, {{"S4", "S3", "SK", "SA"}, {"C2", "C3", "CA", "C5"}}, {"D2", "D3", "DA"},
          "S2", kNoSuit, kNoSuit, kNoSeat, 0, kSpades},
+        // 4S by West: North's two of hearts won by South's ace from five; South's singleton
+        // diamond switch, dummy still holding K-J of hearts: at the Advanced level it shows
+        // diamonds; when diamonds are the counted long suit, North is to lead them.
+        {"the singleton switch after partner's two", kSingletonSwitchDeal, kWest, kSpades, '4', 2,
+         kNoSuit, {{"H2", "H3", "HA", "H9"}}, {}, "DQ", kDiamonds, kNoSuit, kNoSeat, 0, kNoSuit},
+        {"the singleton of the counted long suit", kSingletonSwitchDeal, kWest, kSpades, '4', 1,
+         kNoSuit, {{"H2", "H3", "HA", "H9"}}, {}, "DQ", kNoSuit, kDiamonds, kNorth, 1, kNoSuit,
+         false, kNoSuit, kDiamonds},
         {"a low club discard is not wanted", kLongSpadeLeadDeal, kEast, kNoSuit, '3', 1, kNoSuit,
          {{"S4", "S3", "SK", "SA"}, {"C2", "C3", "CA", "C5"}}, {"D2", "D3", "DA"}, "C4", kNoSuit,
          kNoSuit, kNoSeat, 0, kNoSuit, false, kClubs},
