@@ -1,6 +1,7 @@
 // What the user's cards record: the opening lead, attitude under North's ace (normal and
 // reversed), attitude discards, the notrump discouraging discard, and the suits South's
-// cards ask for or show; the cursor is kept.
+// cards ask for or show; the cursor is kept. Whole deals played up to South's card show the
+// suit it shows, the defence plan and target it leaves, the signal cards and notes it adds.
 #include <array>
 #include <string_view>
 #include <vector>
