@@ -571,4 +571,29 @@ TEST_F(SouthsCardTest, FourthHandSignalCardWhileTheAceIsOut) {
     }
 }
 
+// 3NT by West: declarer's jack won North's club lead, and South, void in diamonds, discards the
+// eight from Q-8-6-5. The eight encourages, but at the Advanced level the queen left behind
+// declarer's jack is no suit to ask for: the suit shown is dropped.
+TEST_F(SouthsCardTest, QueenBehindDeclarersJackIsNotShown) {
+    const struct {
+        const char* name;
+        int playLevel;
+        Suit shown;
+    } cases[] = {
+        {"Advanced: nothing shown", 2, kNoSuit},
+        {"Standard: the clubs shown", 1, kClubs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        // clang-format off
+        const ReadingRow row{c.name, "N:QJ9.QJT.JT98.AT3 86.87.765432.K72 K743.K962..Q8654 AT52.A543.AKQ.J9",
+                             kWest, kNoSuit, '3', c.playLevel, kNoSuit, {{"C3", "C2", "C4", "CJ"}},
+                             {"DA", "D8", "D2"}, "C8", kNoSuit, kNoSuit, kNoSeat, 0, kNoSuit};
+        // clang-format on
+        readRow(row);
+        EXPECT_EQ(g.signalSuit, c.shown);
+    }
+}
+
 }  // namespace
