@@ -593,6 +593,8 @@ TEST_F(SouthsCardTest, QueenBehindDeclarersJackIsNotShown) {
         // clang-format on
         readRow(row);
         EXPECT_EQ(g.signalSuit, c.shown);
+        g.curSeat = kSouth;
+        EXPECT_EQ(seatRecordedSuit(), c.shown);  // the record South's clubs made is cleared too
     }
 }
 
