@@ -248,18 +248,18 @@ bool attitudeDiscard(UserCardReading& r) {
         showSouthsSuit(r.suit);
         return true;
     }
-    if (r.rank >= 5) {
-        showSouthsSuit(r.suit);
-        if (!r.trumps && g.callLevel == '3' && findSuitWithMasterForPlay(r.suit) == 0 &&
-            playedCountOf(r.suit) == 0 && workHandRank(r.suit, 1) == kQueen &&
-            workHandRank(r.suit, 3) == kTen && seatLengthIn(r.suit) >= 5 &&
-            seatRankIn(r.suit, 5) > 5 && heldRank(r.dummy, r.suit, 1) < kTen) {
-            g.defencePlanSuit = r.suit;
-            g.defencePlanSeat = kNorth;
-            g.defencePlanFlag = 0;
-            g.leadMemo = r.suit;
-            g.defenceTarget = r.suit;
-        }
+    // A card below the six shows nothing here: the later rules of the chain are still tried.
+    if (r.rank < 5) return false;
+    showSouthsSuit(r.suit);
+    if (!r.trumps && g.callLevel == '3' && findSuitWithMasterForPlay(r.suit) == 0 &&
+        playedCountOf(r.suit) == 0 && workHandRank(r.suit, 1) == kQueen &&
+        workHandRank(r.suit, 3) == kTen && seatLengthIn(r.suit) >= 5 &&
+        seatRankIn(r.suit, 5) > 5 && heldRank(r.dummy, r.suit, 1) < kTen) {
+        g.defencePlanSuit = r.suit;
+        g.defencePlanSeat = kNorth;
+        g.defencePlanFlag = 0;
+        g.leadMemo = r.suit;
+        g.defenceTarget = r.suit;
     }
     return true;
 }

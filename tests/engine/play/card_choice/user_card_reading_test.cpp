@@ -351,6 +351,49 @@ TEST_F(UserCardReadingTest, LongSuitLeadAfterTheirRepeatedSuitShowsTheAce) {
     }
 }
 
+// Four spades by East after South's one-diamond bid. North leads the heart king and East
+// follows; South, void in hearts, discards a club. The ten encourages clubs and ends the
+// reading there; the three shows nothing, so the reading goes on to South's third-hand card
+// after its own bid: the suit South would have North lead, its diamond A-K-Q, is shown.
+TEST_F(UserCardReadingTest, LowDiscardAtTheFirstTrickAfterSouthsBid) {
+    const struct {
+        const char* name;
+        std::string_view card;
+        Suit shown;
+    } cases[] = {
+        {"the ten: clubs", "CT", kClubs},
+        {"the three: the diamonds South would lead", "C3", kDiamonds},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(dealHandTo(kSouth, "T84..AKQ3.JT9732"));
+        loadHandsForPlay();
+        setPlayContract(kEast, kSpades);
+        setCurrentCall("4sE");
+        g.levelBasic = 0;
+        setCall(g.nsLastBid, "1dS");
+        setHolding(kWest, kSpades, "KJ9");
+        setHolding(kWest, kHearts, "8765");
+        setHolding(kWest, kDiamonds, "J74");
+        setHolding(kWest, kClubs, "A8");
+        g.leaderLetter = 'N';
+        g.ledCardSuit = kHearts;
+        g.ledCardRank = kKing;
+        g.currentTrick[1] = {kKing, kHearts, 0, kNorth};
+        g.currentTrick[2] = {3, kHearts, 0, kEast};
+        g.trickWinningCard = g.currentTrick[1];
+        g.suitCardsOut[kHearts][1] = {kKing, kHearts, 0, kNorth};
+        g.suitCardsOut[kHearts][2] = {3, kHearts, 0, kEast};
+        g.trickPosition = 3;
+        g.signalSuit = 0;
+        southPlays(c.card);
+        readUserCardPlay();
+        EXPECT_EQ(g.signalSuit, c.shown);
+        EXPECT_EQ(g.curSuit, kClubs);  // the cursor is kept
+    }
+}
+
 // Whole deals played card by card up to South's card, which is then read. The opening lead is
 // recorded as the play records it (leader, suit, rank of the first card). Expected: the suit
 // South's card shows (signalSuit), the defence plan and the defence target.
