@@ -410,7 +410,9 @@ void readUserCardPlay() {
     const Suit cursorSuit = g.curSuit;
     const std::int32_t cursorIndex = g.curCardIndex;
     actAsSouth();
+    // South's dealt hand, its suit lengths too: the tests of the hand's shape read South's.
     loadHandForEvaluation();
+    countDealtSuitLengths();
     g.bidderSeat = g.curSeat;
     g.actingLetter = 'S';
 

@@ -394,6 +394,49 @@ TEST_F(UserCardReadingTest, LowDiscardAtTheFirstTrickAfterSouthsBid) {
     }
 }
 
+// Four hearts by East after South's one-spade bid. South cashed the spade ace, North
+// following with the two, and now leads the eight, its second spade, under dummy's seven:
+// South was dealt no club, and its shape read from its own dealt hand shows the club void
+// for the ruff. Not when South was dealt a club.
+TEST_F(UserCardReadingTest, SecondSpadeAfterTheAceShowsTheVoid) {
+    const struct {
+        const char* name;
+        std::string_view southHand;
+        Suit shown;
+    } cases[] = {
+        {"void in clubs: clubs", "AJ853.8642.KQ64.", kClubs},
+        {"a club dealt: nothing", "AJ853.842.KQ64.5", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(dealHandTo(kSouth, c.southHand));
+        loadHandsForPlay();
+        setPlayContract(kEast, kHearts);
+        setCurrentCall("4hE");
+        g.levelBasic = 0;
+        setCall(g.nsLastBid, "1sS");
+        setHolding(kSouth, kSpades, "J853");
+        setHolding(kWest, kSpades, "7");
+        g.tricksPlayed = 1;
+        g.trickPosition = 1;
+        g.leaderLetter = 'S';
+        g.ledCardSuit = kSpades;
+        g.ledCardRank = kAce;
+        g.lastTrick[1] = {kAce, kSpades, 0, kSouth};
+        g.lastTrick[2] = {3, kSpades, 0, kWest};
+        g.lastTrick[3] = {1, kSpades, 0, kNorth};
+        g.lastTrick[4] = {5, kSpades, 0, kEast};
+        g.lastTrickWinner = g.lastTrick[1];
+        setPlayed(kSpades, "A642");
+        g.signalSuit = 0;
+        southPlays("S8");
+        readUserCardPlay();
+        EXPECT_EQ(g.signalSuit, c.shown);
+        EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
+    }
+}
+
 // Whole deals played card by card up to South's card, which is then read. The opening lead is
 // recorded as the play records it (leader, suit, rank of the first card). Expected: the suit
 // South's card shows (signalSuit), the defence plan and the defence target.
