@@ -3,6 +3,7 @@
 #include "engine/play/card_choice/user_card_reading.h"
 #include "engine/play/card_choice/user_card_reading_rules.h"
 
+#include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -161,6 +162,20 @@ bool keepSuitForPartnerInTarget(UserCardReading& r) {
     return true;
 }
 
+// R30 South's second card led at the second trick from five or more headed by its master,
+// North a passed hand that made the weak jump overcall: the card shows the ace South holds in
+// another side suit.
+bool showAceAfterPassedPartnersOvercall(UserCardReading& r) {
+    const AGlobal& g = sharedGlobal();
+    if (r.position != 1 || r.tricks != 1 || !partnerIsPassedHand() ||
+        g.weakJumpOvercallLetter() != 'N' || seatRankIn(r.suit, 2) >= kQueen ||
+        seatLengthIn(r.suit) < 5 || r.slot == 1 || !holdsMasterCard()) {
+        return false;
+    }
+    showSouthsSuit(otherSuitHeadedByAce());
+    return true;
+}
+
 // R31 Attitude under North's ace: encouraging from the six to the jack (the five or lower when
 // signals are reversed).
 bool attitudeUnderPartnersAce(UserCardReading& r) {
@@ -253,8 +268,8 @@ bool attitudeDiscard(UserCardReading& r) {
     showSouthsSuit(r.suit);
     if (!r.trumps && g.callLevel == '3' && findSuitWithMasterForPlay(r.suit) == 0 &&
         playedCountOf(r.suit) == 0 && workHandRank(r.suit, 1) == kQueen &&
-        workHandRank(r.suit, 3) == kTen && seatLengthIn(r.suit) >= 5 &&
-        seatRankIn(r.suit, 5) > 5 && heldRank(r.dummy, r.suit, 1) < kTen) {
+        workHandRank(r.suit, 3) == kTen && seatLengthIn(r.suit) >= 5 && seatRankIn(r.suit, 5) > 5 &&
+        heldRank(r.dummy, r.suit, 1) < kTen) {
         g.defencePlanSuit = r.suit;
         g.defencePlanSeat = kNorth;
         g.defencePlanFlag = 0;
@@ -355,24 +370,25 @@ bool leadWhenEveryCardCounted(UserCardReading& r) {
 // The chain in its order (the rules of one label share a step).
 using ChainRule = bool (*)(UserCardReading&);
 constexpr ChainRule kChainRules[] = {
-    askForRuffUnderPartnersAce,       // R22
-    showAceAfterTheirRepeatedStrain,  // R23
-    readTrumpOrder,                   // R24
-    showRunByItsTopCard,              // R25
-    showSandwichAroundDummy,          // R26
-    showSuitAfterHonourDropped,       // R27
-    askUnderPartnersWinner,           // R28
-    keepSuitForPartnerInTarget,       // R29
-    attitudeUnderPartnersAce,         // R31
-    echoUnderPartnersWinner,          // R32
-    planPartnersSuitAfterTheirRuff,   // R33
-    targetSuitThatSetsThem,           // R34
-    attitudeDiscard,                  // R35, R36
-    showUnbidSuitLed,                 // R37
-    leadAfterOwnBid,                  // R38
-    leadAfterTwoLevelBid,             // R39
-    leadWhenDummyHasMasterSuit,       // R40
-    leadWhenEveryCardCounted,         // R41
+    askForRuffUnderPartnersAce,          // R22
+    showAceAfterTheirRepeatedStrain,     // R23
+    readTrumpOrder,                      // R24
+    showRunByItsTopCard,                 // R25
+    showSandwichAroundDummy,             // R26
+    showSuitAfterHonourDropped,          // R27
+    askUnderPartnersWinner,              // R28
+    keepSuitForPartnerInTarget,          // R29
+    showAceAfterPassedPartnersOvercall,  // R30
+    attitudeUnderPartnersAce,            // R31
+    echoUnderPartnersWinner,             // R32
+    planPartnersSuitAfterTheirRuff,      // R33
+    targetSuitThatSetsThem,              // R34
+    attitudeDiscard,                     // R35, R36
+    showUnbidSuitLed,                    // R37
+    leadAfterOwnBid,                     // R38
+    leadAfterTwoLevelBid,                // R39
+    leadWhenDummyHasMasterSuit,          // R40
+    leadWhenEveryCardCounted,            // R41
 };
 
 }  // namespace

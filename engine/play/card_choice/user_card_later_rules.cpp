@@ -248,6 +248,19 @@ void askUnderPartnersAce(const UserCardReading& r) {
     if (inSuitRange(asked)) showSouthsSuit(asked);
 }
 
+// R52 South's opening lead of the two or three of its bid suit after its overcall, with a trump
+// dealt: the void the lead shows, for the ruff.
+void showVoidByLowLead(const UserCardReading& r) {
+    const AGlobal& g = sharedGlobal();
+    if (!r.advanced || !r.trumps || r.position != 1 || r.tricks != 0 ||
+        (g.weakJumpOvercallLetter() != 'S' && g.overcallMark != 'S') ||
+        workHandLength(r.trumpSuit) == 0 || r.rank > 2 || ourLastBidStrainIndex() != r.suit) {
+        return;
+    }
+    const std::int32_t voidSuit = voidSuitToShow();
+    if (inSuitRange(voidSuit)) showSouthsSuit(voidSuit);
+}
+
 // R53 A nine to jack opening lead, South short of honours under dummy's ten or better second:
 // the suit South would lead.
 void leadAfterMiddleOpeningLead(UserCardReading& r) {
@@ -640,6 +653,8 @@ void readLaterDefenceRules(UserCardReading& r) {
     showAceHeadedLongSuit(r);  // R50
     putCursorOnSouthsCard(r);
     askUnderPartnersAce(r);  // R51
+    putCursorOnSouthsCard(r);
+    showVoidByLowLead(r);  // R52
     putCursorOnSouthsCard(r);
     leadAfterMiddleOpeningLead(r);  // R53
     putCursorOnSouthsCard(r);

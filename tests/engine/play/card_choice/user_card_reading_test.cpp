@@ -437,6 +437,97 @@ TEST_F(UserCardReadingTest, SecondSpadeAfterTheAceShowsTheVoid) {
     }
 }
 
+// Four hearts by East. North, a passed hand, made the weak jump overcall; South won North's
+// diamond lead with the ace and now leads the jack from A-J-T-5-3 of spades, its master on
+// top: the card shows the ace South was dealt in another side suit, diamonds. Not with
+// North unpassed, not after another seat's overcall, and not from the top card.
+TEST_F(UserCardReadingTest, SecondCardLedAfterPassedPartnersOvercallShowsTheAce) {
+    const struct {
+        const char* name;
+        bool northPassed;
+        char overcaller;
+        std::string_view card;
+        Suit shown;
+    } cases[] = {
+        {"the jack: the diamond ace", true, 'N', "SJ", kDiamonds},
+        {"North not a passed hand", false, 'N', "SJ", kNoSuit},
+        {"East made the overcall", true, 'E', "SJ", kNoSuit},
+        {"the ace led", true, 'N', "SA", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(dealHandTo(kSouth, "AJT53.842.A6.973"));
+        loadHandsForPlay();
+        setPlayContract(kEast, kHearts);
+        setCurrentCall("4hE");
+        g.levelBasic = 0;
+        setHolding(kSouth, kDiamonds, "6");
+        setHolding(kWest, kSpades, "864");
+        g.seatFlagA[seatIndexNSWE(kNorth)] = c.northPassed ? 1 : 0;
+        g.weakJumpOvercallLetter() = c.overcaller;
+        g.tricksPlayed = 1;
+        g.trickPosition = 1;
+        g.leaderLetter = 'N';
+        g.ledCardSuit = kDiamonds;
+        g.ledCardRank = 3;
+        g.lastTrick[1] = {3, kDiamonds, 0, kNorth};
+        g.lastTrick[2] = {2, kDiamonds, 0, kEast};
+        g.lastTrick[3] = {kAce, kDiamonds, 0, kSouth};
+        g.lastTrick[4] = {1, kDiamonds, 0, kWest};
+        g.lastTrickWinner = g.lastTrick[3];
+        g.signalSuit = 0;
+        southPlays(c.card);
+        readUserCardPlay();
+        EXPECT_EQ(g.signalSuit, c.shown);
+        EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
+    }
+}
+
+// Four hearts by East, the Advanced level. South, void in clubs after its overcall in spades,
+// leads the two of its six spades: the lead shows the club void. Not without the overcall
+// mark, not with the seven, and not below the Advanced level.
+TEST_F(UserCardReadingTest, LowLeadOfTheOvercallSuitShowsTheVoid) {
+    const struct {
+        const char* name;
+        char overcallMark;
+        char weakJumpOvercaller;
+        int playLevel;  // 1 Standard, 2 Advanced
+        std::string_view card;
+        Suit shown;
+    } cases[] = {
+        {"after South's overcall: clubs", 'S', ' ', 2, "S2", kClubs},
+        {"after South's weak jump overcall: clubs", ' ', 'S', 2, "S2", kClubs},
+        {"no overcall mark: nothing", ' ', ' ', 2, "S2", kNoSuit},
+        {"the seven: nothing", 'S', ' ', 2, "S7", kNoSuit},
+        {"the Standard level: nothing", 'S', ' ', 1, "S2", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(dealHandTo(kSouth, "KQ9872.843.AJ64."));
+        loadHandsForPlay();
+        setPlayContract(kEast, kHearts);
+        setCurrentCall("4hE");
+        g.levelBasic = 0;
+        g.levelAdvanced = c.playLevel == 2 ? 1 : 0;
+        setCall(g.nsLastBid, "2sS");
+        setCall(g.ewSavedCallA, "1hE");
+        setCall(g.ewLastBid, "4hE");
+        g.sideHighestSuitNamed[2] = 'h';
+        g.overcallMark = c.overcallMark;
+        g.weakJumpOvercallLetter() = c.weakJumpOvercaller;
+        setHolding(kWest, kSpades, "A4");
+        setHolding(kWest, kClubs, "KQ854");
+        g.trickPosition = 1;
+        g.signalSuit = 0;
+        southPlays(c.card);
+        readUserCardPlay();
+        EXPECT_EQ(g.signalSuit, c.shown);
+        EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
+    }
+}
+
 // Whole deals played card by card up to South's card, which is then read. The opening lead is
 // recorded as the play records it (leader, suit, rank of the first card). Expected: the suit
 // South's card shows (signalSuit), the defence plan and the defence target.
