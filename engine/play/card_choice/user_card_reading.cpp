@@ -1,6 +1,8 @@
 #include "engine/play/card_choice/user_card_reading.h"
 
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/card_choice/dummy_lengths.h"
+#include "engine/play/card_choice/user_card_reading_rules.h"
 
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
@@ -8,7 +10,6 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/opponents_auction.h"
-#include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/trick.h"
@@ -16,12 +17,9 @@
 #include "engine/play/east_west/count_signals.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west_defence/defence_holding_finders.h"
-#include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
-#include "engine/play/north_defence/main_block_rules.h"
 #include "engine/play/opening_lead/lead_memory.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/card_inferences.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/holding_reads.h"
@@ -31,47 +29,130 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/play/support/seat_action_notes.h"
-#include "engine/play/support/start_of_play_notes.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
-
-// The working values of one reading.
-struct Reading {
-    bool defending = false;
-    int tricks = 0;  // completed tricks (N)
-    Suit suitLed = kNoSuit;
-    Seat dummy = kNoSeat;
-    Suit suit = kNoSuit;  // South's suit, the card's
-    Rank rank = kNoCard;  // the card's rank
-    int position = 0;
-    Suit scratch = kNoSuit;  // South's suit once a rule asked for South's lead; R24 keeps the
-                             // previous defence target in it
-};
-
-bool reversedSignals() {
-    return ourConvention("myRevSignF");
-}
-
-bool northWinning() {
-    return sharedGlobal().trickWinningCard.seat == kNorth;
-}
 
 bool declarerLedTrick() {
     const AGlobal& g = sharedGlobal();
     return inSeatRange(g.contractDeclarer) && g.currentTrick[1].seat == g.contractDeclarer;
 }
 
-// Bridge rank of a suit: clubs lowest, spades highest.
-int suitRankOrder(Suit suit) {
-    return suit == kSpades ? 4 : suit == kHearts ? 3 : suit == kDiamonds ? 2 : suit == kClubs ? 1 : 0;
+// Dummy's top card of a suit.
+Rank dummyTop(const UserCardReading& r, Suit suit) {
+    return heldRank(r.dummy, suit, 1);
 }
 
-// Asks the defence's lead-suit rules for the suit South would have partner play, with the
-// target suit set for the call; the cursor and the target are kept. 0 when none. signalled
-// tells whether the rules would have shown the suit by a suit-preference card (dry run).
-Suit suitSouthWouldAskFor(Suit target, bool dryRun, Flag& signalled) {
+// South's card following suit is a signal card worth registering.
+bool isSignalWhileFollowing(const UserCardReading& r) {
+    const AGlobal& g = sharedGlobal();
+    if (r.suit != r.suitLed || r.position == 1) return false;
+    const TheDeckRec& winner = g.trickWinningCard;
+    const int played = playedCountOf(r.suit);
+    const Suit developing = dummyStrictlyLongestSuit();
+    const Rank southTop = seatRankIn(r.suit, 1);
+    const bool belowSlam = g.callLevel < '6';
+    const bool northAce = northIsWinning() && winner.rank == kAce;
+    // R2.1 Second or fourth under declarer's lead in the suit being set up: count.
+    if (belowSlam && r.tricks < 6 && played < 4 && declarerLedTrick() && winner.suit == r.suit &&
+        r.rank < winner.rank && !northIsWinning() && (r.position == 2 || r.position == 4) &&
+        r.rank < kQueen && developing == r.suitLed && dummyTop(r, r.suitLed) != kAce &&
+        heldRank(r.dummy, r.suitLed, 2) >= kJack) {
+        return true;
+    }
+    // R2.2 Third hand under partner's ace: attitude.
+    if (r.tricks < 6 && r.position == 3 && !r.basic && northAce && southTop <= kTen && played < 3) {
+        return true;
+    }
+    // R2.3 The same in a trump contract after the first trick, dummy's queen or ace-jack on top.
+    if (r.trumps && !r.basic && r.tricks >= 1 && r.tricks <= 5 && r.position == 3 && northAce &&
+        southTop <= kTen && played < 3 &&
+        (dummyTop(r, r.suit) == kQueen ||
+         (dummyTop(r, r.suit) == kAce && heldRank(r.dummy, r.suit, 2) == kJack))) {
+        return true;
+    }
+    // R2.5 Fourth hand unable to beat an opponent's card while the ace is out: count.
+    if (belowSlam && r.tricks < 6 && played < 4 && r.position == 4 && southTop < winner.rank &&
+        !northIsWinning() && r.rank < kQueen && !highCardPlayedInSuit(kAce)) {
+        return true;
+    }
+    // R2.6 Second hand holding the master above the winning card with dummy's queen or better.
+    if (belowSlam && r.tricks < 6 && played < 4 && r.position == 2 && holdsMasterCard() &&
+        southTop > winner.rank && dummyTop(r, r.suit) >= kQueen) {
+        return true;
+    }
+    // R2.6 (Advanced) Second hand in a side suit dummy heads below the ace with the ten fourth,
+    // South dealt no ace and no second card as high as the ten.
+    if (r.advanced && r.position == 2 && g.currentTrick[1].seat != r.dummy &&
+        !isTrumpSuit(r.suit) && g.ewCardChosenFlagB == 0 && played < 2 &&
+        dummyTop(r, r.suit) < kAce && heldRank(r.dummy, r.suit, 4) == kTen &&
+        seatLengthIn(r.suit) >= 2 && workHandRank(r.suit, 1) < kAce &&
+        workHandRank(r.suit, 2) < kTen && winner.rank < kAce) {
+        return true;
+    }
+    // R2.7 Second hand in a side suit while declarer works on another: count.
+    return r.trumps && belowSlam && r.tricks < 6 && r.position == 2 && !isTrumpSuit(r.suitLed) &&
+           seatLengthIn(r.suit) > 0 && played < 4 && declarerLedTrick() &&
+           inSuitRange(developing) && developing != r.suitLed && dummyTop(r, r.suitLed) != kAce &&
+           heldRank(r.dummy, r.suitLed, 3) >= kJack;
+}
+
+// The card led to a completed trick.
+const TheDeckRec& trickLead(int trick) {
+    return sharedGlobal().trickHistory[trick][1];
+}
+
+}  // namespace
+
+void putCursorOnSouthsCard(const UserCardReading& r) {
+    AGlobal& g = sharedGlobal();
+    g.curSuit = r.suit;
+    g.curCardIndex = r.slot;
+}
+
+bool northIsWinning() {
+    return sharedGlobal().trickWinningCard.seat == kNorth;
+}
+
+bool southSignalsReversed() {
+    return ourConvention("myRevSignF");
+}
+
+bool southCardWouldWin(const UserCardReading& r) {
+    const TheDeckRec& winner = sharedGlobal().trickWinningCard;
+    if (r.position == 1 || winner.rank == kNoCard) return true;
+    if (r.suit == winner.suit) return r.rank > winner.rank;
+    return r.trumps && r.suit == r.trumpSuit;
+}
+
+bool sideLastBidMadeBy(char letter) {
+    CallChars bid{};
+    ourLastBid(bid);
+    return bid[kCallLetter] == letter;
+}
+
+bool suitNamedInAuctionSuits(Suit suit) {
+    const AGlobal& g = sharedGlobal();
+    for (int k = 1; k <= 4; ++k) {
+        if (g.auctionSuits[k] == suit) return true;
+    }
+    return false;
+}
+
+int bridgeSuitRank(Suit suit) {
+    return suit == kSpades     ? 4
+           : suit == kHearts   ? 3
+           : suit == kDiamonds ? 2
+           : suit == kClubs    ? 1
+                               : 0;
+}
+
+void showSouthsSuit(Suit suit) {
+    sharedGlobal().signalSuit = suit;
+    recordSeatSuit();
+}
+
+Suit suitSouthWouldAskFor(Suit target, bool firstFlag, Flag& signalled) {
     AGlobal& g = sharedGlobal();
     const Suit cursorSuit = g.curSuit;
     const std::int32_t cursorIndex = g.curCardIndex;
@@ -79,7 +160,7 @@ Suit suitSouthWouldAskFor(Suit target, bool dryRun, Flag& signalled) {
     g.defenceTarget = target;
     Flag decided = 0;
     Flag outFlag = 0;
-    const bool answered = chooseLeadSuitByRules(dryRun, decided, outFlag);
+    const bool answered = chooseLeadSuitByRules(firstFlag, decided, outFlag);
     const Suit asked = answered && inSuitRange(g.chosenSuit) ? g.chosenSuit : kNoSuit;
     g.curSuit = cursorSuit;
     g.curCardIndex = cursorIndex;
@@ -88,442 +169,281 @@ Suit suitSouthWouldAskFor(Suit target, bool dryRun, Flag& signalled) {
     return asked;
 }
 
-Suit suitSouthWouldAskFor(Suit target, bool dryRun) {
+Suit suitSouthWouldAskFor(Suit target, bool firstFlag) {
     Flag signalled = 0;
-    return suitSouthWouldAskFor(target, dryRun, signalled);
+    return suitSouthWouldAskFor(target, firstFlag, signalled);
 }
 
-// South's card following suit is a signal card worth registering.
-bool isSignalWhileFollowing(const Reading& r) {
-    const AGlobal& g = sharedGlobal();
-    if (r.suit != r.suitLed || r.position == 1) return false;
-    const bool basic = g.levelBasic != 0;
-    const TheDeckRec& winner = g.trickWinningCard;
-    const int played = playedCountOf(r.suit);
-    const Suit developing = dummyStrictlyLongestSuit();
-    // Second or fourth under declarer's lead in the suit being set up: count.
-    if (g.callLevel < '6' && r.tricks < 6 && played < 4 && declarerLedTrick() &&
-        winner.suit == r.suit && r.rank < winner.rank && !northWinning() &&
-        (r.position == 2 || r.position == 4) && r.rank < kQueen && developing == r.suitLed &&
-        dummyRankIn(r.suitLed, 1) != kAce && dummyRankIn(r.suitLed, 2) >= kJack) {
-        return true;
-    }
-    // Second hand in a side suit while declarer works on another: count.
-    if (g.trumpContract && g.callLevel < '6' && r.tricks < 6 && r.position == 2 &&
-        !isTrumpSuit(r.suitLed) && played < 4 && declarerLedTrick() && inSuitRange(developing) &&
-        developing != r.suitLed && dummyRankIn(r.suitLed, 1) != kAce &&
-        dummyRankIn(r.suitLed, 3) >= kJack) {
-        return true;
-    }
-    // Third hand under partner's ace: attitude.
-    if (r.tricks < 6 && r.position == 3 && !basic && northWinning() && winner.rank == kAce &&
-        seatRankIn(r.suit, 1) <= kTen && playedCountOf(r.suit) < 3) {
-        return true;
-    }
-    // Fourth hand unable to beat an opponent's card while the ace is out: count.
-    return g.callLevel < '6' && r.tricks < 6 && playedCountOf(r.suit) < 4 && r.position == 4 &&
-           seatRankIn(r.suit, 1) < winner.rank && winner.suit == r.suit && !northWinning() &&
-           r.rank < kQueen && !highCardPlayedInSuit(kAce);
-}
-
-// The side's last bid was made by the seat with this letter.
-bool sideLastBidBy(char letter) {
-    CallChars bid{};
-    ourLastBid(bid);
-    return bid[3] == letter;
-}
-
-// The suit is one the auction made unattractive to lead.
-bool namedInAuctionSuits(Suit suit) {
-    const AGlobal& g = sharedGlobal();
-    for (int k = 1; k <= 4; ++k) {
-        if (g.auctionSuits[k] == suit) return true;
-    }
-    return false;
-}
-
-// The side's highest bid suit, or with no suit bid its last-bid strain, is this suit.
-bool sideBidSuitIs(Suit suit) {
-    const std::int32_t highest = ourHighestSuitBidIndex();
-    if (highest >= 1 && highest <= 4) return highest == suit;
-    return ourLastBidStrainIndex() == suit;
-}
-
-void recordSignalSuit(Suit suit) {
-    sharedGlobal().signalSuit = suit;
-    recordSeatSuit();
-}
-
-// Rules read one after another, each acting when it holds.
-void readPlainRules(const Reading& r) {
+// Rules tried one after another, each reading the card when it holds.
+void readRulesOneByOne(UserCardReading& r) {
     AGlobal& g = sharedGlobal();
-    const bool basic = g.levelBasic != 0;
-    const bool trumps = g.trumpContract != 0;
-    const bool southHoldsTrump = trumps && seatLengthIn(g.trumpSuit) > 0;
-    // A singleton side-suit lead after South's own bid asks for a ruff.
-    if (trumps && r.tricks == 0 && r.position == 1 && sideLastBidBy('S') && southHoldsTrump &&
-        pickSideSingleton() && g.chosenSuit == r.suit && ourLastBidStrainIndex() != r.suit) {
-        recordSignalSuit(r.suit);
+    const bool southHoldsTrump = r.trumps && seatLengthIn(r.trumpSuit) > 0;
+    const bool firstLead = r.tricks == 0 && r.position == 1;
+
+    // R1 The opening lead: the leader, the suit and the rank are kept for the whole play.
+    if (firstLead) {
+        g.leaderLetter = 'S';
+        g.ledCardSuit = r.suit;
+        g.ledCardRank = r.rank;
+    }
+    // R2 A card following suit that counts as a signal is registered once.
+    putCursorOnSouthsCard(r);
+    if (isSignalWhileFollowing(r)) noteUserCardSignal();
+
+    // R3 At a doubled slam, South holding the trump ace leads the suit of the plan after
+    // opening another: it is the suit South wants back.
+    putCursorOnSouthsCard(r);
+    if (r.trumps && g.callLevel >= '6' && r.tricks < 5 && r.position == 1 &&
+        r.suit == g.defencePlanSuit && g.defencePlanFlag == 0 && g.partnerContractStrain != 0 &&
+        g.leadMemo != 0 && g.callBidder == 'D' && g.leaderLetter == 'S' &&
+        g.ledCardSuit != g.leadMemo && workHandRank(r.trumpSuit, 1) == kAce) {
+        showSouthsSuit(g.defencePlanSuit);
+    }
+
+    // R4 Against a six-level contract without an ace, an unbid singleton led asks for the ruff;
+    // in any trump contract, so does a singleton led in another suit than South's own bid.
+    putCursorOnSouthsCard(r);
+    if (r.trumps && g.callLevel == '6' && firstLead && aceCount() == 0 && pickSideSingleton() &&
+        !suitNamedInAuctionSuits(g.chosenSuit) && g.auctionLetterPair[1] == 'b' &&
+        g.auctionLetterPair[2] == 'b' && southHoldsTrump && r.suit == g.chosenSuit &&
+        ourLastBidStrainIndex() != r.suit) {
+        showSouthsSuit(r.suit);
+    }
+    putCursorOnSouthsCard(r);
+    if (r.trumps && sideLastBidMadeBy('S') && firstLead && pickSideSingleton() &&
+        g.chosenSuit == r.suit && ourLastBidStrainIndex() != r.suit && southHoldsTrump) {
+        showSouthsSuit(r.suit);
         rememberLeadRankBySeatAndSuit();
     }
-    // Leading partner's suit with a low card asks for a switch.
-    if (!basic && r.position == 1 && partnerRecordedSuit() == r.suit && r.rank < kQueen &&
-        g.trickWinningCard.suit != r.suit) {
-        const std::int32_t switchSuit = pickHonourSuitForSwitch();
-        if (inSuitRange(switchSuit)) recordSignalSuit(switchSuit);
-    }
-    // Third hand under partner's winning king, dummy void: the king under dummy's ace-jack.
-    if (g.levelAdvanced != 0 && trumps && r.tricks == 0 && r.position == 3 &&
-        !isTrumpSuit(r.suitLed) && northWinning() && g.trickWinningCard.rank == kKing &&
-        seatRankIn(r.suitLed, 1) < kQueen && holdingLength(r.dummy, r.suitLed) == 0) {
-        g.curSuit = r.suit;
-        const std::int32_t kingSuit = findSuitKingUnderDummyAce();
-        if (inSuitRange(kingSuit)) recordSignalSuit(kingSuit);
-    }
-    // The second card of touching honours led through dummy shows the ace elsewhere.
-    if (!basic && trumps && r.position == 1 && g.curCardIndex == 2 &&
-        seatRankIn(r.suit, 1) == seatRankIn(r.suit, 2) + 1 &&
-        (holdingLength(r.dummy, r.suit) >= 2 || holdingLength(r.dummy, g.trumpSuit) == 0) &&
-        holdsMasterCard()) {
-        g.chosenSuit = r.suit;
-        g.signalSuit = findAceSuitAgainstDummy();
-        recordSeatSuit();
-    }
-    // R14 South's lead from four or more after their one-level bid in a new strain, their first
-    // suit agreed: the card's rank shows which ace South holds.
-    if (!basic) {
-        explainBidMeaning();
-        const char theirStrain = theirLastBid(kCallStrain);
-        const char theirFirst = theirSavedCallA(kCallStrain);
-        if (trumps && r.tricks == 0 && r.position == 1 && r.suit != g.trumpSuit &&
-            theirLastBid(kCallLevel) == '1' && theirStrain != theirFirst &&
-            theirStrain != g.callStrain && theirFirst == theirSavedCallD(kCallStrain) &&
-            aceCount() > 0 && seatLengthIn(r.suit) >= 4) {
-            g.curSuit = r.suit;
-            readSuitPreferenceAfterTheirBid();
+
+    // R5 Leading the suit of the first two tricks again at the third, low, from length or in
+    // North's suit: South asks for the ruff of its void suit that dummy holds and nobody played.
+    putCursorOnSouthsCard(r);
+    if (!r.basic && r.trumps && r.tricks == 2 && g.lastTrickWinner.suit != r.trumpSuit &&
+        inSuitRange(trickLead(1).suit) && trickLead(1).suit == trickLead(2).suit &&
+        r.position == 1) {
+        const Rank northFirst = g.signalCardTable[kNorth][r.suit][1].rank;
+        const Rank northSecond = g.signalCardTable[kNorth][r.suit][2].rank;
+        const bool asked =
+            r.suit == partnerRecordedSuit() ||
+            (workHandLength(r.suit) >= 5 && northSecond < northFirst && northSecond != kNoCard);
+        if (asked && r.rank < kQueen && southHoldsTrump && pickSideSuitSeatIsVoidIn() &&
+            holdingLength(r.dummy, g.chosenSuit) > 0 && playedCountOf(g.chosenSuit) == 0 &&
+            !partnerTrumpMark()) {
+            showSouthsSuit(g.chosenSuit);
         }
     }
-    // A trump at the first trick of a low doubled contract starts a trump-lead defence.
-    if (!basic && trumps && r.tricks == 0 && r.suitLed == g.trumpSuit && r.suit == g.trumpSuit &&
-        ((r.position == 3 && sideLastBidBy('N')) || (r.position == 1 && sideLastBidBy('S'))) &&
-        g.callBidder == 'D' && g.callLevel < '3') {
-        g.defencePlanSuit = g.trumpSuit;
-        g.defencePlanSeat = r.position == 3 ? kSouth : kNorth;
-        g.leadMemo = g.trumpSuit;
+
+    // R6 The opening lead in the opponents' conventional first strain, short in trumps: with
+    // dummy long there, the suit is South's.
+    putCursorOnSouthsCard(r);
+    const char theirFirst = theirSavedCallA(kCallStrain);
+    if (!r.basic && r.trumps && firstLead && strainIndex(theirFirst) == r.suit &&
+        seatLengthIn(r.trumpSuit) <= 2 && seatRankIn(r.trumpSuit, 1) < kAce && g.callLevel < '5' &&
+        theirHighestSuitBid() != 'b') {
+        const char theirHighest = theirHighestSuitBid();
+        const bool conventional =
+            (theirFirst == theirLastBid(kCallStrain) && theirFirst != theirHighest) ||
+            (theirFirst == theirSavedCallD(kCallStrain) && theirHighest != theirFirst);
+        if (conventional && holdingLength(r.dummy, r.suit) >= 4) showSouthsSuit(r.suit);
     }
-    // Third hand at trick two after North's lead, holding the master of its own suit.
-    if (!basic && trumps && r.tricks == 1 && r.position == 3 && g.leaderLetter == 'N' &&
-        holdingLength(r.dummy, g.ledCardSuit) > 0 && inSuitRange(seatRecordedSuit()) &&
+
+    // R7 Leading partner's suit with a low card asks for a switch.
+    putCursorOnSouthsCard(r);
+    if (!r.basic && r.position == 1 && partnerRecordedSuit() == r.suit && r.rank < kQueen &&
+        g.trickWinningCard.suit != r.suit) {
+        const std::int32_t switchSuit = pickHonourSuitForSwitch();
+        if (inSuitRange(switchSuit)) showSouthsSuit(switchSuit);
+    }
+
+    // R8 Third hand with the ace behind North's winning king: South's singleton ace elsewhere,
+    // where dummy holds two or more, is the suit it wants.
+    putCursorOnSouthsCard(r);
+    if (r.trumps && r.position == 3 && r.tricks == 0 && seatLengthIn(r.suitLed) > 0 &&
+        northIsWinning() && g.trickWinningCard.rank == kKing && seatRankIn(r.suit, 1) == kAce &&
+        seatLengthIn(r.suit) >= 2 && holdingLength(r.dummy, r.suit) > 0 && pickSideSingleton() &&
+        workHandRank(g.chosenSuit, 1) == kAce && g.chosenSuit != r.suit &&
+        holdingLength(r.dummy, g.chosenSuit) >= 2) {
+        showSouthsSuit(g.chosenSuit);
+    }
+
+    // R9 A middle card discarded under North's high winner from five or more headed by the
+    // ace, dummy holding one and long in another suit, South with good trumps: South's suit.
+    putCursorOnSouthsCard(r);
+    if (r.trumps && r.position == 3 && r.tricks < 5 && workHandLength(r.trumpSuit) >= 3 &&
+        workHandRank(r.trumpSuit, 2) >= kTen && playedCountOf(r.trumpSuit) == 0 &&
+        seatLengthIn(r.suitLed) == 0 && northIsWinning() && g.trickWinningCard.rank >= kQueen &&
+        g.trickWinningCard.suit != r.trumpSuit && r.rank >= 6 && r.rank <= kJack &&
+        seatLengthIn(r.suit) >= 5 && playedCountOf(r.suit) == 0 && seatRankIn(r.suit, 1) == kAce &&
+        holdingLength(r.dummy, r.suit) == 1 && inSuitRange(g.countedLongestSuit) &&
+        g.countedLongestSuit != r.trumpSuit && dummyOriginalLengthOf(g.countedLongestSuit) >= 5) {
+        showSouthsSuit(r.suit);
+    }
+
+    // R10 Third hand under partner's winning king, dummy void: the king under dummy's ace-jack.
+    putCursorOnSouthsCard(r);
+    if (r.advanced && r.trumps && r.tricks == 0 && r.position == 3 && !isTrumpSuit(r.suitLed) &&
+        northIsWinning() && g.trickWinningCard.rank == kKing && seatRankIn(r.suitLed, 1) < kQueen &&
+        holdingLength(r.dummy, r.suitLed) == 0) {
+        const std::int32_t kingSuit = findSuitKingUnderDummyAce();
+        if (inSuitRange(kingSuit)) showSouthsSuit(kingSuit);
+    }
+
+    // R11 Third hand at the first trick, partner's low lead level with the two and dummy down
+    // to the two: with no honour of its own there and a suit to run, South's lead is shown.
+    putCursorOnSouthsCard(r);
+    if (!r.basic && r.trumps && r.position == 3 && r.tricks == 0 && !isTrumpSuit(r.suitLed)) {
+        const bool ledTheTwo = r.ledRank == 1;
+        const bool levelWithTheTwo =
+            dummyTop(r, r.suitLed) == 1 && holdsMasterCard() && isEquivalentCard(r.ledRank, 1);
+        if ((ledTheTwo || levelWithTheTwo) && seatRankIn(r.suit, 1) < kQueen &&
+            findSuitWithMasterForPlay(kNoSuit) > 0) {
+            r.scratch = recordSuitSouthWouldLead();
+        }
+    }
+
+    // R12 Second hand at the second trick with the master of its suit over dummy, North showing
+    // a suit South holds and South keeping a trump: the suit of South's opening lead, where it
+    // is now void, is the suit wanted for the ruff.
+    putCursorOnSouthsCard(r);
+    if (r.trumps && r.position == 2 && r.tricks == 1 &&
+        seatRankIn(r.trumpSuit, r.suit == r.trumpSuit ? 2 : 1) != kNoCard &&
+        inSuitRange(partnerRecordedSuit()) && seatLengthIn(partnerRecordedSuit()) > 0 &&
+        holdsMasterCard() && dummyTop(r, r.suit) < seatRankIn(r.suit, 1) &&
+        pickSideSuitSeatIsVoidIn() && g.chosenSuit == g.ledCardSuit && g.leaderLetter == 'S') {
+        showSouthsSuit(g.ledCardSuit);
+    }
+
+    // R13 The second card of touching honours led through dummy shows the ace elsewhere.
+    putCursorOnSouthsCard(r);
+    if (!r.basic && r.trumps && r.position == 1 && r.slot == 2 &&
+        seatRankIn(r.suit, 1) == seatRankIn(r.suit, 2) + 1 &&
+        (holdingLength(r.dummy, r.suit) >= 2 || holdingLength(r.dummy, r.trumpSuit) == 0) &&
         holdsMasterCard()) {
+        g.chosenSuit = r.suit;
+        showSouthsSuit(findAceSuitAgainstDummy());
+    }
+
+    if (r.basic) return;
+    // R14 South's lead from four or more after their one-level bid in a new strain, their first
+    // suit agreed: the card's rank shows which ace South holds.
+    putCursorOnSouthsCard(r);
+    explainBidMeaning();
+    putCursorOnSouthsCard(r);
+    const char theirStrain = theirLastBid(kCallStrain);
+    if (r.trumps && firstLead && r.suit != r.trumpSuit && theirLastBid(kCallLevel) == '1' &&
+        theirStrain != theirFirst && theirStrain != g.callStrain &&
+        theirFirst == theirSavedCallD(kCallStrain) && aceCount() > 0 && seatLengthIn(r.suit) >= 4) {
+        readSuitPreferenceAfterTheirBid();
+    }
+
+    // R15 A trump at the first trick of a low doubled contract starts a trump-lead defence.
+    putCursorOnSouthsCard(r);
+    if (r.trumps && r.tricks == 0 && r.suitLed == r.trumpSuit && r.suit == r.trumpSuit &&
+        ((r.position == 3 && sideLastBidMadeBy('N')) ||
+         (r.position == 1 && sideLastBidMadeBy('S'))) &&
+        g.callBidder == 'D' && g.callLevel < '3') {
+        g.defencePlanSuit = r.trumpSuit;
+        g.defencePlanSeat = r.position == 3 ? kSouth : kNorth;
+        g.leadMemo = r.trumpSuit;
+    }
+
+    // R16 The opening lead against their four or five, their first and fourth calls in one
+    // strain other than the contract's and their last bid in the contract strain by the
+    // right-hand opponent, South with the trump ace, four of their strain and two aces: South's
+    // lead is shown.
+    putCursorOnSouthsCard(r);
+    const char theirFourth = theirSavedCallD(kCallStrain);
+    if (firstLead && r.trumps && (g.callLevel == '4' || g.callLevel == '5') &&
+        theirFirst != g.callStrain && theirFirst == theirFourth &&
+        workHandRank(r.trumpSuit, 1) == kAce && workHandLength(strainIndex(theirFourth)) >= 4 &&
+        theirLastBid(kCallStrain) == g.callStrain && lastOpponentBidByRho() && aceCount() >= 2) {
+        r.scratch = recordSuitSouthWouldLead();
+    }
+
+    // R17 South's suit led again after its opening queen, the jack now on top under dummy's
+    // king-headed holding with the ace still out, South dealt five or more and short in trumps,
+    // with a suit to run: South's lead is shown, and South is to go on with its suit.
+    putCursorOnSouthsCard(r);
+    if (r.position == 1 && r.tricks == 1 && r.trumps && g.leaderLetter == 'S' &&
+        g.ledCardSuit == r.suit && g.ledCardRank == kQueen && partnerRecordedSuit() == kNoSuit &&
+        workHandLength(r.trumpSuit) < 3 && holdingLength(r.dummy, r.suit) >= 2 &&
+        dummyTop(r, r.suit) == kKing && !highCardPlayedInSuit(kAce) &&
+        seatRankIn(r.suit, 1) == kJack && workHandLength(r.suit) >= 5 &&
+        findSuitWithMasterForPlay(r.scratch) > 0) {
+        r.scratch = recordSuitSouthWouldLead();
+        g.defencePlanSuit = r.suit;
+        g.defencePlanSeat = kSouth;
+        g.defencePlanFlag = 1;
+    }
+
+    // R18 Third hand at trick two after North's lead, holding the master of its own suit.
+    putCursorOnSouthsCard(r);
+    if (r.trumps && r.tricks == 1 && r.position == 3 && g.leaderLetter == 'N' &&
+        holdingLength(r.dummy, g.ledCardSuit) > 0 && g.ledCardSuit != r.scratch &&
+        inSuitRange(seatRecordedSuit()) && holdsMasterCard()) {
         g.defenceTarget = seatRecordedSuit();
         g.signalSuit = 0;
         recordSeatSuit();
     }
-    // A discard from a low side suit South can spare: the suit to aim at, or its count shown.
-    if ((r.position == 2 || r.position == 4) && !southHoldsTrump && !northWinning()) {
-        g.curSuit = r.suit;
-        if (pickLowSideSuitToPlay()) {
-            const Suit low = g.chosenSuit;
-            const bool discarding = seatLengthIn(r.suitLed) == 0 ||
-                                    (r.suitLed == low && playedCountOf(low) < 8);
-            if (discarding && r.suit == low) {
-                if (playedCountOf(low) == 0) {
-                    g.defenceTarget = low;
-                } else {
-                    Flag shown = 0;
-                    playChosenSuitLowOrTop(shown);
-                }
+
+    // R19 A discard from a low side suit South can spare: the suit to aim at, or its count shown.
+    putCursorOnSouthsCard(r);
+    if ((r.position == 2 || r.position == 4) && !southHoldsTrump && !northIsWinning() &&
+        pickLowSideSuitToPlay()) {
+        const Suit low = g.chosenSuit;
+        const bool discarding =
+            seatLengthIn(r.suitLed) == 0 || (r.suitLed == low && playedCountOf(low) < 8);
+        if (discarding && r.suit == low) {
+            if (playedCountOf(low) == 0) {
+                g.defenceTarget = low;
+            } else {
+                Flag shown = 0;
+                playChosenSuitLowOrTop(shown);
             }
         }
     }
 }
-
-// The chain of inference rules: the first that reads the card ends it.
-void readInferenceChain(Reading& r) {
-    AGlobal& g = sharedGlobal();
-    const bool following = r.suit == r.suitLed;
-    // R22 Third hand under North's winning ace early in a trump contract, South with two or
-    // more trumps and a void (or a low singleton) in a side suit dummy holds without its ace,
-    // dummy being out of South's suit: the suit South would ask North to lead, for the ruff.
-    if (g.trumpContract && inSuitRange(g.trumpSuit) && r.tricks < 5 && g.levelAdvanced != 0 &&
-        r.position == 3 && r.suit != g.trumpSuit && playedCountOf(r.suit) < 4 &&
-        seatLengthIn(g.trumpSuit) > 0) {
-        g.curSuit = r.suit;
-        Suit ruffSuit = kNoSuit;
-        if (pickSideSuitSeatIsVoidIn()) {
-            ruffSuit = g.chosenSuit;
-        } else if (pickSideSingleton() && workHandRank(g.chosenSuit, 1) < kKing) {
-            ruffSuit = g.chosenSuit;
-        }
-        if (inSuitRange(ruffSuit) && ruffSuit != r.suit && ruffSuit != g.trumpSuit &&
-            holdingLength(r.dummy, ruffSuit) >= 2 && heldRank(r.dummy, ruffSuit, 1) < kAce &&
-            holdingLength(r.dummy, r.suit) == 0 && northWinning() &&
-            g.trickWinningCard.rank == kAce && seatLengthIn(g.trumpSuit) >= 2 &&
-            !namedInAuctionSuits(r.suit)) {
-            r.scratch = g.defenceTarget;
-            const Suit asked = suitSouthWouldAskFor(g.ledCardSuit, true);
-            if (inSuitRange(asked)) recordSignalSuit(asked);
-            return;
-        }
-    }
-    // R23 The opening lead from five or more with at most three trumps, after the opponents'
-    // first and fourth calls in one strain that is not their highest suit: the card shows the
-    // ace South holds in another side suit.
-    const char theirFirstStrain = theirSavedCallA(kCallStrain);
-    if (g.trumpContract && r.tricks == 0 && r.position == 1 && seatLengthIn(g.trumpSuit) <= 3 &&
-        seatLengthIn(r.suit) >= 5 &&
-        namesStrain(theirFirstStrain) &&
-        theirSavedCallD(kCallStrain) == theirFirstStrain &&
-        theirHighestSuitBid() != theirFirstStrain) {
-        g.curSuit = r.suit;
-        recordSignalSuit(otherSuitHeadedByAce());
-        return;
-    }
-    // R24 Trumps led after North's opening lead, South with three or more small trumps dealt
-    // and two of them noted: the suit South would ask for, when its trump cards came in the
-    // order that shows it.
-    if (g.trumpContract && inSuitRange(g.trumpSuit) && r.suitLed == g.trumpSuit &&
-        g.leaderLetter == 'N' && workHandLength(g.trumpSuit) >= 3 &&
-        workHandRank(g.trumpSuit, 1) <= kTen && seatLengthIn(g.trumpSuit) > 0 &&
-        g.playNoteTable[kSouth][g.trumpSuit][2].rank != kNoCard &&
-        g.playNoteTable[kSouth][g.trumpSuit][3].rank == kNoCard) {
-        r.scratch = g.defenceTarget;
-        const std::int32_t southSlot = g.curCardIndex;
-        Flag signalled = 0;
-        const Suit asked = suitSouthWouldAskFor(g.ledCardSuit, true, signalled);
-        if (inSuitRange(asked) && signalCardsOrderTest(signalled != 0, southSlot)) {
-            recordSignalSuit(asked);
-        }
-        return;
-    }
-    // A discarded top card of an unbroken run shows the suit in notrump at the three level.
-    if (!g.trumpContract && g.callLevel == '3' && r.position == 2 && !following &&
-        g.curCardIndex == 1) {
-        const Rank top = seatRankIn(r.suit, 1);
-        if ((top == kKing && seatRankIn(r.suit, 5) == top - 4) ||
-            (top == kAce && seatRankIn(r.suit, 6) == top - 5)) {
-            recordSignalSuit(r.suit);
-            recordSuitForPartner();
-            return;
-        }
-    }
-    // Leading the second of two cards that sandwich dummy's top card.
-    if (!g.trumpContract && r.position == 1 && g.curCardIndex == 2 &&
-        seatRankIn(r.suit, 2) == seatRankIn(r.suit, 3) + 2 &&
-        heldRank(r.dummy, r.suit, 1) == seatRankIn(r.suit, 2) - 1) {
-        recordSignalSuit(r.suit);
-        return;
-    }
-    // After dropping an honour under the last trick's honour lead, South leads its own suit.
-    if (g.levelAdvanced != 0 && g.trumpContract && r.position == 1 && g.curCardIndex == 1 &&
-        r.tricks >= 1 && r.tricks <= 4 && g.lastTrick[3].seat == kSouth &&
-        g.lastTrick[3].rank >= kKing && g.lastTrick[3].suit != r.suit &&
-        g.lastTrick[1].rank >= kQueen) {
-        recordSignalSuit(r.suit);
-        return;
-    }
-    // Third hand under North's winner when partner's honour lead held, or the suit is run out:
-    // the suit South wants next, shown in the suit of the winning card.
-    if (g.trumpContract && r.position == 3 && northWinning()) {
-        g.curSuit = r.suit;
-        const bool honourLeadHeld =
-            r.tricks == 1 && partnerLedTopHonourIHoldNone() && workHandLength(r.suit) >= 3;
-        const bool firstTrickRead =
-            r.tricks == 0 &&
-            (suitExhaustedOrQueenLedOverJackTen() ||
-             (g.trickWinningCard.rank == kAce && holdingLength(r.dummy, r.suit) == 0 &&
-              holdingLength(r.dummy, r.suitLed) > 0));
-        if (honourLeadHeld || firstTrickRead) {
-            const Suit target = g.trickWinningCard.suit;
-            const Suit asked = suitSouthWouldAskFor(target, false);
-            if (inSuitRange(asked)) recordSignalSuit(asked);
-            const bool keepTarget = r.tricks == 1 && seatLengthIn(target) >= 2;
-            g.defenceTarget = keepTarget ? target : 0;
-            return;
-        }
-    }
-    // Attitude under North's ace: encouraging from the six to the jack (the five or lower when
-    // signals are reversed).
-    if ((r.position == 3 || r.position == 4) && r.tricks >= 1 && r.tricks <= 5 && northWinning() &&
-        g.trickWinningCard.rank == kAce) {
-        const bool encouraging = reversedSignals() ? r.rank <= 4 : (r.rank >= 5 && r.rank <= kJack);
-        if (encouraging) {
-            g.signalSuit = r.suit;
-            recordSeatSuit();
-            return;
-        }
-    }
-    // Echo: the top card of a doubleton under North's winner.
-    if ((r.position == 3 || r.position == 4) && r.tricks >= 1 && g.curCardIndex == 1 &&
-        seatLengthIn(r.suit) == 2 && northWinning() && playedCountOf(r.suit) < 4 &&
-        r.rank < kQueen) {
-        g.signalSuit = r.suit;
-        recordSeatSuit();
-        return;
-    }
-    // Attitude discards while South is not winning the trick.
-    const bool discarding = (r.position == 3 || r.position == 4) && r.tricks < 6 && !following &&
-                            g.trickWinningCard.seat != kSouth;
-    if (discarding && !reversedSignals()) {
-        if (r.rank >= 5) recordSignalSuit(r.suit);
-        return;
-    }
-    if (discarding && r.rank <= 4) {
-        recordSignalSuit(r.suit);
-        return;
-    }
-    // An unbid side suit led to the first trick after North's bid.
-    const bool trumps = g.trumpContract != 0;
-    if (trumps && r.tricks == 0 && r.position == 1 && seatLengthIn(g.trumpSuit) > 0 &&
-        sideLastBidBy('N') && r.suit != g.trumpSuit && !sideBidSuitIs(r.suit) &&
-        !namedInAuctionSuits(r.suit)) {
-        recordSignalSuit(r.suit);
-        return;
-    }
-    // Third hand at the first trick after South's own bid: the suit South would lead.
-    if (trumps && r.tricks == 0 && r.position == 3 && r.suit != g.trumpSuit && sideLastBidBy('S') &&
-        !namedInAuctionSuits(r.suit) && !sideBidSuitIs(r.suit)) {
-        r.scratch = recordSuitSouthWouldLead();
-        return;
-    }
-}
-
-// A discouraging discard in notrump marks the suit as one North should not return.
-void readDiscouragingDiscard(const Reading& r) {
-    AGlobal& g = sharedGlobal();
-    if (g.trumpContract || r.position < 2 || r.tricks >= 5 || r.suit == r.suitLed) return;
-    const bool discouraging = reversedSignals() ? (r.rank >= 5 && r.rank <= kJack) : r.rank <= 4;
-    if (!discouraging) return;
-    g.chosenSuit = r.suit;
-    markSuitLedBySeat();
-}
-
-// At the second trick after North's side-suit lead, South's master of its suit with North
-// signalling interest in a suit and not yet out of trumps: the suit South would lead is shown.
-void readMasterAfterPartnersSignal(Reading& r) {
-    AGlobal& g = sharedGlobal();
-    if (!g.trumpContract || r.tricks != 1 || g.leaderLetter != 'N' || !inSuitRange(g.ledCardSuit) ||
-        isTrumpSuit(g.ledCardSuit)) {
-        return;
-    }
-    g.curSuit = r.suit;
-    if (holdsMasterCard() && !partnerTrumpMark() && pickSuitOfPartnerSignal()) {
-        r.scratch = recordSuitSouthWouldLead();
-    }
-}
-
-// Notrump, third hand with an opponent's ace winning: when South's suit is set up and an ace
-// above it can be cashed, South's lead is shown and its suit becomes the target.
-void readCashableAceAboveOwnSuit(Reading& r) {
-    AGlobal& g = sharedGlobal();
-    if (g.trumpContract || r.position != 3 || r.tricks >= 5 || northWinning()) return;
-    g.curSuit = r.suit;
-    if (findSuitWithMasterForPlay(r.scratch) < 1 || g.trickWinningCard.rank != kAce ||
-        g.lastTrickWinner.suit != r.suit || playedCountOf(r.suit) >= 7) {
-        return;
-    }
-    if (!findAceSuitToCash(r.suit) || suitRankOrder(g.chosenSuit) <= suitRankOrder(r.suit)) return;
-    r.scratch = recordSuitSouthWouldLead();
-    g.defenceTarget = r.suit;
-}
-
-// South fourth at the Advanced level after North showed an even number: South's count value
-// of the suit, kept exact after North's high-low, one less once enough is known.
-void noteSouthCountValue(const Reading& r) {
-    AGlobal& g = sharedGlobal();
-    if (g.levelAdvanced == 0 || r.position != 4 || !inSuitRange(r.suit)) return;
-    g.curSuit = r.suit;
-    if (!partnerShowedEven()) return;
-    const std::int32_t value = partnerCountSignal();
-    const Rank first = g.signalCardTable[kNorth][r.suit][1].rank;
-    const Rank second = g.signalCardTable[kNorth][r.suit][2].rank;
-    if (value == 0 && second != kNoCard && second < first) {
-        storeSignalCountValue(0);
-    } else if ((value >= 2 && (!g.trumpContract || trumpsAccountedFor())) ||
-               (value >= 3 && g.trumpContract)) {
-        storeSignalCountValue(1);
-    }
-}
-
-// South declaring notrump above the two level, winning fourth early: the side's top cards of
-// the suit are noted for the plan.
-void noteDeclarerTopCards(const Reading& r) {
-    const AGlobal& g = sharedGlobal();
-    const TheDeckRec& winner = g.trickWinningCard;
-    const bool southWins = winner.rank == kNoCard || (r.suit == winner.suit && r.rank > winner.rank);
-    if (g.levelAdvanced == 0 || g.trumpContract || g.contractDeclarer != kSouth ||
-        r.position != 4 || !southWins || g.callLevel <= '2') {
-        return;
-    }
-    sharedGlobal().curSuit = r.suit;
-    if ((r.tricks == 1 && !sidePlannedCurrentSuit()) || (r.tricks == 0 && g.callLevel >= '6')) {
-        noteTopCardsForLeadSuit();
-    }
-}
-
-}  // namespace
 
 void readUserCardPlay() {
     AGlobal& g = sharedGlobal();
     const Suit cursorSuit = g.curSuit;
     const std::int32_t cursorIndex = g.curCardIndex;
     actAsSouth();
+    // South's dealt hand, its suit lengths too: the tests of the hand's shape read South's.
     loadHandForEvaluation();
+    countDealtSuitLengths();
     g.bidderSeat = g.curSeat;
     g.actingLetter = 'S';
 
-    Reading r;
+    UserCardReading r;
     r.defending = isDefenderActing();
+    r.basic = g.levelBasic != 0;
+    r.advanced = g.levelAdvanced != 0;
+    r.trumps = g.trumpContract != 0 && inSuitRange(g.trumpSuit);
+    r.trumpSuit = r.trumps ? g.trumpSuit : kNoSuit;
     r.tricks = completedTrickCount();
     r.position = g.trickPosition;
-    r.suitLed = r.position > 1 ? g.currentTrick[1].suit : cursorSuit;
-    r.dummy = dummySeat();
     r.suit = cursorSuit;
+    r.slot = cursorIndex;
     r.rank = heldRank(g.curSeat, cursorSuit, cursorIndex);
+    r.suitLed = r.position > 1 ? g.currentTrick[1].suit : cursorSuit;
+    r.ledRank = r.position > 1 ? g.currentTrick[1].rank : r.rank;
+    r.dummy = dummySeat();
 
     if (!r.defending && r.tricks == 0 && g.currentTrick[1].seat != r.dummy) {
         computeCombinedSuitLengths();
     }
-    if (r.defending && r.rank != kNoCard) {
-        // The opening lead.
-        if (r.position == 1 && r.tricks == 0) {
-            g.leaderLetter = 'S';
-            g.ledCardSuit = r.suit;
-            g.ledCardRank = r.rank;
+    if (r.rank != kNoCard) {
+        if (r.defending) {
+            readRulesOneByOne(r);
+            if (!r.basic) {
+                readInferenceChain(r);
+                readLaterDefenceRules(r);
+            }
         }
-        if (isSignalWhileFollowing(r)) noteUserCardSignal();
-        readPlainRules(r);
-        g.curSuit = cursorSuit;
-        g.curCardIndex = cursorIndex;
-        if (g.levelBasic == 0) {
-            readInferenceChain(r);
-            g.curSuit = cursorSuit;
-            g.curCardIndex = cursorIndex;
-            readDiscouragingDiscard(r);
-            g.curSuit = cursorSuit;
-            g.curCardIndex = cursorIndex;
-            readMasterAfterPartnersSignal(r);
-            g.curSuit = cursorSuit;
-            g.curCardIndex = cursorIndex;
-            readCashableAceAboveOwnSuit(r);
-        }
+        readClosingRules(r);
     }
-    // Closing: in notrump a third-hand card under South's own suit's winner is a count signal.
-    if (r.defending && !g.trumpContract && r.position == 3 && g.lastTrick[3].seat == kSouth &&
-        g.lastTrickWinner.suit == r.suit) {
-        const int dealt = workHandLength(r.suit);
-        const bool shape = (dealt == 3 && workHandRank(r.suit, 2) < kQueen) || dealt == 5;
-        if (shape && playedCountOf(r.suit) == 4 && holdingLength(r.dummy, r.suit) <= 1)
-            recordSignalCard();
-    }
-    g.curSuit = cursorSuit;
-    g.curCardIndex = cursorIndex;
-    // Count notes of South's suit after North's count.
-    if (r.defending) noteSouthCountValue(r);
-    g.curSuit = cursorSuit;
-    g.curCardIndex = cursorIndex;
-    // South declaring: top cards noted for the plan.
-    if (r.rank != kNoCard) noteDeclarerTopCards(r);
     g.curSuit = cursorSuit;
     g.curCardIndex = cursorIndex;
     g.replayState = 0;
@@ -540,8 +460,7 @@ std::int32_t recordSuitSouthWouldLead() {
         const Seat dummy = dummySeat();
         if (holdingLength(dummy, asked) > 0 ||
             (g.trumpContract && holdingLength(dummy, g.trumpSuit) == 0)) {
-            g.signalSuit = asked;
-            recordSeatSuit();
+            showSouthsSuit(asked);
         }
     }
     return southSuit;
@@ -566,7 +485,7 @@ void readSuitPreferenceAfterTheirBid() {
     const Rank rank = heldRank(g.curSeat, g.curSuit, g.curCardIndex);
     const auto dealtAce = [&g](Suit suit) { return g.workHand[suit][1].rank == kAce; };
     Suit shown = kNoSuit;
-    switch (theirSavedCallA(2)) {
+    switch (theirSavedCallA(kCallStrain)) {
         case 'c':
             if (rank >= 6 && dealtAce(kSpades))
                 shown = kSpades;
@@ -586,6 +505,5 @@ void readSuitPreferenceAfterTheirBid() {
             break;
     }
     if (shown == kNoSuit) return;
-    g.signalSuit = shown;
-    recordSeatSuit();
+    showSouthsSuit(shown);
 }

@@ -49,8 +49,9 @@ void recordSeatSuit() {
     AGlobal& g = sharedGlobal();
     const int index = seatIndexNEWS(g.curSeat);
     if (index == 0) return;
-    // A trump is never read as a suit signal.
-    if (g.signalSuit == g.trumpSuit) return;
+    // A trump is never read as a suit signal; in notrump there is no trump, and a signal suit
+    // of 0 clears the record.
+    if (inSuitRange(g.trumpSuit) && g.signalSuit == g.trumpSuit) return;
     // The first signal stands, except that the second trick may still correct it.
     if (g.seatSignalSuit[index] != 0 && g.tricksPlayed != 1) return;
     g.seatSignalSuit[index] = g.signalSuit;

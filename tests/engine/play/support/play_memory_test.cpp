@@ -74,6 +74,18 @@ TEST_F(PlayMemoryTest, RecordedSuits) {
     g.tricksPlayed = 1;
     recordSeatSuit();
     EXPECT_EQ(seatRecordedSuit(), kDiamonds);
+    // In notrump there is no trump suit: a signal suit of 0 clears the entry while one trick
+    // is complete, as it does in a trump contract.
+    g.signalSuit = 0;
+    recordSeatSuit();
+    EXPECT_EQ(seatRecordedSuit(), 0);
+    setTrumps(kNoSuit);
+    g.signalSuit = kClubs;
+    recordSeatSuit();
+    EXPECT_EQ(seatRecordedSuit(), kClubs);
+    g.signalSuit = 0;
+    recordSeatSuit();
+    EXPECT_EQ(seatRecordedSuit(), 0);
     // With its own entry set, recordSuitForPartner changes nothing.
     g.signalSuit = kClubs;
     g.curSeat = kWest;
