@@ -278,7 +278,7 @@ bool twoOverOneRules(SixthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!c.twoOverOne) return false;
     const bool noJumps = !c.jumpBid && !madeJumpShift();
-    // A.8.1. Partner's suit at the four level.
+    // 8.1. Partner's suit at the four level.
     if (g.callLevel == '4' && c.lastBidSuitLength >= c.lastCallSuitLength &&
         c.lastBid.strain != c.lastCall.strain && c.lastCall.strain != kNotrumpLetter && noJumps) {
         raiseOurHighestSuitBid(c.lastBid.strain);
@@ -286,7 +286,7 @@ bool twoOverOneRules(SixthCallContext& c) {
         return true;
     }
     const bool noStopper = !firstUnbidSuitStopped() && c.lastCall.strain != kNotrumpLetter;
-    // A.8.2. Six of partner's last suit, short in his other.
+    // 8.2. Six of partner's last suit, short in his other.
     const std::int32_t aces = aceCount();
     const char partnersOther = c.lastBid.strain;
     if (noStopper && g.callLevel == '4' && noJumps &&
@@ -299,7 +299,7 @@ bool twoOverOneRules(SixthCallContext& c) {
         sixthCallBid(c, '6', c.lastCall.strain);
         return true;
     }
-    // A.8.3. Pass above the three level.
+    // 8.3. Pass above the three level.
     if (noStopper && g.callLevel > '3' && noJumps && g.combinedPoints < 20) {
         sixthCallPass(c);
         return true;

@@ -103,7 +103,7 @@ void strongResponses(ForcingResponseContext& c) {
     const char ours = c.ourCallStrain;
     if (g.levelAdvanced && c.uncontested() && g.bidderPoints >= 19) {
         g.newBidLevel = '1';
-        // B1. Jacoby 2NT with four trumps for partner's one-level major.
+        // 1. Jacoby 2NT with four trumps for partner's one-level major.
         if (c.ourBidStrain != kNotrumpLetter && c.supportLength >= 4 && isMajorLetter(ours) &&
             c.ourBidLevel == '1' && g.combinedPoints >= 20 && !isPassedHand() &&
             ourConvention("myJacoby2NT")) {
@@ -114,7 +114,7 @@ void strongResponses(ForcingResponseContext& c) {
             raiseAlert(g.alert2NTJacobyR, kAlertJacoby2NT);
             return;
         }
-        // B2. Acol without limit raises: the jump shift in a good minor beside the fit.
+        // 2. Acol without limit raises: the jump shift in a good minor beside the fit.
         const char side = firstSideSuitWithHonour();
         if (c.supportLength >= 4 && !ourConvention("myLmtRF") && isMajorLetter(ours) &&
             isMinorLetter(side) && cardOf(side, 3) >= kJack && ourConvention("myACOLF")) {
@@ -124,7 +124,7 @@ void strongResponses(ForcingResponseContext& c) {
             setOurSideFlagB();
             return;
         }
-        // B3. Without limit raises: the jump raise of partner's major.
+        // 3. Without limit raises: the jump raise of partner's major.
         if (c.supportLength >= 4 && !ourConvention("myLmtRF") && isMajorLetter(ours)) {
             raiseTwoLevels();
             setOurJumpBid();
@@ -133,13 +133,13 @@ void strongResponses(ForcingResponseContext& c) {
             raiseOurHighestSuitBid(ours);
             return;
         }
-        // B4. The long suit, the two-suiter's top suit, or a four- or three-card suit.
+        // 4. The long suit, the two-suiter's top suit, or a four- or three-card suit.
         strongNaturalResponse(c);
         if (c.decided) return;
     }
     const bool flat = notFour333() == 0;
     const bool fiveThree = notFive332() == 0;
-    // B5. The forcing notrump raise of partner's minor: balanced, every suit stopped, no major.
+    // 5. The forcing notrump raise of partner's minor: balanced, every suit stopped, no major.
     if (ourConvention("myForcing1NTF") && isMinorLetter(c.ourBidStrain) && c.uncontested() &&
         ((g.bidderPoints >= 13 && g.bidderPoints <= 15) || (g.bidderPoints == 12 && flat)) &&
         c.stoppedSuits == 4 && isBalanced() && !holdsFourCardMajor() && aceCount() < 2 &&
@@ -150,7 +150,7 @@ void strongResponses(ForcingResponseContext& c) {
         setOurSideGameForcing(1);
         return;
     }
-    // B6. The 2NT jump over partner's major with 5-3-3-2 and a weak five-card minor.
+    // 6. The 2NT jump over partner's major with 5-3-3-2 and a weak five-card minor.
     if (!ourConvention("myJacoby2NT") && isMajorLetter(c.ourBidStrain) &&
         (!ourConvention("myLmtRF") || c.supportLength <= 3) && c.uncontested() &&
         g.bidderPoints >= 13 && g.bidderPoints <= 15 && c.supportLength >= 2 &&
@@ -163,7 +163,7 @@ void strongResponses(ForcingResponseContext& c) {
         setOurSideGameForcing(1);
         return;
     }
-    // B7. The jump shift in a good five-card suit with eighteen (Advanced).
+    // 7. The jump shift in a good five-card suit with eighteen (Advanced).
     if (g.levelAdvanced && c.longStrain != ours && c.uncontested() && c.longLen >= 5 &&
         c.longIdx != 0 && workRank(c.longIdx, 2) >= kQueen && g.bidderHcp >= 18) {
         if (c.longStrain < ours) {
@@ -176,7 +176,7 @@ void strongResponses(ForcingResponseContext& c) {
         setOurSideGameForcing(1);
         return;
     }
-    // B8. The two over one with eighteen and a five-card suit, short in partner's.
+    // 8. The two over one with eighteen and a five-card suit, short in partner's.
     if (g.bidderPoints >= 18 && c.longLen >= 5 && c.longIdx != 0 &&
         workRank(c.longIdx, 2) >= kJack && g.callLevel == '1' && c.uncontested() &&
         c.supportLength <= 2 && c.ourBidStrain > c.longStrain) {
