@@ -71,9 +71,9 @@ bool firstSlamTricks(Flag& decided) {
         g.playRuleFlagG() = 1;
         return true;
     }
-    // 54. Second trick of a small slam on nine trumps, trumps just won and the left-hand
-    //     opponent out of them: the short side suit with two of the top three honours goes to
-    //     the side-card rules when neither hand holds its ten.
+    // 54. Two tricks played in a small slam on nine trumps, the last won by a trump and the
+    //     left-hand opponent out of them: the short side suit with two of the top three
+    //     honours goes to the side-card rules when neither hand holds its ten.
     if (!g.levelBasic && g.callLevel == '6' && tricks == 2 && !located13 &&
         workHandRank(t, 1) >= kJack && workHandRank(t, 3) != kNoCard &&
         g.lastTrickWinner.suit == t && g.trumpFitLength == 9 && partners(t, 1) == kAce &&

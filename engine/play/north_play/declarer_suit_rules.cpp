@@ -249,21 +249,20 @@ void northDeclarerSuitRules(Flag& decided) {
         return;
     }
     // R7. A singleton winner opposite partner's length, with no suit to cash beside it: lead
-    // it once trumps are drawn, or while the plan suit is young and nobody has shown out;
-    // otherwise the switch test below looks at it whatever the trumps.
+    // it once trumps are drawn, or while fewer than eight cards of its suit have gone and
+    // nobody has shown out of the plan suit. Otherwise (trumps still out) R8 follows.
     g.curSuit = c;
-    bool unblockSingleton = false;
     if (findWinningSingletonWithoutCash()) {
         const Suit x = g.chosenSuit;
         if (a || (out(x, 8) == kNoCard && !opponentShowedOutOfCurrentSuit())) {
             commitTop(x, decided);
             return;
         }
-        unblockSingleton = true;
     }
-    // R8. Trumps out: the seat's master in the plan suit where partner is void.
-    if ((!a || unblockSingleton) && p(t, 1) != kNoCard && out(c, 8) == kNoCard &&
-        p(c, 1) == kNoCard && findSideSuitToSwitch() && g.chosenSuit == c) {
+    // R8. Trumps out (as they always are when R7 hands on): the seat's master in the plan
+    // suit where partner is void.
+    if (!a && p(t, 1) != kNoCard && out(c, 8) == kNoCard && p(c, 1) == kNoCard &&
+        findSideSuitToSwitch() && g.chosenSuit == c) {
         commitTop(c, decided);
         if (out(c, 4) != kNoCard) reset();
         return;

@@ -349,6 +349,8 @@ void leadFourthBestOrSingleton(AuctionLeadState& s) {
     if (listed(c) && c != s.trumps && !allSuitsNamedInAuction()) return;
     if (len(c) <= 4 && topOf(c) >= kTen) return;
     {
+        // An interior sequence elsewhere only keeps the lead already chosen: the finder's suit
+        // does not take over, since the card index was chosen for the lead's own suit.
         const Suit kept = g.chosenSuit;
         const bool interior = findInteriorSequenceSuit();
         g.chosenSuit = kept;

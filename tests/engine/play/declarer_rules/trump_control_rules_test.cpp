@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, OpponentsTrumpLeadTest, ::testing::ValuesIn(kTrum
 
 namespace {
 
-// The second trick of 6S by South, a trump just won: the seat was dealt J-9-8 of trumps
+// 6S by South after two tricks, the last won by a trump: the seat was dealt J-9-8 of trumps
 // opposite partner's A-Q-7-6, the king out and West out of trumps. Hearts, the seat's A-K-Q-2
 // opposite partner's two small ones, go to the side-card rules with the suit noted; with
 // partner's ten of hearts the hand is left alone.
