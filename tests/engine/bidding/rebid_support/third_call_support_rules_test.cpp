@@ -42,9 +42,11 @@ protected:
         return out;
     }
 
-    // The bid chosen: level and strain, "" when none is decided.
+    // The bid chosen: level and strain, "" when none is decided; a call the rules recorded at
+    // once (the ace ask) as the auction holds it.
     std::string chosenBid(const Outcome& out) const {
-        if (!out.decided || out.passWanted || out.callMade) return "";
+        if (out.callMade) return g.auctionHistory.empty() ? "" : g.auctionHistory.back();
+        if (!out.decided || out.passWanted) return "";
         return {g.newBidLevel, out.strain};
     }
 };
@@ -431,14 +433,18 @@ TEST_F(ThirdCallSupportRulesTest, SlamTriesAfterPartnersLimitRaise) {
     struct Case {
         std::string why;
         std::string north;
+        std::int32_t points;
         std::int32_t combined;
         std::string expected;  // "" when nothing is decided
     };
     const std::vector<Case> cases = {
-        {"four aces", "AKJ43.A32.A32.A2", 23, "4t"},
-        {"three aces and a singleton", "AKJ43.A43.A432.2", 24, "6s"},
-        {"two aces, slam interest", "AKJ43.K32.KQ2.A2", 22, "1c"},
-        {"a minimum", "AKJ43.K32.K32.32", 16, ""},
+        {"four aces", "AKJ43.A32.A32.A2", 16, 23, "4t"},
+        {"three aces and a singleton", "AKJ43.A43.A432.2", 16, 24, "6s"},
+        {"two aces, slam interest", "AKJ43.K32.KQ2.A2", 16, 22, "1c"},
+        {"a minimum", "AKJ43.K32.K32.32", 16, 16, ""},
+        // 18 HCP with two aces: the ace ask, made at once, from 22 together; with 21 nothing.
+        {"two aces, 18 HCP, 21 together", "Q9862.AKQ5.A32.K", 18, 21, ""},
+        {"two aces, 18 HCP, 22 together", "Q9862.AKQ5.A32.K", 18, 22, "1d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -450,7 +456,7 @@ TEST_F(ThirdCallSupportRulesTest, SlamTriesAfterPartnersLimitRaise) {
         actAs(kNorth);
         raiseOurHighestSuitBid(kSpadeLetter);
         setOurJumpBid();
-        const Outcome out = northSupports(16, c.combined, 2);
+        const Outcome out = northSupports(c.points, c.combined, 2);
         EXPECT_EQ(chosenBid(out), c.expected);
         EXPECT_EQ(out.passWanted, 0);
     }

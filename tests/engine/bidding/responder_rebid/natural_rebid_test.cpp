@@ -118,6 +118,8 @@ TEST_F(NaturalRebidTest, ChoosesTheNaturalRebid) {
          "32.K32.Q5432.K32", "1sN", "1tS", "2hN", "", 12, true, 's', '1', false},
         {"four hearts beside two spades: hearts raised", kNone, "32.K432.Q543.K32", "1sN", "1tS",
          "2hN", "", 12, true, 'h', '1', false},
+        {"9 points, two diamonds and three clubs after 1D 1H 2C, 20 together: preference",
+         kNone, "QT76.K852.Q5.Q74", "1dN", "1hS", "2cN", "", 20, true, 'd', '1', false},
         {"a two-over-one hand facing partner's rebid suit, a doubleton: pass", kTwoOverOne,
          "32.A32.Q32.KJ432", "1sN", "2cS", "2sN", "", 24, true, 'b', '1', true},
         {"the same without the two-over-one: nothing decided", kNone, "32.A32.Q32.KJ432", "1sN",
