@@ -42,10 +42,12 @@ protected:
         return out;
     }
 
-    // The bid chosen: level and strain, "" when none is decided; a call the rules recorded at
-    // once (the ace ask) as the auction holds it.
+    // The bid chosen: level and strain, "" when none is decided; a call the rules made at once
+    // (the ace ask) as the auction holds it, marked " at once".
     std::string chosenBid(const Outcome& out) const {
-        if (out.callMade) return g.auctionHistory.empty() ? "" : g.auctionHistory.back();
+        if (out.callMade) {
+            return (g.auctionHistory.empty() ? "" : g.auctionHistory.back()) + " at once";
+        }
         if (!out.decided || out.passWanted) return "";
         return {g.newBidLevel, out.strain};
     }
@@ -442,9 +444,14 @@ TEST_F(ThirdCallSupportRulesTest, SlamTriesAfterPartnersLimitRaise) {
         {"three aces and a singleton", "AKJ43.A43.A432.2", 16, 24, "6s"},
         {"two aces, slam interest", "AKJ43.K32.KQ2.A2", 16, 22, "1c"},
         {"a minimum", "AKJ43.K32.K32.32", 16, 16, ""},
-        // 18 HCP with two aces: the ace ask, made at once, from 22 together; with 21 nothing.
+        // 18 HCP with two aces: below 22 together neither the cue bid nor the ace ask; from 22
+        // the cue bid of the diamond ace comes first.
         {"two aces, 18 HCP, 21 together", "Q9862.AKQ5.A32.K", 18, 21, ""},
         {"two aces, 18 HCP, 22 together", "Q9862.AKQ5.A32.K", 18, 22, "1d"},
+        // The spade ace and king alone: no cue bid (the one ace is in partner's suit), so from
+        // 22 together the ace ask is made at once; with 21 nothing.
+        {"the ace and king of trumps, 18 HCP, 21 together", "AK862.KQ5.KQ2.Q2", 18, 21, ""},
+        {"the ace and king of trumps, 18 HCP, 22 together", "AK862.KQ5.KQ2.Q2", 18, 22, "4t at once"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
