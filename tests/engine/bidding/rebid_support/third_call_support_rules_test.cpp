@@ -430,7 +430,8 @@ TEST_F(ThirdCallSupportRulesTest, HelpSuitTryOrCueBidAfterPartnersRaise) {
 
 // North opens 1S and South makes a limit raise to 3S, uncontested: Blackwood with all four
 // aces, a small slam with three aces and a singleton, a cue bid of the club ace with two aces
-// and slam interest, and nothing chosen here with a minimum.
+// and slam interest, the ace ask made at once from 22 together when the one ace is the trump
+// ace beside its king, and nothing chosen here with a minimum.
 TEST_F(ThirdCallSupportRulesTest, SlamTriesAfterPartnersLimitRaise) {
     struct Case {
         std::string why;
@@ -451,7 +452,8 @@ TEST_F(ThirdCallSupportRulesTest, SlamTriesAfterPartnersLimitRaise) {
         // The spade ace and king alone: no cue bid (the one ace is in partner's suit), so from
         // 22 together the ace ask is made at once; with 21 nothing.
         {"the ace and king of trumps, 18 HCP, 21 together", "AK862.KQ5.KQ2.Q2", 18, 21, ""},
-        {"the ace and king of trumps, 18 HCP, 22 together", "AK862.KQ5.KQ2.Q2", 18, 22, "4t at once"},
+        {"the ace and king of trumps, 18 HCP, 22 together", "AK862.KQ5.KQ2.Q2", 18, 22,
+         "4t at once"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
