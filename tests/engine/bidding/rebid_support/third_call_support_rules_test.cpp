@@ -451,9 +451,13 @@ TEST_F(ThirdCallSupportRulesTest, SlamTriesAfterPartnersLimitRaise) {
         {"two aces, 18 HCP, 22 together", "Q9862.AKQ5.A32.K", 18, 22, "1d"},
         // The spade ace and king alone: no cue bid (the one ace is in partner's suit), so from
         // 22 together the ace ask is made at once; with 21 nothing.
-        {"the ace and king of trumps, 18 HCP, 21 together", "AK862.KQ5.KQ2.Q2", 18, 21, ""},
-        {"the ace and king of trumps, 18 HCP, 22 together", "AK862.KQ5.KQ2.Q2", 18, 22,
+        {"the ace and king of trumps, 18 HCP, 21 together", "AK862.KQ5.KJ2.Q2", 18, 21, ""},
+        {"the ace and king of trumps, 18 HCP, 22 together", "AK862.KQ5.KJ2.Q2", 18, 22,
          "4t at once"},
+        // The ask wants 17 HCP of ours: 17 asks, 16 does not.
+        {"the ace and king of trumps, 17 HCP, 22 together", "AK862.KQ5.K32.Q2", 17, 22,
+         "4t at once"},
+        {"the ace and king of trumps, 16 HCP, 22 together", "AK862.KQ5.Q32.Q2", 16, 22, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
