@@ -220,6 +220,8 @@ TEST_F(ContinuationSideRulesTest, AceAskWithOurSuitAgreed) {
     const Case cases[] = {
         {"hearts, two aces, 18 together", "QJT94.AKT6.Q9.A4", "1hN", "2cN", "3hN", 18, false},
         {"hearts, two aces, 19 together", "QJT94.AKT6.Q9.A4", "1hN", "2cN", "3hN", 19, true},
+        {"hearts, two aces, 15 HCP, 19 together", "QJT94.AQT6.Q9.A4", "1hN", "2cN", "3hN", 19,
+         false},
         {"diamonds, two aces, 19 together", "A2.KQ3.KQJ32.A43", "1dN", "2cN", "3dN", 19, true},
         {"clubs, two aces, 19 together", "A2.KQ3.A43.KQJ32", "1cN", "2dN", "3cN", 19, false},
     };

@@ -172,6 +172,7 @@ TEST_F(UserSecondCallTest, AnswersToPartnersMajor) {
         {"Reverse Drury with 12, both opponents passed", "2c", true, 12, 's', kAlertReverseDrury,
          false, true},
         {"2C with 13, both opponents passed, is no Drury", "2c", true, 13, 'b', 0, false, true},
+        {"2C with 12, West not passed, is no Drury", "2c", true, 12, 'b', 0, false},
         {"4D splinter", "4d", false, 13, 's', kAlertSplinterBid, true},
     };
     for (const Case& c : cases) {
