@@ -27,6 +27,7 @@
 #include "engine/play/opening_lead/opening_lead_driver.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_queries.h"
+#include "ui/logic/call_entry.h"
 
 namespace {
 
@@ -60,25 +61,27 @@ void prepareDeal() {
     g.penaltyCardState = -1;
 }
 
-// West, North and East pass; South bids two spades; the others pass and the play is set up.
-void runAuction() {
+// The whole auction as the game runs it: the auction loop calls for the computer's seats, and
+// at each of South's turns the "Hint" command has the engine make South's call, until the
+// auction ends or is passed out. False when it does not end within the laws' bound on calls.
+bool runAuction() {
     AGlobal& g = sharedGlobal();
-    runComputerBids();
-    actAsSouth();
-    loadHandForEvaluation();
-    g.userCallLevel = '2';
-    g.userCallStrain = 's';
-    g.userCallMark = 'S';
-    g.bidderSeat = kSouth;
-    g.doubleMark = 0;
-    recordUserSuitBid();
-    g.auctionStartedByUser = 1;
-    markLastBidder();
-    g.userCallAccepted = 0;
-    runComputerBids();
+    constexpr int kMostTurns = 320;
+    for (int turn = 0; turn < kMostTurns; ++turn) {
+        runComputerBids();
+        if (g.logicErrorFlag) return false;
+        if (g.auctionOverFlag || ui_logic::allPositionsPassed()) break;
+        g.hintRequested = 1;
+        g.hintRequestedB = 1;
+        runComputerBids();
+        g.hintRequestedB = 0;
+        if (g.logicErrorFlag) return false;
+        if (g.auctionOverFlag || ui_logic::allPositionsPassed()) break;
+    }
+    if (!g.auctionOverFlag) return false;
     recordFinalContract();
-    g.auctionStartedByUser = 0;
     g.computerCalledMark = 1;
+    return true;
 }
 
 int seatAfter(int seat, int places) {
@@ -144,6 +147,14 @@ void playOutDeal() {
     }
 }
 
+// A benchmark that cannot run what it measures fails the whole run, not only its own line.
+bool anyBenchmarkFailed = false;
+
+void failBenchmark(benchmark::State& state, const char* why) {
+    anyBenchmarkFailed = true;
+    state.SkipWithError(why);
+}
+
 void BM_RestoreRecord(benchmark::State& state) {
     prepareDeal();
     const AGlobal saved = sharedGlobal();
@@ -163,39 +174,55 @@ void BM_DealAndValue(benchmark::State& state) {
 }
 BENCHMARK(BM_DealAndValue);
 
-void BM_AuctionLoop(benchmark::State& state) {
+// The whole auction of the dealt hands, every seat's call made by the engine.
+void BM_Auction(benchmark::State& state) {
     prepareDeal();
     const AGlobal saved = sharedGlobal();
-    runAuction();
-    if (!sharedGlobal().auctionOverFlag) state.SkipWithError("the auction did not end");
+    if (!runAuction()) {
+        failBenchmark(state, "the auction did not end");
+        return;
+    }
+    state.counters["calls"] = static_cast<double>(sharedGlobal().auctionHistory.size());
     for (auto _ : state) {
         sharedGlobal() = saved;
-        runAuction();
-        benchmark::DoNotOptimize(sharedGlobal().auctionOverFlag);
+        benchmark::DoNotOptimize(runAuction());
     }
 }
-BENCHMARK(BM_AuctionLoop);
+BENCHMARK(BM_Auction)->Unit(benchmark::kMicrosecond);
 
-void BM_PlayDeal(benchmark::State& state) {
-    prepareDeal();
-    runAuction();
-    const AGlobal saved = sharedGlobal();
-    playOutDeal();
-    if (sharedGlobal().tricksPlayed != 13) state.SkipWithError("the play did not end");
+// Whole deals as the game runs them, through the table's steps: the new hand, the auction and
+// the play with the engine at all four seats, and the score. Each iteration is one deal of its
+// own seed, so the figure is the mean over many different deals.
+void BM_Deal(benchmark::State& state) {
+    selfplay::Options options;
+    options.deals = 1;
+    options.habits = selfplay::plainHabits();
+    options.engineSouth = true;
+    options.checks = false;
+    std::uint64_t seed = 1;
     for (auto _ : state) {
-        sharedGlobal() = saved;
-        playOutDeal();
-        benchmark::DoNotOptimize(sharedGlobal().nsTricksWon);
+        options.seed = seed++;
+        const selfplay::Summary summary = selfplay::run(options, nullptr);
+        if (summary.deals != 1) {
+            failBenchmark(state, "the deal did not end");
+            return;
+        }
+        benchmark::DoNotOptimize(summary.signature);
     }
-    state.counters["cards/s"] = benchmark::Counter(52.0 * static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlayDeal);
+BENCHMARK(BM_Deal)->Unit(benchmark::kMicrosecond);
 
 void BM_ScoreDeal(benchmark::State& state) {
     prepareDeal();
-    runAuction();
+    if (!runAuction() || sharedGlobal().contractDeclarer == 0) {
+        failBenchmark(state, "the auction reached no contract to score");
+        return;
+    }
     playOutDeal();
+    if (sharedGlobal().tricksPlayed != 13) {
+        failBenchmark(state, "the play did not end");
+        return;
+    }
     const AGlobal saved = sharedGlobal();
     for (auto _ : state) {
         sharedGlobal() = saved;
@@ -215,6 +242,10 @@ void selfPlayDeals(benchmark::State& state, bool checks) {
     for (auto _ : state) {
         options.seed = seed++;
         const selfplay::Summary summary = selfplay::run(options, nullptr);
+        if (!summary.violations.empty()) {
+            failBenchmark(state, summary.violations.front().c_str());
+            return;
+        }
         benchmark::DoNotOptimize(summary.signature);
     }
     state.counters["deals/s"] = benchmark::Counter(
@@ -233,4 +264,10 @@ BENCHMARK(BM_SelfPlayChecked)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return anyBenchmarkFailed ? 1 : 0;
+}

@@ -99,7 +99,7 @@ public:
     bool allPositionsPassed() const;
     // The pass-out sheet, over grids that show every call. "Quit" asks the application to
     // terminate; if the user then cancels, the sheet is offered again on the same auction.
-    void allPositionsPassedAlert();
+    void allPositionsPassedAlert() override;
     void alertDidEnd(int returnCode);
     // The game view's invisible button: asks the main window to reverse and flip the hands.
     void invisibleGameViewButtonAction();

@@ -380,6 +380,8 @@ TEST_F(ThirdCallCompetitiveRulesTest, StrongHandAndHelpSuitRules) {
         std::int32_t points;
         std::int32_t combined;
         std::string call;
+        std::int32_t stopped = 2;  // stoppers held in the suits that notrump needs
+        std::int32_t kind = 3;     // 2: the two unbid suits need stopping; 3: all four
     };
     const std::vector<Row> rows = {
         // Rule 37: no suit of ours agreed, 19 high-card points: the longest unnamed suit
@@ -391,12 +393,22 @@ TEST_F(ThirdCallCompetitiveRulesTest, StrongHandAndHelpSuitRules) {
         {"rule 38.2: the jump raise", "K2.AQJ32.K32.Q32", {"1c", "P", "1h", "P"}, 'b', 15, 17, 18,
          "3h"},
         {"rule 38.2: game", "K2.AQJ32.K32.Q32", {"1c", "P", "1h", "P"}, 'b', 15, 17, 23, "4h"},
+        // Rule 37 starts at 19 points. Four spades for partner's 1S with the hearts open (the
+        // support rules leave the fit to the later rules): 19 points jump to 3S (step 3); with
+        // 18, rule 43 raises to game at 19 together (without Acol), and so it does with both
+        // unbid suits stopped.
+        {"rule 37 at 19: the jump raise", "AQ76.543.K3.AKQJ", {"1c", "P", "1s", "P"}, 'b', 19, 19,
+         20, "3s", 1, 2},
+        {"18 points, hearts open: no rule 37, game", "AJ76.543.K3.AKQJ", {"1c", "P", "1s", "P"},
+         'b', 18, 18, 19, "4s", 1, 2},
+        {"18 points, both stopped: no rule 37, game", "K765.K43.A3.AKJ8", {"1c", "P", "1s", "P"},
+         'b', 18, 18, 19, "4s", 2, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         layCalls(row.north, row.auction);
         raiseOurHighestSuitBid(row.agreed);
-        EXPECT_EQ(northRebids(row.hcp, row.points, row.combined), row.call);
+        EXPECT_EQ(northRebids(row.hcp, row.points, row.combined, row.stopped, row.kind), row.call);
     }
 }
 

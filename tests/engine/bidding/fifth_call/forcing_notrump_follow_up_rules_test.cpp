@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/bidding/fifth_call/forcing_notrump_follow_up_rules.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_early_fixture.h"
 
 namespace {
@@ -50,6 +52,22 @@ TEST_F(ForcingNotrumpFollowUpTest, AfterOurSpadesAndPartnersForcingNotrump) {
         ourCalls("1tN", "1sS", row.lastCall, row.savedD, 'b');
         currentBid(row.lastCall);
         EXPECT_EQ(choose(), row.expected);
+    }
+}
+
+// We opened 1H, rebid 2D over partner's forcing 1NT, and partner jumped back to 3H: hearts are
+// agreed. From 16 points together the preference after the jump leaves the call to the caller's
+// later rules; one point less and the hearts are bid here, at the cheapest level (game).
+TEST_F(ForcingNotrumpFollowUpTest, JumpPreferenceAtSixteenTogether) {
+    const std::pair<std::int32_t, const char*> rows[] = {{15, "1h"}, {16, "none"}};
+    for (const auto& [combined, expected] : rows) {
+        SCOPED_TRACE(combined);
+        southHolds("AQ6.QT864.AJ6.63", combined);
+        g.nsForcing1NT = 1;
+        ourCalls("1tN", "1hS", "3hN", "2dS", 'h');
+        setOurJumpBid();
+        currentBid("3hN");
+        EXPECT_EQ(choose(), expected);
     }
 }
 

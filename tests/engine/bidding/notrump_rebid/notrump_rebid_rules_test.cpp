@@ -217,14 +217,22 @@ TEST_F(NotrumpRebidRulesTest, MaximumWithoutASuitToCueBidPasses) {
 }
 
 // Partner's 2NT after our completed heart transfer: a maximum with a five-card minor and at
-// most two hearts bids 3NT; below the maximum the seat passes.
+// most two hearts bids 3NT; below the maximum the seat passes. With three hearts the values
+// decide between game in hearts, the invitation and the pass.
 TEST_F(NotrumpRebidRulesTest, PartnersTwoNotrumpAfterOurHeartTransfer) {
     struct Case {
         const char* hand;
         const char* call;
     };
+    // With three hearts under the 15-17 range: game on a maximum of 17 points whatever the
+    // hearts; with the queen or better on top from 16 HCP; 15 only invites.
     for (const Case& c : std::vector<Case>{{"AK32.Q2.K2.KQ432", "3t"},
-                                           {"AK32.Q2.Q2.KQ432", "P"}}) {
+                                           {"AK32.Q2.Q2.KQ432", "P"},
+                                           {"Q94.AQ4.Q872.AK2", "4h"},
+                                           {"Q94.AQ4.Q872.AQ2", "4h"},
+                                           {"Q94.AQ4.Q872.KQ2", "3h"},
+                                           {"K94.J43.AQ72.AK2", "4h"},
+                                           {"K94.J43.AQ72.AQ2", "P"}}) {
         auctionSoFar(c.hand, {"1t", "P", "2d", "P", "2h", "P", "2t", "P"});
         setCall(g.nsSavedCallD, "2hS");
         g.auctionFlagB = 1;

@@ -35,6 +35,22 @@ TEST_F(TakeoutPositionsAndLongSuitsTest, OpenersLongSuitJumpsToGame) {
     EXPECT_EQ(ourSideMadeJumpBid(), 1);
 }
 
+// Our six-card spade overcall raised to three by partner over their double, at the Advanced
+// level: with 16 points between us the suit goes on to game (the cheapest spade bid); the
+// combined count is the rule's floor, so one point less (the heart jack a ten) passes.
+TEST_F(TakeoutPositionsAndLongSuitsTest, LongSuitRaisedOverTheirDoubleAtTheFloor) {
+    EXPECT_EQ(northThirdCall("AQ9843.AJ85.6.86 - - -", kWest, {"1d", "1s", "X", "3s", "P"}, 's',
+                             [this] {
+                                 g.levelAdvanced = 1;
+                             }),
+              "4s")
+        << history() << " combined " << g.combinedPoints;
+    EXPECT_EQ(northThirdCall("AQ9843.AT85.6.86 - - -", kWest, {"1d", "1s", "X", "3s", "P"}, 's',
+                             [this] { g.levelAdvanced = 1; }),
+              "P")
+        << history() << " combined " << g.combinedPoints;
+}
+
 // Partner redoubled their takeout double and they ran to 1NT: seven good spades and 19 points
 // jump to the three level.
 TEST_F(TakeoutPositionsAndLongSuitsTest, LongSuitJumpsUnderPartnersRedouble) {

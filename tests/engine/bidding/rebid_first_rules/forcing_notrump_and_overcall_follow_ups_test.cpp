@@ -38,6 +38,12 @@ const GroupRow kRows[] = {
      [](AGlobal& g) { g.nsForcing1NT = 1; }, "1t"},
     {"no forcing 1NT: nothing here", "AKxxx.KQx.AJx.Qx", kSouth, {"1s", "P", "1t", "P"}, nullptr,
      "open"},
+    // A passed partner's 1NT is forcing only when we hold 15 HCP or more: with 14 nothing here,
+    // with 15 the rebid rules over it.
+    {"passed partner's 1NT, fourteen HCP: nothing here", "K73.AT753.Q3.AJ2", kNorth,
+     {"P", "P", "1h", "P", "1t", "P"}, [](AGlobal& g) { g.nsForcing1NT = 1; }, "open"},
+    {"passed partner's 1NT, fifteen HCP: the rebid rules", "K73.AT753.K3.AJ2", kNorth,
+     {"P", "P", "1h", "P", "1t", "P"}, [](AGlobal& g) { g.nsForcing1NT = 1; }, "1c"},
     // 3. Partner's inverted raise of our 1D: the continuation in the minor (a balanced 19 with
     // no major stopped: 3NT); without inverted minors nothing here.
     {"inverted minor raise: a balanced nineteen", "Jxx.xxx.AKQx.AKQ", kSouth,

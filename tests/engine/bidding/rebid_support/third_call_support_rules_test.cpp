@@ -42,9 +42,13 @@ protected:
         return out;
     }
 
-    // The bid chosen: level and strain, "" when none is decided.
+    // The bid chosen: level and strain, "" when none is decided; a call the rules made at once
+    // (the ace ask) as the auction holds it, marked " at once".
     std::string chosenBid(const Outcome& out) const {
-        if (!out.decided || out.passWanted || out.callMade) return "";
+        if (out.callMade) {
+            return (g.auctionHistory.empty() ? "" : g.auctionHistory.back()) + " at once";
+        }
+        if (!out.decided || out.passWanted) return "";
         return {g.newBidLevel, out.strain};
     }
 };
@@ -426,19 +430,34 @@ TEST_F(ThirdCallSupportRulesTest, HelpSuitTryOrCueBidAfterPartnersRaise) {
 
 // North opens 1S and South makes a limit raise to 3S, uncontested: Blackwood with all four
 // aces, a small slam with three aces and a singleton, a cue bid of the club ace with two aces
-// and slam interest, and nothing chosen here with a minimum.
+// and slam interest, the ace ask made at once from 22 together when the one ace is the trump
+// ace beside its king, and nothing chosen here with a minimum.
 TEST_F(ThirdCallSupportRulesTest, SlamTriesAfterPartnersLimitRaise) {
     struct Case {
         std::string why;
         std::string north;
+        std::int32_t points;
         std::int32_t combined;
         std::string expected;  // "" when nothing is decided
     };
     const std::vector<Case> cases = {
-        {"four aces", "AKJ43.A32.A32.A2", 23, "4t"},
-        {"three aces and a singleton", "AKJ43.A43.A432.2", 24, "6s"},
-        {"two aces, slam interest", "AKJ43.K32.KQ2.A2", 22, "1c"},
-        {"a minimum", "AKJ43.K32.K32.32", 16, ""},
+        {"four aces", "AKJ43.A32.A32.A2", 16, 23, "4t"},
+        {"three aces and a singleton", "AKJ43.A43.A432.2", 16, 24, "6s"},
+        {"two aces, slam interest", "AKJ43.K32.KQ2.A2", 16, 22, "1c"},
+        {"a minimum", "AKJ43.K32.K32.32", 16, 16, ""},
+        // 18 HCP with two aces: below 22 together neither the cue bid nor the ace ask; from 22
+        // the cue bid of the diamond ace comes first.
+        {"two aces, 18 HCP, 21 together", "Q9862.AKQ5.A32.K", 18, 21, ""},
+        {"two aces, 18 HCP, 22 together", "Q9862.AKQ5.A32.K", 18, 22, "1d"},
+        // The spade ace and king alone: no cue bid (the one ace is in partner's suit), so from
+        // 22 together the ace ask is made at once; with 21 nothing.
+        {"the ace and king of trumps, 18 HCP, 21 together", "AK862.KQ5.KJ2.Q2", 18, 21, ""},
+        {"the ace and king of trumps, 18 HCP, 22 together", "AK862.KQ5.KJ2.Q2", 18, 22,
+         "4t at once"},
+        // The ask wants 17 HCP of ours: 17 asks, 16 does not.
+        {"the ace and king of trumps, 17 HCP, 22 together", "AK862.KQ5.K32.Q2", 17, 22,
+         "4t at once"},
+        {"the ace and king of trumps, 16 HCP, 22 together", "AK862.KQ5.Q32.Q2", 16, 22, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -450,7 +469,7 @@ TEST_F(ThirdCallSupportRulesTest, SlamTriesAfterPartnersLimitRaise) {
         actAs(kNorth);
         raiseOurHighestSuitBid(kSpadeLetter);
         setOurJumpBid();
-        const Outcome out = northSupports(16, c.combined, 2);
+        const Outcome out = northSupports(c.points, c.combined, 2);
         EXPECT_EQ(chosenBid(out), c.expected);
         EXPECT_EQ(out.passWanted, 0);
     }

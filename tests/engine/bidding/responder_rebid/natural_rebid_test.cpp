@@ -118,6 +118,16 @@ TEST_F(NaturalRebidTest, ChoosesTheNaturalRebid) {
          "32.K32.Q5432.K32", "1sN", "1tS", "2hN", "", 12, true, 's', '1', false},
         {"four hearts beside two spades: hearts raised", kNone, "32.K432.Q543.K32", "1sN", "1tS",
          "2hN", "", 12, true, 'h', '1', false},
+        {"9 points, two diamonds and three clubs after 1D 1H 2C, 20 together: preference",
+         kNone, "QT76.K852.Q5.Q74", "1dN", "1hS", "2cN", "", 20, true, 'd', '1', false},
+        // Five diamonds, three clubs and two hearts after 1C 1D 1H. With 9 points the weak
+        // hand's preference goes to the three clubs, and a weak one-level preference with three
+        // cards of our bid suit turns into notrump; from 10 points the general choice goes back
+        // to the long diamonds.
+        {"9 points, five diamonds after 1C 1D 1H: the weak hand's notrump", kNone,
+         "432.32.KQT32.K32", "1cN", "1dS", "1hN", "", 21, true, 't', '1', false},
+        {"10 points, five diamonds after 1C 1D 1H: the diamonds again", kNone, "432.32.KQJ32.K32",
+         "1cN", "1dS", "1hN", "", 22, true, 'd', '1', false},
         {"a two-over-one hand facing partner's rebid suit, a doubleton: pass", kTwoOverOne,
          "32.A32.Q32.KJ432", "1sN", "2cS", "2sN", "", 24, true, 'b', '1', true},
         {"the same without the two-over-one: nothing decided", kNone, "32.A32.Q32.KJ432", "1sN",

@@ -204,4 +204,41 @@ TEST_F(ContinuationSideRulesTest, SingletonInPartnersSuitAsksForAces) {
     }
 }
 
+// Our suit agreed after partner's one-level opening, our one-level answer and his new suit:
+// the ace ask wants 19 points together and 16 HCP of ours, with two aces when the suit is a
+// major or diamonds, three when it is clubs.
+TEST_F(ContinuationSideRulesTest, AceAskWithOurSuitAgreed) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        std::string_view savedA;  // partner's opening
+        std::string_view savedD;  // partner's new suit
+        std::string_view agreed;  // partner's raise, our side's last call
+        int combined;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"hearts, two aces, 18 together", "QJT94.AKT6.Q9.A4", "1hN", "2cN", "3hN", 18, false},
+        {"hearts, two aces, 19 together", "QJT94.AKT6.Q9.A4", "1hN", "2cN", "3hN", 19, true},
+        {"hearts, two aces, 15 HCP, 19 together", "QJT94.AQT6.Q9.A4", "1hN", "2cN", "3hN", 19,
+         false},
+        {"diamonds, two aces, 19 together", "A2.KQ3.KQJ32.A43", "1dN", "2cN", "3dN", 19, true},
+        {"clubs, two aces, 19 together", "A2.KQ3.A43.KQJ32", "1cN", "2dN", "3cN", 19, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reachFor(c.hand,
+                 {.current = c.agreed,
+                  .lastCall = c.agreed,
+                  .lastBid = "1sS",
+                  .savedA = c.savedA,
+                  .savedD = c.savedD,
+                  .highSuit = c.agreed[1]},
+                 c.combined);
+        const Choice made = choose();
+        EXPECT_EQ(made.decided == 1 && made.level == '4' && made.strain == 't', c.asks)
+            << made.decided << made.level << made.strain;
+    }
+}
+
 }  // namespace

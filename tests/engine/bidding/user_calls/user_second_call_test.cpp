@@ -160,6 +160,7 @@ TEST_F(UserSecondCallTest, AnswersToPartnersMajor) {
         char agreed;
         std::size_t alert;  // 0 none
         bool gameForcing;
+        bool westPassed = false;  // both opponents are passed hands
     };
     const std::vector<Case> cases = {
         {"Jacoby 2NT", "2t", false, 13, 's', kAlertJacoby2NT, true},
@@ -167,6 +168,11 @@ TEST_F(UserSecondCallTest, AnswersToPartnersMajor) {
         {"2NT by a passed hand is no Jacoby", "2t", true, 11, 's', 0, false},
         {"Reverse Drury by a passed hand with 11", "2c", true, 11, 's', kAlertReverseDrury, false},
         {"2C by a passed hand with 8 is no Drury", "2c", true, 8, 'b', 0, false},
+        // With both opponents passed Drury reaches up to 12 points, and no further.
+        {"Reverse Drury with 12, both opponents passed", "2c", true, 12, 's', kAlertReverseDrury,
+         false, true},
+        {"2C with 13, both opponents passed, is no Drury", "2c", true, 13, 'b', 0, false, true},
+        {"2C with 12, West not passed, is no Drury", "2c", true, 12, 'b', 0, false},
         {"4D splinter", "4d", false, 13, 's', kAlertSplinterBid, true},
     };
     for (const Case& c : cases) {
@@ -175,6 +181,7 @@ TEST_F(UserSecondCallTest, AnswersToPartnersMajor) {
         g.levelAdvanced = 1;
         g.seatHcp[kSouth] = c.hcp;
         passedHand(kEast);
+        if (c.westPassed) passedHand(kWest);
         if (c.southPassed) passedHand(kSouth);
         read({.user = c.user, .previous = "1sN", .lastBid = "1sN", .savedA = "1sN"});
         EXPECT_EQ(ourHighestSuitBid(), c.agreed);
