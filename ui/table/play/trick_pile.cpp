@@ -98,6 +98,12 @@ void DiscardPileView::setReadyToClearDiscard(bool ready) {
     m_readyToClearDiscard = ready;
 }
 
+void DiscardPileView::setSideCardsLow(bool low) {
+    if (low == m_sideCardsLow) return;
+    m_sideCardsLow = low;
+    setNeedsLayout();
+}
+
 void DiscardPileView::layoutSubviews() {
     // A layout run at once serves any layout still marked.
     clearNeedsLayout();
@@ -135,11 +141,11 @@ QPointF DiscardPileView::originForHandPosition(int position) {
         case kTop:
             return QPointF(freeWidth / 2 + 5, freeHeight);
         case kRight:
-            return QPointF(freeWidth, freeHeight / 2 - 5);
+            return QPointF(freeWidth, m_sideCardsLow ? 0 : freeHeight / 2 - 5);
         case kBottom:
             return QPointF(freeWidth / 2 - 5, 0);
         case kLeft:
-            return QPointF(0, freeHeight / 2 + 5);
+            return QPointF(0, m_sideCardsLow ? 0 : freeHeight / 2 + 5);
         default:
             return QPointF(0, 0);
     }
