@@ -34,7 +34,7 @@ public:
     // The trick pile (tall enough for North's card to clear South's), the penalty pile and
     // the button that gathers a waiting trick.
     static constexpr QRectF kDiscardPileFrame{340, 192, 332, 322};
-    static constexpr QRectF kDiscardPileBelowDummyFrame{301, 212, 323, 322};
+    static constexpr QRectF kDiscardPileBelowDummyFrame{306, 212, 323, 322};
     static constexpr QRectF kPenaltyPileFrame{745, 10, 97, 160};
     static constexpr QRectF kClearDiscardFrame{860, 14, 130, 30};
     // The status beside the cards: the message line under the user's hand, the seat letter

@@ -137,15 +137,32 @@ QPointF DiscardPileView::originForHandPosition(int position) {
     if (m_readyToClearDiscard && position >= kTop && position <= kLeft) {
         return readyToDiscardDrawOffset();
     }
+    // Halfway up, the side cards lie between the top and the bottom card, which stand a little
+    // apart so that the trick reads as a cross; low, the three cards form a row and the top
+    // card stands straight above the middle one.
+    if (m_sideCardsLow) {
+        switch (position) {
+            case kTop:
+                return QPointF(freeWidth / 2, freeHeight);
+            case kRight:
+                return QPointF(freeWidth, 0);
+            case kBottom:
+                return QPointF(freeWidth / 2, 0);
+            case kLeft:
+                return QPointF(0, 0);
+            default:
+                return QPointF(0, 0);
+        }
+    }
     switch (position) {
         case kTop:
             return QPointF(freeWidth / 2 + 5, freeHeight);
         case kRight:
-            return QPointF(freeWidth, m_sideCardsLow ? 0 : freeHeight / 2 - 5);
+            return QPointF(freeWidth, freeHeight / 2 - 5);
         case kBottom:
             return QPointF(freeWidth / 2 - 5, 0);
         case kLeft:
-            return QPointF(0, m_sideCardsLow ? 0 : freeHeight / 2 + 5);
+            return QPointF(0, freeHeight / 2 + 5);
         default:
             return QPointF(0, 0);
     }
