@@ -30,6 +30,10 @@ constexpr std::array<std::array<qreal, 4>, 5> kDummyColumnX = {{
     {132, 249, 15, 366},
     {132, 249, 366, 15},
 }};
+// With the pairs apart, a top view wider than the four columns need moves the two right-hand
+// columns (249 and 366) to its right edge, so that its middle stays free for the trick.
+constexpr qreal kDummyColumnsWidth = 470;
+constexpr qreal kDummyRightPairX = 249;
 constexpr std::array<std::array<qreal, 4>, 5> kDummyRowY = {{
     {0, 0, 0, 0},
     {288, 248, 208, 168},
@@ -214,7 +218,7 @@ bool HandView::layoutDummyHand(bool playStarted, qreal x, qreal y, QList<CardVie
         if (!isCard(card)) continue;
         if (index == 1) currentSuit = card->suit();
         const std::size_t column = static_cast<std::size_t>(card->suit() - 1);
-        if (m_viewPosition == kTop) x = kDummyColumnX[row][column];
+        if (m_viewPosition == kTop) x = dummyColumnX(kDummyColumnX[row][column]);
         if (m_viewPosition == kLeft || m_viewPosition == kRight) y = kDummyRowY[row][column];
         const bool newSuit = card->suit() != currentSuit;
         if (newSuit) {
@@ -246,6 +250,11 @@ bool HandView::layoutDummyHand(bool playStarted, qreal x, qreal y, QList<CardVie
         }
     }
     return true;
+}
+
+qreal HandView::dummyColumnX(qreal columnX) const {
+    if (!m_dummyPairsApart || columnX < kDummyRightPairX) return columnX;
+    return columnX + std::max<qreal>(width() - kDummyColumnsWidth, 0);
 }
 
 qreal HandView::dummyStep(int count, qreal x, qreal y) const {

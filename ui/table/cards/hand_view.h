@@ -73,6 +73,10 @@ public:
     // table): a suit whose column or row would reach one closes up, its cards nearer together.
     void setKeepClear(const QList<QRectF>& rects) { m_keepClear = rects; }
     const QList<QRectF>& keepClear() const { return m_keepClear; }
+    // Dummy's layout at the top in two pairs of columns, the right-hand pair at the view's
+    // right edge (off: the four columns side by side from the left).
+    bool dummyPairsApart() const { return m_dummyPairsApart; }
+    void setDummyPairsApart(bool apart) { m_dummyPairsApart = apart; }
     // The main window controller: any object with a doHint() slot.
     void setMainWindowController(QObject* controller) { m_mainWindowController = controller; }
     QObject* mainWindowController() const { return m_mainWindowController; }
@@ -120,6 +124,9 @@ private:
     bool layoutFannedHand(bool playStarted, qreal x, qreal y, bool eastWest,
                           QList<CardView*>& made);
     bool layoutDummyHand(bool playStarted, qreal x, qreal y, QList<CardView*>& made);
+    // Where a column of dummy's layout at the top stands, from its place in the layout table
+    // and the view's width.
+    qreal dummyColumnX(qreal columnX) const;
     // The step between dummy's cards of one suit of `count` cards, whose column starts at x
     // (top view) or whose row stands at y (side views), so that it stays clear of keepClear().
     qreal dummyStep(int count, qreal x, qreal y) const;
@@ -139,6 +146,7 @@ private:
     bool m_displaySmall = false;
     QList<CardView*> m_cardViewsInHand;
     QList<QRectF> m_keepClear;
+    bool m_dummyPairsApart = false;
     QPointer<QObject> m_gameViewController;
     QPointer<QObject> m_mainWindowController;
 };

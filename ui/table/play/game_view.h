@@ -16,17 +16,17 @@ public:
 
     // Nothing lies on the trick or on a label. With dummy at a side (East-West declare) the
     // trick lies in the middle between the hands. With dummy at the top (North-South declare)
-    // dummy's columns hang down over the left and middle of the table, so the trick lies to
-    // their right and the user's hand moves left, beneath dummy; the top of the trick stays
-    // clear of every column, and a column long enough to reach the trick's left card closes
-    // up (HandView::setKeepClear).
+    // dummy's columns stand in two pairs across the top, the trick's top card between the pairs
+    // and its side cards low, level with the bottom card, so that the trick lies near the
+    // middle of the table above the user's hand; a column long enough to reach a side card
+    // closes up (HandView::setKeepClear). The right-hand pair ends short of the tricks won and
+    // lost, which holds the trick a little left of the middle.
     //
     // The hands. A bottom hand keeps room above its cards for a raised card; dummy's layout at
     // the top runs down towards the trick, and on the sides it runs across.
     static constexpr QRectF kBottomHandFrame{277, 30, 460, 370};
-    static constexpr QRectF kBottomHandBesideTrickFrame{172, 30, 460, 370};
     static constexpr QRectF kTopFannedFrame{262, 522, 480, 160};
-    static constexpr QRectF kTopDummyFrame{161, 212, 470, 470};
+    static constexpr QRectF kTopDummyFrame{175, 212, 577, 470};
     static constexpr QRectF kLeftFannedFrame{8, 40, 160, 580};
     static constexpr QRectF kLeftDummyFrame{8, 58, 380, 460};
     static constexpr QRectF kRightFannedFrame{844, 60, 160, 490};
@@ -34,7 +34,7 @@ public:
     // The trick pile (tall enough for North's card to clear South's), the penalty pile and
     // the button that gathers a waiting trick.
     static constexpr QRectF kDiscardPileFrame{340, 192, 332, 322};
-    static constexpr QRectF kDiscardPileBesideDummyFrame{532, 126, 303, 322};
+    static constexpr QRectF kDiscardPileBelowDummyFrame{306, 212, 323, 322};
     static constexpr QRectF kPenaltyPileFrame{745, 10, 97, 160};
     static constexpr QRectF kClearDiscardFrame{860, 14, 130, 30};
     // The status beside the cards: the message line under the user's hand, the seat letter
@@ -42,7 +42,6 @@ public:
     // right (the compass beside them is placed by the table status).
     static constexpr QRectF kMessageFrame{172, 2, 568, 26};
     static constexpr QRectF kBottomLetterFrame{236, 60, 36, 36};
-    static constexpr QRectF kBottomLetterBesideTrickFrame{124, 40, 36, 36};
     static constexpr QRectF kContractFrame{10, 640, 120, 36};
     static constexpr QRectF kVulnerabilityNSFrame{10, 606, 40, 26};
     static constexpr QRectF kVulnerabilityEWFrame{54, 606, 40, 26};

@@ -102,12 +102,14 @@ void GameViewController::awakeFromNib() {
 void GameViewController::buildView() {
     m_gameView = new GameView;
     m_gameView->setGameViewController(this);
-    // The trick pile lies beneath the hands, so that dummy's long suits stay clickable.
+    // The trick pile lies beneath the hands, so that dummy's long suits stay clickable; for
+    // the same reason the top hand lies above the user's hand, whose frame (with the room to
+    // raise a card) reaches up under dummy's longest columns.
     m_discardPileView = new DiscardPileView(GameView::kDiscardPileFrame, m_gameView);
     m_leftHandView = new HandView(GameView::kLeftFannedFrame, m_gameView);
     m_rightHandView = new HandView(GameView::kRightFannedFrame, m_gameView);
-    m_topHandView = new HandView(GameView::kTopFannedFrame, m_gameView);
     m_bottomHandView = new HandView(GameView::kBottomHandFrame, m_gameView);
+    m_topHandView = new HandView(GameView::kTopFannedFrame, m_gameView);
     for (HandView* hand : {m_leftHandView, m_rightHandView, m_topHandView, m_bottomHandView}) {
         hand->setGameViewController(this);
     }
@@ -283,8 +285,8 @@ void GameViewController::wireHands() {
         place.view->setVisible(true);
         place.view->setNeedsLayout();
     }
-    // Dummy's layout needs more room than a fan. Dummy at the top puts the trick to the right
-    // of its columns and the user's hand beneath them.
+    // Dummy's layout needs more room than a fan. Dummy at the top stands in two pairs of
+    // columns across the table with the trick beneath, between the pairs.
     const bool topDummy = m_topHandView->viewStyle() == dummy;
     const bool leftDummy = m_leftHandView->viewStyle() == dummy;
     const bool rightDummy = m_rightHandView->viewStyle() == dummy;
@@ -294,13 +296,12 @@ void GameViewController::wireHands() {
                        leftDummy ? GameView::kLeftDummyFrame : GameView::kLeftFannedFrame);
     platform::setFrame(m_rightHandView,
                        rightDummy ? GameView::kRightDummyFrame : GameView::kRightFannedFrame);
-    platform::setFrame(m_bottomHandView, topDummy ? GameView::kBottomHandBesideTrickFrame
-                                                  : GameView::kBottomHandFrame);
-    platform::setFrame(m_discardPileView, topDummy ? GameView::kDiscardPileBesideDummyFrame
+    platform::setFrame(m_bottomHandView, GameView::kBottomHandFrame);
+    platform::setFrame(m_discardPileView, topDummy ? GameView::kDiscardPileBelowDummyFrame
                                                    : GameView::kDiscardPileFrame);
-    platform::setFrame(m_bottomHandPositionLabel, topDummy
-                                                      ? GameView::kBottomLetterBesideTrickFrame
-                                                      : GameView::kBottomLetterFrame);
+    m_discardPileView->setSideCardsLow(topDummy);
+    m_topHandView->setDummyPairsApart(topDummy);
+    platform::setFrame(m_bottomHandPositionLabel, GameView::kBottomLetterFrame);
     m_discardPileView->setNeedsLayout();
     // Dummy's long suits close up rather than run over the trick.
     for (HandView* hand : {m_topHandView, m_leftHandView, m_rightHandView, m_bottomHandView}) {

@@ -98,6 +98,12 @@ void DiscardPileView::setReadyToClearDiscard(bool ready) {
     m_readyToClearDiscard = ready;
 }
 
+void DiscardPileView::setSideCardsLow(bool low) {
+    if (low == m_sideCardsLow) return;
+    m_sideCardsLow = low;
+    setNeedsLayout();
+}
+
 void DiscardPileView::layoutSubviews() {
     // A layout run at once serves any layout still marked.
     clearNeedsLayout();
@@ -130,6 +136,23 @@ QPointF DiscardPileView::originForHandPosition(int position) {
     const qreal freeHeight = height() - CardView::kHeight;
     if (m_readyToClearDiscard && position >= kTop && position <= kLeft) {
         return readyToDiscardDrawOffset();
+    }
+    // Halfway up, the side cards lie between the top and the bottom card, which stand a little
+    // apart so that the trick reads as a cross; low, the three cards form a row and the top
+    // card stands straight above the middle one.
+    if (m_sideCardsLow) {
+        switch (position) {
+            case kTop:
+                return QPointF(freeWidth / 2, freeHeight);
+            case kRight:
+                return QPointF(freeWidth, 0);
+            case kBottom:
+                return QPointF(freeWidth / 2, 0);
+            case kLeft:
+                return QPointF(0, 0);
+            default:
+                return QPointF(0, 0);
+        }
     }
     switch (position) {
         case kTop:

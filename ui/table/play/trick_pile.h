@@ -3,8 +3,10 @@
 // DiscardPileController keeps the cards of the trick in progress, each with the side of the
 // screen of the hand that played it (1 top, 2 right, 3 bottom, 4 left: the screen side, not
 // the seat, so a turned table keeps each card by its hand). DiscardPileView draws them, each
-// at the edge of its side; laid out with readyToClearDiscard set, the cards gather into a
-// small stack instead, each 3 units right of and below the one before.
+// at the edge of its side, the side cards halfway up; with setSideCardsLow(true) the side
+// cards lie level with the bottom card, leaving the room above them to dummy's columns at the
+// top of the table. Laid out with readyToClearDiscard set, the cards gather into a small
+// stack instead, each 3 units right of and below the one before.
 //
 // A complete trick is cleared in this order: setReadyToClearDiscard(true), layoutSubviews()
 // (the cards jump into the stack), clearDiscardPile() (the stack turns face down and, 0.8 s
@@ -74,6 +76,8 @@ public:
     bool readyToClearDiscard() const { return m_readyToClearDiscard; }
     void setReadyToClearDiscard(bool ready);
     int positionTurn() const { return m_positionTurn; }
+    bool sideCardsLow() const { return m_sideCardsLow; }
+    void setSideCardsLow(bool low);
 
     // ---- Layout (lazy: see LazyLayoutView) ----
     void layoutSubviews() override;
@@ -94,5 +98,6 @@ private:
     QPointer<DiscardPileController> m_controller;
     QList<CardView*> m_cardViews;
     bool m_readyToClearDiscard = false;
+    bool m_sideCardsLow = false;
     int m_positionTurn = 1;
 };

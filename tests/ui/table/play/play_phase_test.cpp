@@ -348,6 +348,10 @@ TEST_F(PlayPhaseTest, NothingCoversTheTrickOrALabel) {
                                           "Q96.AJ85.63.KT74", kSouth, "4s"},
         {"North's dummy, thirteen diamonds", "N:..AKQJT98765432. AJ852.Q963..KT74 "
                                              "KT74.AJ852..Q963 Q963.KT74..AJ852", kSouth, "4s"},
+        {"North's dummy, thirteen hearts", "N:.AKQJT98765432.. AJ852..Q963.KT74 "
+                                           "KT74..AJ852.Q963 Q963..KT74.AJ852", kSouth, "4s"},
+        {"North's dummy, thirteen clubs", "N:...AKQJT98765432 AJ852.Q963.KT74. "
+                                          "KT74.AJ852.Q963. Q963.KT74.AJ852.", kSouth, "4s"},
         {"South's dummy, the table turned", "N:AJ85.KT74.52.Q96 KT74.Q963.4.AJ85 "
                                             "32.2.AKQJT987.32 Q96.AJ85.63.KT74", kNorth, "4s"},
         {"West's dummy, twelve clubs", "N:AJ852.Q963.KT74. KT74.AJ852.Q963. Q963.KT74.AJ85.2 "
@@ -410,6 +414,70 @@ TEST_F(PlayPhaseTest, NothingCoversTheTrickOrALabel) {
                                       platform::frame(cards[k - 1]).topLeft();
                 EXPECT_GE(std::abs(apart.x()) + std::abs(apart.y()), 12);
             }
+        }
+    }
+}
+
+TEST_F(PlayPhaseTest, TheTrickLiesNearTheMiddleOfTheTableAndDummyTakesEveryClick) {
+    struct Case {
+        const char* what;
+        std::string_view deal;
+        Seat declarer;
+        const char* call;
+    };
+    // Dummy at the top (North-South declare) and at either side, with its longest suit in an
+    // outer and in an inner column.
+    const Case cases[] = {
+        {"North's dummy, thirteen diamonds", "N:..AKQJT98765432. AJ852.Q963..KT74 "
+                                             "KT74.AJ852..Q963 Q963.KT74..AJ852", kSouth, "4s"},
+        {"North's dummy, thirteen hearts", "N:.AKQJT98765432.. AJ852..Q963.KT74 "
+                                           "KT74..AJ852.Q963 Q963..KT74.AJ852", kSouth, "4s"},
+        {"South's dummy, the table turned", "N:AJ85.KT74.52.Q96 KT74.Q963.4.AJ85 "
+                                            "32.2.AKQJT987.32 Q96.AJ85.63.KT74", kNorth, "4s"},
+        {"West's dummy", "N:AJ852.Q963.KT74. KT74.AJ852.Q963. Q963.KT74.AJ85.2 "
+                         "..2.AKQJT9876543", kEast, "4h"},
+        {"East's dummy", "N:AJ852.Q963.KT74. ..2.AKQJT9876543 KT74.AJ852.Q963. "
+                         "Q963.KT74.AJ85.2", kWest, "4h"},
+    };
+    const QPointF middle(GameView::kSize.width() / 2.0, GameView::kSize.height() / 2.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startContract(c.deal, c.declarer, c.call);
+        responder.acceptAlerts(1);  // the turned table's notice, if it comes
+        table.setPositionOnScreen();
+        GameView* view = table.gameView();
+
+        // The four places of the trick, taken together, centre within half a card's width of
+        // the middle of the table, across and up.
+        DiscardPileView* pile = table.discardPileController()->pileView();
+        ASSERT_NE(pile, nullptr);
+        QRectF trick;
+        for (int side = 1; side <= 4; ++side) {
+            trick |= QRectF(pile->originForHandPosition(side) + platform::frame(pile).topLeft(),
+                            QSizeF(CardView::kWidth, CardView::kHeight));
+        }
+        EXPECT_LE(std::abs(trick.center().x() - middle.x()), CardView::kWidth / 2)
+            << "the trick's centre lies at x " << trick.center().x();
+        EXPECT_LE(std::abs(trick.center().y() - middle.y()), CardView::kWidth / 2)
+            << "the trick's centre lies at y " << trick.center().y();
+
+        // With dummy at the top, a click on the part of each of its cards in sight reaches
+        // that card: the middle of the strip above the next card of the suit, which lies over
+        // it, or the middle of a suit's last card.
+        HandView* top = table.topHandView();
+        if (top->viewStyle() != HandView::kDummyStyle) continue;
+        top->layoutIfNeeded();
+        const QList<CardView*>& cards = top->cardViewsInHand();
+        for (int k = 0; k < cards.size(); ++k) {
+            const QRectF card = cardOnTable(top, cards[k]);
+            qreal y = card.y() + CardView::kHeight / 2;
+            if (k + 1 < cards.size() && cards[k + 1]->card()->suit() == cards[k]->card()->suit()) {
+                const qreal nextTop = cardOnTable(top, cards[k + 1]).y() + CardView::kHeight;
+                y = (nextTop + card.y() + CardView::kHeight) / 2;
+            }
+            const QPoint at(qRound(card.x() + CardView::kWidth / 2),
+                            qRound(GameView::kSize.height() - y));
+            EXPECT_EQ(view->childAt(at), cards[k]) << cards[k]->card()->description().toStdString();
         }
     }
 }
