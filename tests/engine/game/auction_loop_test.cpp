@@ -361,6 +361,13 @@ TEST_F(AuctionLoopTest, SouthRedoublesTheOpponentsDoubleOfItsOwnBid) {
 // by the partner who named its strain first. The second calls come from the situation groups of
 // the second call's search (the opener's rebid behind a passed partner, the answers to a late
 // opening, the raises of partner's competitive call after our pass).
+// Neither side plays a defence to the opponents' 1NT (a new player's settings play the natural
+// one).
+void noDefenceToTheirNotrump() {
+    sharedGlobal().nsNatural = 0;
+    sharedGlobal().ewNatural = 0;
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -374,6 +381,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         Seat declarer;
         int ewPartScore = 0;  // East-West's trick score below the line toward their first game
         void (*conventions)() = nullptr;  // changes to the registered conventions, or none
+        // The rubber's trick scores below the line, by score row (North-South's three games,
+        // then East-West's), when the deal was dealt with more than East-West's first part-score.
+        selfplay::BelowTheLine belowTheLine{};
     };
     const std::vector<Case> cases = {
         // West's fourth call after South's Michaels 2h and South's double of East's 5h: the
@@ -690,10 +700,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:AT9652.QJT8.T.97 3.A5.QJ85432.542 KJ7.9732.9.AQT86 Q84.K64.AK76.KJ3", kWest, false,
          true, {"3s", "P"}, "1t 2s 3d 3s Db P P P", "3sx", kNorth},
         // East redoubles South's double of his 3c; after South's pass West still calls: the
-        // doubled-auction check stops West only where South's pass ends the auction.
+        // doubled-auction check stops West only where South's pass ends the auction. (Bid
+        // without a defence to their 1NT.)
         {"West calls after East redoubles South's double of 3c",
          "N:J.KJ7.K543.AJT54 A862.AQT3.762.76 T9543.962.98.Q93 KQ7.854.AQJT.K82", kEast, false,
-         false, {"hint", "hint", "hint"}, "P P 1t 2c 3c Db P P RD P P P", "3cxx", kEast},
+         false, {"hint", "hint", "hint"}, "P P 1t 2c 3c Db P P RD P P P", "3cxx", kEast, 0,
+         noDefenceToTheirNotrump},
         // East redoubles South's double of West's 3d by the penalty test of his rules after
         // the notrump response: the redouble is his one call, and a refused bid kept from
         // earlier in the auction adds no pass after it. South passes and West calls.
@@ -955,9 +967,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          true, {"2c", "P", "X", "X"}, "2c P 2s P P Db P 3d Db 3t P P Db P P P", "3tx", kWest},
         // South's 5NT over West's Stayman, doubled by West and redoubled by North: West's
         // Stayman rebid reads the redoubled contract as only doubled and would redouble it.
+        // (Bid without a defence to their 1NT.)
         {"West does not redouble South's 5NT redoubled over his Stayman",
          "E:A932.A87.JT94.T6 K84.KJ9632.Q6.QJ QT76.Q4.A53.AK95 J5.T5.K872.87432", kEast, false,
-         false, {"P", "5t", "P"}, "P P 1t P 2c 5t Db RD P P P", "5txx", kSouth},
+         false, {"P", "5t", "P"}, "P P 1t P 2c 5t Db RD P P P", "5txx", kSouth, 0,
+         noDefenceToTheirNotrump},
         // South redoubles East's double of North's transfer 2d: the user's third call after the
         // transfer no longer rewinds the side's last call to the notrump, so the record keeps the
         // redouble the auction holds (the loop stopped on it as a logic error).
@@ -1027,6 +1041,26 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South, void in diamonds, slams over West's 5d after partner's pass",
          "W:T842.732.7532.KJ Q63.JT9864.AK86. K9..QJT94.Q96542 AJ75.AKQ5..AT873", kWest, true,
          false, {"hint", "hint"}, "P 1h 2t 4d 5d P P 6t P P P", "6t", kSouth},
+        // South's forcing 1NT, then 3s over North's 3d, and North's 4NT asks for aces: the
+        // forcing-1NT continuation once passed it; the ace replies answer 5d with one ace.
+        {"South answers North's 4NT after the forcing 1NT instead of passing it",
+         "N:AKJ72.J.AQJ75.AT 984.T6543.KT3.87 653.AK87.86.KJ96 QT.Q92.942.Q5432", kNorth, true,
+         true, {"hint", "hint", "hint", "hint"}, "1s P 1t P 3d P 3s P 4t P 5d P 6s P P P", "6s",
+         kNorth},
+        // East reverses into 2s over West's 1NT and hears 2NT: with AKQJ AKT42 87 K4 he once
+        // read partner's notrump as a suit he was void in and bid 3d on the doubleton, which
+        // West passed. Notrump is no suit to be void in: East bids the notrump game.
+        {"East bids 3NT, not his doubleton diamonds, over West's 2NT after his reverse",
+         "N:T43.QJ97.K4.9852 AKQJ.AKT42.87.K4 8752.853.QJT6.J3 96.6.A9532.AQT76", kEast, false,
+         true, {"hint", "hint", "hint"}, "1h P 1t P 2s P 2t P 3t P P P", "3t", kWest, 0, nullptr,
+         {0, 0, 70, 0, 100, 0, 0}},
+        // South's 5NT over 1c 1d X, then West's 6c and North's 6h: the reply after our 5NT bids
+        // the agreed diamonds, which the call recorder refuses (a weak hand's lower suit in
+        // competition) and records as South's pass. That pass is South's call: the rules once
+        // went on and recorded a second pass, after the end of the auction.
+        {"South makes one call, a pass, when his answer to partner's 6h after 5NT is refused",
+         "W:AQ.K.AJ96.AT8543 J86.J954.KQT87.Q T743.AQT32.52.72 K952.876.43.KJ96", kWest, false,
+         false, {"5t", "hint"}, "1c 1d Db 5t 6c 6h P P P", "6h", kNorth, 60},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
@@ -1037,6 +1071,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         g.nsVulnerable = c.nsVulnerable ? 1 : 0;
         g.ewVulnerable = c.ewVulnerable ? 1 : 0;
         g.scoreRows[4][6] = c.ewPartScore;
+        for (std::size_t row = 1; row <= 6; ++row) {
+            if (c.belowTheLine[row] != 0) g.scoreRows[row][6] = c.belowTheLine[row];
+        }
         deal(c.dealer, true, c.board);
         takeUnmadeCallCount();
         for (std::string_view action : c.south) {
