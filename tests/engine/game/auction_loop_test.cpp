@@ -1061,6 +1061,33 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South makes one call, a pass, when his answer to partner's 6h after 5NT is refused",
          "W:AQ.K.AJ96.AT8543 J86.J954.KQT87.Q T743.AQT32.52.72 K952.876.43.KJ96", kWest, false,
          false, {"5t", "hint"}, "1c 1d Db 5t 6c 6h P P P", "6h", kNorth, 60},
+        // East, six-six in spades and diamonds, raised West's 1s to 4s, which South doubles:
+        // the two-suiter's "back to our suit" over partner's suit once read West's pass as a
+        // suit East was short in and bid 5s over his own doubled game. The double stands.
+        {"East leaves South's double of his 4s in rather than bid 5s over it",
+         "N:.7652.T6.T986532 KT9876.3.J98432. 54.QJT98.AKQ.AQJ AQJ32.AK4.75.K74", kWest, false,
+         false, {"X"}, "1s P 4s Db P P P", "4sx", kWest},
+        // South bids 7d after North's 6h, in an auction where North's highest suit named is
+        // hearts: the ninth call's last rule bid the cheapest in it, taking partner's grand slam
+        // in the agreed diamonds out to 7h on three small hearts. Partner's grand slam stands.
+        {"North passes South's 7d rather than take it out to 7h",
+         "N:KQ4.K85.A63.KJ72 653.632.742.6543 AJ72.AQ74.KQ85.A T98.JT9.JT9.QT98", kWest, false,
+         false, {"2c", "3d", "5h", "7d"}, "P 1t P 2c P 2d P 3d P 5d P 5h P 6h P 7d P P P", "7d",
+         kNorth},
+        // South's 4NT after his balancing double and North's 3d, answered 5h: South's slam
+        // decision falls to five of the long suit, on a tie the suit of our last bid, and the
+        // record holds none (it was South's double): a call with no strain, a logic error that
+        // ended the deal. With no strain to bid South signs off with a pass.
+        {"South passes North's 5h answer when his slam decision finds no strain to bid",
+         "N:Q6.853.AK63.AQ54 JT3.72.J872.JT32 K972.A96.T4.K987 A854.KQJT4.Q95.6", kSouth, false,
+         false, {"P", "X", "4t", "hint"}, "P 1h P P Db P 3d P 4t P 5h P P P", "5h", kNorth},
+        // East's fifth call after South's double of his 3h: the six-card major's "our last suit
+        // again" read a last bid that names no suit and made a call with no strain (a logic
+        // error); East, no suit on record, bids 3NT by the later rules.
+        {"East bids on over South's double of 3h without a call that names no strain",
+         "N:AKT.7632.T62.KQJ J5.AKQT94.KQ843. Q9643.J5.J75.974 872.8.A9.AT86532", kNorth, false,
+         false, {"X", "2s", "X", "hint"}, "1c Db RD P P 2c 2s 3c P 3h Db P P 3t P P P", "3t",
+         kEast, 20},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
