@@ -1088,6 +1088,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:AKT.7632.T62.KQJ J5.AKQT94.KQ843. Q9643.J5.J75.974 872.8.A9.AT86532", kNorth, false,
          false, {"X", "2s", "X", "hint"}, "1c Db RD P P 2c 2s 3c P 3h Db P P 3t P P P", "3t",
          kEast, 20},
+        // East-West play Acol. East's 2NT raise over North's 1s, West's 4h, North's 4s doubled
+        // by West and redoubled by South: West's rules after interference over the 2NT raise
+        // bid six of our suit with two aces and shortness, and the side's suit on record named
+        // none (a call with no strain, a logic error). That rule needs our suit; West passes.
+        {"West passes 4s redoubled after East's 2NT raise when no suit of ours is on record",
+         "N:JT9864.KQ.KQ.953 AKQ52.T76.AJ.764 3.94.986532.QJT2 7.AJ8532.T74.AK8", kWest, false,
+         true, {"3h", "P", "X"}, "1h 1s 2t 3h 4h 4s P P Db P P RD P P P", "4sxx", kNorth, 0, [] {
+             sharedGlobal().ewAcol = 1;
+             sharedGlobal().ewAmericanStandard = 0;
+         }},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
