@@ -1098,6 +1098,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
              sharedGlobal().ewAcol = 1;
              sharedGlobal().ewAmericanStandard = 0;
          }},
+        // South's 1c raised to 3c, East's 3s doubled by South and redoubled by West: North's
+        // penalty double of their contract by the support rules doubled the redoubled 3s again
+        // (a logic error that ended the deal). A contract doubled already is not for that rule.
+        {"North passes 3s redoubled rather than double it again",
+         "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
+         false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,
+         {0, 0, 0, 0, 0, 0, 120}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
