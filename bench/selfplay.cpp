@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "bench/selfplay_table.h"
@@ -82,6 +83,39 @@ bool readAuctionText(const std::string& text, std::vector<std::string>& calls) {
     return true;
 }
 
+bool readBelowTheLine(const std::string& text, BelowTheLine& rows) {
+    BelowTheLine read{};
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    for (int side = 0; side < 2; ++side) {
+        const std::string part = side == 0 ? text.substr(0, colon) : text.substr(colon + 1);
+        std::size_t at = 0;
+        for (int game = 1; game <= 3 && at <= part.size(); ++game) {
+            const std::size_t end = std::min(part.find(',', at), part.size());
+            const std::string number = part.substr(at, end - at);
+            if (number.empty() || number.size() > 4 ||
+                !std::all_of(number.begin(), number.end(),
+                             [](char ch) { return ch >= '0' && ch <= '9'; })) {
+                return false;
+            }
+            read[static_cast<std::size_t>(side * 3 + game)] = std::stoi(number);
+            at = end + 1;
+        }
+        if (at <= part.size()) return false;  // more than three games
+    }
+    rows = read;
+    return true;
+}
+
+std::string belowTheLineText(const BelowTheLine& rows) {
+    std::string text;
+    for (std::size_t row = 1; row <= 6; ++row) {
+        if (row > 1) text += row == 4 ? ':' : ',';
+        text += std::to_string(rows[row]);
+    }
+    return text;
+}
+
 [[gnu::noinline]] void selfplayBreak() {
     // An empty asm keeps the call from being folded away.
     asm volatile("");
@@ -89,7 +123,6 @@ bool readAuctionText(const std::string& text, std::vector<std::string>& calls) {
 
 Habits plainHabits() {
     Habits habits;
-    habits.scriptedAuction = 0;
     habits.hintInAuction = 0;
     habits.hintInPlay = 0;
     habits.undoAtTurn = 0;
@@ -118,7 +151,8 @@ Summary run(const Options& options, std::ostream* out) {
 
     emit("self-play: seed " + std::to_string(options.seed) + ", " + std::to_string(options.deals) +
              " deals, " + (options.chicago ? "Chicago scoring" : "rubber scoring") +
-             (options.engineSouth ? ", the engine at South" : ""),
+             (options.engineSouth ? ", the engine at South" : "") +
+             (options.randomAuctions ? ", random auctions" : ""),
          false);
     Table table(options, summary);
     table.startUp();
@@ -139,8 +173,8 @@ Summary run(const Options& options, std::ostream* out) {
 
     if (out) {
         *out << "deals " << summary.deals << " (played " << summary.played << ", passed out "
-             << summary.passedOut << "), calls " << summary.calls << ", cards " << summary.cards
-             << "\n";
+             << summary.passedOut << ", abandoned " << summary.abandoned << "), calls "
+             << summary.calls << ", cards " << summary.cards << "\n";
         *out << "undos " << summary.undos << ", hints " << summary.hints << ", claims "
              << summary.claims << ", forced leads " << summary.forcedLeads << ", replays "
              << summary.replays << ", rebids " << summary.rebids << "\n";

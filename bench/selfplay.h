@@ -1,9 +1,10 @@
 // The headless self-play driver: plays whole deals through the engine's entry points in the
 // order the table's controllers call them (the new hand, the bidding box, the auction loop, the
 // play-phase controller, the score sheet), with a simulated user at South whose every choice
-// follows from the seed. The computer seats call and play through the engine; where a bidding
-// rule set of theirs is not built yet (the stage routines) the computer seat passes. Every
-// computer card is the engine's, committed through the same commit path the table uses.
+// follows from the seed. The computer seats call and play through the engine, by their bidding
+// rules in every deal (the driver records an auction itself only when asked to, for the card
+// play's soak). Every computer card is the engine's, committed through the same commit path
+// the table uses.
 //
 // A run prints one block per deal (the calls, the contract, the cards and the score) and a
 // signature, a hash of everything printed, so that any change in the engine's behaviour shows.
@@ -11,6 +12,7 @@
 // and lists whatever it finds wrong.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -19,12 +21,15 @@
 
 namespace selfplay {
 
+// The score sheet's trick points below the line, by row 1..6 (slot 0 unused).
+using BelowTheLine = std::array<int, 7>;
+
 // How often, in percent of the occasions, the driver records a whole auction itself and the
 // simulated user calls, doubles, or does something besides calling and playing a card.
 struct Habits {
-    // Deals whose auction the driver records seat by seat, from South's first turn, through the
-    // recorders the bidding rules use, in place of the stage routines not built yet: so that
-    // East-West declare, North defends and doubles are scored.
+    // With random auctions on (Options::randomAuctions): deals whose auction the driver records
+    // seat by seat at random, from South's first turn, through the recorders the bidding rules
+    // use, so that the card play meets contracts the bidding rules seldom reach.
     int scriptedAuction = 35;
     int bidAtFirstTurn = 80;      // South bids (rather than passes) at its first turn
     int doubleWhenPossible = 30;  // South doubles the opponents' bid when it may
@@ -42,8 +47,8 @@ struct Habits {
 Habits plainHabits();
 
 // The settings as they are registered, which self-play runs under: the Advanced level, the
-// table options, both sides' conventions and every convention alert, copied into the record;
-// Chicago scoring or rubber bridge.
+// table options, both sides' conventions as a new player gets them and every convention
+// alert, copied into the record; Chicago scoring or rubber bridge.
 void applyRegisteredSettings(bool chicago);
 
 // A deal given to the table, as "Replay Saved Hand..." deals one: the four hands in PBN deal
@@ -56,7 +61,18 @@ struct GivenDeal {
     // The calls from the dealer as the record keeps them ("1c", "1t", "P", "Db", "RD"); when
     // empty the engine bids at all four seats.
     std::vector<std::string> auction;
+    // The rubber's trick points below the line, [1..3] North-South's in the rubber's first,
+    // second and third game, [4..6] East-West's (the score sheet's rows), as the bidding
+    // rules read the part-scores; all 0 when not given.
+    BelowTheLine belowTheLine{};
 };
+
+// Reads "70,0,0:0,40,0" (North-South's three games, then East-West's; missing ones 0) into the
+// rows [1..6]. False on anything else.
+bool readBelowTheLine(const std::string& text, BelowTheLine& rows);
+
+// The rows as readBelowTheLine reads them.
+std::string belowTheLineText(const BelowTheLine& rows);
 
 // Reads an auction written as "P 1C 1H X XX 1NT Pass" (calls from the dealer, apart by
 // spaces; "Pass" or "P", "X" or "Dbl", "XX" or "Rdbl"; strains C D H S NT) into the record's
@@ -74,9 +90,14 @@ struct Options {
     // too when North-South declare), so that the engine plays all four seats; the driver then
     // records no auction itself. The other table actions keep their habits.
     bool engineSouth = false;
-    // Each deal draws the conventions of each side anew (the system, the notrump range, the
-    // defence to their 1NT, Lebensohl, Gerber, the two-level openings), so that a run reaches
-    // the rule sets that a new user's settings leave switched off.
+    // Random auctions: in Habits::scriptedAuction percent of the deals South does not deal (and
+    // never with the engine at South), the driver records every seat's calls at random in place
+    // of the bidding rules', for the card play's soak. Off, the computer's seats bid by their
+    // rules in every deal.
+    bool randomAuctions = false;
+    // Each deal draws the conventions of each side anew from a new player's (the system, the
+    // notrump range, the defence to their 1NT, Lebensohl, Gerber, the two-level openings), so
+    // that a run reaches the rule sets that a new player's settings leave switched off.
     bool variedConventions = false;
     // Every finished deal, as finally bid and played, is written here as a PBN game.
     std::ostream* pbn = nullptr;
@@ -114,6 +135,7 @@ struct Summary {
     int deals = 0;   // deals finished
     int played = 0;  // of those, deals played to the end or claimed
     int passedOut = 0;
+    int abandoned = 0;  // deals given up on a fault (the auction or the play found no end)
     int calls = 0;
     int cards = 0;  // cards committed, taken-back cards included
     int undos = 0;

@@ -166,8 +166,8 @@ Table::AuctionEnd Table::runAuction() {
 
 // ---- The auction recorded seat by seat --------------------------------------------------------
 
-// Every seat's calls from South's first turn on, recorded as the bidding rules record theirs
-// (the stage routines that would choose them are not built yet), with the end of the auction
+// Every seat's calls from South's first turn on, chosen at random (with random auctions on, for
+// the card play's soak) and recorded as the bidding rules record theirs, with the end of the auction
 // settled after each call as the auction loop settles it. A seat never names a strain its
 // partner has named: who of a side named a strain first is read from records that the
 // bidding rules keep, which these recorders alone do not.

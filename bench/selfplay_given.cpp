@@ -1,6 +1,6 @@
 // A given deal on the self-play table: dealt as "Replay Saved Hand..." deals a saved hand (the
 // main window's steps: the hand into the record, played without scoring, the computer seats
-// calling from the dealer), then bid by the engine at all four seats. When an auction is given
+// calling from the dealer, the rubber's part-scores as given), then bid by the engine at all four seats. When an auction is given
 // and the engine's own calls differ from it, the hand is dealt again and the given calls are
 // recorded seat by seat, as the bidding rules record theirs; the report says so.
 #include <string>
@@ -65,6 +65,17 @@ void Table::dealGivenHand() {
     ui_logic::startSavedHandDeal();
     g.auctionHistory.clear();
     ui_logic::setSavedPartScores(false);
+    // The rubber's points below the line, when given, as the deal was dealt in the run.
+    bool anyBelow = false;
+    for (std::size_t row = 1; row <= 6; ++row) anyBelow = anyBelow || given.belowTheLine[row] != 0;
+    if (anyBelow) {
+        // Each row as one entry and its total, so that the sheet still adds up.
+        for (std::size_t row = 1; row <= 6; ++row) {
+            g.scoreRows[row] = {};
+            g.scoreRows[row][1] = given.belowTheLine[row];
+            g.scoreRows[row][6] = given.belowTheLine[row];
+        }
+    }
     evaluateAllHands();
     m_nextDealKind = DealKind::Given;
 }

@@ -2,22 +2,26 @@
 // contracts, cards, scores and a signature of the whole run.
 //
 //   trumpwell-selfplay --seed N --deals M [--chicago] [--verbose] [--plain] [--no-checks]
-//                      [--timing] [--engine-south] [--varied-conventions] [--pbn FILE]
-//                      [--trace] [--break-at T:S]
+//                      [--timing] [--engine-south] [--varied-conventions] [--random-auctions]
+//                      [--pbn FILE] [--trace] [--break-at T:S]
 //   trumpwell-selfplay --deal PBN --dealer N|E|S|W --vul none|NS|EW|both [--auction CALLS]
-//                      [--trace] [--break-at T:S] [--no-checks] [--pbn FILE]
+//                      [--below-the-line NS:EW] [--chicago] [--trace] [--break-at T:S]
+//                      [--no-checks] [--pbn FILE]
 //
 // --plain leaves out the user's table actions besides calls and cards (hints, undos, claims,
 // forced leads, replays, rebids). --timing times the computer's calls, cards and opening leads
 // with a steady clock and prints the median and 99th percentile of each (measure a release
 // build). --engine-south has South call and play by the engine's hint, so that the engine
-// plays all four seats. --pbn FILE writes every deal, as finally bid and played, to FILE as a
-// PBN game.
+// plays all four seats. --random-auctions has the driver record the whole auction at random in
+// some deals, for the card play's soak (without it the computer's seats bid by their rules in
+// every deal). --pbn FILE writes every deal, as finally bid and played, to FILE as a PBN game.
 //
 // --deal plays one given deal (PBN deal notation, e.g. "N:AK2.Q3.... ...") instead of seeded
 // ones, dealt as a saved hand is, with the engine at all four seats and the plain habits; with
 // --auction (e.g. "P 1C 1H 1S P P 1NT P P P") the given calls are recorded where the engine's
-// own calls differ. --trace names, for each computer call and card, the stage routine, the
+// own calls differ; --below-the-line 70,0,0:0,0,0 gives the rubber's points below the line
+// (North-South's three games, then East-West's), as the report prints them for a deal dealt
+// with a part-score, so that a soaked board replays alone. --trace names, for each computer call and card, the stage routine, the
 // tree and the rule sets that decided it (see bench/README.md); --break-at 5:E calls
 // selfplayBreak() just before the engine chooses East's card at trick 5, for a debugger.
 //
@@ -35,11 +39,11 @@ namespace {
 
 int usage() {
     std::cerr << "usage: trumpwell-selfplay --seed N --deals M [--chicago] [--verbose] [--plain]"
-                 " [--no-checks] [--timing] [--engine-south] [--varied-conventions] [--pbn FILE] [--trace]"
-                 " [--break-at TRICK:SEAT]\n"
+                 " [--no-checks] [--timing] [--engine-south] [--varied-conventions]"
+                 " [--random-auctions] [--pbn FILE] [--trace] [--break-at TRICK:SEAT]\n"
                  "       trumpwell-selfplay --deal PBN --dealer N|E|S|W --vul none|NS|EW|both"
-                 " [--auction CALLS] [--trace] [--break-at TRICK:SEAT] [--no-checks]"
-                 " [--pbn FILE]\n";
+                 " [--auction CALLS] [--below-the-line NS:EW] [--chicago] [--trace]"
+                 " [--break-at TRICK:SEAT] [--no-checks] [--pbn FILE]\n";
     return 2;
 }
 
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
     bool dealGiven = false;
     bool dealerGiven = false;
     bool vulnerabilityGiven = false;
+    bool belowGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const std::string next = i + 1 < argc ? argv[i + 1] : "";
@@ -137,6 +142,8 @@ int main(int argc, char** argv) {
             options.engineSouth = true;
         } else if (arg == "--varied-conventions") {
             options.variedConventions = true;
+        } else if (arg == "--random-auctions") {
+            options.randomAuctions = true;
         } else if (arg == "--pbn" && i + 1 < argc && argv[i + 1][0] != '\0') {
             pbnPath = argv[i + 1];
             ++i;
@@ -161,6 +168,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--vul" && i + 1 < argc && readVulnerability(next, given)) {
             vulnerabilityGiven = true;
             ++i;
+        } else if (arg == "--below-the-line" && i + 1 < argc &&
+                   selfplay::readBelowTheLine(next, given.belowTheLine)) {
+            belowGiven = true;
+            ++i;
         } else if (arg == "--auction" && i + 1 < argc) {
             if (!selfplay::readAuctionText(next, given.auction)) {
                 std::cerr << "trumpwell-selfplay: the auction \"" << next
@@ -173,9 +184,9 @@ int main(int argc, char** argv) {
         }
     }
     if (dealGiven != dealerGiven || dealGiven != vulnerabilityGiven ||
-        (!dealGiven && !given.auction.empty())) {
+        (!dealGiven && (!given.auction.empty() || belowGiven))) {
         std::cerr << "trumpwell-selfplay: --deal, --dealer and --vul go together (and --auction"
-                     " with them)\n";
+                     " and --below-the-line with them)\n";
         return usage();
     }
     if (dealGiven) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/selfplay.h"
 #include "bench/selfplay_cards.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
@@ -255,6 +256,12 @@ std::string pbnGameText(const PbnGame& game) {
         text +=
             tag("Result", contract && game.declarerTricks >= 0 ? std::to_string(game.declarerTricks)
                                                                : (contract ? "?" : ""));
+    }
+    bool anyBelow = false;
+    for (std::size_t row = 1; row <= 6; ++row) anyBelow = anyBelow || game.belowTheLine[row] != 0;
+    if (anyBelow) {
+        // The rows as trumpwell-selfplay's --below-the-line reads them.
+        text += "{Below the line: " + belowTheLineText(game.belowTheLine) + "}\n";
     }
     if (game.abandoned) text += "{The deal was given up on a fault the driver found.}\n";
     text += auctionSection(game);

@@ -23,6 +23,9 @@ struct PbnGame {
     int dealer = 0;             // seat 1..4
     bool nsVulnerable = false;  // as the deal was dealt
     bool ewVulnerable = false;
+    // The rubber's points below the line as dealt, rows [1..6] (North-South's games, then
+    // East-West's), written in a comment when any is not 0.
+    std::array<int, 7> belowTheLine{};
     std::array<std::string, 5> hands;  // [seat]: "spades.hearts.diamonds.clubs"
     std::array<std::string, 5> players;
     std::vector<std::string> auction;  // the calls as the record keeps them: "1h", "P", "Db", "RD"

@@ -94,7 +94,8 @@ void applyRegisteredSettings(bool chicago) {
           &AGlobal::optAlertBeep, &AGlobal::optPlaySounds, &AGlobal::optCursorAlert}) {
         g.*option = 1;
     }
-    // American standard, Blackwood, weak twos, weak jump overcalls, a 15-17 notrump.
+    // A new player's conventions (the registered defaults): American standard, Blackwood, weak
+    // twos, weak jump overcalls, a 15-17 notrump, the natural defence to their 1NT.
     for (Flag AGlobal::*convention : {&AGlobal::nsAmStd,        &AGlobal::ewAmericanStandard,
                                       &AGlobal::nsBlackwood,    &AGlobal::ewBlackwood,
                                       &AGlobal::nsTwoWeakBid,   &AGlobal::ewWeakTwoBids,
@@ -112,7 +113,8 @@ void applyRegisteredSettings(bool chicago) {
                                       &AGlobal::nsJtb,          &AGlobal::ewJacobyTransfers,
                                       &AGlobal::nsMajOnly,      &AGlobal::ewTransfersMajorsOnly,
                                       &AGlobal::nsForcing1NT,   &AGlobal::ewForcing1NT,
-                                      &AGlobal::nsJacoby2NT,    &AGlobal::ewJacoby2NT}) {
+                                      &AGlobal::nsJacoby2NT,    &AGlobal::ewJacoby2NT,
+                                      &AGlobal::nsNatural,      &AGlobal::ewNatural}) {
         g.*convention = 1;
     }
     // Every convention alert on.
@@ -268,8 +270,17 @@ void Table::dealt(DealKind kind) {
     const AGlobal& g = sharedGlobal();
     m_nsVulnerable = g.nsVulnerable != 0;
     m_ewVulnerable = g.ewVulnerable != 0;
+    // The rubber's state as the deal starts, for --deal to replay it: the part-scores only
+    // when there are any.
+    m_belowTheLine = {};
+    bool anyBelow = false;
+    for (std::size_t row = 1; row <= 6; ++row) {
+        m_belowTheLine[row] = g.scoreRows[row][6];
+        anyBelow = anyBelow || m_belowTheLine[row] != 0;
+    }
     log("dealer " + std::string(1, seatChar(g.dealerSeat)) + ", vulnerable " +
-        (g.nsVulnerable ? (g.ewVulnerable ? "both" : "NS") : (g.ewVulnerable ? "EW" : "none")));
+        (g.nsVulnerable ? (g.ewVulnerable ? "both" : "NS") : (g.ewVulnerable ? "EW" : "none")) +
+        (anyBelow ? ", below the line " + belowTheLineText(m_belowTheLine) : ""));
     log("hands " + handsText());
     // The computer seats' calls up to South's first turn were made as the hand was dealt.
     for (const std::string& line : m_pendingTrace) logTrace(line);
@@ -324,13 +335,14 @@ DealLog Table::playDeal(int number, bool last) {
         m_checker.setPlace("deal " + std::to_string(number) + ", auction");
         // The auction loop has already called for the seats before South; with South to
         // deal it runs only after South's call, so those auctions stay the loop's.
-        m_scripted = !m_options.engineSouth && g.dealerSeat != kSouth &&
-                     m_choices.percent(habits.scriptedAuction);
+        m_scripted = m_options.randomAuctions && !m_options.engineSouth &&
+                     g.dealerSeat != kSouth && m_choices.percent(habits.scriptedAuction);
         const AuctionEnd end = m_options.given ? runGivenAuction() : runAuction();
         log("auction " + auctionText(), false);
         auction = g.auctionHistory;  // "Replay Cards" clears the history from the table
         if (end == AuctionEnd::Abandoned) {
             abandonDeal("the auction did not reach an end");
+            ++m_summary.abandoned;
             break;
         }
         if (end == AuctionEnd::PassedOut) {
@@ -393,14 +405,16 @@ DealLog Table::playDeal(int number, bool last) {
             break;
         }
         if (rebid) continue;
-        ++m_summary.played;
+        ++(m_abandoned ? m_summary.abandoned : m_summary.played);
         break;
     }
 
     ++m_summary.deals;
     std::ostringstream summary;
     summary << "deal " << number << ": dealer " << seatChar(g.dealerSeat) << ", "
-            << (contractText.empty() ? "passed out" : contractText);
+            << (m_abandoned           ? "abandoned" + (contractText.empty() ? "" : " in " + contractText)
+                : contractText.empty() ? "passed out"
+                                       : contractText);
     if (nsTricks >= 0) summary << ", NS tricks " << nsTricks;
     summary << ", score " << scoreText();
     deal.summary = summary.str();
@@ -467,6 +481,7 @@ void Table::fillPbnGame(PbnGame& game, const std::vector<std::string>& auction,
     game.dealer = g.dealerSeat;
     game.nsVulnerable = m_nsVulnerable;
     game.ewVulnerable = m_ewVulnerable;
+    game.belowTheLine = m_belowTheLine;
     for (int seat = 1; seat <= 4; ++seat) {
         game.players[static_cast<std::size_t>(seat)] =
             seat == kSouth && !m_options.engineSouth ? "Simulated user" : "Trumpwell";

@@ -154,6 +154,7 @@ private:
     int m_southBids = 0;           // South's bids in this auction
     bool m_nsVulnerable = false;   // the vulnerability as the deal was dealt
     bool m_ewVulnerable = false;
+    BelowTheLine m_belowTheLine{};  // the score sheet's points below the line as dealt
     int m_undosLeft = 0;  // the simulated user's budget of table actions per deal
     int m_hintsLeft = 0;
     int m_claimsLeft = 0;

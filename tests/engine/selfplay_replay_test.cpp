@@ -72,6 +72,61 @@ TEST_F(SelfPlayReplay, RecordsTheGivenAuctionWhereTheEngineBidsOtherwise) {
     EXPECT_NE(report.find("deal 1: dealer N, 3t by S"), std::string::npos) << report;
 }
 
+// A given auction that stops short of its end leaves the deal without a contract: the driver
+// gives it up, reports it as abandoned (not as passed out) and counts it apart.
+TEST_F(SelfPlayReplay, ReportsADealGivenUpAsAbandoned) {
+    std::ostringstream out;
+    const selfplay::Summary s = selfplay::run(givenDealOptions("P 1C 1H", false), &out);
+    const std::string report = out.str();
+    EXPECT_FALSE(s.violations.empty());
+    EXPECT_EQ(s.abandoned, 1);
+    EXPECT_EQ(s.passedOut, 0);
+    EXPECT_EQ(s.played, 0);
+    EXPECT_NE(report.find("deal 1: dealer N, abandoned,"), std::string::npos) << report;
+    EXPECT_EQ(report.find("passed out,"), std::string::npos) << report;
+    EXPECT_NE(report.find("(played 0, passed out 0, abandoned 1)"), std::string::npos) << report;
+}
+
+// The rubber's points below the line given with the deal stand on the score sheet as it is
+// dealt (the bidding rules read them as part-scores), and the report prints them as given.
+TEST_F(SelfPlayReplay, DealsTheGivenDealWithThePointsBelowTheLine) {
+    selfplay::Options options = givenDealOptions("", false);
+    ASSERT_TRUE(selfplay::readBelowTheLine("0,70,0:100,0,0", options.given->belowTheLine));
+    std::ostringstream out;
+    const selfplay::Summary s = selfplay::run(options, &out);
+    const std::string report = out.str();
+    EXPECT_TRUE(s.violations.empty()) << report;
+    EXPECT_NE(report.find("dealer N, vulnerable both, below the line 0,70,0:100,0,0"),
+              std::string::npos)
+        << report;
+}
+
+TEST(SelfPlayBelowTheLine, ReadsNorthSouthsGamesThenEastWests) {
+    struct Case {
+        const char* text;
+        bool read;
+        selfplay::BelowTheLine rows;
+    };
+    const Case cases[] = {
+        {"70,0,0:0,40,0", true, {0, 70, 0, 0, 0, 40, 0}},
+        {"70:40", true, {0, 70, 0, 0, 40, 0, 0}},
+        {"0,0,120:0,0,0", true, {0, 0, 0, 120, 0, 0, 0}},
+        {"70,0,0", false, {}},          // no East-West part
+        {"70,0,0,0:0", false, {}},      // four games
+        {"70,x,0:0,0,0", false, {}},    // no number
+        {"70,,0:0,0,0", false, {}},     // a game left empty
+    };
+    for (const Case& c : cases) {
+        selfplay::BelowTheLine rows{};
+        EXPECT_EQ(selfplay::readBelowTheLine(c.text, rows), c.read) << c.text;
+        if (c.read) {
+            EXPECT_EQ(rows, c.rows) << c.text;
+            EXPECT_EQ(selfplay::readBelowTheLine(selfplay::belowTheLineText(rows), rows), true);
+        }
+    }
+    EXPECT_EQ(selfplay::belowTheLineText({0, 70, 0, 0, 0, 40, 0}), "70,0,0:0,40,0");
+}
+
 TEST_F(SelfPlayReplay, TracesEveryCallAndCardWithoutChangingTheSignature) {
     std::ostringstream plain;
     const selfplay::Summary quiet = selfplay::run(givenDealOptions("", false), &plain);
@@ -84,7 +139,10 @@ TEST_F(SelfPlayReplay, TracesEveryCallAndCardWithoutChangingTheSignature) {
     EXPECT_EQ(linesStartingWith(report, "    trick "), 52) << report;
     EXPECT_EQ(report.find("(nothing noted)"), std::string::npos) << report;
     EXPECT_NE(report.find("call E 1c: stage 0: bidFirstCall"), std::string::npos) << report;
-    EXPECT_NE(report.find("call S P: stage 1: selectSecondCallNorthSouth"), std::string::npos)
+    // The second and third calls name the rule set below the stage routine.
+    EXPECT_NE(report.find("call S P: stage 1: selectSecondCallNorthSouth > "
+                          "bidSecondCallAfterSuitBid"),
+              std::string::npos)
         << report;
     EXPECT_NE(report.find("call E 2c: stage 2: bidThirdCallEastWest"), std::string::npos)
         << report;

@@ -57,6 +57,7 @@ TEST_P(SelfPlaySoak, EveryInvariantHoldsAfterEveryCallAndCard) {
         EXPECT_EQ(summary.southChoices, 0);
     }
     EXPECT_EQ(summary.deals, c.deals);
+    EXPECT_EQ(summary.abandoned, 0);
     EXPECT_EQ(summary.played + summary.passedOut, summary.deals);
     // South bids at four first turns in five, so most deals reach the play.
     EXPECT_GT(summary.played, c.deals / 2);

@@ -159,6 +159,7 @@ PbnReading readPbnGames(std::string_view text) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         // Commentary in braces, perhaps over several lines; lines of escapes ('%').
+        const bool commentaryOnLine = inComment || line.find('{') != std::string::npos;
         if (inComment) {
             const std::size_t close = line.find('}');
             if (close == std::string::npos) continue;
@@ -177,7 +178,7 @@ PbnReading readPbnGames(std::string_view text) {
         }
         if (wordsOf(line).empty()) {
             // A blank line ends the game (a line of commentary alone does not).
-            if (line.empty() && !inComment) {
+            if (line.empty() && !inComment && !commentaryOnLine) {
                 if (auto error = finishGame()) return fail(*error);
             }
             continue;

@@ -155,9 +155,9 @@ bool laterDefenceSteps(DefenceLocals& d) {
         return true;
     }
     // 14. D.O.N.T. over their two-level call: the double for a one-suiter, unless they have
-    // used Stayman.
+    // used Stayman (or the auction allows no double: the current call is not theirs to double).
     if (ourConvention("myD_O_N_TF") && d.trickValue >= 8 && g.callLevel == '2' &&
-        d.strain != kNoStrain && !theirSideBidStayman()) {
+        d.strain != kNoStrain && !theirSideBidStayman() && doubleIsLegalNow()) {
         d.decided = 1;
         recordDoubleOrRedouble();
         g.callAlertFlags[kAlertDont] = 1;

@@ -4,6 +4,7 @@
 
 #include "engine/bidding/competitive_support/support_context.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_strength.h"
@@ -22,11 +23,13 @@ bool answeringPartnerAfterOurBid(const SupportContext& c) {
 // The trump length and the trump tricks both beat the current contract.
 bool trumpsBeatTheContract() { return lengthCoversCallLevel() && enoughTricksInContractSuit(); }
 
-// B15: a double of their contract after their one-level bid.
+// B15: a double of their contract after their one-level bid (a contract the auction lets us
+// double: not one doubled or redoubled already).
 bool doubleOverTheirOneLevelBid(SupportContext& c) {
     const AGlobal& g = sharedGlobal();
     if (g.callLevel < '3' || c.theirBidLevel != '1' || !answeringPartnerAfterOurBid(c) ||
-        g.bidderHcp < 11 || isPartner(g.callBidder) || c.callSuitLength > 2) {
+        g.bidderHcp < 11 || isPartner(g.callBidder) || c.callSuitLength > 2 ||
+        !doubleIsLegalNow()) {
         return false;
     }
     bool considered = false;

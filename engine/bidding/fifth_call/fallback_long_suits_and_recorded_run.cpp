@@ -393,9 +393,11 @@ void fallbackLongSuitAndRecordedRunRules(FifthCallFallbackContext& ctx) {
         bidAtHeldLevelOrPassAndMark(ctx, ctx.highSuit);
         return;
     }
-    // 226. Partner's meaning given, a void in his suit: a suit our side has not named.
+    // 226. Partner's meaning given, a void in his suit: a suit our side has not named. His
+    // notrump is no suit to be void in.
     if (g.userCallMeaningA && ctx.highSuit == kNoStrain && !isGameContract() &&
-        ctx.lastCallStrain == ctx.savedAStrain && ctx.lastCallLength == 0) {
+        ctx.lastCallStrain == ctx.savedAStrain && isSuitLetter(ctx.lastCallStrain) &&
+        ctx.lastCallLength == 0) {
         const char unbid = unbidSuitLetter();
         if (unbid != kNoStrain) {
             ctx.bidAtHeldLevel(unbid);

@@ -115,9 +115,11 @@ bool jacobyAfterInterference(FifthCallEarlyContext& c) {
         makeCall(c.strain);
         return true;
     }
-    // 4c. Two aces and shortness, at most a low card of their suit: six of our suit.
+    // 4c. Two aces and shortness, at most a low card of their suit: six of our suit (when
+    // the side has one on record).
     const std::int32_t theirLength = lengthOf(theirSuit);
-    if (theirSuit != kNoStrain && g.callBidder != kDoubledMark && g.combinedPoints >= 16 &&
+    if (theirSuit != kNoStrain && isSuitLetter(c.highSuit) && g.callBidder != kDoubledMark &&
+        g.combinedPoints >= 16 &&
         aces >= 2 &&
         (hasVoid() || lowOrAceSingleton || (singletonHonourNotAce() && g.combinedPoints >= 19)) &&
         theirLength <= 1 && (theirLength == 0 || cardOf(theirSuit, 1) <= kJack)) {

@@ -242,8 +242,8 @@ void secondaryUncontestedMinorRules(FifthCallSecondaryContext& ctx) {
         ctx.bidCheapest(ctx.lastBidStrain);
         return;
     }
-    // 5 A six-card major and game values: our last suit again.
-    if (!isGameContract() && ctx.longLength >= 6 &&
+    // 5 A six-card major and game values: our last suit again (when the record names one).
+    if (!isGameContract() && ctx.longLength >= 6 && isSuitLetter(ctx.lastBidStrain) &&
         (ctx.longSuit == kSpades || ctx.longSuit == kHearts) && g.combinedPoints > 15) {
         ctx.bidCheapest(ctx.lastBidStrain);
         return;

@@ -494,6 +494,9 @@ void ninthCallSecondGroup(LateCallContext& c) {
           c.savedE.strain != kNotrumpLetter))) {
         return lateCallBid(c, '6', hs);
     }
+    // Partner's grand slam stands: no suit of ours is bid over it (our highest suit need not
+    // be the agreed one).
+    if (g.callLevel == '7' && g.callBidder == partner) return lateCallPass(c);
     lateCallBid(c, '1', hs);
 }
 

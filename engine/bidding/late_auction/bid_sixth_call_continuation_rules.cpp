@@ -206,6 +206,19 @@ void sixthCallConventionContinuationRules(SixthCallContext& c) {
     }
 }
 
+namespace {
+
+// Partner's 4NT asks for aces (the ace replies of 7.11 answer it): Blackwood is on, partner
+// asked, and our last call was no notrump (which would make the 4NT quantitative).
+bool partnersBlackwoodAsk(const SixthCallContext& c) {
+    const bool partnerAsked =
+        gerberAsker() == partnerLetter() || blackwoodAsker() == partnerLetter();
+    return ourConvention("myBlackWoodF") && c.lastCall.is('4', kNotrumpLetter) &&
+           c.callE.strain != kNotrumpLetter && partnerAsked;
+}
+
+}  // namespace
+
 void sixthCallSlamAnswerRules(SixthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (c.callMade()) return;
@@ -235,8 +248,9 @@ void sixthCallSlamAnswerRules(SixthCallContext& c) {
         if (c.callMade()) return;
     }
     // 7.3. The forcing-1NT continuation after our major: the follow-up rules the fifth call
-    // runs after our forcing 1NT choose again here.
-    if (ourConvention("myForcing1NTF") && c.theirStrain == kUnset &&
+    // runs after our forcing 1NT choose again here. Partner's 4NT ace ask is never passed: it
+    // is left to the ace replies (7.11).
+    if (ourConvention("myForcing1NTF") && c.theirStrain == kUnset && !partnersBlackwoodAsk(c) &&
         isMajorLetter(c.lastBid.strain) &&
         ourSavedCallA(static_cast<std::int32_t>(kCallLevel)) == '1' &&
         c.callAStrain == kNotrumpLetter && !isPassedHand() && !sideCueBidMade()) {
@@ -319,10 +333,7 @@ void sixthCallSlamAnswerRules(SixthCallContext& c) {
         return sixthCallBid(c, '6', c.callAStrain);
     }
     // 7.11. The ace replies to partner's 4NT and 4C.
-    const bool partnerAsked =
-        gerberAsker() == partnerLetter() || blackwoodAsker() == partnerLetter();
-    if (ourConvention("myBlackWoodF") && c.lastCall.is('4', kNotrumpLetter) &&
-        c.callE.strain != kNotrumpLetter && partnerAsked) {
+    if (partnersBlackwoodAsk(c)) {
         blackwoodReply(c.strain);
         return sixthCallAceReply(c);
     }

@@ -13,6 +13,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
@@ -24,8 +25,10 @@ namespace {
 
 char secondCall(Flag notrumpStart) {
     if (notrumpStart) {
+        decision_trace::note("bidSecondCallAfterNotrumpBid");
         bidSecondCallAfterNotrumpBid();
     } else {
+        decision_trace::note("bidSecondCallAfterSuitBid");
         bidSecondCallAfterSuitBid();
     }
     return kUnset;
@@ -76,23 +79,29 @@ char thirdCall(bool northSouth, Flag notrumpStart) {
     const std::int32_t longLength = longestSuitLength();
     // 2. After a suit start: the third call after a suit start.
     if (!notrumpStart) {
+        decision_trace::note("bidThirdCallAfterSuitBid");
         bidThirdCallAfterSuitBid();
         return kUnset;
     }
     // 3. After our notrump with no transfer pending: the third call after a notrump start.
     if (!g.auctionFlagC) {
+        decision_trace::note("bidThirdCallAfterNotrumpBid");
         bidThirdCallAfterNotrumpBid();
         return kUnset;
     }
     // 4. The direct bid of a long suit over their competition.
-    if (directLongSuitBid(longLength)) return kUnset;
+    if (decision_trace::noteIfEnded(directLongSuitBid(longLength), "directLongSuitBid")) {
+        return kUnset;
+    }
     // 5, 6. The transfer sequence goes on: always for East-West; for North-South in the
     //    competitive and conventional auctions, otherwise the third call after a notrump
     //    start.
     if (!northSouth || northSouthContinuesSequence()) {
+        decision_trace::note("continueNotrumpSequence");
         continueNotrumpSequence();
         return kUnset;
     }
+    decision_trace::note("bidThirdCallAfterNotrumpBid");
     bidThirdCallAfterNotrumpBid();
     return kUnset;
 }
@@ -121,8 +130,10 @@ namespace {
 // rules after a suit start.
 char fourthCall(bool notrumpStart) {
     if (notrumpStart) {
+        decision_trace::note("bidFourthCallAfterNotrumpBid");
         bidFourthCallAfterNotrumpBid();
     } else {
+        decision_trace::note("bidFourthCallAfterSuitBid");
         bidFourthCallAfterSuitBid();
     }
     return kUnset;

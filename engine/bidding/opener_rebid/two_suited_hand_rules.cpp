@@ -305,9 +305,11 @@ ThirdCallRoute branchA(ThirdCallContext& ctx) {
         g.auctionLetterPair[2] == kNoStrain && g.callBidder != partner && ctx.losers < 18) {
         return doubleAtOnce(ctx);
     }
-    // Rule 13: partner's suit with four of ours and short in partner's: back to ours.
-    if (ctx.ourBidCaller == g.actingLetter || ctx.callSuitLength > 2 ||
-        ctx.ourBidStrain <= ctx.lastCallStrain || ctx.bidSuitLength < 4) {
+    // Rule 13: partner's suit with four of ours and short in partner's: back to ours. A pass
+    // of partner's is no suit to be short in (our contract, doubled, stands).
+    if (ctx.ourBidCaller == g.actingLetter || !isSuitLetter(ctx.lastCallStrain) ||
+        ctx.callSuitLength > 2 || ctx.ourBidStrain <= ctx.lastCallStrain ||
+        ctx.bidSuitLength < 4) {
         return passAtOnce();
     }
     raiseAndDecide(ctx, ctx.ourBidStrain);

@@ -221,8 +221,11 @@ ConventionTailStep replyAfterOurFiveNotrumpRule(ConventionContext& c) {
         c.savedALevel != '5') {
         return ConventionTailStep::next();
     }
+    const std::size_t callsBefore = g.auctionHistory.size();
     answerPartnersSlamLevelBid();
-    if (g.keepContractMark) {
+    // A bid the auction refused is already recorded as a pass: that pass is the call.
+    const bool callMade = g.auctionHistory.size() != callsBefore;
+    if (g.keepContractMark && !callMade) {
         c.passWanted = 1;
         return ConventionTailStep::ended();
     }

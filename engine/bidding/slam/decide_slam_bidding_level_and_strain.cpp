@@ -52,8 +52,13 @@ bool diamondsOrHigher(char strain) {
            strain == kNotrumpLetter;
 }
 
-// Step V: the conversation ends and the call is made.
+// Step V: the conversation ends and the call is made. A strain rule that found no strain to
+// bid (our last bid on record names none) passes instead.
 void stepV(SlamDecisionContext& ctx) {
+    if (!namesStrain(ctx.strain)) {
+        passAndEndSlam(ctx.decided);
+        return;
+    }
     endSlamConversation(ctx.decided);
     makeCall(ctx.strain);
 }

@@ -361,6 +361,13 @@ TEST_F(AuctionLoopTest, SouthRedoublesTheOpponentsDoubleOfItsOwnBid) {
 // by the partner who named its strain first. The second calls come from the situation groups of
 // the second call's search (the opener's rebid behind a passed partner, the answers to a late
 // opening, the raises of partner's competitive call after our pass).
+// Neither side plays a defence to the opponents' 1NT (a new player's settings play the natural
+// one).
+void noDefenceToTheirNotrump() {
+    sharedGlobal().nsNatural = 0;
+    sharedGlobal().ewNatural = 0;
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -374,6 +381,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         Seat declarer;
         int ewPartScore = 0;  // East-West's trick score below the line toward their first game
         void (*conventions)() = nullptr;  // changes to the registered conventions, or none
+        // The rubber's trick scores below the line, by score row (North-South's three games,
+        // then East-West's), when the deal was dealt with more than East-West's first part-score.
+        selfplay::BelowTheLine belowTheLine{};
     };
     const std::vector<Case> cases = {
         // West's fourth call after South's Michaels 2h and South's double of East's 5h: the
@@ -690,10 +700,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:AT9652.QJT8.T.97 3.A5.QJ85432.542 KJ7.9732.9.AQT86 Q84.K64.AK76.KJ3", kWest, false,
          true, {"3s", "P"}, "1t 2s 3d 3s Db P P P", "3sx", kNorth},
         // East redoubles South's double of his 3c; after South's pass West still calls: the
-        // doubled-auction check stops West only where South's pass ends the auction.
+        // doubled-auction check stops West only where South's pass ends the auction. (Bid
+        // without a defence to their 1NT.)
         {"West calls after East redoubles South's double of 3c",
          "N:J.KJ7.K543.AJT54 A862.AQT3.762.76 T9543.962.98.Q93 KQ7.854.AQJT.K82", kEast, false,
-         false, {"hint", "hint", "hint"}, "P P 1t 2c 3c Db P P RD P P P", "3cxx", kEast},
+         false, {"hint", "hint", "hint"}, "P P 1t 2c 3c Db P P RD P P P", "3cxx", kEast, 0,
+         noDefenceToTheirNotrump},
         // East redoubles South's double of West's 3d by the penalty test of his rules after
         // the notrump response: the redouble is his one call, and a refused bid kept from
         // earlier in the auction adds no pass after it. South passes and West calls.
@@ -955,9 +967,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          true, {"2c", "P", "X", "X"}, "2c P 2s P P Db P 3d Db 3t P P Db P P P", "3tx", kWest},
         // South's 5NT over West's Stayman, doubled by West and redoubled by North: West's
         // Stayman rebid reads the redoubled contract as only doubled and would redouble it.
+        // (Bid without a defence to their 1NT.)
         {"West does not redouble South's 5NT redoubled over his Stayman",
          "E:A932.A87.JT94.T6 K84.KJ9632.Q6.QJ QT76.Q4.A53.AK95 J5.T5.K872.87432", kEast, false,
-         false, {"P", "5t", "P"}, "P P 1t P 2c 5t Db RD P P P", "5txx", kSouth},
+         false, {"P", "5t", "P"}, "P P 1t P 2c 5t Db RD P P P", "5txx", kSouth, 0,
+         noDefenceToTheirNotrump},
         // South redoubles East's double of North's transfer 2d: the user's third call after the
         // transfer no longer rewinds the side's last call to the notrump, so the record keeps the
         // redouble the auction holds (the loop stopped on it as a logic error).
@@ -1065,6 +1079,70 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:QJ8.T73.762.QT92 AK7.A52.AT54.AJ5 T9543.J84.9.K864 62.KQ96.KQJ83.73", kSouth, false,
          true, {"hint", "hint", "hint", "hint", "hint"},
          "P 1d P 1s P 1t P 4c P 4d P 5c P 5s P 6t P P P", "6t", kWest},
+        // South's forcing 1NT, then 3s over North's 3d, and North's 4NT asks for aces: the
+        // forcing-1NT continuation once passed it; the ace replies answer 5d with one ace.
+        {"South answers North's 4NT after the forcing 1NT instead of passing it",
+         "N:AKJ72.J.AQJ75.AT 984.T6543.KT3.87 653.AK87.86.KJ96 QT.Q92.942.Q5432", kNorth, true,
+         true, {"hint", "hint", "hint", "hint"}, "1s P 1t P 3d P 3s P 4t P 5d P 6s P P P", "6s",
+         kNorth},
+        // East reverses into 2s over West's 1NT and hears 2NT: with AKQJ AKT42 87 K4 he once
+        // read partner's notrump as a suit he was void in and bid 3d on the doubleton, which
+        // West passed. Notrump is no suit to be void in: East bids the notrump game.
+        {"East bids 3NT, not his doubleton diamonds, over West's 2NT after his reverse",
+         "N:T43.QJ97.K4.9852 AKQJ.AKT42.87.K4 8752.853.QJT6.J3 96.6.A9532.AQT76", kEast, false,
+         true, {"hint", "hint", "hint"}, "1h P 1t P 2s P 2t P 3t P P P", "3t", kWest, 0, nullptr,
+         {0, 0, 70, 0, 100, 0, 0}},
+        // South's 5NT over 1c 1d X, then West's 6c and North's 6h: the reply after our 5NT bids
+        // the agreed diamonds, which the call recorder refuses (a weak hand's lower suit in
+        // competition) and records as South's pass. That pass is South's call: the rules once
+        // went on and recorded a second pass, after the end of the auction.
+        {"South makes one call, a pass, when his answer to partner's 6h after 5NT is refused",
+         "W:AQ.K.AJ96.AT8543 J86.J954.KQT87.Q T743.AQT32.52.72 K952.876.43.KJ96", kWest, false,
+         false, {"5t", "hint"}, "1c 1d Db 5t 6c 6h P P P", "6h", kNorth, 60},
+        // East, six-six in spades and diamonds, raised West's 1s to 4s, which South doubles:
+        // the two-suiter's "back to our suit" over partner's suit once read West's pass as a
+        // suit East was short in and bid 5s over his own doubled game. The double stands.
+        {"East leaves South's double of his 4s in rather than bid 5s over it",
+         "N:.7652.T6.T986532 KT9876.3.J98432. 54.QJT98.AKQ.AQJ AQJ32.AK4.75.K74", kWest, false,
+         false, {"X"}, "1s P 4s Db P P P", "4sx", kWest},
+        // South bids 7d after North's 6h, in an auction where North's highest suit named is
+        // hearts: the ninth call's last rule bid the cheapest in it, taking partner's grand slam
+        // in the agreed diamonds out to 7h on three small hearts. Partner's grand slam stands.
+        {"North passes South's 7d rather than take it out to 7h",
+         "N:KQ4.K85.A63.KJ72 653.632.742.6543 AJ72.AQ74.KQ85.A T98.JT9.JT9.QT98", kWest, false,
+         false, {"2c", "3d", "5h", "7d"}, "P 1t P 2c P 2d P 3d P 5d P 5h P 6h P 7d P P P", "7d",
+         kNorth},
+        // South's 4NT after his balancing double and North's 3d, answered 5h: South's slam
+        // decision falls to five of the long suit, on a tie the suit of our last bid, and the
+        // record holds none (it was South's double): a call with no strain, a logic error that
+        // ended the deal. With no strain to bid South signs off with a pass.
+        {"South passes North's 5h answer when his slam decision finds no strain to bid",
+         "N:Q6.853.AK63.AQ54 JT3.72.J872.JT32 K972.A96.T4.K987 A854.KQJT4.Q95.6", kSouth, false,
+         false, {"P", "X", "4t", "hint"}, "P 1h P P Db P 3d P 4t P 5h P P P", "5h", kNorth},
+        // East's fifth call after South's double of his 3h: the six-card major's "our last suit
+        // again" read a last bid that names no suit and made a call with no strain (a logic
+        // error); East, no suit on record, bids 3NT by the later rules.
+        {"East bids on over South's double of 3h without a call that names no strain",
+         "N:AKT.7632.T62.KQJ J5.AKQT94.KQ843. Q9643.J5.J75.974 872.8.A9.AT86532", kNorth, false,
+         false, {"X", "2s", "X", "hint"}, "1c Db RD P P 2c 2s 3c P 3h Db P P 3t P P P", "3t",
+         kEast, 20},
+        // East-West play Acol. East's 2NT raise over North's 1s, West's 4h, North's 4s doubled
+        // by West and redoubled by South: West's rules after interference over the 2NT raise
+        // bid six of our suit with two aces and shortness, and the side's suit on record named
+        // none (a call with no strain, a logic error). That rule needs our suit; West passes.
+        {"West passes 4s redoubled after East's 2NT raise when no suit of ours is on record",
+         "N:JT9864.KQ.KQ.953 AKQ52.T76.AJ.764 3.94.986532.QJT2 7.AJ8532.T74.AK8", kWest, false,
+         true, {"3h", "P", "X"}, "1h 1s 2t 3h 4h 4s P P Db P P RD P P P", "4sxx", kNorth, 0, [] {
+             sharedGlobal().ewAcol = 1;
+             sharedGlobal().ewAmericanStandard = 0;
+         }},
+        // South's 1c raised to 3c, East's 3s doubled by South and redoubled by West: North's
+        // penalty double of their contract by the support rules doubled the redoubled 3s again
+        // (a logic error that ended the deal). A contract doubled already is not for that rule.
+        {"North passes 3s redoubled rather than double it again",
+         "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
+         false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,
+         {0, 0, 0, 0, 0, 0, 120}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
@@ -1075,6 +1153,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         g.nsVulnerable = c.nsVulnerable ? 1 : 0;
         g.ewVulnerable = c.ewVulnerable ? 1 : 0;
         g.scoreRows[4][6] = c.ewPartScore;
+        for (std::size_t row = 1; row <= 6; ++row) {
+            if (c.belowTheLine[row] != 0) g.scoreRows[row][6] = c.belowTheLine[row];
+        }
         deal(c.dealer, true, c.board);
         takeUnmadeCallCount();
         for (std::string_view action : c.south) {
