@@ -1,6 +1,7 @@
 // A defender third to play after partner's lead, declarer second and dummy still to play:
 // ruffing in front of dummy, letting partner's card stand, and over-ruffing declarer.
 #include <string_view>
+#include <vector>
 
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
@@ -11,6 +12,8 @@
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/following/east_west_card.h"
+#include "engine/play/north_defence/defence_card_routines.h"
+#include "engine/play/north_defence/shared_play_tests.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -484,6 +487,102 @@ TEST_F(DefenderThirdHandTest, LastRulesHandHoldingsUnderDummysHonoursToTheSuitLe
         EXPECT_EQ(decided, 1);
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(cursorCardName(), chooserCard);
+    }
+}
+
+// West third after East's lead, declarer second and dummy still to play, in positions where
+// partner's card is left to stand or taken over by a card the rules hand on: to the suit-led
+// chooser, or (with an ace to cash elsewhere) to the suit-preference try and the follow.
+TEST_F(DefenderThirdHandTest, FollowingRulesLeaveTheCardToTheChooserOrTheSuitPreferenceTry) {
+    enum class Card { Chooser, ShowAndFollow };
+    const struct {
+        const char* name;
+        const char* deal;
+        Suit trumps;
+        char level;
+        bool advanced;
+        Suit leadSuit;  // West's opening lead
+        Rank leadRank;
+        std::vector<std::string_view> cards;  // every card played before West's
+        Card card;
+    } cases[] = {
+        // 3NT. West led the two from A-10-9-5-2 to East's queen; East returns the king and
+        // dummy's jack-eight-seven sit over West's ten-nine: West, with the heart ace as an
+        // entry, leaves the card to the chooser.
+        {"our ace over partner's king, dummy's honour between our cards",
+         "N:J876.KQJ.AKQ.AKJ KQ.7652.762.7652 43.T98.JT98.QT98 AT952.A43.543.43", kNoSuit, '3',
+         true, kSpades, 1, {"S2", "S6", "SQ", "S3", "SK", "S4"}, Card::Chooser},
+        // 3NT. West led the four from J-8-7-6-4, East's queen lost to the ace; East wins the
+        // heart switch and returns the ten: West's jack is just above it with the eight second
+        // and the diamond ace outside.
+        {"our jack just above partner's ten, the eight second, the high cards gone",
+         "N:2.KQJ.KQJT.AKQJT QT9.A76.7654.765 AK53.T982.98.982 J8764.543.A32.43", kNoSuit, '3',
+         false, kSpades, 3, {"S4", "S2", "SQ", "SA", "H2", "H3", "HJ", "HA", "ST", "S3"},
+         Card::Chooser},
+        // 3NT. West led the five from 10-9-7-5 and East's king held, declarer keeping the
+        // ace-queen; East's jack holds now over dummy's six and West's ten is below it.
+        {"our own low lead, partner's jack holding over our ten",
+         "N:AKQ.643.AKQJ.AKQ 8762.KJ.762.9762 JT9.AQ82.T98.JT8 543.T975.543.543", kNoSuit, '3',
+         false, kHearts, 4, {"H5", "H3", "HK", "H2", "HJ", "H8"}, Card::Chooser},
+        // 3NT. East leads the club ace, declarer and dummy are void and West holds the other
+        // four clubs with the heart ace to cash.
+        {"notrump, we hold the rest of the suit and an ace elsewhere",
+         "N:KQJ4.KQ5.AKQ.T98 A32.432.432.AKQJ 8765.9876.J765.7 T9.AJT.T98.65432", kNoSuit, '3',
+         false, kSpades, 9,
+         {"ST", "S4", "SA", "S5", "CK", "C7", "C2", "C8", "CQ", "S6", "C3", "C9", "CJ", "S7", "C4",
+          "CT", "CA", "D5"},
+         Card::ShowAndFollow},
+        // 4S. West led the heart four to East's ace; East's king holds over dummy's six and
+        // West holds the diamond ace.
+        {"partner's king after the ace won, an ace elsewhere",
+         "N:KQJT.65.KQJ.AKQJ 54.AK72.9876.432 A9832.QJT.T32.T9 76.9843.A54.8765", kSpades, '4',
+         false, kHearts, 3, {"H4", "H5", "HA", "HT", "HK", "HJ"}, Card::ShowAndFollow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reach = [&] {
+            resetSharedGlobalForTests();
+            ASSERT_TRUE(dealFromPbn(c.deal));
+            startPlayForTest(kSouth, c.trumps, c.level);
+            // Whole tricks, then the two cards of this one.
+            for (std::size_t k = 0; k + 2 < c.cards.size(); k += 4) {
+                ASSERT_TRUE(playTrick({c.cards[k], c.cards[k + 1], c.cards[k + 2], c.cards[k + 3]}));
+            }
+            ASSERT_TRUE(playCard(c.cards[c.cards.size() - 2]));
+            ASSERT_TRUE(playCard(c.cards[c.cards.size() - 1]));
+            // West's opening lead, as the play notes it.
+            g.leaderLetter = 'W';
+            g.ledCardSuit = c.leadSuit;
+            g.ledCardRank = c.leadRank;
+            g.levelBasic = 0;
+            g.levelAdvanced = c.advanced ? 1 : 0;
+            prepareThirdHand();
+        };
+        // The card the rule's action leaves in the position.
+        ASSERT_NO_FATAL_FAILURE(reach());
+        Flag expectedDecided = 0;
+        if (c.card == Card::Chooser) {
+            chooseCardInSuitLed(expectedDecided);
+        } else {
+            playTryCard(expectedDecided);
+            followSuitLowOrOver(expectedDecided);
+        }
+        ASSERT_EQ(expectedDecided, 1);
+        const std::string expected = cursorCardName();
+        // The try shows the suit West wants back.
+        const Suit shown = g.signalSuit;
+        if (c.card == Card::ShowAndFollow) {
+            EXPECT_TRUE(inSuitRange(shown));
+        }
+
+        ASSERT_NO_FATAL_FAILURE(reach());
+        const DefenderThirdState d = entryTerms();
+        Flag decided = 0;
+        EXPECT_TRUE(defenderFollowingRules(d, decided));
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), expected);
+        EXPECT_EQ(g.signalSuit, shown);
     }
 }
 
