@@ -7,6 +7,7 @@
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/following_state.h"
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "tests/engine/play/following/following_position.h"
@@ -60,12 +61,15 @@ TEST_F(DeclarerThirdHandTest, OverruffsWhenOneMoreTrickSetsTheContract) {
         const char* name;
         int theirTricks;
         bool overruffs;
+        bool southMarked = false;  // South, East's left-hand opponent, marked out of diamonds
     } cases[] = {
         // Three tricks to the defence in 4S: the ruff would set the contract, so East
         // over-ruffs.
         {"the setting trick: over-ruff", 3, true},
         // With tricks to spare the ruff group leaves the card to the later rules.
         {"tricks to spare: no card here", 0, false},
+        // Tricks to spare, but South is marked in diamonds: East over-ruffs before South can.
+        {"the left-hand opponent marked: over-ruff", 0, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,6 +82,7 @@ TEST_F(DeclarerThirdHandTest, OverruffsWhenOneMoreTrickSetsTheContract) {
         loadSeatToPlay();
         ASSERT_EQ(g.curSeat, kEast);
         g.nsTricksWon = c.theirTricks;
+        if (c.southMarked) g.trickShownOut[seatIndexNSEW(kSouth)][kDiamonds] = 1;
         const Rank ruff = g.trickWinningCard.rank;
         FollowingState s;
         s.trumps = kSpades;
