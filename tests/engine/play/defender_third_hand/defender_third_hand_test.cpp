@@ -586,4 +586,42 @@ TEST_F(DefenderThirdHandTest, FollowingRulesLeaveTheCardToTheChooserOrTheSuitPre
     }
 }
 
+// 4H by South at the Advanced level. East wins West's diamond lead and switches to the club
+// six; West, with four trumps, holds the eight-five of clubs under dummy's ace-king-queen: no
+// rule before the last ones acts, and the card is the suit-led chooser's (the top of the
+// doubleton, as the count shows it).
+TEST_F(DefenderThirdHandTest, FourTrumpsAndAShortHoldingUnderDummysTopLeaveTheCardToTheChooser) {
+    auto reach = [&] {
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:QJT.QJ5.KQJT.AKQ AK43..A987.JT976 982.AKT973.6.432 765.8642.5432.85"));
+        startPlayForTest(kSouth, kHearts, '4');
+        ASSERT_TRUE(playTrick({"D2", "DT", "DA", "D6"}));
+        ASSERT_TRUE(playCard("C6"));
+        ASSERT_TRUE(playCard("C2"));
+        // West's opening lead of the diamond two, as the play notes it.
+        g.leaderLetter = 'W';
+        g.ledCardSuit = kDiamonds;
+        g.ledCardRank = 1;
+        g.levelBasic = 0;
+        g.levelAdvanced = 1;
+        prepareThirdHand();
+    };
+    ASSERT_NO_FATAL_FAILURE(reach());
+    Flag chooserDecided = 0;
+    chooseCardInSuitLed(chooserDecided);
+    ASSERT_EQ(chooserDecided, 1);
+    const std::string chooserCard = cursorCardName();
+
+    ASSERT_NO_FATAL_FAILURE(reach());
+    const DefenderThirdState d = entryTerms();
+    Flag decided = 0;
+    EXPECT_FALSE(defenderFollowingRules(d, decided));
+    g.curSuit = d.led;
+    EXPECT_TRUE(defenderLastRules(d, decided));
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), chooserCard);
+}
+
 }  // namespace
