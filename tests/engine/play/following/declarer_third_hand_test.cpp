@@ -102,6 +102,32 @@ TEST_F(DeclarerThirdHandTest, OverruffsWhenOneMoreTrickSetsTheContract) {
     }
 }
 
+// 4S by East, dummy West. Dummy wins the diamond lead and leads another; North follows with the
+// king and East, void, holds six trumps with North's two the one trump out. The side's eight
+// diamonds fall short of five between the hands: East ruffs rather than throw its singleton
+// heart, which dummy's singleton matches.
+TEST_F(DeclarerThirdHandTest, RuffsInAShortSuitWithOneTrumpOut) {
+    ASSERT_TRUE(dealFromPbn("N:2.AKQJT.KQ2.8765 AKQJT9.3..AKQJT9 .987654.JT9876.4 876543.2.A543.32"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"DJ", "DA", "D2", "C9"}));
+    ASSERT_TRUE(playCard("D3"));
+    ASSERT_TRUE(playCard("DK"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    FollowingState s;
+    s.trumps = kSpades;
+    s.led = kDiamonds;
+    s.partner = kWest;
+    s.tricks = 1;
+    s.ourLength = 4;
+    s.cardsOnTrick = 2;
+    PlayContext ctx;
+    EXPECT_TRUE(declarerThirdRuffRules(ctx, s));
+    EXPECT_EQ(ctx.decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(g.curSuit, kSpades) << cursorCardName();
+}
+
 // 3NT by East, dummy West. Dummy wins the spade lead and leads a low heart; North plays low
 // and East holds the ace-queen-four.
 constexpr std::string_view kTenaceDeal =
