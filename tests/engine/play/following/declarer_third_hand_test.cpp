@@ -128,6 +128,36 @@ TEST_F(DeclarerThirdHandTest, RuffsInAShortSuitWithOneTrumpOut) {
     EXPECT_EQ(g.curSuit, kSpades) << cursorCardName();
 }
 
+// 3NT by East, dummy West. Dummy wins the diamond lead and leads a low heart from 10-8-6-4;
+// East holds the ace-king-three and, in spades, the weak short suit, the king doubleton. East
+// takes the trick and plans hearts for itself.
+TEST_F(DeclarerThirdHandTest, KingSecondBesideTheWeakSuitPlansTheSuitLed) {
+    ASSERT_TRUE(dealFromPbn("N:QJT9.QJ2.KQJ.654 K5.AK3.876.AKQJT 8762.975.T932.32 A43.T864.A54.987"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"DT", "DA", "DJ", "D6"}));
+    ASSERT_TRUE(playCard("H4"));
+    ASSERT_TRUE(playCard("H2"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.weakShortSuit = kSpades;
+    g.planSuit = kNoSuit;
+    g.planSeat = kNoSeat;
+    FollowingState s;
+    s.led = kHearts;
+    s.partner = kWest;
+    s.tricks = 1;
+    s.ourLength = 7;
+    s.cardsOnTrick = 2;
+    PlayContext ctx;
+    EXPECT_TRUE(declarerThirdDealtRules(ctx, s));
+    EXPECT_EQ(ctx.decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(g.curSuit, kHearts) << cursorCardName();
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planSeat, kEast);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
 // 3NT by East, dummy West. Dummy wins the spade lead and leads a low heart; North plays low
 // and East holds the ace-queen-four.
 constexpr std::string_view kTenaceDeal =
