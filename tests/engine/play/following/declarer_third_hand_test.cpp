@@ -158,6 +158,36 @@ TEST_F(DeclarerThirdHandTest, KingSecondBesideTheWeakSuitPlansTheSuitLed) {
     EXPECT_EQ(g.chosenSuitMemo, kHearts);
 }
 
+// 4S by East, dummy West, with every trump in the two hands and three tricks lost. Dummy wins
+// the diamond lead and leads a low heart from K-8-6-4-3; East holds the ace-jack doubleton and
+// plays the jack, noting hearts as the suit to go on with.
+TEST_F(DeclarerThirdHandTest, TheContractInDangerPlaysTheSecondCardOfTheAceDoubleton) {
+    ASSERT_TRUE(dealFromPbn(
+        "N:.752.KQJT.AKQJT9 AKQJT98.AJ.43.32 .QT9.98765.87654 765432.K8643.A2."));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"D9", "DA", "DT", "D3"}));
+    ASSERT_TRUE(playCard("H3"));
+    ASSERT_TRUE(playCard("H2"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.nsTricksWon = 3;
+    g.chosenSuitMemo = kNoSuit;
+    FollowingState s;
+    s.trumps = kSpades;
+    s.led = kHearts;
+    s.partner = kWest;
+    s.tricks = 1;
+    s.trumpsAccounted = true;
+    s.ourLength = 7;
+    s.cardsOnTrick = 2;
+    PlayContext ctx;
+    EXPECT_TRUE(declarerThirdDealtRules(ctx, s));
+    EXPECT_EQ(ctx.decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "HJ");
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
 // 3NT by East, dummy West. Dummy wins the spade lead and leads a low heart; North plays low
 // and East holds the ace-queen-four.
 constexpr std::string_view kTenaceDeal =
