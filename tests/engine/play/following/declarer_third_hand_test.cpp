@@ -188,6 +188,33 @@ TEST_F(DeclarerThirdHandTest, TheContractInDangerPlaysTheSecondCardOfTheAceDoubl
     EXPECT_EQ(g.chosenSuitMemo, kHearts);
 }
 
+// 4S by East, dummy West, every trump in the two hands. East holds only trumps and clubs, six
+// trumps in dummy to ruff its clubs; dummy wins the heart lead and leads its one diamond, won by
+// North's king. East throws a club, keeping its trumps, instead of ruffing.
+TEST_F(DeclarerThirdHandTest, KeepsTheTrumpsWhileDummyCanRuffTheLastSideSuit) {
+    ASSERT_TRUE(dealFromPbn(
+        "N:.KQJT9.AKQJT9.AK AKQJT98...765432 .8762.876543.QJT 765432.A543.2.98"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"H8", "HA", "H9", "C2"}));
+    ASSERT_TRUE(playCard("D2"));
+    ASSERT_TRUE(playCard("DK"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    FollowingState s;
+    s.trumps = kSpades;
+    s.led = kDiamonds;
+    s.partner = kWest;
+    s.tricks = 1;
+    s.trumpsAccounted = true;
+    s.ourLength = 1;
+    s.cardsOnTrick = 2;
+    PlayContext ctx;
+    EXPECT_TRUE(declarerThirdRuffRules(ctx, s));
+    EXPECT_EQ(ctx.decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "C3");
+}
+
 // 3NT by East, dummy West. Dummy wins the spade lead and leads a low heart; North plays low
 // and East holds the ace-queen-four.
 constexpr std::string_view kTenaceDeal =
