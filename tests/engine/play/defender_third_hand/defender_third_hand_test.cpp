@@ -624,4 +624,47 @@ TEST_F(DefenderThirdHandTest, FourTrumpsAndAShortHoldingUnderDummysTopLeaveTheCa
     EXPECT_EQ(cursorCardName(), chooserCard);
 }
 
+// 3NT by South after North-South bid clubs at the three level. East won West's heart lead with
+// the ace and returns the nine; dummy's king-ten, its shortest suit, sit over West's
+// J-8-7-6: West leaves the card to the suit-led chooser rather than spend the jack.
+TEST_F(DefenderThirdHandTest, OurJackUnderDummysKingTenAfterTheAceLeavesTheCardToTheChooser) {
+    auto reach = [&] {
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:AKQ4.KT3.AKQ.AKQ JT9.A9.JT98.JT98 876.Q52.7654.765 532.J8764.32.432"));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"H4", "H3", "HA", "H2"}));
+        ASSERT_TRUE(playCard("H9"));
+        ASSERT_TRUE(playCard("H5"));
+        // West's opening lead of the heart four, as the play notes it.
+        g.leaderLetter = 'W';
+        g.ledCardSuit = kHearts;
+        g.ledCardRank = 3;
+        g.levelBasic = 0;
+        g.levelAdvanced = 0;
+        prepareThirdHand();
+        // North-South's last bid, three clubs by North, seen from West's side.
+        g.bidderSeat = kWest;
+        g.sideSeatLetterMark[kNorthSouth] = 'N';
+        g.nsLastBid[kCallLevel] = '3';
+        g.nsLastBid[kCallStrain] = 'c';
+        g.nsLastBid[kCallLetter] = 'N';
+    };
+    ASSERT_NO_FATAL_FAILURE(reach());
+    Flag chooserDecided = 0;
+    chooseCardInSuitLed(chooserDecided);
+    ASSERT_EQ(chooserDecided, 1);
+    const std::string chooserCard = cursorCardName();
+
+    ASSERT_NO_FATAL_FAILURE(reach());
+    const DefenderThirdState d = entryTerms();
+    Flag decided = 0;
+    EXPECT_FALSE(defenderFollowingRules(d, decided));
+    g.curSuit = d.led;
+    EXPECT_TRUE(defenderLastRules(d, decided));
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), chooserCard);
+}
+
 }  // namespace
