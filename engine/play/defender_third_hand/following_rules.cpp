@@ -7,6 +7,7 @@
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
+#include "engine/play/defender_third_hand/after_dummy_actions.h"
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/defender_third_hand/third_hand_holdings.h"
 #include "engine/play/east_west/card_setters.h"
@@ -34,10 +35,6 @@ bool topJustAboveWinner(Suit suit) {
 // Our second card is two below our top card: one card between them is out.
 bool topTwoSplitByOne(Suit suit) {
     return seatRankIn(suit, 2) != kNoCard && seatRankIn(suit, 2) == seatRankIn(suit, 1) - 2;
-}
-// Our side's last bid was partner's.
-bool partnerMadeOurLastBid(const DefenderThirdState& d) {
-    return partnerLetterIs(d.ourBid[3]);
 }
 // We hold one or two cards of the suit, the top the ten or higher and a second the nine or
 // lower: an honour partner may want out of the way.
@@ -256,7 +253,7 @@ bool partnerWinningRules(const DefenderThirdState& d, Flag& decided) {
     // 47. Partner bid the suit and led it: a short honour of ours, our master, is the suit-led
     // chooser's to play.
     if (partnerWinning() && playedCountOf(cur) >= 6 && notrumpOrCounted(d) &&
-        d.led == g.ledCardSuit && partnerMadeOurLastBid(d) && winner().rank >= kTen &&
+        d.led == g.ledCardSuit && ourLastBidByPartner(d) && winner().rank >= kTen &&
         holdsMasterCard() && shortHonourOfTen(d.led)) {
         chooseCardInSuitLed(decided);
         return true;
@@ -384,7 +381,7 @@ bool partnerCardStands(const DefenderThirdState& d, Flag& decided) {
         }
         // 57.2 Early, partner's bid suit led and holding: a short honour of ours is the
         // suit-led chooser's to play.
-        if (d.tricks <= 4 && d.led == g.ledCardSuit && partnerMadeOurLastBid(d) && w >= kTen &&
+        if (d.tricks <= 4 && d.led == g.ledCardSuit && ourLastBidByPartner(d) && w >= kTen &&
             !canBeat() && dummyCannotBeatWinner() && shortHonourOfTen(d.led)) {
             chooseCardInSuitLed(decided);
             return true;

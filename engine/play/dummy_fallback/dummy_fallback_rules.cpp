@@ -262,9 +262,10 @@ bool masterOverGapRules(Fallback& f) {
     }
     atLed(f);
     // 20. A king-queen combination with dummy's king second and the queen out: the card in the
-    // suit led, noting the suit for dummy.
-    if (kingQueenCombination() && f.d(2) == kKing && !(atLed(f), isRankAccountedFor(kQueen)) &&
-        sideCount(f) < 12) {
+    // suit led, noting the suit for dummy. In a trump contract only once the trumps are drawn,
+    // with dummy void in them and declarer holding two cards of the suit.
+    if ((notrump || dummyTrumpless) && kingQueenCombination() && f.d(2) == kKing &&
+        !(atLed(f), isRankAccountedFor(kQueen)) && sideCount(f) < 12) {
         atLed(f);
         cardInSuitLed(f);
         planNote(f.led, f.dummy, 0);

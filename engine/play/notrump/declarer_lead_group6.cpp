@@ -233,14 +233,14 @@ LeadFlow declarerLeadGroup6(const DeclarerLeadTerms& t, Flag& decided) {
         holds(L, g.curSuit) && ourSideWinnersAfterPlay() && masterSuitBesides(g.curSuit) == 0 &&
         card_action::resumeTop(decided))
         return LeadFlow::Next;
-    // 6.8 Six notrump at trick one, K-J-10 with the queen out: low.
+    // 6.8 Six notrump at the second trick, K-J-10 with the queen out: low.
     if (!decided && t.tricks == 1 && levelIs('6') && findKingJackTenSuitQueenOut() &&
         g.chosenSuit != W && low()) {
         decided = 1;
         return LeadFlow::Next;
     }
-    // 6.9 Six notrump at trick one, queens over the low lead, the ace out: the leader's
-    // doubleton honour.
+    // 6.9 Six notrump at the second trick, queens over the low lead, the ace out: the
+    // leader's doubleton honour.
     if (!decided && t.tricks == 1 && levelIs('6') && g.ledCardRank <= 4 &&
         rankOf(L, W, 1) >= kQueen && rankOf(P, W, 1) >= kQueen && !isRankAccountedForIn(W, kAce) &&
         rankOf(P, W, 2) >= kNine && lengthOf(P, W) >= 3 && lengthOf(L, W) == 2) {

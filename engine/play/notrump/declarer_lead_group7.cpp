@@ -205,7 +205,8 @@ bool markedSuitHonourRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         commitPlayDecision(decided);
         return true;
     }
-    // 7.5e10 Six notrump at trick one with no establishing suit: low in the suit to continue.
+    // 7.5e10 Six notrump at the second trick with no establishing suit: low in the suit to
+    // continue.
     const Suit ch = g.chosenSuit;
     if (rankOf(P, ch, 4) == kJack && lengthWithDummyOf(W) <= 5 && playedCount(W) == 4 &&
         !dealtTop(W) && lengthOf(P, ch) <= 4 && !kingDoubletonOppositeLow() && E == 0 &&
@@ -237,7 +238,7 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         decided = 1;
         return;
     }
-    // 7.5f2 At trick one, A-Q over the suit led with the king out: wait.
+    // 7.5f2 At the second trick, A-Q over the suit led with the king out: wait.
     const Rank p1 = rankOf(P, s, 1);
     if (t.tricks == 1 && p1 > 0 && p1 <= kNine && rankOf(L, s, 1) == kAce &&
         rankOf(L, s, 2) == kQueen && !isRankAccountedFor(kKing) && g.ledCardRank <= 6 &&

@@ -216,8 +216,8 @@ bool earlyReviewRules(Review& r) {
     }
     g.curSuit = r.led;
     // C7. Notrump at trick one, the opponents having bid, a major other than our last bid led:
-    // our ace with no queen or king beside it in either hand, five cards between us, keeps
-    // the chooser's card while a planned suit still misses its king.
+    // our ace with neither hand's second card the queen or higher, five cards between us,
+    // keeps the chooser's card while a planned suit still misses its king.
     const char ourStrain = ourLastBidCopy()[2];
     const bool unbidMajorLed =
         (ourStrain < kHeartLetter && (r.led == kSpades || r.led == kHearts)) ||

@@ -1,6 +1,7 @@
 // A defender third to play after partner's lead, declarer second and dummy still to play:
 // ruffing in front of dummy, letting partner's card stand, and over-ruffing declarer.
 #include <string_view>
+#include <vector>
 
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
@@ -11,6 +12,8 @@
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/following/east_west_card.h"
+#include "engine/play/north_defence/defence_card_routines.h"
+#include "engine/play/north_defence/shared_play_tests.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -485,6 +488,183 @@ TEST_F(DefenderThirdHandTest, LastRulesHandHoldingsUnderDummysHonoursToTheSuitLe
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(cursorCardName(), chooserCard);
     }
+}
+
+// West third after East's lead, declarer second and dummy still to play, in positions where
+// partner's card is left to stand or taken over by a card the rules hand on: to the suit-led
+// chooser, or (with an ace to cash elsewhere) to the suit-preference try and the follow.
+TEST_F(DefenderThirdHandTest, FollowingRulesLeaveTheCardToTheChooserOrTheSuitPreferenceTry) {
+    enum class Card { Chooser, ShowAndFollow };
+    const struct {
+        const char* name;
+        const char* deal;
+        Suit trumps;
+        char level;
+        bool advanced;
+        Suit leadSuit;  // West's opening lead
+        Rank leadRank;
+        std::vector<std::string_view> cards;  // every card played before West's
+        Card card;
+    } cases[] = {
+        // 3NT. West led the two from A-10-9-5-2 to East's queen; East returns the king and
+        // dummy's jack-eight-seven sit over West's ten-nine: West, with the heart ace as an
+        // entry, leaves the card to the chooser.
+        {"our ace over partner's king, dummy's honour between our cards",
+         "N:J876.KQJ.AKQ.AKJ KQ.7652.762.7652 43.T98.JT98.QT98 AT952.A43.543.43", kNoSuit, '3',
+         true, kSpades, 1, {"S2", "S6", "SQ", "S3", "SK", "S4"}, Card::Chooser},
+        // 3NT. West led the four from J-8-7-6-4, East's queen lost to the ace; East wins the
+        // heart switch and returns the ten: West's jack is just above it with the eight second
+        // and the diamond ace outside.
+        {"our jack just above partner's ten, the eight second, the high cards gone",
+         "N:2.KQJ.KQJT.AKQJT QT9.A76.7654.765 AK53.T982.98.982 J8764.543.A32.43", kNoSuit, '3',
+         false, kSpades, 3, {"S4", "S2", "SQ", "SA", "H2", "H3", "HJ", "HA", "ST", "S3"},
+         Card::Chooser},
+        // 3NT. West led the five from 10-9-7-5 and East's king held, declarer keeping the
+        // ace-queen; East's jack holds now over dummy's six and West's ten is below it.
+        {"our own low lead, partner's jack holding over our ten",
+         "N:AKQ.643.AKQJ.AKQ 8762.KJ.762.9762 JT9.AQ82.T98.JT8 543.T975.543.543", kNoSuit, '3',
+         false, kHearts, 4, {"H5", "H3", "HK", "H2", "HJ", "H8"}, Card::Chooser},
+        // 3NT. East leads the club ace, declarer and dummy are void and West holds the other
+        // four clubs with the heart ace to cash.
+        {"notrump, we hold the rest of the suit and an ace elsewhere",
+         "N:KQJ4.KQ5.AKQ.T98 A32.432.432.AKQJ 8765.9876.J765.7 T9.AJT.T98.65432", kNoSuit, '3',
+         false, kSpades, 9,
+         {"ST", "S4", "SA", "S5", "CK", "C7", "C2", "C8", "CQ", "S6", "C3", "C9", "CJ", "S7", "C4",
+          "CT", "CA", "D5"},
+         Card::ShowAndFollow},
+        // 4S. West led the heart four to East's ace; East's king holds over dummy's six and
+        // West holds the diamond ace.
+        {"partner's king after the ace won, an ace elsewhere",
+         "N:KQJT.65.KQJ.AKQJ 54.AK72.9876.432 A9832.QJT.T32.T9 76.9843.A54.8765", kSpades, '4',
+         false, kHearts, 3, {"H4", "H5", "HA", "HT", "HK", "HJ"}, Card::ShowAndFollow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reach = [&] {
+            resetSharedGlobalForTests();
+            ASSERT_TRUE(dealFromPbn(c.deal));
+            startPlayForTest(kSouth, c.trumps, c.level);
+            // Whole tricks, then the two cards of this one.
+            for (std::size_t k = 0; k + 2 < c.cards.size(); k += 4) {
+                ASSERT_TRUE(playTrick({c.cards[k], c.cards[k + 1], c.cards[k + 2], c.cards[k + 3]}));
+            }
+            ASSERT_TRUE(playCard(c.cards[c.cards.size() - 2]));
+            ASSERT_TRUE(playCard(c.cards[c.cards.size() - 1]));
+            // West's opening lead, as the play notes it.
+            g.leaderLetter = 'W';
+            g.ledCardSuit = c.leadSuit;
+            g.ledCardRank = c.leadRank;
+            g.levelBasic = 0;
+            g.levelAdvanced = c.advanced ? 1 : 0;
+            prepareThirdHand();
+        };
+        // The card the rule's action leaves in the position.
+        ASSERT_NO_FATAL_FAILURE(reach());
+        Flag expectedDecided = 0;
+        if (c.card == Card::Chooser) {
+            chooseCardInSuitLed(expectedDecided);
+        } else {
+            playTryCard(expectedDecided);
+            followSuitLowOrOver(expectedDecided);
+        }
+        ASSERT_EQ(expectedDecided, 1);
+        const std::string expected = cursorCardName();
+        // The try shows the suit West wants back.
+        const Suit shown = g.signalSuit;
+        if (c.card == Card::ShowAndFollow) {
+            EXPECT_TRUE(inSuitRange(shown));
+        }
+
+        ASSERT_NO_FATAL_FAILURE(reach());
+        const DefenderThirdState d = entryTerms();
+        Flag decided = 0;
+        EXPECT_TRUE(defenderFollowingRules(d, decided));
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), expected);
+        EXPECT_EQ(g.signalSuit, shown);
+    }
+}
+
+// 4H by South at the Advanced level. East wins West's diamond lead and switches to the club
+// six; West, with four trumps, holds the eight-five of clubs under dummy's ace-king-queen: no
+// rule before the last ones acts, and the card is the suit-led chooser's (the top of the
+// doubleton, as the count shows it).
+TEST_F(DefenderThirdHandTest, FourTrumpsAndAShortHoldingUnderDummysTopLeaveTheCardToTheChooser) {
+    auto reach = [&] {
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:QJT.QJ5.KQJT.AKQ AK43..A987.JT976 982.AKT973.6.432 765.8642.5432.85"));
+        startPlayForTest(kSouth, kHearts, '4');
+        ASSERT_TRUE(playTrick({"D2", "DT", "DA", "D6"}));
+        ASSERT_TRUE(playCard("C6"));
+        ASSERT_TRUE(playCard("C2"));
+        // West's opening lead of the diamond two, as the play notes it.
+        g.leaderLetter = 'W';
+        g.ledCardSuit = kDiamonds;
+        g.ledCardRank = 1;
+        g.levelBasic = 0;
+        g.levelAdvanced = 1;
+        prepareThirdHand();
+    };
+    ASSERT_NO_FATAL_FAILURE(reach());
+    Flag chooserDecided = 0;
+    chooseCardInSuitLed(chooserDecided);
+    ASSERT_EQ(chooserDecided, 1);
+    const std::string chooserCard = cursorCardName();
+
+    ASSERT_NO_FATAL_FAILURE(reach());
+    const DefenderThirdState d = entryTerms();
+    Flag decided = 0;
+    EXPECT_FALSE(defenderFollowingRules(d, decided));
+    g.curSuit = d.led;
+    EXPECT_TRUE(defenderLastRules(d, decided));
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), chooserCard);
+}
+
+// 3NT by South after North-South bid clubs at the three level. East won West's heart lead with
+// the ace and returns the nine; dummy's king-ten, its shortest suit, sit over West's
+// J-8-7-6: West leaves the card to the suit-led chooser rather than spend the jack.
+TEST_F(DefenderThirdHandTest, OurJackUnderDummysKingTenAfterTheAceLeavesTheCardToTheChooser) {
+    auto reach = [&] {
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:AKQ4.KT3.AKQ.AKQ JT9.A9.JT98.JT98 876.Q52.7654.765 532.J8764.32.432"));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"H4", "H3", "HA", "H2"}));
+        ASSERT_TRUE(playCard("H9"));
+        ASSERT_TRUE(playCard("H5"));
+        // West's opening lead of the heart four, as the play notes it.
+        g.leaderLetter = 'W';
+        g.ledCardSuit = kHearts;
+        g.ledCardRank = 3;
+        g.levelBasic = 0;
+        g.levelAdvanced = 0;
+        prepareThirdHand();
+        // North-South's last bid, three clubs by North, seen from West's side.
+        g.bidderSeat = kWest;
+        g.sideSeatLetterMark[kNorthSouth] = 'N';
+        g.nsLastBid[kCallLevel] = '3';
+        g.nsLastBid[kCallStrain] = 'c';
+        g.nsLastBid[kCallLetter] = 'N';
+    };
+    ASSERT_NO_FATAL_FAILURE(reach());
+    Flag chooserDecided = 0;
+    chooseCardInSuitLed(chooserDecided);
+    ASSERT_EQ(chooserDecided, 1);
+    const std::string chooserCard = cursorCardName();
+
+    ASSERT_NO_FATAL_FAILURE(reach());
+    const DefenderThirdState d = entryTerms();
+    Flag decided = 0;
+    EXPECT_FALSE(defenderFollowingRules(d, decided));
+    g.curSuit = d.led;
+    EXPECT_TRUE(defenderLastRules(d, decided));
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), chooserCard);
 }
 
 }  // namespace

@@ -123,6 +123,42 @@ TEST_F(DummyFallbackRulesTest, AGameWithTheTrumpKingOutDiscardsRatherThanOverruf
     EXPECT_NE(heldRank(kWest, g.curSuit, g.curCardIndex), kNoCard);
 }
 
+TEST_F(DummyFallbackRulesTest, KingQueenPlanWaitsForTheTrumpsToBeDrawn) {
+    // 4S by East, West dummy with the heart ace-king-four and two trumps; North still holds the
+    // spade king. The side has planned hearts (the queen out) and diamonds (the king out). East
+    // leads a heart at trick two: with the trumps still out dummy does not note hearts as its
+    // suit; in notrump it does.
+    const struct {
+        const char* name;
+        Suit trumps;
+        bool noted;
+    } cases[] = {
+        {"spades, the trumps out", kSpades, false},
+        {"notrump", kNoSuit, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:K876.QJ9.KJ9.987 AQJT9.32.AQ4.AKQ 32.T8765.876.JT6 54.AK4.T532.5432"));
+        startPlayForTest(kEast, c.trumps, '4');
+        ASSERT_TRUE(playTrick({"D8", "D2", "D9", "DA"}));
+        ASSERT_TRUE(playCard("H2"));
+        ASSERT_TRUE(playCard("H5"));
+        playAsSeat(kEast);
+        recountActingHand();
+        playAsSeat(kWest);
+        (*sidePlans(kWest))[kHearts].flag = 1;
+        (*sidePlans(kWest))[kDiamonds].flag = 1;
+        g.planSuit = kNoSuit;
+        g.planSeat = kNoSeat;
+        const Flag decided = dummyFallbackCard();
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, kHearts);
+        EXPECT_EQ(g.planSuit == kHearts && g.planSeat == kWest, c.noted);
+    }
+}
+
 TEST_F(DummyFallbackRulesTest, AceQueenFinesseAfterTheOpponentsHighBid) {
     // East declares in spades with West as dummy after North-South bid to the three level;
     // East has no hearts. South leads the two of hearts in the suit noted for the side: dummy's

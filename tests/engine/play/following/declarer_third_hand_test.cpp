@@ -7,6 +7,7 @@
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/following_state.h"
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "tests/engine/play/following/following_position.h"
@@ -60,12 +61,15 @@ TEST_F(DeclarerThirdHandTest, OverruffsWhenOneMoreTrickSetsTheContract) {
         const char* name;
         int theirTricks;
         bool overruffs;
+        bool southMarked = false;  // South, East's left-hand opponent, marked out of diamonds
     } cases[] = {
         // Three tricks to the defence in 4S: the ruff would set the contract, so East
         // over-ruffs.
         {"the setting trick: over-ruff", 3, true},
         // With tricks to spare the ruff group leaves the card to the later rules.
         {"tricks to spare: no card here", 0, false},
+        // Tricks to spare, but South is marked in diamonds: East over-ruffs before South can.
+        {"the left-hand opponent marked: over-ruff", 0, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,6 +82,7 @@ TEST_F(DeclarerThirdHandTest, OverruffsWhenOneMoreTrickSetsTheContract) {
         loadSeatToPlay();
         ASSERT_EQ(g.curSeat, kEast);
         g.nsTricksWon = c.theirTricks;
+        if (c.southMarked) g.trickShownOut[seatIndexNSEW(kSouth)][kDiamonds] = 1;
         const Rank ruff = g.trickWinningCard.rank;
         FollowingState s;
         s.trumps = kSpades;
@@ -95,6 +100,119 @@ TEST_F(DeclarerThirdHandTest, OverruffsWhenOneMoreTrickSetsTheContract) {
             EXPECT_GT(heldRank(kEast, kSpades, g.curCardIndex), ruff) << cursorCardName();
         }
     }
+}
+
+// 4S by East, dummy West. Dummy wins the diamond lead and leads another; North follows with the
+// king and East, void, holds six trumps with North's two the one trump out. The side's eight
+// diamonds fall short of five between the hands: East ruffs rather than throw its singleton
+// heart, which dummy's singleton matches.
+TEST_F(DeclarerThirdHandTest, RuffsInAShortSuitWithOneTrumpOut) {
+    ASSERT_TRUE(dealFromPbn("N:2.AKQJT.KQ2.8765 AKQJT9.3..AKQJT9 .987654.JT9876.4 876543.2.A543.32"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"DJ", "DA", "D2", "C9"}));
+    ASSERT_TRUE(playCard("D3"));
+    ASSERT_TRUE(playCard("DK"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    FollowingState s;
+    s.trumps = kSpades;
+    s.led = kDiamonds;
+    s.partner = kWest;
+    s.tricks = 1;
+    s.ourLength = 4;
+    s.cardsOnTrick = 2;
+    PlayContext ctx;
+    EXPECT_TRUE(declarerThirdRuffRules(ctx, s));
+    EXPECT_EQ(ctx.decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(g.curSuit, kSpades) << cursorCardName();
+}
+
+// 3NT by East, dummy West. Dummy wins the diamond lead and leads a low heart from 10-8-6-4;
+// East holds the ace-king-three and, in spades, the weak short suit, the king doubleton. East
+// takes the trick and plans hearts for itself.
+TEST_F(DeclarerThirdHandTest, KingSecondBesideTheWeakSuitPlansTheSuitLed) {
+    ASSERT_TRUE(dealFromPbn("N:QJT9.QJ2.KQJ.654 K5.AK3.876.AKQJT 8762.975.T932.32 A43.T864.A54.987"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"DT", "DA", "DJ", "D6"}));
+    ASSERT_TRUE(playCard("H4"));
+    ASSERT_TRUE(playCard("H2"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.weakShortSuit = kSpades;
+    g.planSuit = kNoSuit;
+    g.planSeat = kNoSeat;
+    FollowingState s;
+    s.led = kHearts;
+    s.partner = kWest;
+    s.tricks = 1;
+    s.ourLength = 7;
+    s.cardsOnTrick = 2;
+    PlayContext ctx;
+    EXPECT_TRUE(declarerThirdDealtRules(ctx, s));
+    EXPECT_EQ(ctx.decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(g.curSuit, kHearts) << cursorCardName();
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planSeat, kEast);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
+// 4S by East, dummy West, with every trump in the two hands and three tricks lost. Dummy wins
+// the diamond lead and leads a low heart from K-8-6-4-3; East holds the ace-jack doubleton and
+// plays the jack, noting hearts as the suit to go on with.
+TEST_F(DeclarerThirdHandTest, TheContractInDangerPlaysTheSecondCardOfTheAceDoubleton) {
+    ASSERT_TRUE(dealFromPbn(
+        "N:.752.KQJT.AKQJT9 AKQJT98.AJ.43.32 .QT9.98765.87654 765432.K8643.A2."));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"D9", "DA", "DT", "D3"}));
+    ASSERT_TRUE(playCard("H3"));
+    ASSERT_TRUE(playCard("H2"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    g.nsTricksWon = 3;
+    g.chosenSuitMemo = kNoSuit;
+    FollowingState s;
+    s.trumps = kSpades;
+    s.led = kHearts;
+    s.partner = kWest;
+    s.tricks = 1;
+    s.trumpsAccounted = true;
+    s.ourLength = 7;
+    s.cardsOnTrick = 2;
+    PlayContext ctx;
+    EXPECT_TRUE(declarerThirdDealtRules(ctx, s));
+    EXPECT_EQ(ctx.decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "HJ");
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
+// 4S by East, dummy West, every trump in the two hands. East holds only trumps and clubs, six
+// trumps in dummy to ruff its clubs; dummy wins the heart lead and leads its one diamond, won by
+// North's king. East throws a club, keeping its trumps, instead of ruffing.
+TEST_F(DeclarerThirdHandTest, KeepsTheTrumpsWhileDummyCanRuffTheLastSideSuit) {
+    ASSERT_TRUE(dealFromPbn(
+        "N:.KQJT9.AKQJT9.AK AKQJT98...765432 .8762.876543.QJT 765432.A543.2.98"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"H8", "HA", "H9", "C2"}));
+    ASSERT_TRUE(playCard("D2"));
+    ASSERT_TRUE(playCard("DK"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kEast);
+    FollowingState s;
+    s.trumps = kSpades;
+    s.led = kDiamonds;
+    s.partner = kWest;
+    s.tricks = 1;
+    s.trumpsAccounted = true;
+    s.ourLength = 1;
+    s.cardsOnTrick = 2;
+    PlayContext ctx;
+    EXPECT_TRUE(declarerThirdRuffRules(ctx, s));
+    EXPECT_EQ(ctx.decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "C3");
 }
 
 // 3NT by East, dummy West. Dummy wins the spade lead and leads a low heart; North plays low

@@ -84,6 +84,40 @@ TEST_F(FourthHandTest, OverruffTakesTheLowestTrumpThatWins) {
     }
 }
 
+// 4H by South. East holds A-J-4-3 of hearts, no diamond and a singleton club in the suit the
+// opening-lead rules noted; North ruffs declarer's diamond ace. Early in the play East keeps
+// its trumps and throws the club, making a second void; without the noted suit it over-ruffs.
+TEST_F(FourthHandTest, EarlyADefenderThrowsItsSingletonInTheNotedSuitRatherThanOverruff) {
+    const struct {
+        const char* name;
+        bool clubsNoted;
+        const char* expected;
+    } cases[] = {
+        {"clubs noted: the singleton club", true, "C4"},
+        {"nothing noted: the over-ruff", false, "HJ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:432.652..AKQJT98 AKQJT765.AJ43..4 .KQT987.AKQJT98. 98..765432.76532"));
+        startPlayForTest(kSouth, kHearts, '4');
+        ASSERT_TRUE(playTrick({"S9", "S2", "SA", "H7"}));
+        ASSERT_TRUE(playCard("DA"));
+        ASSERT_TRUE(playCard("D2"));
+        ASSERT_TRUE(playCard("H5"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) g.suitFlagsF[suit] = 0;
+        if (c.clubsNoted) g.suitFlagsF[kClubs] = 1;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        EXPECT_EQ(ctx.decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
 TEST_F(FourthHandTest, TheAceOverruffsOnlyWithTrumpsAccountedFor) {
     // East's hearts are A-4: over North's five only the ace wins, and the ace is saved while
     // trumps are still out.
