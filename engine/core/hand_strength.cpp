@@ -97,21 +97,22 @@ TrumpCount baseTrumpTricks(Suit suit) {
     const Rank d = workRank(suit, 4);
     const std::int32_t length = workLength(suit);
     const std::int32_t aceAlone = a == kAce ? 1 : 0;
-    // Four honours down to the jack.
+    // 1.1 Four honours down to the jack.
     if (d == kJack) return {4, NextStep::Honours};
-    // A-x-10 and length.
+    // 1.2 A-x-10 and length.
     if (a == kAce && c == kTen && length >= 5) return {3, NextStep::Final};
-    // Three honours down to the queen.
+    // 1.3 Three honours down to the queen.
     if (c == kQueen) return {3, NextStep::Honours};
-    // A-Q-x, or A-J-x-x.
+    // 1.4 A-Q-x, or A-J-x-x.
     if ((a == kAce && b == kQueen && length >= 3) || (a == kAce && b == kJack && length >= 4)) {
         return {2, NextStep::Final};
     }
-    // A second honour down to the ten.
+    // 1.5 A second honour down to the ten.
     if (b >= kTen) {
         const bool two = length >= 6 || b == kKing || (b == kTen && c == kNine && length >= 5);
         return {two ? 2 : aceAlone, NextStep::Honours};
     }
+    // 1.6 Otherwise the ace alone counts.
     return {aceAlone, NextStep::Honours};
 }
 
@@ -164,7 +165,7 @@ std::int32_t longSuitStrength(bool useLongest) {
     const Suit longSuit = useLongest ? longestSuit() : ourLastCallStrainIndex();
     const std::int32_t longestLength = longestSuitLength();
     std::int32_t v = 0;
-    // The long suit's top honours, and its length when it is the longest suit.
+    // 1. The long suit's top honours, and its length when it is the longest suit.
     if (inSuitRange(longSuit)) {
         if (workRank(longSuit, 1) == kAce) v += 2;
         if (kingFirstOrSecond(longSuit)) v += 2;
@@ -174,12 +175,13 @@ std::int32_t longSuitStrength(bool useLongest) {
         if (aceJackTen && ((isMajor(longSuit) && longestLength > 6) || longestLength > 7)) v += 1;
         if (useLongest) v += 2 * longestLength - 6;
     }
-    // Honours in the other suits, and ruffing value beside a long solid major.
+    // 2. Honours in the other suits, and ruffing value beside a long solid major.
     for (Suit side = kSpades; side <= kDiamonds; ++side) {
         if (side != longSuit) v += sideSuitHalfTricks(side, longSuit);
     }
-    // An odd half-trick counts at favourable vulnerability.
+    // 3. An odd half-trick counts at favourable vulnerability.
     if (v % 2 == 1 && !ourSideVulnerable() && theirSideVulnerable()) v += 1;
+    // 4. Whole tricks, rounded down.
     return v / 2;
 }
 
@@ -235,8 +237,10 @@ std::int32_t partnerPreemptTricks() {
     if ((level == '4' && !isMinorLetter(strain)) || (level == '5' && isMinorLetter(strain))) {
         return vulnerable ? 9 : 8;
     }
-    // Three-level pre-empts, and four of a minor: vulnerable they promise a trick more.
-    if (level == '3' || (level == '4' && isMinorLetter(strain))) return vulnerable ? 7 : 6;
+    // Three-level pre-empts: vulnerable they promise a trick more.
+    if (level == '3') return vulnerable ? 7 : 6;
+    // Four of a minor: a trick more when not vulnerable.
+    if (level == '4' && isMinorLetter(strain)) return vulnerable ? 6 : 7;
     return 0;
 }
 
@@ -265,10 +269,11 @@ bool enoughTricksInContractSuit() {
     const Rank c = workRank(suit, 3);
     const std::int32_t length = workLength(suit);
 
+    // 1. The base count from the top of the holding.
     TrumpCount count = baseTrumpTricks(suit);
     std::int32_t n = count.n;
     bool counted = false;
-    // Honours below a missing ace.
+    // 2. Honours below a missing ace.
     if (count.next == NextStep::Honours && a != kAce) {
         if (c >= kJack) {
             n += 3;
@@ -281,7 +286,7 @@ bool enoughTricksInContractSuit() {
             counted = true;
         }
     }
-    // The top cards with length at a low level; the first that applies.
+    // 3. The top cards with length at a low level; the first that applies.
     if (!counted) {
         const bool lowLevel = g.callLevel <= '2';
         if (g.auctionFlagA && a >= kKing && b >= kTen && length >= 5 && lowLevel) {
@@ -298,6 +303,7 @@ bool enoughTricksInContractSuit() {
             n += 1;
         }
     }
+    // 4. The tricks the level needs.
     switch (g.callLevel) {
         case '1': return n > 2;
         case '2': return n > 1;
@@ -337,16 +343,18 @@ bool hasRaiseValues() {
     const bool belowSpades = strain == 'c' || strain == 'd' || strain == 'h';
     const bool spadesOrNotrump = strain == 's' || strain == 't';
     const bool flatHand = notFour333() == 0 || notFour432() == 0;
-    // Over a one-level suit below spades, a light competitive raise.
+    // 1. Over a one-level suit below spades, a light competitive raise.
     if (!overNotrump && strain <= 'h' && level == '1' && value > 10) return true;
-    // Two-level values, or one level over spades or notrump; 12 will do with a flat hand.
+    // 2. Two-level values, or one level over spades or notrump; 12 will do with a flat hand.
     if (((belowSpades && level < '3') || (spadesOrNotrump && level == '1')) &&
         (value > 12 || (value == 12 && flatHand))) {
         return true;
     }
-    // Three-level values.
+    // 3. Three-level values over a suit below spades.
     if (belowSpades && level == '3' && value > 14) return true;
+    // 4. Two-level values over spades or notrump.
     if (spadesOrNotrump && level == '2' && value > 14) return true;
+    // 5. Three-level values over spades or notrump.
     if (spadesOrNotrump && level == '3' && value >= 17) return true;
     return false;
 }

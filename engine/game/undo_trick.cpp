@@ -79,16 +79,25 @@ void undoSouthSignalRank(Rank r, Suit u) {
     AGlobal& g = sharedGlobal();
     SignalCell& south = rememberedRanks(kSouth, u);
     const Seat winner = g.trickWinningCard.seat;
+    // 1. The card was the first remembered rank: it is forgotten.
     if (backedUpRanks(kSouth, u).first == r) {
         south.first = 0;
-    } else if (winner != g.curSeat && winner != partnerOf(g.curSeat)) {
-        south.second = r;
-    } else if (g.seatSuitSignalBackup[seatIndexNSWE(kSouth)][1].second == 0 &&
-               backedUpRanks(g.curSeat, u).first != 0 && r < backedUpRanks(g.curSeat, u).first) {
-        south.second = r;
-    } else {
-        south.first = 1;
+        return;
     }
+    // 2. The trick was being won by the other side: the card is the second remembered rank.
+    if (winner != g.curSeat && winner != partnerOf(g.curSeat)) {
+        south.second = r;
+        return;
+    }
+    // 3. Nothing was backed up second in South's first suit and the card is below the seat's
+    // backed-up first rank: the card is the second remembered rank.
+    if (g.seatSuitSignalBackup[seatIndexNSWE(kSouth)][1].second == 0 &&
+        backedUpRanks(g.curSeat, u).first != 0 && r < backedUpRanks(g.curSeat, u).first) {
+        south.second = r;
+        return;
+    }
+    // 4. Otherwise the first remembered rank becomes the lowest card.
+    south.first = 1;
 }
 
 // A lower card than the seat's first remembered rank becomes the second remembered rank.
@@ -143,14 +152,19 @@ void takeBackCard(const TrickView& trick, int k, bool defendersOnly) {
     const TheDeckRec& winning = g.trickWinningCard;
     const TheDeckRec& cardLed = trick.cards[1];
 
-    // The card leaves the played cards and goes back into its hand.
+    // 2.1 The card's seat is under the cursor.
     g.curSeat = s;
+    // 2.2 The card leaves the played cards and goes back into its hand.
     g.curSuit = u;
     removeCardFromPlayed(r, u);
     returnCardToHand(s, u, r);
+    // 2.3 Dummy's count of the suit grows again.
     if (s == trick.dummy) g.dummyHeldCounts[u] += 1;
 
-    // The notes of the card, its honour points and a trump counted for its side.
+    // 2.4 The notes of the card, its honour points and a trump counted for its side. The
+    // honour points are those of this very card (the seat's latest card's points would be
+    // taken off twice by a second undo, and from a seat that has not played to a trick in
+    // progress), so every card taken back gives back exactly its own points.
     for (int slot = 1; slot <= 3; ++slot) {
         TheDeckRec& note = g.penaltyCardSlots[s][u][slot];
         if (note.rank == r) {
@@ -171,7 +185,7 @@ void takeBackCard(const TrickView& trick, int k, bool defendersOnly) {
         }
     }
 
-    // The card led: the trick-end note taken from it is dropped.
+    // 2.5 The card led: the trick-end note taken from it is dropped.
     const TheDeckRec& ledBackup = g.trickEndValuesBackup;
     if (k == 1 && ledBackup.rank == r && ledBackup.suit == u && ledBackup.seat == s) {
         g.trickEndValueA = 0;
@@ -179,7 +193,7 @@ void takeBackCard(const TrickView& trick, int k, bool defendersOnly) {
         g.trickEndValueD = 0;
     }
 
-    // A card just below the winning card: its suit-preference finding is dropped.
+    // 2.6 A card just below the winning card: its suit-preference finding is dropped.
     if (r - 1 == winning.rank && u == winning.suit && g.trumpContract && !trumpsAccountedFor()) {
         if (u == g.trumpSuit) {
             const int signalIndex = seatIndexNEWS(s);
@@ -190,9 +204,12 @@ void takeBackCard(const TrickView& trick, int k, bool defendersOnly) {
         }
     }
 
-    // The remembered ranks of a defender's cards.
+    // 2.7 South's remembered ranks of the suit.
     if (s == kSouth) undoSouthSignalRank(r, u);
+    // 2.8 A card below the seat's first remembered rank is its second remembered rank.
     restoreSecondRememberedRank(s, r, u);
+    // 2.9 Early in the play the remembered ranks are taken back once more (in a trick in
+    // progress not for a defender's card next to a known sequence after dummy played).
     const bool skipSecondPass = trick.partial && defendersOnly && dummyPlayedEarlier(trick, k, s) &&
                                 cardTouchesKnownSequence();
     if (n < 6 && !skipSecondPass) {
@@ -216,31 +233,35 @@ void takeBackCard(const TrickView& trick, int k, bool defendersOnly) {
     // Shown-out and ruff marks the card caused.
     const int block = seatIndexNSEW(s);
     if (inSuitRange(led)) {
+        // 2.10 Dummy is down to one card of the suit: its shown-out mark goes.
         if (s == trick.dummy && g.handCards[s][u][1].rank != 0 && g.handCards[s][u][2].rank == 0) {
             g.trickShownOut[block][led] = 0;
         }
+        // 2.11 A ruff: the seat's mark of the suit led goes.
         if (u != led && g.trumpSuit != kNoSuit && u == g.trumpSuit) {
             g.seatSuitMarksA[block][led] = 0;
         }
         const bool highCardsInTrick =
             winning.seat != s && winning.rank >= kJack && cardLed.rank >= kJack;
+        // 2.12 Later in the play, high cards led and winning in the suit under the cursor.
         if (n > 4 && highCardsInTrick && winning.suit == g.curSuit) {
             g.trickShownOut[block][led] = 0;
         }
+        // 2.13 Early in a slam without reverse signals, high cards led and winning.
         if (n < 6 && g.callLevel > '5' && !ourConvention("myRevSignF") && highCardsInTrick &&
             winning.suit == led) {
             g.trickShownOut[block][led] = 0;
         }
     }
 
-    // Dummy's counts after declarer's side has played past dummy.
+    // 2.14 Dummy's counts after declarer's side has played past dummy.
     const bool recount = trick.partial
                              ? dummyPlayedEarlier(trick, k, s)
                              : s != trick.dummy && cardLed.seat != trick.dummy &&
                                    (k == 4 || (k == 3 && trick.cards[2].seat == trick.dummy));
     if (recount) recountAfterDummyCard();
 
-    // A king dropped second under the ace: the mark that its seat lacks the queen goes.
+    // 2.15 A king dropped second under the ace: the mark that its seat lacks the queen goes.
     const TheDeckRec& second = trick.cards[2];
     const bool kingUnderAce = second.rank == kKing && second.suit == led &&
                               ((cardLed.rank == kAce && cardLed.suit == led) ||
@@ -259,6 +280,7 @@ void takeBackCard(const TrickView& trick, int k, bool defendersOnly) {
     const int kingBlock = seatIndexNSEW(second.seat);
     if (clearKingMark && kingBlock != 0 && inSuitRange(led)) g.trickShownOut[kingBlock][led] = 0;
 
+    // 2.16 One card fewer played by the seat; the played cards of the suit are sorted again.
     if (seatIndex != 0 && g.seatCardsPlayed[seatIndex] > 0) g.seatCardsPlayed[seatIndex] -= 1;
     sortPlayedCardsOfSuit();
 }
@@ -277,14 +299,17 @@ void undoCompletedTrick(TrickView& trick) {
     const std::int32_t n = g.tricksPlayed;
     trick.cards = g.lastTrick;
     trick.suitLed = trick.cards[1].suit;
+    // 1. The penalty card goes back to its owner's hand.
     returnPenaltyCard(true, n - 1);
 
+    // 2. Each card of the trick goes back, in the order it was played.
     for (int k = 1; k <= 4; ++k) {
         if (trick.cards[k].rank != 0) takeBackCard(trick, k, false);
     }
+    // 3. A trick won by North-South is taken off their count.
     if (isNorthSouth(g.trickWinners[n]) && g.nsTricksWon > 0) g.nsTricksWon -= 1;
 
-    // The trick before becomes the last trick, and its winner (for the first trick, the
+    // 4. The trick before becomes the last trick, and its winner (for the first trick, the
     // seat that led it) leads again.
     Seat leader = g.trickWinners[n - 1];
     if (!inSeatRange(leader)) leader = g.trickHistory[n][1].seat;
@@ -294,6 +319,7 @@ void undoCompletedTrick(TrickView& trick) {
     g.lastTrickWinner.suit = winningCard.suit;
     g.lastTrickWinner.seat = leader;
 
+    // 5. The trick taken back is cleared from the history.
     g.trickWinners[n] = 0;
     for (int k = 1; k <= 4; ++k) {
         TheDeckRec& card = g.trickHistory[n][k];
@@ -301,7 +327,9 @@ void undoCompletedTrick(TrickView& trick) {
         card.suit = 0;
         card.seat = 0;
     }
+    // 6. One trick fewer played.
     g.tricksPlayed = n - 1;
+    // 7. The winner of the trick before is the seat to move.
     g.nextSeatUi = g.lastTrickWinner.seat;
 }
 
@@ -313,10 +341,13 @@ void undoTrickInProgress(TrickView& trick) {
     trick.suitLed = trick.cards[1].suit;
     trick.partial = true;
 
+    // 1. A penalty card of another suit than the suit led goes back to the seat to play.
     const TheDeckRec& pile = g.penaltyCard;
     const bool ownerTest = pile.suit != trick.suitLed && pile.seat == g.curSeat;
     returnPenaltyCard(ownerTest, g.tricksPlayed);
 
+    // 2. Each card of the trick goes back; the trick counts as the defenders' own until a
+    // card of dummy or declarer is met.
     bool defendersOnly = true;
     const Seat declarer = partnerOf(trick.dummy);
     for (int k = 1; k <= 4; ++k) {
@@ -325,6 +356,7 @@ void undoTrickInProgress(TrickView& trick) {
         if (card.seat == trick.dummy || card.seat == declarer) defendersOnly = false;
         takeBackCard(trick, k, defendersOnly);
     }
+    // 3. The trick in progress is emptied.
     sortPlayedCardsOfSuit();
     clearCurrentTrick();
     g.trickPosition = 1;
@@ -337,10 +369,11 @@ void undoLastTrick() {
     const bool trickInProgress = g.currentTrick[1].rank != 0;
     if (!trickInProgress && (g.tricksPlayed < 1 || g.tricksPlayed > 13)) return;
 
-    // The best-suit marks that the last inference cleared are set again.
+    // 1. The best-suit marks that the last inference cleared are set again.
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (g.bestSuitMarksBackup[suit]) g.bestSuitMarks[suit] = 1;
     }
+    // 2. Dummy and the partner of the seat under the cursor, as they stand before the undo.
     TrickView trick;
     trick.dummy = dummySeat();
     trick.partnerAtStart = partnerSeat();

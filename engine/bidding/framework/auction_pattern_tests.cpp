@@ -148,17 +148,24 @@ void setSideMarkAtFirstCall() {
 
 char unbidFourthSuit(bool flag) {
     AGlobal& g = sharedGlobal();
+    // 1. The suits each side has named, afresh.
     markSuitsBidBySide();
+    // 2. The opponents have bid: no fourth suit to ask with.
     if (theirLastBidStrainIndex() != -1) return kNoStrain;
+    // 3. Our side has jumped.
     if (ourSideMadeJumpBid()) return kNoStrain;
+    // 4. This seat has made a jump shift.
     if (madeJumpShift() && flag) return kNoStrain;
+    // 5. Partner has made a jump shift.
     if (partnerMadeJumpShift() && !partnerJumpShiftAfterUserFour(flag)) return kNoStrain;
+    // 6. A game-forcing two-over-one already at the three level in a major or notrump.
     const bool userThreeBelowHearts =
         g.userCallLevel == '3' && isStrainChar(g.userCallStrain) && g.userCallStrain < kHeartLetter;
     if (ourSideMadeTwoOverOne() && g.callLevel != '2' && !userThreeBelowHearts &&
         g.callStrain > 'g') {
         return kNoStrain;
     }
+    // 7. The one suit nobody has named.
     const bool spades = marked(kSpades);
     const bool hearts = marked(kHearts);
     const bool diamonds = marked(kDiamonds);
@@ -182,7 +189,7 @@ void chooseSplinterBid(Flag& decided, char& strain) {
     const char ours = ourLastCall(static_cast<std::int32_t>(kCallStrain));
     const char singleton = suitWithLength(1);
     const char voidSuit = suitWithLength(0);
-    // The short suit: theirs when it is the singleton or void, else the singleton (a second
+    // 1. The short suit: theirs when it is the singleton or void, else the singleton (a second
     // one rather than a bare ace), else the void.
     char shortSuit = voidSuit;
     if ((singleton == theirs || voidSuit == theirs) && isSuitLetter(theirs)) {
@@ -195,9 +202,12 @@ void chooseSplinterBid(Flag& decided, char& strain) {
             shortSuit = strainChar(second);
         }
     }
+    // 2. The level: three when the splinter is a jump below game in our suit, else four.
     const bool threeLevel = (ours == kHeartLetter && shortSuit == kSpadeLetter) ||
                             (ours < kHeartLetter && !(shortSuit == kClubLetter && ours == kDiamondLetter));
     g.newBidLevel = threeLevel ? '3' : '4';
+    // 3. The splinter, when our call was below three, partner and we made no weak jump
+    // overcall, and there is room for the jump.
     const char ourLevel = ourLastCall(static_cast<std::int32_t>(kCallLevel));
     const char weakJumper = g.weakJumpOvercallLetter();
     const bool room = g.callLevel == '3' || g.callLevel <= g.newBidLevel - 2 ||
@@ -212,6 +222,7 @@ void chooseSplinterBid(Flag& decided, char& strain) {
         decided = 1;
         return;
     }
+    // 4. No splinter.
     if (shortSuit == theirs && g.alertConsultM) g.callAlertFlags[kAlertConsultManual] = 0;
     g.newBidLevel = '1';
     strain = kNoStrain;
@@ -222,6 +233,7 @@ void setGameLevelForOurSuit(bool flag) {
     AGlobal& g = sharedGlobal();
     const char strain = flag ? ourLastBidPart(kCallStrain)
                              : ourLastCall(static_cast<std::int32_t>(kCallStrain));
+    // 1. A major: game at the four level, or keep the contract above it.
     if (isMajorLetter(strain)) {
         if (g.callLevel <= '4') {
             g.newBidLevel = '4';
@@ -229,10 +241,12 @@ void setGameLevelForOurSuit(bool flag) {
             g.keepContractMark = 1;
         }
     } else if (isMinorLetter(strain)) {
+        // 2. A minor: game at the five level, or keep the contract above it.
         if (g.callLevel <= '5') {
             g.newBidLevel = '5';
         } else {
             g.keepContractMark = 1;
         }
     }
+    // 3. Notrump or no strain: nothing changes.
 }

@@ -107,8 +107,9 @@ char secondRoundChoice() {
     const AGlobal& g = sharedGlobal();
     const char agreed = agreedSuit();
     const char cue = chooseSecondRoundCueBid();
+    // 4.2 No second-round cue: the agreed suit, unless it is the current call.
     if (cue == kNoCue) return agreed == g.callStrain ? kNoCue : agreed;
-    // Cue below the six level, or at the five level and below the agreed suit.
+    // 4.1 Cue below the six level, or at the five level and below the agreed suit.
     if (g.callStrain != kSpadeLetter && g.callLevel < '6') return cue;
     if (cue <= agreed || g.callLevel < '5') return cue;
     return agreed;
@@ -159,24 +160,27 @@ void recordSecondRoundCue(char& letter, char& chosen) {
 
 char chooseBidSuit(std::int32_t mode, bool clearFirst) {
     AGlobal& g = sharedGlobal();
+    // 1. No cue alert yet, nothing chosen.
     g.callAlertFlags[kAlertCueBidding] = 0;
     std::int32_t state = 0;
     char chosen = kNoCue;
     Flag decided = 0;
+    // 2. The controls the auction already shows are cleared first.
     if (clearFirst) clearKnownControls();
 
-    // Every first-round control shown: go on to the second-round controls.
+    // 4. Every first-round control shown: go on to the second-round controls.
     if (!anyFirstRoundFlagSet()) return secondRoundChoice();
 
+    // 3. A first-round control is still to show.
     const char last = ourLastCallStrain();
-    // First the suits from our last call upwards.
+    // 3.1 First the suits from our last call upwards.
     if (last < kNotrumpLetter) {
         for (char letter = last; letter <= kSpadeLetter; ++letter) {
             cueBidStep(mode, last, clearFirst, state, 1, letter, decided, chosen);
             if (decided) return chosen;
         }
     }
-    // Then every suit from clubs up, three times; after the first round only voids qualify.
+    // 3.2 Then every suit from clubs up, three times; after the first round only voids qualify.
     for (int sweep = 1; sweep <= 3; ++sweep) {
         for (char letter = kClubLetter; letter <= kSpadeLetter; ++letter) {
             cueBidStep(mode, last, clearFirst, state, 0, letter, decided, chosen);
@@ -196,11 +200,11 @@ void cueBidStep(std::int32_t mode, char last, bool clearFirst, std::int32_t& sta
                 std::int32_t pass, char& letter, Flag& decided, char& chosen) {
     const AGlobal& g = sharedGlobal();
     const char agreed = agreedSuit();
-    // Only the four suits, and only while there is something to cue.
+    // 1. Only the four suits, and only while there is something to cue.
     if (!isStrainChar(letter) || (letter > 'i' && letter < 'r')) return;
     if (agreed == last && mode != 1) return;
+    // 2. Without the ace only spades go on, on a later round with a king and room below six.
     if (state == 0 && !aceOn(letter)) {
-        // Without the ace only spades go on, on a later round with a king and room below six.
         if (letter != kSpadeLetter || pass != 0 || kingCount() < 1 || g.callLevel > '5') return;
         const char cue = chooseSecondRoundCueBid();
         if (cue != last) {
@@ -218,8 +222,9 @@ void cueBidStep(std::int32_t mode, char last, bool clearFirst, std::int32_t& sta
         chosen = agreed;
         return;
     }
-    // On the later rounds only a void is cue-bid.
+    // 3. On the later rounds only a void is cue-bid.
     if (state == 1 && !voidIn(letter)) return;
+    // 4. A suit whose first-round control is still to show is cue-bid.
     if (!firstFlag(letter)) return;
     recordCueChoice(letter, clearFirst, decided, chosen);
 }
@@ -390,8 +395,10 @@ bool controlCheckA() {
     const bool clubs = firstRoundControl(kClubLetter);
     const bool diamonds = firstRoundControl(kDiamondLetter);
     const bool hearts = firstRoundControl(kHeartLetter);
-    // Everything shown, or only clubs left and controlled.
+    // 1. Everything shown, or only clubs left and controlled.
     if (allControlFlagsClear() || (!fs && !fh && !fd && clubs)) return true;
+    // 2. Hearts shown: with spades still to show only a spade control will do; otherwise the
+    // minors controlled. Hearts and spades both to show: no.
     bool spadePath = false;
     if (!fh && fs) {
         // Spades still to show: only a spade control will do.
@@ -399,14 +406,17 @@ bool controlCheckA() {
     } else {
         if (!fh && clubs && diamonds) return true;
         if (fh && fs) return false;
+        // 3. The minors and hearts all controlled.
         if (diamonds && clubs && hearts) return true;
     }
-    // Only spades left, or (hearts shown or held) only hearts left.
+    // 4. Only spades left, or (hearts shown or held) only hearts left.
     if (!fd && !fh && !fc && firstRoundControl(kSpadeLetter)) return true;
     if (!spadePath && !fd && !fc && hearts) return true;
+    // 5. Hearts or spades still to show.
     if (fh || spadePath) return false;
-    // The minors.
+    // 6. Clubs to show: controlled, and diamonds shown.
     if (fc) return fd ? false : clubs;
+    // 7. Clubs shown: the diamonds controlled, or shown and clubs controlled.
     if (aceOn(kDiamondLetter) || shortIn(kDiamondLetter)) return true;
     if (fd) return false;
     return clubs;
@@ -419,27 +429,32 @@ bool controlCheckB() {
     const bool fc = firstFlag(kClubLetter);
     const bool clubAce = aceOn(kClubLetter);
     const bool diamondAce = aceOn(kDiamondLetter);
-    // One minor still to show, and its ace held.
+    // 1. One minor still to show, and its ace held.
     if (!fd && fc && clubAce) return true;
     if (fd && !fc && diamondAce) return true;
     bool a = fd;
     bool b = fc;
+    // 2. Hearts shown: both minor aces, or with spades shown the ace of a minor to show.
     if (!fh) {
         if (a && b && clubAce && diamondAce) return true;
         if (!fs && ((b && clubAce) || (a && diamondAce))) return true;
     }
-    // The major whose ace decides, when the minors are shown.
+    // 3. Spades to show with the minors shown: a major's ace decides. Spades shown: the ace
+    // of any suit still to show.
     char major = 0;
     if (fs) {
         if (!a && !b) major = fh ? kHeartLetter : kSpadeLetter;
     } else {
         if ((a && diamondAce) || (b && clubAce) || (fh && aceOn(kHeartLetter))) return true;
     }
+    // 4. Hearts to show with the minors shown: the heart ace decides.
     if (major == 0 && fh && !a && !b) major = kHeartLetter;
+    // 5. The ace of that major.
     if (major != 0) {
         if (aceOn(major)) return true;
         a = b = false;
     }
+    // 6. Both majors to show: the spade ace.
     return fh && fs && !a && !b && aceOn(kSpadeLetter);
 }
 
@@ -450,6 +465,7 @@ bool controlCheckC() {
     const bool fc = firstFlag(kClubLetter);
     const char agreed = agreedSuit();
     auto aceWith = [&](char ace, char suit) { return aceOn(ace) && agreed == suit; };
+    // 1. Spades shown: the ace of the one other suit still to show beside the agreed one.
     if (!fs) {
         if (!fh && (aceWith(kDiamondLetter, kClubLetter) || aceWith(kClubLetter, kDiamondLetter))) {
             return true;
@@ -462,11 +478,15 @@ bool controlCheckC() {
             return true;
         }
     }
+    // 2. Diamonds to show: no.
     if (fd) return false;
+    // 3. Hearts shown: the black ace beside a black agreed suit.
     if (!fh && (aceWith(kSpadeLetter, kClubLetter) || aceWith(kClubLetter, kSpadeLetter))) {
         return true;
     }
+    // 4. Clubs to show: no.
     if (fc) return false;
+    // 5. The major ace beside an agreed major.
     return aceWith(kSpadeLetter, kHeartLetter) || aceWith(kHeartLetter, kSpadeLetter);
 }
 
@@ -477,8 +497,12 @@ bool secondRoundControlCheck() {
     const bool clubs = secondRoundControl(kClubLetter);
     const bool diamonds = secondRoundControl(kDiamondLetter);
     const bool hearts = secondRoundControl(kHeartLetter);
+    // 1. Only clubs left, and controlled.
     if (!f2d && !f2s && !f2h && firstRoundControl(kClubLetter)) return true;
+    // 2. The majors shown, clubs held and diamonds controlled.
     if (!f2h && !f2s && clubs && firstRoundControl(kDiamondLetter)) return true;
+    // 3. Spades shown, the other three held.
     if (!f2s && diamonds && clubs && hearts) return true;
+    // 4. All four held.
     return clubs && diamonds && hearts && secondRoundControl(kSpadeLetter);
 }

@@ -28,15 +28,19 @@ enum class Skip { None, Trumps };
 template <class Pred>
 bool pickFirst(Skip skip, Pred pred, bool moveCursor = true) {
     AGlobal& g = sharedGlobal();
+    // 1. The current suit is kept, to be put back on every return.
     CurSuitGuard guard;
+    // 2. Each suit in turn, spades to diamonds, under the cursor, past the picker's skips.
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (skip == Skip::Trumps && isTrumpSuit(suit)) continue;
         if (moveCursor) g.curSuit = suit;
+        // 3. The first suit that passes is the answer.
         if (pred(suit)) {
             g.chosenSuit = suit;
             return true;
         }
     }
+    // 4. No suit passes: chosenSuit is left as it was.
     return false;
 }
 

@@ -50,38 +50,39 @@ bool holdsTrump(Seat seat) {
 
 std::int32_t chooseLowestOrTopInSuit() {
     AGlobal& g = sharedGlobal();
+    // 1. The acting seat is put back before every answer.
     const Seat acting = g.bidderSeat;
     const Seat seat = g.curSeat;
     const Suit suit = g.curSuit;
+    // 2. Defender or declaring side, and the master card.
     const bool defender = isDefenderActing();
     const bool master = holdsMasterCard();
     auto finish = [&](std::int32_t answer) {
         g.bidderSeat = acting;
         return answer;
     };
-    // A defender's ace over dummy's singleton, or a defender's master in notrump.
+    // 3. A defender's ace over dummy's singleton, or a defender's master in notrump.
     if ((defender && seatRank(1) == kAce && holdingLength(dummySeat(), suit) == 1) ||
         (!g.trumpContract && master && defender)) {
         g.chosenCardIndex = 1;
         g.chosenSuit = suit;
-        return finish(1);
+    } else {
+        // 4. The lowest card.
+        const int slot = inSeatRange(seat) && inSuitRange(suit) ? lowestSlot(seat, suit) : 0;
+        if (slot == 0) {
+            g.curCardIndex = 1;
+            return finish(0);
+        }
+        g.curCardIndex = slot;
+        g.chosenCardIndex = slot;
+        g.chosenSuit = suit;
+        // 5. The declaring side's top cards touch between the hands: keep the lowest card.
+        const Rank s1 = seatRank(1);
+        const Rank p1 = partnerRank(1);
+        if (!defender && s1 != kNoCard && (s1 == p1 + 1 || s1 + 1 == p1)) return finish(slot);
     }
-    // The lowest card.
-    const int slot = inSeatRange(seat) && inSuitRange(suit) ? lowestSlot(seat, suit) : 0;
-    if (slot == 0) {
-        g.curCardIndex = 1;
-        return finish(0);
-    }
-    g.curCardIndex = slot;
-    g.chosenCardIndex = slot;
-    g.chosenSuit = suit;
-    const bool sequence = sequenceTestForChosen();
-    // The declaring side's top cards touch between the hands: keep the lowest card.
-    const Rank s1 = seatRank(1);
-    const Rank p1 = partnerRank(1);
-    if (!defender && s1 != kNoCard && (s1 == p1 + 1 || s1 + 1 == p1)) return finish(slot);
-    // A top sequence played second or later: the top of it.
-    if (sequence && g.trickPosition >= 2) {
+    // 6. A top sequence played second or later: the top of it.
+    if (sequenceTestForChosen() && g.trickPosition >= 2) {
         g.chosenCardIndex = 1;
         g.chosenSuit = suit;
         return finish(-1);
@@ -101,6 +102,8 @@ bool sequenceTestForChosen() {
 
 bool lowestCardOverDummyTop(bool useTrumps) {
     AGlobal& g = sharedGlobal();
+    // 1. The suit: the notrump lead suit while the seat holds it, else the suit that won the
+    // last trick, else trumps or the suit being established.
     Suit suit = kNoSuit;
     if (g.notrumpLeadSuit != 0 && !useTrumps && seatRankIn(g.notrumpLeadSuit, 1) != kNoCard) {
         suit = g.notrumpLeadSuit;
@@ -109,11 +112,13 @@ bool lowestCardOverDummyTop(bool useTrumps) {
     } else {
         suit = useTrumps ? g.trumpSuit : g.establishSuit;
     }
+    // 2. No suit: nothing chosen.
     if (suit == kNoSuit) {
         g.chosenSuit = kNoSuit;
         return false;
     }
     if (!inSeatRange(g.curSeat) || !inSuitRange(suit)) return false;
+    // 3. The seat's lowest card above dummy's top card.
     const Rank dummyTop = heldRank(dummySeat(), suit, 1);
     for (int slot = 13; slot >= 1; --slot) {
         const Rank rank = seatRankIn(suit, slot);
@@ -129,9 +134,12 @@ bool lowestCardOverDummyTop(bool useTrumps) {
 bool lowestCardReachingWinner(bool useWinnerSuit) {
     AGlobal& g = sharedGlobal();
     const TheDeckRec winner = g.lastTrickWinner;
+    // 1. The suit that won the last trick, unless told to keep the winner's suit.
     if (!useWinnerSuit) g.curSuit = winner.suit;
+    // 2. Not for dummy, and only with a card above dummy's top.
     if (dummyActs() || !lowestCardOverDummyTop(useWinnerSuit)) return false;
     if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit)) return false;
+    // 3. The seat's lowest card that reaches the winning card.
     for (int slot = 13; slot >= 1; --slot) {
         g.curCardIndex = slot;
         const TheDeckRec& card = g.handCards[g.curSeat][g.curSuit][slot];
@@ -170,8 +178,10 @@ std::int32_t seatLowestCardSlot() {
 
 bool highestTopCardSuit() {
     AGlobal& g = sharedGlobal();
+    // 1. The seat that led.
     g.curSeat = g.savedLeadSeat;
     if (!inSeatRange(g.curSeat)) return false;
+    // 2. The top card of each side suit, while the seat can beat dummy's top (or is dummy).
     Suit best = kNoSuit;
     Rank bestRank = kNoCard;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
@@ -183,6 +193,7 @@ bool highestTopCardSuit() {
             bestRank = top;
         }
     }
+    // 3. The suit with the highest top card, the lower suit on a tie.
     if (best == kNoSuit) return false;
     g.chosenSuit = best;
     g.chosenCardIndex = 1;

@@ -116,15 +116,18 @@ bool seatTopCardOverDummy() {
     const AGlobal& g = sharedGlobal();
     const int n = seatLength();
     const Rank s1 = seatRank(1);
+    // 1. Short under dummy's top cards.
     if (n <= 2 && s1 < dummyRank(2)) return false;
     if (n == 1 && s1 < dummyRank(1)) return false;
+    // 2. Dummy holds the suit, no more cards than the seat unless dummy's lowest is beaten.
     const std::int32_t d = dummyHeldCount(true);
     const std::int32_t a = heldCountOfCurrentSuit();
     if (d == 0) return false;
     if (d != a && a >= d) return false;
     if (d == a && dummyRank(d) >= s1) return false;
+    // 3. Not with the master.
     if (holdsMasterCard()) return false;
-    // The acting seat plays straight after dummy.
+    // 4. The acting seat plays straight after dummy.
     constexpr char kAfter[][2] = {{'N', 'E'}, {'E', 'S'}, {'S', 'W'}, {'W', 'N'}};
     for (const auto& pair : kAfter) {
         if (g.dummyLetter == pair[0] && g.actingLetter == pair[1]) return true;
@@ -150,6 +153,7 @@ bool trumpTenaceWithFourTrumps() {
     AGlobal& g = sharedGlobal();
     if (!inSuitRange(g.trumpSuit)) return false;
     const Suit t = g.trumpSuit;
+    // 1. The five top trumps: played, or in partner's or the seat's top five.
     int sum = 0;
     {
         CurSuitGuard guard;
@@ -160,17 +164,21 @@ bool trumpTenaceWithFourTrumps() {
         sum += partnerRankIn(t, slot) >= kTen ? 1 : 0;
         sum += seatRankIn(t, slot) >= kTen ? 1 : 0;
     }
+    // 2. All five accounted for once.
     if (sum != 5) return false;
+    // 3. A tenace on top in either hand, four trumps dealt to the seat.
     const bool tenace =
         (partnerRankIn(t, 1) != kNoCard && partnerRankIn(t, 1) == partnerRankIn(t, 2) + 2) ||
         (seatRankIn(t, 1) != kNoCard && seatRankIn(t, 1) == seatRankIn(t, 2) + 2);
     if (!tenace || workHandLength(t) != 4) return false;
+    // 4. Fewer than ten tricks planned.
     return g.planTrickTarget < 10;
 }
 
 bool hasTenaceSideSuitBesideTwoSolid() {
     AGlobal& g = sharedGlobal();
     CurSuitGuard guard;
+    // 1. Side suits planned or noted with the top three honours dealt to the side.
     int solid = 0;
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (isTrumpSuit(suit) || suit == g.chosenSuit) continue;
@@ -179,7 +187,9 @@ bool hasTenaceSideSuitBesideTwoSolid() {
             ++solid;
         }
     }
+    // 2. Exactly two of them.
     if (solid != 2) return false;
+    // 3. Another side suit with a tenace on top, the jack and ten accounted for.
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (isTrumpSuit(suit) || suit == g.chosenSuit) continue;
         g.curSuit = suit;
@@ -195,9 +205,11 @@ bool hasTenaceSideSuitBesideTwoSolid() {
 
 bool masterPlanSuitWithLowSideSuit() {
     AGlobal& g = sharedGlobal();
+    // 1. The master of the planned suit, without the queen third.
     if (!holdsMasterCard() || g.planSuitCount != g.chosenSuit || seatRank(3) == kQueen) {
         return false;
     }
+    // 2. A low side suit the opponents have not ruffed, not yet run down.
     CurSuitGuard guard;
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (isTrumpSuit(suit) || suit == g.chosenSuit) continue;

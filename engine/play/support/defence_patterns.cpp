@@ -231,39 +231,44 @@ bool trumpAceAgainstRhoSuit() {
     const AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
     if (!inSuitRange(trumps)) return false;
+    // 1. The strain of the opponents' saved call.
     const char a = theirSavedCallD(kCallStrain);
-    // The ace of trumps at most third, the dummy's trumps low, and the right-hand opponent
+    // 2. The ace of trumps at most third, the dummy's trumps low, and the right-hand opponent
     // made the opponents' last bid.
     if (workRank(trumps, 1) != kAce || workRank(trumps, 4) != 0) return false;
     if (dummyRank(trumps, 1) > kSeven || !lastOpponentBidByRho()) return false;
+    // 3. Their last bid is below their highest suit.
     const char lastBid = theirLastBid(kCallStrain);
     const char highest = theirHighestSuitBid();
     if (lastBid >= highest) return false;
-    // Their saved suit is their highest suit, bid again in saved call F, and not their last.
+    // 4. Their saved suit is their highest suit, bid again in saved call F, and not their last.
     if (a != highest || a == lastBid || a != oppBidRecF(kCallStrain)) return false;
     const std::int32_t suit = theirLastBidStrainIndex();
     if (!inSuitRange(suit) || workRank(suit, 1) == 0) return false;
+    // 5. We and the dummy hold six or more of their last suit.
     return handHeldCount(suit) + dummyOriginalLengthOf(suit) > 5;
 }
 
 bool partnerQueenLeadPattern() {
     const AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat)) return false;
-    // Partner led the queen.
+    // 1. Partner led the queen.
     if (g.leaderLetter != partnerLetter() || g.ledCardRank != kQueen) return false;
     const Suit d = g.ledCardSuit;
     const Suit e = partnerRecordedSuit();
-    // Our ace of the suit led was at most second, and partner's recorded suit is another one.
+    // 2. Our ace of the suit led was at most second, and partner's recorded suit is another one.
     if (e == d || workRank(d, 1) != kAce || workRank(d, 3) != 0) return false;
-    // The defence plan is partner's suit, and its queen has gone third.
+    // 3. The defence plan is partner's suit, and its queen has gone third.
     if (g.defencePlanSeat != partnerOf(g.curSeat) || g.defencePlanSuit != d || !g.defencePlanFlag ||
         playedRank(d, 3) != kQueen) {
         return false;
     }
+    // 4. We are out of the suit led.
     if (heldRank(g.curSeat, d, 1) != 0) return false;
+    // 5. We hold the jack or higher on top of partner's recorded suit.
     const Rank l = heldRank(g.curSeat, e, 1);
     if (l <= kTen) return false;
-    // Our honour sits between the dummy's two top cards of partner's suit.
+    // 6. Our honour sits between the dummy's two top cards of partner's suit.
     const Rank m = dummyRank(e, 2);
     if (l < dummyRank(e, 1) && m != 0 && m < l && heldRank(g.curSeat, e, 2) != 0) {
         return playedRank(e, 5) == 0;
@@ -274,37 +279,43 @@ bool partnerQueenLeadPattern() {
 bool queenLeadThroughDummyKing() {
     const AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat)) return false;
+    // 1. The seat led the queen to the first trick, holding at most two trumps, partner with
+    // no recorded suit.
     const bool thirdTrump = inSuitRange(g.trumpSuit) && workRank(g.trumpSuit, 3) != 0;
     if (!g.levelAdvanced || completedTrickCount() != 1 || partnerRecordedSuit() != 0 ||
         thirdTrump || g.actingLetter != g.leaderLetter || g.ledCardRank != kQueen) {
         return false;
     }
+    // 2. The suit led is the suit under the cursor.
     const Suit b = g.ledCardSuit;
     if (b != g.curSuit || !inSuitRange(b)) return false;
-    // The queen from Q-J-x-x-x through the dummy's guarded king, the ace still out.
+    // 3. The queen from Q-J-x-x-x through the dummy's guarded king, the ace still out.
     if (dummyRank(b, 2) == 0 || playedRank(b, 1) == kAce || dummyRank(b, 1) != kKing ||
         heldRank(g.curSeat, b, 1) != kJack || workRank(b, 5) == 0) {
         return false;
     }
+    // 4. The side holds a master card to come back with.
     return findSuitWithMasterForPlay(b) > 0;
 }
 
 bool ledTrumpPlanPattern() {
     const AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat)) return false;
+    // 1. Dummy and the seat hold the suit led, and partner's first two cards in it went up.
     const Suit d = g.ledCardSuit;
     if (inSuitRange(d) && dummyRank(d, 1) != 0 && heldRank(g.curSeat, d, 1) != 0) {
         const auto& noted = g.seatSuitPlayTable[partnerOf(g.curSeat)][d];
         const Rank r1 = noted[1].rank;
         const Rank r2 = noted[2].rank;
-        // Partner's low-high in the suit after the opponents' strong, jumping auction.
+        // 1.1 Partner's low-high in the suit after the opponents' strong, jumping auction.
         if (r1 != 0 && r1 < r2 && r2 <= kNine && !ourConvention("myRevSignF") &&
             g.bidderHcp + g.playSeatHcp + 9 > 37 && theirSideBidFlag() &&
             anOpponentMadeJumpShift()) {
             return true;
         }
+        // 1.2 Otherwise the trump plan decides.
     }
-    // A low trump led by the seat whose defence plan is to lead trumps, at the four or five
+    // 2. A low trump led by the seat whose defence plan is to lead trumps, at the four or five
     // level.
     return g.defencePlanSuit == g.trumpSuit && g.defencePlanSeat == g.curSeat &&
            !g.defencePlanFlag && g.defencePlanSuit == g.ledCardSuit &&

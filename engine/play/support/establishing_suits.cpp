@@ -276,6 +276,8 @@ bool suitLhoShownOutToLead() {
 bool chooseSuitToEstablish() {
     AGlobal& g = sharedGlobal();
     CurSuitGuard guard;
+    // 1. A side suit other than the one being established, not run down while trumps are
+    // still out, whose top cards the side holds.
     const bool located = trumpsAccountedFor();
     auto qualifies = [&](Suit suit) {
         if (!inSuitRange(suit) || isTrumpSuit(suit) || suit == g.establishSuit) return false;
@@ -283,11 +285,13 @@ bool chooseSuitToEstablish() {
         if (!located && g.trumpContract && playedCountInSuit(false) >= 8) return false;
         return ourSideHoldsTopCards(false);
     };
+    // 2. Only the first singleton suit held is tried.
     const Suit i = firstSingletonSuitHeld();
     if (!qualifies(i)) return false;
     g.curSuit = i;
     const std::int32_t b = lengthWithDummy();
     const std::int32_t c = sideLengthInCurrentSuit();
+    // 3. The suit the seat would play otherwise, as the alternative.
     Suit a = choosePlaySuit(false);
     std::int32_t d = 0;
     std::int32_t e = 0;
@@ -296,6 +300,7 @@ bool chooseSuitToEstablish() {
         d = lengthWithDummy();
         e = sideLengthInCurrentSuit();
     }
+    // 4. The longer of the two, by the side's length with dummy and its length in hand.
     Suit kept = 0;
     if (c >= e && b >= d && seatLengthIn(i) > 0) {
         kept = i;
@@ -306,6 +311,7 @@ bool chooseSuitToEstablish() {
     } else {
         return false;
     }
+    // 5. Held, not already planned, and not already running.
     g.curSuit = kept;
     if (seatLength() == 0 || sidePlannedCurrentSuit() || ourSideWinnersAfterPlay()) return false;
     g.chosenSuit = kept;
@@ -316,6 +322,9 @@ std::int32_t chooseLongSuitToEstablish() {
     AGlobal& g = sharedGlobal();
     CurSuitGuard guard;
     Suit answer = 0;
+    // 1. Four jacks or better between the hands with seven cards, or three with the top
+    // honours and ten cards.
+    // 2. Every suit is tried; the last that qualifies wins.
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (isTrumpSuit(suit)) continue;
         g.curSuit = suit;
@@ -330,6 +339,7 @@ std::int32_t chooseLongSuitToEstablish() {
             }
         }
     }
+    // 3. Failing that, four tens or better with eight cards.
     if (answer == 0) {
         for (Suit suit = 1; suit <= 4; ++suit) {
             if (isTrumpSuit(suit)) continue;
@@ -342,6 +352,7 @@ std::int32_t chooseLongSuitToEstablish() {
             }
         }
     }
+    // 4. No suit: 0.
     g.playMemoF = answer;
     return answer;
 }
@@ -362,16 +373,19 @@ bool shortSuitWithMasterSequence() {
         const bool finesseKept =
             g.playMemoSuitC > 0 && !isRankAccountedFor(kKing) && !wouldMakeContractWith(1);
         bool taken = false;
+        // 1. Declarer's hand: partner shorter, dummy with a trump to ruff.
         if (!dummyActs) {
             taken = partner < held && dummyTrumpCount() > 0 &&
                     !(finesseKept && partnerRank(2) == kQueen && seatLength() >= 2 &&
                       seatRank(1) <= kNine);
         } else {
+            // 2. Dummy: partner shorter than dummy, and holding a trump.
             taken = partner < dummyHeldCount(true) && partnerHoldsTrump() &&
                     !(finesseKept && seatRank(2) == kQueen && partnerLength() >= 2 &&
                       partnerRank(1) <= kNine);
         }
         if (!taken) continue;
+        // 3. Only the suit already noted, when one is.
         if (g.playMemoSuitB != 0 && g.playMemoSuitB != suit) continue;
         g.chosenSuit = suit;
         g.playMemoSuitB = suit;
@@ -447,15 +461,19 @@ bool ruffPlanForLongSuit(char& planFlag) {
     AGlobal& g = sharedGlobal();
     Suit x = 0;
     Suit y = 0;
+    // 1. Down to two suits, with nothing better from the hand's evaluation.
     if (!longSuitsPattern(x, y) || handPlayEvaluation(true) != 0) return false;
+    // 2. The king second in six or more as dealt, partner void, the suit not run down.
     auto qualifies = [](Suit suit) {
         return workHandRank(suit, 2) == kKing && workHandLength(suit) >= 6 &&
                partnerLengthIn(suit) == 0 && playedSlotCount(suit) < 6;
     };
     if (!qualifies(x) && !qualifies(y)) return false;
+    // 3. Partner is to ruff in trumps.
     g.planMemoC[1] = partnerOf(g.curSeat);
     g.planMemoC[2] = g.trumpSuit;
     planFlag = 1;
+    // 4. Early on, a side suit the seat is void in for partner to lead; else trumps.
     {
         CurSuitGuard guard;
         g.curSuit = g.trumpSuit;
@@ -470,6 +488,7 @@ bool ruffPlanForLongSuit(char& planFlag) {
             g.chosenSuitMemo = g.trumpSuit;
         }
     }
+    // 5. The side suit of the two.
     g.chosenSuit = x == g.trumpSuit ? y : x;
     return true;
 }

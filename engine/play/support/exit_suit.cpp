@@ -84,25 +84,31 @@ void classify(ExitClasses& c) {
 int countSuit(ExitClasses& c, Suit j, Suit s, bool countSingletonTrump) {
     AGlobal& g = sharedGlobal();
     const bool trumps = g.trumpContract != 0;
-    // Slam shortcut: partner's singleton in F.
+    // 3.1 Slam shortcut: partner's singleton in F.
     if (j == c.f && trumps && (g.callLevel == '6' || g.callLevel == '7') && c.h == 0 && c.g == 0 &&
         c.l == 0 && partnerLengthIn(c.f) == 1 && seatLengthIn(c.f) >= 2) {
         if (blockClear(c.f, s) && holdsMasterCard() && seatLengthIn(g.trumpSuit) == 0) return -1;
     }
+    // 3.2 Beside a master suit F that partner is void in.
     if (j != c.f && c.f != 0 && partnerLengthIn(c.f) == 0 && givesUpBeside(c.f, s)) return 1;
+    // 3.3 F itself, with one void master suit of partner's: next when F is blocked.
     if (j == c.f && ((c.g != 0) != (c.l != 0))) {
         bool out = false;
         if (exitSuitBlockTest(c.f, s, out) && !out) return 0;
     }
+    // 3.4 Beside G, or a trump once trumps are being drawn.
     if (j != c.g && c.g != 0) {
         if (givesUpBeside(c.g, s)) return 1;
         if (isTrumpSuit(g.curSuit) && g.drawTrumpsFlag) return 1;
     }
+    // 3.5 Beside L.
     if (j != c.l && c.l != 0 && givesUpBeside(c.l, s)) return 1;
+    // 3.6 Trumps: a singleton trump when asked, or trumps over our top trump still out.
     if (trumps && j == g.trumpSuit) {
         if (countSingletonTrump && seatLengthIn(g.trumpSuit) == 1) return 1;
         if (!trumpsAccountedFor() && opponentTrumpsOverOurTop()) return 1;
     }
+    // 3.7 Any other suit: a losing suit unless partner covers it or it blocks.
     if (j != g.trumpSuit && j != c.f && j != c.g && j != c.l) {
         const int pl = partnerLengthIn(j);
         if (pl >= 2 || (pl == 1 && partnerRankIn(j, 1) >= seatRankIn(j, 1))) return 0;
@@ -121,7 +127,10 @@ bool pickSuitForExit(bool countSingletonTrump) {
     AGlobal& g = sharedGlobal();
     const Suit s = guard.saved();
     ExitClasses c;
+    // 1. The master suits, by partner's holding.
     classify(c);
+    // 2. No master suit: nothing to count.
+    // 3. Count the suits that would give up the lead.
     if (c.f != 0 || c.g != 0 || c.l != 0) {
         for (Suit j = 1; j <= 4; ++j) {
             if (passedOver(j)) continue;
@@ -139,25 +148,29 @@ bool pickSuitForExit(bool countSingletonTrump) {
         g.chosenSuit = suit;
         return true;
     };
-    // A second cashing suit beside F, partner void in F and F long: give up.
+    // 4. Decide.
+    // 4.1 A second cashing suit beside F, partner void in F and F long: give up.
     if (c.h != 0 && c.f != 0 && located) {
         if (partnerLengthIn(c.f) == 0 && !exitSuitShortOrPlanned(c.f)) return false;
     }
-    // Two void master suits and one losing suit: cash the first.
+    // 4.2 Two void master suits and one losing suit: cash the first.
     if (located && c.k == 1 && c.h == 0 && c.f == 0 && c.g != 0 && c.l != 0) return answer(c.g);
-    // Master suits both where partner holds cards and where it is void.
+    // 4.3 Master suits both where partner holds cards and where it is void.
     if (c.f != 0 && c.g != 0 && c.f != c.g && located) {
         if (partnerLengthIn(c.f) > 0 || partnerLengthIn(c.g) > 0) return false;
     }
+    // 4.4 Two losing suits beside G and F, F blocked: give up.
     if (c.k == 2 && c.g != 0 && c.l == 0 && c.f != 0) {
         bool out = false;
         if (exitSuitBlockTest(c.f, s, out) && !out) return false;
     }
+    // 4.5 G alone, with another suit to cash: give up.
     if (c.g != 0 && c.l == 0 && c.f == 0 && located && otherSuitCashable(c.g)) return false;
-    // Enough losing suits: cash the masters now.
+    // 4.6 Enough losing suits: cash the masters now.
     if (c.k == 3 || (c.k == 2 && (c.g != 0 || c.l != 0))) {
         return answer(c.l != 0 ? c.l : c.g != 0 ? c.g : c.f);
     }
+    // 4.7 F alone and nothing losing: F when partner is short in it and it gives no entry.
     if (c.k == 0 && c.g == 0 && c.l == 0 && c.f != 0 && located) {
         const int pf = partnerLengthIn(c.f);
         const bool shortFacing =
@@ -166,6 +179,7 @@ bool pickSuitForExit(bool countSingletonTrump) {
             return answer(c.f);
         }
     }
+    // 4.8 F the only master suit: F when it is long, unplanned and not blocked.
     if (c.h == 0 && c.g == 0 && c.l == 0 && c.f != 0 && located) {
         bool out = false;
         if (!exitSuitShortOrPlanned(c.f) && !findSuitToCashOrEstablish(false) &&
@@ -173,10 +187,11 @@ bool pickSuitForExit(bool countSingletonTrump) {
             return answer(c.f);
         }
     }
+    // 4.9 Trumps still out and the seat holds one: give up.
     if (g.trumpContract && !trumpsAccountedFor() && seatLengthIn(g.trumpSuit) > 0) {
         return false;
     }
-    // Last chance: a void master suit of partner's that blocks nothing.
+    // 4.10 Last chance: a void master suit of partner's that blocks nothing.
     const Suit led = g.currentTrick[1].suit;
     const bool onlyG = c.f == 0 && c.l == 0;
     const bool besideLedF =
@@ -224,22 +239,32 @@ bool suitGivesEntry(std::int32_t suit) {
     const int pl = partnerLengthIn(suit);
     const Rank high = playedRank(suit, 1);
     const bool master = ourSideHasMasterSequence();
+    // 1. Trumps or a master sequence, located, opposite partner's cards: a high top card
+    // over partner's lowest in a long suit.
     if ((isTrumpSuit(suit) || master) && notrumpOrTrumpsAccountedFor() && pl > 0) {
         if (s1 > partnerRankIn(suit, partnerSuitCount(false)) && s1 >= kJack &&
             lengthWithDummy() >= 5) {
             return true;
         }
     }
+    // 2. A master sequence, or trumps still out: no.
     if (master) return false;
     if (g.trumpContract && !trumpsAccountedFor()) return false;
+    // 3. The queen on top, three cards each.
     if (s1 == kQueen) return sl >= 3 && pl >= 3;
+    // 4. A guarded king, partner with two.
     if (s1 == kKing && sl >= 2) return pl >= 2;
+    // 5. The queen once the king or ace has gone, two cards each.
     if (high >= kKing && s1 == kQueen) return sl >= 2 && pl >= 2;
+    // 6. The jack fourth opposite partner's low cards.
     if (s1 == kJack && sl >= 4 && pl > 0) {
         return partnerRankIn(suit, partnerSuitCount(false)) <= kTen;
     }
+    // 7. The jack once the queen or higher has gone, three cards each.
     if (high >= kQueen && s1 == kJack) return sl >= 3 && pl >= 3;
+    // 8. The jack once two cards of the queen or higher have gone, two cards each.
     if (playedRank(suit, 2) >= kQueen && s1 == kJack) return sl >= 2 && pl >= 2;
+    // 9. The last cards out: partner's top card below the seat's.
     return playedCountInSuit(false) - sideLengthInCurrentSuit() == 11 && pl > 0 &&
            partnerRankIn(suit, 1) < s1;
 }
@@ -299,11 +324,13 @@ bool exitSuitBlockTest(std::int32_t a, std::int32_t b, bool& out) {
     const Suit x = g.curSuit;
     bool result = false;
     const Rank pa1 = partnerRankIn(a, 1);
+    // 1. The top cards of A interleave: blocked.
     if (pa1 != kNoCard && seatRankIn(a, 1) == pa1 + 1 && pa1 == seatRankIn(a, 2) + 1 &&
         partnerRankIn(a, 2) != kNoCard) {
         out = true;
         result = true;
     } else if (inSuitRange(x) && ourSideHoldsTopCards(false)) {
+        // 2. Partner's top cards in the current suit just over the seat's: look at B.
         const Rank px1 = partnerRankIn(x, 1);
         const Rank sx1 = seatRankIn(x, 1);
         const bool overByOne = px1 == sx1 + 1 && seatLengthIn(x) >= 2 && partnerLengthIn(x) >= 2;
@@ -314,6 +341,7 @@ bool exitSuitBlockTest(std::int32_t a, std::int32_t b, bool& out) {
             out = true;
         }
     }
+    // 3. The seat's master of A opposite partner's cards.
     g.curSuit = a;
     if (holdsMasterCard() && partnerLengthIn(a) > 0) return true;
     g.curSuit = b;

@@ -44,12 +44,16 @@ template <class Test>
 Suit scanFirst(Scan scan, Test test) {
     AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat)) return kNoSuit;
+    // 1. The current suit is kept, to be put back on every return.
     CurSuitGuard guard;
+    // 2. Each suit in turn under the cursor, side suits only when asked.
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (scan == Scan::kSideSuits && !isSideSuit(suit)) continue;
         g.curSuit = suit;
+        // 3. The first suit that passes.
         if (test(suit)) return suit;
     }
+    // 4. None passes.
     return kNoSuit;
 }
 
@@ -168,9 +172,12 @@ bool findSuitByLength(std::int32_t n, bool tenEnough) {
     const bool dummyActs = g.actingLetter == g.dummyLetter;
     const PerSuit<std::int32_t>& lengths = dummyActs ? g.actingHeldCounts : g.dummyHeldCounts;
     const Seat examined = dummyActs ? partnerOf(g.curSeat) : dummySeat();
+    // 1. The first suit long enough.
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (lengths[suit] < 6 - n) continue;
+        // 2. Its third card high enough, or no suit at all.
         if (heldRank(examined, suit, 3) < (tenEnough ? kTen : kJack)) return false;
+        // 3. The suit stays under the cursor and is noted.
         g.curSuit = suit;
         g.playMemoSuitD = suit;
         return true;
@@ -183,13 +190,14 @@ std::int32_t findAceSuitAgainstDummy() {
     const Seat dummy = dummySeat();
     const bool dummyTrumps = inSuitRange(g.trumpSuit) && heldRank(dummy, g.trumpSuit, 1) != kNoCard;
     const Suit chosen = g.chosenSuit;
-    // Our ace of a suit dummy does not control, unless dummy can ruff it.
+    // 1. Our ace of a suit dummy does not control, unless dummy can ruff it.
     const Suit ace = scanFirst(Scan::kSideSuits, [&](Suit suit) {
         return suit != chosen && seatRankIn(suit, 1) == kAce && !declarerControlsCurrentSuit() &&
                (heldRank(dummy, suit, 1) != kNoCard || !dummyTrumps);
     });
     if (ace != kNoSuit) return ace;
-    // Our guarded king against dummy's length or a void without trumps.
+    // 2. Our guarded king against dummy's length or a void without trumps.
+    // 3. Each scan puts the suit under the cursor back.
     return scanFirst(Scan::kSideSuits, [&](Suit suit) {
         const int dummyLength = holdingLength(dummy, suit);
         return suit != chosen && seatRankIn(suit, 1) == kKing && seatRankIn(suit, 2) != kNoCard &&

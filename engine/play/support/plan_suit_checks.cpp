@@ -28,18 +28,22 @@ bool memoForSeat(const PlanMemo& memo) {
 bool establishSuitReadyWithMaster(std::int32_t suitA, std::int32_t suitB) {
     AGlobal& g = sharedGlobal();
     const Suit w = g.establishSuit;
+    // 1. One suit is the suit being established, and the seat holds the master of the other.
     if (!inSuitRange(w)) return false;
     if (suitA != w) {
         if (suitB != w || !holdsMasterInSuit(suitA)) return false;
     } else if (!holdsMasterInSuit(suitB)) {
         return false;
     }
+    // 2. It is the hand's longest suit, six cards or more.
     CurSuitGuard guard;
     g.curSuit = w;
     if (longestSuit() != w || longestSuitLength() <= 5) return false;
+    // 3. Partner short in it, the two top cards touching.
     const Rank s1 = seatRank(1);
     const Rank p1 = partnerRank(1);
     if (partnerLength() > 1 || !(s1 == p1 + 1 || p1 == s1 + 1)) return false;
+    // 4. The side's top cards, with few cards out or the top three dealt to the side.
     if (!ourSideHoldsTopCards(false)) return false;
     if (sideLengthInCurrentSuit() + playedCountInSuit(false) > 10 ||
         ourSideDealtTopHonours(w, false)) {
@@ -107,6 +111,7 @@ bool partnerLeadPlanSuitIfPlanned() {
 bool chosenSuitHoldsTenace() {
     AGlobal& g = sharedGlobal();
     const Suit c = g.chosenSuit;
+    // 1. A suit, and the opponents could set us with one more trick.
     if (c < 1 || !inSuitRange(c)) return false;
     if (!opponentsWouldSetWith(1, false)) return false;
     CurSuitGuard guard;
@@ -115,15 +120,19 @@ bool chosenSuitHoldsTenace() {
     const Rank s2 = seatRank(2);
     const Rank p1 = partnerRank(1);
     const int cards = sideLengthInCurrentSuit() + playedCountInSuit(false);
-    // A tenace over partner's low cards with the card between out.
+    // 2. A tenace over partner's low cards with the card between out.
     if (s1 == s2 + 2 && p1 < s2 && partnerRank(2) != kNoCard && !isRankAccountedFor(s1 - 1)) {
         return cards < 12;
     }
+    // 3. Without the side's top cards: no.
     if (!ourSideHoldsTopCards(false)) return false;
+    // 4. A tenace over partner's equivalent top card: lead through while the right-hand
+    // opponent has not shown the suit.
     if (partnerRank(2) != kNoCard && isEquivalentUp(p1, s1) && seatRank(3) != kNoCard &&
         !isRankAccountedFor(s1 - 1) && s1 == s2 + 2) {
         if (cards > 11) return false;
         return !rhoSuitMark();
     }
+    // 5. Otherwise no.
     return false;
 }

@@ -6,6 +6,21 @@
 // (bidderSeat, actingLetter) and leaves both as it found them unless it says otherwise.
 #pragma once
 
+// The cursor discipline every play question follows:
+// 1. A question reads its seat from curSeat, the partner from partnerSeat(), and its suit from
+//    curSuit (from chosenSuit where its name or a flag argument says so).
+// 2. A question given a suit or seat puts it in the cursor for its work and puts the previous
+//    values back before it returns.
+// 3. A suit picker runs curSuit through spades, hearts, clubs, diamonds, skips the suits it
+//    excludes, and at the first suit that passes writes it to chosenSuit and answers true;
+//    otherwise it answers false and leaves chosenSuit alone. curSuit is restored either way,
+//    unless the picker says otherwise.
+// 4. A rule that decides puts its suit in chosenSuit, then plays high (commitPlayDecision) or
+//    low (chooseLowestCardOfChosenSuit and its own decided flag), or names the slot itself;
+//    the later rules of its cascade run only while the flag is clear.
+// 5. The play driver copies chosenSuit and chosenCardIndex into the cursor and plays the card
+//    there; the card choosers pick the card within chosenSuit when a rule left only the suit.
+
 #include <cstdint>
 
 #include "engine/core/types.h"

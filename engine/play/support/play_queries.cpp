@@ -87,11 +87,20 @@ std::int32_t ownTopCard() {
 // Rank x links down to x - 1 when both lie with the side or among the played cards in a way
 // that makes them interchangeable.
 bool linksDown(std::int32_t x) {
-    return (held(x) && (heldByPartner(x - 1) || held(x - 1))) ||
-           (heldByPartner(x) && held(x - 1)) || (heldByPartner(x) && played(x - 1)) ||
-           (held(x) && played(x - 1)) || (played(x) && played(x - 1)) ||
-           (played(x) && held(x - 1) && x < ownTopCard()) ||
-           (heldByPartner(x) && heldByPartner(x - 1));
+    // 1. The seat holds x, and the seat or its partner holds the card below.
+    if (held(x) && (heldByPartner(x - 1) || held(x - 1))) return true;
+    // 2. Partner holds x and the seat the card below.
+    if (heldByPartner(x) && held(x - 1)) return true;
+    // 3. Partner holds x and the card below has gone.
+    if (heldByPartner(x) && played(x - 1)) return true;
+    // 4. The seat holds x and the card below has gone.
+    if (held(x) && played(x - 1)) return true;
+    // 5. Both have gone.
+    if (played(x) && played(x - 1)) return true;
+    // 6. x has gone and the seat holds the card below, under its own top card.
+    if (played(x) && held(x - 1) && x < ownTopCard()) return true;
+    // 7. Partner holds both.
+    return heldByPartner(x) && heldByPartner(x - 1);
 }
 
 bool cursorOnSeatAndSuit() {
@@ -303,11 +312,14 @@ bool resumeFromLeader(bool keepSuit) {
 
 bool isEquivalentDown(std::int32_t a, std::int32_t b, std::int32_t suit) {
     AGlobal& g = sharedGlobal();
+    // 1. The walk is in the given suit.
     const std::int32_t saved = g.curSuit;
     g.curSuit = suit;
 
     bool answer = false;
+    // 2. The card just above b lies with the side or has gone.
     if (heldByPartner(b + 1) || held(b + 1) || played(b + 1)) {
+        // 3. Walk down from below a while the cards link.
         std::int32_t x = a - 1;
         for (;;) {
             if (linksDown(x)) {
@@ -318,20 +330,25 @@ bool isEquivalentDown(std::int32_t a, std::int32_t b, std::int32_t suit) {
                 break;
             }
         }
+        // 4. The walk reached b (a declarer may stop one card short of a card the side holds).
         const bool defender = isDefenderActing();
         const bool reachedBottom = x > 0 || (x == 0 && (b <= 0 || played(b) || !defender));
         const bool coversB =
             b >= x || (x == b + 1 && !played(b) && (heldByPartner(b) || held(b)) && !defender);
         answer = reachedBottom && coversB;
     }
+    // 5. The suit under the cursor is put back.
     g.curSuit = saved;
     return answer;
 }
 
 bool isEquivalentUp(std::int32_t a, std::int32_t b) {
+    // 1. The card just above b lies with the side or has gone.
     if (!(heldByPartner(b + 1) || held(b + 1) || played(b + 1))) return false;
+    // 2. Walk down from below a while the cards link.
     std::int32_t x = a - 1;
     while (linksDown(x)) x -= 1;
+    // 3. The walk reached b, or stopped just above it.
     if (x < 0) return false;
     if (b >= x) return true;
     return b == x - 1 && a != b + 1;
@@ -350,8 +367,11 @@ bool isEquivalentCard(std::int32_t a, std::int32_t b) {
     const auto heldPlayedOrInDummy = [](std::int32_t x) {
         return held(x) || played(x) || dummyHoldsRankInCurrentSuit(x);
     };
+    // 1. The card just above b is held, has gone or lies in dummy.
     if (!heldPlayedOrInDummy(b + 1)) return false;
+    // 2. Walk down from below a over the cards held, gone or in dummy.
     std::int32_t x = a - 1;
     while (heldPlayedOrInDummy(x)) x -= 1;
+    // 3. The walk reached b, or stopped just above it.
     return x >= 0 && (b >= x || (x == b + 1 && a != b + 1));
 }

@@ -168,7 +168,12 @@ bool findCrossSuitBesideSingleton() {
         g.curSuit = k;
         const int mine = seatLengthIn(k);
         const int theirs = partnerLengthIn(k);
+        // 1. The seat short in it, or
+        // 2. partner short in it: taken.
         bool taken = mine <= 1 || theirs <= 1;
+        // 3. Both long with a master sequence: taken with high cards on top in both hands, or
+        // a high second card in a small slam.
+        // 4. Both long without one: not taken.
         if (!taken && ourSideHasMasterSequence()) {
             taken = (S(k, 1) >= kQueen && P(k, 1) >= kQueen) ||
                     (g.callLevel == '6' && (S(k, 2) >= kQueen || P(k, 2) >= kQueen));
@@ -215,7 +220,9 @@ bool crossRuffSuitsReady() {
     }
     if (!haveD) return finish(false);
     const bool slam = g.callLevel >= '6';
+    // 1. The first ruffing suit counts when short, or with the honours the level needs.
     if (crossRuffSuitCounts(a, slam)) ++count;
+    // 2. The second the same.
     if (crossRuffSuitCounts(b, slam)) ++count;
     return finish(count == 3);
 }

@@ -55,7 +55,8 @@ void playRuffPlan(std::int32_t suitNamed, Flag& decided) {
     const Seat first = northSouth ? kEast : kNorth;
     const Seat second = northSouth ? kWest : kSouth;
 
-    // Trumps drawn or none: cash the named suit.
+    // Trumps drawn or none:
+    // 1. cash the named suit once an opponent has shown out of it.
     if (!g.trumpContract || trumpsAccountedFor()) {
         for (Suit k = kSpades; k <= kDiamonds; ++k) {
             if (k != kSpades && decided) continue;
@@ -77,11 +78,12 @@ void playRuffPlan(std::int32_t suitNamed, Flag& decided) {
         for (std::size_t i = 0; i < 3; ++i) {
             const Suit x = sideSuits[i];
             const CashGuard guard = cashGuard(first, second, trumps, x);
-            // The first clause needs the decision still open, except for the first side suit
-            // when a card was chosen before the call and trumps are not clubs.
+            // 1. Cash x. The first clause needs the decision still open, except for the first
+            // side suit when a card was chosen before the call and trumps are not clubs.
             const bool allowA = !decided || (i == 0 && decidedOnEntry && trumps != kClubs);
             if ((guard.a && allowA) || guard.b || guard.c) cash(x, decided);
-            // Lead for partner to ruff once the opponent behind partner is out of trumps.
+            // 2. Lead for partner to ruff once the opponent behind partner is out of trumps.
+            // 3. A later step that plays replaces the card.
             if ((!decided && g.actingLetter == 'N' && shownOut(kEast, trumps)) ||
                 (g.actingLetter == 'S' && shownOut(kWest, trumps))) {
                 ruff(x, decided);
@@ -91,11 +93,13 @@ void playRuffPlan(std::int32_t suitNamed, Flag& decided) {
     }
 
     // East-West: the first play that succeeds ends the rule.
+    // 1. Spades trumps: West leads the first side suit for partner to ruff.
     if (trumps == kSpades) {
         if (g.actingLetter == 'W' && shownOut(kNorth, trumps) && ruff(sideSuits[0], decided))
             return;
         if (decided) return;
     }
+    // 2. Each side suit: cash it, or lead it for partner to ruff.
     for (std::size_t i = 0; i < 3; ++i) {
         const Suit x = sideSuits[i];
         const CashGuard guard = cashGuard(first, second, trumps, x);

@@ -22,18 +22,24 @@ bool goneOrOtherTop(Rank honour, RankAt other) {
 bool topCardWins(RankAt top, RankAt other) {
     const Rank s = top(1);
     const bool otherHolds = other(1) != kNoCard;
+    // 3.1 The queen opposite the king second.
     if (s == kQueen && other(2) == kKing) return true;
     if (!otherHolds) return false;
     switch (s) {
+        // 3.2 The ace.
         case kAce:
             return true;
+        // 3.3 The king, the ace gone or opposite.
         case kKing:
             return goneOrOtherTop(kAce, other);
+        // 3.4 The queen, the ace and king gone or opposite.
         case kQueen:
             return goneOrOtherTop(kKing, other) && goneOrOtherTop(kAce, other);
+        // 3.5 The jack, the three honours above gone or opposite.
         case kJack:
             return goneOrOtherTop(kKing, other) && goneOrOtherTop(kAce, other) &&
                    goneOrOtherTop(kQueen, other);
+        // 3.6 The ten, the four honours above gone or opposite.
         case kTen:
             return goneOrOtherTop(kKing, other) && goneOrOtherTop(kAce, other) &&
                    goneOrOtherTop(kQueen, other) && goneOrOtherTop(kJack, other);
@@ -59,14 +65,17 @@ std::int32_t countSureSideWinners(bool partnerTops) {
     const auto countRunBelowTop =
         partnerTops ? countPartnerTouchingBelowTop : countTouchingBelowTop;
     std::int32_t count = 0;
+    // 1. The side suits, and only once trumps are drawn in a suit contract.
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (isTrumpSuit(suit) || (g.trumpContract && !located)) continue;
         g.curSuit = suit;
+        // 2. The opponents hold no card of the suit, or
+        // 3. the top card wins.
         const std::int32_t h =
             isCurrentSeatDeclarer() ? heldCountOfCurrentSuit() : partnerSuitCount(false);
         const std::int32_t d = dummyHeldCount(true);
         if (h + d + playedCountInSuit(false) != 13 && !topCardWins(top, other)) continue;
-        // A suit that counts adds its top card and the cards touching it.
+        // 4. A suit that counts adds its top card and the cards touching it.
         count += 1;
         countRunBelowTop(count);
     }
@@ -111,9 +120,12 @@ bool partnerSoleWinnerSuit() {
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (isTrumpSuit(suit)) continue;
         g.curSuit = suit;
+        // 1. The suit is free to count: notrump, trumps drawn, or partner has not signalled.
+        // 2. Partner's top card wins.
         const bool c = !g.trumpContract || trumpsAccountedFor() || !partnerSignalInSuit();
         if (c && partnerTopWins()) ++suits;
     }
+    // 3. Exactly one such suit; the suit led is left under the cursor.
     g.curSuit = g.currentTrick[1].suit;
     return suits == 1;
 }

@@ -124,12 +124,17 @@ void noteTrumpDrawPlan() {
     const Suit t = g.trumpSuit;
     if (!inSuitRange(t)) return;
     const Seat dummy = dummySeat();
-    bool plan = seatRankIn(t, 2) == kKing || partnerRankIn(t, 2) == kKing ||
-                (seatRankIn(t, 1) >= kKing && partnerRankIn(t, 1) >= kKing);
+    // 1. A king second in either hand.
+    bool plan = seatRankIn(t, 2) == kKing || partnerRankIn(t, 2) == kKing;
+    // 2. The ace or king on top in both hands.
+    plan = plan || (seatRankIn(t, 1) >= kKing && partnerRankIn(t, 1) >= kKing);
+    // 3. Dummy's queen at most doubleton under the seat's ace with the nine fourth, nine tricks.
     if (!plan && g.curSuit >= 1) {
         plan = heldRank(dummy, t, 1) == kQueen && holdingLength(dummy, t) <= 2 &&
                seatRankIn(t, 1) == kAce && seatRankIn(t, 4) == kNine && g.planTrickTarget == 9;
     }
+    // 4. Partner's ace: with the queen once seven trumps have gone, or over the seat's Q-J
+    // before a trump is played.
     if (!plan && g.curSuit >= 1 && partnerRankIn(t, 1) == kAce) {
         const int played = playedSlotCount(t);
         plan = (partnerRankIn(t, 2) == kQueen && played >= 7) ||
@@ -140,13 +145,17 @@ void noteTrumpDrawPlan() {
 
 bool shouldDrawTrumps() {
     AGlobal& g = sharedGlobal();
+    // 1. Note the plan when it is not yet noted.
     if (!g.trumpPlanFlags[1]) noteTrumpDrawPlan();
+    // 2. Only for eight or nine tricks, with the plan noted.
     if ((g.planTrickTarget != 8 && g.planTrickTarget != 9) || !g.trumpPlanFlags[1]) return false;
     if (!inSuitRange(g.trumpSuit)) return false;
+    // 3. The side's trumps with dummy, and the dealt length of dummy's or the seat's.
     CurSuitGuard guard;
     g.curSuit = g.trumpSuit;
     const std::int32_t b = lengthWithDummy();
     const std::int32_t d = originalLengthDummyOrOwn(g.trumpSuit);
+    // 4. Six or seven trumps in the hand that draws them.
     if (dummyIsActingPartner()) return b - d == 6 || b - d == 7;
     if (dummyIsActing()) return d == 6 || d == 7 || b - d == 6 || b - d == 7;
     return false;
@@ -154,13 +163,18 @@ bool shouldDrawTrumps() {
 
 bool isTimeToDrawTrumps() {
     AGlobal& g = sharedGlobal();
+    // 1. Trumps still out.
     if (trumpsAccountedFor()) return false;
+    // 2. After the first trick, only with the left-hand opponent shown out of trumps.
     const bool skipMarks = dummyIsActing() && sideFlagPairTestB();
     if (!skipMarks && completedTrickCount() >= 1) {
         if (!dummyIsActingPartner() || !sideFlagPairTestA()) return false;
     }
+    // 3. The plan says draw trumps.
     if (!shouldDrawTrumps()) return false;
+    // 4. An opponent holds a high trump, and the seat is not too strong.
     if (!opponentsHoldHighTrump() || g.playSeatHcp > 18) return false;
+    // 5. Time to draw trumps.
     g.drawTrumpsFlag = 1;
     return true;
 }
@@ -169,33 +183,36 @@ void drawTrumpOrCashRule(Flag& decided) {
     AGlobal& g = sharedGlobal();
     CurSuitGuard guard;
     const Suit entry = guard.saved();
+    // 1. Partner's first void suit.
     const Suit s = partnerFirstVoidSuit();
     g.curSuit = s;
     const bool dummyPlanning =
         dummyIsActing() && !trumpsAccountedFor() && g.levelAdvanced && g.drawTrumpsFlag;
-    // Cash the master of the entry suit at trick eleven.
+    // 2. Cash the master of the entry suit at trick eleven.
     if (!decided && s > 0 && dummyPlanning && pickSideSingleton() && g.chosenSuit != s &&
         completedTrickCount() == 10 && holdsMasterInSuit(entry)) {
         g.chosenSuit = entry;
         g.chosenCardIndex = 1;
         decided = 1;
     }
-    // Play on in the partner's void suit.
+    // 3. Play on in the partner's void suit.
     if (!decided && g.curSuit > 0 && dummyPlanning && chooseSuitForSeat(true) != 0) {
         decided = 1;
         if (holdsMasterCard()) g.chosenCardIndex = 1;
     }
+    // 4. The first singleton held.
     if (!decided) g.curSuit = firstSingletonSuitHeld();
-    // Unblock a singleton under partner's higher top card.
+    // 5. Unblock a singleton under partner's higher top card.
     if (!decided && g.curSuit != 0 && dummyIsActing() && ourSideHoldsTopCards(false) &&
         seatRank(1) < partnerRank(1) && chooseSuitForSeat(true) != 0) {
         decided = 1;
     }
-    // Time to draw trumps before establishing the side suit.
+    // 6. Time to draw trumps before establishing the side suit.
     if (!decided && isTimeToDrawTrumps() && chooseSuitToEstablish() && resumeFromLeader(true)) {
         g.chosenSuitMemo = g.chosenSuit;
         decided = 1;
     }
+    // 7. The suit under the cursor is put back as the guard leaves.
 }
 
 bool trumpsDrawableBySide() {
@@ -234,6 +251,7 @@ bool canDrawOutstandingTrumps() {
     const int t = opponentsTrumps();
     const bool master = ourSideHasMasterSequence();
     const bool seatTrump = seatLength() > 0;
+    // 1. Three trumps out.
     if (t == 3) {
         if (master && seatTrump && partnerLength() > 0 && touch(seatRank(1), partnerRank(1)) &&
             seatRank(3) != kNoCard && touch(seatRank(2), partnerRank(2))) {
@@ -247,6 +265,7 @@ bool canDrawOutstandingTrumps() {
         }
         return false;
     }
+    // 2. Two trumps out.
     if (t == 2) {
         // Touching top trumps in either hand, or across the hands, draw both; failing that the
         // side's honours must all win.
@@ -257,7 +276,9 @@ bool canDrawOutstandingTrumps() {
         }
         return ourSideHonoursAllWin();
     }
+    // 3. One trump out.
     if (t == 1) return master && seatTrump;
+    // 4. Any other count.
     return false;
 }
 

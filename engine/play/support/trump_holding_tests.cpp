@@ -99,12 +99,15 @@ bool aceQueenOfTrumpsSplit() {
 std::int32_t countWinnersForContract() {
     AGlobal& g = sharedGlobal();
     CurSuitGuard keep;
+    // 1. Nothing counted, no suit seen.
     std::int32_t sum = 0;
     bool seen = false;
+    // 2. Suit by suit.
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         g.curSuit = suit;
         const bool side = suit != g.trumpSuit;
-        // A side suit whose top cards are ours counts, and so do the top cards of every other.
+        // 2.1 A side suit whose top cards are ours counts, and so do the top cards of every
+        // other.
         if (side && (seatRankIn(suit, 1) != kNoCard || seen) && ourSideHoldsTopCards(false)) {
             sum += topCardWinners();
             for (Suit other = kSpades; other <= kDiamonds; ++other) {
@@ -115,42 +118,49 @@ std::int32_t countWinnersForContract() {
             seen = true;
             g.curSuit = kDiamonds;
         }
-        // The seat's master card of the suit now under the cursor.
+        // 2.2 The seat's master card of the suit now under the cursor.
         if (side && holdsMasterCard()) {
             sum += ourSideHonoursAllWin() ? 2 : 1;
             seen = true;
         }
     }
+    // 3. The winners counted.
     return sum;
 }
 
 bool trumpsAndWinnersMakeContract() {
     AGlobal& g = sharedGlobal();
+    // 1. Two trumps or more.
     if (!g.trumpContract || seatLengthIn(g.trumpSuit) < 2) return false;
+    // 2. The trumps of the hand that will take them: the seat's, or dummy's.
     CurSuitGuard keep;
     g.curSuit = g.trumpSuit;
     const bool declarer = isCurrentSeatDeclarer();
     const bool ownCount = (declarer && partnerLacksCardAtCount()) ||
                           (!declarer && nextCardIsSafe()) || cardAfterCountIsLast();
     std::int32_t tricks = ownCount ? trumpHeldCount() : dummyTrumpCount();
+    // 3. One less without trump control; the side's winners added.
     if (trumpControlTest()) --tricks;
     tricks += countWinnersForContract();
+    // 4. Enough for the contract.
     return wouldMakeContractWith(tricks);
 }
 
 bool ruffPlanWhenPartnerTrumpHigher() {
     AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
+    // 1. The seat's lowest trump below partner's top trump.
     const std::int32_t count = isCurrentSeatDeclarer() ? trumpHeldCount() : dummyTrumpCount();
     if (seatRankIn(trumps, count) >= partnerRankIn(trumps, 1)) return false;
     CurSuitGuard keep;
     g.curSuit = g.establishSuit;
-    // Room to give up a trick: set up a four-card honour suit as the plan.
+    // 2. Room to give up a trick: set up a four-card honour suit as the plan.
     if (!opponentsWouldSetWith(2, false) && planHonourFourCardSuit()) {
         g.planFlag = 1;
         return false;
     }
-    // Otherwise ruff in partner's short hand.
+    // 3. Otherwise ruff in partner's short hand.
     if (!ourSideHasMasterSequence()) return findVoidForRuff();
+    // 4. Nothing.
     return false;
 }

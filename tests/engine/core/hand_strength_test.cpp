@@ -190,8 +190,8 @@ TEST_F(HandStrengthTest, PartnerPreemptTricksByLevelAndVulnerability) {
         int vulnerable;
     } cases[] = {
         {"3hN", 6, 7}, {"3tN", 6, 7}, {"4sN", 8, 9}, {"4tN", 8, 9}, {"5dN", 8, 9},
-        // Four of a minor promises a trick more vulnerable, like the three level.
-        {"4cN", 6, 7},
+        // Four of a minor counts a trick more when not vulnerable.
+        {"4cN", 7, 6}, {"4dN", 7, 6},
         {"5hN", 0, 0}, {"6cN", 0, 0}, {"2hN", 0, 0},
         {"3hS", 0, 0},  // our own bid, not partner's
         {"   ", 0, 0},

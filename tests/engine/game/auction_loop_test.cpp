@@ -478,8 +478,10 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          false, {"hint", "5s", "hint"}, "P P 1t P 3d P 5s P 6d P P P", "6d", kNorth},
         // West doubled North's 5c; once North has redoubled, West's second call does not try
         // the lead-directing double again: it needs a double to be legal (a logic error before).
+        // North-South are not vulnerable, where South's 4c promises the seven tricks North
+        // counts on to raise it.
         {"West does not double North's redoubled 5c again for the lead",
-         "S:J65.A875.AQT2.52 9.T932.K4.AKQ843 AQ7432.J64..JT97 KT8.KQ.J987653.6", kSouth, true,
+         "S:J65.A875.AQT2.52 9.T932.K4.AKQ843 AQ7432.J64..JT97 KT8.KQ.J987653.6", kSouth, false,
          false, {"4c", "P", "P"}, "4c P 5c P P Db RD P P P", "5cxx", kSouth},
         // West doubled South's weak 2h and North redoubled; after two passes West's second call
         // reaches the splinter continuations' special double, the contract's mark showing only

@@ -35,6 +35,11 @@ TEST_F(CardInSuitTest, LowestOrTopCard) {
     } const cases[] = {
         {"defender's ace over dummy's singleton", kEast, 'E', "A73", "5", 2, 1, 1},
         {"defender's ace over dummy's doubleton", kEast, 'E', "A73", "54", 2, 3, 3},
+        // The ace over dummy's singleton heads a sequence: played second it counts as the top
+        // of the sequence; on lead it is simply the top card.
+        {"A-K-Q-3 second over dummy's singleton: the ace, as the top", kEast, 'E', "AKQ3", "5", 2,
+         -1, 1},
+        {"A-K-Q-3 on lead over dummy's singleton: the ace", kEast, 'E', "AKQ3", "5", 1, 1, 1},
         {"K-Q-J-4 second in hand: the king", kEast, 'E', "KQJ4", "54", 2, -1, 1},
         {"K-Q-J-10 continues the sequence: the ten", kEast, 'E', "KQJT", "54", 2, 4, 4},
         {"K-Q-J-4 on lead: the lowest", kEast, 'E', "KQJ4", "54", 1, 4, 4},
