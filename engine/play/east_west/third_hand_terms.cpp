@@ -127,9 +127,10 @@ bool playSecondOrThirdTrump() {
 
 bool findCardAboveWinner(bool aboveDummySecond) {
     AGlobal& g = sharedGlobal();
-    for (Seat seat = kNorth; seat <= kWest; ++seat) {
-        if (seatLetter(seat) == g.actingLetter) g.curSeat = seat;
-    }
+    // The search is made for the acting seat; without one there is no card to find.
+    const Seat acting = seatNumber(g.actingLetter);
+    if (!inSeatRange(acting)) return false;
+    g.curSeat = acting;
     Rank floor = g.trickWinningCard.rank;
     // With nothing on the trick there is no card to beat.
     if (floor == kNoCard) {
