@@ -671,7 +671,9 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             c.pendingSuit = kNoSuit;
             return Step::NextSweep;
         }
-        // 8.8.9 Otherwise the loop is left.
+        // 8.8.9 Otherwise the loop is left. A defender comes here only with a candidate at the
+        // cursor (without one the candidate-suit rules always sweep again for a defender), so its
+        // sweeps never end here with an empty cursor over a held-back suit.
         s.cleanExit = true;
         return Step::LeaveLoop;
     }
