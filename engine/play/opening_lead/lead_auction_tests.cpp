@@ -25,19 +25,19 @@ bool opponentNamedSideSuit(char seat, char s, bool forDummy) {
     const AGlobal& g = sharedGlobal();
     if (s == g.callStrain) return false;
     const bool weakTwos = theirConvention("myTwoWeakBidF");
-    // 1. Their last bid.
+    // Their last bid.
     if (theirLastBid(kCallLetter) == seat && theirLastBid(kCallStrain) == s) {
         const bool artificial = weakTwos && s == kClubLetter && theirLastBid(kCallLevel) == '2';
         if (!artificial || forDummy) return !artificial;
     }
-    // 2. Their saved call A.
+    // Their saved call A.
     if (theirSavedCallA(kCallLetter) == seat && theirSavedCallA(kCallStrain) == s) {
         const bool overTwoClubs = weakTwos && theirLastBidTwoClubs() && s == kDiamondLetter;
         if (!overTwoClubs || forDummy) return !overTwoClubs && !(forDummy && g.auctionFlagB);
     }
-    // 3. Their saved call D.
+    // Their saved call D.
     if (theirSavedCallD(kCallLetter) == seat && theirSavedCallD(kCallStrain) == s) return true;
-    // 4. Their saved call E.
+    // Their saved call E.
     return theirSavedCallE(kCallLetter) == seat && theirSavedCallE(kCallStrain) == s;
 }
 
@@ -147,18 +147,18 @@ bool opponentsHoldAllAces() {
 bool rhoBidCountsForLead() {
     const char lv = theirLastBid(kCallLevel);
     const char st = theirLastBid(kCallStrain);
-    // 1. A strong-two system, or their two clubs: the right-hand opponent's bid.
+    // A strong-two system, or their two clubs: the right-hand opponent's bid.
     if (theirConvention("myTwoStrongBidF") || (lv == '2' && st == kClubLetter)) {
         return lastOpponentBidByRho();
     }
-    // 2. Their first call at the slam level.
+    // Their first call at the slam level.
     if (theirSavedCallA(kCallLevel) >= '6' && isLevelChar(theirSavedCallA(kCallLevel)) &&
         !(lv != '2' && st == kClubLetter)) {
         return false;
     }
-    // 3. Not a two-level bid, or our side's flag clear: the right-hand opponent's bid.
+    // Not a two-level bid, or our side's flag clear: the right-hand opponent's bid.
     if (lv != '2' || !ourSideFlagF()) return lastOpponentBidByRho();
-    // 4. Their two-level opening in diamonds or above.
+    // Their two-level opening in diamonds or above.
     if (st == kDiamondLetter) return theirConvention("myACOLF") && lastOpponentBidByRho();
     if (!theirConvention("myACOLF")) return false;
     const AGlobal& g = sharedGlobal();
@@ -177,18 +177,18 @@ bool pickUnbidSuitForLead() {
         g.chosenSuit = suit;
         return true;
     };
-    // 1. and 2. The majors against a contract in another suit.
+    // The majors against a contract in another suit.
     if ((cs == kClubLetter || cs == kDiamondLetter || cs == kHeartLetter) && take(kSpades)) {
         return true;
     }
     if ((cs == kClubLetter || cs == kDiamondLetter || cs == kSpadeLetter) && take(kHearts)) {
         return true;
     }
-    // 3. Clubs, unless their club bid was natural.
+    // Clubs, unless their club bid was natural.
     const bool theirClubsNatural =
         st == kClubLetter && (lv != '2' || !theirConvention("myTwoWeakBidF"));
     if (cs != kClubLetter && !theirClubsNatural && take(kClubs)) return true;
-    // 4. Diamonds after their clubs, or against a major or notrump when they did not bid them.
+    // Diamonds after their clubs, or against a major or notrump when they did not bid them.
     if ((st == kClubLetter || ((cs == kHeartLetter || cs == kSpadeLetter || cs == kNotrumpLetter) &&
                                st != kDiamondLetter)) &&
         take(kDiamonds)) {
