@@ -23,7 +23,7 @@ bool holdsSuit(Seat seat, Suit suit) {
     return topRank(seat, suit) != 0;
 }
 
-// With two tricks to go the declaring side leads the suit in which partner's card is the
+// 1. With two tricks to go the declaring side leads the suit in which partner's card is the
 // higher when the seat's card is the higher in the current suit, so that neither blocks.
 void switchToUnblockingSuit() {
     AGlobal& g = sharedGlobal();
@@ -41,8 +41,11 @@ void switchToUnblockingSuit() {
 void playChosenCard(Flag& decided) {
     AGlobal& g = sharedGlobal();
     switchToUnblockingSuit();
+    // 2. The caller's choice is decided.
     decided = 1;
+    // 3. The card is entered as the trick's winner when it wins.
     updateTrickWinner();
+    // 4. The answer fields.
     g.chosenCardIndex = g.curCardIndex;
     g.chosenSuit = g.curSuit;
 }
@@ -70,13 +73,17 @@ void playChosenCardWithSuitFlags(Flag spades, Flag hearts, Flag diamonds, Flag c
 void playLowOrTopOfChosenSuit(std::int32_t suitToRestore, Flag spades, Flag hearts, Flag diamonds,
                               Flag clubs, Flag& decided, Flag& topCard) {
     AGlobal& g = sharedGlobal();
+    // 1. The pattern's other suit with a master, tested on the chosen suit.
     g.curSuit = g.chosenSuit;
     const bool otherSuitMaster = chooseCurrentSuitPartnerShownOut();
     g.curSuit = g.chosenSuit;
+    // 2. It holds: the lowest card of the chosen suit is played with the suit flags.
     if (otherSuitMaster) {
         g.curCardIndex = heldCountOfCurrentSuit();
         playChosenCardWithSuitFlags(spades, hearts, diamonds, clubs, decided);
     }
+    // 3. Level with dummy's top card: the top card is left at the cursor for the caller; else
+    // the suit is restored.
     if (compareSecondCardsWithDummy()) {
         if (planSuitPlay()) g.curSuit = g.chosenSuit;
         g.curCardIndex = 1;
@@ -88,7 +95,7 @@ void playLowOrTopOfChosenSuit(std::int32_t suitToRestore, Flag spades, Flag hear
 
 void setSuitFlagsForChoice(Flag& spades, Flag& hearts, Flag& diamonds, Flag& clubs) {
     AGlobal& g = sharedGlobal();
-    // After the opponents' conventional 2C, the suit their saved call names is not led.
+    // 1. After the opponents' conventional 2C, the suit their saved call names is not led.
     if (ourSideFlagF() != 0 && theirLastBid(1) == '2' && theirLastBid(2) == 'c' &&
         !theirSuitHeldAndMostlyPlayed()) {
         switch (theirSavedCallD(2)) {
@@ -110,7 +117,7 @@ void setSuitFlagsForChoice(Flag& spades, Flag& hearts, Flag& diamonds, Flag& clu
     }
     const int block = seatIndexNSEW(g.curSeat);
     if (block == 0) return;
-    // A suit whose counter is still running is kept while the seat can lead every other suit.
+    // 2. A suit whose counter is still running is kept while the seat can lead every other suit.
     struct SuitFlag {
         Suit suit;
         Flag* flag;

@@ -348,6 +348,7 @@ bool patternSuitHonourTest(Flag& flag) {
         g.curSuit = savedSuit;
         g.chosenSuit = savedChosen;
     };
+    // 1. Without a pair of long suits: an honour holding in the chosen suit with the ace out.
     std::int32_t a = 0;
     std::int32_t b = 0;
     if (!longSuitsPattern(a, b)) {
@@ -362,6 +363,7 @@ bool patternSuitHonourTest(Flag& flag) {
         restore();
         return answer;
     }
+    // 2. A short honour in the other pair suit: the chosen suit's master sequence must run.
     const Suit o = c == a ? b : a;
     const bool seatShortHonour =
         seatLengthIn(o) == 1 && seatRankIn(o, 1) >= kQueen && partnerRankIn(o, 2) >= kQueen;
@@ -384,6 +386,7 @@ bool patternSuitHonourTest(Flag& flag) {
         restore();
         return answer;
     }
+    // 3. Honours that all win in the pair suit: the out flag, and the other pair suit.
     const Suit pairSuit = (c == a || c == b) ? c : b;
     g.curSuit = pairSuit;
     const bool strong =
@@ -394,6 +397,7 @@ bool patternSuitHonourTest(Flag& flag) {
         g.curSuit = pairSuit == a ? b : a;
         return true;
     }
+    // 4. The suits come back unless step 3 answered.
     restore();
     return false;
 }
@@ -451,7 +455,7 @@ void chooseDiscardFromCandidates(const Table1<Flag, 4>& flags, std::int32_t& fir
         marks[dchsIndex(suit)] = 14;
     };
     const Suit order[] = {kDiamonds, kClubs, kHearts, kSpades};
-    // Protected honours: K-x, K-Q-x, or Q-x under the king just played.
+    // 1. Protected honours: K-x, K-Q-x, or Q-x under the king just played.
     for (Suit suit : order) {
         if (excluded(suit) || playedRank(suit, 1) == kAce) continue;
         const int length = seatLengthIn(suit);
@@ -464,8 +468,9 @@ void chooseDiscardFromCandidates(const Table1<Flag, 4>& flags, std::int32_t& fir
                                     (length == 2 || (suit == kDiamonds && length == 1));
         if (kingGuarded || kingQueenGuarded || queenUnderKing) take(suit);
     }
+    // 2. Trumps still out: no more candidates.
     if (g.trumpContract && !trumpsAccountedFor()) return;
-    // Unguarded queens: Q-x-x, Q-J-x-x (hearts: Q-x).
+    // 3. Unguarded queens: Q-x-x, Q-J-x-x (hearts: Q-x).
     for (Suit suit : order) {
         if (excluded(suit) || playedRank(suit, 1) == kAce || playedRank(suit, 1) == kKing ||
             playedRank(suit, 2) == kKing) {
@@ -484,6 +489,7 @@ void chooseDiscardFromCandidates(const Table1<Flag, 4>& flags, std::int32_t& fir
             marks[dchsIndex(suit)] = 14;
         }
     }
+    // 4. The declaring side following: a suit with both honours under the ace still out.
     const bool declaringSide = !isDefenderActing();
     if (g.trickPosition > 1 && declaringSide) {
         const Suit both = findSuitBothHonoursAceOut(first);
@@ -496,6 +502,7 @@ void chooseDiscardFromCandidates(const Table1<Flag, 4>& flags, std::int32_t& fir
             }
         }
     }
+    // 5. Another side suit nearly running: the first candidate is decided.
     if (first > 0 && declaringSide && settledAtEntry && !isTrumpSuit(first) &&
         pickSideSuitSeatIsVoidIn()) {
         const Suit other = firstOtherHeldSideSuit(first);

@@ -57,7 +57,8 @@ int seatSlotOfRank(Suit suit, Rank rank) {
 // The declaring side leads low from a suit it cannot yet run, or exits.
 Final declaringSideLowLead(Chooser& c, Sweeps& s, RememberedCard& kept) {
     AGlobal& g = sharedGlobal();
-    // In notrump, a low lead from a master suit when the held-back suit is a master suit too.
+    // 9.8.1 In notrump, a low lead from a master suit when the held-back suit is a master suit
+    // too.
     if (!g.trumpContract && findSuitToLeadLow() && g.chosenSuit != g.cardChoiceMemoB &&
         holdsMasterInSuit(g.chosenSuit) && c.heldBack != kNoSuit && c.heldBack != g.chosenSuit &&
         holdsMasterInSuit(c.heldBack) && s.firstCandidate == c.heldBack) {
@@ -71,7 +72,7 @@ Final declaringSideLowLead(Chooser& c, Sweeps& s, RememberedCard& kept) {
     if (!exitAvailable) lowSuit = findSuitToLeadLow() && g.chosenSuit != g.cardChoiceMemoB;
     if (!(exitAvailable || lowSuit)) return Final::HandOver;
     if (!g.trumpContract && g.chosenSuit == g.cardChoiceMemoB) return Final::HandOver;
-    // Remember the cursor card, then move to the low card of the suit found.
+    // 9.8.2 Remember the cursor card, then move to the low card of the suit found.
     Suit rememberedSuit = kNoSuit;
     Rank rememberedRank = kNoCard;
     if (seatHoldsCursorCard()) {
@@ -116,7 +117,7 @@ Final declaringSideLowLead(Chooser& c, Sweeps& s, RememberedCard& kept) {
     return Final::HandOver;
 }
 
-// The declaring side keeps a suit partner is to run, or a doubleton whose touching tops win
+// 9.8.3 The declaring side keeps a suit partner is to run, or a doubleton whose touching tops win
 // opposite partner's length: the card goes back to the remembered one or the suit is set
 // aside for another sweep; then a suit over the memo suit that the seat can void.
 Final declaringSideKeepPartnersSuit(Chooser& c, Sweeps& s, const RememberedCard& kept) {
@@ -150,7 +151,7 @@ Final declaringSideKeepPartnersSuit(Chooser& c, Sweeps& s, const RememberedCard&
             }
         }
     }
-    // From the fourth sweep a planned suit gives way to the one suit of the pair with the memo
+    // 9.8.4 From the fourth sweep a planned suit gives way to the one suit of the pair with the memo
     // suit that the side was not dealt the ace and king of.
     const Suit memo = g.cardChoiceMemo;
     if (s.r >= 4 && inSuitRange(s.firstCandidate) && inSuitRange(memo) &&
@@ -161,14 +162,14 @@ Final declaringSideKeepPartnersSuit(Chooser& c, Sweeps& s, const RememberedCard&
     return Final::HandOver;
 }
 
-// The declaring side at the Advanced level: a suit to establish from the other hand when its
+// 9.6 The declaring side at the Advanced level: a suit to establish from the other hand when its
 // top cards are split, partner's winning suit, and a queen-third that is better left alone.
 Final declaringSideAdvancedChecks(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
     if (!c.trumpsSettled) return Final::HandOver;
     const Suit suit = g.curSuit;
     const bool establishing = inSuitRange(suit) && suit == g.establishSuit;
-    // The suit to establish with its honours split: set it aside and sweep again.
+    // 9.6.1 The suit to establish with its honours split: set it aside and sweep again.
     if (s.r < 5 && !s.lateSweep && establishing && lengthWithDummy() > 6 && suit != s.setAside) {
         const bool highSecond = seatRank(2) >= kKing || partnerRank(2) >= kKing ||
                                 (seatRank(1) >= kKing && partnerRank(1) >= kKing);
@@ -178,13 +179,13 @@ Final declaringSideAdvancedChecks(Chooser& c, Sweeps& s) {
             return Final::SweepAgain;
         }
     }
-    // Partner can win a trick in another suit: the low card of that suit.
+    // 9.6.2 Partner can win a trick in another suit: the low card of that suit.
     if (establishing && findSuitPartnerCanWin() &&
         !(g.chosenSuit == g.chosenSuitMemo && g.suitChoiceFlags[1] != 0) &&
         seatLengthIn(g.chosenSuit) > 0) {
         lowestCardOf(g.chosenSuit);
     }
-    // A queen-third with the ace and king out is left unless the pair ending needs it.
+    // 9.6.3 A queen-third with the ace and king out is left unless the pair ending needs it.
     g.curSuit = inSuitRange(g.curSuit) ? g.curSuit : suit;
     if (!s.lateSweep && inSuitRange(g.curSuit) && seatRank(1) == kQueen && seatRank(4) == kNoCard &&
         !isRankAccountedFor(kAce) && !isRankAccountedFor(kKing) && g.curCardIndex == 3) {
@@ -206,11 +207,11 @@ Final declaringSideAdvancedChecks(Chooser& c, Sweeps& s) {
 void defenderSignalReads(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
     if (c.suitLed == kNoSuit || !inSuitRange(g.curSuit)) return;
-    // In K1, a suit in which the seat holds every card still out: its lowest card instead.
+    // 9.9.1 In K1, a suit in which the seat holds every card still out: its lowest card instead.
     if (g.curSuit == s.keep1 && pickSuitSeatHoldsRest()) g.curSuit = g.chosenSuit;
     const Suit suit = g.curSuit;
     const bool keepSuit = suit == s.keep1;
-    // Partner's second signal card against the first.
+    // 9.9.2 Partner's second signal card against the first.
     if (c.tricks > 6 && keepSuit && dummyRankIn(suit, 1) != kNoCard) {
         const Rank first = g.playNoteTable[c.partner][suit][1].rank;
         const Rank second = g.playNoteTable[c.partner][suit][2].rank;
@@ -224,7 +225,7 @@ void defenderSignalReads(Chooser& c, Sweeps& s) {
             }
         }
     }
-    // Dummy's master switch.
+    // 9.9.3 Dummy's master switch.
     const Suit now = g.curSuit;
     if (!inSuitRange(now) || isTrumpSuit(now) || now == c.suitLed) return;
     const bool matching = c.tricks > 6 && dummyRankIn(now, 2) != kNoCard &&
@@ -258,7 +259,7 @@ void defenderSignalReads(Chooser& c, Sweeps& s) {
 // the declaring side's unblocking second card of K1.
 void afterTheSweeps(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
-    // Late, the sweeps ending on K1: a master of another suit to cash instead, its low card
+    // 9.1 Late, the sweeps ending on K1: a master of another suit to cash instead, its low card
     // (a defender keeps a seven or higher for later).
     if (c.tricks > 5 && c.trumpsSettled && s.cleanExit && inSuitRange(s.keep1) &&
         s.keep1 == g.curSuit && findOtherSuitWithMasterToCash()) {
@@ -272,7 +273,7 @@ void afterTheSweeps(Chooser& c, Sweeps& s) {
             g.curSuit = keepSuit;
         }
     }
-    // A discard: the seat is marked void; an early low notrump discard under dummy's honour
+    // 9.2 A discard: the seat is marked void; an early low notrump discard under dummy's honour
     // marks the suit as not wanted.
     if (c.voidInSuitLed()) {
         const Suit keep = g.curSuit;
@@ -304,7 +305,7 @@ void afterTheSweeps(Chooser& c, Sweeps& s) {
 Final finalSection(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
     if (!s.noSweepsRun) afterTheSweeps(c, s);
-    // The remembered suit to establish: its low card, unless it can no longer be set up.
+    // 9.3 The remembered suit to establish: its low card, unless it can no longer be set up.
     const Suit remembered = g.playMemoSuitA;
     if (!c.defender && inSuitRange(remembered) && seatLengthIn(remembered) > 0) {
         const Suit keepSuit = g.curSuit;
@@ -322,7 +323,7 @@ Final finalSection(Chooser& c, Sweeps& s) {
                                               s.tried[kDiamonds]);
         if (tried != kNoSuit) lowestCardOf(tried);
     }
-    // Reversed signals: an early low discard becomes a signal in a suit headed by the ace.
+    // 9.4 Reversed signals: an early low discard becomes a signal in a suit headed by the ace.
     if (c.tricks <= 5 && ourConvention("myRevSignF") && c.defender && c.suitLed != kNoSuit &&
         g.curSuit != c.suitLed && seatHoldsCursorCard() && seatRank(g.curCardIndex) <= 4) {
         const Suit keepSuit = g.curSuit;
@@ -337,7 +338,7 @@ Final finalSection(Chooser& c, Sweeps& s) {
             }
         }
     }
-    // No card at the cursor: dummy's void suit, the held-back or set-aside suit.
+    // 9.5 No card at the cursor: dummy's void suit, the held-back or set-aside suit.
     if (c.trumpsSettled && !seatHoldsCursorCard()) {
         const Suit dummyVoid = dummyFirstVoidSuit();
         if (inSuitRange(dummyVoid)) {
@@ -363,12 +364,12 @@ Final finalSection(Chooser& c, Sweeps& s) {
             }
         }
     }
-    // At the Advanced level the declaring side sets up its suit from the right hand.
+    // 9.6 At the Advanced level the declaring side sets up its suit from the right hand.
     if (g.levelAdvanced != 0 && !c.defender) {
         const Final advanced = declaringSideAdvancedChecks(c, s);
         if (advanced != Final::HandOver) return advanced;
     }
-    // A defender's jack-high long suit under dummy's queen is set aside.
+    // 9.7 A defender's jack-high long suit under dummy's queen is set aside.
     if (c.defender && c.trumpsSettled) {
         if (jackTopOfLongSuitFourthCard() && s.r <= 5) {
             s.setAside = g.curSuit;
@@ -377,7 +378,7 @@ Final finalSection(Chooser& c, Sweeps& s) {
         if (!seatHoldsCursorCard() && s.setAside > 0 && seatLengthIn(s.setAside) > 0)
             lowestCardOf(s.setAside);
     }
-    // The declaring side's lead-low choices.
+    // 9.8 The declaring side's lead-low choices.
     if (!c.defender) {
         RememberedCard kept;
         const Final lowLead = declaringSideLowLead(c, s, kept);
@@ -385,9 +386,9 @@ Final finalSection(Chooser& c, Sweeps& s) {
         const Final keptSuit = declaringSideKeepPartnersSuit(c, s, kept);
         if (keptSuit != Final::HandOver) return keptSuit;
     }
-    // A defender reads partner's signal in K1, and switches to dummy's master suit.
+    // 9.9 A defender reads partner's signal in K1, and switches to dummy's master suit.
     if (c.defender) defenderSignalReads(c, s);
-    // A defender void in the suit led: the one suit dummy is void in.
+    // 9.9.4 and 9.9.5 A defender void in the suit led: the one suit dummy is void in.
     if (c.defender && c.voidInSuitLed() && onlySuitDummyVoidSeatHolds() &&
         g.chosenSuit != g.curSuit && seatLengthIn(g.chosenSuit) >= 2) {
         const Suit other = g.chosenSuit;
@@ -408,7 +409,7 @@ Final finalSection(Chooser& c, Sweeps& s) {
         exitRestoreFlags(c);
         return Final::Played;
     }
-    // A notrump defender whose suit is all placed while dummy is down to two suits marks it.
+    // 9.9.6 A notrump defender whose suit is all placed while dummy is down to two suits marks it.
     if (c.defender && !g.trumpContract && c.voidInSuitLed() && inSuitRange(s.keep1) &&
         dummyRankIn(s.keep1, 1) < seatRankIn(s.keep1, 1) && inSuitRange(g.curSuit) &&
         seatLength() + playedCountOf(g.curSuit) == 13 && g.curSuit != s.setAside) {

@@ -76,9 +76,9 @@ bool ourSideHonoursAllWin() {
     const Rank p1 = partnerRank(1);
     const Seat partner = partnerOf(g.curSeat);
     const TheDeckRec& win = g.trickWinningCard;
-    // Three honours queen or better between the hands.
+    // 1. Three honours queen or better between the hands.
     if (p1 >= kQueen && s1 >= kQueen && s2 >= kQueen) return true;
-    // A singleton, or the ace over partner's winning king.
+    // 2. A singleton, or the ace over partner's winning king.
     const bool partnerKingWins = win.seat == partner && win.suit == u && win.rank == kKing;
     if (seatLength() == 1 || (partnerKingWins && s1 == kAce)) {
         if (!(win.rank == kKing && s1 == kAce)) return false;
@@ -95,11 +95,13 @@ bool ourSideHonoursAllWin() {
     Rank partnerTop = p1;
     bool run = false;
     {
+        // 3. The seat's top card joins the played cards for the test.
         TentativeRow row(u);
         row.add(s1);
         top = playedAt(1);
         if (s1 < top) top = topPlayedSequence();
         bool stepped = false;
+        // 4. With the ace out: the run of played cards below it, or partner's run.
         if (top == kAce && p1 < s2) {
             top = playedRunFrom(1, s2 - 1, stepped);
             run = true;
@@ -113,6 +115,7 @@ bool ourSideHonoursAllWin() {
             e = low;
             run = true;
         }
+        // 5. Partner's ace-queen over the king played, or partner's ace over the run played.
         if (p1 == kAce && partnerRank(2) == kQueen && playedAt(1) == kKing) {
             top = playedRunFrom(2, 9, stepped);
             run = stepped;
@@ -121,7 +124,9 @@ bool ourSideHonoursAllWin() {
             top = playedRunFrom(1, 12, stepped);
             run = stepped;
         }
+        // 6. The row comes back as it was when the tentative card leaves scope.
     }
+    // 7. The preliminary answer.
     bool m = false;
     if (top - 1 == partnerTop && s2 + 1 == e) {
         m = true;
@@ -130,6 +135,7 @@ bool ourSideHonoursAllWin() {
     } else {
         m = playedAt(1) == kAce && s2 + 1 == top;
     }
+    // 8. The answer against the card winning the trick.
     bool answer = false;
     const bool led = !seatLeads();
     if (run && led && win.suit == u && win.seat != partner && s2 + 1 == top && holdsMasterCard()) {
@@ -140,7 +146,7 @@ bool ourSideHonoursAllWin() {
     } else {
         answer = false;
     }
-    // The seat's top card is the master of a suit nearly played out.
+    // 9. The seat's top card is the master of a suit nearly played out.
     if (top == s1 && sideLengthInCurrentSuit() + playedCountInSuit(false) > 11 && seatLeads()) {
         answer = true;
     }
@@ -177,10 +183,12 @@ bool compareCardWithDummy() {
     // cards there is no such card, and an empty slot must not pass for the two.
     if (s3 == kNoCard) return false;
     const bool leads = seatLeads();
+    // 1. Honours that all win with the second and third cards touching.
     if (ourSideHonoursAllWin()) {
         if (s2 != kNoCard && s2 == s3 + 1) return true;
         if (leads && highCardPlayedInSuit(s2 - 1) && s2 == s3 + 2) return true;
     }
+    // 2. Following, the card between the second and third played and not in this trick.
     if (!leads && highCardPlayedInSuit(s2 - 1) && s2 == s3 + 2) {
         bool touched = false;
         for (int pos = 1; pos <= 3; ++pos) {
@@ -189,8 +197,12 @@ bool compareCardWithDummy() {
         }
         if (!touched) return true;
     }
+    // 3. The declaring side leading with equivalent second and third cards.
     if (leads && !isDefenderActing() && isEquivalentUp(s2, s3)) return true;
+    // 4. Without the ace in hand or played, no run can reach the third card.
     if (s1 != kAce && playedAt(1) != kAce) return false;
+    // 5. The seat's and dummy's top two cards join the played cards: the run reaches the third
+    // card.
     Rank low = kNoCard;
     {
         TentativeRow row(u);

@@ -67,14 +67,14 @@ bool dummyHoldsSuits(int n) {
 
 enum class Planned { Played, Undecided, ToLowOrTop };
 
-// The defender's planned defence: the planned suit's low card, or a better card beside it.
+// 6D.4 The defender's planned defence: the planned suit's low card, or a better card beside it.
 Planned plannedDefence(Chooser& c) {
     AGlobal& g = sharedGlobal();
     if (!planDefencePlay() || isTrumpSuit(g.chosenSuit)) return Planned::Undecided;
     lowestOf(g.chosenSuit);
     if (pickDoubletonMasterOfPair()) lowestOf(g.chosenSuit);
     const Suit planned = g.curSuit;
-    // Two tricks to go: dummy's master elsewhere over its short holding here.
+    // 6D.4.1 Two tricks to go: dummy's master elsewhere over its short holding here.
     if (c.tricks == 10 && g.dummyHeldCounts[planned] <= 1 &&
         dummyRankIn(planned, 1) < seatRankIn(planned, 1) && seatRankIn(planned, 2) != kNoCard) {
         const std::int32_t other = dummyMasterSuitOtherThan(planned);
@@ -83,7 +83,7 @@ Planned plannedDefence(Chooser& c) {
             g.curCardIndex = 1;
         }
     }
-    // A master nearly run: the low card of the suit beside it that sets the contract.
+    // 6D.4.2 A master nearly run: the low card of the suit beside it that sets the contract.
     if (c.trumpsSettled && holdsMasterCard() && count(g.curSuit) + playedCountOf(g.curSuit) > 10) {
         const Suit other = findSuitWithMasterForPlay(g.curSuit);
         const Rank second = seatRankIn(other, 2);
@@ -92,7 +92,7 @@ Planned plannedDefence(Chooser& c) {
             lowestOf(other);
         }
     }
-    // Against a dummy of two suits: the master suit an opponent has shown out of.
+    // 6D.4.3 Against a dummy of two suits: the master suit an opponent has shown out of.
     if (c.suitLed != kNoSuit && dummyHoldsSuits(2) && c.suitLed != g.curSuit && c.trumpsSettled &&
         holdsMasterCard() &&
         count(g.curSuit) + playedCountOf(g.curSuit) + g.dummyHeldCounts[g.curSuit] <= 12) {
@@ -105,7 +105,7 @@ Planned plannedDefence(Chooser& c) {
             }
         }
     }
-    // Late in notrump: switch to the pair suit dummy's honour covers.
+    // 6D.4.4 Late in notrump: switch to the pair suit dummy's honour covers.
     if (c.tricks > 6 && !g.trumpContract && g.cardChoiceMemo == 0 && c.hasPair()) {
         const Suit cur = g.curSuit;
         const Rank dummyTop = dummyRankIn(cur, 1);
@@ -123,12 +123,12 @@ Planned plannedDefence(Chooser& c) {
             lowestOf(g.chosenSuit);
         }
     }
-    // A long honour suit in notrump waits for the planned suit's low-or-top choice.
+    // 6D.4.5 A long honour suit in notrump waits for the planned suit's low-or-top choice.
     if (!g.trumpContract && playedCountOf(g.curSuit) < 4 && dummyRankIn(g.curSuit, 3) != kNoCard &&
         seatRank(1) > kTen && seatRank(4) != kNoCard) {
         return Planned::ToLowOrTop;
     }
-    // Partner wins: the memo suit that runs against dummy's two suits.
+    // 6D.4.6 Partner wins: the memo suit that runs against dummy's two suits.
     const Suit memo = g.cardChoiceMemo;
     if (g.curSuit > 0 && g.curCardIndex > 0 && seatRank(2) != kNoCard && inSuitRange(memo) &&
         memo != g.curSuit && g.trickWinningCard.seat == c.partner && dummyHoldsSuits(2) &&
@@ -137,6 +137,7 @@ Planned plannedDefence(Chooser& c) {
         exitPlay(c);
         return Planned::Played;
     }
+    // 6D.4.7 The card at the cursor is played.
     if (seatHoldsCursorCard()) {
         exitPlay(c);
         return Planned::Played;
@@ -144,7 +145,7 @@ Planned plannedDefence(Chooser& c) {
     return Planned::Undecided;
 }
 
-// Dummy's last suit: keep the seat's cards over it, or cash and unblock against it.
+// 6D.6 Dummy's last suit: keep the seat's cards over it, or cash and unblock against it.
 bool dummysLastSuit(Chooser& c) {
     AGlobal& g = sharedGlobal();
     if (!dummyHoldsSuitCount(1)) return false;
@@ -153,6 +154,7 @@ bool dummysLastSuit(Chooser& c) {
     g.curSuit = dummySuit;
     const int d = g.dummyHeldCounts[dummySuit];
     const Rank dummyLowest = dummyRankIn(dummySuit, d);
+    // 6D.6.1 The seat's cards over dummy's: the second card or the low card at trick ten.
     if (count(dummySuit) >= d && dummyLowest < seatRank(1)) {
         if (c.tricks == 10 && d == 2 && seatRank(2) != kNoCard &&
             dummyRankIn(dummySuit, 1) < seatRank(1) && seatRank(2) < dummyRankIn(dummySuit, 1) &&
@@ -173,6 +175,7 @@ bool dummysLastSuit(Chooser& c) {
         markMemoSuit(c.ledMarks);
         return false;
     }
+    // 6D.6.2 Dummy's cards over the seat's, unless the seat's bare king sits under dummy's ace.
     const bool aceOverKing = dummyRankIn(dummySuit, 1) == kAce &&
                              dummyRankIn(dummySuit, 2) != kNoCard && seatRank(1) == kKing &&
                              count(dummySuit) == 2;
@@ -205,12 +208,13 @@ bool dummysLastSuit(Chooser& c) {
             return false;
         }
     }
+    // 6D.6.3 Nothing decided: dummy's suit is the memo suit.
     g.cardChoiceMemo = dummySuit;
     markMemoSuit(c.ledMarks);
     return false;
 }
 
-// The declaring side's last-trick singleton; otherwise its suit is kept as the memo suit.
+// 6.1 The declaring side's last-trick singleton; otherwise its suit is kept as the memo suit.
 bool declaringSideSingleton(Chooser& c) {
     AGlobal& g = sharedGlobal();
     if (c.defender || c.suitLed == kNoSuit || !c.trumpsSettled || !pickVoidableSideSuit())
@@ -228,7 +232,7 @@ bool declaringSideSingleton(Chooser& c) {
     return false;
 }
 
-// The defender's lead against dummy's holding late in the hand: the first suit (clubs,
+// 6D.9 The defender's lead against dummy's holding late in the hand: the first suit (clubs,
 // diamonds, hearts, spades) where dummy's top card beats the seat's, or dummy is void.
 bool leadAgainstDummy(Chooser& c) {
     AGlobal& g = sharedGlobal();
@@ -246,7 +250,7 @@ bool leadAgainstDummy(Chooser& c) {
     return false;
 }
 
-// The two-suit master switch and the late pair rules of a defender.
+// 6D.10 The two-suit master switch and the late pair rules of a defender.
 bool defenderPairRules(Chooser& c) {
     AGlobal& g = sharedGlobal();
     if (c.trumpsSettled && pickSuitAgainstTwoVoids() && seatRankIn(g.chosenSuit, 2) != kNoCard &&
@@ -254,22 +258,26 @@ bool defenderPairRules(Chooser& c) {
         (c.suitLed == kNoSuit || (c.suitLed != c.pairA && c.suitLed != c.pairB))) {
         const Suit chosen = g.chosenSuit;
         g.curSuit = c.otherPairSuit(chosen);
+        // 6D.10.1 No card of the other pair suit out: the chosen suit's low card.
         if (suitCountsAddUp(false)) {
             lowestOf(chosen);
             exitRestoreFlags(c);
             return true;
         }
+        // 6D.10.2 One card of the chosen suit out and the seat holds its master.
         if (count(chosen) + playedCountOf(chosen) > 11 && master(chosen)) {
             lowestOf(chosen);
             exitRestoreFlags(c);
             return true;
         }
+        // 6D.10.3 Masters in both pair suits: the low card of the longer.
         if (c.tricks >= 9 && c.tricks <= 11 && master(c.pairA) && master(c.pairB)) {
             lowestOf(count(c.pairB) < count(c.pairA) ? c.pairA : c.pairB);
             exitRestoreFlags(c);
             return true;
         }
     }
+    // 6D.11 Dummy down to one suit: the bare master of the other pair suit.
     if (c.tricks > 9 && c.trumpsSettled && dummyHoldsSuitCount(1) && c.hasPair()) {
         const Suit dummySuit = g.chosenSuit;
         if (count(dummySuit) > 0 && (dummySuit == c.pairA || dummySuit == c.pairB)) {
@@ -328,7 +336,7 @@ bool doubletonAgainstDummyLength(Chooser& c) {
     return true;
 }
 
-// Two-suit singleton masters: which bare master to cash.
+// 6.3 Two-suit singleton masters: which bare master to cash.
 bool singletonMasters(Chooser& c) {
     AGlobal& g = sharedGlobal();
     if (!c.defender || !c.hasPair()) return false;
@@ -337,9 +345,11 @@ bool singletonMasters(Chooser& c) {
     const Suit b = c.pairB;
     const bool enterA = master(a) && single(a) && dummyRankIn(a, 1) == kNoCard && lastOut(a);
     const bool enterB = master(b) && single(b) && dummyRankIn(b, 1) == kNoCard && lastOut(b);
+    // 6.3.1 A bare master with dummy void and one card of the suit out.
     if (!enterA && !enterB) return false;
     Suit play = a;
     const bool dummyHoldsB = dummyRankIn(b, 1) != kNoCard;
+    // 6.3.2 to 6.3.5 B when one of its three tests holds, else A.
     if (!master(b) && c.trumpsSettled && count(b) > 0 && master(a) && topCardStrongForLength(b) &&
         dummyHoldsB && lastOut(a)) {
         play = b;
@@ -361,6 +371,7 @@ bool declaringSideEntries(Chooser& c) {
     if (c.defender || !c.hasPair() || !pairClearOfTrumps(c)) return false;
     const Suit a = c.pairA;
     const Suit b = c.pairB;
+    // 6.4 Partner's entry: the king of one pair suit partner holds alone.
     if (c.tricks > 7) {
         const auto kingEntry = [](Suit x, Suit y) {
             return partnerLengthIn(x) > 0 && partnerLengthIn(y) == 0 && seatRankIn(x, 1) == kKing &&
@@ -383,6 +394,7 @@ bool declaringSideEntries(Chooser& c) {
             return true;
         }
     }
+    // 6.5 Partner's last suit.
     if (c.lateFlag) {
         const Suit only = partnersOnlySuit();
         const bool toB = !master(a) && partnerLengthIn(a) == 0 && only == b;
@@ -396,9 +408,10 @@ bool declaringSideEntries(Chooser& c) {
     return false;
 }
 
-// The card of the lead picked against dummy's holding.
+// 6.6 The card of the lead picked against dummy's holding.
 bool pickedLeadCard(Chooser& c) {
     AGlobal& g = sharedGlobal();
+    // 6.6.1 Trick ten after dummy: the suit the counts pick, or the master of the other pair suit.
     if (c.tricks == 10 && isDummyInCurrentTrick() && pickSuitByCountsWithDummy()) {
         const Suit chosen = g.chosenSuit;
         const int dummyCount = g.dummyHeldCounts[chosen];
@@ -440,6 +453,7 @@ bool pickedLeadCard(Chooser& c) {
             return true;
         }
     }
+    // 6.6.3 The lowest card of the suit picked.
     if (count(g.curSuit) > 0) {
         int slot = 4;
         while (slot > 1 && seatRankIn(g.curSuit, slot) == kNoCard) --slot;
@@ -465,12 +479,14 @@ bool pickedLeadCard(Chooser& c) {
 
 bool preScanSuitRules(Chooser& c) {
     AGlobal& g = sharedGlobal();
+    // Set-up: the not-to-lead flags, the pending suit and the solid-suit marks.
     c.notToLead = {};
     c.pendingSuit = pendingSuitFromNote();
     readSolidSuitMarks(c.solidMarks);
 
     if (!c.defender) {
         if (declaringSideSingleton(c)) return true;
+        // 6.2 A master suit beside the running suit of the pair: its low card.
         g.curSuit = c.entrySuit;
         c.lateFlag = c.tricks > 8;
         if (c.hasPair() && !(g.trumpContract && (isTrumpSuit(c.pairA) || isTrumpSuit(c.pairB))) &&
@@ -482,8 +498,9 @@ bool preScanSuitRules(Chooser& c) {
         return declaringSideEntries(c);
     }
 
-    // The defender's memo suit, solid-suit marks and not-to-lead flags.
+    // 6D.1 The defender's memo suit by the cards outstanding.
     if (!g.trumpContract || !dummyHasTrumps()) setMemoSuitByOutstanding();
+    // 6D.2 Solid-suit marks that dummy's ruffs or length defeat are cleared.
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (c.solidMarks[suit] == 0) continue;
         if ((g.dummyHeldCounts[suit] == 0 && dummyHasTrumps()) ||
@@ -491,14 +508,15 @@ bool preScanSuitRules(Chooser& c) {
             c.solidMarks[suit] = 0;
         }
     }
+    // 6D.3 The not-to-lead flags in notrump.
     if (!g.trumpContract) {
         setSuitFlagsForChoice(c.notToLead[kSpades], c.notToLead[kHearts], c.notToLead[kDiamonds],
                               c.notToLead[kClubs]);
     }
 
-    // The planned defence, then the planned suit's low or top card against a one-suit dummy.
     const Planned planned = plannedDefence(c);
     if (planned == Planned::Played) return true;
+    // 6D.5 The planned suit's low or top card against a one-suit dummy.
     if (planSuitPlay() && dummyHoldsSuits(1)) {
         Flag topCard = 0;
         playLowOrTopOfChosenSuit(c.entrySuit, c.savedFlags[1], c.savedFlags[2], c.savedFlags[3],
@@ -511,7 +529,7 @@ bool preScanSuitRules(Chooser& c) {
     }
     if (dummysLastSuit(c)) return true;
 
-    // Early: a low card away from dummy's void.
+    // 6D.7 Early: a low card away from dummy's void.
     if (c.tricks <= 6 && firstSuitDummyVoidSeatHolds()) {
         const bool open = g.trumpContract
                               ? !c.trumpsSettled
@@ -524,6 +542,7 @@ bool preScanSuitRules(Chooser& c) {
         }
     }
 
+    // 6D.8 Trick twelve: the card beside an unsignalled master; the late rules from trick ten.
     g.curSuit = c.entrySuit;
     if (c.tricks == 11 && !dummyHoldsSuitCount(1) && c.hasPair() &&
         otherSuitBesideUnsignalledMaster(c.pairA, c.pairB)) {
@@ -533,6 +552,7 @@ bool preScanSuitRules(Chooser& c) {
     }
     bool leadPicked = false;
     if (c.tricks >= 9) {
+        // 6D.8.1 Dummy down to one suit: a pair suit of which one card is out.
         if (dummyHoldsSuitCount(1) && c.hasPair()) {
             for (Suit suit : {c.pairA, c.pairB}) {
                 if (count(suit) >= 2 && count(suit) + playedCountOf(suit) > 11) {

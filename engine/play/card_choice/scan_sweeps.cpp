@@ -476,7 +476,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
     const Suit suit = g.curSuit;
     const TheDeckRec& winner = g.trickWinningCard;
     const bool onlyChosen = onlyChosenSuitLeft();
-    // A defender at trick eleven plays its second card while its tops beat dummy's in both
+    // 8.1 A defender at trick eleven plays its second card while its tops beat dummy's in both
     // suits of the ending.
     const bool trumpsOrDummyTrumpless = c.trumpsSettled || g.dummyHeldCounts[g.trumpSuit] == 0;
     if (c.defender && c.tricks == 10 && g.curCardIndex == 2 && inSuitRange(suit) &&
@@ -487,7 +487,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         exitPlay(c);
         return Step::Played;
     }
-    // A defender with a master and a second card keeps the master for later.
+    // 8.2 A defender with a master and a second card keeps the master for later.
     if (c.defender && g.curCardIndex == 2 && playedCountOf(suit) < 8) {
         const bool keepTest = suit > 0 && !(winner.suit == suit && winner.rank > seatRank(1)) &&
                               !isTrumpSuit(suit) && seatRank(2) != kNoCard && holdsMasterCard() &&
@@ -496,20 +496,26 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             g.trumpContract && !c.trumpsSettled && dummyRankIn(g.trumpSuit, 1) != kNoCard;
         const bool keeps =
             keepTest && !dummyEndingSuitTest() && (!trumpsOpen || !ourConvention("myRevSignF"));
+        // 8.3 The master kept.
         if (keeps) {
+            // 8.3.1 Dummy down to one suit with another memo suit: the cursor card stands.
             if (dummyHoldsSuitCount(1) && inSuitRange(g.cardChoiceMemo) &&
                 g.cardChoiceMemo != suit && c.hasPair()) {
                 c.decided = 1;
                 return Step::Played;
             }
+            // 8.3.2 Late sweeps: the cursor card.
             if (s.r > 3 && seatLength() > 0) {
                 exitPlay(c);
                 return Step::Played;
             }
+            // 8.3.3 Trick ten with the other pair suit running to its master.
             if (c.tricks == 9 && c.hasPair() && otherSuitOfPairWins(c.pairA, c.pairB)) {
                 exitPlay(c);
                 return Step::Played;
             }
+            // 8.3.4 The suit is kept (K1, else K2) and planned for the defence; else the cursor
+            // card stands.
             if (seatRank(3) != kNoCard || winner.rank > seatRank(1) ||
                 findSuitWithMasterForPlay(suit) == kNoSuit || partnerSignalEncouragesSuit()) {
                 s.memoFlag = true;
@@ -531,7 +537,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             return Step::Played;
         }
     }
-    // The declaring side keeps a card touching its winners as the memo suit.
+    // 8.4 The declaring side keeps a card touching its winners as the memo suit.
     if (!c.defender && !s.memoFlag && g.curCardIndex > 0 && isTouchingWinnerCard()) {
         g.cardChoiceMemo = suit;
         markMemoSuit(c.ledMarks);
@@ -539,7 +545,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         s.memoFlag = true;
         return Step::NextSweep;
     }
-    // The declaring side's memo suit runs with the master at the cursor: the current suit
+    // 8.5 The declaring side's memo suit runs with the master at the cursor: the current suit
     // becomes the memo suit, unless the bare ace of the memo suit must be cashed first.
     if (!c.defender && g.curCardIndex > 0 && inSuitRange(g.cardChoiceMemo) && s.memoFlag &&
         c.trumpsSettled && inSuitRange(suit) &&
@@ -557,7 +563,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             return Step::NextSweep;
         }
     }
-    // A king doubleton with the ace out is kept.
+    // 8.6 A king doubleton with the ace out is kept.
     if (g.curCardIndex > 0 && !s.memoFlag && holdsKingDoubletonAceOut()) {
         s.memoFlag = true;
         s.keep1 = suit;
@@ -565,22 +571,23 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         g.curCardIndex = 0;
         return Step::NextSweep;
     }
-    // A notrump defender on lead does not lead away from dummy's ace.
+    // 8.7 A notrump defender on lead does not lead away from dummy's ace.
     if (c.defender && !g.trumpContract && suit != c.heldBack && c.suitLed == kNoSuit &&
         dummyRankIn(suit, 1) == kAce && s.setAside == kNoSuit) {
         s.setAside = suit;
         g.curCardIndex = 0;
         return Step::NextSweep;
     }
+    // 8.8 The seat holds the suit.
     if (inSuitRange(suit) && seatLength() > 0) {
-        // Declaring notrump: the suit planned by the pattern is held back.
+        // 8.8.1 Declaring notrump: the suit planned by the pattern is held back.
         if (!c.defender && !g.trumpContract && !s.strength && suit == bestMarkedSuit() &&
             !opponentsWouldSetWith(1, false) && g.callLevel <= '5' && !partnerHonourWithLength()) {
             g.curSuit = suit;
             return plannedSuitByPattern(c, s);
         }
         g.curSuit = suit;
-        // A low card in the planned suit K1.
+        // 8.8.2 A low card in the planned suit K1.
         const bool trumpsAllow =
             !g.trumpContract || (g.cardChoiceMemo != g.trumpSuit && c.trumpsSettled);
         if (trumpsAllow && g.callLevel <= '5' && s.keep1 == suit && suit != g.cardChoiceMemoB &&
@@ -589,13 +596,13 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             return plannedSuitLowCard(c, s);
         }
         g.curSuit = suit;
-        // A notrump defender level with dummy's length: the held-back suit is played late,
+        // 8.8.3 A notrump defender level with dummy's length: the held-back suit is played late,
         // else kept for another sweep.
         if (c.defender && !g.trumpContract && !s.strength && compareSecondCardsWithDummy()) {
             return defenderLevelWithDummy(c, s);
         }
         g.curSuit = suit;
-        // A planned suit with the side's top honours.
+        // 8.8.4 A planned suit with the side's top honours.
         const bool trumpsReached = g.trumpContract && isTrumpSuit(suit) && !s.trumpMemo;
         if (!trumpsReached && !c.defender && sidePlannedCurrentSuit() &&
             ourSideDealtTopHonours(suit, false) && isRankAccountedFor(kJack) &&
@@ -604,8 +611,8 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             return plannedSuitWithTopHonours(c, s);
         }
         g.curSuit = suit;
-        // Trumps are kept for later the first time the sweep reaches them, before
-        // any other rule on a held suit.
+        // 8.8.10 Trumps are kept for later the first time the sweep reaches them (where rule
+        // 8.8.4 hands trumps on), before any other rule on a held suit.
         if (g.trumpContract && isTrumpSuit(suit) && !s.trumpMemo) {
             c.solidMarks = {};
             g.cardChoiceMemo = g.trumpSuit;
@@ -615,7 +622,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             if (c.defender) clearDeclarerControlledSuits();
             return Step::NextSweep;
         }
-        // A defender's set-aside suit when no card is at the cursor.
+        // 8.8.5 A defender's set-aside suit when no card is at the cursor.
         if (c.defender && s.setAside != kNoSuit && g.curCardIndex == 0) {
             g.curSuit = g.chosenSuit = s.setAside;
             chooseLowestCardOfSuit();
@@ -627,7 +634,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
                 return Step::Played;
             }
         }
-        // Trumps reached again after they were kept: the kept suit's low card in later sweeps.
+        // 8.8.11 Trumps reached again after they were kept (in place of 8.8.6 to 8.8.9): the kept suit's low card in later sweeps.
         if (s.trumpMemo && inSuitRange(g.cardChoiceMemo) && isTrumpSuit(suit) &&
             !onlyChosenSuitLeft() && !trumpAndChosenBothHeld()) {
             clearSuitMarksExceptMemoB(c.ledMarks);
@@ -640,13 +647,13 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             }
             return Step::NextSweep;
         }
-        // At the Advanced level the declaring side keeps a single top card of the side's suit.
+        // 8.8.6 At the Advanced level the declaring side keeps a single top card of the side's suit.
         if (g.levelAdvanced != 0 && !c.defender && !isTrumpSuit(suit) && g.curCardIndex > 0 &&
             seatLength() == 1 && !onlyChosenSuitLeft() && !trumpAndChosenBothHeld() &&
             ourSideHoldsTopCards(false)) {
             return singleTopCardKept(c, s);
         }
-        // A defender on lead holding the ace over dummy's king waits.
+        // 8.8.7 A defender on lead holding the ace over dummy's king waits.
         if (g.levelBasic == 0 && c.defender && c.suitLed == kNoSuit && c.trumpsSettled &&
             seatRank(1) == kAce && dummyRankIn(suit, 1) == kKing && !onlyChosenSuitLeft()) {
             g.cardChoiceMemo = suit;
@@ -654,7 +661,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             c.pendingSuit = kNoSuit;
             return Step::NextSweep;
         }
-        // At the Advanced level the declaring side keeps a planned suit whose four top cards
+        // 8.8.8 At the Advanced level the declaring side keeps a planned suit whose four top cards
         // it holds, while partner has no card to match the seat's.
         if (g.levelAdvanced != 0 && !c.defender && c.trumpsSettled && seatHoldsCursorCard() &&
             sidePlannedCurrentSuit() && fourTopCardsBetweenUs() &&
@@ -664,10 +671,14 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             c.pendingSuit = kNoSuit;
             return Step::NextSweep;
         }
+        // 8.8.9 Otherwise the loop is left. A defender comes here only with a candidate at the
+        // cursor (without one the candidate-suit rules always sweep again for a defender), so its
+        // sweeps never end here with an empty cursor over a held-back suit.
         s.cleanExit = true;
         return Step::LeaveLoop;
     }
-    // Declaring notrump from dummy: the low card of the counted long suit it holds three of.
+    // 8.9 The seat does not hold the suit.
+    // 8.9.1 Declaring notrump from dummy: the low card of the counted long suit it holds three of.
     const Suit counted = g.countedLongestSuit;
     if (!c.defender && s.r > 1 && !g.trumpContract && inSuitRange(g.cardChoiceMemo) &&
         g.cardChoiceMemo != counted && g.curSeat == c.dummy && inSuitRange(counted) &&
@@ -677,7 +688,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         exitPlay(c);
         return Step::Played;
     }
-    // A suit tried and given up earlier is played after all in the late sweeps.
+    // 8.9.2 A suit tried and given up earlier is played after all in the late sweeps.
     if ((s.r > 2 && s.strength) || s.r == 5) {
         const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts], s.tried[kClubs],
                                               s.tried[kDiamonds]);
@@ -692,7 +703,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             }
         }
     }
-    // Declaring notrump: the memo suit's low card while the six-card suit to establish waits.
+    // 8.9.3 Declaring notrump: the memo suit's low card while the six-card suit to establish waits.
     const Suit establish = g.establishSuit;
     const Suit memo = g.cardChoiceMemo;
     if (!c.defender && !g.trumpContract && s.r > 2 && inSuitRange(memo) && memo != establish &&
@@ -704,7 +715,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         exitPlay(c);
         return Step::Played;
     }
-    // Early sweeps, declaring notrump without a memo suit: a bare master tried earlier becomes
+    // 8.9.4 Early sweeps, declaring notrump without a memo suit: a bare master tried earlier becomes
     // the memo suit; else in the second sweep the discard search is stopped.
     if (s.r < 3 && !c.defender && !g.trumpContract && !inSuitRange(memo)) {
         const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts], s.tried[kClubs],
@@ -721,7 +732,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         s.strength = true;
         return Step::NextSweep;
     }
-    // The seat does not hold the suit: late sweeps clear the marks and take a kept suit.
+    // 8.9.5 The seat does not hold the suit: late sweeps clear the marks and take a kept suit.
     if (s.r >= 3) {
         clearSuitMarksExceptMemoB(c.ledMarks);
         c.solidMarks = {};
@@ -925,6 +936,8 @@ Step sweep(Chooser& c, Sweeps& s) {
 
 void scanSweepsAndHandOver(Chooser& c) {
     AGlobal& g = sharedGlobal();
+    // 7.0 Set-up: the sweep count, the previous and set-aside suits and the tried marks start
+    // clear; the memo flag holds while a suit to keep is remembered.
     Sweeps s;
     s.memoFlag = g.cardChoiceMemo != 0;
     // A signal already decided, or a picked lead the seat cannot follow in, goes straight to

@@ -57,6 +57,8 @@ bool aceDroppedOnFirstTrick() {
 void playInTwoSuitEnding(Suit a, Suit b, Suit entrySuit, int tricksDone, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const auto otherOf = [a, b](Suit suit) { return suit == a ? b : a; };
+    // 12.1 Dummy down to one suit of the pair: the seat's bare master goes to the other suit
+    // unless dummy's second card there beats the seat's.
     bool skipToPlay = false;
     const bool dummyOneSuit = dummyHoldsSuitCount(1);
     if (tricksDone >= 8 && tricksDone <= 11 && dummyOneSuit && g.chosenSuit != g.curSuit &&
@@ -72,6 +74,8 @@ void playInTwoSuitEnding(Suit a, Suit b, Suit entrySuit, int tricksDone, Flag& d
             skipToPlay = true;
         }
     }
+    // 12.2 Not yet decided: the other pair suit when the seat is longer there than dummy, or
+    // dummy's one suit.
     if (!skipToPlay && decided == 0) {
         const bool eightOk = tricksDone != 8 || seatRank(1) != kAce || playedAt(1) >= kKing;
         const bool early = tricksDone < 9 && eightOk;
@@ -88,6 +92,7 @@ void playInTwoSuitEnding(Suit a, Suit b, Suit entrySuit, int tricksDone, Flag& d
             takeOther();
         }
     }
+    // 12.3 The lowest card of the suit is played.
     chooseLowestCardOfSuit();
     playChosenCard(decided);
 }
@@ -439,12 +444,13 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
     SuitMarks marks{};
 
     if (!defending) {
-        // A low card from a doubleton pair suit; in a slam the low lead that keeps the entries.
+        // 1. A low card from a doubleton pair suit.
         if (suitLed != kNoSuit && g.curSuit > 0 && g.curSuit != suitLed && g.callLevel < '6' &&
             pickDoubletonPairSuit()) {
             g.curSuit = g.chosenSuit;
             chooseLowestCardOfSuit();
         }
+        // 2. In a slam the low lead that keeps the entries.
         const bool trumpless =
             (trumpsKnown && partnerLengthIn(g.trumpSuit) == 0) || !g.trumpContract;
         if (suitLed != kNoSuit && g.curSuit > 0 && trumpless &&
@@ -452,16 +458,18 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
             suitForLowLead()) {
             chooseLowestCardOfSuit();
         }
+        // 3. No suit is marked yet.
         suitMarked = 0;
     } else {
-        // A defender switches against two voids, or keeps the suit after dummy's cover.
+        // 4. A defender switches against two voids.
         if (settled && switchSuitAgainstTwoVoids()) playChosenCard(decided);
+        // 5. The suit kept after dummy's cover.
         if (stage < 5 && settled && seatTopCardOverDummy()) {
             markMemoSuitAndPlayLow(stage, memoAltSuit, markOut, marks, suitMarked);
         } else {
             suitMarked = 0;
         }
-        // Late in the hand a defender plays its lowest card of a suit dummy still holds.
+        // 6. Late in the hand a defender plays its lowest card of a suit dummy still holds.
         if (tricksDone > 4 && settled) {
             const std::int32_t held = heldCountOfCurrentSuit();
             const std::int32_t dummyHeld = dummyHeldCount(true);
@@ -493,7 +501,8 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         const bool rules7and8 = !g.trumpContract || (trumpsKnown && !eitherHoldsTrump);
         const bool rule8Only = g.trumpContract && trumpsKnown && eitherHoldsTrump;
         if (rules7and8) {
-            // The side's top honours in a short suit: keep it marked for later.
+            // 7. The side's top honours in a short suit, or winners opposite partner's
+            // shortness: keep it marked for later.
             if (playedRank(g.curSuit, 1) <= kTen && seatLength() <= 3 &&
                 ourSideDealtTopHonours(g.curSuit, false) && cardAfterCountIsLast()) {
                 markCurrentSuit(marks, suitMarked, stage < 5);
@@ -503,7 +512,7 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
             }
         }
         if (rules7and8 || rule8Only) {
-            // An honour doubleton opposite partner's void: unblock to the other hand's ruff.
+            // 8. An honour doubleton opposite partner's void: unblock to the other hand's ruff.
             if (cardAfterCountIsLast() && seatLength() == 2 && seatRank(1) >= kKing &&
                 ourSideHoldsTopCards(false) && pickSuitSeatShortPartnerVoid()) {
                 g.curSuit = g.chosenSuit;
@@ -511,7 +520,7 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
                 playChosenCard(decided);
             }
         }
-        // A switch to the suit the side has planned.
+        // 9. A switch to the suit the side has planned.
         if (skipSwitch == 0 && switchSuit > 0 && (!g.trumpContract || trumpsKnown) && stage > 4 &&
             g.curSuit != switchSuit) {
             g.chosenSuit = switchSuit;
@@ -522,14 +531,14 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
                 chooseLowestCardOfSuit();
             }
         }
-        // A doubleton with the top cards is kept for the unblock.
+        // 10. A doubleton with the top cards is kept for the unblock.
         if (stage <= 3 && settled && seatLength() == 2 && ourSideHoldsTopCards(false) &&
             (seatRank(1) + 1 == partnerRank(1) || holdsMasterCard()) &&
             !partnerCanWinElsewhere(false)) {
             markCurrentSuit(marks, suitMarked, true);
         }
     } else {
-        // Leading or void: a low card beside the master sequence.
+        // 11. Leading or void: a low card beside the master sequence.
         if ((g.trickPosition == 1 || (suitLed != kNoSuit && seatLengthIn(suitLed) == 0)) &&
             settled && pickShortSuitBesideMasterSequence()) {
             g.curSuit = g.chosenSuit;
@@ -538,7 +547,7 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         }
     }
 
-    // A defender's two-suit ending against a dummy void in the suit: which master to keep.
+    // 12. A defender's two-suit ending against a dummy void in the suit: which master to keep.
     if (defending && dummyRankIn(g.curSuit, 1) == kNoCard &&
         !(g.trumpContract && dummyRankIn(g.trumpSuit, 1) != kNoCard)) {
         std::int32_t a = 0;
@@ -549,12 +558,12 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         }
     }
 
-    // Notrump defence: a single card above dummy's top keeps the memo suit.
+    // 13. Notrump defence: a single card above dummy's top keeps the memo suit.
     if (!g.trumpContract && defending && dummyRankIn(g.curSuit, 1) < seatRank(1) &&
         seatLength() == 1) {
         markMemoSuitAndPlayLow(stage, memoAltSuit, markOut, marks, suitMarked);
     }
-    // A defender with the master over dummy's doubleton honour marks the suit as led.
+    // 14. A defender with the master over dummy's doubleton honour marks the suit as led.
     if (defending && seatHoldsCursorCard() && dummyHeldCount(true) == 2 && holdsMasterCard() &&
         seatLength() <= 2 && dummyRankIn(g.curSuit, 2) < seatRank(2) &&
         dummyRankIn(g.curSuit, 1) >= kQueen &&
@@ -565,7 +574,7 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         markCurrentSuit(marks, suitMarked, true);
     }
 
-    // Late in the hand, with dummy's doubleton honour over the seat's short holding (or after
+    // 15. Late in the hand, with dummy's doubleton honour over the seat's short holding (or after
     // partner's ace was dropped at trick one), a side suit the seat is long in gives the low card.
     if (defending && tricksDone > 5 && seatHoldsCursorCard() && !isTrumpSuit(g.curSuit) &&
         dummyHeldCount(true) == 2 && (holdsMasterCard() || aceDroppedOnFirstTrick()) &&
@@ -599,10 +608,12 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
                           suitMarked);
 
     // The final step: the cursor card, or the memo suit's low card, or a fallback suit.
+    // 1. and 4. Nothing marked and a card at the cursor: it is played with the suit flags.
     if (suitMarked == 0 && seatHoldsCursorCard()) {
         playChosenCardWithSuitFlags(spades, hearts, diamonds, clubs, decided);
         return;
     }
+    // 2. The memo suit's lowest card (memoAltSuit's beside a singleton memo suit).
     const Suit memo = g.cardChoiceMemo;
     if (inSuitRange(memo) && seatLengthIn(memo) > 0) {
         g.curSuit = (seatLengthIn(memo) == 1 && memoAltSuit > 0 && seatLengthIn(memoAltSuit) >= 2)
@@ -612,6 +623,7 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         playChosenCardWithSuitFlags(spades, hearts, diamonds, clubs, decided);
         return;
     }
+    // 3. In notrump, the fallback suit's or the key suit's lowest card.
     if (!g.trumpContract) {
         Suit fallback = kNoSuit;
         if (fallbackSuit > 0 && seatLengthIn(fallbackSuit) > 0) {

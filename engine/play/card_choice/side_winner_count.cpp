@@ -68,6 +68,7 @@ void countMasterRun(Seat entrySeat, std::int32_t& count) {
     const AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;
     const Seat seat = g.curSeat;
+    // 1. The master itself is a winner.
     if (!holdsMasterCard()) return;
     ++count;
     const bool allWin = ourSideHonoursAllWin();
@@ -78,6 +79,7 @@ void countMasterRun(Seat entrySeat, std::int32_t& count) {
     const int partnerCards = partnerLength();
     const bool entryJustBelow =
         cardIs(heldRank(entrySeat, suit, 1), s1 - 1) && entryCards >= 2 && seatCards >= 2;
+    // 2. Honours that do not all win: the top cards with partner's run, or a suit nearly run.
     if (!allWin && !entryJustBelow) {
         if (ourSideHoldsTopCards(false) && entryCards >= 2) {
             ++count;
@@ -91,6 +93,7 @@ void countMasterRun(Seat entrySeat, std::int32_t& count) {
         }
         return;
     }
+    // 3. Four touching cards, or a planned suit touching across the hands: the long hand runs.
     const bool planned = sidePlannedCurrentSuit();
     if (cardIs(seatRank(4), s1 - 3) ||
         (planned && cardIs(heldRank(entrySeat, suit, 3), s1 - 3) && seatCards >= 2) ||
@@ -98,26 +101,31 @@ void countMasterRun(Seat entrySeat, std::int32_t& count) {
         addLongerHandLength(count);
         return;
     }
+    // 4. The seat's second and third cards touch (or touch over a played card).
     if (allWin && (cardIs(seatRank(3), s2 - 1) ||
                    (cardIs(seatRank(3), s2 - 2) && highCardPlayedInSuit(s2 - 1)))) {
         count += 2;
         return;
     }
+    // 5. Partner's top card next below the seat's, and partner's second and third touching.
     if (seat == entrySeat && allWin && cardIs(partnerRank(1), s1 - 1) &&
         cardIs(partnerRank(3), partnerRank(2) - 1)) {
         count += 2;
         return;
     }
+    // 6. A long suit between us nearly played out: the long hand runs.
     if (allWin && seatCards >= 3 && partnerCards > 0 &&
         (sidePlusPlayed() > 10 || (sidePlusPlayed() > 9 && ourSideHoldsTopCards(false)))) {
         addLongerHandLength(count);
         return;
     }
+    // 7. Partner's top card next below the seat's second, both holding three.
     if (seat == entrySeat && allWin && cardIs(partnerRank(1), s2 - 1) && seatCards >= 3 &&
         partnerCards >= 3) {
         count += 2;
         return;
     }
+    // 8. A long suit, a signal or every card placed: one more.
     if (lengthWithDummy() < 7 && !partnerSignalInSuit() && !allCardsOfSuitAccounted()) return;
     ++count;
 }
@@ -133,6 +141,7 @@ bool countPlannedHonourRun(Seat actingSeat, std::int32_t& count) {
     bool answer = false;
     const Suit suit = g.curSuit;
     const bool topThree = ourSideDealtTopHonours(suit, false) && sidePlannedCurrentSuit();
+    // 1. The pair's top three honours in a planned suit: partner's length, or the rest.
     if (topThree && !cardAfterCountIsLast()) {
         const std::int32_t theirs = partnerSuitCount(false);
         const std::int32_t run = nextCardIsSafe() ? theirs : sideLengthInCurrentSuit() - theirs;
@@ -146,6 +155,7 @@ bool countPlannedHonourRun(Seat actingSeat, std::int32_t& count) {
             answer = true;
         }
     } else if (topThree) {
+        // 2. The last card counted: the seat's cards beyond the three honours.
         count += heldCountOfCurrentSuit() - 3;
     }
     g.curSeat = seat;
@@ -157,6 +167,7 @@ bool countPlannedHonourRun(Seat actingSeat, std::int32_t& count) {
 void countSuitWinners(Seat entrySeat, Seat actingSeat, std::int32_t& count) {
     AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;
+    // 1. Partner void in the exit suit: the master run of the other suit of the pair.
     if (partnerLength() == 0 && pickSuitForExit(true) && g.chosenSuit == suit) {
         std::int32_t first = kNoSuit;
         std::int32_t second = kNoSuit;
@@ -168,6 +179,7 @@ void countSuitWinners(Seat entrySeat, Seat actingSeat, std::int32_t& count) {
         }
         return;
     }
+    // 2. A planned honour run, else the master run.
     const bool trumpsSettled = !g.trumpContract || trumpsAccountedFor();
     if (trumpsSettled && holdsMasterCard() && countPlannedHonourRun(actingSeat, count)) return;
     countMasterRun(entrySeat, count);
@@ -181,12 +193,15 @@ bool countWinnersWithPartner(std::int32_t extra) {
     const Seat acting = g.bidderSeat;
     CurSuitGuard keep;
     if (!inSeatRange(seat)) return false;
+    // 1. The count starts at nothing; the seats are saved.
     std::int32_t count = 0;
+    // 2. Partner's winners, suit by suit.
     g.curSeat = partnerOf(seat);
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         g.curSuit = suit;
         countSuitWinners(seat, acting, count);
     }
+    // 3. The seat's own winners.
     g.curSeat = seat;
     g.bidderSeat = acting;
     recountActingHand();
@@ -194,11 +209,13 @@ bool countWinnersWithPartner(std::int32_t extra) {
         g.curSuit = suit;
         countSuitWinners(seat, acting, count);
     }
+    // 4. Partner's trick in hand: one more winner.
     const bool trumpsSettled = !g.trumpContract || trumpsAccountedFor();
     if (g.trickPosition > 2 && trumpsSettled && followSuitPlan() &&
         wouldMakeContractWith(count + 1)) {
         return true;
     }
+    // 5. The winners with the extra tricks asked.
     return wouldMakeContractWith(extra + count);
 }
 

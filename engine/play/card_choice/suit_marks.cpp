@@ -189,18 +189,23 @@ void setMemoSuitByOutstanding() {
 void markMemoSuitAndPlayLow(std::int32_t stage, std::int32_t suit, Flag& markOut, SuitMarks& marks,
                             Flag& suitMarked) {
     AGlobal& g = sharedGlobal();
+    // 1. The first stage starts from clear marks.
     if (stage == 1) clearSuitMarksExceptMemoB(marks);
+    // 2. With no memo suit the current suit becomes it and the suit argument is the other.
     std::int32_t other = g.curSuit;
     if (g.cardChoiceMemo == 0) {
         g.cardChoiceMemo = g.curSuit;
         other = suit;
     }
+    // 3. The memo suit is marked.
     markMemoSuit(marks);
+    // 4. Later stages mark the card out; the last stages end here.
     if (stage > 2) {
         markOut = 1;
         if (stage == 4 && g.chosenSuit == 0 && seatLength() == 0) clearSuitMarksExceptMemoB(marks);
         if (stage > 4) return;
     }
+    // 5. A suit the seat is longer in than dummy gives the low card instead.
     if (other > 0 && g.cardChoiceMemo > 0 && g.cardChoiceMemo != other &&
         pickLowSuitLongerThanDummy(other)) {
         suitMarked = 0;
@@ -218,6 +223,7 @@ void markMemoSuitAndPlayLow(std::int32_t stage, std::int32_t suit, Flag& markOut
         }
         return;
     }
+    // 6. The suit stays marked for the final step.
     suitMarked = 1;
 }
 

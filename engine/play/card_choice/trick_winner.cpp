@@ -35,12 +35,14 @@ void updateTrickWinner() {
     const bool cursorValid = inSeatRange(g.curSeat) && inSuitRange(g.curSuit) &&
                              g.curCardIndex >= 1 && g.curCardIndex <= 13 && position >= 1 &&
                              position <= 4;
+    // 1. A cursor outside the hand leaves the record as it is.
     if (!cursorValid) return;
 
+    // 2. The candidates: the cards already in the trick and the cursor card, counted once.
     bool entered = false;
     const TheDeckRec card = cardUnderConsideration(entered);
 
-    // Walk the trick in play order: the first card sets the suit led, and each later card
+    // 3. Walk the trick in play order: the first card sets the suit led, and each later card
     // takes the trick when it is a higher card of that suit or the first or a higher trump.
     TheDeckRec best{};
     bool bestIsCursorCard = false;
@@ -53,6 +55,8 @@ void updateTrickWinner() {
         bestIsCursorCard = !entered;
     }
 
+    // 4. The winner is written: a card in the trick whole, the cursor card through the card to
+    // play.
     if (best.rank != 0) {
         if (bestIsCursorCard) {
             recordCardToPlay();
@@ -61,7 +65,7 @@ void updateTrickWinner() {
         }
     }
 
-    // In a trump contract a seat that does not follow suit is marked void in the suit led.
+    // 5. In a trump contract a seat that does not follow suit is marked void in the suit led.
     const Suit suitLed = position == 1 ? kNoSuit : g.currentTrick[1].suit;
     if (position > 1 && g.trumpContract && suitLed != kNoSuit && card.rank != 0 &&
         card.suit != suitLed) {

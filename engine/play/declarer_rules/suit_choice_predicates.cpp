@@ -202,6 +202,7 @@ bool aceJackOverDummyKingTest() {
     return partnerBidLastOrSavedCall();
 }
 
+// 3. Partner's seven-card suit with the top honours, then a second long suit with them.
 bool findSecondAceKingSuit(std::int32_t& outSuit) {
     AGlobal& g = sharedGlobal();
     outSuit = 0;
@@ -270,24 +271,26 @@ bool planQueenDoubletonOppositeTen() {
     return true;
 }
 
+// 1. The suit of the last trick's winner is continued.
 void playWinnerSuitContinuation(Flag& decided) {
     AGlobal& g = sharedGlobal();
     CurSuitGuard keep;
     const Suit x = keep.saved();
     const Suit w = g.lastTrickWinner.suit;
     g.curSuit = w;
-    // The suit we have been running as the lead suit is left to its own rules.
+    // 1. The suit we have been running as the lead suit is left to its own rules.
     if (g.notrumpLeadSuit == w || !inSuitRange(w)) return;
-    // Early in the suit with its master: cash it.
+    // 2. Early in the suit with its master: cash it.
     if (playedRank(w, 6) == kNoCard && holdsMasterCard()) {
         g.chosenSuit = w;
         commitPlayDecision(decided);
         return;
     }
+    // 3. Later, with an opponent shown out of it.
     if (playedRank(w, 6) == kNoCard || !opponentShowedOutOfCurrentSuit()) return;
     const bool rhoMarked = rhoSuitMark();
     const bool lhoMarked = lhoSuitMark();
-    // The right-hand opponent is marked in it: play through it towards the seat's honours.
+    // 3.1 The right-hand opponent is marked in it: play through it towards the seat's honours.
     const bool seatHonours =
         own(x, 1) >= kKing &&
         (own(x, 2) == kJack || (own(x, 2) == kTen && partners(x, 2) == kJack) ||
@@ -300,7 +303,7 @@ void playWinnerSuitContinuation(Flag& decided) {
         g.suitChoiceFlags[1] = 1;
         return;
     }
-    // The left-hand opponent is marked: lead the lead suit towards partner's honours.
+    // 3.2 The left-hand opponent is marked: lead the lead suit towards partner's honours.
     const bool partnerHonours =
         partners(x, 1) >= kKing &&
         (partners(x, 2) == kJack || (partners(x, 2) == kTen && own(x, 2) == kJack) ||
@@ -316,6 +319,8 @@ void playWinnerSuitContinuation(Flag& decided) {
     }
 }
 
+// 2. Of the two suits not led to this trick or the last, the one dummy is weak in where the
+// seat holds a guarded king or ace, while dummy holds the king or ace in the other.
 bool findSuitDummyWeakSeatHigh() {
     AGlobal& g = sharedGlobal();
     const Suit lastLed = g.lastTrick[1].suit;
@@ -338,6 +343,7 @@ bool findSuitDummyWeakSeatHigh() {
     return false;
 }
 
+// 4. Dummy's tricks, counted suit by suit, reach the contract.
 bool dummyTricksReachContract() {
     AGlobal& g = sharedGlobal();
     SeatsGuard seats;
@@ -357,13 +363,17 @@ bool dummyTricksReachContract() {
     for (Suit c = kSpades; c <= kDiamonds; ++c) {
         const bool examined = (count == 0 && c != x) || (count > 0 && c != longest);
         if (!examined) continue;
+        // 4.1 Queen third: dummy's length; else the ace, or the king second.
         if (dummyRankIn(c, 3) == kQueen) {
             count = lengthOfSuit(c);
         } else if (dummyRankIn(c, 1) == kAce || dummyRankIn(c, 2) == kKing) {
             ++count;
         }
+        // 4.2 A guarded king on top.
         if (dummyRankIn(c, 2) != kNoCard && dummyRankIn(c, 1) == kKing) ++count;
+        // 4.3 A guarded queen second.
         if (dummyRankIn(c, 3) != kNoCard && dummyRankIn(c, 2) == kQueen) ++count;
+        // 4.4 Four cards: the jack second, and the ten third under the ace.
         if (dummyRankIn(c, 4) != kNoCard) {
             if (dummyRankIn(c, 2) == kJack) ++count;
             if (dummyRankIn(c, 3) == kTen && dummyRankIn(c, 1) == kAce) ++count;

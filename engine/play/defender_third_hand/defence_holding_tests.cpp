@@ -89,6 +89,8 @@ void signalInSuitLed(Flag& decided) {
 
 void signalAceSuitPreference(Flag& decided) {
     AGlobal& g = sharedGlobal();
+    // 1. A side suit headed by the ace: noted, and signalled by suit preference where the
+    // table says so.
     if (pickSuitHeadedByAce()) {
         const Suit ace = g.chosenSuit;
         g.curSuit = ace;
@@ -96,6 +98,7 @@ void signalAceSuitPreference(Flag& decided) {
         recordSeatSuit();
         if (preferenceSignals(trumpsInPlay(), ace, suitLed())) signalInSuitLed(decided);
     }
+    // 2. Else the low or top card of the suit led.
     if (decided) return;
     g.curSuit = suitLed();
     if (chooseLowestOrTopInSuit() != 0) {
@@ -106,18 +109,21 @@ void signalAceSuitPreference(Flag& decided) {
 
 void discardShowingAceSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
+    // 1. The side suit headed by the ace, else the suit with the finesse position.
     Suit pointTo = kNoSuit;
     if (pickSuitHeadedByAce() && g.chosenSuit != g.trumpSuit) {
         pointTo = g.chosenSuit;
     } else if (findSuitWithFinessePosition()) {
         pointTo = g.chosenSuit;
     }
+    // 2. Its signal where the table says so.
     if (inSuitRange(pointTo)) {
         g.curSuit = pointTo;
         if (preferenceSignals(trumpsInPlay(), pointTo, suitLed())) {
             signalOrPlayWinningOrLow(decided);
         }
     }
+    // 3. Else the lowest card of the current suit.
     if (!decided && selectLowestInSuit() != 0) {
         updateTrickWinner();
         decided = 1;
@@ -355,14 +361,16 @@ bool ruleOfElevenThirdHandTest() {
         }
         return false;
     };
+    // 1. The ranks above the card led that the seat or dummy holds or dummy played.
     int above = 0;
     for (Rank rank = led + 1; rank <= kAce; ++rank) {
         if (held(g.curSeat, rank) || held(dummy, rank) || dummyPlayedNow(rank)) ++above;
     }
-    // Eleven minus the card led is the number above it outside the leader's hand.
+    // 2. Eleven minus the card led is the number above it outside the leader's hand.
     if (led + above != 9) return false;
     const int length = seatLengthIn(suit);
     const int dummyCount = dummyLength(suit);
+    // 3. The seat's ten or better: three cards against dummy's five, or K-10 doubleton.
     if (seatRankIn(suit, 1) >= kTen) {
         if (length == 3 && dummyCount <= 5) return true;
         if (seatRankIn(suit, 1) == kKing && seatRankIn(suit, 2) >= kTen && length == 2 &&
@@ -370,6 +378,7 @@ bool ruleOfElevenThirdHandTest() {
             return true;
         }
     }
+    // 4. The seat's second card the ten or better over dummy's single honour.
     return seatRankIn(suit, 2) >= kTen && seatRankIn(suit, 3) <= kNine &&
            dummyRankIn(suit, 1) >= kTen && dummyRankIn(suit, 2) <= kNine;
 }

@@ -65,20 +65,24 @@ Suit adjustRuffingTrump() {
     AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
     const int k = g.curCardIndex;
+    // 1. The counts of the suit ruffed.
     g.curSuit = g.chosenSuit;
     const int dummyCount = dummyHeldCount(true);
     const int actingCount = heldCountOfCurrentSuit();
     const Rank ruffRank = seatRankIn(trumps, k);
     const bool declarer = inSeatRange(g.curSeat) && seatLetter(partnerOf(g.curSeat)) == g.dummyLetter;
-    // Declarer ruffs as long in the suit as dummy is in trumps: partner's trump could do better.
+    // 2. (a) Declarer ruffs as long in the suit as dummy is in trumps: partner's trump could do better.
     const bool declarerCase = declarer && actingCount >= dummyTrumpCount() && dummyCount >= 1 &&
                               ruffRank < partnerRankIn(trumps, dummyCount);
-    // Dummy ruffs at least as long in the suit as declarer's hand shows.
+    // 2. (b) Dummy ruffs at least as long in the suit as declarer's hand shows.
     const bool dummyCase = !declarer && actingCount >= 1 && g.actingLetter == g.dummyLetter &&
                            actingCount >= dummyCount && ruffRank < partnerRankIn(trumps, actingCount);
+    // 3. One trump higher, from the third trump up, when the suit ruffed is low or trumps are
+    // drawn.
     if ((declarerCase || dummyCase) && k >= 3) {
         if (seatRankIn(g.chosenSuit, k) < kQueen || trumpsAccountedFor()) g.curCardIndex = k - 1;
     }
+    // 4. The cursor back on trumps.
     g.curSuit = trumps;
     return trumps;
 }

@@ -186,6 +186,7 @@ std::int32_t selectLowestInSuit() {
 
 void refreshEastWestCardChoice(bool skipDummy) {
     AGlobal& g = sharedGlobal();
+    // 1. Both flags start clear.
     g.ewCardChosenFlag = 0;
     g.ewCardChosenFlagB = 0;
     const Seat savedSeat = g.curSeat;
@@ -199,6 +200,7 @@ void refreshEastWestCardChoice(bool skipDummy) {
         return card.suit == g.lastTrickWinner.suit && card.rank >= g.lastTrickWinner.rank;
     };
 
+    // 2. Declarer's turn before dummy has played: can dummy beat the trick?
     if (!isDefenderActing() && !isDummyInCurrentTrick() && g.actingLetter != g.dummyLetter &&
         !skipDummy) {
         const Seat dummy = dummySeat();
@@ -212,6 +214,7 @@ void refreshEastWestCardChoice(bool skipDummy) {
             if (beats(dummy, k)) g.ewCardChosenFlagB = 1;
         }
     }
+    // 3. Else the acting seat's cheapest card that beats it.
     const Seat acting = seatNumber(g.actingLetter);
     if (!g.ewCardChosenFlagB && inSeatRange(acting)) {
         g.curSeat = acting;
@@ -225,6 +228,7 @@ void refreshEastWestCardChoice(bool skipDummy) {
             }
         }
     }
+    // 4. The cursor seat back, the cursor at the top card.
     g.curSeat = savedSeat;
     g.curCardIndex = 1;
 }

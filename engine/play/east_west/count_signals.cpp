@@ -42,15 +42,16 @@ bool partnerOwnsRecord(std::size_t record) {
 void finishCardChoiceForLedSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit led = g.currentTrick[1].suit;
-    // An even holding shows count with a high card.
+    // 1. An even holding shows count with a high card.
     if (inSuitRange(led) && g.actingHeldCounts[led] % 2 == 0) chooseCountSignalCard(decided);
+    // 2. The count shown is noted: even, or (an odd holding) a cheap winner or the low card.
     if (decided) {
         noteSeatActionA();
     } else {
-        // An odd holding: a cheap winner or the low card.
         playWinningOrLow(decided);
         noteSeatActionB();
     }
+    // 3. The card is kept as the seat's signal card and enters the trick.
     recordSignalCard();
     updateTrickWinner();
 }
@@ -90,9 +91,12 @@ bool suitLongerThanDummyWithoutTopRun() {
 
 bool pickLowSideSuitToPlay() {
     AGlobal& g = sharedGlobal();
+    // 1. Once: a suit longer than dummy's without a run of top cards.
     const bool longerSomewhere = suitLongerThanDummyWithoutTopRun();
     CurSuitGuard keep;
     const Seat dummy = dummySeat();
+    // 2. A side suit dealt three small, not yet played round; beside such a suit, one where dummy's
+    // third card reaches the seat's top card or the lengths differ.
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (isTrumpSuit(suit)) continue;
         if (workHandRank(suit, 3) == kNoCard || workHandRank(suit, 1) > kNine) continue;
@@ -102,6 +106,7 @@ bool pickLowSideSuitToPlay() {
             heldCountOfCurrentSuit() == dummyHeldCount(true)) {
             continue;
         }
+        // 3. The answer, with the current suit set back.
         g.chosenSuit = suit;
         return true;
     }

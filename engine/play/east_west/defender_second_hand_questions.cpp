@@ -72,6 +72,8 @@ bool trumpSecondCardCoversAfterDummy() {
 
 bool pickSuitAfterFourthBestLead() {
     AGlobal& g = sharedGlobal();
+    // 1. The seat's fourth-best lead from its king or ace suit, the first trick lost, and an
+    // ace dealt in another suit.
     const Suit j = g.ledCardSuit;
     if (!inSuitRange(j) || g.leaderLetter != g.actingLetter || !dealtKingOrAce(j)) return false;
     if (workHandRank(j, 4) != g.ledCardRank) return false;
@@ -82,6 +84,7 @@ bool pickSuitAfterFourthBestLead() {
         if (a != j && workHandRank(a, 1) == kAce) anyAce = true;
     }
     if (!anyAce) return false;
+    // 2. Every third suit headed by the king or ace is written; the last stays.
     bool written = false;
     for (Suit a = kSpades; a <= kDiamonds; ++a) {
         if (a == j || workHandRank(a, 1) != kAce) continue;
@@ -203,7 +206,9 @@ bool dummyLongSuitUnsupported() {
 
 bool trumpHoldingIsStopper() {
     const Suit t = sharedGlobal().trumpSuit;
+    // 1. Two high trumps played: no stopper.
     if (!inSuitRange(t) || playedRank(t, 2) >= kJack) return false;
+    // 2. The king, the queen with one more, or the jack with two more.
     const Rank top = seatRankIn(t, 1);
     return top == kKing || (top == kQueen && seatRankIn(t, 2) != kNoCard) ||
            (top == kJack && seatRankIn(t, 3) != kNoCard);
@@ -214,13 +219,16 @@ bool pickJackHeadedSuitForPlan() {
     std::int32_t x = 0;
     std::int32_t y = 0;
     if (!longSuitsPattern(x, y) || !inSuitRange(x) || !inSuitRange(y)) return false;
+    // 1. and 2. X when it fits, else Y.
     Suit taken = kNoSuit;
     if (jackSuitPair(x, y)) {
         taken = x;
     } else if (jackSuitPair(y, x)) {
         taken = y;
     }
+    // 3. Neither: nothing is taken and the current suit is untouched.
     if (taken == kNoSuit) return false;
+    // 4. The lowest card of the suit taken, planned for the defence.
     g.curSuit = taken;
     g.curCardIndex = seatLengthIn(taken);
     g.defencePlanSuit = taken;

@@ -50,14 +50,16 @@ bool aceKingSuitOutsideDummyRuff() {
 bool dummyControlsSuit() {
     const AGlobal& g = sharedGlobal();
     const int length = dummyLength(g.curSuit);
-    // Dummy's guarded king.
+    // 1. Dummy's guarded king.
     if (dummyRank(1) == kKing && length >= 2) return true;
+    // 2. In notrump nothing else controls.
     if (!g.trumpContract) return false;
-    // Dummy ruffs the second round with trumps to spare, unless the seat was dealt K-x.
+    // 3. Dummy ruffs the second round with trumps to spare, unless the seat was dealt K-x.
     const int trumps = dummyLength(g.trumpSuit);
     const bool dealtKingSecond = workHandRank(g.curSuit, 1) == kKing &&
                                  workHandRank(g.curSuit, 2) != kNoCard;
     if (trumps >= 5 && length == 1 && !dealtKingSecond) return true;
+    // 4. Dummy's singleton with three trumps: the ace-king suit outside dummy's ruff decides.
     return trumps >= 3 && length == 1 && aceKingSuitOutsideDummyRuff();
 }
 
@@ -149,9 +151,11 @@ bool playedRunMatches(int k, Rank v, Rank w) {
 }
 
 bool lowestCardBelowJointSequence() {
+    // 1. The seat's lowest card; no sequence top yet.
     const int length = seatLength();
     const Rank low = length > 0 ? seatRank(length) : kNoCard;
     Rank top = kNoCard;
+    // 2. The joint sequence down through the seat's and partner's cards.
     int i = 1;
     for (; i <= 12; ++i) {
         Rank below = kNoCard;
@@ -165,6 +169,7 @@ bool lowestCardBelowJointSequence() {
             break;
         }
     }
+    // 3. The lowest card below the sequence, not matched by the run played, nor next below it.
     if (low >= top) return false;
     if (playedRunMatches(i, top, low)) return false;
     return low != top - 1;

@@ -34,14 +34,21 @@ bool partnerTopIsWinner() {
     const bool safe = !g.trumpContract || trumpsAccountedFor();
     const bool safeOrNoSignal = safe || !partnerSignalInSuit();
     const Rank p = partnerRank(1);
-    // The ace, or a lower card with every card above it gone.
+    // The ace, or a lower card with every card above it gone: a winner when the trumps are no
+    // threat or no signal shows partner can be ruffed.
+    // 1. The ace.
     if (p == kAce) return safeOrNoSignal;
+    // 2. The king with the ace gone.
     if (p == kKing && allPlayed({kAce})) return safeOrNoSignal;
+    // 3. The queen under the seat's king, or with the ace and king gone.
     if (p == kQueen && (seatRank(2) == kKing || allPlayed({kAce, kKing}))) return safeOrNoSignal;
+    // 4. The jack with the three above gone.
     if (p == kJack && allPlayed({kAce, kKing, kQueen})) return safeOrNoSignal;
+    // 5. The ten with the four above gone.
     if (p == kTen && allPlayed({kAce, kKing, kQueen, kJack})) return safeOrNoSignal;
-    if (p == kNine && allPlayed({kAce, kKing, kQueen, kJack, kTen})) return safe;
-    // Trumps gone: a suit that only partner still holds.
+    // 6. The nine with the five above gone.
+    if (p == kNine && allPlayed({kAce, kKing, kQueen, kJack, kTen})) return safeOrNoSignal;
+    // 7. Trumps gone: a suit that only partner still holds.
     if (!trumpsAccountedFor()) return false;
     return heldCountOfCurrentSuit() + dummyHeldCount(true) + playedCountInSuit(false) == 13 &&
            p != kNoCard && seatRank(1) == kNoCard;
@@ -278,6 +285,7 @@ bool seatTopNextBelowPlayedRun() {
     const Suit led = g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
     g.curSuit = led;
     const Rank top = seatRank(1);
+    // 1. The cursor on the played card next above the seat's top card (13 when none).
     int at = 13;
     for (int slot = 1; slot <= 13; ++slot) {
         if (playedAt(slot) == top + 1) {
@@ -287,8 +295,9 @@ bool seatTopNextBelowPlayedRun() {
     }
     g.curCardIndex = at;
     if (!inSuitRange(led)) return false;
+    // 2. Following: the king with the ace gone.
     if (top != kNoCard) return top == kKing && highCardPlayedInSuit(kAce);
-    // Void: the winning card belongs to an unbroken run of two or more played cards from the ace.
+    // 3. Void: the winning card belongs to an unbroken run of two or more played cards from the ace.
     const Rank w = g.trickWinningCard.rank;
     const int run = playedHeadRun(led);
     if (playedAt(1) != kAce || run < 2) return false;

@@ -65,8 +65,11 @@ bool tenaceOverTrickWinner() {
     if (!inSuitRange(led)) return false;
     const Rank top = seatRank(1);
     const Rank w = g.trickWinningCard.rank;
+    // 1. The seat's king or ace.
     if (top >= kKing) {
+        // 1.1 Two above the winner with the card between still out.
         const bool overWinner = top == w + 2 && !isRankAccountedFor(top - 1);
+        // 1.2 Beside partner's king or ace with the jack, the queen out, the suit short between us.
         const bool besidePartner = partnerRank(1) >= kKing && seatRank(2) == kJack &&
                                    !isRankAccountedFor(kQueen) && lengthWithDummy() <= 8;
         g.curSuit = led;
@@ -75,6 +78,7 @@ bool tenaceOverTrickWinner() {
             return true;
         }
     }
+    // 2. King-jack after the ace has gone, the queen out: the suit is noted.
     const bool runOut = g.trumpContract && playedCountOf(led) >= 8;
     if (!runOut && highestPlayed(led) == kAce && w != kAce && top == kKing &&
         seatRank(2) == kJack && !isRankAccountedFor(kQueen) && lengthWithDummy() <= 8) {
@@ -123,9 +127,10 @@ bool playSecondOrThirdTrump() {
 
 bool findCardAboveWinner(bool aboveDummySecond) {
     AGlobal& g = sharedGlobal();
-    for (Seat seat = kNorth; seat <= kWest; ++seat) {
-        if (seatLetter(seat) == g.actingLetter) g.curSeat = seat;
-    }
+    // The search is made for the acting seat; without one there is no card to find.
+    const Seat acting = seatNumber(g.actingLetter);
+    if (!inSeatRange(acting)) return false;
+    g.curSeat = acting;
     Rank floor = g.trickWinningCard.rank;
     // With nothing on the trick there is no card to beat.
     if (floor == kNoCard) {

@@ -57,6 +57,7 @@ bool aceRunReachesWinner() {
     const AGlobal& g = sharedGlobal();
     const Rank w = g.trickWinningCard.rank;
     const int limit = g.curCardIndex + 1;
+    // 1. The bottom of the seat's touching run from the ace, no deeper than the next slot.
     Rank bottom = 0;
     if (g.curCardIndex >= 1 && heldRank(g.curSeat, g.curSuit, 1) == kAce) {
         int length = 1;
@@ -69,6 +70,7 @@ bool aceRunReachesWinner() {
         }
         if (length >= 2) bottom = last;
     }
+    // 2. The run, or else the highest card played, is next above the winner.
     if (bottom == 0) return highestPlayed(g.curSuit) == w + 1;
     return bottom == w + 1;
 }

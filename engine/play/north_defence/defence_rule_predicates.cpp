@@ -81,12 +81,16 @@ bool cardsOfSuitUnplaced() {
     const std::int32_t pl = playedCountInSuit(false);
     const std::int32_t d = dummyHeldCount(false);
     const bool dummyHolds = dummyLength(g.curSuit) > 0;
+    // 1. Not declarer: partner's count leaves cards unplaced.
     if (!isCurrentSeatDeclarer() && p + d < 13) {
         if (dummyHolds && p + pl + d < 13) return true;
         if (!dummyHolds && !dummyHoldsTrump() && p + pl < 13) return true;
     }
+    // 2. The seat and dummy hold them all.
     if (h + d > 12) return false;
+    // 3. Dummy holds the suit: a card is missing from the count.
     if (dummyHolds) return h + pl + d < 13;
+    // 4. Dummy void: unplaced unless dummy can ruff.
     if (dummyHoldsTrump()) return false;
     return h + pl <= 12;
 }
@@ -180,6 +184,7 @@ void suitPreferenceReturnLead(Flag& decided) {
     const Suit r = partnerRecordedSuit();
     g.curSuit = r;
     const char rl = strainChar(r);
+    // 1. A suit the seat wants back: the signal in partner's suit that points at it.
     if (findSuitWithFinessePosition() || pickSuitHeadedByAce() || pickSideSuitQueenTenUp()) {
         const char x = strainChar(g.chosenSuit);
         g.curSuit = r;
@@ -206,6 +211,7 @@ void suitPreferenceReturnLead(Flag& decided) {
             return;
         }
     } else {
+        // 2. None: a short jack or queen of partner's suit signals.
         g.curSuit = r;
         if (!inSuitRange(r)) return;
         const Rank top = own(r, 1);
@@ -216,11 +222,13 @@ void suitPreferenceReturnLead(Flag& decided) {
             return;
         }
     }
+    // 3. The normal card of partner's suit.
     playInCurrent(decided);
 }
 
 void leadBackTargetSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
+    // 1. Our side named a suit: the top from the jack up, else the low or top card.
     if (ourHighestSuitBidIndex() >= 1) {
         if (own(g.curSuit, 1) >= kJack) {
             commitSuit(g.curSuit, decided);
@@ -229,6 +237,7 @@ void leadBackTargetSuit(Flag& decided) {
         }
         return;
     }
+    // 2. The seat's top card just over dummy's: the target suit's queen over dummy's low cards.
     if (own(g.curSuit, 1) != dummy(g.curSuit, 1) + 1) return;
     const Suit target = g.defenceTarget;
     if (!inSuitRange(target)) return;

@@ -136,6 +136,7 @@ bool findShortSuitWithoutDummyHonour() {
 bool otherDummyShortSuitThanLed() {
     AGlobal& g = sharedGlobal();
     auto isShort = [](Suit suit) { return dummyOriginalLengthOf(suit) <= 2; };
+    // 1. The first short suit, spades, hearts, diamonds, clubs.
     Suit first = kNoSuit;
     for (Suit suit : {kSpades, kHearts, kDiamonds, kClubs}) {
         if (isShort(suit)) {
@@ -143,6 +144,7 @@ bool otherDummyShortSuitThanLed() {
             break;
         }
     }
+    // 2. The second, clubs, diamonds, hearts.
     Suit second = kNoSuit;
     for (Suit suit : {kClubs, kDiamonds, kHearts}) {
         if (suit != first && isShort(suit)) {
@@ -150,6 +152,7 @@ bool otherDummyShortSuitThanLed() {
             break;
         }
     }
+    // 3. The other of the pair from the suit led.
     if (first == kNoSuit || second == kNoSuit) return false;
     if (g.ledCardSuit == first) {
         g.chosenSuit = second;
@@ -164,12 +167,15 @@ bool otherDummyShortSuitThanLed() {
 
 bool dummySingletonMasterOnlyEntry() {
     AGlobal& g = sharedGlobal();
+    // 1. Dummy's long suit headed by the queen second, six long or five to the jack third.
     const Suit longSuit = g.countedLongestSuit;
     if (!inSuitRange(longSuit) || dummyRankIn(longSuit, 2) != kQueen) return false;
     const int length = dummyLength(longSuit);
     if (length < 6 && !(length >= 5 && dummyRankIn(longSuit, 3) == kJack)) return false;
+    // 2. The seat on lead was dealt the ace third or longer in it.
     if (workHandLength(longSuit) < 3 || workHandRank(longSuit, 1) != kAce) return false;
 
+    // 3. Dummy's singleton master with no other master beside it.
     const Seat savedSeat = g.curSeat;
     const Suit savedSuit = g.curSuit;
     g.curSeat = dummySeat();
@@ -193,7 +199,7 @@ bool findDummySuitToAttack() {
     const Seat seat = g.curSeat;
     if (!inSeatRange(seat)) return false;
     const bool slam = g.callLevel == '6' || g.callLevel == '7';
-    // Dummy's long suit: four to a jack at a slam, else five to a queen or its counted long
+    // 1. Dummy's long suit: four to a jack at a slam, else five to a queen or its counted long
     // suit with the ten fourth.
     Suit longSuit = kNoSuit;
     for (Suit suit = kSpades; suit <= kDiamonds && longSuit == kNoSuit; ++suit) {
@@ -206,7 +212,7 @@ bool findDummySuitToAttack() {
     }
     if (longSuit == kNoSuit) return false;
 
-    // Exactly one other suit in which dummy's bare ace sits over the seat's king.
+    // 2. Exactly one other suit in which dummy's ace, without the ten, sits over the seat's king.
     int count = 0;
     Suit aceSuit = kNoSuit;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
@@ -218,9 +224,11 @@ bool findDummySuitToAttack() {
         }
     }
     if (count != 1) return false;
+    // 3. Dummy weak (jack or lower) in the other two suits.
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (suit != longSuit && suit != aceSuit && dummyRankIn(suit, 1) > kJack) return false;
     }
+    // 4. The ace's suit is the one to attack.
     g.chosenSuit = aceSuit;
     return true;
 }

@@ -70,12 +70,17 @@ bool ledLowCardAfterPartnerSwitch() {
 bool ledLowCardShortHoldingTest() {
     const AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;
+    // 1. An opening lead of the seven or higher is no low card.
     if (g.ledCardRank >= kSeven) return false;
+    // 2. The last trick all in the suit, with three cards or fewer between us and dummy.
     const bool lastTrickAllInSuit = g.lastTrick[1].suit == suit && g.lastTrick[2].suit == suit &&
                                     g.lastTrick[3].suit == suit && g.lastTrick[4].suit == suit;
     if (lastTrickAllInSuit && heldCountOfCurrentSuit() + dummyOriginalLength() <= 3) return true;
+    // 3. Only after the first trick below slam.
     if (g.callLevel == '6' || g.callLevel == '7' || completedTrickCount() != 1) return false;
+    // 4. No ten or better here, and the first round played out.
     if (seatRank(1) >= kTen || playedCountInSuit(false) < 4) return false;
+    // 5. Four cards or fewer between the seat and dummy's start.
     return heldCountOfCurrentSuit() + dummyOriginalLength() <= 4;
 }
 
@@ -99,13 +104,18 @@ bool suitNotLedBySide() {
 }
 
 bool partnerSignalEncourages(std::int32_t suit) {
+    // 1. Not a suit: no signal.
     if (!inSuitRange(suit)) return false;
     const Rank first = partnerSignal(suit, 1);
     const Rank second = partnerSignal(suit, 2);
     const bool reversed = ourConvention("myRevSignF");
-    if (first > second && second != kNoCard) return !reversed;  // high-low
-    if (first < second) return reversed;                          // low-high
+    // 2. High-low.
+    if (first > second && second != kNoCard) return !reversed;
+    // 3. Low-high.
+    if (first < second) return reversed;
+    // 4. One low card, or none, with the suit mostly played.
     if (second == kNoCard && first <= kFive && playedCountOf(suit) >= 5) return reversed;
+    // 5. Nothing read.
     return false;
 }
 
@@ -148,16 +158,20 @@ bool returnPartnersLeadOfOurSuit() {
     AGlobal& g = sharedGlobal();
     CallChars lastBid{};
     ourLastBid(lastBid);
+    // 1. The seat bid the suit last and partner led it.
     const Suit suit = g.ledCardSuit;
     if (lastBid[kCallLetter] != g.actingLetter || g.leaderLetter != partnerLetter()) return false;
     if (ourLastBidStrainIndex() != suit || !inSuitRange(suit)) return false;
-    // Partner's high-low: its first signal card above its second.
+    // 2. Partner's high-low: its first signal card above its second. With one signal card only
+    // the rule does not go on.
     const Rank first = partnerSignal(suit, 1);
     const Rank second = partnerSignal(suit, 2);
     if (second == kNoCard || first <= second) return false;
     const CurSuitGuard guard;
     g.curSuit = suit;
+    // 3. The seat's master over dummy's singleton.
     if (!holdsMasterCard() || dummyHeldCount(true) != 1) return false;
+    // 4. The suit nearly run.
     if (heldCountOfCurrentSuit() + playedCountInSuit(false) < 11) return false;
     g.chosenSuit = suit;
     return true;
@@ -165,11 +179,13 @@ bool returnPartnersLeadOfOurSuit() {
 
 void pickVoidOrSingletonSwitchSuit(const LedSuitValues& values) {
     AGlobal& g = sharedGlobal();
+    // 1. and 2. An untouched void, else an untouched singleton.
     const bool voidSuit = pickSideSuitSeatIsVoidIn() && playedCountOf(g.chosenSuit) == 0;
     if (!voidSuit && !(pickSideSingleton() && playedCountOf(g.chosenSuit) == 0)) {
         g.chosenSuit = kNoSuit;
         return;
     }
+    // 3. Not a suit led already, dummy's long suit or one dummy holds the master of.
     const Suit suit = g.chosenSuit;
     if (ledValueOf(values, suit) == suit || dummyOriginalLengthOf(suit) >= 4 ||
         dummyHoldsMasterIn(suit)) {
@@ -197,8 +213,10 @@ bool chooseDefenceSwitchSuit() {
     const Seat seat = g.curSeat;
     const Seat partner = partnerOf(seat);
     const Suit lastSuit = g.lastTrickWinner.suit;
+    // 1. The led-suit values start clear.
     LedSuitValues values{};
     bool found = false;
+    // 2. Partner holds the suit of the last winner: an unled suit away from dummy.
     if (holdingLength(partner, lastSuit) > 0) {
         g.chosenSuit = kNoSuit;
         addLedSuitsOfCurrentSeat(values);
@@ -212,15 +230,18 @@ bool chooseDefenceSwitchSuit() {
         g.curSeat = seat;
         g.chosenSuit = kNoSuit;
     }
+    // 3. The seat's void or singleton.
     if (!found) {
         pickVoidOrSingletonSwitchSuit(values);
         found = g.chosenSuit != kNoSuit;
     }
+    // 4. Partner's led suits too, from partner's seat.
     if (!found) {
         g.curSeat = partner;
         addLedSuitsOfCurrentSeat(values);
         pickUnledSuitAvoidingDummy(values);
     }
+    // 5. The seat back, and the answer.
     g.curSeat = seat;
     return g.chosenSuit > 0;
 }

@@ -191,27 +191,36 @@ bool tentativePlayTopCard() {
     if (!inSeatRange(seat) || !inSuitRange(suit) || heldRank(seat, suit, 1) == kNoCard) {
         return false;
     }
+    // 1. The second card, noted before the play.
     const Rank next = heldRank(seat, suit, 2);
+    // 2. to 4. The top card is played tentatively: stacked, among the played cards, out of the
+    // hand.
     moveTopCardToTentativePlays();
+    // 5. The second card follows the run of played cards.
     return next + 1 == bottomOfPlayedRun(suit, next - 1);
 }
 
 bool dummyRunningTricksMakeContract() {
     AGlobal& g = sharedGlobal();
+    // 1. Counted from dummy's seat.
     const Seat savedSeat = g.curSeat;
     const Suit savedSuit = g.curSuit;
     const Seat savedBidder = g.bidderSeat;
     g.curSeat = dummySeat();
     g.bidderSeat = g.curSeat;
 
+    // 2. At most the tricks left.
     const std::int32_t cap = 13 - completedTrickCount();
     std::int32_t tricks = 0;
+    // 3. Each suit: the master, then the cards that run after it.
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         g.curSuit = suit;
         if (holdsMasterCard()) ++tricks;
         while (tricks < cap && tentativePlayTopCard()) ++tricks;
     }
+    // 4. Every tentative play is undone.
     undoTentativePlays();
+    // 5. The count against the contract, for dummy's side.
     const bool makes = wouldMakeContractWith(tricks);
 
     g.curSeat = savedSeat;

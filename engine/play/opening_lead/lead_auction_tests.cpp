@@ -25,15 +25,19 @@ bool opponentNamedSideSuit(char seat, char s, bool forDummy) {
     const AGlobal& g = sharedGlobal();
     if (s == g.callStrain) return false;
     const bool weakTwos = theirConvention("myTwoWeakBidF");
+    // Their last bid.
     if (theirLastBid(kCallLetter) == seat && theirLastBid(kCallStrain) == s) {
         const bool artificial = weakTwos && s == kClubLetter && theirLastBid(kCallLevel) == '2';
         if (!artificial || forDummy) return !artificial;
     }
+    // Their saved call A.
     if (theirSavedCallA(kCallLetter) == seat && theirSavedCallA(kCallStrain) == s) {
         const bool overTwoClubs = weakTwos && theirLastBidTwoClubs() && s == kDiamondLetter;
         if (!overTwoClubs || forDummy) return !overTwoClubs && !(forDummy && g.auctionFlagB);
     }
+    // Their saved call D.
     if (theirSavedCallD(kCallLetter) == seat && theirSavedCallD(kCallStrain) == s) return true;
+    // Their saved call E.
     return theirSavedCallE(kCallLetter) == seat && theirSavedCallE(kCallStrain) == s;
 }
 
@@ -152,6 +156,7 @@ bool rhoBidCountsForLead() {
         !(lv != '2' && st == kClubLetter)) {
         return false;
     }
+    // Not a two-level bid, or our side's flag clear: the right-hand opponent's bid.
     if (lv != '2' || !ourSideFlagF()) return lastOpponentBidByRho();
     // Their two-level opening in diamonds or above.
     if (st == kDiamondLetter) return theirConvention("myACOLF") && lastOpponentBidByRho();

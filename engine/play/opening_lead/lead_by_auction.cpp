@@ -53,6 +53,7 @@ bool dealtTrumpsAllowRuff(const AuctionLeadState& s) {
 
 void chooseOpeningLeadByAuction(Flag& decided) {
     AGlobal& g = sharedGlobal();
+    // 1. Nothing decided yet; the working values from the auction records and the hand.
     decided = 0;
     g.chosenSuit = 0;
     if (!inSeatRange(g.curSeat) || !g.trumpContract || !inSuitRange(g.trumpSuit)) return;
@@ -74,6 +75,7 @@ void chooseOpeningLeadByAuction(Flag& decided) {
     s.ob = ours[kCallLetter];
     loadBidderHighCardPoints();
 
+    // 2. The rules in order, each tried while nothing is decided.
     // Transfers, trump leads read from the auction, and the singleton.
     leadByAuctionFirstRules(s);
     // Honour sequences and pairs, unless a lead is already fixed.

@@ -51,7 +51,7 @@ bool leadLowTrump(AuctionLeadState& s) {
     return leadLowest(s, s.trumps);
 }
 
-// Over the opponents' transfer, with our side silent and the vulnerability right: the suit
+// 1. Over the opponents' transfer, with our side silent and the vulnerability right: the suit
 // above the one they named, the top from the queen up, else the lowest.
 void leadAboveTheirTransfer(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
@@ -70,7 +70,7 @@ void leadAboveTheirTransfer(AuctionLeadState& s) {
     g.defencePlanFlag = 1;
 }
 
-// Their top suit named in another call while the leader holds its top honours and our side
+// 2. Their top suit named in another call while the leader holds its top honours and our side
 // named nothing: a low trump to cut the ruffs.
 void leadTrumpOverStrongTopInTheirSuit(AuctionLeadState& s) {
     const AGlobal& g = sharedGlobal();
@@ -80,7 +80,7 @@ void leadTrumpOverStrongTopInTheirSuit(AuctionLeadState& s) {
     }
 }
 
-// Ace and two small trumps against a shown second suit: the lowest of the three, unless their
+// 3. Ace and two small trumps against a shown second suit: the lowest of the three, unless their
 // rebid suit is better led.
 void leadLowFromAceThirdOfTrumps(AuctionLeadState& s) {
     const AGlobal& g = sharedGlobal();
@@ -104,7 +104,7 @@ void leadLowFromAceThirdOfTrumps(AuctionLeadState& s) {
     }
 }
 
-// The leader, marked by an overcall or a weak jump overcall, is void in a side suit: a two or
+// 4. The leader, marked by an overcall or a weak jump overcall, is void in a side suit: a two or
 // three from the longest suit asks partner for the ruff.
 void leadLowForTheVoid(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
@@ -121,7 +121,7 @@ void leadLowForTheVoid(AuctionLeadState& s) {
     recordSeatSuit();
 }
 
-// They bid on to a high contract in their suit over our bidding: a trump, from ace-headed
+// 5. They bid on to a high contract in their suit over our bidding: a trump, from ace-headed
 // trumps at the five level and up, or from three small trumps against a raised first suit.
 void leadTrumpAgainstTheirCompetitiveRaise(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
@@ -141,7 +141,7 @@ void leadTrumpAgainstTheirCompetitiveRaise(AuctionLeadState& s) {
     g.defencePlanFlag = smallTrumps ? 0 : 1;
 }
 
-// Their major game after a minor rebid we hold well: a small trump to stop the ruffs.
+// 6. Their major game after a minor rebid we hold well: a small trump to stop the ruffs.
 void leadTrumpOverTheirMinorRebid(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
     if (!g.levelAdvanced || !ourSideSilent(s) || g.callLevel != '4') return;
@@ -156,7 +156,7 @@ void leadTrumpOverTheirMinorRebid(AuctionLeadState& s) {
     }
 }
 
-// Their 1NT then a part-score in a new suit: a low trump.
+// 7. Their 1NT then a part-score in a new suit: a low trump.
 void leadTrumpAfterTheirNotrumpOpening(AuctionLeadState& s) {
     const AGlobal& g = sharedGlobal();
     const char dStrain = theirSavedCallD(kCallStrain);
@@ -168,8 +168,8 @@ void leadTrumpAfterTheirNotrumpOpening(AuctionLeadState& s) {
     }
 }
 
-// Their one-level opening then a part-score in another strain: a trump, the top of three in
-// sequence, else the lowest.
+// 8. Their one-level opening then a part-score in another strain: a trump, the top of three in
+// sequence, else the lowest; the sequence and pair rules are then skipped.
 void leadTrumpAgainstTheirCorrection(AuctionLeadState& s) {
     const AGlobal& g = sharedGlobal();
     const char dStrain = theirSavedCallD(kCallStrain);
@@ -197,7 +197,7 @@ bool holdsKingJackSuit() {
     return found;
 }
 
-// A side singleton in a suit nobody named, with small trumps, when the auction leaves time
+// 9. A side singleton in a suit nobody named, with small trumps, when the auction leaves time
 // for the ruff.
 void leadSideSingleton(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();

@@ -122,7 +122,7 @@ void chooseTrumpLeadFromHonours(Flag& decided) {
     const Rank top = seatRankIn(trumps, 1);
     const Rank second = seatRankIn(trumps, 2);
 
-    // Ace doubleton: the ace with at most one ace; with more, the ace of a long suit that
+    // 1. Ace doubleton: the ace with at most one ace; with more, the ace of a long suit that
     // nobody bid instead.
     if (top == kAce && length == 2 && second <= kTen) {
         if (acesInHand() <= 1) return setLead(trumps, 1, decided);
@@ -132,11 +132,11 @@ void chooseTrumpLeadFromHonours(Flag& decided) {
         }
         return;
     }
-    // Ace or king with two small: the lowest trump.
+    // 2. Ace or king with two small: the lowest trump.
     if ((top == kAce || top == kKing) && length == 3 && second <= kTen) {
         return setLead(trumps, 3, decided);
     }
-    // Ace-king-small: the king, to keep drawing trumps.
+    // 3. Ace-king-small: the king, to keep drawing trumps.
     if (second == kKing && length == 3) {
         setLead(trumps, 2, decided);
         g.defencePlanSuit = trumps;
@@ -179,21 +179,21 @@ void chooseLeadFromEqualLongSuits(Flag& decided) {
 
     if (stayman && (g.auctionSuits[1] == a || g.auctionSuits[2] == a) &&
         (b == kClubs || b == kDiamonds) && a != kClubs) {
-        // After their Stayman asked for our first suit: the minor when it is small or strong.
+        // 1. After their Stayman asked for our first suit: the minor when it is small or strong.
         const bool small = b2 <= kNine && b1 != kAce;
         const bool strong = b1 == kAce && (b2 == kKing || (b2 >= kTen && b3 == b2 - 1));
         if (small || strong) lead(b);
     } else if (stayman && theirSavedCallD(kCallStrain) == kDiamondLetter &&
                (a == kSpades || a == kHearts) && (b == kClubs || b == kDiamonds)) {
-        // Their Stayman denied a major: the major.
+        // 2. Their Stayman denied a major: the major.
         lead(a);
     } else if (a1 == kAce && a2 != kKing && headedByHonour(b1)) {
-        // Not away from an ace without the king: the other suit.
+        // 3. Not away from an ace without the king: the other suit.
         lead(b);
     } else if (b1 == kAce && b2 != kKing && headedByHonour(a1)) {
         lead(a);
     }
-    // The top of a sequence instead of the fourth card.
+    // 4. The top of a sequence instead of the fourth card.
     if (decided && workHandLongTopSequence(g.chosenSuit)) g.curCardIndex = 1;
 }
 

@@ -33,7 +33,7 @@ bool doubleton(Rank second, Rank third) {
     return second != kNoCard && third == kNoCard;
 }
 
-// Records the plan of the singleton-ace pair: the singleton's suit to play now, the A-Q-x suit
+// 3. Records the plan of the singleton-ace pair: the singleton's suit to play now, the A-Q-x suit
 // for the planned hand.
 void recordSingletonAcePlan(Suit single, Suit aceQueen, Seat planned) {
     AGlobal& g = sharedGlobal();
@@ -102,7 +102,7 @@ bool planSingletonAceAndAceQueenSuit() {
     const Seat partner = partnerOf(g.curSeat);
     bool planned = false;
     if (lhoVoidInTrumps()) {
-        // Partner's singleton ace beside its A-Q-x, the dealt hand long in the ace's suit.
+        // 1. Partner's singleton ace beside its A-Q-x, the dealt hand long in the ace's suit.
         for (Suit i = kSpades; i <= kDiamonds; ++i) {
             if (!isSideSuit(i) || partners(i, 1) != kAce || partners(i, 2) != kNoCard ||
                 !nonePlayed(i) || dealt(i, 6) == kNoCard || dealt(i, 1) < kQueen) {
@@ -121,7 +121,7 @@ bool planSingletonAceAndAceQueenSuit() {
         return planned;
     }
     if (!rhoVoidInTrumps()) return false;
-    // The seat's singleton ace beside its A-Q-x, partner long in the ace's suit.
+    // 2. The seat's singleton ace beside its A-Q-x, partner long in the ace's suit.
     for (Suit i = kSpades; i <= kDiamonds; ++i) {
         if (!isSideSuit(i) || own(i, 1) != kAce || own(i, 2) != kNoCard || !nonePlayed(i) ||
             partners(i, 6) == kNoCard || partners(i, 1) < kQueen) {
@@ -180,14 +180,18 @@ bool masterOrTopsInSuitOrOther(std::int32_t a, std::int32_t b) {
 bool firstTrickSingletonPlan() {
     AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
+    // 1. The first trick below slam, eight trumps untouched, a void and the side's top cards.
     if (completedTrickCount() != 1 || g.callLevel > '5' || g.trumpFitLength != 8 ||
         isRankAccountedForInChosen(kAce) || !inSuitRange(trumps) || !nonePlayed(trumps)) {
         return false;
     }
     if (!pickSideSuitSeatIsVoidIn() || !ourSideHoldsTopCards(true)) return false;
+    // 2. Partner's three cards in the void suit and a singleton elsewhere.
     if (partners(g.chosenSuit, 3) == kNoCard || !partnerHasSingletonSideSuit()) return false;
     const Suit c = g.chosenSuit;
+    // 3. No king or ace in the singleton's suit, and a fit suit to continue.
     if (partners(c, 1) >= kKing || own(c, 1) >= kKing || !findFitSuitToContinue()) return false;
+    // 4. The plan is noted.
     g.planMemoD[1] = g.chosenSuit;
     g.planMemoD[2] = g.curSeat;
     return true;

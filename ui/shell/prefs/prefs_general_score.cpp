@@ -18,6 +18,7 @@ constexpr int kConventionAlertsToolbarIndex = 3;
 
 }  // namespace
 
+// 1. A plain option: its byte and its default follow the checkbox.
 void PrefsWindowController::optionCheckboxAction(const QString& key, bool on) {
     storeSetting(key, on ? 1 : 0);
 }
@@ -26,7 +27,7 @@ void PrefsWindowController::TWNYCheckboxAction(bool on) {
     storeSetting(QStringLiteral("TWNY"), on ? 1 : 0);
 }
 
-// Quick Bid works only with Fast Play: without it Quick Bid is off and cannot be chosen.
+// 2. Quick Bid works only with Fast Play: without it Quick Bid is off and cannot be chosen.
 void PrefsWindowController::TWFastPlayCheckboxAction(bool on) {
     AGlobal& g = sharedGlobal();
     g.optFastPlay = flagOf(on);
@@ -40,6 +41,7 @@ void PrefsWindowController::TWFastPlayCheckboxAction(bool on) {
     defaults().setInteger(QStringLiteral("TWFastPlay"), on ? 1 : 0);
 }
 
+// 3. Quick Bid chosen without Fast Play is refused with an alert.
 void PrefsWindowController::TWQuickBidCheckboxAction(bool on) {
     AGlobal& g = sharedGlobal();
     g.optQuickBid = flagOf(on);
@@ -56,7 +58,9 @@ void PrefsWindowController::TWQuickBidCheckboxAction(bool on) {
     defaults().setInteger(QStringLiteral("TWQuickBid"), state ? 1 : 0);
 }
 
-// Stopping the convention alerts silences them all and takes their pane off the toolbar.
+// 4. Stopping the convention alerts silences them all and takes their pane off the toolbar;
+// unchecking the box puts the pane back. The pane is removed only while it is there, so that a
+// second stop never takes the Score pane in its place.
 void PrefsWindowController::TWStopConvAlertCheckboxAction(bool on) {
     sharedGlobal().optStopConvAlerts = flagOf(on);
     if (m_window) {
@@ -71,7 +75,7 @@ void PrefsWindowController::TWStopConvAlertCheckboxAction(bool on) {
     defaults().setInteger(QStringLiteral("TWStopConvAlerts"), on ? 1 : 0);
 }
 
-// Rubber bridge (row 0) or Chicago (row 1). Chicago starts a new set: East deals first, and
+// 5. Rubber bridge (row 0) or Chicago (row 1). Chicago starts a new set: East deals first, and
 // the next click on the bidding box deals instead of entering a call.
 void PrefsWindowController::TWScoreRadioAction(int row) {
     AGlobal& g = sharedGlobal();

@@ -85,34 +85,38 @@ QSizeF BidButton::titleSize(const QString& title, const QFont& font) {
     return QSizeF(width, metrics.height() * lines.size());
 }
 
+// 1. The button draws itself.
 void BidButton::drawRect(platform::Canvas& canvas, const QRectF& dirty) {
     (void)dirty;
+    // 1.1 The shape: the bounds inset by the outline width, rounded by the corner radius.
     const QRectF shapeRect =
         bounds().adjusted(m_outlineWidth, m_outlineWidth, -m_outlineWidth, -m_outlineWidth);
     const QPainterPath shape = platform::Canvas::roundedRect(shapeRect, m_cornerRadius);
 
-    // The fill, then the outline.
+    // 1.2 The fill, when there is a background colour.
     const QColor fill = backgroundColor();
     if (fill.isValid()) canvas.fillPath(shape, fill);
+    // 1.3 The outline.
     canvas.strokePath(shape, outlineColor(), m_outlineWidth, platform::Canvas::defaultLineCap());
 
-    // The inner outline, 5 in from every edge.
+    // 1.4 The inner outline, 5 in from every edge.
     if (m_innerOutline) {
         canvas.strokeRect(bounds().adjusted(kInnerOutlineInset, kInnerOutlineInset,
                                             -kInnerOutlineInset, -kInnerOutlineInset),
                           Qt::blue);
     }
 
-    // Being pressed: the inside of the shape turns yellow.
+    // 1.5 Being pressed: the inside of the shape turns yellow.
     if (isHighlighted()) {
         const qreal inset = m_outlineWidth + 2;
         const QRectF pressed = shapeRect.adjusted(inset, inset, -inset, -inset);
         canvas.fillPath(platform::Canvas::roundedRect(pressed, m_cornerRadius / 2), Qt::yellow);
     }
 
+    // 1.6 The title, centred.
     drawTitle(canvas);
 
-    // A disabled button is struck through; the wide round line stays the default stroke.
+    // 1.7 A disabled button is struck through; the wide round line stays the default stroke.
     if (!isEnabled()) {
         const QRectF strike =
             shapeRect.adjusted(kStrikeInset, kStrikeInset, -kStrikeInset, -kStrikeInset);
@@ -184,6 +188,7 @@ BidButtonsView::BidButtonsView(const QRectF& frame, QWidget* parent)
 
 void BidButtonsView::drawRect(platform::Canvas& canvas, const QRectF& dirty) {
     (void)dirty;
+    // 2. The panel's black frame, 3 in, its bottom edge raised by 30.
     QRectF frame = bounds().adjusted(kPanelInset, kPanelInset, -kPanelInset, -kPanelInset);
     frame.setY(frame.y() + kPanelBottomRoom);
     platform::Canvas::setDefaultLineWidth(kPanelLineWidth);

@@ -23,6 +23,8 @@ void HCPCtView::userDefaultsDidChange() {
     setHidden(!platform::UserDefaults::standard().boolForKey(QStringLiteral("TWShowHCPs")));
 }
 
+// 1. A 1-point frame round the bounds, the field 4 in filled light grey, then the points drawn
+// as usual in blue.
 void HCPCtView::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);

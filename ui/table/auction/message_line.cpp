@@ -23,11 +23,13 @@ void playDit() {
 
 MessageTextField::MessageTextField(QWidget* parent) : platform::Label(parent) {}
 
+// 2. A new message: shown, sounded and flashed.
 void MessageTextField::setStringValue(const QString& text) {
+    // 2.1 The text is shown as by any text field.
     platform::Label::setStringValue(text);
     const bool alertBeep = defaultOn("TWAlertBeep");
 
-    // The sound: once, or three times with the alert beep on.
+    // 2.2 The sound: once, or three times with the alert beep on.
     if (defaultOn("TWPlaySounds")) {
         if (platform::Sound* dit = platform::Sound::named(kDit)) {
             if (alertBeep) {
@@ -39,8 +41,9 @@ void MessageTextField::setStringValue(const QString& text) {
         }
     }
 
-    // The colour: yellow, with one red flash under the alert beep.
+    // 2.3 The colour: yellow.
     setTextColor(Qt::yellow);
+    // 2.4 With the alert beep, one red flash from 1.2 s to 2.0 s.
     if (alertBeep) {
         platform::RunLoop& loop = platform::RunLoop::main();
         loop.performAfter(kRedAfter, this, [this] { setTextColor(Qt::red); });
@@ -48,6 +51,7 @@ void MessageTextField::setStringValue(const QString& text) {
     }
 }
 
+// 2.5 The first "Dit" has finished: the second and third follow 0.9 s apart.
 void MessageTextField::soundDidFinishPlaying(platform::Sound* sound, bool finished) {
     (void)finished;
     if (sound) sound->clearDelegate();

@@ -49,9 +49,14 @@ TEST_F(CardSearchesTest, CheapestCardsAboveDummyAndTheWinner) {
     ASSERT_TRUE(lowestBeatingCardOfActingSeat());
     EXPECT_EQ(rankAt(g.chosenCardIndex), kAce);
     EXPECT_EQ(g.curCardIndex, g.chosenCardIndex);
-    // No acting seat: no search.
+    // No acting seat: no search, with or without dummy's second card as a floor.
     g.actingLetter = ' ';
     EXPECT_FALSE(lowestBeatingCardOfActingSeat());
+    for (bool aboveDummySecond : {false, true}) {
+        g.chosenCardIndex = 0;
+        EXPECT_FALSE(findCardAboveWinner(aboveDummySecond));
+        EXPECT_EQ(g.chosenCardIndex, 0);
+    }
     playAsSeat(kEast);
     g.curSuit = kSpades;
     // Above dummy's king alone: the ace again, left in both cursor and answer.

@@ -522,3 +522,25 @@ TEST_F(TrickAndHoldingQuestionsTest, NoPartnerRuffEntryWithoutASuitToRuff) {
 }
 
 }  // namespace
+
+// Partner's bare nine of hearts after the ace, king, queen, jack and ten have gone is the
+// winner when the trumps are no threat or when no signal says partner can be ruffed: in
+// notrump, and in spades with the trumps still out but no signal in the suit.
+TEST_F(TrickAndHoldingQuestionsTest, PartnersNineWinsAfterTheHonoursHaveGone) {
+    const struct {
+        const char* what;
+        Suit trumps;
+    } cases[] = {
+        {"notrump", kNoSuit},
+        {"spades, trumps still out, no signal", kSpades},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        contract(kWest, c.trumps, '3');
+        setHolding(kNorth, kHearts, "9");
+        setHolding(kSouth, kHearts, "");
+        setPlayed(kHearts, "AKQJT");
+        g.curSuit = kHearts;
+        EXPECT_TRUE(partnerTopIsWinner());
+    }
+}
