@@ -215,7 +215,8 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
                 decided = 1;
                 g.planSuit = g.chosenSuit;
                 noteAndFlag(g.chosenSuit);
-            } else {
+            } else if (lengthOf(L, k) > 0) {
+                // From the top: only from a leader that holds the suit.
                 commitPlayDecision(decided);
                 g.planSeat = L;
                 g.planSuit = g.chosenSuit;
