@@ -181,6 +181,11 @@ Summary run(const Options& options, std::ostream* out) {
         if (options.engineSouth) {
             *out << "South's turns the hint did not play: " << summary.southChoices << "\n";
         }
+        *out << "cards the rules answered that the seat could not play: "
+             << summary.answersReplaced << "\n";
+        for (const std::string& place : summary.replacedAnswers) {
+            *out << "REPLACED " << place << "\n";
+        }
         *out << "rubbers won: NS " << summary.rubbersNs << ", EW " << summary.rubbersEw << "\n";
         if (options.timing) {
             printTiming(*out, "computer calls", summary.timings.calls);

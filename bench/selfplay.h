@@ -147,6 +147,10 @@ struct Summary {
     int southChoices = 0;  // with the engine at South: turns where the hint gave no call or card
     int rubbersNs = 0;     // rubbers (Chicago: sets) won
     int rubbersEw = 0;
+    // Cards the engine's rules answered that the seat could not play, which the engine's guard
+    // replaced by the general chooser's card; and where, "deal 12, trick 6, W" (at most 50).
+    int answersReplaced = 0;
+    std::vector<std::string> replacedAnswers;
     int eastWestDeclared = 0;             // contracts reached, East or West declaring
     int doubled = 0;                      // contracts reached doubled or redoubled
     std::uint64_t signature = 0;          // hash of the whole report

@@ -255,10 +255,19 @@ Table::Move Table::nextMove() {
     if (m_options.breakTrick == complete + 1 && m_options.breakSeat == expected) selfplayBreak();
     if (m_options.trace) clearTrace();
     // The table's very step: the engine chooses the card.
+    const int replacedBefore = decision_trace::trace.answersReplaced;
     const auto start = std::chrono::steady_clock::now();
     const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
     const std::chrono::duration<double, std::micro> spent =
         std::chrono::steady_clock::now() - start;
+    if (decision_trace::trace.answersReplaced != replacedBefore) {
+        ++m_summary.answersReplaced;
+        if (m_summary.replacedAnswers.size() < 50 && m_log) {
+            m_summary.replacedAnswers.push_back("deal " + std::to_string(m_log->number) +
+                                                ", trick " + std::to_string(complete + 1) + ", " +
+                                                seatChar(move.seatSequenced));
+        }
+    }
     if (m_options.timing && move.choice == ui_logic::ComputerChoice::CardAtCursor && !lastTrick) {
         (openingLead ? m_summary.timings.leads : m_summary.timings.cards).push_back(spent.count());
         if (!openingLead && leading) {

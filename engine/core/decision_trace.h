@@ -27,6 +27,9 @@ struct Trace {
     // The deciders noted since the driver last cleared them, in the order noted: a rule set
     // notes after the rules inside it, so the innermost decider comes first.
     std::vector<const char*> notes;
+    // The cards the rules answered that the seat could not play (not held, or a revoke), each
+    // replaced by the general chooser's card; counted whether the trace is on or not.
+    int answersReplaced = 0;
 };
 
 inline Trace trace;

@@ -53,6 +53,8 @@ TEST_P(SelfPlaySoak, EveryInvariantHoldsAfterEveryCallAndCard) {
     const selfplay::Summary summary =
         selfplay::run(selfPlayOptions(c.seed, c.deals, c.chicago, c.engineSouth, c.plain), nullptr);
     EXPECT_TRUE(summary.violations.empty()) << listed(summary.violations);
+    // Every card the rules answered is one the seat may play: none had to be replaced.
+    EXPECT_EQ(summary.answersReplaced, 0) << listed(summary.replacedAnswers);
     if (c.engineSouth) {
         EXPECT_EQ(summary.southChoices, 0);
     }

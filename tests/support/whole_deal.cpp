@@ -1,5 +1,6 @@
 #include "tests/support/whole_deal.h"
 
+#include "engine/core/decision_trace.h"
 #include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
@@ -34,6 +35,7 @@ std::string PlayedDeal::text() const {
 
 PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level, Seat declarer) {
     PlayedDeal played;
+    const int replacedBefore = decision_trace::trace.answersReplaced;
     if (!dealFromPbn(deal)) {
         played.failure = "no deal";
         return played;
@@ -66,6 +68,7 @@ PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level
             g.hintRequestedB = 1;
         }
         const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
+        played.answersReplaced = decision_trace::trace.answersReplaced - replacedBefore;
         if (move.choice != ui_logic::ComputerChoice::CardAtCursor || g.curSeat != seat ||
             g.logicErrorFlag) {
             played.failure = "no card for seat " + std::to_string(seat) + " at card " +

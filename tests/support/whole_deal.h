@@ -29,6 +29,9 @@ struct PlayedDeal {
     std::vector<PlayedTrick> tricks;
     int declarerTricks = 0;
     std::string failure;  // empty when all 52 cards were played by the engine
+    // Cards the rules answered that the seat could not play, each replaced by the engine's
+    // general chooser before it was played.
+    int answersReplaced = 0;
 
     // The tricks, one a line, for a failing test's trace.
     std::string text() const;

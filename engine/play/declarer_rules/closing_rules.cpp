@@ -252,9 +252,10 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
         return true;
     }
     // c. Dummy with the long suit's second round gone and partner's second suit unsafe: the
-    //    top trump, the long suit planned.
+    //    top trump, the long suit planned; not when dummy has no trump left.
     std::int32_t x = kNoSuit;
     if (levelAtMostFive() && !st.declarer && c > kNoSuit && seatLengthIn(c) >= 2 &&
+        seatLengthIn(t) > 0 &&
         own(c, 1) > kNine && playedRank(c, 3) > kTen && trumpsAllOut(1) &&
         partnerLongSuitsPattern(x) && x != c && partnerLengthIn(x) >= 2) {
         g.chosenSuit = x;

@@ -304,6 +304,8 @@ void locatedTrumpCashRules(const MainState& st, Flag& decided) {
         commitTop(s, decided);
         return;
     }
+    // The lowest card of S stands, whatever suit the exit search looked at.
+    g.chosenSuit = s;
     decided = 1;
 }
 

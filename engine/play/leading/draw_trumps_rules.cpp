@@ -250,9 +250,11 @@ bool declarerCashOrDraw(NorthDecision& d) {
         d.decided = 1;
         return true;
     }
-    // The trump lead, or first the cash rules H19h to H19l.
+    // The trump lead, or first the cash rules H19h to H19l; no trump lead from a seat without
+    // a trump.
     g.chosenSuit = t;
-    if (!(playedCountOf(t) >= 4 || (!holdsMasterCard() && !topTricksInSuit(false)) ||
+    if (seatHolds(t) &&
+        !(playedCountOf(t) >= 4 || (!holdsMasterCard() && !topTricksInSuit(false)) ||
           (ourSideHoldsTopCards(true) && partnerCard(t, 2) == kNoCard))) {
         commitTop(t, d.decided);
         return true;

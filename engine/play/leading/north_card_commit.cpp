@@ -142,6 +142,7 @@ Flag playNorthChosenCard(Flag& decided) {
     }
     // Whatever the rules left, the card played is one the seat holds and may play.
     if (!answerIsLegal()) {
+        ++decision_trace::trace.answersReplaced;
         chooseGenerally(decided);
         decision_trace::note("the answer was not a legal card: chooseCardToPlayInSuit");
     }

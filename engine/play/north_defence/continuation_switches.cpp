@@ -212,12 +212,13 @@ void switchChain(const ContinuationTerms& c, Flag& decided) {
         shortestSuitLead(c, sh, decided);
         return;
     }
-    // 15. The seat's second card over dummy, else the suit won when partner encouraged.
+    // 15. The seat's second card over dummy, else the suit won when partner encouraged, while
+    // the seat has a card of it left (the trick may have been won with its last one).
     if (pickSuitSecondCardOverDummy()) {
         commitPlayDecision(decided);
         return;
     }
-    if (c.completed <= 5 && seatLedOpening() &&
+    if (c.completed <= 5 && seatLedOpening() && ownLength(w) > 0 &&
         partnerEncourages(g.lastTrick[3].rank, c.reversed)) {
         commitSuit(w, decided);
         return;

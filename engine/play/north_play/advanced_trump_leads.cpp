@@ -51,8 +51,9 @@ void advancedTrumpLeadRules(Flag& decided) {
         leadTrump(decided);
         return;
     }
-    // 2. In a part score, cash the long fit whose ace is out while our honours stand.
-    if (adv && !isGameContract() && pickSuitLongFitAceOut()) {
+    // 2. In a part score, cash the long fit whose ace is out while our honours stand, when the
+    // seat holds a card of it.
+    if (adv && !isGameContract() && pickSuitLongFitAceOut() && s(g.chosenSuit, 1) != kNoCard) {
         commitPlayDecision(decided);
         return;
     }

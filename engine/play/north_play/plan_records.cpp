@@ -140,10 +140,11 @@ bool playShortHonourInNotedSuits() {
             answer = true;
             continue;
         }
-        // Low cards in the seat's hand: play towards partner's honours.
+        // Low cards in the seat's hand: play towards partner's honours; the seat's second card
+        // when partner's top two have a gap, if the seat has a second card.
         if (seatRankIn(suit, 1) <= kJack && chooseLowestOrTopInSuit() != 0) {
             g.chosenSuit = suit;
-            if (topWithOneGap(partner, suit)) {
+            if (topWithOneGap(partner, suit) && seatRankIn(suit, 2) != kNoCard) {
                 g.planMemoC[1] = partner;
                 g.planMemoC[2] = suit;
                 g.chosenCardIndex = 2;

@@ -195,8 +195,10 @@ void continueFitSuitAfterVoidRule(Flag& decided) {
 void partnerMarkedTrumpRule(Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.curSuit = g.trumpSuit;
-    // Partner is the hand the plan marks in trumps: the top trump.
-    if (inSeatRange(g.curSeat) && currentSeatSuitStatA() == partnerOf(g.curSeat)) {
+    // Partner is the hand the plan marks in trumps: the top card of the suit chosen, when the
+    // seat holds one.
+    if (inSeatRange(g.curSeat) && currentSeatSuitStatA() == partnerOf(g.curSeat) &&
+        heldRank(g.curSeat, g.chosenSuit, 1) != kNoCard) {
         decided = 1;
         g.chosenCardIndex = 1;
     }

@@ -157,6 +157,7 @@ bool finessePlans(const Line& line) {
             if (!tenaceHonours(u, kJack) || p(u, 3) != kNine) continue;
             const int pl = length(line.partner, u);
             const int sl = length(line.seat, u);
+            const Suit cursor = g.curSuit;
             g.curSuit = u;
             const bool sixThree = pl == 6 && sl == 3 &&
                                   (line.suitContract || !lacksMasterOutsideSuit(u, false));
@@ -165,6 +166,9 @@ bool finessePlans(const Line& line) {
                 planLowLeadInSuit(u, line.decided);
             } else if (pl == 4 && sl == 4) {
                 planLowLeadInSuit(u, line.decided);
+            } else {
+                // No plan in u: the cursor stays on the suit a plan was made in.
+                g.curSuit = cursor;
             }
         }
         if (line.decided) return true;

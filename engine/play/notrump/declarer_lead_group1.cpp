@@ -218,8 +218,8 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
                 decided = 1;
                 g.planSuit = g.chosenSuit;
                 noteAndFlag(g.chosenSuit);
-            } else {
-                // 1.19c Else the top card, planned for the leader.
+            } else if (lengthOf(L, k) > 0) {
+                // 1.19c Else the top card, planned for the leader (a leader that holds the suit).
                 commitPlayDecision(decided);
                 g.planSeat = L;
                 g.planSuit = g.chosenSuit;

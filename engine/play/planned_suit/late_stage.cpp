@@ -132,8 +132,12 @@ LateNext slamAndFirstTrickPlans(const PlanState& st, Flag& decided) {
     }
     // R125. Eight trumps without three honours between us, no high trump played: the
     //       trump-suit rules.
+    const Suit chosenSoFar = g.chosenSuit;
     if (!decided && advanced() && fit() >= 8 && sideLengthInCurrentSuit() >= 8 &&
         !threeTrumpHonoursBetweenHands() && played(t, 1) <= kJack && !firstTrickSingletonPlan()) {
+        // The singleton test's void suit is no suit chosen: the trump-suit rules see the suit
+        // chosen before it.
+        g.chosenSuit = chosenSoFar;
         g.playRuleFlagB = 1;
         northTrumpSuitRules(decided);
         return LateNext::PlanChecks;

@@ -476,32 +476,42 @@ void runSlamTrumpRules(const DeciderEntry& e, Flag& decided) {
     }
     // 9.4 Only declarer goes on with the long-suit rule.
     if (e.declarerOnPlay) {
+        // The tests of 9.5 name suits in chosenSuit; when the rule does not apply, an answer
+        // already decided keeps its own suit, not a suit the seat may be void in.
+        const Suit answered = g.chosenSuit;
         // 9.5 Declarer's long suit headed by a bare honour, its tops ready for the trump plan:
         // cash it.
         const Suit q = g.countedLongestSuit;
         if (inSuitRange(q) && s(q, 1) > kJack && s(q, 2) == kNoCard && out(q, 1) == kNoCard &&
             longestSuitTopsToTrumps()) {
             commitPlayDecision(decided);
-        } else if (e.level == '6' && e.tricks < 5 && e.opponentsHoldTrumps && e.oursLonger &&
-                   sidePlannedTrumpSuit() && seatTrumpCount() >= dummyTrumpCount() &&
-                   acting(t, 4) == kJack && pickSideSuitSeatIsVoidIn()) {
-            // Or, in a small slam with the trump jack fourth and a void beside partner's long
-            // honour suit the side lacks the top of: the top trump, held for the side rules.
-            const Suit c = g.chosenSuit;
-            if (p(c, 1) >= kKing && p(c, 4) != kNoCard && !ourSideDealtTopHonours(c, false)) {
-                g.chosenSuit = t;
-                g.chosenCardIndex = 1;
-                g.plannedSuitB = t;
-                return;
+        } else {
+            if (e.level == '6' && e.tricks < 5 && e.opponentsHoldTrumps && e.oursLonger &&
+                sidePlannedTrumpSuit() && seatTrumpCount() >= dummyTrumpCount() &&
+                acting(t, 4) == kJack && pickSideSuitSeatIsVoidIn()) {
+                // Or, in a small slam with the trump jack fourth and a void beside partner's
+                // long honour suit the side lacks the top of: the top trump, held for the side
+                // rules.
+                const Suit c = g.chosenSuit;
+                if (p(c, 1) >= kKing && p(c, 4) != kNoCard && !ourSideDealtTopHonours(c, false)) {
+                    g.chosenSuit = t;
+                    g.chosenCardIndex = 1;
+                    g.plannedSuitB = t;
+                    return;
+                }
             }
+            g.chosenSuit = answered;
         }
     }
     // 9.6 A small slam with partner's singleton the planned side suit: the seat's card in it
-    // while the suit is safe to play.
+    // while the suit is safe to play. Another singleton found leaves the answer's suit alone.
+    const Suit answered = g.chosenSuit;
     if (e.declarerOnPlay && g.levelAdvanced && e.level == '6' && earlySlamTrumpPlan(e) &&
         planSuitFromFlags(0) && pickSideSingleton() && g.chosenSuit == g.curSuit &&
         (!e.opponentsHoldTrumps || lengthWithDummy() > 5 || out(g.curSuit, 4) == kNoCard)) {
         pickCardInCurrent(decided);
+    } else {
+        g.chosenSuit = answered;
     }
     if (!decided) {
         g.curSuit = t;

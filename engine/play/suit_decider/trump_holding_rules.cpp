@@ -84,16 +84,21 @@ AfterTrumpRules runTrumpHoldingRules(const DeciderEntry& e, Flag& decided) {
             }
         }
         // a(ii) The opponents' trumps matched by a hand of ours and partner's trumps win:
-        // the master trump, else the lowest.
+        // the master trump, else the lowest. The lowest is counted in the acting hand, which
+        // for dummy on play is declarer's: a slot dummy no longer fills names no card, and the
+        // rule does not apply.
         std::int32_t partnersLong = 0;
         if (partnerLongSuitsPattern(partnersLong) && !trumpControlTest() &&
             trumpsOutMatchAHand() && partnerTrumpWinnerTest()) {
-            // The slot is a trump's: the trump suit is named again, as a picker above may
-            // have left another suit in chosenSuit.
-            g.chosenSuit = t;
-            g.chosenCardIndex = holdsMasterInSuit(t) ? 1 : seatTrumpCount();
-            decided = 1;
-            return AfterTrumpRules::GoOn;
+            const std::int32_t slot = holdsMasterInSuit(t) ? 1 : seatTrumpCount();
+            if (s(t, slot) != kNoCard) {
+                // The slot is a trump's: the trump suit is named again, as a picker above may
+                // have left another suit in chosenSuit.
+                g.chosenSuit = t;
+                g.chosenCardIndex = slot;
+                decided = 1;
+                return AfterTrumpRules::GoOn;
+            }
         }
         // b. The same without partner's long suit: remember trumps and let the side's card
         // rules decide.

@@ -406,10 +406,13 @@ void trumpLeadRule(Flag& decided) {
             return;
         }
     }
-    // Rule 2. Short trumps opposite length with a side singleton master: lead the lowest trump.
+    // Rule 2. Short trumps opposite length with a side singleton master: lead the lowest trump,
+    // counted in the acting hand (declarer's while dummy is on play), when the seat holds that
+    // card.
     if (!trumpsAccountedFor() && g.trumpSafetyFlag && g.planTrickTarget >= 8 &&
         pickSideSingleton() && holdsMasterInSuit(g.chosenSuit) && bothTopTrumpsBeat &&
-        seatLengthIn(t) <= 2 && partnerLengthIn(t) >= 3 && countSuitsWithControl() <= 1) {
+        seatLengthIn(t) <= 2 && partnerLengthIn(t) >= 3 && countSuitsWithControl() <= 1 &&
+        S(t, trumpHeldCount()) != kNoCard) {
         g.chosenSuit = t;
         g.chosenCardIndex = trumpHeldCount();
         decided = 1;

@@ -167,6 +167,9 @@ bool playTargetSuitWithPreference(bool dryRun, Flag& decided, Flag& outFlag) {
     g.curSuit = g.defenceTarget;
     if (!inSuitRange(g.curSuit)) return false;
     if (playLowestOfCurrentSuit(dryRun, decided)) {
+        // The lowest card is the target suit's: the answer names that suit, not the suit a
+        // picker left in chosenSuit.
+        g.chosenSuit = g.curSuit;
         decided = 1;
         return true;
     }

@@ -130,8 +130,10 @@ Next middleRules(const EstablishState& st, Flag& decided) {
             return Next::Return;
         }
     }
-    // Rule 5. Trumps drawn and none here: cash into partner's doubleton of its long suit.
-    if (st.drawn && seatVoidInTrumps && partnerLongSuitsPattern(partnerSide)) {
+    // Rule 5. Trumps drawn and none here: cash into partner's doubleton of its long suit, when
+    // the seat holds a card of that suit to cash.
+    if (st.drawn && seatVoidInTrumps && partnerLongSuitsPattern(partnerSide) &&
+        S(partnerSide, 1) != kNoCard) {
         g.chosenSuit = partnerSide;
         if (!ourSideHoldsTopCards(true) && partnerCardCount(true) == 2 &&
             wouldMakeContractWith(2 + partnerLengthIn(t)) && countMastersOfSeat() > 0 &&

@@ -6,6 +6,7 @@
 #include "engine/core/seat_order.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/auction_state.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -31,6 +32,17 @@ protected:
         return st;
     }
 };
+
+// R8c commits dummy's top trump only while dummy holds one: East, dummy in West's three
+// diamonds, has no trump left at the ninth trick when the rule's other tests hold.
+using ClosingRuleDealsTest = WholeDealTest;
+
+TEST_F(ClosingRuleDealsTest, DummyWithoutTrumpsLeadsNoTopTrump) {
+    const PlayedDeal d = playOut("N:542.KQ8.T864.953 KQ9.643.J52.KT72 AT7.AJ972.K.QJ64 J863.T5.AQ973.A8",
+                                 kDiamonds, '3', kWest);
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    EXPECT_EQ(d.answersReplaced, 0) << d.text();
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/core/seat_order.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/auction_state.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -47,6 +48,18 @@ protected:
     }
     void showedOut(Seat seat, Suit suit) { g.trickShownOut[seatIndexNSEW(seat)][suit] = 1; }
 };
+
+// H2 leads the lowest card of the suit an opponent is out of; when the exit search that follows
+// finds no suit, that lowest card stands, not the same slot of the suit the search last looked
+// at (North, dummy in South's four spades, at the seventh trick).
+using MiddleRuleDealsTest = WholeDealTest;
+
+TEST_F(MiddleRuleDealsTest, TheLowestCardOfTheSuitTheyAreOutOfStands) {
+    const PlayedDeal d = playOut("N:K83.J754.AJ872.A T4.AQ962.Q9.QT73 AQ976.KT8.T5.962 J52.3.K643.KJ854",
+                                 kSpades, '4', kSouth);
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    EXPECT_EQ(d.answersReplaced, 0) << d.text();
+}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "engine/play/north_defence/continuation_groups.h"
 #include "engine/play/north_defence/continuation_rules.h"
 #include "tests/engine/play/north_defence/defence_lead_fixture.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -47,6 +48,21 @@ TEST_F(ContinuationStretchesTest, ShortKingOfDummysLongSuitAfterATrumpTrick) {
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.chosenCardIndex, 1);
     EXPECT_EQ(g.defencePlanSuit, kHearts);
+}
+
+// Rule 15 returns to the suit of the last trick only while the seat holds a card of it: West
+// led its singleton club ace against two hearts and won the trick with it, East's seven
+// encouraging; West's next lead is not "the top club" it no longer holds.
+using ContinuationDealsTest = WholeDealTest;
+
+TEST_F(ContinuationDealsTest, TheSuitWonWithTheSeatsLastCardIsNotLedAgain) {
+    const PlayedDeal d = playOut("N:Q95.4.QJ6.JT9852 KT.K65.T732.Q764 A76.AJ92.A984.K3 J8432.QT873.K5.A",
+                                 kHearts, '2', kSouth);
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    ASSERT_GE(d.tricks.size(), 2U);
+    EXPECT_EQ(d.tricks[0].lead(), "CA");
+    EXPECT_EQ(d.tricks[1].leader, kWest);
+    EXPECT_EQ(d.answersReplaced, 0) << d.text();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -88,6 +89,31 @@ TEST_F(AdvancedTrumpLeadsTest, RememberedTrumpPlanLeadsTheAceFromAceKingJackAtAn
             EXPECT_EQ(g.chosenSuit, kHearts);
             EXPECT_EQ(g.chosenCardIndex, 1);
         }
+    }
+}
+
+// Rule 2 cashes the long fit whose ace is out only from a seat that holds a card of it; the
+// fit the picker finds is often partner's long suit beside the seat's singleton, gone by the
+// fourth trick in both deals.
+using AdvancedTrumpLeadDealsTest = WholeDealTest;
+
+TEST_F(AdvancedTrumpLeadDealsTest, NoCashOfTheLongFitFromASeatVoidInIt) {
+    struct Row {
+        const char* deal;
+        Suit trumps;
+        char level;
+        Seat declarer;
+    };
+    const Row rows[] = {
+        // East in three clubs, its singleton diamond beside West's K-Q-9-6-3.
+        {"N:763.T8.AJT52.K84 AK5.KJ7.4.QJ7532 QJ9.AQ953.87.AT6 T842.642.KQ963.9", kClubs, '3', kEast},
+        // South in two diamonds, its singleton heart ten beside North's K-Q-9-8-2.
+        {"N:T87.KQ982.K5.J63 KJ6.AJ653.Q6.T98 AQ54.T.J9742.AKQ 932.74.AT83.7542", kDiamonds, '2', kSouth},
+    };
+    for (const Row& row : rows) {
+        const PlayedDeal d = playOut(row.deal, row.trumps, row.level, row.declarer);
+        EXPECT_TRUE(d.failure.empty()) << d.failure;
+        EXPECT_EQ(d.answersReplaced, 0) << row.deal << "\n" << d.text();
     }
 }
 

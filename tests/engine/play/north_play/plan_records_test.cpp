@@ -2,6 +2,8 @@
 // to play when the planned suit comes round again.
 #include "engine/play/north_play/plan_records.h"
 
+#include "engine/core/card_ranks.h"
+
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -80,6 +82,33 @@ TEST_F(PlanRecordsTest, DoubletonHonourWithTheNineStartsALowLeadPlan) {
     EXPECT_EQ(g.northPlanRecord.count, 2);
     EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
     EXPECT_EQ(g.curSuit, kSpades);
+}
+
+// Low cards towards partner's honours: the seat's second card when partner's top two have a
+// gap (A-Q), and its one card when it holds no second.
+TEST_F(PlanRecordsTest, LowCardTowardsPartnersAceQueenIsOneTheSeatHolds) {
+    struct Row {
+        const char* south;
+        int card;  // the slot of South's spades played
+    };
+    const Row rows[] = {
+        {"84", 2},
+        {"4", 1},
+    };
+    for (const Row& row : rows) {
+        resetSharedGlobalForTests();
+        contract(kSouth, kHearts, '4');
+        setHolding(kSouth, kSpades, row.south);
+        setHolding(kSouth, kHearts, "AKQ2");
+        setHolding(kNorth, kSpades, "AQ32");
+        setHolding(kNorth, kHearts, "J54");
+        dealHoldings();
+        markStarted(kSpades);
+        ASSERT_TRUE(playShortHonourInNotedSuits()) << row.south;
+        EXPECT_EQ(g.chosenSuit, kSpades) << row.south;
+        EXPECT_EQ(g.chosenCardIndex, row.card) << row.south;
+        EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard) << row.south;
+    }
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ TEST_F(SmallDeclarerStepsTest, PartnersTouchingHonoursAreUnblockedAtOnce) {
 }
 
 TEST_F(SmallDeclarerStepsTest, TopTrumpWhenThePlanMarksPartnerLong) {
+    setHolding(kSouth, kHearts, "K82");
+    dealHoldings();
+    g.chosenSuit = kHearts;
     g.curSuit = kClubs;
     g.solidSuitRunNsBySuit[kHearts].seat = kNorth;
     Flag decided = 0;
@@ -90,6 +93,20 @@ TEST_F(SmallDeclarerStepsTest, TopTrumpWhenThePlanMarksPartnerLong) {
     g.solidSuitRunNsBySuit[kHearts].seat = kSouth;
     decided = 0;
     g.curSuit = kClubs;
+    partnerMarkedTrumpRule(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+// The rule plays the top card of the suit already chosen; when the seat holds none of that
+// suit (a suit an earlier search left there), it plays nothing.
+TEST_F(SmallDeclarerStepsTest, NoTopCardOfAChosenSuitTheSeatLacks) {
+    setHolding(kSouth, kHearts, "K82");
+    setHolding(kSouth, kSpades, "Q4");
+    dealHoldings();
+    g.solidSuitRunNsBySuit[kHearts].seat = kNorth;
+    g.chosenSuit = kDiamonds;
+    Flag decided = 0;
     partnerMarkedTrumpRule(decided);
     EXPECT_EQ(decided, 0);
     EXPECT_EQ(g.curSuit, kHearts);

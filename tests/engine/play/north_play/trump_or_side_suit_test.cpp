@@ -8,6 +8,7 @@
 #include "engine/core/valuation.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/auction_state.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -146,6 +147,18 @@ TEST_F(TrumpOrSideSuitTest, SlamPlansTheAceOppositePartnersSixBesideTheQueenThir
     EXPECT_EQ(g.chosenSuit, kClubs);
     EXPECT_EQ(g.chosenCardIndex, 1);
     EXPECT_EQ(g.planSuit, kClubs);
+}
+
+// 2b's loop plans a low lead in one suit and goes on through the others; a later suit that
+// passes the honour tests but not the lengths leaves the cursor (the decision's suit) on the
+// suit planned (North, dummy in South's three hearts, at the fourth trick).
+using TrumpOrSideSuitDealsTest = WholeDealTest;
+
+TEST_F(TrumpOrSideSuitDealsTest, TheLowLeadPlannedKeepsItsSuit) {
+    const PlayedDeal d = playOut("N:43.KT52.A832.K74 AKT75.83.KT94.Q3 98.AJ964.J.AJ985 QJ62.Q7.Q765.T62",
+                                 kHearts, '3', kSouth);
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    EXPECT_EQ(d.answersReplaced, 0) << d.text();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -35,6 +36,18 @@ TEST_F(DeclarerLeadGroup1Test, ASolidSevenCardSuitWithoutAnotherEntryIsRunFromTh
                                g.chosenSuitMemo == kSpades;
         EXPECT_EQ(ranSpades, c.runs);
     }
+}
+
+// Rule 19 leads partner's king-jack suit from the top only from a leader that holds it: East,
+// declarer's partner in West's three notrump, is void in the clubs of West's K-Q-J-3-2 at the
+// second trick.
+using DeclarerLeadGroup1DealsTest = WholeDealTest;
+
+TEST_F(DeclarerLeadGroup1DealsTest, NoTopCardOfPartnersKingJackSuitFromAVoid) {
+    const PlayedDeal d = playOut("N:76.A5.KT972.T974 QT952.QJ873.AJ5. K843.K42.63.A865 AJ.T96.Q84.KQJ32",
+                                 kNoSuit, '3', kWest);
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    EXPECT_EQ(d.answersReplaced, 0) << d.text();
 }
 
 }  // namespace

@@ -3,10 +3,34 @@
 // seven between the hands, the trump honours without a seat mark, the singleton cashed before a
 // finesse, the ace-king suits, the memo suit's card choice with trumps drawn.
 #include "tests/engine/play/planned_suit/planned_suit_position.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
 class LateStageTest : public PlannedSuitStageTest {};
+
+// R125 hands eight trumps to the trump-suit rules after the first-trick singleton test fails;
+// that test names the suit the seat is void in, and the trump-suit rules' "suit chosen so far"
+// is the one chosen before it, not that void (the second trick in both deals).
+using LateStageDealsTest = WholeDealTest;
+
+TEST_F(LateStageDealsTest, TheSingletonTestsVoidSuitIsNoSuitChosen) {
+    struct Row {
+        const char* deal;
+        Suit trumps;
+        char level;
+        Seat declarer;
+    };
+    const Row rows[] = {
+        {"N:K86.J7542.A73.K8 AQ3.986.T985.Q73 9754.KQT.K.AJT92 JT2.A3.QJ642.654", kHearts, '4', kNorth},
+        {"N:A84.T85.JT86.852 J7532.32.92.QJ97 T6.K74.K73.KT643 KQ9.AQJ96.AQ54.A", kSpades, '2', kEast},
+    };
+    for (const Row& row : rows) {
+        const PlayedDeal d = playOut(row.deal, row.trumps, row.level, row.declarer);
+        EXPECT_TRUE(d.failure.empty()) << d.failure;
+        EXPECT_EQ(d.answersReplaced, 0) << row.deal << "\n" << d.text();
+    }
+}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // play, North is dummy, five tricks played and won.
 #include "engine/play/suit_decider/decider_entry.h"
 #include "tests/engine/play/suit_decider/decider_position.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -134,6 +135,40 @@ TEST_F(CashingRulesTest, PartnersSingletonAceAndTheSeatsHonourSuitWithPartnersNi
         EXPECT_EQ(g.chosenSuit, row.suit);
         EXPECT_EQ(g.chosenCardIndex, 1);
         EXPECT_EQ(g.planSuit == kClubs && g.planSeat == kSouth && g.planFlag == 1, row.planned);
+    }
+}
+
+// Whole slams in which the slam trump rules (9.5, 9.6) are tried after the trump-holding rules
+// have already chosen the seat's lowest trump. A test of theirs that names another suit and
+// then fails leaves the answer's card as it was: every card played is one the rules chose.
+using SlamTrumpRuleDealsTest = WholeDealTest;
+
+TEST_F(SlamTrumpRuleDealsTest, AFailedSlamTrumpTestLeavesTheLowestTrumpChosen) {
+    struct Row {
+        const char* what;
+        const char* deal;
+        Suit trumps;
+        char level;
+        Seat declarer;
+    };
+    const Row rows[] = {
+        // 9.5: North's long suit test names spades, where North holds the bare queen, and
+        // fails; the lowest club stays North's lead at the fourth trick, not "the second spade".
+        {"the long suit's test fails", "N:Q.KQJ6.A853.QJ54 K7.843.JT972.K98 T98532.T9.Q.AT62 AJ64.A752.K64.73",
+         kClubs, '3', kNorth},
+        // 9.5: in six spades North, void in diamonds after the first trick, finds diamonds as
+        // its void suit; the rule's other tests fail, and the seventh spade stays chosen.
+        {"the void side suit's test fails", "N:AKQJ532.AT5.A.83 4.J8.KQJ983.7654 97.KQ92.T7.KQJT2 T86.7643.6542.A9",
+         kSpades, '6', kNorth},
+        // 9.6: in six hearts West's singleton is diamonds, not the suit the rule plays; the
+        // lowest heart stays chosen, not "the sixth diamond".
+        {"another singleton found", "N:KQ942.753.K85.76 85.KT.AQJ7.AQ932 T7.96.T9642.K854 AJ63.AQJ842.3.JT",
+         kHearts, '6', kWest},
+    };
+    for (const Row& row : rows) {
+        const PlayedDeal d = playOut(row.deal, row.trumps, row.level, row.declarer);
+        EXPECT_TRUE(d.failure.empty()) << row.what << ": " << d.failure;
+        EXPECT_EQ(d.answersReplaced, 0) << row.what << "\n" << d.text();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/play/suit_decider/decider_entry.h"
 #include "tests/engine/play/suit_decider/decider_position.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -371,6 +372,18 @@ TEST_F(PlanRecordRulesTest, ElevenTrumpsCountedTheOnlySuitToSetUpIsCashedAndMark
         EXPECT_EQ(g.chosenCardIndex, 1);
         EXPECT_EQ(g.callAlertFlags[kAlertUntitled17], row.diamondsPlanned ? 1 : 0);
     }
+}
+
+// Rule 2.2 a(ii) counts the lowest trump in the acting hand, which for dummy on play is
+// declarer's: West, dummy in East's four spades, holds two trumps at the ninth trick while East
+// holds three. The third trump is no card of West's, so the rule does not apply there.
+using TrumpHoldingDealsTest = WholeDealTest;
+
+TEST_F(TrumpHoldingDealsTest, DummysLowestTrumpCountedInDeclarersHandIsNoCard) {
+    const PlayedDeal d = playOut("N:.KJ54.AKQJ32.K43 KQJ72.6.T74.QT62 T843.Q872.95.J95 A965.AT93.86.A87",
+                                 kSpades, '4', kEast);
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    EXPECT_EQ(d.answersReplaced, 0) << d.text();
 }
 
 }  // namespace

@@ -34,6 +34,20 @@ TEST_F(DefenceLeadSuitsTest, TargetSuitPlaysItsLowestCard) {
     EXPECT_EQ(g.curSuit, kHearts);
 }
 
+// The suit a picker left in chosenSuit (here the singleton king of clubs) does not take the
+// lowest card's place: the answer is the three of hearts, the target suit's lowest.
+TEST_F(DefenceLeadSuitsTest, TheLowestCardNamesTheTargetSuit) {
+    setHolding(kSouth, kHearts, "Q73");
+    setHolding(kSouth, kClubs, "K");
+    g.defenceTarget = kHearts;
+    g.chosenSuit = kClubs;
+    Flag decided = 0;
+    Flag out = 0;
+    ASSERT_TRUE(playTargetSuitWithPreference(false, decided, out));
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
 TEST_F(DefenceLeadSuitsTest, DryRunDecidesWithoutChoosingACard) {
     setHolding(kSouth, kSpades, "AKQ4");
     setHolding(kWest, kSpades, "75");
