@@ -58,10 +58,16 @@ EntryEnd runDealerWest() {
                                            (!g.westCallMade && g.nextBidderLetter != 'W') ||
                                            (!g.westCallMade && g.nextBidderLetter == 'W' &&
                                             g.newDealReady && historyEmpty()));
+                // Step by step West answers South's pass at once too, whoever's bid it passed:
+                // over partner's bid West makes the third pass or balances; were West passed
+                // over, North would call again in West's place and the auction would not end.
+                const bool southJustPassed = stepMode() && !g.hintRequested && g.callEntryFlag &&
+                                             g.nextBidderLetter == 'S';
                 const bool considered =
                     fastPlay() ||
                     (!g.hintRequested && g.callBidder == 'S' && g.nextBidderLetter == 'S') ||
-                    (g.callBidder == 'E' && rhoPassedSinceMyBid()) || unbidAuction;
+                    (g.callBidder == 'E' && rhoPassedSinceMyBid()) || southJustPassed ||
+                    unbidAuction;
                 // 1.6.4 West calls now at the start of the auction, or right after South's call. In
                 // step mode too West answers South's pass over East's bid at once: West's pass
                 // before that bid is no answer to it.

@@ -438,6 +438,10 @@ void CallEntry::pressDouble() {
     if (g.optQuickBid) call(m_hooks.showEntryLater);
     g.auctionStartedByUser = 0;
     refreshAuction();
+    // The computer seats' conventional answer to the double is explained now, as after any
+    // other call of South's; left pending, it came up at the next press, beside that press's
+    // own alert.
+    playBidAlertIfDue(m_computersOnlyPassed);
     g.allowNewHand = 0;
     // Step by step the double waits for "Enter" like any other call of South's.
     if (!g.auctionOverFlag) promptAfterSouthsCall();

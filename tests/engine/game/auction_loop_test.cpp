@@ -1326,6 +1326,41 @@ TEST_F(AuctionLoopTest, StepModeWestAnswersSouthsPassOverEastsBid) {
     }
 }
 
+// Partner bids, East passes, South passes: West answers at once with the third pass, which ends
+// the auction in North's contract, whoever dealt. When West dealt, West was passed over: the
+// next Enter let North call again in West's place, and the auction never ended.
+TEST_F(AuctionLoopTest, StepModeWestAnswersSouthsPassOverPartnersBid) {
+    struct Case {
+        Seat dealer;
+        std::vector<std::string_view> before;  // from the dealer up to East's pass
+        std::string afterSouth;                // after South's pass
+    };
+    const std::vector<Case> cases = {
+        {kWest, {"P", "1h", "P"}, "P 1h P P P"},
+        {kNorth, {"1h", "P"}, "1h P P P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(seatLetter(c.dealer));
+        newBoard(c.dealer, kQuietBoard);
+        g.optFastPlay = 0;
+        g.callEntryFlag = 0;
+        g.auctionStartedByUser = 0;
+        g.computerCalledMark = 0;
+        Seat seat = c.dealer;
+        for (std::string_view text : c.before) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        ASSERT_EQ(seat, kSouth);
+        g.nextBidderLetter = 'E';  // East has just called, one call per entry
+        southCalls("P");
+        EXPECT_EQ(history(), c.afterSouth);
+        EXPECT_EQ(g.auctionOverFlag, 1);
+        EXPECT_EQ(g.contractDeclarer, kNorth);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 // ---- The same deal bid again ------------------------------------------------------------------
 
 // "Rebid" on the pass-out sheet deals the same cards with newDealReady and the sheet's answer

@@ -151,6 +151,28 @@ TEST_F(BidEntryTest, StepByStepSouthsFirstPressAfterEnterIsTaken) {
     }
 }
 
+// Step by step, West deals and passes, North opens 1♠ and East passes: South's pass brings
+// West's pass at once, the third, and the auction is over. Were West passed over, the next
+// Enter would let North call in West's place, and the auction would go on to refuse South's
+// next call as incomplete.
+TEST_F(BidEntryTest, StepByStepSouthsPassOverPartnersOpeningEndsTheAuction) {
+    // North ♠AKQ52 ♥AK4 ♦Q72 ♣82 opens; East (10 points, no five-card suit), South (5) and
+    // West (7) pass.
+    constexpr const char* kPartnerOpens =
+        "N:AKQ52.AK4.Q72.82 JT9.832.T98.AKQ3 4.Q765.K654.7654 8763.JT9.AJ3.JT9";
+    startDeal(kWest, false, false, true, kPartnerOpens);
+    press(kEnter);  // North
+    press(kEnter);  // East
+    ASSERT_EQ(auction(), (QStringList{"P", "1s", "P"}));
+    press({kPass, kEnter});
+    EXPECT_EQ(auction(), (QStringList{"P", "1s", "P", "P", "P"}));
+    EXPECT_TRUE(g().auctionOverFlag);
+    EXPECT_EQ(g().contractDeclarer, kNorth);
+    EXPECT_TRUE(responder.alerts().isEmpty());
+    clock.advance(0.2);
+    EXPECT_EQ(gameViewRequests, 1);
+}
+
 TEST_F(BidEntryTest, AWholeAuctionWithTheKeyboard) {
     window->resize(420, 280);
     window->show();

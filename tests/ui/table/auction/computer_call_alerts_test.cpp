@@ -130,4 +130,30 @@ TEST_F(TakeOutAnswerAlertTest, StepByStepTheComputersCallIsExplainedWhenItIsMade
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
 }
 
+// Step by step, East opens 1♣, South doubles and West jumps to a pre-emptive 3♦ at once: its
+// alert comes up with the double's press, and the Enter that lets North call brings no alert
+// of West's 3♦ beside its own.
+TEST_F(TakeOutAnswerAlertTest, StepByStepTheAnswerToSouthsDoubleIsExplainedWhenItIsMade) {
+    registerDefaultSettings();
+    setCPPPrefstoCocoaPrefValues();
+    g().alertPreempt = 1;
+    startDeal(kEast, false, false, true,
+              "N:KQJT9.K8732.A.Q2 A73.QT4.J3.AK764 8654.J5.Q54.9853 2.A96.KT98762.JT");
+    ASSERT_EQ(auction(), QStringList{"1c"});
+    QStringList shown;
+    responder.whenAlertShows(
+        [&](const TestResponder::AlertRecord& alert) { shown.append(alert.message.simplified()); });
+    responder.acceptAlerts(8);
+    press(kDouble);
+    ASSERT_EQ(auction(), (QStringList{"1c", "Db", "3d"}));
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Pre-Emptive Bid"))) << shown[0].toStdString();
+    shown.clear();
+    press(kEnter);  // North
+    ASSERT_EQ(auction().size(), 4);
+    for (const QString& message : shown) {
+        EXPECT_FALSE(message.contains(QStringLiteral("Pre-Emptive Bid"))) << message.toStdString();
+    }
+}
+
 }  // namespace
