@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -67,6 +68,33 @@ QScreen* screenOf(QWidget* window) {
     return QGuiApplication::primaryScreen();
 }
 
+// A window is framed once the window manager has drawn its frame around it.
+bool hasItsFrame(QWidget* window) {
+    return window->isVisible() && window->frameGeometry() != window->geometry();
+}
+
+// How often, and how long apart, a window just shown is looked at again until its frame is
+// there: a window manager frames a new window a moment after it is mapped.
+constexpr char kFrameWaits[] = "platformFrameWaits";
+// Where a window's frame was put while the frame was only guessed.
+constexpr char kGuessedFramePlace[] = "platformGuessedFramePlace";
+constexpr int kMostFrameWaits = 20;
+constexpr int kFrameWaitMilliseconds = 25;
+
+void placeOnScreen(QWidget* window, bool framedJustNow);
+
+void placeAgainWhenFramed(QWidget* window) {
+    const int waits = window->property(kFrameWaits).toInt();
+    if (waits >= kMostFrameWaits) return;  // a window left without a frame keeps its guess
+    window->setProperty(kFrameWaits, waits + 1);
+    QTimer::singleShot(kFrameWaitMilliseconds, window, [window] {
+        if (!window->isVisible()) return;
+        const bool framed = hasItsFrame(window);
+        if (framed) window->setProperty(kFrameWaits, 0);
+        placeOnScreen(window, framed);
+    });
+}
+
 // The room a window manager's frame takes around a window: the window's own frame once it has
 // one, else the main window's (the frames of one window manager are alike), else a title bar
 // and thin borders, where windows have a manager at all.
@@ -77,16 +105,15 @@ QMargins frameMargins(QWidget* window) {
         return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
     };
-    if (window && window->isVisible() && window->frameGeometry() != window->geometry()) {
-        return margins(window);
-    }
+    if (window && hasItsFrame(window)) return margins(window);
     QWidget* main = mainWindow();
     if (main && main != window && main->isVisible() && !main->isFullScreen() &&
         !(main->windowFlags() & Qt::FramelessWindowHint)) {
         return margins(main);
     }
     const QString platform = QGuiApplication::platformName();
-    if (!window || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+    if (!window || (window->windowFlags() & Qt::FramelessWindowHint) ||
+        platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
         return {};
     }
     const int border = 4;
@@ -111,7 +138,20 @@ QSize sizeFittingScreen(QWidget* window, const QSize& wanted) {
     return QSize(static_cast<int>(wanted.width() * scale), static_cast<int>(wanted.height() * scale));
 }
 
-void keepOnScreen(QWidget* window) {
+QRect placeInside(const QRect& inner, const QMargins& frame, const QRect& area) {
+    const QRect framed = inner.marginsAdded(frame);
+    // A frame wider or taller than the area keeps its left edge and its title bar in it.
+    const int left =
+        std::max(area.left(), std::min(framed.left(), area.right() + 1 - framed.width()));
+    const int top = std::max(area.top(), std::min(framed.top(), area.bottom() + 1 - framed.height()));
+    return inner.translated(left - framed.left(), top - framed.top());
+}
+
+namespace {
+
+// What keepOnScreen() does; `framedJustNow` when the window manager has just framed a window that was
+// placed with a guessed frame.
+void placeOnScreen(QWidget* window, bool framedJustNow) {
     if (!window || !window->isWindow() || window->isFullScreen()) return;
     const QRect room = roomFor(window);
     if (room.isEmpty()) return;
@@ -129,19 +169,38 @@ void keepOnScreen(QWidget* window) {
     }
     size = size.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
     if (size != window->size()) window->resize(size);
-    // 2. The place, frame and all (a window's position is its frame's): centred over the main
-    // window the first time, then inside the free area.
-    const QRect area = screenOf(window)->availableGeometry();
-    QRect frame(window->pos(), size.grownBy(frameMargins(window)));
+    // 2. The place, frame and all: centred over the main window the first time, then inside
+    // the free area. The window is placed by its inside, which the window manager leaves where
+    // it is asked; until the manager has framed the window its frame is only a guess, and the
+    // window is placed again once the frame is there.
+    const QMargins frame = frameMargins(window);
+    const QPoint insideFrame(frame.left(), frame.top());
+    QRect inner(window->geometry().topLeft(), size);
     QWidget* main = mainWindow();
-    if (!window->testAttribute(Qt::WA_Moved) && main && main != window && main->isVisible()) {
-        frame.moveCenter(main->frameGeometry().center());
+    const QVariant guessedPlace = window->property(kGuessedFramePlace);
+    if (hasItsFrame(window)) window->setProperty(kGuessedFramePlace, QVariant());
+    if (framedJustNow && guessedPlace.isValid()) {
+        // The frame is there now: it goes where the guessed one was put.
+        inner.moveTopLeft(guessedPlace.toPoint() + insideFrame);
+    } else if (!window->testAttribute(Qt::WA_Moved) && main && main != window &&
+               main->isVisible()) {
+        inner.moveCenter(main->frameGeometry().center() +
+                         QPoint(frame.left() - frame.right(), frame.top() - frame.bottom()) / 2);
     }
-    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
-    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-    if (frame.topLeft() != window->pos() || !window->testAttribute(Qt::WA_Moved)) {
-        window->move(frame.topLeft());
+    inner = placeInside(inner, frame, screenOf(window)->availableGeometry());
+    if (inner.topLeft() != window->geometry().topLeft() || !window->testAttribute(Qt::WA_Moved)) {
+        window->setGeometry(inner);
     }
+    if (!hasItsFrame(window) && !frame.isNull()) {
+        window->setProperty(kGuessedFramePlace, inner.topLeft() - insideFrame);
+        if (window->isVisible()) placeAgainWhenFramed(window);
+    }
+}
+
+}  // namespace
+
+void keepOnScreen(QWidget* window) {
+    placeOnScreen(window, false);
 }
 
 void setMainWindow(QWidget* window) {

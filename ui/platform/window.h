@@ -17,7 +17,9 @@
 // inside a scaled content view.
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -138,10 +140,16 @@ void moveWindowsOverMainWindow(QWidget* window);
 // The largest size, at most `wanted` and in its proportions, at which `window` and its frame
 // fit the free area of its screen. A window whose content scales takes this size.
 QSize sizeFittingScreen(QWidget* window, const QSize& wanted);
+// Where a window whose inside is `inner` goes so that it lies, with a frame of `frame` around
+// it, inside `area`: moved as little as it can be; a frame too large for the area keeps its
+// left edge and its title bar in it.
+QRect placeInside(const QRect& inner, const QMargins& frame, const QRect& area);
 // Brings a top-level window inside the free area of its screen: a window with scaled content
 // shrinks in proportion, another one as far as its layout lets it, and the window moves so
 // that it lies, frame and all, within the area. A window not placed yet is first centred over
-// the main window.
+// the main window. A window is placed by its inside (its geometry), never by its position:
+// the frame of a window just shown is not known until the window manager has drawn it, so a
+// title bar is guessed until then and the window is placed again once its frame is there.
 void keepOnScreen(QWidget* window);
 
 // Gives the keyboard to `widget`'s window: it comes to the front, becomes the active window,
