@@ -1143,6 +1143,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,
          {0, 0, 0, 0, 0, 0, 120}},
+        // South, the user, asks with 5NT over North's 5s sign-off (the "5NT Grand Slam Force"
+        // alert): the eighth call's answer to a slam-level bid after 5NT has nothing to say at
+        // five, and North once passed the force, leaving 5NT as the contract. North answers by
+        // his trump honours: 6d, one of the top three; South goes back to 6s, and North passes
+        // (the tenth call's answer to 5NT once answered it again over 6s, and bid 7d).
+        {"North answers South's 5NT grand slam force instead of passing it",
+         "N:QT74.QJ3.AJ2.A95 95.T987.T98.KQJT AKJ86.AK5.KQ4.73 32.642.7653.8642", kSouth, false,
+         false, {"1c", "3s", "5d", "5t", "6s"}, "1c P 2t P 3s P 4s P 5d P 5s P 5t P 6d P 6s P P P",
+         "6s", kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
