@@ -1152,6 +1152,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:QT74.QJ3.AJ2.A95 95.T987.T98.KQJT AKJ86.AK5.KQ4.73 32.642.7653.8642", kSouth, false,
          false, {"1c", "3s", "5d", "5t", "6s"}, "1c P 2t P 3s P 4s P 5d P 5s P 5t P 6d P 6s P P P",
          "6s", kSouth},
+        // South's strong 2c, North's positive 3d, South's Gerber 4c over North's 3NT answered
+        // 4h (one ace): with three aces between the hands the seventh call's slam rule bids
+        // six, in notrump unless the long suit has seven cards. South, void in North's diamonds,
+        // once bid 6NT; a notrump slam can never reach partner's suit, and South's six spades
+        // play it.
+        {"South bids 6s, not 6NT, void in North's diamonds after the Gerber answer",
+         "N:T4.AKT.QJT75.T95 Q953.J862.AK82.7 AKJ876.75..AKQJ2 2.Q943.9643.8643", kSouth, true,
+         true, {"hint", "hint", "hint", "hint"}, "2c P 3d P 3s P 3t P 4c P 4h P 6s P P P", "6s",
+         kSouth, 0, nullptr, {0, 100, 0, 0, 0, 100, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
