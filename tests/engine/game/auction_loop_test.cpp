@@ -1161,6 +1161,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:T4.AKT.QJT75.T95 Q953.J862.AK82.7 AKJ876.75..AKQJ2 2.Q943.9643.8643", kSouth, true,
          true, {"hint", "hint", "hint", "hint"}, "2c P 3d P 3s P 3t P 4c P 4h P 6s P P P", "6s",
          kSouth, 0, nullptr, {0, 100, 0, 0, 0, 100, 0}},
+        // East, a passed hand with 9 points, short in West's diamonds: the sixth call's
+        // notrump rule once bid the cheapest notrump over West's own 3NT, 4NT, and West took it
+        // as a slam try and bid 6NT. Partner's notrump game stands.
+        {"East, a passed hand, passes West's 3NT rather than bid 4NT",
+         "N:J984.J96.Q83.KJ2 AQ653.KT7.74.965 72.832.KJ6.T8743 KT.AQ54.AT952.AQ", kEast, true,
+         true, {"hint", "hint", "hint", "hint"}, "P P 1d P 1s P 2t P 3s P 3t P P P", "3t", kWest,
+         0, nullptr, {0, 0, 100, 70, 150, 0, 60}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
