@@ -368,6 +368,42 @@ void noDefenceToTheirNotrump() {
     sharedGlobal().ewNatural = 0;
 }
 
+// North-South play Acol with the 15-17 notrump, Astro, strong twos, Lebensohl and Gerber;
+// East-West American Standard with the 15-17 notrump, D.O.N.T., strong twos, Gerber and
+// Herbert negatives.
+void acolAstroAgainstAmericanDont() {
+    AGlobal& g = sharedGlobal();
+    g.nsAmStd = 0;
+    g.nsAcol = 1;
+    g.nsT12To14 = 0;
+    g.nsT15To17 = 1;
+    g.nsT16To18 = 0;
+    g.nsWeakNotrump = 0;
+    g.nsNatural = 0;
+    g.nsDont = 0;
+    g.nsAstro = 1;
+    g.nsTwoWeakBid = 0;
+    g.nsTwoStrongBid = 1;
+    g.nsLebensohl = 1;
+    g.nsGerber = 1;
+    g.nsBenj = 0;
+    g.nsHerbNeg = 0;
+    g.ewAmericanStandard = 1;
+    g.ewAcol = 0;
+    g.ewNtRange12to14 = 0;
+    g.ewNtRange15to17 = 1;
+    g.ewNtRange16to18 = 0;
+    g.ewWeakNt = 0;
+    g.ewNatural = 0;
+    g.ewDont = 1;
+    g.ewWeakTwoBids = 0;
+    g.ewStrongTwoBids = 1;
+    g.ewLebensohl = 0;
+    g.ewGerber = 1;
+    g.ewBenjaminTwos = 0;
+    g.ewHerbertNegatives = 1;
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1168,6 +1204,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:J984.J96.Q83.KJ2 AQ653.KT7.74.965 72.832.KJ6.T8743 KT.AQ54.AT952.AQ", kEast, true,
          true, {"hint", "hint", "hint", "hint"}, "P P 1d P 1s P 2t P 3s P 3t P P P", "3t", kWest,
          0, nullptr, {0, 0, 100, 70, 150, 0, 60}},
+        // South's balancing 1NT over West's 1s is doubled and passed back to him: the defence
+        // to their notrump read South's own 1NT as the one to defend, and its one-suiter double
+        // is not a call the auction allows (a logic error that ended the deal). South passes.
+        {"South passes his own 1NT doubled rather than double it again",
+         "S:K63.K92.Q4.AT962 AQJ52.AJ4.A7.K54 974.Q763.K32.Q87 T8.T85.JT9865.J3", kSouth, true,
+         true, {"hint", "hint", "hint"}, "P 1s P P 1t Db P P P", "1tx", kSouth, 0,
+         acolAstroAgainstAmericanDont, {0, 0, 180, 0, 100, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
