@@ -118,10 +118,17 @@ void eighthCallSlamZoneRules(LateCallContext& c) {
         raiseOurHighestSuitBid(c.savedD.strain);
         return lateCallBid(c, '6', c.savedD.strain);
     }
-    // Rule 10. Partner (or we) asked with 5NT and partner now names a slam: answer it.
+    // Rule 10. Partner (or we) asked with 5NT and partner now names a slam: answer it. When
+    // the current bid is partner's 5NT itself, the grand slam force stands unanswered until
+    // we answer it: the six-level answer by our trump honours (the answer to a slam-level bid
+    // has nothing to say at five, and the force was passed).
     if (c.slamState == kUnset && (fiveNtAsker() == partner || fiveNtAsker() == me) &&
         g.auctionFlagB == 0 && g.callBidder != me && isSuitLetter(c.highSuit) &&
         c.highSuit != g.callStrain) {
+        if (fiveNtAsker() == partner && currentBidIs('5', kNotrumpLetter) &&
+            currentBidByPartner()) {
+            return lateCallTrumpHonourAnswer(c);
+        }
         answerPartnersSlamLevelBid();
         c.decided = 1;
         return;

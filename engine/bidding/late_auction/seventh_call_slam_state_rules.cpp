@@ -25,12 +25,20 @@ bool strongTwoOpening() {
     return theirSideFlagFBit() && ourConvention("myTwoWeakBidF") && isOurStrongTwoBid();
 }
 
+// A slam in notrump with a void in partner's first suit: his suit can never be reached, so a
+// six-card suit of our own plays the slam instead.
+bool voidInPartnersSuit(const LateCallContext& c, char level) {
+    return level >= '6' && c.savedA.caller == partnerLetter() && isSuitLetter(c.savedA.strain) &&
+           lengthOf(c.savedA.strain) == 0 && c.longLen >= 6;
+}
+
 // Rule 6: our long suit when partner's notrump left room and the suit is long enough, else
 // notrump; the call at the level chosen.
 void strainChoice(LateCallContext& c, char level) {
     const bool longSuitPlays =
-        c.savedE.strain == kNotrumpLetter && c.savedE.level <= '3' &&
-        (c.longLen >= 8 || (c.longLen >= 7 && workRank(c.longIdx, 5) == kTen));
+        (c.savedE.strain == kNotrumpLetter && c.savedE.level <= '3' &&
+         (c.longLen >= 8 || (c.longLen >= 7 && workRank(c.longIdx, 5) == kTen))) ||
+        voidInPartnersSuit(c, level);
     lateCallBid(c, level, longSuitPlays ? c.longSuit : kNotrumpLetter);
 }
 

@@ -210,12 +210,15 @@ void noSuitGameForcingRules(SixthCallRuleSetContext& c) {
         c.lastBid.strain == last && last >= kHeartLetter && poorSupport) {
         return sixthPass(c);
     }
-    // Rule 14. A passed hand with values, short in partner's suit and no void: notrump.
+    // Rule 14. A passed hand with values, short in partner's suit and no void: notrump. When
+    // partner's own 3NT is the current bid, the notrump game stands: a passed hand does not
+    // bid on to 4NT, which partner reads as a slam try.
     if (c.lastBid.caller == partnerLetter() && c.theirBid.caller == kUnset &&
         last != c.savedA.strain && last != c.savedE.strain && c.lastBidLen <= 3 &&
         c.savedD.strain == last && !c.twoOverOne && g.bidderHcp >= 9 && g.callLevel == '3' &&
         c.lastBid.strain != last && c.lastBid.strain < kHeartLetter && c.lastCallLen <= 1 &&
         isPassedHand() && !hasVoid()) {
+        if (g.callStrain == kNotrumpLetter && g.callBidder == partnerLetter()) return sixthPass(c);
         return sixthBid(c, kNotrumpLetter);
     }
 }

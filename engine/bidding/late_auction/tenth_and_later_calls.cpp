@@ -68,9 +68,13 @@ void tenthCallRules(LateCallContext& c) {
         return;
     }
     // Rule 6. A 5NT ask by partner or by us, no conversation running, our suit named: the
-    // six-level answer by our trump honours.
+    // six-level answer by our trump honours. Partner's ask is answered while his 5NT is the
+    // current bid: once answered, his six of our suit places the contract, and answering again
+    // would carry it to seven in the suit of the answer.
     const char asker = fiveNtAsker();
-    if (c.slamState == kUnset && suitAgreed && (asker == partnerLetter() || asker == me)) {
+    const bool partnersAskStands =
+        asker == partnerLetter() && currentBidIs('5', kNotrumpLetter) && currentBidByPartner();
+    if (c.slamState == kUnset && suitAgreed && (partnersAskStands || asker == me)) {
         return lateCallTrumpHonourAnswer(c);
     }
     // Rule 7. Outside the 5NT answers: the ace of partner's suit and shortness after our cue

@@ -152,9 +152,10 @@ void dontDirectCall(std::int32_t strength, Flag& decided, char& strain) {
     const bool twoSuiter = michaelsOrNtDefence(0);
     g.newBidLevel = '1';
     // 1. A one-suiter of six cards with the ten second and no other suit to show: the double,
-    // kept as our side's last bid (their notrump, doubled).
+    // kept as our side's last bid (their notrump, doubled). Only where the auction allows a
+    // double: a notrump of our own side, or one doubled already, is not doubled.
     if (h.length >= 6 && h.longCard(2) >= kTen && !(h.spades >= 4 && h.hearts >= 4) &&
-        !otherSuitWorthShowing(h)) {
+        !otherSuitWorthShowing(h) && doubleIsLegalNow()) {
         conventionalDefenceDouble(kAlertDont, decided);
         recordOurLastBid();
         return;

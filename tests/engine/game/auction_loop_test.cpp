@@ -368,6 +368,42 @@ void noDefenceToTheirNotrump() {
     sharedGlobal().ewNatural = 0;
 }
 
+// North-South play Acol with the 15-17 notrump, Astro, strong twos, Lebensohl and Gerber;
+// East-West American Standard with the 15-17 notrump, D.O.N.T., strong twos, Gerber and
+// Herbert negatives.
+void acolAstroAgainstAmericanDont() {
+    AGlobal& g = sharedGlobal();
+    g.nsAmStd = 0;
+    g.nsAcol = 1;
+    g.nsT12To14 = 0;
+    g.nsT15To17 = 1;
+    g.nsT16To18 = 0;
+    g.nsWeakNotrump = 0;
+    g.nsNatural = 0;
+    g.nsDont = 0;
+    g.nsAstro = 1;
+    g.nsTwoWeakBid = 0;
+    g.nsTwoStrongBid = 1;
+    g.nsLebensohl = 1;
+    g.nsGerber = 1;
+    g.nsBenj = 0;
+    g.nsHerbNeg = 0;
+    g.ewAmericanStandard = 1;
+    g.ewAcol = 0;
+    g.ewNtRange12to14 = 0;
+    g.ewNtRange15to17 = 1;
+    g.ewNtRange16to18 = 0;
+    g.ewWeakNt = 0;
+    g.ewNatural = 0;
+    g.ewDont = 1;
+    g.ewWeakTwoBids = 0;
+    g.ewStrongTwoBids = 1;
+    g.ewLebensohl = 0;
+    g.ewGerber = 1;
+    g.ewBenjaminTwos = 0;
+    g.ewHerbertNegatives = 1;
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1145,6 +1181,38 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,
          {0, 0, 0, 0, 0, 0, 120}},
+        // South, the user, asks with 5NT over North's 5s sign-off (the "5NT Grand Slam Force"
+        // alert): the eighth call's answer to a slam-level bid after 5NT has nothing to say at
+        // five, and North once passed the force, leaving 5NT as the contract. North answers by
+        // his trump honours: 6d, one of the top three; South goes back to 6s, and North passes
+        // (the tenth call's answer to 5NT once answered it again over 6s, and bid 7d).
+        {"North answers South's 5NT grand slam force instead of passing it",
+         "N:QT74.QJ3.AJ2.A95 95.T987.T98.KQJT AKJ86.AK5.KQ4.73 32.642.7653.8642", kSouth, false,
+         false, {"1c", "3s", "5d", "5t", "6s"}, "1c P 2t P 3s P 4s P 5d P 5s P 5t P 6d P 6s P P P",
+         "6s", kSouth},
+        // South's strong 2c, North's positive 3d, South's Gerber 4c over North's 3NT answered
+        // 4h (one ace): with three aces between the hands the seventh call's slam rule bids
+        // six, in notrump unless the long suit has seven cards. South, void in North's diamonds,
+        // once bid 6NT; a notrump slam can never reach partner's suit, and South's six spades
+        // play it.
+        {"South bids 6s, not 6NT, void in North's diamonds after the Gerber answer",
+         "N:T4.AKT.QJT75.T95 Q953.J862.AK82.7 AKJ876.75..AKQJ2 2.Q943.9643.8643", kSouth, true,
+         true, {"hint", "hint", "hint", "hint"}, "2c P 3d P 3s P 3t P 4c P 4h P 6s P P P", "6s",
+         kSouth, 0, nullptr, {0, 100, 0, 0, 0, 100, 0}},
+        // East, a passed hand with 9 points, short in West's diamonds: the sixth call's
+        // notrump rule once bid the cheapest notrump over West's own 3NT, 4NT, and West took it
+        // as a slam try and bid 6NT. Partner's notrump game stands.
+        {"East, a passed hand, passes West's 3NT rather than bid 4NT",
+         "N:J984.J96.Q83.KJ2 AQ653.KT7.74.965 72.832.KJ6.T8743 KT.AQ54.AT952.AQ", kEast, true,
+         true, {"hint", "hint", "hint", "hint"}, "P P 1d P 1s P 2t P 3s P 3t P P P", "3t", kWest,
+         0, nullptr, {0, 0, 100, 70, 150, 0, 60}},
+        // South's balancing 1NT over West's 1s is doubled and passed back to him: the defence
+        // to their notrump read South's own 1NT as the one to defend, and its one-suiter double
+        // is not a call the auction allows (a logic error that ended the deal). South passes.
+        {"South passes his own 1NT doubled rather than double it again",
+         "S:K63.K92.Q4.AT962 AQJ52.AJ4.A7.K54 974.Q763.K32.Q87 T8.T85.JT9865.J3", kSouth, true,
+         true, {"hint", "hint", "hint"}, "P 1s P P 1t Db P P P", "1tx", kSouth, 0,
+         acolAstroAgainstAmericanDont, {0, 0, 180, 0, 100, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
