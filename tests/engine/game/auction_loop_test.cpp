@@ -1139,6 +1139,25 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // South's 1c raised to 3c, East's 3s doubled by South and redoubled by West: North's
         // penalty double of their contract by the support rules doubled the redoubled 3s again
         // (a logic error that ended the deal). A contract doubled already is not for that rule.
+        // South's 1h over North's 1d is a new suit from an unpassed hand, forcing. North's
+        // minimum with four spades took the take-out answer's 1s for a reverse and passed; a
+        // suit above partner's at the one level is no reverse, and North bids it.
+        {"North rebids 1s over South's forcing 1h rather than pass it",
+         "N:AJ95.4.AJ82.KQ92 KT6.Q972.K94.T86 84.KJ863.Q753.J3 Q732.AT5.T6.A754", kNorth, false,
+         false, {"1h", "P"}, "1d P 1h P 1s P P P", "1s", kNorth},
+        // North's 1NT, South's 2d transfer completed with 2h, then South's 4d shows the
+        // diamond shortness. The completion reads our last call as the notrump again, so the
+        // shortness agreed no suit and North's answer to it found none and passed 4d. The
+        // shortness agrees the transferred hearts, and North, with slam values, bids 6h.
+        {"North bids on over South's shortness after the heart transfer rather than pass 4d",
+         "N:AQ84.K5.AKJ4.T95 K952.T4.Q863.K63 J7.AJ9762.9.AQJ7 T63.Q83.T752.842", kWest, false,
+         false, {"hint", "hint", "hint"}, "P 1t P 2d P 2h P 4d P 6h P P P", "6h", kNorth},
+        // East's 1NT, West's 2d transfer completed with 2h, then West's 2s beside his five
+        // hearts: a new suit with game values. East's rules read it as an answer to his 1NT
+        // and ended without a call, passing 2s. With three hearts East bids the heart game.
+        {"East bids game over West's 2s after the heart transfer rather than pass it",
+         "N:T63.A82.T75.AJ93 AQ7.KJ4.KQ83.Q65 952.Q6.J964.KT72 KJ84.T9753.A2.84", kEast, false,
+         false, {"P", "P", "P"}, "1t P 2d P 2h P 2s P 4h P P P", "4h", kEast},
         {"North passes 3s redoubled rather than double it again",
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,
