@@ -1158,6 +1158,20 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East bids game over West's 2s after the heart transfer rather than pass it",
          "N:T63.A82.T75.AJ93 AQ7.KJ4.KQ83.Q65 952.Q6.J964.KT72 KJ84.T9753.A2.84", kEast, false,
          false, {"P", "P", "P"}, "1t P 2d P 2h P 2s P 4h P P P", "4h", kEast},
+        // North-South play Acol with strong twos and Benjamin: North's 2c, East's 4d, South's
+        // double, North's 5c and South's 5d in their suit. The strong-two rules, at North's
+        // turn, make no call; the fifth call ended the turn there and left North's call to
+        // the dispatch. North passes, by his own call.
+        {"North passes South's 5d by his own call when the strong-two rules make none",
+         "N:AK8.AK98.K.AJ964 J43.2.AQ98632.K3 T97.J53.JT75.Q52 Q652.QT764.4.T87", kNorth, false,
+         false, {"X", "5d"}, "2c 4d Db P 5c P 5d P P P", "5d", kSouth, 0, [] {
+             sharedGlobal().nsAcol = 1;
+             sharedGlobal().nsAmStd = 0;
+             sharedGlobal().nsTwoStrongBid = 1;
+             sharedGlobal().nsTwoWeakBid = 0;
+             sharedGlobal().nsBenj = 1;
+             sharedGlobal().nsHerbNeg = 0;
+         }},
         {"North passes 3s redoubled rather than double it again",
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,
