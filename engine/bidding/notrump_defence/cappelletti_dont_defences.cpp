@@ -152,9 +152,10 @@ void dontDirectCall(std::int32_t strength, Flag& decided, char& strain) {
     const bool twoSuiter = michaelsOrNtDefence(0);
     g.newBidLevel = '1';
     // 1. A one-suiter of six cards with the ten second and no other suit to show: the double,
-    // kept as our side's last bid (their notrump, doubled).
+    // kept as our side's last bid (their notrump, doubled), when their notrump is not doubled
+    // already.
     if (h.length >= 6 && h.longCard(2) >= kTen && !(h.spades >= 4 && h.hearts >= 4) &&
-        !otherSuitWorthShowing(h)) {
+        !otherSuitWorthShowing(h) && doubleIsLegalNow()) {
         conventionalDefenceDouble(kAlertDont, decided);
         recordOurLastBid();
         return;
@@ -219,11 +220,11 @@ void dontDirectCall(std::int32_t strength, Flag& decided, char& strain) {
         return;
     }
     // 11. The double: a long suit with tricks, or a strong hand with both majors and no longest
-    // suit.
+    // suit (their notrump not doubled already).
     const bool strongMajors = h.longest == 0 && h.spades >= 4 && h.hearts >= 4 &&
                               workRank(kSpades, 3) >= kJack && workRank(kHearts, 3) >= kJack &&
                               h.hcp >= 20;
-    if ((strength >= 8 && h.tricks >= 1) || strongMajors) {
+    if (((strength >= 8 && h.tricks >= 1) || strongMajors) && doubleIsLegalNow()) {
         conventionalDefenceDouble(kAlertDont, decided);
         return;
     }

@@ -1172,6 +1172,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
              sharedGlobal().nsBenj = 1;
              sharedGlobal().nsHerbNeg = 0;
          }},
+        // East-West play D.O.N.T. East's 1s, North's balancing 1NT doubled by East: West's
+        // rules over their notrump made D.O.N.T.'s one-suiter double of a contract already
+        // doubled (a logic error, and the auction's end was missed). West passes.
+        {"West passes North's 1NT doubled by East rather than double it again",
+         "E:AKJ85.K7.AT6.A98 T94.9.Q9543.KQ32 73.QJ6432.2.T765 Q62.AT85.KJ87.J4", kEast, false,
+         true, {"hint", "hint"}, "1s P P 1t Db P P P", "1tx", kNorth, 160, [] {
+             sharedGlobal().ewNatural = 0;
+             sharedGlobal().ewDont = 1;
+         }},
         {"North passes 3s redoubled rather than double it again",
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,
