@@ -1181,6 +1181,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
              sharedGlobal().ewNatural = 0;
              sharedGlobal().ewDont = 1;
          }},
+        // West passed, then bid 2s after East's double of North's 2d and South's redouble;
+        // East's 3NT, South's 4c. West's weak-hand answer to partner's notrump bids "our first
+        // suit again", read from his first call, a pass: a call with no strain (a logic error)
+        // before the later rules bid 4s. With no first suit to bid again West passes.
+        {"West passes South's 4c when his first call named no suit to bid again",
+         "W:A98642.T3.8.J875 J.K62.AJT743.T32 KQT53.AQ5.K2.AKQ 7.J9874.Q965.964", kWest, false,
+         true, {"X", "4c"}, "P 2d Db RD 2s P 3t 4c P P P", "4c", kSouth},
         {"North passes 3s redoubled rather than double it again",
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,
