@@ -1188,6 +1188,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes South's 4c when his first call named no suit to bid again",
          "W:A98642.T3.8.J875 J.K62.AJT743.T32 KQT53.AQ5.K2.AKQ 7.J9874.Q965.964", kWest, false,
          true, {"X", "4c"}, "P 2d Db RD 2s P 3t 4c P P P", "4c", kSouth},
+        // East-West play Brozel. West's 1c, South's balancing 1NT doubled by West: East's
+        // rules over their notrump made Brozel's double of a contract already doubled (a logic
+        // error, and the auction's end was missed). East passes.
+        {"East passes South's 1NT doubled by West rather than double it again with Brozel",
+         "W:AQ3.AQ4.AK.76542 987.KJ973.JT.J98 KJT65.85.9864.T3 42.T62.Q7532.AKQ", kWest, false,
+         true, {"hint", "hint"}, "1c P P 1t Db P P P", "1tx", kSouth, 120, [] {
+             sharedGlobal().ewNatural = 0;
+             sharedGlobal().ewBrozel = 1;
+         }},
         {"North passes 3s redoubled rather than double it again",
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,
