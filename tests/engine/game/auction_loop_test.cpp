@@ -1197,6 +1197,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
              sharedGlobal().ewNatural = 0;
              sharedGlobal().ewBrozel = 1;
          }},
+        // North's fifth call doubles West's 5c after a bid of his own was refused earlier in
+        // the same turn; the closing check read the pending refusal as the seat's pass and
+        // recorded it after the double: two calls in one turn, and the loop stopped at West.
+        {"North doubles West's 5c and makes no second call in the turn",
+         "N:T8764.QJ543.9.T6 53.T96.T64.A9832 2.A872.KQJ5.KQJ5 AKQJ9.K.A8732.74", kNorth, false,
+         false, {"2c", "2h", "P", "P"}, "P P 2c P 2d P 2h P 4d P P 5c Db P P P", "5cx", kWest},
         {"North passes 3s redoubled rather than double it again",
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,
