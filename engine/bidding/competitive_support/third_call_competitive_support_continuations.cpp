@@ -242,8 +242,18 @@ TableRoute takeoutTable(Continuation& r) {
     return TableRoute::Choose;
 }
 
+// Partner's new suit at the one level from an unpassed hand is forcing; the answer ranks above
+// it and is bid at the one level, no reverse, so a minimum bids it rather than pass.
+bool answerToForcingOneLevelSuit(const Continuation& r) {
+    const CompetitiveThirdCall& c = r.c;
+    const AGlobal& g = sharedGlobal();
+    return r.partnersBid() && g.callLevel == '1' && isSuitLetter(r.k) && r.k != c.bidStrain &&
+           !partnerIsPassedHand() && c.strain > g.callStrain;
+}
+
 // After the table, a strain other than partner's: partner's long suit, spades with three and a
-// good holding, or the pass with a minimum when the strain is above our suit.
+// good holding, or the pass with a minimum when the strain is above our suit (but the answer
+// at the one level to partner's forcing new suit).
 void otherThanPartnersSuit(const Continuation& r) {
     CompetitiveThirdCall& c = r.c;
     const AGlobal& g = sharedGlobal();
@@ -260,6 +270,10 @@ void otherThanPartnersSuit(const Continuation& r) {
         return;
     }
     if (c.strain > c.bidStrain && g.bidderPoints <= 15) {
+        if (answerToForcingOneLevelSuit(r)) {
+            sharedGlobal().newBidLevel = '1';
+            return;
+        }
         if (r.partnersBid() || g.callBidder == g.actingLetter ||
             !(c.longLength > 5 && c.noSuitOfOurs()) ||
             playingTricksLongSuit() + c.longLength < 10) {

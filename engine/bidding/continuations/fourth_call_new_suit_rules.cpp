@@ -88,7 +88,8 @@ void weakHandOverPartnersNotrump(const FourthCallSlam& c) {
         fourthCallBid(c.longStrain);
         return;
     }
-    if (g.bidderPoints >= 5 &&
+    // Our first call a double or a pass names no suit to bid again: the pass below.
+    if (g.bidderPoints >= 5 && namesStrain(c.ourA[kCallStrain]) &&
         (g.bidderHcp >= 6 || c.longLength >= 5 || equalTwoSuiterTopSuit() != '0')) {
         char strain = c.ourA[kCallStrain];
         if (g.callLevel < '4' && partnerMadeJumpShift() && c.lastCall[kCallLevel] == '2') {

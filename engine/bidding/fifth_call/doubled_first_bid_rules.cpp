@@ -265,7 +265,12 @@ bool laterRules(FifthCallContext& ctx) {
     // Rule 23. Our strong 2C opening: the two-level openings' continuations make the call.
     if (theirSideFlagFBit() && ctx.ourBid.strain == kClubLetter) {
         strongTwoContinuationRules();
-        ctx.end();
+        // Their "no call" records nothing and leaves the mark: the seat's pass is ours.
+        if (sharedGlobal().auctionHistory.size() == ctx.callsAtStart) {
+            ctx.pass();
+        } else {
+            ctx.end();
+        }
         return true;
     }
     // Rule 24. Our minor doubled and overcalled in it, our major named, 16 combined points:

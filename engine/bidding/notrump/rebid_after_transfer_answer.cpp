@@ -151,6 +151,9 @@ bool splinterRebids(OneNotrumpResponseContext& ctx) {
     if ((hasVoid() || (hasSingleton() && singletonCard() <= kQueen)) &&
         shortSuitMatchesTransfer(transferSuit)) {
         clearOurSideFlagC();
+        // The shortness agrees the transfer suit: our last call reads as the notrump, which
+        // the splinter cannot agree, and partner's answer needs the suit on record.
+        raiseOurHighestSuitBid(transferSuit);
         chooseSplinterBid(ctx.decided, ctx.strain);
         return ctx.decided != 0;
     }

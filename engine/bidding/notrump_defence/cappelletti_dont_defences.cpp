@@ -220,11 +220,11 @@ void dontDirectCall(std::int32_t strength, Flag& decided, char& strain) {
         return;
     }
     // 11. The double: a long suit with tricks, or a strong hand with both majors and no longest
-    // suit.
+    // suit (their notrump not doubled already).
     const bool strongMajors = h.longest == 0 && h.spades >= 4 && h.hearts >= 4 &&
                               workRank(kSpades, 3) >= kJack && workRank(kHearts, 3) >= kJack &&
                               h.hcp >= 20;
-    if ((strength >= 8 && h.tricks >= 1) || strongMajors) {
+    if (((strength >= 8 && h.tricks >= 1) || strongMajors) && doubleIsLegalNow()) {
         conventionalDefenceDouble(kAlertDont, decided);
         return;
     }

@@ -140,7 +140,10 @@ void preemptAtThreeLevel(char strain, std::size_t alert, Flag& decided, char& st
     makeDefenceBid(strain, alert, decided, strainOut);
 }
 
+// The defences' doubles are of their notrump as it stands: once it is doubled already the
+// auction allows none, and the rule decides nothing.
 void markedDefenceDouble(Flag& decided) {
+    if (!doubleIsLegalNow()) return;
     sharedGlobal().auctionFlagD = 1;
     copyBidFlagToOurSide();
     recordDoubleOrRedouble();
@@ -157,6 +160,7 @@ void penaltyDoubleWithStage(Flag& decided) {
 }
 
 void conventionalDefenceDouble(std::size_t alert, Flag& decided) {
+    if (!doubleIsLegalNow()) return;
     recordDoubleOrRedouble();
     finishCallBookkeeping();
     sharedGlobal().callAlertFlags[alert] = 1;

@@ -12,6 +12,7 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/opponents_auction.h"
@@ -206,6 +207,31 @@ Route lastGroups(NotrumpRebidContext& c) {
     return fiveCardSuitRules(c);
 }
 
+// Partner's new suit below game after our completed transfer shows game values and is
+// forcing: a position the rules end without a call is no pass.
+bool forcingNewSuitAfterTransfer(const NotrumpRebidContext& c) {
+    const AGlobal& g = sharedGlobal();
+    const char last = c.lastCallStrain;
+    return g.auctionFlagB && !c.callDecided && !g.keepContractMark && c.partnersBid() &&
+           isSuitLetter(last) && last != c.transferTarget() && g.callLevel <= '3' &&
+           !isGameContract();
+}
+
+// Game opposite partner's forcing new suit: four of partner's major with four cards of it,
+// else four of the transferred major with three cards, else 3NT.
+Route gameAfterForcingNewSuit(NotrumpRebidContext& c) {
+    const char last = c.lastCallStrain;
+    const char target = c.transferTarget();
+    if (isMajorLetter(last) && c.callSuitLength >= 4) {
+        c.raiseAndDecide('4', last);
+    } else if (isMajorLetter(target) && lengthOf(target) >= 3) {
+        c.raiseAndDecide('4', target);
+    } else {
+        c.decide('3', kNotrumpLetter);
+    }
+    return Route::MakeCall;
+}
+
 // Rules 6 to 17 and the routing to the last groups.
 Route otherPositions(NotrumpRebidContext& c) {
     AGlobal& g = sharedGlobal();
@@ -274,7 +300,9 @@ Route otherPositions(NotrumpRebidContext& c) {
         return Route::MakeCall;
     }
     // 17. The last groups.
-    return lastGroups(c);
+    const Route route = lastGroups(c);
+    if (route == Route::End && forcingNewSuitAfterTransfer(c)) return gameAfterForcingNewSuit(c);
+    return route;
 }
 
 }  // namespace

@@ -121,7 +121,9 @@ bool gamesAndNewSuits(StrongHand& h) {
         h.lastCallStrain == h.highSuit && isMajorLetter(ourBidSuit) && !h.ourBidSuitIsPartners() &&
         lengthInOurLastBidSuit() >= 4 && h.lastCallSuitLength <= 4 && twoOverOne) {
         if (g.bidderHcp <= 16) {
-            g.callLevel = '4';
+            // The four level is asked of the bid, not written into the current call: a bid
+            // refused for the part score leaves partner's call standing as it was.
+            if (g.newBidLevel < '4') g.newBidLevel = '4';
             setJumpShift(ourBidSuit);
         }
         raiseOurHighestSuitBid(ourBidSuit);

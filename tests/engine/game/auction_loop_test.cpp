@@ -1177,6 +1177,70 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // South's 1c raised to 3c, East's 3s doubled by South and redoubled by West: North's
         // penalty double of their contract by the support rules doubled the redoubled 3s again
         // (a logic error that ended the deal). A contract doubled already is not for that rule.
+        // South's 1h over North's 1d is a new suit from an unpassed hand, forcing. North's
+        // minimum with four spades took the take-out answer's 1s for a reverse and passed; a
+        // suit above partner's at the one level is no reverse, and North bids it.
+        {"North rebids 1s over South's forcing 1h rather than pass it",
+         "N:AJ95.4.AJ82.KQ92 KT6.Q972.K94.T86 84.KJ863.Q753.J3 Q732.AT5.T6.A754", kNorth, false,
+         false, {"1h", "P"}, "1d P 1h P 1s P P P", "1s", kNorth},
+        // North's 1NT, South's 2d transfer completed with 2h, then South's 4d shows the
+        // diamond shortness. The completion reads our last call as the notrump again, so the
+        // shortness agreed no suit and North's answer to it found none and passed 4d. The
+        // shortness agrees the transferred hearts, and North, with slam values, bids 6h.
+        {"North bids on over South's shortness after the heart transfer rather than pass 4d",
+         "N:AQ84.K5.AKJ4.T95 K952.T4.Q863.K63 J7.AJ9762.9.AQJ7 T63.Q83.T752.842", kWest, false,
+         false, {"hint", "hint", "hint"}, "P 1t P 2d P 2h P 4d P 6h P P P", "6h", kNorth},
+        // East's 1NT, West's 2d transfer completed with 2h, then West's 2s beside his five
+        // hearts: a new suit with game values. East's rules read it as an answer to his 1NT
+        // and ended without a call, passing 2s. With three hearts East bids the heart game.
+        {"East bids game over West's 2s after the heart transfer rather than pass it",
+         "N:T63.A82.T75.AJ93 AQ7.KJ4.KQ83.Q65 952.Q6.J964.KT72 KJ84.T9753.A2.84", kEast, false,
+         false, {"P", "P", "P"}, "1t P 2d P 2h P 2s P 4h P P P", "4h", kEast},
+        // North-South play Acol with strong twos and Benjamin: North's 2c, East's 4d, South's
+        // double, North's 5c and South's 5d in their suit. The strong-two rules, at North's
+        // turn, make no call; the fifth call ended the turn there and left North's call to
+        // the dispatch. North passes, by his own call.
+        {"North passes South's 5d by his own call when the strong-two rules make none",
+         "N:AK8.AK98.K.AJ964 J43.2.AQ98632.K3 T97.J53.JT75.Q52 Q652.QT764.4.T87", kNorth, false,
+         false, {"X", "5d"}, "2c 4d Db P 5c P 5d P P P", "5d", kSouth, 0, [] {
+             sharedGlobal().nsAcol = 1;
+             sharedGlobal().nsAmStd = 0;
+             sharedGlobal().nsTwoStrongBid = 1;
+             sharedGlobal().nsTwoWeakBid = 0;
+             sharedGlobal().nsBenj = 1;
+             sharedGlobal().nsHerbNeg = 0;
+         }},
+        // East-West play D.O.N.T. East's 1s, North's balancing 1NT doubled by East: West's
+        // rules over their notrump made D.O.N.T.'s one-suiter double of a contract already
+        // doubled (a logic error, and the auction's end was missed). West passes.
+        {"West passes North's 1NT doubled by East rather than double it again",
+         "E:AKJ85.K7.AT6.A98 T94.9.Q9543.KQ32 73.QJ6432.2.T765 Q62.AT85.KJ87.J4", kEast, false,
+         true, {"hint", "hint"}, "1s P P 1t Db P P P", "1tx", kNorth, 160, [] {
+             sharedGlobal().ewNatural = 0;
+             sharedGlobal().ewDont = 1;
+         }},
+        // West passed, then bid 2s after East's double of North's 2d and South's redouble;
+        // East's 3NT, South's 4c. West's weak-hand answer to partner's notrump bids "our first
+        // suit again", read from his first call, a pass: a call with no strain (a logic error)
+        // before the later rules bid 4s. With no first suit to bid again West passes.
+        {"West passes South's 4c when his first call named no suit to bid again",
+         "W:A98642.T3.8.J875 J.K62.AJT743.T32 KQT53.AQ5.K2.AKQ 7.J9874.Q965.964", kWest, false,
+         true, {"X", "4c"}, "P 2d Db RD 2s P 3t 4c P P P", "4c", kSouth},
+        // East-West play Brozel. West's 1c, South's balancing 1NT doubled by West: East's
+        // rules over their notrump made Brozel's double of a contract already doubled (a logic
+        // error, and the auction's end was missed). East passes.
+        {"East passes South's 1NT doubled by West rather than double it again with Brozel",
+         "W:AQ3.AQ4.AK.76542 987.KJ973.JT.J98 KJT65.85.9864.T3 42.T62.Q7532.AKQ", kWest, false,
+         true, {"hint", "hint"}, "1c P P 1t Db P P P", "1tx", kSouth, 120, [] {
+             sharedGlobal().ewNatural = 0;
+             sharedGlobal().ewBrozel = 1;
+         }},
+        // North's fifth call doubles West's 5c after a bid of his own was refused earlier in
+        // the same turn; the closing check read the pending refusal as the seat's pass and
+        // recorded it after the double: two calls in one turn, and the loop stopped at West.
+        {"North doubles West's 5c and makes no second call in the turn",
+         "N:T8764.QJ543.9.T6 53.T96.T64.A9832 2.A872.KQJ5.KQJ5 AKQJ9.K.A8732.74", kNorth, false,
+         false, {"2c", "2h", "P", "P"}, "P P 2c P 2d P 2h P 4d P P 5c Db P P P", "5cx", kWest},
         {"North passes 3s redoubled rather than double it again",
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,

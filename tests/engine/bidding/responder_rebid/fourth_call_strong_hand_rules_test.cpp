@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/responder_rebid/main_rules_fixture.h"
 
@@ -100,15 +101,16 @@ TEST_F(FourthCallStrongHandRulesTest, FourAcesWithoutTheTrumpQueenBidSlam) {
 }
 
 // Partner raises our clubs to three after our two-over-one, and we hold four of partner's
-// spades: spades, put at the four level over partner's bid and marked as a jump shift with
-// 16 or fewer; with 17 at the level held, unmarked.
+// spades: spades, asked at the four level over partner's bid and marked as a jump shift with
+// 16 or fewer; with 17 at the cheapest level, unmarked. The current call stays partner's 3c
+// either way (a bid refused later leaves it so).
 TEST_F(FourthCallStrongHandRulesTest, OurFourCardMajorOverPartnersThreeLevelMinor) {
     struct Row {
         const char* hand;
-        char callLevel;
+        char level;
         Flag jumpShift;
     };
-    for (const Row& row : {Row{"KQ32.432.32.AQ43", '4', 1}, Row{"AKQ2.Q32.32.AQ43", '3', 0}}) {
+    for (const Row& row : {Row{"KQ32.432.32.AQ43", '4', 1}, Row{"AKQ2.Q32.32.AQ43", '1', 0}}) {
         southHolds(row.hand, 14);
         auctionSoFar({"1s", "P", "2c", "P", "3c", "P"});
         ourRecords("1sN", "2cS", "3cN");
@@ -117,10 +119,36 @@ TEST_F(FourthCallStrongHandRulesTest, OurFourCardMajorOverPartnersThreeLevelMino
         const Outcome out = run();
         EXPECT_EQ(out.decided, 1) << row.hand;
         EXPECT_EQ(out.strain, kSpadeLetter) << row.hand;
-        EXPECT_EQ(out.level, '1') << row.hand;
-        EXPECT_EQ(g.callLevel, row.callLevel) << row.hand;
+        EXPECT_EQ(out.level, row.level) << row.hand;
+        EXPECT_EQ(g.callLevel, '3') << row.hand;
         EXPECT_EQ(madeJumpShift(), row.jumpShift) << row.hand;
     }
+}
+
+// The same four spades with North-South 40 below the line in the third game: partner's 3c
+// already makes the game, so the four-level bid is refused and recorded as a pass. The
+// current call stays partner's 3c; the rule once wrote the four level into it, and the
+// contract went down as 4c while the auction ended in 3c.
+TEST_F(FourthCallStrongHandRulesTest, RefusedFourLevelMajorLeavesPartnersThreeClubs) {
+    southHolds("KQ32.432.32.AQ43", 14);
+    auctionSoFar({"1s", "P", "2c", "P", "3c", "P"});
+    ourRecords("1sN", "2cS", "3cN");
+    setCall(g.contractCall, "3cN");
+    raiseOurHighestSuitBid(kClubLetter);
+    setOurTwoOverOne();
+    g.scoreRows[1][6] = 100;
+    g.scoreRows[5][6] = 100;
+    g.scoreRows[3][6] = 40;
+    g.noScoreMode = 0;
+    g.scoringMode = 0;
+    g.optNY = 0;
+    g.nsCallStage = 3;
+    const Outcome out = run();
+    ASSERT_EQ(out.strain, kSpadeLetter);
+    makeCall(out.strain);
+    EXPECT_EQ(g.auctionHistory.back(), "P");
+    EXPECT_EQ(g.callLevel, '3');
+    EXPECT_EQ(g.callStrain, kClubLetter);
 }
 
 }  // namespace
