@@ -1233,6 +1233,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:AKJ9.AJ7.AK92.A5 T873.98.QJ63.KJ2 Q5.K432.T75.T873 642.QT65.84.Q964", kNorth, false,
          false, {"hint", "hint"}, "2d P 2h P 3t P P P", "3t", kNorth, 0,
          acolBenjaminBesideStrongTwos},
+        // South's 5c over East's 2h, doubled by West and redoubled by North: South's natural
+        // rebid in clubs over a game of theirs turns into a double, and it read our own game
+        // redoubled as theirs (the redouble names no bidder). The double the auction does not
+        // allow was a logic error that ended the deal; South passes and 5c redoubled stands.
+        {"South passes our own 5c redoubled rather than double it",
+         "W:AQ74.9432.AQ64.4 KT653.AT6.JT82.7 9.KQ875.K973.A86 J82.J.5.KQJT9532", kWest, false,
+         true, {"hint", "hint"}, "1d 1s 2h 5c Db RD P P P", "5cxx", kSouth, 120},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
