@@ -9,6 +9,7 @@
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -207,7 +208,12 @@ bool naturalChoice(FinalRulesContext& ctx) {
                        g.levelAdvanced && g.bidderPoints >= 6 &&
                        g.callBidder != g.actingLetter && g.callBidder != partnerLetter() &&
                        isGameContract()) {
-                // Their game over our suit: double it instead.
+                // Their game over our suit: double it instead. A game doubled already (our
+                // own redoubled, whose current call names no bidder) stands: we pass.
+                if (!doubleIsLegalNow()) {
+                    finalRulesPass();
+                    return true;
+                }
                 finalRulesDouble();
                 return true;
             }

@@ -208,8 +208,10 @@ SecondCallResume strongHandInCompetitionGroup(SecondCallContext& c) {
     // 3.2 to 3.4 The answers to partner's weak two.
     weakTwoAnswers(c);
     if (!c.open()) return SecondCallResume::NextGroup;
-    // 3.5 The answer to partner's strong two.
-    if (ourTwoOpening && weakTwos && isOurStrongTwoBid()) {
+    // 3.5 The answer to partner's strong two. Strong twos open the same forcing 2C (2D with
+    // Benjamin twos) with more than 22 points, and it is answered the same way: never passed.
+    const bool strongTwos = ourConvention("myTwoStrongBidF");
+    if (ourTwoOpening && (weakTwos || strongTwos) && isOurStrongTwoBid()) {
         c.constructiveMark = 1;
         strongTwoAnswerRules(c.decided, c.strain);
         c.passMark = 0;

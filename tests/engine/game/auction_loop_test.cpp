@@ -404,6 +404,12 @@ void acolAstroAgainstAmericanDont() {
     g.ewHerbertNegatives = 1;
 }
 
+// The same, with North-South's Benjamin twos beside their strong twos: 2D is the game force.
+void acolBenjaminBesideStrongTwos() {
+    acolAstroAgainstAmericanDont();
+    sharedGlobal().nsBenj = 1;
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1277,6 +1283,27 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "S:K63.K92.Q4.AT962 AQJ52.AJ4.A7.K54 974.Q763.K32.Q87 T8.T85.JT9865.J3", kSouth, true,
          true, {"hint", "hint", "hint"}, "P 1s P P 1t Db P P P", "1tx", kSouth, 0,
          acolAstroAgainstAmericanDont, {0, 0, 180, 0, 100, 0, 0}},
+        // North-South play strong twos: North, with 24 points, opens the strong, forcing 2c
+        // that every two-bid style opens above 22 points. South, with 5 points, once found no
+        // answer (the answers to partner's strong two were asked for with weak twos only) and
+        // passed. He gives the negative 2d, and North shows his balanced 24 with 3NT.
+        {"South answers North's strong 2c with 2d under strong twos rather than pass it",
+         "N:AKJ9.AJ7.AK92.A5 T873.98.QJ63.KJ2 Q5.K432.T75.T873 642.QT65.84.Q964", kNorth, false,
+         false, {"hint", "hint"}, "2c P 2d P 3t P P P", "3t", kNorth, 0,
+         acolAstroAgainstAmericanDont},
+        // The same deal with Benjamin twos beside the strong twos: North opens the game-forcing
+        // 2d, which South once passed too; South answers 2h.
+        {"South answers North's game-forcing Benjamin 2d under strong twos rather than pass it",
+         "N:AKJ9.AJ7.AK92.A5 T873.98.QJ63.KJ2 Q5.K432.T75.T873 642.QT65.84.Q964", kNorth, false,
+         false, {"hint", "hint"}, "2d P 2h P 3t P P P", "3t", kNorth, 0,
+         acolBenjaminBesideStrongTwos},
+        // South's 5c over East's 2h, doubled by West and redoubled by North: South's natural
+        // rebid in clubs over a game of theirs turns into a double, and it read our own game
+        // redoubled as theirs (the redouble names no bidder). The double the auction does not
+        // allow was a logic error that ended the deal; South passes and 5c redoubled stands.
+        {"South passes our own 5c redoubled rather than double it",
+         "W:AQ74.9432.AQ64.4 KT653.AT6.JT82.7 9.KQ875.K973.A86 J82.J.5.KQJT9532", kWest, false,
+         true, {"hint", "hint"}, "1d 1s 2h 5c Db RD P P P", "5cxx", kSouth, 120},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
