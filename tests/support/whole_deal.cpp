@@ -1,5 +1,7 @@
 #include "tests/support/whole_deal.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/core/decision_trace.h"
 #include "engine/core/final_contract.h"
 #include "engine/core/global.h"
@@ -31,6 +33,13 @@ std::string PlayedDeal::text() const {
         out += std::string("won by ") + "?NESW"[tricks[t].winner] + "\n";
     }
     return out;
+}
+
+void WholeDealTest::expectEveryAnswerPlayable(std::string_view deal, Suit trumps, char level,
+                                              Seat declarer) {
+    const PlayedDeal d = playOut(deal, trumps, level, declarer);
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    EXPECT_EQ(d.answersReplaced, 0) << d.text();
 }
 
 PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level, Seat declarer) {

@@ -43,6 +43,11 @@ protected:
     // for notrump) and plays the deal out: every card is the engine's, committed as the table
     // commits it.
     PlayedDeal playOut(std::string_view deal, Suit trumps, char level, Seat declarer = kSouth);
+
+    // Plays the deal out and expects every card the rules answered to be one the seat could
+    // play: all 52 cards are the engine's and the general chooser replaced no answer.
+    void expectEveryAnswerPlayable(std::string_view deal, Suit trumps, char level,
+                                   Seat declarer = kSouth);
 };
 
 // The first trick whose lead is the declaring side's and of the suit letter; -1 when none.

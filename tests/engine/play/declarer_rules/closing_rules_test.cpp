@@ -38,10 +38,8 @@ protected:
 using ClosingRuleDealsTest = WholeDealTest;
 
 TEST_F(ClosingRuleDealsTest, DummyWithoutTrumpsLeadsNoTopTrump) {
-    const PlayedDeal d = playOut("N:542.KQ8.T864.953 KQ9.643.J52.KT72 AT7.AJ972.K.QJ64 J863.T5.AQ973.A8",
-                                 kDiamonds, '3', kWest);
-    ASSERT_TRUE(d.failure.empty()) << d.failure;
-    EXPECT_EQ(d.answersReplaced, 0) << d.text();
+    expectEveryAnswerPlayable("N:542.KQ8.T864.953 KQ9.643.J52.KT72 AT7.AJ972.K.QJ64 J863.T5.AQ973.A8",
+                              kDiamonds, '3', kWest);
 }
 
 }  // namespace

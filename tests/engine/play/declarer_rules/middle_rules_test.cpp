@@ -55,10 +55,8 @@ protected:
 using MiddleRuleDealsTest = WholeDealTest;
 
 TEST_F(MiddleRuleDealsTest, TheLowestCardOfTheSuitTheyAreOutOfStands) {
-    const PlayedDeal d = playOut("N:K83.J754.AJ872.A T4.AQ962.Q9.QT73 AQ976.KT8.T5.962 J52.3.K643.KJ854",
-                                 kSpades, '4', kSouth);
-    ASSERT_TRUE(d.failure.empty()) << d.failure;
-    EXPECT_EQ(d.answersReplaced, 0) << d.text();
+    expectEveryAnswerPlayable("N:K83.J754.AJ872.A T4.AQ962.Q9.QT73 AQ976.KT8.T5.962 J52.3.K643.KJ854",
+                              kSpades, '4', kSouth);
 }
 
 }  // namespace

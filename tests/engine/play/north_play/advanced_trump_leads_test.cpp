@@ -111,9 +111,8 @@ TEST_F(AdvancedTrumpLeadDealsTest, NoCashOfTheLongFitFromASeatVoidInIt) {
         {"N:T87.KQ982.K5.J63 KJ6.AJ653.Q6.T98 AQ54.T.J9742.AKQ 932.74.AT83.7542", kDiamonds, '2', kSouth},
     };
     for (const Row& row : rows) {
-        const PlayedDeal d = playOut(row.deal, row.trumps, row.level, row.declarer);
-        EXPECT_TRUE(d.failure.empty()) << d.failure;
-        EXPECT_EQ(d.answersReplaced, 0) << row.deal << "\n" << d.text();
+        SCOPED_TRACE(row.deal);
+        expectEveryAnswerPlayable(row.deal, row.trumps, row.level, row.declarer);
     }
 }
 

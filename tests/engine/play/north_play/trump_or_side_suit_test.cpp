@@ -155,10 +155,8 @@ TEST_F(TrumpOrSideSuitTest, SlamPlansTheAceOppositePartnersSixBesideTheQueenThir
 using TrumpOrSideSuitDealsTest = WholeDealTest;
 
 TEST_F(TrumpOrSideSuitDealsTest, TheLowLeadPlannedKeepsItsSuit) {
-    const PlayedDeal d = playOut("N:43.KT52.A832.K74 AKT75.83.KT94.Q3 98.AJ964.J.AJ985 QJ62.Q7.Q765.T62",
-                                 kHearts, '3', kSouth);
-    ASSERT_TRUE(d.failure.empty()) << d.failure;
-    EXPECT_EQ(d.answersReplaced, 0) << d.text();
+    expectEveryAnswerPlayable("N:43.KT52.A832.K74 AKT75.83.KT94.Q3 98.AJ964.J.AJ985 QJ62.Q7.Q765.T62",
+                              kHearts, '3', kSouth);
 }
 
 }  // namespace

@@ -44,10 +44,8 @@ TEST_F(DeclarerLeadGroup1Test, ASolidSevenCardSuitWithoutAnotherEntryIsRunFromTh
 using DeclarerLeadGroup1DealsTest = WholeDealTest;
 
 TEST_F(DeclarerLeadGroup1DealsTest, NoTopCardOfPartnersKingJackSuitFromAVoid) {
-    const PlayedDeal d = playOut("N:76.A5.KT972.T974 QT952.QJ873.AJ5. K843.K42.63.A865 AJ.T96.Q84.KQJ32",
-                                 kNoSuit, '3', kWest);
-    ASSERT_TRUE(d.failure.empty()) << d.failure;
-    EXPECT_EQ(d.answersReplaced, 0) << d.text();
+    expectEveryAnswerPlayable("N:76.A5.KT972.T974 QT952.QJ873.AJ5. K843.K42.63.A865 AJ.T96.Q84.KQJ32",
+                              kNoSuit, '3', kWest);
 }
 
 }  // namespace

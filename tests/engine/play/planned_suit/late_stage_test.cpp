@@ -26,9 +26,8 @@ TEST_F(LateStageDealsTest, TheSingletonTestsVoidSuitIsNoSuitChosen) {
         {"N:A84.T85.JT86.852 J7532.32.92.QJ97 T6.K74.K73.KT643 KQ9.AQJ96.AQ54.A", kSpades, '2', kEast},
     };
     for (const Row& row : rows) {
-        const PlayedDeal d = playOut(row.deal, row.trumps, row.level, row.declarer);
-        EXPECT_TRUE(d.failure.empty()) << d.failure;
-        EXPECT_EQ(d.answersReplaced, 0) << row.deal << "\n" << d.text();
+        SCOPED_TRACE(row.deal);
+        expectEveryAnswerPlayable(row.deal, row.trumps, row.level, row.declarer);
     }
 }
 

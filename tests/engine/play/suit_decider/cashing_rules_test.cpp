@@ -166,9 +166,8 @@ TEST_F(SlamTrumpRuleDealsTest, AFailedSlamTrumpTestLeavesTheLowestTrumpChosen) {
          kHearts, '6', kWest},
     };
     for (const Row& row : rows) {
-        const PlayedDeal d = playOut(row.deal, row.trumps, row.level, row.declarer);
-        EXPECT_TRUE(d.failure.empty()) << row.what << ": " << d.failure;
-        EXPECT_EQ(d.answersReplaced, 0) << row.what << "\n" << d.text();
+        SCOPED_TRACE(row.what);
+        expectEveryAnswerPlayable(row.deal, row.trumps, row.level, row.declarer);
     }
 }
 

@@ -380,10 +380,8 @@ TEST_F(PlanRecordRulesTest, ElevenTrumpsCountedTheOnlySuitToSetUpIsCashedAndMark
 using TrumpHoldingDealsTest = WholeDealTest;
 
 TEST_F(TrumpHoldingDealsTest, DummysLowestTrumpCountedInDeclarersHandIsNoCard) {
-    const PlayedDeal d = playOut("N:.KJ54.AKQJ32.K43 KQJ72.6.T74.QT62 T843.Q872.95.J95 A965.AT93.86.A87",
-                                 kSpades, '4', kEast);
-    ASSERT_TRUE(d.failure.empty()) << d.failure;
-    EXPECT_EQ(d.answersReplaced, 0) << d.text();
+    expectEveryAnswerPlayable("N:.KJ54.AKQJ32.K43 KQJ72.6.T74.QT62 T843.Q872.95.J95 A965.AT93.86.A87",
+                              kSpades, '4', kEast);
 }
 
 }  // namespace

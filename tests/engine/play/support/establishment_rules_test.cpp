@@ -9,10 +9,8 @@ using EstablishmentRulesTest = WholeDealTest;
 // declaring four spades, is out of trumps and of clubs (North's long suit) at the tenth
 // trick, so its lead there is not "the top club".
 TEST_F(EstablishmentRulesTest, NoCashIntoPartnersSuitFromASeatVoidInIt) {
-    const PlayedDeal d = playOut("N:876543.Q6.7.A754 T.AJT43.K9653.93 AQJ92.K852.QJT.J K.97.A842.KQT862",
-                                 kSpades, '4', kSouth);
-    ASSERT_TRUE(d.failure.empty()) << d.failure;
-    EXPECT_EQ(d.answersReplaced, 0) << d.text();
+    expectEveryAnswerPlayable("N:876543.Q6.7.A754 T.AJT43.K9653.93 AQJ92.K852.QJT.J K.97.A842.KQT862",
+                              kSpades, '4', kSouth);
 }
 
 }  // namespace
