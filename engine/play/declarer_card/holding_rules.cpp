@@ -118,8 +118,10 @@ void establishmentRules(DeclarerCardChoice& c) {
             partners(fourth, 1) >= kJack && chooserInCurrent(c.decided)) {
             g.chosenSuit = fourth;
         } else {
+            // A card the end-play plan decided stands in its own suit; the fourth suit is only
+            // named when the plan decided nothing.
             commitEndPlayTrumpPlan(c.decided);
-            g.chosenSuit = g.curSuit;
+            if (!c.decided) g.chosenSuit = g.curSuit;
         }
         return;
     }

@@ -338,10 +338,10 @@ void plannedSuitRules(NorthDecision& d) {
         return;
     }
     // U2: six trumps out, the trumps safe and our honours all winning in a long planned suit:
-    // the top trump, the trumps noted for the side.
-    if (playedAtLeast(t, 6) && !d.trumpsAccounted && g.trumpSafetyFlag && ourSideHonoursAllWin() &&
-        planSuitFromFlags(0) && lacksMasterOutsideSuit(g.curSuit, false) &&
-        partnershipSuitLength(g.curSuit) > 6) {
+    // the top trump, the trumps noted for the side; a seat with no trump left has none to lead.
+    if (playedAtLeast(t, 6) && seatLengthIn(t) > 0 && !d.trumpsAccounted && g.trumpSafetyFlag &&
+        ourSideHonoursAllWin() && planSuitFromFlags(0) &&
+        lacksMasterOutsideSuit(g.curSuit, false) && partnershipSuitLength(g.curSuit) > 6) {
         card_action::noteChosenSuit(t);
         card_action::commitSuit(t, d.decided);
         return;

@@ -83,11 +83,16 @@ void openingRules(TrumpPlan& t) {
                 t.decide();
                 return;
             }
-            commitSuit(t, t.trumps);
-            return;
+            // The top trump needs a trump: with partner's ace and none in the seat's hand the
+            // rule does not apply.
+            if (t.s(1) != kNoCard) {
+                commitSuit(t, t.trumps);
+                return;
+            }
+        } else {
+            const Rank x = t.s(2) == kKing ? t.s(3) : t.s(2);
+            if (t.s(1) == kAce && x <= kJack && t.p(1) <= kJack && lowestTrump()) t.decide();
         }
-        const Rank x = t.s(2) == kKing ? t.s(3) : t.s(2);
-        if (t.s(1) == kAce && x <= kJack && t.p(1) <= kJack && lowestTrump()) t.decide();
     }
 }
 

@@ -210,9 +210,11 @@ void continuationFollowUpRules(ContinuationTerms& c, Flag& decided) {
         commitSuit(trumps, decided);
         return;
     }
-    // 13. Third trick after the seat's own high switch: on with the K-x-x suit.
+    // 13. Third trick after the seat's own high switch: on with the K-x-x suit, while the seat
+    // still holds a card of it (from A-K alone both are gone).
     const TheDeckRec& second = g.trickHistory[2][1];
     if (!decided && c.completed == 2 && seatLedOpening() && playedCount(led) < 9 &&
+        ownLength(led) > 0 &&
         dealt(led, 2) == kKing && led == w && second.seat == g.curSeat && second.rank >= 6 &&
         !holdsMasterInSuit(led) && !opponentShowedOutOf(led) && dummyLength(led) <= 1 &&
         dealtLength(led) <= 3 && findSuitWithMasterForPlay(led) == 0 && wouldSetContractWith(2)) {

@@ -25,6 +25,16 @@ bool partnerCardReadsLow(const DefenceTerms& t) {
     return t.reversed ? v >= 5 && v <= kJack : v < 5;
 }
 
+// True when the seat holds the master of no suit but the working suit. A test only: the
+// answer already decided (suit and slot) is left as it stands whichever way it goes.
+bool noOtherMasterSuit() {
+    AGlobal& g = sharedGlobal();
+    const Suit kept = g.chosenSuit;
+    const bool found = pickSuitWithMaster(true);
+    g.chosenSuit = kept;
+    return !found;
+}
+
 // Rules 4 to 22; true when one fired (the closing rule follows).
 bool opponentShowedOutRules(DefenceTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -39,7 +49,7 @@ bool opponentShowedOutRules(DefenceTerms& t, Flag& decided) {
     // a trump promotion.
     if (t.completed == 2 && dealtLength(trumps) == 0 && level < 6 && dummy(trumps, 1) <= kNine &&
         partnerLedOpening() && g.ledCardRank >= kQueen && ws == led && partnerHighLow(led) &&
-        partnerThird && !pickSuitWithMaster(true) && leadLow(ws, decided)) {
+        partnerThird && noOtherMasterSuit() && leadLow(ws, decided)) {
         return true;
     }
     // 5. Partner's high-low under the seat's honour lead, a master elsewhere: the third round.
@@ -184,7 +194,7 @@ bool opponentShowedOutRules(DefenceTerms& t, Flag& decided) {
     if (level < 6 && t.completed == 3 && dealtLength(trumps) <= 2 && dealt(trumps, 1) <= kJack &&
         partnerLedOpening() && g.ledCardRank <= kNine && ws == led && partnerHighLow(led) &&
         third.suit != led && partnerThird && dealtLength(led) <= 5 && dummy(trumps, 1) <= kJack &&
-        !pickSuitWithMaster(true)) {
+        noOtherMasterSuit()) {
         leadLow(ws, decided);
     }
     return true;
@@ -216,7 +226,7 @@ void shownOutRules(DefenceTerms& t, Flag& decided) {
     if (t.completed == 1 && contractLevel() < 6 && dealtLength(trumps) <= 3 &&
         dealt(trumps, 1) <= kJack && seatLedOpening() && now == led && dummyLength(now) > 0 &&
         holdsMasterCard() && third.seat == t.partner && third.suit == now &&
-        dealtLength(led) <= 5 && !pickSuitWithMaster(true)) {
+        dealtLength(led) <= 5 && noOtherMasterSuit()) {
         leadTop(now, decided);
     }
 }

@@ -78,7 +78,9 @@ void finishUndecided(const SignalView& v, Flag& decided) {
 void finishDecided(const SignalView& v) {
     AGlobal& g = sharedGlobal();
     if (g.trumpContract && !trumpsAccountedFor()) return;
-    if (g.curCardIndex == 2 && v.c[2] != kNoCard && v.c[1] == v.d1 + 1 && v.c[1] == v.c[2] + 2 &&
+    // The card below the second needs a third card: from the two honours alone the second
+    // stands.
+    if (g.curCardIndex == 2 && v.c[3] != kNoCard && v.c[1] == v.d1 + 1 && v.c[1] == v.c[2] + 2 &&
         v.n >= dummyHeldCount(true) && v.c[1] >= kSeven) {
         g.curCardIndex = 3;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -99,3 +100,22 @@ TEST_F(HoldingRulesTest, AtASmallSlamDummyDucksItsPlannedLongSuitBeforeTheThirdT
         EXPECT_EQ(g.chosenCardIndex, row.index);
     }
 }
+
+namespace {
+
+using HoldingDealsTest = WholeDealTest;
+
+TEST_F(HoldingDealsTest, TheEndPlayCardKeepsItsOwnSuit) {
+    // East's four hearts after South showed out of spades: the fourth suit (clubs) is set
+    // aside for the end-play plan, which picks East's diamond ace at the eighth trick. The card
+    // stands in diamonds; it is not moved to the slot of the club suit East no longer holds.
+    const PlayedDeal d = playOut("N:AKQT76.A6.983.T4 J984.KJ852.AK.73 3.Q973.765.AQ965 52.T4.QJT42.KJ82",
+                                 kHearts, '4', kEast);
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    ASSERT_GE(d.tricks.size(), 8U);
+    EXPECT_EQ(d.tricks[7].leader, kEast);
+    EXPECT_EQ(d.tricks[7].lead(), "DA") << d.text();
+    EXPECT_EQ(d.answersReplaced, 0) << d.text();
+}
+
+}  // namespace

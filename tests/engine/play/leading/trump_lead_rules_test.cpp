@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -244,3 +245,21 @@ TEST_F(RootTrumpLeadRulesTest, TheSeatsSingleHighTrumpIsLedWhileTheOpponentsHold
         EXPECT_EQ(led, row.led);
     }
 }
+
+namespace {
+
+using TrumpLeadDealsTest = WholeDealTest;
+
+TEST_F(TrumpLeadDealsTest, NoTopTrumpFromADummyWithoutTrumps) {
+    // East's six spades: the trumps drawn in three rounds leave dummy West without a trump when
+    // it is on lead at the seventh trick. The top-trump lead of a long planned suit with the
+    // trumps safe needs a trump in the hand on lead; dummy leads a card it holds.
+    const PlayedDeal d = playOut("N:96.JT9643.98.962 AK87.A.J432.AT54 J543.KQ52.76.K83 QT2.87.AKQT5.QJ7",
+                                 kSpades, '6', kEast);
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    ASSERT_GE(d.tricks.size(), 7U);
+    EXPECT_EQ(d.tricks[6].leader, kWest);
+    EXPECT_EQ(d.answersReplaced, 0) << d.text();
+}
+
+}  // namespace

@@ -138,4 +138,18 @@ TEST_F(TrumpPlanTest, HonourSuitRuleHoldsTheMasterTrumpBesideTheJack) {
     }
 }
 
+TEST_F(TrumpPlanTest, NoTopTrumpFromADummyWithoutTrumpsAgainstTheirNotrump) {
+    // The opponents' last bid was notrump and one trump is out; declarer South holds the ace
+    // and dummy North, on lead, holds no trump. Dummy has no top trump to lead, so the rule of
+    // the trump ace against notrump bidders does not name a spade for it.
+    resetSharedGlobalForTests();
+    spadeGame("N:.AK43.AK32.AK432 - AKQJT9876543.2.. -", kNorth, 12);
+    g.levelAdvanced = 1;
+    g.ewLastBid[kCallLevel] = '2';
+    g.ewLastBid[kCallStrain] = kNotrumpLetter;
+    Flag decided = 0;
+    planTrumpPlay(decided);
+    EXPECT_FALSE(decided && g.chosenSuit == kSpades);
+}
+
 }  // namespace

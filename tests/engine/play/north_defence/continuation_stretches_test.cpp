@@ -50,6 +50,19 @@ TEST_F(ContinuationStretchesTest, ShortKingOfDummysLongSuitAfterATrumpTrick) {
     EXPECT_EQ(g.defencePlanSuit, kHearts);
 }
 
+TEST_F(ContinuationStretchesTest, NoThirdRoundOfTheKingSuitFromTheAceKingDoubleton) {
+    // West led the king and then the ace from A-K doubleton against South's four hearts; dummy
+    // keeps the spade queen. Going on with the king's suit at the third trick needs a spade
+    // West no longer holds: that rule does not apply, and no spade is named.
+    ASSERT_TRUE(
+        playFromDeal("N:Q98.AT62.AK432.A J632.8.Q6.QT7632 T754.KQJ3.T95.84 AK.9754.J87.KJ95", kSouth,
+                     {{"SK", "S8", "S2", "S4"}, {"SA", "S9", "S3", "S5"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kWest);
+    ContinuationTerms c = continuationTermsFor(terms);
+    continuationFollowUpRules(c, decided);
+    EXPECT_FALSE(decided && g.chosenSuit == kSpades);
+}
+
 // Rule 15 returns to the suit of the last trick only while the seat holds a card of it: West
 // led its singleton club ace against two hearts and won the trick with it, East's seven
 // encouraging; West's next lead is not "the top club" it no longer holds.

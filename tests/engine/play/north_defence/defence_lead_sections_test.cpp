@@ -10,6 +10,7 @@
 #include "engine/play/north_defence/partner_ruff_rules.h"
 #include "engine/play/north_defence/partner_suit_rules.h"
 #include "engine/play/north_defence/plan_suit_rules.h"
+#include "engine/play/north_defence/shown_out_rules.h"
 #include "tests/engine/play/north_defence/defence_lead_fixture.h"
 
 namespace {
@@ -353,6 +354,23 @@ TEST_F(DefenceLeadSectionsTest, NoTrumpThroughDummyWithoutAVoidKeepsTheSuitInHan
     closingLeadRules(terms, decided, false);
     EXPECT_FALSE(decided);
     EXPECT_EQ(g.curSuit, kHearts);
+}
+
+TEST_F(DefenceLeadSectionsTest, TheClosingTestForAnotherMasterLeavesTheCardDecided) {
+    // North led the king of clubs and partner followed with the ten; the card decided before
+    // the closing rule is the two of clubs. North also holds the heart ace, a master in another
+    // suit, so the closing rule's cash of the club ace does not apply, and the two of clubs
+    // stands as decided (not the fourth slot of hearts, where North holds three).
+    ASSERT_TRUE(playFromDeal("N:J32.AT9.T8.AK432 K64.873.KQJ76.75 T9.Q654.A5432.T6 AQ875.KJ2.9.QJ98",
+                             kWest, {{"CK", "C5", "CT", "C8"}}));
+    ASSERT_EQ(g.curSuit, kClubs);
+    decided = 1;
+    g.chosenSuit = kClubs;
+    g.chosenCardIndex = 4;
+    shownOutRules(terms, decided);
+    EXPECT_TRUE(decided);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 4);
 }
 
 }  // namespace

@@ -85,4 +85,23 @@ TEST_F(SignalCardsTest, HonourHoldingSignalsTheCountCard) {
     EXPECT_EQ(g.curCardIndex, 4);  // the seven
 }
 
+TEST_F(SignalCardsTest, TheCardBelowTheTenNeedsAThirdCard) {
+    // Q-10 over dummy's jack: the ten signals and stands, there being no card below it; from
+    // Q-10-4 the four is played under the ten.
+    struct Case {
+        const char* holding;
+        int index;
+    };
+    for (const Case& c : {Case{"QT", 2}, Case{"QT4", 3}}) {
+        SCOPED_TRACE(c.holding);
+        setHolding(kSouth, kHearts, c.holding);
+        setHolding(kWest, kHearts, "J");
+        countHands();
+        Flag decided = 0;
+        chooseSignalCard(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curCardIndex, c.index);
+    }
+}
+
 }  // namespace
