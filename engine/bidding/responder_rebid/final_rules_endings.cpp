@@ -62,9 +62,10 @@ void finalRulesDefaultEnding(const FinalRulesContext& ctx) {
         return;
     }
     // A double made in this turn (the penalty double of their contract) is the call: its
-    // bookkeeping is closed, and no pass follows it in the same turn.
+    // bookkeeping is closed with no strain, so that neither a pass nor a bid in a strain an
+    // earlier rule left chosen follows it in the same turn.
     if (g.doubleMark && g.doublerLetter == g.actingLetter) {
-        finalRulesCall(ctx);
+        makeCall(kNoStrain);
         return;
     }
     // 2. The decided call stands with values, a forcing auction or a marked decision.

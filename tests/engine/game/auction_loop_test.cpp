@@ -410,6 +410,47 @@ void acolBenjaminBesideStrongTwos() {
     sharedGlobal().nsBenj = 1;
 }
 
+// North-South play Acol with the weak 12-14 notrump, transfer overcalls over their 1NT, strong
+// twos beside Benjamin twos, and Gerber; East-West American Standard with the weak 12-14
+// notrump, the natural defence, strong twos and Herbert negatives.
+void acolTransferOvercallsAgainstAmericanHerbert() {
+    AGlobal& g = sharedGlobal();
+    for (Flag AGlobal::*defence :
+         {&AGlobal::nsAstro, &AGlobal::nsDont, &AGlobal::nsBecker, &AGlobal::nsLandy,
+          &AGlobal::nsBrozel, &AGlobal::nsNatural, &AGlobal::nsCappelletti, &AGlobal::nsRpstra,
+          &AGlobal::ewAstro, &AGlobal::ewDont, &AGlobal::ewBecker, &AGlobal::ewLandy,
+          &AGlobal::ewBrozel, &AGlobal::ewCappelletti, &AGlobal::ewRpstra,
+          &AGlobal::ewTransferOvercalls}) {
+        g.*defence = 0;
+    }
+    g.nsAmStd = 0;
+    g.nsAcol = 1;
+    g.nsT12To14 = 1;
+    g.nsT15To17 = 0;
+    g.nsT16To18 = 0;
+    g.nsWeakNotrump = 1;
+    g.nsTransfOver = 1;
+    g.nsTwoWeakBid = 0;
+    g.nsTwoStrongBid = 1;
+    g.nsLebensohl = 0;
+    g.nsGerber = 1;
+    g.nsBenj = 1;
+    g.nsHerbNeg = 0;
+    g.ewAmericanStandard = 1;
+    g.ewAcol = 0;
+    g.ewNtRange12to14 = 1;
+    g.ewNtRange15to17 = 0;
+    g.ewNtRange16to18 = 0;
+    g.ewWeakNt = 1;
+    g.ewNatural = 1;
+    g.ewWeakTwoBids = 0;
+    g.ewStrongTwoBids = 1;
+    g.ewLebensohl = 0;
+    g.ewGerber = 0;
+    g.ewBenjaminTwos = 0;
+    g.ewHerbertNegatives = 1;
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1304,6 +1345,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South passes our own 5c redoubled rather than double it",
          "W:AQ74.9432.AQ64.4 KT653.AT6.JT82.7 9.KQ875.K973.A86 J82.J.5.KQJT9532", kWest, false,
          true, {"hint", "hint"}, "1d 1s 2h 5c Db RD P P P", "5cxx", kSouth, 120},
+        // South bids 3s, West's own suit, over East's jump to 3c: West's fourth call doubles
+        // it for penalty. The ending that closes the double's bookkeeping once bid the notrump
+        // an earlier rule had left chosen, 3NT after the double in the same turn (taken for
+        // North's call), and the auction stopped at West. The double is West's whole call.
+        {"West doubles South's 3s for penalty and makes no bid after the double",
+         "N:K3.A7632.J862.76 A9.QJ5.54.AKQ832 Q876.T98.AT7.T54 JT542.K4.KQ93.J9", kWest, false,
+         false, {"P", "3s", "P"}, "P P 1c P 1s P 3c 3s Db P P P", "3sx", kSouth, 0,
+         acolTransferOvercallsAgainstAmericanHerbert, {0, 80, 0, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
