@@ -1304,6 +1304,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South passes our own 5c redoubled rather than double it",
          "W:AQ74.9432.AQ64.4 KT653.AT6.JT82.7 9.KQ875.K973.A86 J82.J.5.KQJT9532", kWest, false,
          true, {"hint", "hint"}, "1d 1s 2h 5c Db RD P P P", "5cxx", kSouth, 120},
+        // West doubles South's 1s, bids 2h after East's 1NT and hears East raise to 3h over
+        // North's 3d. West's slam rules ask with 4NT, then the rule for a long major with the
+        // king second decided six in "our last bid's strain" while West's side had no bid on
+        // record: a call with no strain (a logic error, and West passed by default). The ask
+        // stands, and West signs off in 5h over East's one-ace answer.
+        {"West asks with 4NT over East's 3h rather than call six with no strain",
+         "N:T2.QT.AQ9842.K74 AQ.J96.J53.J9532 9864.3.KT76.QT86 KJ753.AK87542..A", kEast, false,
+         true, {"1s", "P", "X", "P", "P"}, "P 1s Db RD 1t P 2h 3d 3h Db 4t P 5d P 5h P P P", "5h",
+         kWest, 0, nullptr, {0, 0, 70, 0, 240, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
