@@ -410,6 +410,39 @@ void acolBenjaminBesideStrongTwos() {
     sharedGlobal().nsBenj = 1;
 }
 
+// North-South play American Standard with the 16-18 notrump, D.O.N.T., strong twos and
+// Lebensohl; East-West Acol with the 16-18 notrump, weak twos and no defence to their 1NT.
+void strongTwosAndDontAgainstAcolWeakTwos() {
+    AGlobal& g = sharedGlobal();
+    g.nsAmStd = 1;
+    g.nsAcol = 0;
+    g.nsT12To14 = 0;
+    g.nsT15To17 = 0;
+    g.nsT16To18 = 1;
+    g.nsWeakNotrump = 0;
+    g.nsNatural = 0;
+    g.nsDont = 1;
+    g.nsTwoWeakBid = 0;
+    g.nsTwoStrongBid = 1;
+    g.nsLebensohl = 1;
+    g.nsGerber = 0;
+    g.nsBenj = 0;
+    g.nsHerbNeg = 0;
+    g.ewAmericanStandard = 0;
+    g.ewAcol = 1;
+    g.ewNtRange12to14 = 0;
+    g.ewNtRange15to17 = 0;
+    g.ewNtRange16to18 = 1;
+    g.ewWeakNt = 0;
+    g.ewNatural = 0;
+    g.ewWeakTwoBids = 1;
+    g.ewStrongTwoBids = 0;
+    g.ewLebensohl = 0;
+    g.ewGerber = 0;
+    g.ewBenjaminTwos = 0;
+    g.ewHerbertNegatives = 0;
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1313,6 +1346,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:T2.QT.AQ9842.K74 AQ.J96.J53.J9532 9864.3.KT76.QT86 KJ753.AK87542..A", kEast, false,
          true, {"1s", "P", "X", "P", "P"}, "P 1s Db RD 1t P 2h 3d 3h Db 4t P 5d P 5h P P P", "5h",
          kWest, 0, nullptr, {0, 0, 70, 0, 240, 0, 0}},
+        // The same rule for East, whose side began with his double of North's 1d: East's 3s
+        // and West's raise to 4s, doubled by South. East, with seven spades headed by the ace
+        // and king and a diamond void, once called six with no strain and passed by default;
+        // he asks with 4NT and stops in 5s over West's one-ace answer.
+        {"East asks with 4NT over South's double of 4s rather than call six with no strain",
+         "N:.K8652.QT98752.6 AK87432.JT97..A9 JT95.AQ.K43.JT82 Q6.43.AJ6.KQ7543", kNorth, true,
+         false, {"hint", "hint", "hint", "hint", "hint"},
+         "1d Db RD 3c P 3s P 4s P P Db P P 4t P 5d P 5s P P P", "5s", kEast, 0,
+         strongTwosAndDontAgainstAcolWeakTwos, {0, 110, 0, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
