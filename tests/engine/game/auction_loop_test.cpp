@@ -410,6 +410,40 @@ void acolBenjaminBesideStrongTwos() {
     sharedGlobal().nsBenj = 1;
 }
 
+// North-South play American Standard with the 16-18 notrump, Brozel, weak twos and Gerber;
+// East-West Acol with the 12-14 notrump, Ripstra, weak twos and Lebensohl.
+void gerberAgainstAcolWeakNotrump() {
+    AGlobal& g = sharedGlobal();
+    g.nsAmStd = 1;
+    g.nsAcol = 0;
+    g.nsT12To14 = 0;
+    g.nsT15To17 = 0;
+    g.nsT16To18 = 1;
+    g.nsWeakNotrump = 0;
+    g.nsNatural = 0;
+    g.nsBrozel = 1;
+    g.nsTwoWeakBid = 1;
+    g.nsTwoStrongBid = 0;
+    g.nsLebensohl = 0;
+    g.nsGerber = 1;
+    g.nsBenj = 0;
+    g.nsHerbNeg = 0;
+    g.ewAmericanStandard = 0;
+    g.ewAcol = 1;
+    g.ewNtRange12to14 = 1;
+    g.ewNtRange15to17 = 0;
+    g.ewNtRange16to18 = 0;
+    g.ewWeakNt = 1;
+    g.ewNatural = 0;
+    g.ewRpstra = 1;
+    g.ewWeakTwoBids = 1;
+    g.ewStrongTwoBids = 0;
+    g.ewLebensohl = 1;
+    g.ewGerber = 0;
+    g.ewBenjaminTwos = 0;
+    g.ewHerbertNegatives = 0;
+}
+
 // North-South play American Standard with the 16-18 notrump, D.O.N.T., strong twos and
 // Lebensohl; East-West Acol with the 16-18 notrump, weak twos and no defence to their 1NT.
 void strongTwosAndDontAgainstAcolWeakTwos() {
@@ -1355,6 +1389,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          false, {"hint", "hint", "hint", "hint", "hint"},
          "1d Db RD 3c P 3s P 4s P P Db P P 4t P 5d P 5s P P P", "5s", kEast, 0,
          strongTwosAndDontAgainstAcolWeakTwos, {0, 110, 0, 0, 0, 0, 0}},
+        // South, the user, opens a strong 2c and North answers 2d; West's 4NT over South's
+        // double of 3NT is doubled by North, East runs to 5c and West bids 5NT. North's rules
+        // after partner's strong opening, with no suit named, bid "our saved suit" again,
+        // while no saved call of North's side was on record: a call with no strain (a logic
+        // error, and the auction's end was missed). North makes no call and passes.
+        {"North passes West's 5NT when no saved suit of his side is on record",
+         "N:A5.76.T6543.QJ85 K97432.32.KJ98.2 86.KJT9854.A.K93 QJT.AQ.Q72.AT764", kNorth, false,
+         true, {"2c", "P", "3s", "X", "P", "P"},
+         "P P 2c P 2d P P 2t P 3h 3s 3t P P Db 4t Db 5c P 5t P P P", "5t", kWest, 0,
+         gerberAgainstAcolWeakNotrump, {0, 0, 0, 0, 120, 60, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
