@@ -286,10 +286,13 @@ void chainMiddleRules(FifthCallContext& ctx) {
         shortSomewhere()) {
         decide(ctx, '6', ctx.ourBid.strain);
     }
-    // Rule 10. Advanced: our long major with the king second and shortness: six.
+    // Rule 10. Advanced: our long major with the king second and shortness: six in our last
+    // bid's strain. Without a bid of our side on record there is no strain to bid six in, and
+    // the rule leaves an earlier decision (the ace ask) standing.
     if (g.levelAdvanced && isMajorLetter(top) && combined > 13 && ctx.longLength > 5 &&
         shortSomewhere() && cardOf(ctx.longLetter, 2) == kKing &&
-        (hasVoid() || ctx.longLength > 6) && top == ctx.longLetter) {
+        (hasVoid() || ctx.longLength > 6) && top == ctx.longLetter &&
+        isStrainChar(ctx.ourBid.strain)) {
         decide(ctx, '6', ctx.ourBid.strain);
     }
     if (ctx.decided) return;

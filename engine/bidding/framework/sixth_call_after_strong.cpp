@@ -17,6 +17,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
+#include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
@@ -219,7 +220,12 @@ bool Sixth::groupB() {
         bidThenRaise('4', d);
         return true;
     }
-    // B.14
+    // B.14 Otherwise our saved suit; with no saved call of ours there is no suit to bid, and
+    // no call.
+    if (!isStrainChar(d)) {
+        noCall();
+        return true;
+    }
     bidThenRaise('1', d);
     return true;
 }

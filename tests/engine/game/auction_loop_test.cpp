@@ -451,6 +451,73 @@ void acolTransferOvercallsAgainstAmericanHerbert() {
     g.ewHerbertNegatives = 1;
 }
 
+// North-South play American Standard with the 16-18 notrump, Brozel, weak twos and Gerber;
+// East-West Acol with the 12-14 notrump, Ripstra, weak twos and Lebensohl.
+void gerberAgainstAcolWeakNotrump() {
+    AGlobal& g = sharedGlobal();
+    g.nsAmStd = 1;
+    g.nsAcol = 0;
+    g.nsT12To14 = 0;
+    g.nsT15To17 = 0;
+    g.nsT16To18 = 1;
+    g.nsWeakNotrump = 0;
+    g.nsNatural = 0;
+    g.nsBrozel = 1;
+    g.nsTwoWeakBid = 1;
+    g.nsTwoStrongBid = 0;
+    g.nsLebensohl = 0;
+    g.nsGerber = 1;
+    g.nsBenj = 0;
+    g.nsHerbNeg = 0;
+    g.ewAmericanStandard = 0;
+    g.ewAcol = 1;
+    g.ewNtRange12to14 = 1;
+    g.ewNtRange15to17 = 0;
+    g.ewNtRange16to18 = 0;
+    g.ewWeakNt = 1;
+    g.ewNatural = 0;
+    g.ewRpstra = 1;
+    g.ewWeakTwoBids = 1;
+    g.ewStrongTwoBids = 0;
+    g.ewLebensohl = 1;
+    g.ewGerber = 0;
+    g.ewBenjaminTwos = 0;
+    g.ewHerbertNegatives = 0;
+}
+
+// North-South play American Standard with the 16-18 notrump, D.O.N.T., strong twos and
+// Lebensohl; East-West Acol with the 16-18 notrump, weak twos and no defence to their 1NT.
+void strongTwosAndDontAgainstAcolWeakTwos() {
+    AGlobal& g = sharedGlobal();
+    g.nsAmStd = 1;
+    g.nsAcol = 0;
+    g.nsT12To14 = 0;
+    g.nsT15To17 = 0;
+    g.nsT16To18 = 1;
+    g.nsWeakNotrump = 0;
+    g.nsNatural = 0;
+    g.nsDont = 1;
+    g.nsTwoWeakBid = 0;
+    g.nsTwoStrongBid = 1;
+    g.nsLebensohl = 1;
+    g.nsGerber = 0;
+    g.nsBenj = 0;
+    g.nsHerbNeg = 0;
+    g.ewAmericanStandard = 0;
+    g.ewAcol = 1;
+    g.ewNtRange12to14 = 0;
+    g.ewNtRange15to17 = 0;
+    g.ewNtRange16to18 = 1;
+    g.ewWeakNt = 0;
+    g.ewNatural = 0;
+    g.ewWeakTwoBids = 1;
+    g.ewStrongTwoBids = 0;
+    g.ewLebensohl = 0;
+    g.ewGerber = 0;
+    g.ewBenjaminTwos = 0;
+    g.ewHerbertNegatives = 0;
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1353,6 +1420,34 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:K3.A7632.J862.76 A9.QJ5.54.AKQ832 Q876.T98.AT7.T54 JT542.K4.KQ93.J9", kWest, false,
          false, {"P", "3s", "P"}, "P P 1c P 1s P 3c 3s Db P P P", "3sx", kSouth, 0,
          acolTransferOvercallsAgainstAmericanHerbert, {0, 80, 0, 0, 0, 0, 0}},
+        // West doubles South's 1s, bids 2h after East's 1NT and hears East raise to 3h over
+        // North's 3d. West's slam rules ask with 4NT, then the rule for a long major with the
+        // king second decided six in "our last bid's strain" while West's side had no bid on
+        // record: a call with no strain (a logic error, and West passed by default). The ask
+        // stands, and West signs off in 5h over East's one-ace answer.
+        {"West asks with 4NT over East's 3h rather than call six with no strain",
+         "N:T2.QT.AQ9842.K74 AQ.J96.J53.J9532 9864.3.KT76.QT86 KJ753.AK87542..A", kEast, false,
+         true, {"1s", "P", "X", "P", "P"}, "P 1s Db RD 1t P 2h 3d 3h Db 4t P 5d P 5h P P P", "5h",
+         kWest, 0, nullptr, {0, 0, 70, 0, 240, 0, 0}},
+        // The same rule for East, whose side began with his double of North's 1d: East's 3s
+        // and West's raise to 4s, doubled by South. East, with seven spades headed by the ace
+        // and king and a diamond void, once called six with no strain and passed by default;
+        // he asks with 4NT and stops in 5s over West's one-ace answer.
+        {"East asks with 4NT over South's double of 4s rather than call six with no strain",
+         "N:.K8652.QT98752.6 AK87432.JT97..A9 JT95.AQ.K43.JT82 Q6.43.AJ6.KQ7543", kNorth, true,
+         false, {"hint", "hint", "hint", "hint", "hint"},
+         "1d Db RD 3c P 3s P 4s P P Db P P 4t P 5d P 5s P P P", "5s", kEast, 0,
+         strongTwosAndDontAgainstAcolWeakTwos, {0, 110, 0, 0, 0, 0, 0}},
+        // South, the user, opens a strong 2c and North answers 2d; West's 4NT over South's
+        // double of 3NT is doubled by North, East runs to 5c and West bids 5NT. North's rules
+        // after partner's strong opening, with no suit named, bid "our saved suit" again,
+        // while no saved call of North's side was on record: a call with no strain (a logic
+        // error, and the auction's end was missed). North makes no call and passes.
+        {"North passes West's 5NT when no saved suit of his side is on record",
+         "N:A5.76.T6543.QJ85 K97432.32.KJ98.2 86.KJT9854.A.K93 QJT.AQ.Q72.AT764", kNorth, false,
+         true, {"2c", "P", "3s", "X", "P", "P"},
+         "P P 2c P 2d P P 2t P 3h 3s 3t P P Db 4t Db 5c P 5t P P P", "5t", kWest, 0,
+         gerberAgainstAcolWeakNotrump, {0, 0, 0, 0, 120, 60, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
