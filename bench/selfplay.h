@@ -51,6 +51,25 @@ Habits plainHabits();
 // alert, copied into the record; Chicago scoring or rubber bridge.
 void applyRegisteredSettings(bool chicago);
 
+// One side's conventions as the preferences set them: each group of switches that the settings
+// hold one at a time (the system, the notrump range, the defence to their 1NT, the two-level
+// openings) by its choice, the others on or off.
+struct SideConventions {
+    enum Defence { Astro, Dont, Becker, Landy, Brozel, Natural, Cappelletti, Ripstra,
+                   TransferOvercalls, NoDefence };
+    bool acol = false;          // else American Standard
+    int notrumpRange = 1;       // 0 12-14 (the weak notrump), 1 15-17, 2 16-18
+    Defence defence = Natural;  // to their 1NT
+    bool strongTwos = false;    // else weak twos
+    bool lebensohl = false;
+    bool gerber = false;
+    bool benjaminTwos = false;
+    bool herbertNegatives = false;
+};
+
+// Sets North-South's conventions (eastWest false) or East-West's.
+void applySideConventions(bool eastWest, const SideConventions& side);
+
 // A deal given to the table, as "Replay Saved Hand..." deals one: the four hands in PBN deal
 // notation, the dealer and the vulnerability; and, when given, the auction it was bid with.
 struct GivenDeal {

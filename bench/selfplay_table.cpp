@@ -215,23 +215,35 @@ void setOneOf(const std::array<Switch, N>& group, int chosen) {
 
 }  // namespace
 
-void Table::varyConventions() {
+void applySideConventions(bool eastWest, const SideConventions& side) {
     AGlobal& g = sharedGlobal();
-    for (const SideSwitches* side : {&kNorthSouth, &kEastWest}) {
-        setOneOf(side->system, m_choices.below(2));
-        const int range = m_choices.below(3);
-        setOneOf(side->notrumpRange, range);
-        g.*side->weakNotrump = range == 0 ? 1 : 0;
+    const SideSwitches& switches = eastWest ? kEastWest : kNorthSouth;
+    setOneOf(switches.system, side.acol ? 1 : 0);
+    setOneOf(switches.notrumpRange, side.notrumpRange);
+    g.*switches.weakNotrump = side.notrumpRange == 0 ? 1 : 0;
+    setOneOf(switches.defenceTo1NT, side.defence);
+    setOneOf(switches.twoLevelOpenings, side.strongTwos ? 1 : 0);
+    g.*switches.lebensohl = side.lebensohl ? 1 : 0;
+    g.*switches.gerber = side.gerber ? 1 : 0;
+    g.*switches.benjaminTwos = side.benjaminTwos ? 1 : 0;
+    g.*switches.herbertNegatives = side.herbertNegatives ? 1 : 0;
+}
+
+void Table::varyConventions() {
+    for (const bool eastWest : {false, true}) {
+        SideConventions side;
+        side.acol = m_choices.below(2) == 1;
+        side.notrumpRange = m_choices.below(3);
         // One of the nine defences to their 1NT, or none.
-        setOneOf(side->defenceTo1NT, m_choices.below(10));
-        setOneOf(side->twoLevelOpenings, m_choices.below(2));
-        g.*side->lebensohl = m_choices.percent(50) ? 1 : 0;
-        g.*side->gerber = m_choices.percent(50) ? 1 : 0;
+        side.defence = static_cast<SideConventions::Defence>(m_choices.below(10));
+        side.strongTwos = m_choices.below(2) == 1;
+        side.lebensohl = m_choices.percent(50);
+        side.gerber = m_choices.percent(50);
         // Benjamin twos with Acol only, and Herbert negatives never beside them (as the
         // preferences tie them).
-        const bool benjamin = g.*side->system[1] != 0 && m_choices.percent(40);
-        g.*side->benjaminTwos = benjamin ? 1 : 0;
-        g.*side->herbertNegatives = !benjamin && m_choices.percent(50) ? 1 : 0;
+        side.benjaminTwos = side.acol && m_choices.percent(40);
+        side.herbertNegatives = !side.benjaminTwos && m_choices.percent(50);
+        applySideConventions(eastWest, side);
     }
 }
 

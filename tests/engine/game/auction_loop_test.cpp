@@ -368,40 +368,18 @@ void noDefenceToTheirNotrump() {
     sharedGlobal().ewNatural = 0;
 }
 
+using Defence = selfplay::SideConventions::Defence;
+
 // North-South play Acol with the 15-17 notrump, Astro, strong twos, Lebensohl and Gerber;
 // East-West American Standard with the 15-17 notrump, D.O.N.T., strong twos, Gerber and
 // Herbert negatives.
 void acolAstroAgainstAmericanDont() {
-    AGlobal& g = sharedGlobal();
-    g.nsAmStd = 0;
-    g.nsAcol = 1;
-    g.nsT12To14 = 0;
-    g.nsT15To17 = 1;
-    g.nsT16To18 = 0;
-    g.nsWeakNotrump = 0;
-    g.nsNatural = 0;
-    g.nsDont = 0;
-    g.nsAstro = 1;
-    g.nsTwoWeakBid = 0;
-    g.nsTwoStrongBid = 1;
-    g.nsLebensohl = 1;
-    g.nsGerber = 1;
-    g.nsBenj = 0;
-    g.nsHerbNeg = 0;
-    g.ewAmericanStandard = 1;
-    g.ewAcol = 0;
-    g.ewNtRange12to14 = 0;
-    g.ewNtRange15to17 = 1;
-    g.ewNtRange16to18 = 0;
-    g.ewWeakNt = 0;
-    g.ewNatural = 0;
-    g.ewDont = 1;
-    g.ewWeakTwoBids = 0;
-    g.ewStrongTwoBids = 1;
-    g.ewLebensohl = 0;
-    g.ewGerber = 1;
-    g.ewBenjaminTwos = 0;
-    g.ewHerbertNegatives = 1;
+    selfplay::applySideConventions(false, {.acol = true, .notrumpRange = 1,
+                                           .defence = Defence::Astro, .strongTwos = true,
+                                           .lebensohl = true, .gerber = true});
+    selfplay::applySideConventions(true, {.notrumpRange = 1, .defence = Defence::Dont,
+                                          .strongTwos = true, .gerber = true,
+                                          .herbertNegatives = true});
 }
 
 // The same, with North-South's Benjamin twos beside their strong twos: 2D is the game force.
@@ -414,108 +392,30 @@ void acolBenjaminBesideStrongTwos() {
 // twos beside Benjamin twos, and Gerber; East-West American Standard with the weak 12-14
 // notrump, the natural defence, strong twos and Herbert negatives.
 void acolTransferOvercallsAgainstAmericanHerbert() {
-    AGlobal& g = sharedGlobal();
-    for (Flag AGlobal::*defence :
-         {&AGlobal::nsAstro, &AGlobal::nsDont, &AGlobal::nsBecker, &AGlobal::nsLandy,
-          &AGlobal::nsBrozel, &AGlobal::nsNatural, &AGlobal::nsCappelletti, &AGlobal::nsRpstra,
-          &AGlobal::ewAstro, &AGlobal::ewDont, &AGlobal::ewBecker, &AGlobal::ewLandy,
-          &AGlobal::ewBrozel, &AGlobal::ewCappelletti, &AGlobal::ewRpstra,
-          &AGlobal::ewTransferOvercalls}) {
-        g.*defence = 0;
-    }
-    g.nsAmStd = 0;
-    g.nsAcol = 1;
-    g.nsT12To14 = 1;
-    g.nsT15To17 = 0;
-    g.nsT16To18 = 0;
-    g.nsWeakNotrump = 1;
-    g.nsTransfOver = 1;
-    g.nsTwoWeakBid = 0;
-    g.nsTwoStrongBid = 1;
-    g.nsLebensohl = 0;
-    g.nsGerber = 1;
-    g.nsBenj = 1;
-    g.nsHerbNeg = 0;
-    g.ewAmericanStandard = 1;
-    g.ewAcol = 0;
-    g.ewNtRange12to14 = 1;
-    g.ewNtRange15to17 = 0;
-    g.ewNtRange16to18 = 0;
-    g.ewWeakNt = 1;
-    g.ewNatural = 1;
-    g.ewWeakTwoBids = 0;
-    g.ewStrongTwoBids = 1;
-    g.ewLebensohl = 0;
-    g.ewGerber = 0;
-    g.ewBenjaminTwos = 0;
-    g.ewHerbertNegatives = 1;
+    selfplay::applySideConventions(false, {.acol = true, .notrumpRange = 0,
+                                           .defence = Defence::TransferOvercalls,
+                                           .strongTwos = true, .gerber = true,
+                                           .benjaminTwos = true});
+    selfplay::applySideConventions(true, {.notrumpRange = 0, .defence = Defence::Natural,
+                                          .strongTwos = true, .herbertNegatives = true});
 }
 
 // North-South play American Standard with the 16-18 notrump, Brozel, weak twos and Gerber;
 // East-West Acol with the 12-14 notrump, Ripstra, weak twos and Lebensohl.
 void gerberAgainstAcolWeakNotrump() {
-    AGlobal& g = sharedGlobal();
-    g.nsAmStd = 1;
-    g.nsAcol = 0;
-    g.nsT12To14 = 0;
-    g.nsT15To17 = 0;
-    g.nsT16To18 = 1;
-    g.nsWeakNotrump = 0;
-    g.nsNatural = 0;
-    g.nsBrozel = 1;
-    g.nsTwoWeakBid = 1;
-    g.nsTwoStrongBid = 0;
-    g.nsLebensohl = 0;
-    g.nsGerber = 1;
-    g.nsBenj = 0;
-    g.nsHerbNeg = 0;
-    g.ewAmericanStandard = 0;
-    g.ewAcol = 1;
-    g.ewNtRange12to14 = 1;
-    g.ewNtRange15to17 = 0;
-    g.ewNtRange16to18 = 0;
-    g.ewWeakNt = 1;
-    g.ewNatural = 0;
-    g.ewRpstra = 1;
-    g.ewWeakTwoBids = 1;
-    g.ewStrongTwoBids = 0;
-    g.ewLebensohl = 1;
-    g.ewGerber = 0;
-    g.ewBenjaminTwos = 0;
-    g.ewHerbertNegatives = 0;
+    selfplay::applySideConventions(false, {.notrumpRange = 2, .defence = Defence::Brozel,
+                                           .gerber = true});
+    selfplay::applySideConventions(true, {.acol = true, .notrumpRange = 0,
+                                          .defence = Defence::Ripstra, .lebensohl = true});
 }
 
 // North-South play American Standard with the 16-18 notrump, D.O.N.T., strong twos and
 // Lebensohl; East-West Acol with the 16-18 notrump, weak twos and no defence to their 1NT.
 void strongTwosAndDontAgainstAcolWeakTwos() {
-    AGlobal& g = sharedGlobal();
-    g.nsAmStd = 1;
-    g.nsAcol = 0;
-    g.nsT12To14 = 0;
-    g.nsT15To17 = 0;
-    g.nsT16To18 = 1;
-    g.nsWeakNotrump = 0;
-    g.nsNatural = 0;
-    g.nsDont = 1;
-    g.nsTwoWeakBid = 0;
-    g.nsTwoStrongBid = 1;
-    g.nsLebensohl = 1;
-    g.nsGerber = 0;
-    g.nsBenj = 0;
-    g.nsHerbNeg = 0;
-    g.ewAmericanStandard = 0;
-    g.ewAcol = 1;
-    g.ewNtRange12to14 = 0;
-    g.ewNtRange15to17 = 0;
-    g.ewNtRange16to18 = 1;
-    g.ewWeakNt = 0;
-    g.ewNatural = 0;
-    g.ewWeakTwoBids = 1;
-    g.ewStrongTwoBids = 0;
-    g.ewLebensohl = 0;
-    g.ewGerber = 0;
-    g.ewBenjaminTwos = 0;
-    g.ewHerbertNegatives = 0;
+    selfplay::applySideConventions(false, {.notrumpRange = 2, .defence = Defence::Dont,
+                                           .strongTwos = true, .lebensohl = true});
+    selfplay::applySideConventions(true, {.acol = true, .notrumpRange = 2,
+                                          .defence = Defence::NoDefence});
 }
 
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
