@@ -125,10 +125,7 @@ void eighthCallSlamZoneRules(LateCallContext& c) {
     if (c.slamState == kUnset && (fiveNtAsker() == partner || fiveNtAsker() == me) &&
         g.auctionFlagB == 0 && g.callBidder != me && isSuitLetter(c.highSuit) &&
         c.highSuit != g.callStrain) {
-        if (fiveNtAsker() == partner && currentBidIs('5', kNotrumpLetter) &&
-            currentBidByPartner()) {
-            return lateCallTrumpHonourAnswer(c);
-        }
+        if (partnersFiveNotrumpStands()) return lateCallTrumpHonourAnswer(c);
         answerPartnersSlamLevelBid();
         c.decided = 1;
         return;

@@ -36,6 +36,13 @@ inline bool currentBidIs(char level, char strain) {
 inline bool currentBidByPartner() {
     return sharedGlobal().callBidder == partnerLetter();
 }
+// Partner's 5NT grand slam force is the current bid, doubled or redoubled or not: it waits for
+// our answer.
+inline bool partnersFiveNotrumpStands() {
+    const AGlobal& g = sharedGlobal();
+    return fiveNtAsker() == partnerLetter() && currentBidIs('5', kNotrumpLetter) &&
+           g.callBidder != g.actingLetter;
+}
 
 // Two short suits of any kind: a void and a singleton, two voids, or two or more singletons.
 inline bool twoShortSuitsOfAnyKind() {

@@ -72,9 +72,7 @@ void tenthCallRules(LateCallContext& c) {
     // current bid: once answered, his six of our suit places the contract, and answering again
     // would carry it to seven in the suit of the answer.
     const char asker = fiveNtAsker();
-    const bool partnersAskStands =
-        asker == partnerLetter() && currentBidIs('5', kNotrumpLetter) && currentBidByPartner();
-    if (c.slamState == kUnset && suitAgreed && (partnersAskStands || asker == me)) {
+    if (c.slamState == kUnset && suitAgreed && (partnersFiveNotrumpStands() || asker == me)) {
         return lateCallTrumpHonourAnswer(c);
     }
     // Rule 7. Outside the 5NT answers: the ace of partner's suit and shortness after our cue

@@ -98,6 +98,22 @@ TEST_F(TenthAndLaterCallsTest, PartnersFiveNotrumpAnsweredByTrumpHonours) {
     }
 }
 
+// Partner's 5NT doubled by the opponents still asks: the answer by trump honours, not a pass.
+TEST_F(TenthAndLaterCallsTest, PartnersFiveNotrumpDoubledIsAnswered) {
+    for (void (*routine)() : {bidTenthCall, bidEleventhOrLaterCall}) {
+        reach(southHolds("AK432.K32.Q32.32"),
+              {.current = "5tD", .lastCall = "5tN", .lastBid = "5tN", .highSuit = 's',
+               .stage = routine == bidTenthCall ? 9 : 10});
+        g.nsCueBidMade = 0;
+        g.nsSlamAskState = ' ';
+        g.grandSlamForceLetter() = 'N';
+        g.levelBasic = 1;
+        g.levelIntermediate = 0;
+        g.levelAdvanced = 0;
+        EXPECT_EQ(routineCall(routine), "6s");
+    }
+}
+
 // The six-level answer left without a call under the opponents' weak-two marks (ours no strong
 // two): the routine's closing step passes, so the turn holds exactly one call.
 TEST_F(TenthAndLaterCallsTest, TrumpHonourAnswerWithoutACallEndsInAPass) {
