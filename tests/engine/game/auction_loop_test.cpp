@@ -1188,9 +1188,6 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
              sharedGlobal().ewAcol = 1;
              sharedGlobal().ewAmericanStandard = 0;
          }},
-        // South's 1c raised to 3c, East's 3s doubled by South and redoubled by West: North's
-        // penalty double of their contract by the support rules doubled the redoubled 3s again
-        // (a logic error that ended the deal). A contract doubled already is not for that rule.
         // South's 1h over North's 1d is a new suit from an unpassed hand, forcing. North's
         // minimum with four spades took the take-out answer's 1s for a reverse and passed; a
         // suit above partner's at the one level is no reverse, and North bids it.
@@ -1255,6 +1252,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North doubles West's 5c and makes no second call in the turn",
          "N:T8764.QJ543.9.T6 53.T96.T64.A9832 2.A872.KQJ5.KQJ5 AKQJ9.K.A8732.74", kNorth, false,
          false, {"2c", "2h", "P", "P"}, "P P 2c P 2d P 2h P 4d P P 5c Db P P P", "5cx", kWest},
+        // South's 1c raised to 3c, East's 3s doubled by South and redoubled by West: North's
+        // penalty double of their contract by the support rules doubled the redoubled 3s again
+        // (a logic error that ended the deal). A contract doubled already is not for that rule.
         {"North passes 3s redoubled rather than double it again",
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,

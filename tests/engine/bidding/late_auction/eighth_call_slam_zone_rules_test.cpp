@@ -88,6 +88,24 @@ TEST_F(EighthCallSlamZoneTest, PartnersSlamAfterFiveNotrumpLeavesOneCall) {
     }
 }
 
+// Partner's 5NT grand slam force is the current bid: the answer by our trump honours (at the
+// Basic level, six of our agreed spades), whether or not the opponents have doubled the 5NT.
+// A pass would leave the force in as the contract.
+TEST_F(EighthCallSlamZoneTest, PartnersFiveNotrumpAnsweredByTrumpHonoursDoubledOrNot) {
+    for (std::string_view current : {"5tN", "5tD"}) {
+        SCOPED_TRACE(current);
+        reach(southHolds("AK432.K32.Q32.32"),
+              {.current = current, .lastCall = "5tN", .lastBid = "5tN", .highSuit = 's'});
+        g.nsCueBidMade = 0;
+        g.nsSlamAskState = ' ';
+        g.grandSlamForceLetter() = 'N';
+        g.levelBasic = 1;
+        g.levelIntermediate = 0;
+        g.levelAdvanced = 0;
+        EXPECT_EQ(routineCall(bidEighthCall), "6s");
+    }
+}
+
 // Rule 1: partner answered our ace ask over their call, below six: the slam decision. With
 // partner's 4H standing as his answer over their 5D and our two aces, its first rule asks for
 // kings with 5NT, whatever aces partner showed before; without that answer, rule 30 hands the
