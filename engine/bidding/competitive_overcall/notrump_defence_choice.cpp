@@ -55,13 +55,17 @@ struct DefenceLocals {
         passWithKeepMark();
         decided = 1;
     }
+    // The doubles are of their notrump as it stands: once it is doubled already (partner's
+    // penalty double) the auction allows none, and the step makes no call.
     void plainDouble() {
+        if (!doubleIsLegalNow()) return;
         recordDouble();
         recordDoubleOrRedouble();
         incOurStage();
         decided = 1;
     }
     void markedDouble() {
+        if (!doubleIsLegalNow()) return;
         recordOurSeatMark();
         plainDouble();
     }

@@ -88,7 +88,7 @@ bool astroLongSuitAndDoubles(const DefenceHand& h, std::int32_t strength, Flag& 
     // 11. Against a weak notrump, 15 HCP and six losers: the penalty double.
     if (h.theirWeakNotrump && h.hcp >= 15 && h.losers <= 12) {
         penaltyDoubleWithStage(decided);
-        g.callAlertFlags[kAlertAstro] = 1;
+        if (decided) g.callAlertFlags[kAlertAstro] = 1;
         return true;
     }
     // 12. Against a strong notrump, both majors and six losers: the double for the majors.

@@ -116,6 +116,9 @@ void cappellettiDirectCall(std::int32_t strength, Flag& decided, char& strain) {
         const bool strongEnough = h.hcp >= 16 || (h.hcp == 15 && h.theirWeakNotrump);
         const bool losersFit = h.losers <= 10 || (h.theirWeakNotrump && h.losers <= 12);
         if (strongEnough && losersFit) {
+            // Their notrump doubled already allows no double: the rule makes no call and
+            // leaves no mark of one.
+            if (!doubleIsLegalNow()) return;
             if (!(h.losers <= 12 && h.theirWeakNotrump)) recordDouble();
             conventionalDefenceDouble(kAlertCappelletti, decided);
             return;

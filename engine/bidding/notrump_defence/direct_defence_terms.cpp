@@ -151,7 +151,9 @@ void markedDefenceDouble(Flag& decided) {
     decided = 1;
 }
 
+// The penalty double that counts a stage: none either once their notrump is doubled already.
 void penaltyDoubleWithStage(Flag& decided) {
+    if (!doubleIsLegalNow()) return;
     recordOurSeatMark();
     recordDouble();
     recordDoubleOrRedouble();

@@ -48,6 +48,9 @@ void landyDirectCall(std::int32_t strength, Flag& decided, Flag& noCall, char& s
     }
     // 3. Against a weak notrump, 15 HCP without a very long suit: the strong double.
     if (h.theirWeakNotrump && h.length <= 6 && h.hcp >= 15) {
+        // Their notrump doubled already allows no double: the rule makes no call and leaves
+        // no seat mark.
+        if (!doubleIsLegalNow()) return;
         recordOurSeatMark();
         markedDefenceDouble(decided);
         return;
@@ -56,6 +59,7 @@ void landyDirectCall(std::int32_t strength, Flag& decided, Flag& noCall, char& s
     if (naturalMajor(h, strength, kAlertLandy, decided, strain)) return;
     // 5. The penalty double of their weak notrump.
     if (weakNotrumpPenaltyDouble(h, false)) {
+        if (!doubleIsLegalNow()) return;
         recordOurSeatMark();
         recordDouble();
         recordDoubleOrRedouble();

@@ -168,6 +168,36 @@ TEST_F(DefenceChoiceTest, OverTheirRedoubledNotrumpTheDoublerLeavesItIn) {
     }
 }
 
+// East's 1NT doubled by North for penalty and passed round to South: the strong hand's double
+// of each defence, made by its own rule or by the choice when the defence declines, is not a
+// call the auction allows. South makes no call (the caller's pass follows), and no double
+// of his is on record.
+TEST_F(DefenceChoiceTest, OverTheirNotrumpDoubledByPartnerNoDefenceDoublesAgain) {
+    const std::vector<ChoiceCase> cases = {
+        {"Cappelletti's strong double", "AKQ2.KQ2.AK2.432", "myCappellettiF", false, "", 0},
+        {"Becker declined, the plain double", "AKQ2.KQ2.AK2.432", "myBeckerF", false, "", 0},
+        {"Ripstra declined, the plain double", "AKQ2.KQ2.AK2.432", "myRpstraF", false, "", 0},
+        {"transfers declined, the plain double", "AKQ2.KQ2.AK2.432", "myTransf_overF", false,
+         "", 0},
+        {"the natural penalty double", "K4.AT874.A8.AQ93", "myNaturalF", false, "", 0},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        resetSharedGlobalForTests();
+        playDefences(c.defence, "myNaturalF");
+        theirRange(c.theirWeakNotrump);
+        southToAct(c.hand, kEast, {"1t", "P", "P", "X", "P"});
+        Flag decided = 0;
+        char strain = kNoStrain;
+        notrumpDefenceChoice(decided, strain);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        const std::string before = "1t P P Db P";
+        EXPECT_EQ(history().rfind(before, 0), 0U) << history();
+        EXPECT_EQ(history().find("Db", before.size()), std::string::npos) << history();
+        EXPECT_FALSE(hasDoubled());
+    }
+}
+
 // South's 1s passed round to East's balancing 1NT, West's 2c doubled by North: South's
 // D.O.N.T. double of their two-level call for a one-suiter is no longer legal over partner's
 // double (a second double was a logic error). South goes on to the other calls of his defence.

@@ -10,6 +10,7 @@
 #include "engine/bidding/notrump_defence/brozel_transfer_defences.h"
 #include "engine/bidding/notrump_defence/cappelletti_dont_defences.h"
 #include "engine/bidding/notrump_defence/landy_ripstra_defences.h"
+#include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/notrump_defence/defence_fixture.h"
@@ -248,6 +249,43 @@ TEST_F(DirectDefencesTest, Ripstra) {
             {"equal minors, strong notrump", "AQ87.KJ876.K9.Q2", false, false, 'b', "1t", 0},
             {"equal minors, weak notrump", "AQ87.KJ876.K9.Q2", true, false, 'b', "1t Db", 0},
         });
+}
+
+// East's 1NT stands doubled by North when South acts: the strong doubles of Cappelletti and
+// Landy, D.O.N.T.'s one-suiter double, Becker's double of a strong hand with a five-card suit
+// and Landy's penalty double with a long minor are not calls the auction allows. The rule makes no
+// call, and no trace of a double or an overcall is left on our records: South has not doubled
+// and our side has no seat mark.
+TEST_F(DirectDefencesTest, NoDoubleOfTheirNotrumpDoubledAlready) {
+    struct Case {
+        std::string_view defence;
+        DirectCall routine;
+        std::string hand;
+        bool theirWeakNotrump;
+    };
+    const Case cases[] = {
+        {"myCappellettiF", withoutNoCall(cappellettiDirectCall), "AKQ2.KQ2.AK2.432", false},
+        {"myLandyF", landyDirectCall, "AQ87.KJ8.KQ2.Q32", true},
+        {"myD_O_N_TF", withoutNoCall(dontDirectCall), "K2.JT8765.A32.Q3", false},
+        {"myBeckerF", beckerDirectCall, "AKQ32.KQ2.AK2.32", false},
+        {"myLandyF", landyDirectCall, "32.K2.AKQJT98.K2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defence);
+        resetSharedGlobalForTests();
+        playDefences(c.defence, "myNaturalF");
+        theirRange(c.theirWeakNotrump);
+        southToAct(c.hand, kEast, {"1t", "P", "P", "X", "P"});
+        Flag decided = 0;
+        Flag noCall = 0;
+        char strain = kNoStrain;
+        c.routine(lengthAndTricks(), decided, noCall, strain);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(history(), "1t P P Db P");
+        EXPECT_EQ(decided, 0);
+        EXPECT_FALSE(hasDoubled());
+        EXPECT_EQ(ourSeatMark(), kUnset);
+    }
 }
 
 TEST_F(DirectDefencesTest, LandyAndTransfersMakeNoCallAtTheTwoLevel) {
