@@ -222,9 +222,10 @@ bool conventionSteps(DefenceLocals& d) {
     const bool cappelletti = ourConvention("myCappellettiF");
     const bool dont = ourConvention("myD_O_N_TF");
     const bool transfers = ourConvention("myTransf_overF");
-    // 6. Brozel: a one-suiter doubles when they have not used Stayman.
+    // 6. Brozel: a one-suiter doubles when they have not used Stayman (and the auction allows a
+    // double: not over partner's double of their call).
     if (brozel && d.trickValue >= 8 && g.callLevel < '3' && d.strain != kNoStrain &&
-        !theirSideBidStayman()) {
+        !theirSideBidStayman() && doubleIsLegalNow()) {
         d.decided = 1;
         recordDoubleOrRedouble();
         g.callAlertFlags[kAlertBrozel] = 1;

@@ -199,21 +199,25 @@ TEST_F(DefenceChoiceTest, OverTheirNotrumpDoubledByPartnerNoDefenceDoublesAgain)
 }
 
 // South's 1s passed round to East's balancing 1NT, West's 2c doubled by North: South's
-// D.O.N.T. double of their two-level call for a one-suiter is no longer legal over partner's
-// double (a second double was a logic error). South goes on to the other calls of his defence.
-TEST_F(DefenceChoiceTest, DontLeavesTheirTwoLevelCallToPartnersDouble) {
-    resetSharedGlobalForTests();
-    playDefences("myD_O_N_TF", "myNaturalF");
-    theirRange(false);
-    southToAct("KQJT54.J62.KQ8.4", kSouth, {"1s", "P", "P", "1t", "P", "2c", "X", "P"});
-    // The one-suiter's strain, as the overcall over their 2c hands it in.
-    Flag decided = 0;
-    char strain = kSpadeLetter;
-    notrumpDefenceChoice(decided, strain);
-    EXPECT_EQ(g.logicErrorFlag, 0);
-    const std::string before = "1s P P 1t P 2c Db P";
-    EXPECT_EQ(history().rfind(before, 0), 0U);
-    EXPECT_EQ(history().find("Db", before.size()), std::string::npos) << history();
+// D.O.N.T. or Brozel double of their two-level call for a one-suiter is no longer legal over
+// partner's double (a second double was a logic error). South goes on to the other calls of
+// his defence.
+TEST_F(DefenceChoiceTest, DontAndBrozelLeaveTheirTwoLevelCallToPartnersDouble) {
+    for (std::string_view defence : {"myD_O_N_TF", "myBrozelF"}) {
+        SCOPED_TRACE(defence);
+        resetSharedGlobalForTests();
+        playDefences(defence, "myNaturalF");
+        theirRange(false);
+        southToAct("KQJT54.J62.KQ8.4", kSouth, {"1s", "P", "P", "1t", "P", "2c", "X", "P"});
+        // The one-suiter's strain, as the overcall over their 2c hands it in.
+        Flag decided = 0;
+        char strain = kSpadeLetter;
+        notrumpDefenceChoice(decided, strain);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        const std::string before = "1s P P 1t P 2c Db P";
+        EXPECT_EQ(history().rfind(before, 0), 0U);
+        EXPECT_EQ(history().find("Db", before.size()), std::string::npos) << history();
+    }
 }
 
 }  // namespace
