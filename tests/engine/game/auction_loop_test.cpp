@@ -1348,6 +1348,19 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          true, {"2c", "P", "3s", "X", "P", "P"},
          "P P 2c P 2d P P 2t P 3h 3s 3t P P Db 4t Db 5c P 5t P P P", "5t", kWest, 0,
          gerberAgainstAcolWeakNotrump, {0, 0, 0, 0, 120, 60, 0}},
+        // Over South's 3NT, West's cheapest club shows five hearts and 16 points, with fewer
+        // than four clubs. East, short in hearts, once passed it, doubled or not, and left West
+        // in clubs: he bids the hearts it shows.
+        {"East bids 4h over West's artificial 4c, doubled by North, with a singleton heart",
+         "N:KJ864.T82.A.8742 Q32.6.T7642.KQT9 T9.Q543.KQJ5.653 A75.AKJ97.983.AJ", kNorth, false,
+         true, {"3t", "P", "P"}, "P P 3t 4c Db 4h P P Db P P P", "4hx", kEast},
+        {"East bids 4h over West's artificial 4c with a doubleton heart",
+         "N:QJ76.T85.K732.54 A92.72.QJT964.T2 T843.QJ3..AQJ763 K5.AK964.A85.K98", kSouth, false,
+         false, {"3t", "P"}, "3t 4c P 4h P P P", "4h", kEast},
+        // The cheapest diamond over 3NT shows five spades the same way.
+        {"East bids 4s over West's artificial 4d with a singleton spade",
+         "N:T82.864.5.876543 6.Q32.T7642.KQT9 Q543.KJT9.AKQJ.2 AKJ97.A75.983.AJ", kNorth, false,
+         false, {"3t", "P"}, "P P 3t 4d P 4s P P P", "4s", kEast},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
