@@ -418,6 +418,17 @@ void strongTwosAndDontAgainstAcolWeakTwos() {
                                           .defence = Defence::NoDefence});
 }
 
+// North-South play American Standard with the 16-18 notrump, Brozel, Lebensohl and Herbert
+// negatives; East-West American Standard with the 16-18 notrump, no defence to their 1NT,
+// strong twos, Gerber and Herbert negatives.
+void brozelLebensohlAgainstStrongTwosGerber() {
+    selfplay::applySideConventions(false, {.notrumpRange = 2, .defence = Defence::Brozel,
+                                           .lebensohl = true, .herbertNegatives = true});
+    selfplay::applySideConventions(true, {.notrumpRange = 2, .defence = Defence::NoDefence,
+                                          .strongTwos = true, .gerber = true,
+                                          .herbertNegatives = true});
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1361,6 +1372,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East bids 4s over West's artificial 4d with a singleton spade",
          "N:T82.864.5.876543 6.Q32.T7642.KQT9 Q543.KJT9.AKQJ.2 AKJ97.A75.983.AJ", kNorth, false,
          false, {"3t", "P"}, "P P 3t 4d P 4s P P P", "4s", kEast},
+        // West's 1NT doubled, East's 2NT transfer to diamonds, South's 3c and West's 3d: East's
+        // answer to partner's 1NT doubled "their three-level bid", which was West's own 3d. The
+        // double was refused and the seat made no call (the seat passed by default); the double
+        // is not there to make, and East bids game in his eight diamonds.
+        {"East bids on over West's 3d rather than double his own partner's bid",
+         "N:KT83.A97..AT9876 2.K86.QJ9875.Q42 97654.JT53.A632. AQJ.Q42.KT4.KJ53", kWest, false,
+         false, {"3c", "P"}, "1t Db 2t 3c 3d P 5d P P P", "5d", kWest, 0,
+         brozelLebensohlAgainstStrongTwosGerber, {0, 60, 0, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
