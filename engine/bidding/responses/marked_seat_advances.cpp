@@ -91,13 +91,15 @@ void answerPartnersJump(SecondCallContext& c) {
     g.bidDecidedFlag = 1;
 }
 
-// Partner's four clubs or four diamonds over their 3NT at the Advanced level, standing as the
-// current call (doubled or not): the cheapest club shows hearts and the cheapest diamond spades.
-// That call marks no seat, so the marked-partner entry below misses it; the competitive notrump
-// rules answer it with the major it shows rather than leave partner in the minor.
+// Partner's four clubs or four diamonds over their 3NT at the Advanced level with our weak twos,
+// standing as the current call (doubled or not): the cheapest club shows hearts and the cheapest
+// diamond spades. That call marks no seat, so the marked-partner entry below misses it; the
+// competitive notrump rules answer it with the major it shows rather than leave partner in the
+// minor.
 bool partnersMinorOverTheirThreeNotrump(const SecondCallContext& c) {
     const AGlobal& g = sharedGlobal();
-    return g.levelAdvanced && c.theirBidLevel == '3' && c.theirBidStrain == kNotrumpLetter &&
+    return g.levelAdvanced && ourConvention("myTwoWeakBidF") && c.theirBidLevel == '3' &&
+           c.theirBidStrain == kNotrumpLetter &&
            c.ourCallLevel == '4' && isMinorLetter(c.ourCallStrain) &&
            c.ourCaller == partnerLetter() && g.callLevel == '4' && g.callStrain == c.ourCallStrain;
 }
