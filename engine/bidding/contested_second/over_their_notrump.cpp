@@ -70,6 +70,16 @@ void overTheirThreeNotrump(ContestedSecondLocals& s) {
             contestedBid(s, '1', kHeartLetter, kDecidedBid);
             return;
         }
+        // With our weak twos partner's minor is artificial: it shows five cards of the major
+        // above it and 16 points, and may be a doubleton. Short in that major we still bid it,
+        // doubled or not: the side's long suit, where a pass left partner playing in a suit he
+        // may not hold.
+        if (g.callLevel == '4' && g.callStrain == s.ourCallStrain &&
+            ourConvention("myTwoWeakBidF")) {
+            contestedBid(s, '1', s.ourCallStrain == kDiamondLetter ? kSpadeLetter : kHeartLetter,
+                         kDecidedBid);
+            return;
+        }
         passWithKeepMark();
         return;
     }

@@ -366,9 +366,12 @@ bool laterRules(OneNotrumpResponseContext& ctx, Resume& resume) {
         ctx.choose('3', kNotrumpLetter);
         return true;
     }
-    // 23. Without Lebensohl, their three-level bid and no four-card major: double.
+    // 23. Without Lebensohl, their three-level bid and no four-card major: double. Only their
+    // bid standing undoubled is doubled: over partner's bid on top of it (his answer to our
+    // transfer) the double is no call, and the rules go on.
     if (notPartnersMark && !ourConvention("myLebensohlF") && g.callLevel == '3' &&
-        theirStrainNamed && !fourCardMajor() && ourRangeAtLeast(points, 13, 10, 9)) {
+        theirStrainNamed && !fourCardMajor() && ourRangeAtLeast(points, 13, 10, 9) &&
+        doubleIsLegalNow()) {
         resume = penaltyDouble(ctx);
         return true;
     }
@@ -399,7 +402,7 @@ bool laterRules(OneNotrumpResponseContext& ctx, Resume& resume) {
     if (notPartnersMark && !ourConvention("myLebensohlF") && g.callLevel == '2' &&
         theirStrainNamed && spades >= 4 && hearts >= 4 && majorsShown) {
         if (cardOf(kSpadeLetter, 2) >= kTen && cardOf(kHeartLetter, 2) >= kTen &&
-            ourRangeAtLeast(hcp, 10, 7, 6)) {
+            ourRangeAtLeast(hcp, 10, 7, 6) && doubleIsLegalNow()) {
             resume = penaltyDouble(ctx);
         } else {
             ctx.pass();

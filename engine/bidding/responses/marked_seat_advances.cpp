@@ -91,12 +91,26 @@ void answerPartnersJump(SecondCallContext& c) {
     g.bidDecidedFlag = 1;
 }
 
+// Partner's four clubs or four diamonds over their 3NT at the Advanced level with our weak twos,
+// standing as the current call (doubled or not): the cheapest club shows hearts and the cheapest
+// diamond spades. That call marks no seat, so the marked-partner entry below misses it; the
+// competitive notrump rules answer it with the major it shows rather than leave partner in the
+// minor.
+bool partnersMinorOverTheirThreeNotrump(const SecondCallContext& c) {
+    const AGlobal& g = sharedGlobal();
+    return g.levelAdvanced && ourConvention("myTwoWeakBidF") && c.theirBidLevel == '3' &&
+           c.theirBidStrain == kNotrumpLetter &&
+           c.ourCallLevel == '4' && isMinorLetter(c.ourCallStrain) &&
+           c.ourCaller == partnerLetter() && g.callLevel == '4' && g.callStrain == c.ourCallStrain;
+}
+
 // Rule 9's entry: the auctions the competitive notrump rules take.
 bool competitiveNotrumpAuction(const SecondCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool ourFourNotrump = c.ourCallLevel == '4' && c.ourCallStrain == kNotrumpLetter;
     const char noted = g.auctionLetters[3];
     const bool entered =
+        partnersMinorOverTheirThreeNotrump(c) ||
         (partnerCarriesOurMark() &&
          (c.ourCallLevel < '4' || levelAtLeast(c.theirBidLevel, '3') ||
           (ourFourNotrump && c.theirBidLevel == '1' && c.theirSavedLevel == '1' &&

@@ -418,6 +418,17 @@ void strongTwosAndDontAgainstAcolWeakTwos() {
                                           .defence = Defence::NoDefence});
 }
 
+// North-South play American Standard with the 16-18 notrump, Brozel, Lebensohl and Herbert
+// negatives; East-West American Standard with the 16-18 notrump, no defence to their 1NT,
+// strong twos, Gerber and Herbert negatives.
+void brozelLebensohlAgainstStrongTwosGerber() {
+    selfplay::applySideConventions(false, {.notrumpRange = 2, .defence = Defence::Brozel,
+                                           .lebensohl = true, .herbertNegatives = true});
+    selfplay::applySideConventions(true, {.notrumpRange = 2, .defence = Defence::NoDefence,
+                                          .strongTwos = true, .gerber = true,
+                                          .herbertNegatives = true});
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1348,6 +1359,27 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          true, {"2c", "P", "3s", "X", "P", "P"},
          "P P 2c P 2d P P 2t P 3h 3s 3t P P Db 4t Db 5c P 5t P P P", "5t", kWest, 0,
          gerberAgainstAcolWeakNotrump, {0, 0, 0, 0, 120, 60, 0}},
+        // Over South's 3NT, West's cheapest club shows five hearts and 16 points, with fewer
+        // than four clubs. East, short in hearts, once passed it, doubled or not, and left West
+        // in clubs: he bids the hearts it shows.
+        {"East bids 4h over West's artificial 4c, doubled by North, with a singleton heart",
+         "N:KJ864.T82.A.8742 Q32.6.T7642.KQT9 T9.Q543.KQJ5.653 A75.AKJ97.983.AJ", kNorth, false,
+         true, {"3t", "P", "P"}, "P P 3t 4c Db 4h P P Db P P P", "4hx", kEast},
+        {"East bids 4h over West's artificial 4c with a doubleton heart",
+         "N:QJ76.T85.K732.54 A92.72.QJT964.T2 T843.QJ3..AQJ763 K5.AK964.A85.K98", kSouth, false,
+         false, {"3t", "P"}, "3t 4c P 4h P P P", "4h", kEast},
+        // The cheapest diamond over 3NT shows five spades the same way.
+        {"East bids 4s over West's artificial 4d with a singleton spade",
+         "N:T82.864.5.876543 6.Q32.T7642.KQT9 Q543.KJT9.AKQJ.2 AKJ97.A75.983.AJ", kNorth, false,
+         false, {"3t", "P"}, "P P 3t 4d P 4s P P P", "4s", kEast},
+        // West's 1NT doubled, East's 2NT transfer to diamonds, South's 3c and West's 3d: East's
+        // answer to partner's 1NT doubled "their three-level bid", which was West's own 3d. The
+        // double was refused and the seat made no call (the seat passed by default); the double
+        // is not there to make, and East bids game in his eight diamonds.
+        {"East bids on over West's 3d rather than double his own partner's bid",
+         "N:KT83.A97..AT9876 2.K86.QJ9875.Q42 97654.JT53.A632. AQJ.Q42.KT4.KJ53", kWest, false,
+         false, {"3c", "P"}, "1t Db 2t 3c 3d P 5d P P P", "5d", kWest, 0,
+         brozelLebensohlAgainstStrongTwosGerber, {0, 60, 0, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

@@ -379,15 +379,24 @@ TEST_F(ContestedSecondCallTest, TransferOverTheirPreemptStartsFromTheCallersStra
     EXPECT_EQ(strain, kHeartLetter);
 }
 
-// Their 3NT at the Advanced level over partner's four diamonds: three spades correct to four
-// spades, two spades pass once.
+// Their 3NT at the Advanced level. With our weak twos partner's cheapest diamond shows five
+// spades and the cheapest club five hearts (fewer than four of the minor bid): we bid the major,
+// short in it too, doubled or not, and never leave partner in the minor. Without weak twos
+// partner's four diamonds is his own suit: short in spades we pass, once.
 TEST_F(ContestedSecondCallTest, OverTheirThreeNotrumpAtTheAdvancedLevel) {
     g.levelAdvanced = 1;
+    g.nsTwoWeakBid = 1;
     runRows(kEast, {
         {"three spades: four spades", "Q32.5432.32.5432", {"3t", "4d", "P"}, 6, "4s"},
+        {"two spades: four spades all the same", "32.65432.32.5432", {"3t", "4d", "P"}, 6, "4s"},
+        {"one heart: four hearts", "Q32.5.6432.65432", {"3t", "4c", "P"}, 6, "4h"},
+        {"one heart, four clubs doubled: four hearts", "Q32.5.6432.65432", {"3t", "4c", "X"}, 6,
+         "4h"},
     });
     g.levelAdvanced = 1;
-    const Row row{"two spades: one pass", "32.65432.32.5432", {"3t", "4d", "P"}, 6, "P"};
+    g.nsTwoWeakBid = 0;
+    const Row row{"two spades without weak twos: one pass", "32.65432.32.5432", {"3t", "4d", "P"},
+                  6, "P"};
     EXPECT_EQ(northCall(kEast, row), row.expected) << history();
     EXPECT_EQ(g.auctionHistory.size(), 4U) << history();
 }
