@@ -434,20 +434,16 @@ void closingRules(DeclarerCardChoice& c, Suit n, Step step) {
         return;
     }
     // Then, three notrump with the lead suit planned for partner: cash or set up the suit
-    // found, the seat's card of it chosen as for the late cash of rule 4 (the suit alone names
-    // no card).
+    // found, with the card at the slot already chosen; when the seat holds no card there the
+    // rule does not apply.
     g.curSuit = cur;
     if (notrump() && g.callLevel == '3' && playedRank(n, 4) != kNoCard &&
         playedRank(n, 1) > kJack && a1 > kJack && g.bidderHcp > 18 &&
         ourSideDealtTopHonours(cur, true) && g.notrumpLeadSuit == cur && g.planSuit == cur &&
         g.planSeat == c.partner && g.planFlag && partnerLengthIn(cur) > 0 &&
-        findSuitToCashOrEstablish(false)) {
-        g.curSuit = g.chosenSuit;
-        if (chooseSuitForSeat(true) != 0) {
-            c.decided = 1;
-            return;
-        }
-        g.curSuit = cur;
+        findSuitToCashOrEstablish(false) && own(g.chosenSuit, g.chosenCardIndex) != kNoCard) {
+        c.decided = 1;
+        return;
     }
     if (holdingRules(c)) namedSideSuitList(c, n);
 }

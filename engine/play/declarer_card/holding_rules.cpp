@@ -118,10 +118,12 @@ void establishmentRules(DeclarerCardChoice& c) {
             partners(fourth, 1) >= kJack && chooserInCurrent(c.decided)) {
             g.chosenSuit = fourth;
         } else {
-            // A card the end-play plan decided stands in its own suit; the fourth suit is only
-            // named when the plan decided nothing.
+            // The fourth suit is named at the slot the end-play plan chose; when the seat holds
+            // no card there, the plan's card stands in its own suit.
             commitEndPlayTrumpPlan(c.decided);
-            if (!c.decided) g.chosenSuit = g.curSuit;
+            if (!c.decided || own(g.curSuit, g.chosenCardIndex) != kNoCard) {
+                g.chosenSuit = g.curSuit;
+            }
         }
         return;
     }

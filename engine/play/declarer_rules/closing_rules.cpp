@@ -252,15 +252,15 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
         return true;
     }
     // c. Dummy with the long suit's second round gone and partner's second suit unsafe: the
-    //    top trump, the long suit planned; not when dummy has no trump left.
+    //    top trump, the long suit planned; dummy with no trump left has no top trump to play,
+    //    and the rule does not apply.
     std::int32_t x = kNoSuit;
     if (levelAtMostFive() && !st.declarer && c > kNoSuit && seatLengthIn(c) >= 2 &&
-        seatLengthIn(t) > 0 &&
         own(c, 1) > kNine && playedRank(c, 3) > kTen && trumpsAllOut(1) &&
         partnerLongSuitsPattern(x) && x != c && partnerLengthIn(x) >= 2) {
         g.chosenSuit = x;
         if (!partnerHonoursAllWinChosen() && seatLengthIn(x) > 0 && !holdsMasterInSuit(x) &&
-            findSuitWithMasterForPlay(t) == kNoSuit) {
+            findSuitWithMasterForPlay(t) == kNoSuit && seatLengthIn(t) > 0) {
             g.planSuit = c;
             g.chosenSuitMemo = c;
             g.planSeat = g.curSeat;

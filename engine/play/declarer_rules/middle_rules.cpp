@@ -44,6 +44,7 @@ using declarer_reads::levelAtMost;
 using declarer_reads::located;
 using declarer_reads::nonePlayed;
 using declarer_reads::own;
+using declarer_reads::ownLowestTrump;
 using declarer_reads::partners;
 using declarer_reads::playedAtLeast;
 using declarer_reads::smallSlam;
@@ -168,9 +169,11 @@ void longSuitAndRuffRules(const MainState& st, Flag& decided) {
         commitTop(chosen(), decided);
         return;
     }
-    // M9. The right-hand opponent out of trumps and no master to cash: the seat's lowest trump.
+    // M9. The right-hand opponent out of trumps and no master to cash: the lowest trump, at the
+    //     slot of the acting hand's count. That count is declarer's while dummy is on play; when
+    //     dummy holds no trump at that slot the rule does not apply.
     if (!decided && levelAtMost('5') && trumpsOut && holdsTrump(st) && ruffingPositionOpen(st) &&
-        !partnerCanWinElsewhere(false)) {
+        !partnerCanWinElsewhere(false) && ownLowestTrump(t) != kNoCard) {
         g.chosenSuit = t;
         g.chosenCardIndex = trumpHeldCount();
         decided = 1;

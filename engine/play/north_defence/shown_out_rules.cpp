@@ -25,13 +25,14 @@ bool partnerCardReadsLow(const DefenceTerms& t) {
     return t.reversed ? v >= 5 && v <= kJack : v < 5;
 }
 
-// True when the seat holds the master of no suit but the working suit. A test only: the
-// answer already decided (suit and slot) is left as it stands whichever way it goes.
-bool noOtherMasterSuit() {
+// True when the seat holds the master of no suit but the working suit. The search leaves the
+// suit it found in chosenSuit; under an answer already decided whose slot that suit does not
+// fill, the answer keeps its own suit, so the seat still leads a card it holds.
+bool noOtherMasterSuit(Flag decided) {
     AGlobal& g = sharedGlobal();
     const Suit kept = g.chosenSuit;
     const bool found = pickSuitWithMaster(true);
-    g.chosenSuit = kept;
+    if (decided && own(g.chosenSuit, g.chosenCardIndex) == kNoCard) g.chosenSuit = kept;
     return !found;
 }
 
@@ -49,7 +50,7 @@ bool opponentShowedOutRules(DefenceTerms& t, Flag& decided) {
     // a trump promotion.
     if (t.completed == 2 && dealtLength(trumps) == 0 && level < 6 && dummy(trumps, 1) <= kNine &&
         partnerLedOpening() && g.ledCardRank >= kQueen && ws == led && partnerHighLow(led) &&
-        partnerThird && noOtherMasterSuit() && leadLow(ws, decided)) {
+        partnerThird && noOtherMasterSuit(decided) && leadLow(ws, decided)) {
         return true;
     }
     // 5. Partner's high-low under the seat's honour lead, a master elsewhere: the third round.
@@ -194,7 +195,7 @@ bool opponentShowedOutRules(DefenceTerms& t, Flag& decided) {
     if (level < 6 && t.completed == 3 && dealtLength(trumps) <= 2 && dealt(trumps, 1) <= kJack &&
         partnerLedOpening() && g.ledCardRank <= kNine && ws == led && partnerHighLow(led) &&
         third.suit != led && partnerThird && dealtLength(led) <= 5 && dummy(trumps, 1) <= kJack &&
-        noOtherMasterSuit()) {
+        noOtherMasterSuit(decided)) {
         leadLow(ws, decided);
     }
     return true;
@@ -226,7 +227,7 @@ void shownOutRules(DefenceTerms& t, Flag& decided) {
     if (t.completed == 1 && contractLevel() < 6 && dealtLength(trumps) <= 3 &&
         dealt(trumps, 1) <= kJack && seatLedOpening() && now == led && dummyLength(now) > 0 &&
         holdsMasterCard() && third.seat == t.partner && third.suit == now &&
-        dealtLength(led) <= 5 && noOtherMasterSuit()) {
+        dealtLength(led) <= 5 && noOtherMasterSuit(decided)) {
         leadTop(now, decided);
     }
 }

@@ -237,11 +237,14 @@ Go advancedRules(const Blocks& b, Flag& decided) {
         !sidePlannedCurrentSuit() && !onlyOneSideSuitLeft(true) && topOfCurrent(decided)) {
         return Go::Return;
     }
-    // A7. Small slam, the last side suit all ours: the seat's lowest trump.
+    // A7. Small slam, the last side suit all ours: the seat's lowest trump, at the slot of the
+    // acting hand's count. That count is declarer's while dummy is on play; when dummy holds no
+    // trump at that slot the rule does not apply.
     g.curSuit = c;
     if (adv && c != t && slam && p(c, 1) == kNoCard && s(t, 1) != kNoCard &&
         !sidePlannedCurrentSuit() && out(c, 10) != kNoCard && onlyOneSideSuitLeft(true) &&
-        ourSideHoldsTopCards(true) && partnerHonoursAllWinChosen()) {
+        ourSideHoldsTopCards(true) && partnerHonoursAllWinChosen() &&
+        s(t, trumpHeldCount()) != kNoCard) {
         g.chosenSuit = t;
         g.chosenCardIndex = trumpHeldCount();
         decided = 1;

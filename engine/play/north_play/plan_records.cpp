@@ -141,10 +141,13 @@ bool playShortHonourInNotedSuits() {
             continue;
         }
         // Low cards in the seat's hand: play towards partner's honours; the seat's second card
-        // when partner's top two have a gap, if the seat has a second card.
+        // when partner's top two have a gap. A seat with no second card then has no card to
+        // play here, and the suit gives no answer.
+        const bool partnerGap = topWithOneGap(partner, suit);
+        if (partnerGap && seatRankIn(suit, 2) == kNoCard) continue;
         if (seatRankIn(suit, 1) <= kJack && chooseLowestOrTopInSuit() != 0) {
             g.chosenSuit = suit;
-            if (topWithOneGap(partner, suit) && seatRankIn(suit, 2) != kNoCard) {
+            if (partnerGap) {
                 g.planMemoC[1] = partner;
                 g.planMemoC[2] = suit;
                 g.chosenCardIndex = 2;

@@ -140,8 +140,11 @@ bool findSuitForUnblock() {
         g.playMemoI = suit;
         return true;
     }
-    // 2. The trump queen-jack under partner's ace: the lowest trump.
-    if (g.levelAdvanced && trumpQueenJackUnderPartnerAce()) {
+    // 2. The trump queen-jack under partner's ace: the lowest trump, at the slot of the acting
+    // hand's count. That count is declarer's while dummy is on play; when dummy holds no trump
+    // at that slot the rule does not apply.
+    if (g.levelAdvanced && trumpQueenJackUnderPartnerAce() &&
+        seatRankIn(g.trumpSuit, trumpHeldCount()) != kNoCard) {
         g.chosenCardIndex = trumpHeldCount();
         return true;
     }

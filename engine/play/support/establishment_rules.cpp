@@ -130,14 +130,14 @@ Next middleRules(const EstablishState& st, Flag& decided) {
             return Next::Return;
         }
     }
-    // Rule 5. Trumps drawn and none here: cash into partner's doubleton of its long suit, when
-    // the seat holds a card of that suit to cash.
-    if (st.drawn && seatVoidInTrumps && partnerLongSuitsPattern(partnerSide) &&
-        S(partnerSide, 1) != kNoCard) {
+    // Rule 5. Trumps drawn and none here: cash into partner's doubleton of its long suit; a
+    // seat with no card of that suit has none to cash, and the rule does not apply.
+    if (st.drawn && seatVoidInTrumps && partnerLongSuitsPattern(partnerSide)) {
         g.chosenSuit = partnerSide;
         if (!ourSideHoldsTopCards(true) && partnerCardCount(true) == 2 &&
             wouldMakeContractWith(2 + partnerLengthIn(t)) && countMastersOfSeat() > 0 &&
-            (honoursAllWinChosen() || findSuitWithMasterForPlay(g.chosenSuit) != kNoSuit)) {
+            (honoursAllWinChosen() || findSuitWithMasterForPlay(g.chosenSuit) != kNoSuit) &&
+            S(partnerSide, 1) != kNoCard) {
             commitPlayDecision(decided);
             return Next::Return;
         }

@@ -208,14 +208,14 @@ using ExitEstablishDealsTest = WholeDealTest;
 TEST_F(ExitEstablishDealsTest, TheSuitFoundToCashInThreeNotrumpIsLedWithACardOfIt) {
     // West's three notrump: dummy East wins tricks two to five with the club ace and the
     // diamond honours, and the side's hearts (A-K-J-9-6 opposite the five) are the suit to cash.
-    // Dummy leads its heart, the card the seat holds in that suit, not a card at a slot left
-    // from an earlier choice.
+    // The slot already chosen is below East's one heart, so the cash names no card East holds
+    // and does not apply: the holding rules lead the club king, a card East holds.
     const PlayedDeal d = playOut("N:87654.Q872.86.T5 AJ3.5.AKQ.AK7643 KT2.T43.J9754.QJ Q9.AKJ96.T32.982",
                                  kNoSuit, '3', kWest);
     ASSERT_TRUE(d.failure.empty()) << d.failure;
     ASSERT_GE(d.tricks.size(), 6U);
     EXPECT_EQ(d.tricks[5].leader, kEast);
-    EXPECT_EQ(d.tricks[5].lead(), "H5") << d.text();
+    EXPECT_EQ(d.tricks[5].lead(), "CK") << d.text();
     EXPECT_EQ(d.answersReplaced, 0) << d.text();
 }
 

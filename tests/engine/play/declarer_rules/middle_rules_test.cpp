@@ -4,6 +4,7 @@
 // with North as dummy.
 #include "engine/play/declarer_rules/middle_rules.h"
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/seat_order.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/auction_state.h"
@@ -91,6 +92,49 @@ TEST_F(MiddleRulesTest, TheSeatsLowestTrumpOnceTheRightHandOpponentIsOutOfTrumps
         if (c.decided) {
             EXPECT_EQ(g.chosenSuit, kSpades);
             EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
+// M9 leads the trump at the slot of the acting hand's trump count. While dummy is on play that
+// count is declarer's: with North declaring four spades, South (dummy, 7-5-4) holds no fourth
+// trump when declarer's count is four, and the rule does not apply; with a count of three the
+// slot is dummy's four.
+TEST_F(MiddleRulesTest, DummysLowestTrumpIsAtASlotDummyFills) {
+    struct Case {
+        const char* name;
+        int actingTrumps;  // the acting hand's count of trumps (declarer's)
+        int slot;          // the trump slot M9 leads, 0 when it does not apply
+    };
+    const Case cases[] = {
+        {"declarer's four trumps: no fourth trump in dummy", 4, 0},
+        {"a count of three: dummy's third trump", 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '4');
+        setHolding(kSouth, kSpades, "754");
+        setHolding(kNorth, kSpades, "KQ83");
+        setHolding(kWest, kSpades, "JT9");
+        setPlayed(kSpades, "A");
+        sideSuitsWithoutMasters();
+        dealHoldings();
+        showedOut(kEast, kSpades);
+        g.trumpFitLength = 7;
+        g.curSeat = kSouth;
+        g.actingHeldCounts[kSpades] = c.actingTrumps;
+        MainState st = state(false);
+        st.declarer = false;
+        Flag decided = 0;
+        middleRules(st, decided);
+        if (c.slot != 0) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, c.slot);
+        }
+        if (decided) {
+            EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard);
         }
     }
 }

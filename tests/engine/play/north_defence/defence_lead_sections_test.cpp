@@ -1,6 +1,7 @@
 // The defence's lead rule groups in a suit contract, each run on its own from small deals:
 // when dummy can ruff, after partner's opening lead, partner's suit-preference lead, and going
 // on with the suit of the last trick.
+#include "engine/core/card_ranks.h"
 #include "engine/play/north_defence/closing_lead_rules.h"
 #include "engine/play/north_defence/continuation_rules.h"
 #include "engine/play/north_defence/dummy_ruff_rules.h"
@@ -357,20 +358,35 @@ TEST_F(DefenceLeadSectionsTest, NoTrumpThroughDummyWithoutAVoidKeepsTheSuitInHan
 }
 
 TEST_F(DefenceLeadSectionsTest, TheClosingTestForAnotherMasterLeavesTheCardDecided) {
-    // North led the king of clubs and partner followed with the ten; the card decided before
-    // the closing rule is the two of clubs. North also holds the heart ace, a master in another
-    // suit, so the closing rule's cash of the club ace does not apply, and the two of clubs
-    // stands as decided (not the fourth slot of hearts, where North holds three).
-    ASSERT_TRUE(playFromDeal("N:J32.AT9.T8.AK432 K64.873.KQJ76.75 T9.Q654.A5432.T6 AQ875.KJ2.9.QJ98",
-                             kWest, {{"CK", "C5", "CT", "C8"}}));
-    ASSERT_EQ(g.curSuit, kClubs);
-    decided = 1;
-    g.chosenSuit = kClubs;
-    g.chosenCardIndex = 4;
-    shownOutRules(terms, decided);
-    EXPECT_TRUE(decided);
-    EXPECT_EQ(g.chosenSuit, kClubs);
-    EXPECT_EQ(g.chosenCardIndex, 4);
+    // North led the king of clubs and partner followed with the ten; North also holds the heart
+    // ace, a master in another suit, so the closing rule's cash of the club ace does not apply.
+    // Its search leaves hearts in the answer's suit: a card decided before it (the two of clubs,
+    // the fourth slot) follows to the fourth heart when North holds one, and keeps its own suit
+    // when North holds three hearts; with nothing decided, hearts stays named.
+    struct Row {
+        const char* deal;
+        Flag decided;  // the two of clubs decided before the closing rule
+        Suit suit;     // the answer's suit after it
+    };
+    const Row rows[] = {
+        {"N:J32.AT9.T8.AK432 K64.873.KQJ76.75 T9.Q654.A5432.T6 AQ875.KJ2.9.QJ98", 1, kClubs},
+        {"N:J3.AT92.T8.AK432 K64.873.KQJ76.75 T9.Q654.A5432.T6 AQ8752.KJ.9.QJ98", 1, kHearts},
+        {"N:J32.AT9.T8.AK432 K64.873.KQJ76.75 T9.Q654.A5432.T6 AQ875.KJ2.9.QJ98", 0, kHearts},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(playFromDeal(row.deal, kWest, {{"CK", "C5", "CT", "C8"}})) << row.deal;
+        ASSERT_EQ(g.curSuit, kClubs);
+        decided = row.decided;
+        g.chosenSuit = kClubs;
+        g.chosenCardIndex = 4;
+        shownOutRules(terms, decided);
+        EXPECT_EQ(decided, row.decided) << row.deal;
+        EXPECT_EQ(g.chosenSuit, row.suit) << row.deal;
+        EXPECT_EQ(g.chosenCardIndex, 4) << row.deal;
+        if (decided) {
+            EXPECT_NE(heldRank(kNorth, g.chosenSuit, g.chosenCardIndex), kNoCard) << row.deal;
+        }
+    }
 }
 
 }  // namespace

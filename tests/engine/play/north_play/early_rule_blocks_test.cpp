@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "engine/core/card_ranks.h"
+
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -168,6 +170,50 @@ TEST_F(EarlyRuleBlocksTest, SlamNoPlanForAnUntouchedFiveCardSuitOfTopHonours) {
         g.planSeat = kSouth;
         run();
         EXPECT_EQ(g.planSuit == 0 && g.planSeat == 0, row.planDropped);
+    }
+}
+
+// A7 leads the trump at the slot of the acting hand's trump count. While dummy is on play that
+// count is declarer's: with North declaring six hearts, South (dummy, 7-5 of trumps, the clubs
+// nearly gone and partner left with A-K-Q of spades) holds no fourth trump when declarer's
+// count is four, and the rule does not apply; with a count of two the slot is dummy's five.
+TEST_F(EarlyRuleBlocksTest, SlamDummysLowestTrumpIsAtASlotDummyFills) {
+    struct Row {
+        int actingTrumps;  // the acting hand's count of trumps (declarer's)
+        int slot;          // the trump slot A7 leads, 0 when it does not apply
+    };
+    const Row rows[] = {{4, 0}, {2, 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.actingTrumps);
+        resetSharedGlobalForTests();
+        SetUp();
+        contract(kNorth, kHearts, '6');
+        g.planTrickTarget = 8;
+        g.tricksPlayed = 10;
+        g.playMemoSuitB = kNoSuit;
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            setHolding(kSouth, suit, "");
+            setHolding(kNorth, suit, "");
+        }
+        setHolding(kSouth, kHearts, "75");
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kHearts, "AKQJ");
+        setHolding(kNorth, kSpades, "AKQ");
+        setPlayed(kClubs, "AKQJT98765");
+        g.curSuit = kClubs;
+        dealHoldings();
+        g.actingHeldCounts[kHearts] = row.actingTrumps;
+        Flag decided = 0;
+        Flag skipToFallback = 0;
+        runSlamAdvancedAndMemoBlocks(decided, skipToFallback, 0);
+        if (row.slot != 0) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, row.slot);
+        }
+        if (decided) {
+            EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard);
+        }
     }
 }
 

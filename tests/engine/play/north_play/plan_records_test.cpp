@@ -2,6 +2,8 @@
 // to play when the planned suit comes round again.
 #include "engine/play/north_play/plan_records.h"
 
+#include <string>
+
 #include "engine/core/card_ranks.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
@@ -85,29 +87,44 @@ TEST_F(PlanRecordsTest, DoubletonHonourWithTheNineStartsALowLeadPlan) {
 }
 
 // Low cards towards partner's honours: the seat's second card when partner's top two have a
-// gap (A-Q), and its one card when it holds no second.
+// gap (A-Q). A seat with one card there has no second card to play, and that suit gives no
+// answer: the answer of an earlier suit (the low spade towards partner's K-6-5) stands, and
+// with no other suit there is none.
 TEST_F(PlanRecordsTest, LowCardTowardsPartnersAceQueenIsOneTheSeatHolds) {
     struct Row {
-        const char* south;
-        int card;  // the slot of South's spades played
+        const char* southSpades;
+        const char* northSpades;
+        const char* southClubs;  // towards North's A-Q-3-2, noted
+        Suit suit;               // the answer's suit, kNoSuit when there is no answer
+        int card;                // the slot of South's cards of that suit played
     };
     const Row rows[] = {
-        {"84", 2},
-        {"4", 1},
+        {"84", "AQ32", "", kSpades, 2},
+        {"4", "AQ32", "", kNoSuit, 0},
+        {"84", "K65", "4", kSpades, 2},
+        {"84", "K65", "T4", kClubs, 2},
     };
     for (const Row& row : rows) {
+        const std::string name = std::string(row.southSpades) + " / " + row.southClubs;
         resetSharedGlobalForTests();
         contract(kSouth, kHearts, '4');
-        setHolding(kSouth, kSpades, row.south);
+        setHolding(kSouth, kSpades, row.southSpades);
         setHolding(kSouth, kHearts, "AKQ2");
-        setHolding(kNorth, kSpades, "AQ32");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kSpades, row.northSpades);
         setHolding(kNorth, kHearts, "J54");
+        setHolding(kNorth, kClubs, "AQ32");
         dealHoldings();
         markStarted(kSpades);
-        ASSERT_TRUE(playShortHonourInNotedSuits()) << row.south;
-        EXPECT_EQ(g.chosenSuit, kSpades) << row.south;
-        EXPECT_EQ(g.chosenCardIndex, row.card) << row.south;
-        EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard) << row.south;
+        markStarted(kClubs);
+        if (row.suit == kNoSuit) {
+            EXPECT_FALSE(playShortHonourInNotedSuits()) << name;
+            continue;
+        }
+        ASSERT_TRUE(playShortHonourInNotedSuits()) << name;
+        EXPECT_EQ(g.chosenSuit, row.suit) << name;
+        EXPECT_EQ(g.chosenCardIndex, row.card) << name;
+        EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard) << name;
     }
 }
 

@@ -1,6 +1,8 @@
 // Ducking, unblocking and the plan suit: South is the seat, North its partner.
 #include "engine/play/support/duck_unblock.h"
 
+#include "engine/core/card_ranks.h"
+
 #include "tests/engine/play/support/support_position.h"
 
 namespace {
@@ -112,6 +114,32 @@ TEST_F(DuckUnblockTest, AceTenaceOverOneMissingHonour) {
     EXPECT_FALSE(aceTenaceOverOneMissingHonour());
     setHolding(kSouth, kHearts, "AJ4");  // king gone, queen out
     EXPECT_TRUE(aceTenaceOverOneMissingHonour());
+}
+
+// Rule 2 plays the trump at the slot of the acting hand's trump count under partner's ace. While
+// dummy is on play that count is declarer's: South, dummy with Q-J-3 in North's four spades,
+// holds no fifth trump when declarer's count is five, and the rule does not apply (rule 3 lets
+// the queen go); with a count of three the slot is dummy's three.
+TEST_F(DuckUnblockTest, DummysLowTrumpUnderPartnersAceIsOneDummyHolds) {
+    struct Row {
+        int actingTrumps;  // the acting hand's count of trumps (declarer's)
+        int cardIndex;     // the trump slot played
+    };
+    const Row rows[] = {{5, 1}, {3, 3}};
+    for (const Row& row : rows) {
+        resetSharedGlobalForTests();
+        contract(kNorth, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.planTrickTarget = 9;
+        setHolding(kSouth, kSpades, "QJ3");
+        setHolding(kNorth, kSpades, "A8654");
+        countHands();
+        g.actingHeldCounts[kSpades] = row.actingTrumps;
+        ASSERT_TRUE(findSuitForUnblock()) << row.actingTrumps;
+        EXPECT_EQ(g.chosenSuit, kSpades) << row.actingTrumps;
+        EXPECT_EQ(g.chosenCardIndex, row.cardIndex) << row.actingTrumps;
+        EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard) << row.actingTrumps;
+    }
 }
 
 }  // namespace
