@@ -1,6 +1,7 @@
 // The defence's lead rule groups in a suit contract, each run on its own from small deals:
 // when dummy can ruff, after partner's opening lead, partner's suit-preference lead, and going
 // on with the suit of the last trick.
+#include "engine/core/card_ranks.h"
 #include "engine/play/north_defence/closing_lead_rules.h"
 #include "engine/play/north_defence/continuation_rules.h"
 #include "engine/play/north_defence/dummy_ruff_rules.h"
@@ -371,6 +372,54 @@ TEST_F(DefenceLeadSectionsTest, TheClosingTestForAnotherMasterLeavesTheCardDecid
     EXPECT_TRUE(decided);
     EXPECT_EQ(g.chosenSuit, kClubs);
     EXPECT_EQ(g.chosenCardIndex, 4);
+}
+
+TEST_F(DefenceLeadSectionsTest, ThePlanRulesAnswerACardTheSeatHolds) {
+    // North's singleton heart king, led and held at trick one, was its short honour in dummy's
+    // long hearts: with the king gone North has no heart, so its club plan is led instead.
+    ASSERT_TRUE(
+        playFromDeal("N:K53.K.7632.J9765 Q72.QT953.4.K842 64.A864.AQJT98.3 AJT98.J72.K5.AQT", kWest,
+                     {{"HK", "H3", "H8", "H2"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    g.countedLongestSuit = kHearts;
+    g.defencePlanSuit = kClubs;
+    g.defencePlanSeat = kNorth;
+    planSuitRules(terms, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(DefenceLeadSectionsTest, TheSideSingletonAfterTheTwoLeadKeepsALowerCardDecided) {
+    // South plays three diamonds; West leads the two of trumps and East wins with the ace from
+    // A-8-7-6-5-4-3, dummy keeping K-Q. East's singleton club replaces a card decided before
+    // only when that card was its first: the three of diamonds, its sixth, stays.
+    struct Case {
+        const char* name;
+        int decidedIndex;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"the three of diamonds stays", 6, kDiamonds, 6},
+        {"the top diamond gives way to the club jack", 1, kClubs, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            playFromDeal("N:42.JT532.KQT.A87 AJ8.A6.A876543.J K653.84.J9.T9654 QT97.KQ97.2.KQ32",
+                         kSouth, {{"D2", "DT", "DA", "DJ"}}, false, kDiamonds));
+        ASSERT_EQ(g.lastTrickWinner.seat, kEast);
+        g.levelAdvanced = 1;
+        g.chosenSuit = kDiamonds;
+        g.chosenCardIndex = c.decidedIndex;
+        decided = 1;
+        planSuitRules(terms, decided);
+        ASSERT_TRUE(decided);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_NE(heldRank(kEast, g.chosenSuit, g.chosenCardIndex), kNoCard);
+    }
 }
 
 }  // namespace
