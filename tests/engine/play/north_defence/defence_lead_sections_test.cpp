@@ -4,6 +4,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/play/north_defence/closing_lead_rules.h"
 #include "engine/play/north_defence/continuation_rules.h"
+#include "engine/play/north_defence/discouraged_lead_rules.h"
 #include "engine/play/north_defence/dummy_ruff_rules.h"
 #include "engine/play/north_defence/last_suit_rules.h"
 #include "engine/play/north_defence/main_block_rules.h"
@@ -420,6 +421,19 @@ TEST_F(DefenceLeadSectionsTest, TheSideSingletonAfterTheTwoLeadKeepsALowerCardDe
         EXPECT_EQ(g.chosenCardIndex, c.index);
         EXPECT_NE(heldRank(kEast, g.chosenSuit, g.chosenCardIndex), kNoCard);
     }
+}
+
+TEST_F(DefenceLeadSectionsTest, TheShortSuitForARuffNeedsACardOfItLeft) {
+    // East plays four spades. South cashes the club ace and goes on with the two; North's ten
+    // and six, its dealt doubleton, win the second round with the six, a discouraging card.
+    // The short suit for a ruff is spent: North has no club to lead, and no other rule of the
+    // set applies at the third trick.
+    ASSERT_TRUE(
+        playFromDeal("N:K9764.KT65.A7.T6 Q2.QJ.KQT6.K8753 A85.98432.J32.A2 JT3.A7.9854.QJ94", kEast,
+                     {{"CA", "C9", "CT", "C7"}, {"C2", "C4", "C6", "C5"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    northDefenceDiscouragedLeadRules(decided);
+    EXPECT_FALSE(decided);
 }
 
 }  // namespace
