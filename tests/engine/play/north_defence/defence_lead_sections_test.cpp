@@ -436,4 +436,20 @@ TEST_F(DefenceLeadSectionsTest, TheShortSuitForARuffNeedsACardOfItLeft) {
     EXPECT_FALSE(decided);
 }
 
+TEST_F(DefenceLeadSectionsTest, NorthsPlanSuitNeedsACardOfIt) {
+    // South plays five diamonds. West leads the trump jack through dummy's K-Q-8 and East wins
+    // with the ace. East's plan names clubs, which it is void in: there is no club to lead, so
+    // East returns its lowest trump to partner, as with no plan.
+    ASSERT_TRUE(
+        playFromDeal("N:864.AT.KQ82.8754 AQT5.K764.A9743. K97.J952..QJT962 J32.Q83.JT65.AK3", kSouth,
+                     {{"DJ", "D2", "DA", "H2"}}, false, kDiamonds));
+    ASSERT_EQ(g.lastTrickWinner.seat, kEast);
+    g.defencePlanSuit = kClubs;
+    g.defencePlanSeat = kEast;
+    partnerLeadRules(terms, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 4);  // the three
+}
+
 }  // namespace
