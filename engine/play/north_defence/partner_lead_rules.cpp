@@ -161,7 +161,9 @@ bool partnerLeadRules(DefenceTerms& t, Flag& decided) {
     if (!decided && second && partnerLed && leadRank >= kJack && dummy(ws, 2) >= kQueen) {
         g.chosenSuit = w;
         const Suit plan = g.defencePlanSuit;
-        if (plan != kNoSuit && plan != ws && g.defencePlanSeat == g.curSeat) {
+        // The seat's own plan needs a card of the plan suit to lead (not a suit it is void in).
+        if (plan != kNoSuit && plan != ws && g.defencePlanSeat == g.curSeat &&
+            ownLength(plan) > 0) {
             commitSuit(plan, decided);
             g.leadMemo = plan;
             g.defencePlanSeat = t.partner;

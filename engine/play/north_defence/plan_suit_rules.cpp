@@ -44,10 +44,11 @@ Next seatsPlan(const DefenceTerms& t, Flag& decided) {
         return Next::TrumpThroughDummy;
     }
     // 2.1 Second trick: the seat's short honour in dummy's long suit, dummy lacking the ace.
+    // The seat must still hold a card there: a bare honour led at trick one is gone.
     const Suit l = g.countedLongestSuit;
     if (t.completed == 1 && !t.trumpsAccounted && inSuitRange(l) && l != trumps &&
-        dealt(l, 1) >= kQueen && dealtLength(l) <= 2 && dummyOriginalLengthOf(l) >= 5 &&
-        dummy(l, 2) >= kTen && dummy(l, 1) != kAce) {
+        dealt(l, 1) >= kQueen && dealtLength(l) <= 2 && ownLength(l) > 0 &&
+        dummyOriginalLengthOf(l) >= 5 && dummy(l, 2) >= kTen && dummy(l, 1) != kAce) {
         commitSuit(l, decided);
         return Next::SideSingleton;
     }
@@ -245,10 +246,12 @@ void planSuitRules(DefenceTerms& t, Flag& decided, bool atPlanSuit) {
         commitSuit(trumps, decided);
     }
     // 5. After the seat's lead of the two from A-x-x-x-x: its side singleton, with a
-    // suit-preference card for the opening-lead suit.
-    if (g.levelAdvanced && t.completed == 1 && g.ledCardRank == 1 && dealtLength(led) >= 5 &&
-        dealt(led, 1) == kAce && own(led, 1) <= kJack && dummy(led, 2) >= kTen &&
-        ownLength(trumps) >= 2 && pickSideSingleton() && g.chosenSuit != trumps) {
+    // suit-preference card for the opening-lead suit. A card decided before this rule gives way
+    // only from the first slot: the singleton's suit at a lower slot is a card the seat lacks.
+    if (g.levelAdvanced && t.completed == 1 && (!decided || g.chosenCardIndex == 1) &&
+        g.ledCardRank == 1 && dealtLength(led) >= 5 && dealt(led, 1) == kAce &&
+        own(led, 1) <= kJack && dummy(led, 2) >= kTen && ownLength(trumps) >= 2 &&
+        pickSideSingleton() && g.chosenSuit != trumps) {
         g.defenceTarget = t.lastWon;
         g.curSuit = g.chosenSuit;
         Flag scratch = 0;

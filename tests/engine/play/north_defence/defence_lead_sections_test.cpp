@@ -4,6 +4,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/play/north_defence/closing_lead_rules.h"
 #include "engine/play/north_defence/continuation_rules.h"
+#include "engine/play/north_defence/discouraged_lead_rules.h"
 #include "engine/play/north_defence/dummy_ruff_rules.h"
 #include "engine/play/north_defence/last_suit_rules.h"
 #include "engine/play/north_defence/main_block_rules.h"
@@ -387,6 +388,83 @@ TEST_F(DefenceLeadSectionsTest, TheClosingTestForAnotherMasterLeavesTheCardDecid
             EXPECT_NE(heldRank(kNorth, g.chosenSuit, g.chosenCardIndex), kNoCard) << row.deal;
         }
     }
+}
+
+TEST_F(DefenceLeadSectionsTest, ThePlanRulesAnswerACardTheSeatHolds) {
+    // North's singleton heart king, led and held at trick one, was its short honour in dummy's
+    // long hearts: with the king gone North has no heart, so its club plan is led instead.
+    ASSERT_TRUE(
+        playFromDeal("N:K53.K.7632.J9765 Q72.QT953.4.K842 64.A864.AQJT98.3 AJT98.J72.K5.AQT", kWest,
+                     {{"HK", "H3", "H8", "H2"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    g.countedLongestSuit = kHearts;
+    g.defencePlanSuit = kClubs;
+    g.defencePlanSeat = kNorth;
+    planSuitRules(terms, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(DefenceLeadSectionsTest, TheSideSingletonAfterTheTwoLeadKeepsALowerCardDecided) {
+    // South plays three diamonds; West leads the two of trumps and East wins with the ace from
+    // A-8-7-6-5-4-3, dummy keeping K-Q. East's singleton club replaces a card decided before
+    // only when that card was its first: the three of diamonds, its sixth, stays.
+    struct Case {
+        const char* name;
+        int decidedIndex;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"the three of diamonds stays", 6, kDiamonds, 6},
+        {"the top diamond gives way to the club jack", 1, kClubs, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            playFromDeal("N:42.JT532.KQT.A87 AJ8.A6.A876543.J K653.84.J9.T9654 QT97.KQ97.2.KQ32",
+                         kSouth, {{"D2", "DT", "DA", "DJ"}}, false, kDiamonds));
+        ASSERT_EQ(g.lastTrickWinner.seat, kEast);
+        g.levelAdvanced = 1;
+        g.chosenSuit = kDiamonds;
+        g.chosenCardIndex = c.decidedIndex;
+        decided = 1;
+        planSuitRules(terms, decided);
+        ASSERT_TRUE(decided);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_NE(heldRank(kEast, g.chosenSuit, g.chosenCardIndex), kNoCard);
+    }
+}
+
+TEST_F(DefenceLeadSectionsTest, TheShortSuitForARuffNeedsACardOfItLeft) {
+    // East plays four spades. South cashes the club ace and goes on with the two; North's ten
+    // and six, its dealt doubleton, win the second round with the six, a discouraging card.
+    // The short suit for a ruff is spent: North has no club to lead, and no other rule of the
+    // set applies at the third trick.
+    ASSERT_TRUE(
+        playFromDeal("N:K9764.KT65.A7.T6 Q2.QJ.KQT6.K8753 A85.98432.J32.A2 JT3.A7.9854.QJ94", kEast,
+                     {{"CA", "C9", "CT", "C7"}, {"C2", "C4", "C6", "C5"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    northDefenceDiscouragedLeadRules(decided);
+    EXPECT_FALSE(decided);
+}
+
+TEST_F(DefenceLeadSectionsTest, NorthsPlanSuitNeedsACardOfIt) {
+    // South plays five diamonds. West leads the trump jack through dummy's K-Q-8 and East wins
+    // with the ace. East's plan names clubs, which it is void in: there is no club to lead, so
+    // East returns its lowest trump to partner, as with no plan.
+    ASSERT_TRUE(
+        playFromDeal("N:864.AT.KQ82.8754 AQT5.K764.A9743. K97.J952..QJT962 J32.Q83.JT65.AK3", kSouth,
+                     {{"DJ", "D2", "DA", "H2"}}, false, kDiamonds));
+    ASSERT_EQ(g.lastTrickWinner.seat, kEast);
+    g.defencePlanSuit = kClubs;
+    g.defencePlanSeat = kEast;
+    partnerLeadRules(terms, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 4);  // the three
 }
 
 }  // namespace
