@@ -1348,6 +1348,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          true, {"2c", "P", "3s", "X", "P", "P"},
          "P P 2c P 2d P P 2t P 3h 3s 3t P P Db 4t Db 5c P 5t P P P", "5t", kWest, 0,
          gerberAgainstAcolWeakNotrump, {0, 0, 0, 0, 120, 60, 0}},
+        // South, the user, opens a strong 2c; North shows his clubs and, over West's 4d, asks
+        // for aces with 4NT. East doubles and South passes rather than answer. North's rules
+        // after partner's strong opening, with our clubs and a long minor, bid "our saved
+        // suit E" while none of North's side was on record: a call with no strain (a logic
+        // error, and the deal was abandoned). That rule has no suit to bid; the rules for a
+        // game reached make no call, and North leaves 4NT doubled.
+        {"North passes 4NT doubled after South passes his ace ask, with no saved suit to bid",
+         "N:AQ85.Q3.5.KJ7653 J763.42.T6.AQ982 T92.KT98765.KQ7. K4.AJ.AJ98432.T4", kEast, false,
+         true, {"2c", "P", "X", "P"},
+         "P 2c 2d 3c P P 3d 4c Db RD 4d 4t Db P P P", "4tx", kNorth, 0, nullptr,
+         {0, 0, 0, 0, 200, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
