@@ -418,6 +418,13 @@ void strongTwosAndDontAgainstAcolWeakTwos() {
                                           .defence = Defence::NoDefence});
 }
 
+// North-South play Acol with strong twos and Herbert negatives; East-West the registered
+// conventions.
+void acolStrongTwosWithHerbertNegatives() {
+    selfplay::applySideConventions(false, {.acol = true, .strongTwos = true,
+                                           .herbertNegatives = true});
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1359,6 +1366,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          true, {"2c", "P", "X", "P"},
          "P 2c 2d 3c P P 3d 4c Db RD 4d 4t Db P P P", "4tx", kNorth, 0, nullptr,
          {0, 0, 0, 0, 200, 0, 0}},
+        // South, the user, opens a strong 2c with 90 below the line. North, with four clubs
+        // and an ace, raises; under Herbert negatives clubs are the step over 2c, so the raise
+        // jumps to 4c. The part-score rules turned a raise of partner's contract that already
+        // makes game into a pass, and partner's forcing opening was passed. The answer stands.
+        {"North answers South's strong 2c with a part score of 90 rather than pass it",
+         "S:KT643.T7.Q843.72 A85.A84.9765.A54 97.KJ962.AT.KQT6 QJ2.Q53.KJ2.J983", kSouth, false,
+         false, {"2c", "hint"}, "2c P 4c P P P", "4c", kSouth, 0,
+         acolStrongTwosWithHerbertNegatives, {0, 90, 0, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
