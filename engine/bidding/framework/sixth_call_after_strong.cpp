@@ -347,8 +347,10 @@ bool Sixth::groupD() {
         noCall();
         return true;
     }
-    // D.4 Our strong club and a long minor: the saved suit of E.
+    // D.4 Our strong club and a long minor: the saved suit of E, when one is on record (with
+    // none there is no suit to bid, and the later groups decide).
     if (t_.ownStrain == kClubLetter && !str && !flagB && t_.length >= 6 && longMinor &&
+        isStrainChar(t_.eStrain) &&
         (g_.callLevel < '6' || (isMinorLetter(s) && g_.callLevel == '6' && s != t_.highest))) {
         bid('1', t_.eStrain);
         return true;

@@ -429,6 +429,13 @@ void brozelLebensohlAgainstStrongTwosGerber() {
                                           .herbertNegatives = true});
 }
 
+// North-South play Acol with strong twos and Herbert negatives; East-West the registered
+// conventions.
+void acolStrongTwosWithHerbertNegatives() {
+    selfplay::applySideConventions(false, {.acol = true, .strongTwos = true,
+                                           .herbertNegatives = true});
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1380,6 +1387,25 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KT83.A97..AT9876 2.K86.QJ9875.Q42 97654.JT53.A632. AQJ.Q42.KT4.KJ53", kWest, false,
          false, {"3c", "P"}, "1t Db 2t 3c 3d P 5d P P P", "5d", kWest, 0,
          brozelLebensohlAgainstStrongTwosGerber, {0, 60, 0, 0, 0, 0, 0}},
+        // South, the user, opens a strong 2c; North shows his clubs and, over West's 4d, asks
+        // for aces with 4NT. East doubles and South passes rather than answer. North's rules
+        // after partner's strong opening, with our clubs and a long minor, bid "our saved
+        // suit E" while none of North's side was on record: a call with no strain (a logic
+        // error, and the deal was abandoned). That rule has no suit to bid; the rules for a
+        // game reached make no call, and North leaves 4NT doubled.
+        {"North passes 4NT doubled after South passes his ace ask, with no saved suit to bid",
+         "N:AQ85.Q3.5.KJ7653 J763.42.T6.AQ982 T92.KT98765.KQ7. K4.AJ.AJ98432.T4", kEast, false,
+         true, {"2c", "P", "X", "P"},
+         "P 2c 2d 3c P P 3d 4c Db RD 4d 4t Db P P P", "4tx", kNorth, 0, nullptr,
+         {0, 0, 0, 0, 200, 0, 0}},
+        // South, the user, opens a strong 2c with 90 below the line. North, with four clubs
+        // and an ace, raises; under Herbert negatives clubs are the step over 2c, so the raise
+        // jumps to 4c. The part-score rules turned a raise of partner's contract that already
+        // makes game into a pass, and partner's forcing opening was passed. The answer stands.
+        {"North answers South's strong 2c with a part score of 90 rather than pass it",
+         "S:KT643.T7.Q843.72 A85.A84.9765.A54 97.KJ962.AT.KQT6 QJ2.Q53.KJ2.J983", kSouth, false,
+         false, {"2c", "hint"}, "2c P 4c P P P", "4c", kSouth, 0,
+         acolStrongTwosWithHerbertNegatives, {0, 90, 0, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
