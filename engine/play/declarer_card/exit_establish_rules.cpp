@@ -435,15 +435,19 @@ void closingRules(DeclarerCardChoice& c, Suit n, Step step) {
     }
     // Then, three notrump with the lead suit planned for partner: cash or set up the suit
     // found, with the card at the slot already chosen; when the seat holds no card there the
-    // rule does not apply.
+    // rule does not apply, and the suit chosen before the search stands.
     g.curSuit = cur;
+    const Suit chosenBefore = g.chosenSuit;
     if (notrump() && g.callLevel == '3' && playedRank(n, 4) != kNoCard &&
         playedRank(n, 1) > kJack && a1 > kJack && g.bidderHcp > 18 &&
         ourSideDealtTopHonours(cur, true) && g.notrumpLeadSuit == cur && g.planSuit == cur &&
         g.planSeat == c.partner && g.planFlag && partnerLengthIn(cur) > 0 &&
-        findSuitToCashOrEstablish(false) && own(g.chosenSuit, g.chosenCardIndex) != kNoCard) {
-        c.decided = 1;
-        return;
+        findSuitToCashOrEstablish(false)) {
+        if (own(g.chosenSuit, g.chosenCardIndex) != kNoCard) {
+            c.decided = 1;
+            return;
+        }
+        g.chosenSuit = chosenBefore;
     }
     if (holdingRules(c)) namedSideSuitList(c, n);
 }

@@ -142,9 +142,10 @@ bool findSuitForUnblock() {
     }
     // 2. The trump queen-jack under partner's ace: the lowest trump, at the slot of the acting
     // hand's count. That count is declarer's while dummy is on play; when dummy holds no trump
-    // at that slot the rule does not apply.
-    if (g.levelAdvanced && trumpQueenJackUnderPartnerAce() &&
-        seatRankIn(g.trumpSuit, trumpHeldCount()) != kNoCard) {
+    // at that slot the rule does not apply, and the suit chosen before it stands (the slot is
+    // asked before the test that names the trump suit).
+    if (g.levelAdvanced && seatRankIn(g.trumpSuit, trumpHeldCount()) != kNoCard &&
+        trumpQueenJackUnderPartnerAce()) {
         g.chosenCardIndex = trumpHeldCount();
         return true;
     }

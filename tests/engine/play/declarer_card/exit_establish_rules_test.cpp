@@ -201,6 +201,55 @@ TEST_F(ExitEstablishRulesTest, WithPartnersRuffNotedTheSeatLeadsATrumpForTheFine
     }
 }
 
+TEST_F(ExitEstablishRulesTest, TheThreeNotrumpCashAtAnEmptySlotLeavesTheSuitChosenBefore) {
+    // Three notrump, hearts named and planned for North: South's A-K-5 over dummy's single
+    // heart, four hearts gone (North's queen among them). The suit to cash is spades, dummy's
+    // ace over South's one spade. With the third slot already chosen South holds no spade
+    // there: the cash does not apply and the suit chosen before it (diamonds) stands; with the
+    // first slot chosen South leads its spade.
+    struct Row {
+        const char* what;
+        int slot;  // chosenCardIndex before the rules
+        bool decided;
+        Suit suit;
+    };
+    const Row rows[] = {
+        {"third slot: no spade there", 3, false, kDiamonds},
+        {"first slot: the spade", 1, true, kSpades},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kNoSuit, '3');
+        setHolding(kSouth, kSpades, "2");
+        setHolding(kNorth, kSpades, "A43");
+        setHolding(kSouth, kHearts, "AK5");
+        setHolding(kNorth, kHearts, "8");
+        setPlayed(kHearts, "QJT9");
+        dealtAndPlayed(kNorth, kHearts, "Q");
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "765");
+        setHolding(kSouth, kDiamonds, "32");
+        setHolding(kNorth, kDiamonds, "54");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 4;
+        g.savedLeadSeat = kSouth;
+        g.bidderHcp = 20;
+        g.notrumpLeadSuit = kHearts;
+        g.planSuit = kHearts;
+        g.planSeat = kNorth;
+        g.planFlag = 1;
+        DeclarerCardChoice c = choice(kHearts, false);
+        c.tricks = 4;
+        g.chosenSuit = kDiamonds;
+        g.chosenCardIndex = row.slot;
+        exitAndEstablishmentRules(c);
+        EXPECT_EQ(c.decided, row.decided);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+    }
+}
+
 namespace {
 
 using ExitEstablishDealsTest = WholeDealTest;

@@ -2,6 +2,7 @@
 #include "engine/play/support/duck_unblock.h"
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/play_state.h"
 
 #include "tests/engine/play/support/support_position.h"
 
@@ -139,6 +140,38 @@ TEST_F(DuckUnblockTest, DummysLowTrumpUnderPartnersAceIsOneDummyHolds) {
         EXPECT_EQ(g.chosenSuit, kSpades) << row.actingTrumps;
         EXPECT_EQ(g.chosenCardIndex, row.cardIndex) << row.actingTrumps;
         EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard) << row.actingTrumps;
+    }
+}
+
+// With the trumps drawn rule 3 does not follow rule 2. Dummy's Q-J-3 holds no trump at a
+// declarer's count of five: rule 2 does not apply, nothing is found and the suit chosen before
+// (hearts) stands, not the trump suit the rule's test would name. With a count of three dummy's
+// three is played.
+TEST_F(DuckUnblockTest, DummyWithoutTheCountedTrumpLeavesTheChosenSuitOnceTrumpsAreDrawn) {
+    struct Row {
+        int actingTrumps;  // the acting hand's count of trumps (declarer's)
+        bool found;
+        Suit suit;      // chosenSuit afterwards
+        int cardIndex;  // the trump slot played, when found
+    };
+    const Row rows[] = {{5, false, kHearts, 0}, {3, true, kSpades, 3}};
+    for (const Row& row : rows) {
+        resetSharedGlobalForTests();
+        contract(kNorth, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.planTrickTarget = 9;
+        setHolding(kSouth, kSpades, "QJ3");
+        setHolding(kNorth, kSpades, "A8654");
+        countHands();
+        g.ewTrumpsPlayed = 5;  // the five trumps out are gone
+        ASSERT_TRUE(trumpsAccountedFor()) << row.actingTrumps;
+        g.actingHeldCounts[kSpades] = row.actingTrumps;
+        g.chosenSuit = kHearts;
+        EXPECT_EQ(findSuitForUnblock(), row.found) << row.actingTrumps;
+        EXPECT_EQ(g.chosenSuit, row.suit) << row.actingTrumps;
+        if (row.found) {
+            EXPECT_EQ(g.chosenCardIndex, row.cardIndex) << row.actingTrumps;
+        }
     }
 }
 
