@@ -273,7 +273,8 @@ bool conventionSteps(DefenceLocals& d) {
     const bool majorsTwoSuiter = (spades == 4 && hearts >= 5) || (spades >= 5 && hearts >= 4);
     if ((cappellettiDouble || longSuitDouble) && !(majorsTwoSuiter && d.theirWeakNotrump)) {
         d.markedDouble();
-        if (cappelletti) g.callAlertFlags[kAlertCappelletti] = 1;
+        // The alert goes with the double only: none is raised when the auction allowed none.
+        if (cappelletti && d.decided) g.callAlertFlags[kAlertCappelletti] = 1;
         return true;
     }
     return false;

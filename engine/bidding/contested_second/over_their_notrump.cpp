@@ -73,8 +73,10 @@ void overTheirThreeNotrump(ContestedSecondLocals& s) {
         // With our weak twos partner's minor is artificial: it shows five cards of the major
         // above it and 16 points, and may be a doubleton. Short in that major we still bid it,
         // doubled or not: the side's long suit, where a pass left partner playing in a suit he
-        // may not hold.
+        // may not hold. The artificial minor marks no seat; partner's minor that marked his
+        // seat is his own long suit (a pre-empt), passed short in the major.
         if (g.callLevel == '4' && g.callStrain == s.ourCallStrain &&
+            s.ourCallMark == partnerLetter() && ourSeatMark() == kUnset &&
             ourConvention("myTwoWeakBidF")) {
             contestedBid(s, '1', s.ourCallStrain == kDiamondLetter ? kSpadeLetter : kHeartLetter,
                          kDecidedBid);

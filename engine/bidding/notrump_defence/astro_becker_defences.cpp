@@ -93,6 +93,9 @@ bool astroLongSuitAndDoubles(const DefenceHand& h, std::int32_t strength, Flag& 
     }
     // 12. Against a strong notrump, both majors and six losers: the double for the majors.
     if (!h.theirWeakNotrump && h.spades >= 4 && h.hearts >= 4 && h.losers <= 12) {
+        // Their notrump doubled already allows no double: the rule makes no call and leaves
+        // no mark of one.
+        if (!doubleIsLegalNow()) return true;
         g.doubleCallMark = 1;
         g.auctionFlagD = 1;
         copyBidFlagToOurSide();

@@ -1382,7 +1382,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // West's 1NT doubled, East's 2NT transfer to diamonds, South's 3c and West's 3d: East's
         // answer to partner's 1NT doubled "their three-level bid", which was West's own 3d. The
         // double was refused and the seat made no call (the seat passed by default); the double
-        // is not there to make, and East bids game in his eight diamonds.
+        // is not there to make, and East bids game in his six diamonds.
         {"East bids on over West's 3d rather than double his own partner's bid",
          "N:KT83.A97..AT9876 2.K86.QJ9875.Q42 97654.JT53.A632. AQJ.Q42.KT4.KJ53", kWest, false,
          false, {"3c", "P"}, "1t Db 2t 3c 3d P 5d P P P", "5d", kWest, 0,

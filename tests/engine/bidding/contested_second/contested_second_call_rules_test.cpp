@@ -47,6 +47,10 @@ protected:
             actAs(kEast);
             raiseOurHighestSuitBid(theirHighestSuit);
         }
+        if (ourMarkedSeat != 0) {
+            actAs(ourMarkedSeat);
+            recordOurSeatMark();
+        }
         actAs(kNorth);
         loadBidderHighCardPoints();
         g.bidDecidedFlag = 0;
@@ -65,6 +69,7 @@ protected:
     int pointsOverride = -1;  // North's points when set, in place of the valuation's
     char notrumpMarkSeat = 0;  // the seat of the notrump-sequence mark when set
     char theirHighestSuit = 0;  // East-West's highest suit named, when set
+    Seat ourMarkedSeat = 0;     // the North-South seat that carries our side's seat mark, when set
 
     void runRows(Seat dealer, const std::vector<Row>& rows, bool theyOpenedTwo = false) {
         for (const Row& row : rows) {
@@ -399,6 +404,20 @@ TEST_F(ContestedSecondCallTest, OverTheirThreeNotrumpAtTheAdvancedLevel) {
                   6, "P"};
     EXPECT_EQ(northCall(kEast, row), row.expected) << history();
     EXPECT_EQ(g.auctionHistory.size(), 4U) << history();
+}
+
+// With our weak twos, partner's four-level minor over their 3NT that marked his seat is not the
+// artificial one (that marks no seat) but his own long suit: short in the major we pass it, as
+// without weak twos; with three spades four diamonds still turns into four spades.
+TEST_F(ContestedSecondCallTest, OverTheirThreeNotrumpPartnersMarkedMinorIsHisOwn) {
+    g.levelAdvanced = 1;
+    g.nsTwoWeakBid = 1;
+    ourMarkedSeat = kSouth;
+    runRows(kEast, {
+        {"two spades: pass", "32.65432.32.5432", {"3t", "4d", "P"}, 6, "P"},
+        {"one heart, doubled: pass", "Q32.5.6432.65432", {"3t", "4c", "X"}, 6, "P"},
+        {"three spades: four spades", "Q32.5432.32.5432", {"3t", "4d", "P"}, 6, "4s"},
+    });
 }
 
 }  // namespace

@@ -416,6 +416,21 @@ TEST_F(OneNotrumpResponseTest, LateChecksWaitBelowTheAdvancedLevel) {
     runRows({{"Advanced: three diamonds", "2.K2.AK765432.32", {"1t", "2h"}, "3d"}});
 }
 
+// Both good majors against Landy's 2C: the double of their 2C standing undoubled. Once it is
+// doubled by partner, or partner has bid over it, no double is there to make: the hand passes,
+// as it does without the good majors.
+TEST_F(OneNotrumpResponseTest, BothMajorsAgainstLandyDoubleOnlyTheirCallUndoubled) {
+    playRange(&AGlobal::nsT15To17);
+    g.ewLandy = 1;
+    runRows({
+        {"their 2C: double", "KJ32.QJ32.432.32", {"1t", "2c"}, "Db"},
+        {"their 2C doubled by partner: pass", "KJ32.QJ32.432.32", {"1t", "2c", "P", "P", "X", "P"},
+         "P"},
+        {"partner's 2D over their 2C: pass", "KJ32.QJ32.432.32",
+         {"1t", "2c", "P", "P", "2d", "P"}, "P"},
+    });
+}
+
 // Our doubled transfer after partner's mark, a six-card suit and a singleton: the other
 // good four-card suit, game forcing.
 TEST_F(OneNotrumpResponseTest, SecondSuitInOurDoubledContract) {

@@ -11,6 +11,7 @@
 #include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/notrump_defence/defence_fixture.h"
 
 namespace {
@@ -180,6 +181,8 @@ TEST_F(DefenceChoiceTest, OverTheirNotrumpDoubledByPartnerNoDefenceDoublesAgain)
         {"transfers declined, the plain double", "AKQ2.KQ2.AK2.432", "myTransf_overF", false,
          "", 0},
         {"the natural penalty double", "K4.AT874.A8.AQ93", "myNaturalF", false, "", 0},
+        {"Cappelletti's strong five-card suit, the marked double", "AKQ32.KQ2.AK2.32",
+         "myCappellettiF", false, "", 0},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -195,6 +198,8 @@ TEST_F(DefenceChoiceTest, OverTheirNotrumpDoubledByPartnerNoDefenceDoublesAgain)
         EXPECT_EQ(history().rfind(before, 0), 0U) << history();
         EXPECT_EQ(history().find("Db", before.size()), std::string::npos) << history();
         EXPECT_FALSE(hasDoubled());
+        EXPECT_EQ(ourSeatMark(), kUnset);
+        EXPECT_EQ(g.callAlertFlags[kAlertCappelletti], 0);
     }
 }
 

@@ -269,6 +269,8 @@ TEST_F(DirectDefencesTest, NoDoubleOfTheirNotrumpDoubledAlready) {
         {"myD_O_N_TF", withoutNoCall(dontDirectCall), "K2.JT8765.A32.Q3", false},
         {"myBeckerF", beckerDirectCall, "AKQ32.KQ2.AK2.32", false},
         {"myLandyF", landyDirectCall, "32.K2.AKQJT98.K2", true},
+        {"myAstroF", astroDirectCall, "AQ87.K87.2.AKJ98", true},
+        {"myAstroF", astroDirectCall, "AQ87.KJ87..AKJ98", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defence);
@@ -285,6 +287,11 @@ TEST_F(DirectDefencesTest, NoDoubleOfTheirNotrumpDoubledAlready) {
         EXPECT_EQ(decided, 0);
         EXPECT_FALSE(hasDoubled());
         EXPECT_EQ(ourSeatMark(), kUnset);
+        for (std::size_t alert :
+             {kAlertLandy, kAlertRipstra, kAlertBecker, kAlertAstro, kAlertBrozel,
+              kAlertTransfersOver1NT, kAlertCappelletti, kAlertDont}) {
+            EXPECT_EQ(g.callAlertFlags[alert], 0) << "alert " << alert;
+        }
     }
 }
 

@@ -83,6 +83,39 @@ TEST_F(LateGroupTest, TwoPassedHandsStayOutOverTheirThreeLevelBid) {
     }
 }
 
+TEST_F(LateGroupTest, PartnersFourDiamondsOverTheirThreeNotrump) {
+    // (3NT) 4D (P), at the Advanced level. With our weak twos partner's unmarked 4D is the
+    // artificial one that shows spades: the competitive notrump rules bid 4S, short in spades
+    // too. Without weak twos, or with partner's seat marked, it is his own suit: the rules
+    // are not entered for it unmarked, and marked they pass it short in spades.
+    struct Case {
+        const char* name;
+        const char* hand;
+        Flag weakTwos;
+        bool partnerMarked;
+        Resume resume;
+        const char* calls;
+    };
+    const std::vector<Case> cases = {
+        {"weak twos, two spades: four spades", "32.65432.32.5432", 1, false, Resume::CallMade,
+         "4s"},
+        {"no weak twos, three spades: not entered", "Q32.5432.32.5432", 0, false,
+         Resume::AfterOurRedouble, ""},
+        {"weak twos, partner marked, two spades: pass", "32.65432.32.5432", 1, true,
+         Resume::CallMade, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auction(c.hand, kWest, {"3t", "4d", "P"});
+        g.levelAdvanced = 1;
+        g.nsTwoWeakBid = c.weakTwos;
+        if (c.partnerMarked) g.sideSeatLetterMark[1] = 'N';
+        SecondCallContext ctx = enter();
+        EXPECT_EQ(markedSeatAdvanceRules(ctx), c.resume);
+        EXPECT_EQ(southsCalls(), c.calls);
+    }
+}
+
 TEST_F(LateGroupTest, OtherMajorAfterTheirMinorReplacesTheEarlierChoice) {
     // 1S (P) P (2C) P (P): partner carries the seat mark and South holds long hearts. With the
     // competitive mark auctionCharB set, a call chosen before becomes no bid and our highest
