@@ -328,14 +328,12 @@ void bidCheapestOverContract() {
 
     // 5.3 Raising partner's own strain above the two level: partner's contract already does,
     // except after our limit raise. Partner's strong 2C (2D under Benjamin twos) is forcing,
-    // part score or not: the first answer to it stands as bid rather than become a pass.
-    if (partnersUndoubled && cs == t && g.callLevel > '2' && ourStage() == 1 &&
-        isOurStrongTwoBid()) {
-        return;
-    }
+    // part score or not: the first answer to it is not refused either, and goes to the
+    // cheapest level like the limit raise.
     bool refused = false;
     if (partnersUndoubled && cs == t && g.callLevel > '2' &&
-        !(ourSideMadeJumpBid() && ourConvention("myLmtRF") && ourStage() == 1)) {
+        !(ourSideMadeJumpBid() && ourConvention("myLmtRF") && ourStage() == 1) &&
+        !(ourStage() == 1 && isOurStrongTwoBid())) {
         keepPartnersContract();
         refused = true;
     }

@@ -115,8 +115,9 @@ void afterMinorOrNotrump(const Continuation& c) {
     const bool goodOtherMinor =
         (c.partnerStrain == kDiamondLetter && honoursInSuit(kClubLetter, 3, kJack)) ||
         (c.partnerStrain == kClubLetter && honoursInSuit(kDiamondLetter, 3, kJack));
-    // 4.1. Strong hearts and the other minor: double.
-    if (goodHearts && goodOtherMinor && points >= 9) {
+    // 4.1. Strong hearts and the other minor: double (when the auction allows one: not once
+    // partner has bid over their call).
+    if (goodHearts && goodOtherMinor && points >= 9 && doubleIsLegalNow()) {
         doubleHere();
         return;
     }

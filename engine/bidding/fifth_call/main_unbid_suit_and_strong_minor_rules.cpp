@@ -36,11 +36,13 @@ void preferenceAndNotrump(FifthCallMainContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const bool partnerPassed = partnerIsPassedHand();
     const bool lastCallInUnbidSuit = unbidSuitLetter() == ctx.lastCallStrain;
-    // Rule 40 Partner names the suit nobody of ours has: back to our last bid.
+    // Rule 40 Partner names the suit nobody of ours has: back to our last bid (when one is on
+    // record; with none there is no strain to go back to, and the later rules decide).
     if (!ctx.twoOverOne && lastCallInUnbidSuit && ctx.highSuit == kNoStrain && !partnerPassed &&
         (ctx.savedAStrain == ctx.lastCallStrain || ctx.savedAStrain == kNotrumpLetter ||
          ctx.lastCallStrain == kNotrumpLetter || ctx.savedAStrain < kHeartLetter ||
-         ctx.savedALength <= 2)) {
+         ctx.savedALength <= 2) &&
+        namesStrain(ctx.lastBidStrain)) {
         ctx.bid('1', ctx.lastBidStrain, true);
         return;
     }

@@ -358,14 +358,18 @@ void belowGameRules(FifthCallSecondaryContext& ctx) {
     }
     // Rule 118. Our jump shift, partner in the top suit with three cards of it at most below
     // game: notrump with the unbid suit stopped at the three level, else our long suit or our
-    // last bid's suit.
+    // last bid's suit (with no last bid on record there is no suit to bid, and the later rules
+    // decide).
     if (ctx.jumpShift && ctx.lastCallLength < 4 && ctx.lastCallStrain == top && !game) {
         if (g.callLevel <= '3' && firstUnbidSuitStopped()) {
             ctx.bidAtHeldLevel(kNotrumpLetter);
-        } else {
-            ctx.bidAtHeldLevel(ctx.longLength >= 6 ? ctx.longLetter : ctx.lastBidStrain);
+            return;
         }
-        return;
+        const char strain = ctx.longLength >= 6 ? ctx.longLetter : ctx.lastBidStrain;
+        if (namesStrain(strain)) {
+            ctx.bidAtHeldLevel(strain);
+            return;
+        }
     }
     // Rule 119. A passed partner's four of our minor after our jump, 18 combined at most:
     // pass.

@@ -1399,13 +1399,40 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "P 2c 2d 3c P P 3d 4c Db RD 4d 4t Db P P P", "4tx", kNorth, 0, nullptr,
          {0, 0, 0, 0, 200, 0, 0}},
         // South, the user, opens a strong 2c with 90 below the line. North, with four clubs
-        // and an ace, raises; under Herbert negatives clubs are the step over 2c, so the raise
-        // jumps to 4c. The part-score rules turned a raise of partner's contract that already
-        // makes game into a pass, and partner's forcing opening was passed. The answer stands.
+        // and an ace, raises to 4c. The part-score rules turned a raise of partner's contract
+        // that already makes game into a pass, and partner's forcing opening was passed. The
+        // answer is made, at the cheapest level those rules ask for with 80 or more below the
+        // line: 3c, which makes game.
         {"North answers South's strong 2c with a part score of 90 rather than pass it",
          "S:KT643.T7.Q843.72 A85.A84.9765.A54 97.KJ962.AT.KQT6 QJ2.Q53.KJ2.J983", kSouth, false,
-         false, {"2c", "hint"}, "2c P 4c P P P", "4c", kSouth, 0,
+         false, {"2c", "hint"}, "2c P 3c P P P", "3c", kSouth, 0,
          acolStrongTwosWithHerbertNegatives, {0, 90, 0, 0, 0, 0, 0}},
+        // West opens 1c with East-West a game up; North doubles and bids his spades, South
+        // doubles East's 3h and West asks for aces with 4NT. North's fifth-call rules go back to
+        // "our last bid" when partner's last call is in the suit nobody of ours has named, but
+        // no last bid of ours was on record: a call with no strain (a logic error, and the deal
+        // was abandoned). That rule has nothing to bid; the later rules pass 4NT.
+        {"North passes West's 4NT when the preference for our last bid has none on record",
+         "N:AQT87.KQ42.Q984. 9652.J63.J63.432 KJ3.T8.AT752.J96 4.A975.K.AKQT875", kWest, false,
+         true, {"2c", "P", "X", "P", "P"}, "1c Db P 2c 2h 2s P P 3c P 3h Db 4t P 5c P 5h P P P",
+         "5h", kWest, 0, nullptr, {0, 0, 0, 0, 100, 0, 0}},
+        // South, the user, doubles East's 1s and jumps to 3d over North's 2c; North raises to
+        // 4d and South asks for a hint. After our jump shift, with three of partner's suit and
+        // no six-card suit, the rule bids "our last bid's suit", of which none was on record: a
+        // call with no strain (a logic error, and the deal was abandoned). That rule has no
+        // suit to bid; the later rules decide, and South goes on to 5d.
+        {"South's hint after his jump shift and North's raise, with no last bid on record",
+         "N:KT743.2.872.KJ95 QJ865.AT3.KJ65.Q 92.KQJ.T43.A7632 A.987654.AQ9.T84", kWest, false,
+         false, {"X", "3d", "hint"}, "P P 1s Db RD 2c P 3d 3h 4d P 5d P P P", "5d", kSouth, 40},
+        // East opens 1c, South bids 4NT and West jumps to 5c; East-West have 90 toward the
+        // second game. East's rebid goes to the continuation over their 4NT, whose double with
+        // good hearts and diamonds was made over partner's 5c, where no double is allowed: no
+        // call was recorded and the auction was left without an end. The double is not there
+        // to make; East raises partner's clubs with four of them.
+        {"East raises West's 5c over South's 4NT rather than double his partner's bid",
+         "N:9862.K54.J654.76 A7.AJ76.AQ9.QJ82 KJT543.Q92.KT7.T Q.T83.832.AK9543", kWest, false,
+         true, {"4t", "P"}, "P P 1c 4t 5c P 6c P P P", "6c", kEast, 0, nullptr,
+         {0, 0, 0, 0, 240, 90, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
