@@ -400,12 +400,14 @@ ExitFlow declarerLeadExitBranch(const DeclarerLeadTerms& t, Suit c0, Flag& decid
         g.playRuleFlagA = 1;
         return ExitFlow::ToMemoSuitRule;
     }
-    // 3.14. A suit nearly ours to cash, partner holding two or more: its top card, planned.
+    // 3.14. A suit nearly ours to cash, partner holding two or more: the top card of the suit
+    // to cash the finder answers, planned. Dummy on lead may be void in that suit (all of it
+    // left is declarer's): then there is nothing to lead from it and the rule does not apply.
     const Suit c1 = g.chosenSuit;
     g.curSuit = c1;
     if ((t.tricks < 7 || holdsMasterCard()) && holds(L, c1) && nextCardIsSafe() &&
         sideLengthInCurrentSuit() + playedCountInSuit(false) >= 12 && lengthOf(P, c1) >= 2 &&
-        findSuitToCashOrEstablish(true)) {
+        findSuitToCashOrEstablish(true) && holds(L, g.chosenSuit)) {
         card_action::notePlan(g.chosenSuit, L, 1);
         commitPlayDecision(decided);
         return ExitFlow::ToMemoSuitRule;

@@ -122,9 +122,15 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
         decided = 1;
         return;
     }
-    // 5.4k The kept-suit rules; a suit with the three top honours is noted.
+    // 5.4k The kept-suit rules; a suit with the three top honours is noted. The finder answers
+    // that suit in chosenSuit: once the kept-suit rules have led, their card stays the answer
+    // and the other suit is only noted.
     playKeptNotrumpSuitRules(decided);
-    if (findLongSuitWithTopThreeHonours()) noteAndFlag(g.chosenSuit);
+    const Suit led = g.chosenSuit;
+    if (findLongSuitWithTopThreeHonours()) {
+        noteAndFlag(g.chosenSuit);
+        if (decided) g.chosenSuit = led;
+    }
     if (decided) findSuitToReachPartner();
 }
 

@@ -292,9 +292,10 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         decided = 1;
         return;
     }
-    // 7.5f9 Planned, the queen third, partner void: the top, planned.
+    // 7.5f9 Planned, the queen third, partner void: the top, planned. The top is of the chosen
+    // suit as the rules above left it; a leader void there has nothing to lead by this rule.
     if (g.levelAdvanced != 0 && sidePlannedCurrentSuit() && workHandRank(g.curSuit, 3) == kQueen &&
-        !holds(P, g.curSuit)) {
+        !holds(P, g.curSuit) && holds(L, g.chosenSuit)) {
         g.planSeat = L;
         g.planSuit = g.chosenSuit;
         commitPlayDecision(decided);

@@ -255,9 +255,11 @@ LeadFlow declarerLeadGroup9(const DeclarerLeadTerms& t, Flag& decided) {
     if (!decided && g.levelAdvanced != 0 && findHonourDoubletonOppositeHonourNineEight()) {
         commitPlayDecision(decided);
     }
+    // The six-card suit: the card led is the top of the chosen suit as the tests leave it, so
+    // the rule does not apply when the leader holds none of that suit.
     if (!decided && t.longestLength >= 6 && workHandRank(ls, 3) == kQueen &&
         rankOf(L, ls, 1) >= kQueen && !holds(P, ls) && planSuitFromFlags(0) &&
-        !partnerCanWinElsewhere(false)) {
+        !partnerCanWinElsewhere(false) && holds(L, g.chosenSuit)) {
         g.curSuit = ls;
         commitPlayDecision(decided);
         noteAndFlag(ls);

@@ -286,7 +286,9 @@ Go markedSuitRules(const NotesState& st, Flag& decided, Flag& toMemoRules) {
             return Go::FinalChecks;
         }
     }
-    // 10. Otherwise the top card of the chosen suit, or leave it to the memo rules.
+    // 10. Otherwise the top card of the chosen suit, or leave it to the memo rules. The rules
+    //     above may have left chosenSuit at a suit to cash that the seat (dummy) is void in:
+    //     then there is no top card to lead and nothing is decided here.
     const Suit last = g.chosenSuit;
     if (decided || last == firstBidSuit() || isRankAccountedForInChosen(kKing) ||
         isRankAccountedForInChosen(kAce) || g.ledCardRank > 5 || seatLengthIn(g.ledCardSuit) > 3) {
@@ -294,7 +296,7 @@ Go markedSuitRules(const NotesState& st, Flag& decided, Flag& toMemoRules) {
             g.curSuit = st.won;
             return Go::Return;
         }
-        if (last != firstBidSuit()) commitPlayDecision(decided);
+        if (last != firstBidSuit() && S(last, 1) != kNoCard) commitPlayDecision(decided);
     } else {
         toMemoRules = 1;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -220,3 +221,28 @@ TEST_F(SuitPlanTest, DummysAceQueenOverSmallCardsLowUnlessItCanCashElsewhere) {
         EXPECT_EQ(g.chosenCardIndex, row.card);
     }
 }
+
+namespace {
+
+// Stage 2 rule 13 hands the seat's own noted suit to the cash-or-lead rule only while the seat
+// holds a card of it: a seat that has just won the trick with its last card of the noted suit
+// would be sent to cash or lead a suit it no longer holds. In each deal the declaring side's
+// leader won the last trick with its last card of its noted suit (East's king of hearts from
+// K-9 in the first, for one).
+using SuitPlanDealsTest = WholeDealTest;
+
+TEST_F(SuitPlanDealsTest, NoCashOrLeadInANotedSuitTheSeatHasRunOutOf) {
+    struct Deal {
+        std::string_view pbn;
+        Seat declarer;
+    };
+    for (const Deal& d : {
+             Deal{"N:52.QJ87653.85.64 K84.K9.KJ2.J9873 QJT73..QT963.KT2 A96.AT42.A74.AQ5", kWest},
+             Deal{"N:82.AQJ32.AQJ3.Q5 AKJT.K987.84.J72 96543.64.92.AK63 Q7.T5.KT765.T984", kSouth},
+         }) {
+        SCOPED_TRACE(d.pbn);
+        expectEveryAnswerPlayable(d.pbn, kNoSuit, '3', d.declarer);
+    }
+}
+
+}  // namespace

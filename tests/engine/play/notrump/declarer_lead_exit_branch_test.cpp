@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -61,6 +62,20 @@ TEST_F(DeclarerLeadExitBranchTest, TheLongAceKingSuitIsStartedFromTheTopOrLow) {
         EXPECT_EQ(g.chosenSuit, kSpades);
         EXPECT_EQ(chosenRank(), c.card);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Rule 3.14 leads the top card of the suit its finder answers only from a leader that holds
+// it: North, dummy in South's three notrump, wins the sixth trick with its last club, and the
+// finder answers clubs, where South's last club is all that is left; North has none to lead.
+using DeclarerLeadExitBranchDealsTest = WholeDealTest;
+
+TEST_F(DeclarerLeadExitBranchDealsTest, NoTopCardOfASuitToCashFromAVoid) {
+    expectEveryAnswerPlayable("N:J85.K96.QT9.QT82 AKT6.A832.KJ76.J Q2.Q.A8543.AK965 9743.JT754.2.743",
+                              kNoSuit, '3', kSouth);
 }
 
 }  // namespace

@@ -116,3 +116,29 @@ TEST_F(DeclarerLeadGroup5Test, DealtJackNineOppositeKingTenLeadsTheNotedSuitFrom
 }
 
 }  // namespace
+
+namespace {
+
+// North, dummy in South's two notrump, wins the second spade with the ace; hearts are the kept
+// notrump suit and spades the side's noted suit. North's A-Q-10-8-7 of hearts beside South's
+// A-K-Q-J-8 of clubs opposite North's four.
+constexpr std::string_view kKeptHeartsBesideSolidClubs =
+    "N:A4.AQT87.J3.7542 QJT9.43.K986.T63 7532.K.542.AKQJ8 K86.J9652.AQT7.9";
+
+// Rule 5.4k: the card the kept-suit rules lead stays the answer when the long suit with the
+// three top honours is noted afterwards; the finder that notes the clubs would otherwise move
+// the lead to North's fifth club, which North does not hold.
+TEST_F(DeclarerLeadGroup5Test, TheKeptSuitsCardStaysWhenTheSolidLongSuitIsNoted) {
+    start(kKeptHeartsBesideSolidClubs, '2', {{"S6", "S4", "S9", "S2"}, {"ST", "S3", "S8", "SA"}});
+    ASSERT_EQ(g.curSeat, kNorth);
+    g.playMemoSuitB = kSpades;
+    g.notrumpLeadSuit = kHearts;
+    Flag decided = 0;
+    declarerLeadGroup5(terms, decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(chosenRank(), kSeven);
+    EXPECT_EQ(g.chosenSuitMemo, kClubs);
+}
+
+}  // namespace

@@ -56,3 +56,31 @@ TEST_F(DeclarerLeadGroup7Test, TheFinesseHoldingIsTopTouchingSecondAndAGapToTheT
 }
 
 }  // namespace
+
+namespace {
+
+// South declares one notrump with A-K-Q of spades; North, void in spades by the eighth trick,
+// has run out of them, and South has played both its hearts by the third. South wins the
+// eighth trick with the king of spades; spades are the marked suit the side has planned.
+constexpr std::string_view kSpadesMarkedHeartsGone =
+    "N:85.A96532.T9.J62 T642.KT87.A843.T AKQ.Q4.J765.K874 J973.J.KQ2.AQ953";
+
+// Rule 7.5f9 (the queen dealt third, partner void) leads the top of the suit the rules before it
+// left chosen: not when that is hearts, a suit South no longer holds.
+TEST_F(DeclarerLeadGroup7Test, TheQueenThirdRuleLeadsNothingFromAVoid) {
+    start(kSpadesMarkedHeartsGone, '1',
+          {{"S3", "S8", "ST", "SA"}, {"HQ", "HJ", "H2", "H7"}, {"H4", "C3", "H9", "HT"},
+           {"DA", "D5", "D2", "D9"}, {"D3", "D7", "DK", "DT"}, {"DQ", "C2", "D8", "D6"},
+           {"CA", "C6", "CT", "C4"}, {"S7", "S5", "S6", "SK"}});
+    ASSERT_EQ(g.curSeat, kSouth);
+    g.levelAdvanced = 1;
+    g.bestSuitMarks[kSpades] = 1;
+    g.solidSuitRunNsBySuit[kSpades].flag = 1;
+    terms.planFlagSet = true;
+    Flag decided = 0;
+    declarerLeadGroup7(terms, decided);
+    EXPECT_TRUE(decided == 0 || chosenRank() != kNoCard)
+        << "suit " << g.chosenSuit << " card " << g.chosenCardIndex;
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ TEST_F(DeclarerLeadGroups8And9Test, InSixNotrumpTheBareAceOppositePartnersLongSu
                             g.chosenSuitMemo == kSpades;
         EXPECT_EQ(cashed, c.cashes);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Rule 9.7's six-card suit with the queen third commits the chosen suit as the rule's tests
+// left it, which can be a suit the leader no longer holds: South, declaring six notrump with
+// A-K-Q-10-8-6 of spades and North void in them by the seventh trick, has no diamond left
+// for the rule to lead.
+using DeclarerLeadGroups8And9DealsTest = WholeDealTest;
+
+TEST_F(DeclarerLeadGroups8And9DealsTest, NoCardOfTheChosenSuitFromAVoid) {
+    expectEveryAnswerPlayable("N:J7.KT7.QJ54.A983 532.3.T932.KJT52 AKQT86.942.76.Q6 94.AQJ865.AK8.74",
+                              kNoSuit, '6', kSouth);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The declaring side's rule sets, on positions worked out by hand that reach their main rules:
 // the cash-or-lead rule, North's switch rules, the establishment rules, the rules for the
 // chosen suit, the plan and the trumps, the noted notrump suit and the lead plan.
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/support/cash_or_lead.h"
@@ -9,6 +10,7 @@
 #include "engine/play/support/establishment_rules.h"
 #include "engine/play/support/lead_plan.h"
 #include "engine/play/support/notrump_suit_rules.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/holdings.h"
 #include "tests/support/partnership_position.h"
 #include "tests/support/record_fixture.h"
@@ -378,6 +380,30 @@ TEST_F(DeclarerRuleSetsTest, LeadPlanAtTheBasicLevelWithoutMarks) {
     EXPECT_EQ(decided, 0);
     EXPECT_EQ(memoDecided, 0);
     EXPECT_EQ(toMemoRules, 0);
+}
+
+TEST_F(DeclarerRuleSetsTest, LeadPlanLeadsNoMarkedSuitCardFromAVoid) {
+    // North declares three notrump; South, dummy, has won the third spade with its ace, its
+    // last spade, and North's king is the only spade left. Hearts are marked, not planned:
+    // South's K-8 under North's Q-J-6-4, East the last of the opponents to bid. Rule 1 of the
+    // marked-suit rules turns to the suit to cash, the spades, and finds no spade to lead;
+    // rule 10 then leads the top card of the suit left chosen, which South no longer holds.
+    setPlayContract(kNorth, kNoSuit);
+    position("-.K8.A963.JT32", "K.QJ64.KQ.986", "-.AT973.54.AK4", "-.52.JT872.Q75");
+    setPlayed(kSpades, "AQJT98765432");
+    g.tricksPlayed = 3;
+    g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+    g.curSuit = kSpades;
+    g.ledCardSuit = kSpades;
+    g.ledCardRank = 3;
+    g.levelAdvanced = 1;
+    g.bestSuitMarks[kHearts] = 1;
+    setCall(g.ewLastBid, "1sE");
+    Flag memoDecided = 0;
+    Flag toMemoRules = 0;
+    planLeadSuitFromNotes(decided, memoDecided, toMemoRules);
+    EXPECT_TRUE(decided == 0 || heldRank(kSouth, g.chosenSuit, g.chosenCardIndex) != kNoCard)
+        << "suit " << g.chosenSuit << " card " << g.chosenCardIndex;
 }
 
 TEST_F(DeclarerRuleSetsTest, EstablishmentRulesDrawTrumpsWhileDrawing) {
