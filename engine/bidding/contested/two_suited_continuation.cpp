@@ -141,14 +141,15 @@ void afterMinorOrNotrump(const Continuation& c) {
         raise(c, '1');
         return;
     }
-    // 4.4. Hearts and the other minor held with 12 points: double; else pass.
+    // 4.4. Hearts and the other minor held with 12 points: double (when the auction allows
+    // one); else pass.
     const bool secondHonours =
         lengthOf(kHeartLetter) >= 3 && cardOf(kHeartLetter, 2) >= kJack &&
         ((c.partnerStrain == kDiamondLetter && lengthOf(kClubLetter) >= 3 &&
           cardOf(kClubLetter, 2) >= kJack) ||
          (c.partnerStrain == kClubLetter && lengthOf(kDiamondLetter) >= 3 &&
           cardOf(kDiamondLetter, 2) >= kJack));
-    if (points >= 12 && secondHonours) {
+    if (points >= 12 && secondHonours && doubleIsLegalNow()) {
         doubleHere();
         return;
     }
@@ -282,10 +283,11 @@ void afterMajor(const Continuation& c) {
         raise(c, '4');
         return;
     }
-    // 4.4. A double of their 4NT with a minor held.
+    // 4.4. A double of their 4NT with a minor held (when the auction allows one).
     if (g.callLevel == '4' && g.callStrain == kNotrumpLetter && g.bidderPoints >= 14 &&
         ourLastCall(kCallLetter) == c.ourBidder &&
-        (honoursInSuit(kClubLetter, 1, kTen) || honoursInSuit(kDiamondLetter, 1, kTen))) {
+        (honoursInSuit(kClubLetter, 1, kTen) || honoursInSuit(kDiamondLetter, 1, kTen)) &&
+        doubleIsLegalNow()) {
         doubleHere();
         return;
     }
@@ -309,8 +311,8 @@ void afterMajor(const Continuation& c) {
     }
     // 4.7. At the three level or lower.
     if (threeLevelCalls(c)) return;
-    // 4.8. A minor held: double.
-    if (g.bidderPoints >= 14 && minorHeldForDouble()) {
+    // 4.8. A minor held: double (when the auction allows one: never partner's own bid).
+    if (g.bidderPoints >= 14 && minorHeldForDouble() && doubleIsLegalNow()) {
         doubleHere();
         return;
     }

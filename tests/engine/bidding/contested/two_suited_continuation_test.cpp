@@ -53,4 +53,31 @@ TEST_F(TwoSuitedContinuationTest, AceAskNeedsTheMinorsControlled) {
     }
 }
 
+// The doubles of the continuation are made only where the auction allows one. Over partner's
+// own suit, standing undoubled, a hand with hearts and the other minor (12 points, the second
+// honours) or with a minor held (14 points, partner in a major) has no double to make: it once
+// doubled partner's bid, which the auction refused, and the seat was left without a call.
+TEST_F(TwoSuitedContinuationTest, NoDoubleOfPartnersOwnBid) {
+    struct Case {
+        std::string opening;
+        std::string partner;
+        std::string north;
+    };
+    const std::vector<Case> cases = {
+        {"1h", "2d", "A32.QJ2.432.KQJ2"},
+        {"1c", "2s", "32.AK32.KQ32.K32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.north);
+        newBoard(kEast, "N:" + c.north + " - - -");
+        calls(kEast, {c.opening, c.partner, "P"});
+        actAs(kNorth);
+        g.combinedPoints = 12;
+        michaelsTwoHigherContinuation();
+        EXPECT_NE(g.auctionHistory.back(), "Db") << history();
+        EXPECT_EQ(g.auctionHistory.size(), 4U) << history();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 }  // namespace
