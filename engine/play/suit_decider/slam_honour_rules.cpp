@@ -49,8 +49,11 @@ bool trumpAceWithPartner(const DeciderEntry& e, Flag& decided) {
         // b. The trump queen over small ones beside partner's ace and ten or better: the top.
         commitPlayDecision(decided);
     } else if (planSuitFromFlags(0) && ourSideHoldsTopCards(false) &&
-               isEquivalentDown(s(t, 2), p(t, 2), t) && p(t, 2) > kNine && s(t, 1) > kNine) {
-        // c. The seat's second trump level with partner's: the second card.
+               isEquivalentDown(s(t, 2), p(t, 2), t) && p(t, 2) > kNine && s(t, 1) > kNine &&
+               s(g.chosenSuit, 2) != kNoCard) {
+        // c. The seat's second trump level with partner's: the second card of the suit at
+        // hand. A picker of an earlier rule may have left another suit there; when the seat
+        // holds no second card of it, the rule does not apply.
         commitPlayDecision(decided);
         g.chosenCardIndex = 2;
     } else if (e.level == '6' && countHighTrumpsWithPartner() == 4 && pickSuitPartnerIsVoidIn() &&
