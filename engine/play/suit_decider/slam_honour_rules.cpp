@@ -124,11 +124,12 @@ void runSlamHonourRules(const DeciderEntry& e, Flag& decided) {
         return;
     }
     // 4. A slam with the ace gone, partner's king without the queen and the ten fallen, eight
-    // trumps or fewer: the top card of the chosen suit.
+    // trumps or fewer: the top card of the chosen suit. A picker of rule 2 may have left a suit
+    // there that the seat is void in; then the rule does not apply.
     if (g.levelAdvanced && e.oursLonger && e.level > '5' && out(cur(), 1) == kAce &&
         p(cur(), 1) == kKing && p(cur(), 2) != kQueen && s(cur(), 1) > kNine &&
         s(cur(), 1) != kQueen && out(cur(), 2) != kQueen && isRankAccountedFor(kTen) &&
-        e.trumpFit <= 8) {
+        e.trumpFit <= 8 && s(g.chosenSuit, 1) != kNoCard) {
         g.chosenCardIndex = 1;
         decided = 1;
         return;

@@ -1158,15 +1158,34 @@ TEST_F(DeclarerSuitPlayTest, TheSeatsOwnPlanSuitIsCashedOnlyWhileTheSeatHoldsIt)
     }
 }
 
-// Six spades by West: at the third trick the slam honour rule for partner's trump ace tries
-// the seat's second trump level with partner's ten, after the test for a last side suit to
-// cash has named diamonds, where West holds a single card. The rule does not apply, and every
-// card played is one the rules chose.
+// Slams in which a slam honour rule answers the chosen suit after the test for a last side
+// suit to cash has named a suit there that the seat holds too few cards of: the rule does not
+// apply, and every card played is one the rules chose.
 using SlamHonourRuleDealsTest = WholeDealTest;
 
-TEST_F(SlamHonourRuleDealsTest, NoSecondCardOfASuitTheSeatHoldsOnlyOneOf) {
-    expectEveryAnswerPlayable("N:8543.KJ9872.A.J4 AJ62.3.KQ9643.52 K.T5.JT85.AKT976 QT97.AQ64.72.Q83",
-                              kSpades, '6', kWest);
+TEST_F(SlamHonourRuleDealsTest, NoCardOfTheChosenSuitBeyondTheSeatsHolding) {
+    struct Row {
+        const char* what;
+        const char* deal;
+        Suit trumps;
+        char level;
+        Seat declarer;
+    };
+    const Row rows[] = {
+        // Rule 5c in six spades by West at the third trick: West's second trump is level with
+        // partner's ten, but diamonds were named, where West holds one card; not "the second
+        // diamond".
+        {"the second card, one card held", "N:8543.KJ9872.A.J4 AJ62.3.KQ9643.52 K.T5.JT85.AKT976 QT97.AQ64.72.Q83",
+         kSpades, '6', kWest},
+        // Rule 4 in six clubs by North at the fifth trick: the diamond ace gone and partner's
+        // king, but spades were named, where North is void; not "the top spade".
+        {"the top card, a void", "N:.Q84.AJ842.AJ954 J953.AT3.QT65.Q6 AQ862.K6.K73.KT3 KT74.J9752.9.872",
+         kClubs, '6', kNorth},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        expectEveryAnswerPlayable(row.deal, row.trumps, row.level, row.declarer);
+    }
 }
 
 }  // namespace
