@@ -40,10 +40,14 @@ bool trumpAceWithPartner(const DeciderEntry& e, Flag& decided) {
         return false;
     }
     // a. The seat's top trump level with partner's second and the card above it still out:
-    // the top card from the hand that led, the seat's second trump when it ranks as well.
+    // the top card from the hand that led, the seat's second trump when it ranks as well (and
+    // the seat holds a second card of the suit played: without one the top card stays).
     if (isEquivalentDown(p(t, 2), s(t, 1), t) && !isRankAccountedFor(p(t, 2) + 1) &&
         ourSideHoldsTopCards(false) && resumeCard(true, decided)) {
-        if (isEquivalentDown(p(t, 2), s(t, 2), t) && s(t, 2) < p(t, 3)) g.chosenCardIndex = 2;
+        if (isEquivalentDown(p(t, 2), s(t, 2), t) && s(t, 2) < p(t, 3) &&
+            s(g.chosenSuit, 2) != kNoCard) {
+            g.chosenCardIndex = 2;
+        }
     } else if (planSuitFromFlags(0) && ourSideHoldsTopCards(false) && p(t, 2) > kNine &&
                s(t, 2) <= kNine && s(t, 1) == kQueen) {
         // b. The trump queen over small ones beside partner's ace and ten or better: the top.

@@ -1158,9 +1158,9 @@ TEST_F(DeclarerSuitPlayTest, TheSeatsOwnPlanSuitIsCashedOnlyWhileTheSeatHoldsIt)
     }
 }
 
-// Slams in which a slam honour rule answers the chosen suit after the test for a last side
-// suit to cash has named a suit there that the seat holds too few cards of: the rule does not
-// apply, and every card played is one the rules chose.
+// Deals in which a slam honour rule names a card of the chosen suit beyond the seat's holding
+// (after the test for a last side suit to cash has named another suit there, or with the
+// seat's last trump): the rule does not apply, and every card played is one the rules chose.
 using SlamHonourRuleDealsTest = WholeDealTest;
 
 TEST_F(SlamHonourRuleDealsTest, NoCardOfTheChosenSuitBeyondTheSeatsHolding) {
@@ -1181,6 +1181,10 @@ TEST_F(SlamHonourRuleDealsTest, NoCardOfTheChosenSuitBeyondTheSeatsHolding) {
         // king, but spades were named, where North is void; not "the top spade".
         {"the top card, a void", "N:.Q84.AJ842.AJ954 J953.AT3.QT65.Q6 AQ862.K6.K73.KT3 KT74.J9752.9.872",
          kClubs, '6', kNorth},
+        // Rule 5a in three diamonds by North at the fifth trick: South, dummy, leads its jack
+        // of trumps, its last, level with partner's second; not "the second diamond".
+        {"the second trump, none held", "N:J.A3.A87543.JT96 T73.T64.K92.8432 AQ9642.KJ72.QJ.5 K85.Q985.T6.AKQ7",
+         kDiamonds, '3', kNorth},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
