@@ -225,6 +225,9 @@ Next endPlayDecided(const LateState& st, Flag& decided) {
             return Next::Done;
         }
     }
+    // None applies: the test's own decision stands in its own suit, whatever suit the finders
+    // tried above have named in chosenSuit (one the seat may be void in).
+    g.chosenSuit = e;
     return Next::BlockC;
 }
 

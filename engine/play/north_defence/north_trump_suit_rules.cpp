@@ -166,9 +166,11 @@ void highTrumpsOppositeRules(const TrumpView& v, Flag& decided) {
         }
     }
     g.curSuit = v.t;
-    // 7. The queen second of trumps dealt and control kept: the suit chosen so far.
+    // 7. The queen second of trumps dealt and control kept: the suit chosen so far. An earlier
+    // finder may have left a suit there that the seat is void in; then the rule does not apply.
     if (!toRule8 && v.x >= 8 && sidePlannedTrumpSuit() && workHandRank(v.t, 2) == kQueen &&
-        nextCardIsSafe() && !oneTrickSets() && trumpControlTest()) {
+        nextCardIsSafe() && !oneTrickSets() && trumpControlTest() &&
+        ownLength(g.chosenSuit) > 0) {
         return commitPlayDecision(decided);
     }
     g.curSuit = v.t;

@@ -121,10 +121,11 @@ void trumpTenRules(const DeciderEntry& e, Flag& decided) {
             }
         }
         // 2b. The seat's own plan, the long suit not held and the trump count not in favour:
-        // the plan suit's top card, the plan given up.
-        if (toC && inSuitRange(g.planSuit) && g.planSeat == e.seat && trumpControlTest() &&
-            sidePlannedTrumpSuit() && e.trumpFit > 8 && longSuitOther &&
-            s(q, 1) == kNoCard && trumpCountPlan()) {
+        // the plan suit's top card, the plan given up. A plan suit the seat has run out of
+        // has no top card to play: then the rule does not apply.
+        if (toC && inSuitRange(g.planSuit) && g.planSeat == e.seat &&
+            s(g.planSuit, 1) != kNoCard && trumpControlTest() && sidePlannedTrumpSuit() &&
+            e.trumpFit > 8 && longSuitOther && s(q, 1) == kNoCard && trumpCountPlan()) {
             g.chosenSuit = g.planSuit;
             g.planSuit = 0;
             g.planSeat = 0;

@@ -40,17 +40,24 @@ bool trumpAceWithPartner(const DeciderEntry& e, Flag& decided) {
         return false;
     }
     // a. The seat's top trump level with partner's second and the card above it still out:
-    // the top card from the hand that led, the seat's second trump when it ranks as well.
+    // the top card from the hand that led, the seat's second trump when it ranks as well (and
+    // the seat holds a second card of the suit played: without one the top card stays).
     if (isEquivalentDown(p(t, 2), s(t, 1), t) && !isRankAccountedFor(p(t, 2) + 1) &&
         ourSideHoldsTopCards(false) && resumeCard(true, decided)) {
-        if (isEquivalentDown(p(t, 2), s(t, 2), t) && s(t, 2) < p(t, 3)) g.chosenCardIndex = 2;
+        if (isEquivalentDown(p(t, 2), s(t, 2), t) && s(t, 2) < p(t, 3) &&
+            s(g.chosenSuit, 2) != kNoCard) {
+            g.chosenCardIndex = 2;
+        }
     } else if (planSuitFromFlags(0) && ourSideHoldsTopCards(false) && p(t, 2) > kNine &&
                s(t, 2) <= kNine && s(t, 1) == kQueen) {
         // b. The trump queen over small ones beside partner's ace and ten or better: the top.
         commitPlayDecision(decided);
     } else if (planSuitFromFlags(0) && ourSideHoldsTopCards(false) &&
-               isEquivalentDown(s(t, 2), p(t, 2), t) && p(t, 2) > kNine && s(t, 1) > kNine) {
-        // c. The seat's second trump level with partner's: the second card.
+               isEquivalentDown(s(t, 2), p(t, 2), t) && p(t, 2) > kNine && s(t, 1) > kNine &&
+               s(g.chosenSuit, 2) != kNoCard) {
+        // c. The seat's second trump level with partner's: the second card of the suit at
+        // hand. A picker of an earlier rule may have left another suit there; when the seat
+        // holds no second card of it, the rule does not apply.
         commitPlayDecision(decided);
         g.chosenCardIndex = 2;
     } else if (e.level == '6' && countHighTrumpsWithPartner() == 4 && pickSuitPartnerIsVoidIn() &&
@@ -121,11 +128,12 @@ void runSlamHonourRules(const DeciderEntry& e, Flag& decided) {
         return;
     }
     // 4. A slam with the ace gone, partner's king without the queen and the ten fallen, eight
-    // trumps or fewer: the top card of the chosen suit.
+    // trumps or fewer: the top card of the chosen suit. A picker of rule 2 may have left a suit
+    // there that the seat is void in; then the rule does not apply.
     if (g.levelAdvanced && e.oursLonger && e.level > '5' && out(cur(), 1) == kAce &&
         p(cur(), 1) == kKing && p(cur(), 2) != kQueen && s(cur(), 1) > kNine &&
         s(cur(), 1) != kQueen && out(cur(), 2) != kQueen && isRankAccountedFor(kTen) &&
-        e.trumpFit <= 8) {
+        e.trumpFit <= 8 && s(g.chosenSuit, 1) != kNoCard) {
         g.chosenCardIndex = 1;
         decided = 1;
         return;

@@ -5,6 +5,6 @@
 
 #include "engine/core/types.h"
 
-// Always ends with the decided flag set; the card is chosenSuit and chosenCardIndex, or the
-// cursor a card chooser left.
+// Ends with the decided flag set, unless the suit is to be played from a leader that holds
+// none of it; the card is chosenSuit and chosenCardIndex, or the cursor a card chooser left.
 void playCashOrLeadRule(Flag& decided);

@@ -66,4 +66,32 @@ TEST_F(NorthTrumpSuitRulesTest, PartnersUnplayedAceFindsTheFirstSuitTheSeatHolds
     EXPECT_FALSE(pickLongSuitPartnerVoid());
 }
 
+TEST_F(NorthTrumpSuitRulesTest, TheSuitChosenSoFarOnlyFromAHoldingOfIt) {
+    // K-Q-2 of trumps opposite partner's ten-fifth, the ace out and the trump plan on: the
+    // rule for the queen second plays the suit chosen so far. When an earlier finder has left
+    // a suit there that the seat is void in, the rule does not apply (no "top heart").
+    struct Case {
+        const char* what;
+        Suit chosenSoFar;
+        bool playsIt;
+    };
+    const Case cases[] = {
+        {"clubs, held: their top card", kClubs, true},
+        {"hearts, a void: not this rule", kHearts, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        southOnLead("S:KQ2..AKQ32.AK432 - T6543.J984.65.QJ -");
+        setWorkHolding(kSpades, "KQ2");
+        g.solidSuitRunNsBySuit[kSpades].flag = 1;
+        g.chosenSuit = c.chosenSoFar;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        northTrumpSuitRules(decided);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == c.chosenSoFar && g.chosenCardIndex == 1,
+                  c.playsIt);
+        EXPECT_FALSE(decided != 0 && g.chosenSuit == kHearts);
+    }
+}
+
 }  // namespace

@@ -48,4 +48,12 @@ TEST_F(DeclarerLeadGroup1DealsTest, NoTopCardOfPartnersKingJackSuitFromAVoid) {
                               kNoSuit, '3', kWest);
 }
 
+// The honour-suit plan ends in the cash-or-lead rule on the suit of the last trick; West,
+// dummy in East's three notrump, has led its last spade at the second trick, so the rule has
+// no spade to play from the leader and the cascade goes on.
+TEST_F(DeclarerLeadGroup1DealsTest, NoCardFromTheLeaderInASuitItHasRunOutOf) {
+    expectEveryAnswerPlayable("N:5.QT543.Q7.AQT53 A94.KJ92.A853.97 QJ87632.86.96.J2 KT.A7.KJT42.K864",
+                              kNoSuit, '3', kEast);
+}
+
 }  // namespace

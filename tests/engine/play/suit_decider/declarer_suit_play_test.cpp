@@ -6,6 +6,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/play/suit_decider/decider_entry.h"
 #include "tests/engine/play/suit_decider/decider_position.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -1111,6 +1112,83 @@ TEST_F(DeclarerSuitPlayTest, AtTheAdvancedLevelInAGameTheSingletonPartnerCanRuff
         suit_decider::runTrumpControlRules(e, decided);
         EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 1,
                   row.singleton);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, TheSeatsOwnPlanSuitIsCashedOnlyWhileTheSeatHoldsIt) {
+    // Four hearts by South at the eighth trick, South down to K-Q-J-T-7-5 of trumps with the
+    // ace out, North's diamonds the long suit and clubs South's own plan. While South holds
+    // a club it plays its top club and gives the plan up; once South has run out of clubs the
+    // rule does not apply (no "top club" to play) and the plan stays on record.
+    struct Row {
+        const char* what;
+        std::string_view southClubs, eastClubs;
+        bool cashesClub;
+    };
+    const Row rows[] = {
+        {"a club left", "4", "8765", true},
+        {"clubs run out", "", "87654", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.planTrickTarget = 10;
+        g.tricksPlayed = 7;
+        trumps("KQJT75", "9632", "4", "", "A8");
+        setHolding(kNorth, kDiamonds, "T9");
+        setHolding(kWest, kDiamonds, "3");
+        setPlayed(kDiamonds, "AKQJ87652");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kEast, kClubs, row.eastClubs);
+        setHolding(kWest, kClubs, "JT932");
+        setPlayed(kClubs, "AKQ");
+        setHolding(kEast, kSpades, "AKT542");
+        setHolding(kWest, kSpades, "Q76");
+        setPlayed(kSpades, "J98");
+        g.countedLongestSuit = kDiamonds;
+        g.planSuit = kClubs;
+        g.planSeat = kSouth;
+        g.lastTrickWinner = {kJack, kDiamonds, 0, kNorth};
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runSideSuitRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1,
+                  row.cashesClub);
+        EXPECT_EQ(g.planSuit == kClubs, !row.cashesClub);
+    }
+}
+
+// Deals in which a slam honour rule names a card of the chosen suit beyond the seat's holding
+// (after the test for a last side suit to cash has named another suit there, or with the
+// seat's last trump): the rule does not apply, and every card played is one the rules chose.
+using SlamHonourRuleDealsTest = WholeDealTest;
+
+TEST_F(SlamHonourRuleDealsTest, NoCardOfTheChosenSuitBeyondTheSeatsHolding) {
+    struct Row {
+        const char* what;
+        const char* deal;
+        Suit trumps;
+        char level;
+        Seat declarer;
+    };
+    const Row rows[] = {
+        // Rule 5c in six spades by West at the third trick: West's second trump is level with
+        // partner's ten, but diamonds were named, where West holds one card; not "the second
+        // diamond".
+        {"the second card, one card held", "N:8543.KJ9872.A.J4 AJ62.3.KQ9643.52 K.T5.JT85.AKT976 QT97.AQ64.72.Q83",
+         kSpades, '6', kWest},
+        // Rule 4 in six clubs by North at the fifth trick: the diamond ace gone and partner's
+        // king, but spades were named, where North is void; not "the top spade".
+        {"the top card, a void", "N:.Q84.AJ842.AJ954 J953.AT3.QT65.Q6 AQ862.K6.K73.KT3 KT74.J9752.9.872",
+         kClubs, '6', kNorth},
+        // Rule 5a in three diamonds by North at the fifth trick: South, dummy, leads its jack
+        // of trumps, its last, level with partner's second; not "the second diamond".
+        {"the second trump, none held", "N:J.A3.A87543.JT96 T73.T64.K92.8432 AQ9642.KJ72.QJ.5 K85.Q985.T6.AKQ7",
+         kDiamonds, '3', kNorth},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        expectEveryAnswerPlayable(row.deal, row.trumps, row.level, row.declarer);
     }
 }
 

@@ -1,9 +1,11 @@
 // The declaring side's rule sets asked in every position of a deal in mid-play, with the plan
 // members and the noted suits set to each suit in turn (and to none): they stay inside the
-// record's tables, the cash-or-lead rule always ends decided, the establishment rules put the
-// cursor back when they decide nothing and the entry and ruff rules always do.
+// record's tables, the cash-or-lead rule ends decided (unless the suit is to be played from a
+// leader that holds none of it), the establishment rules put the cursor back when they decide
+// nothing and the entry and ruff rules always do.
 #include <vector>
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/play/support/cash_or_lead.h"
 #include "engine/play/support/declarer_switch_rules.h"
@@ -49,7 +51,8 @@ TEST_F(DeclarerRuleSetsSweepTest, EveryPositionAndPlan) {
                 Flag decided = 0;
                 prepare();
                 playCashOrLeadRule(decided);
-                EXPECT_EQ(decided, 1) << "the cash-or-lead rule always decides";
+                EXPECT_TRUE(decided == 1 || heldRank(g.savedLeadSeat, g.curSuit, 1) == kNoCard)
+                    << "the cash-or-lead rule decides unless the leader holds none of the suit";
 
                 decided = 0;
                 prepare();

@@ -40,7 +40,7 @@ protected:
     Flag decided = 0;
 };
 
-TEST_F(DeclarerRuleSetsTest, CashOrLeadAlwaysDecides) {
+TEST_F(DeclarerRuleSetsTest, CashOrLeadDecidesWhenTheLeaderHoldsTheSuit) {
     // Our A-K of spades from the leader: the closing steps play the king, the lower of the
     // two touching top cards.
     position("AK2.432.432.5432", "543.AK5.AK5.AK6");
@@ -51,12 +51,16 @@ TEST_F(DeclarerRuleSetsTest, CashOrLeadAlwaysDecides) {
     EXPECT_EQ(g.chosenCardIndex, 2);
     EXPECT_EQ(g.curSeat, kSouth);
 
-    // A suit the leader does not hold still ends decided.
+    // A suit the leader does not hold (the suit of a plan it has run out of) has no card to
+    // play from the leader: the rule ends undecided, leaving no card of another suit's slot
+    // as its answer.
     decided = 0;
     position("-.432.432.AK5432", "543.AK5.AK5.-");
     g.curSuit = kSpades;
+    g.chosenSuit = kClubs;
+    g.chosenCardIndex = 6;
     playCashOrLeadRule(decided);
-    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(decided, 0);
 }
 
 TEST_F(DeclarerRuleSetsTest, CashOrLeadAceOverPartnersTenOnlyInTheSuitToPlay) {
