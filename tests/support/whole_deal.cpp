@@ -42,13 +42,9 @@ void WholeDealTest::expectEveryAnswerPlayable(std::string_view deal, Suit trumps
     EXPECT_EQ(d.answersReplaced, 0) << d.text();
 }
 
-PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level, Seat declarer) {
-    PlayedDeal played;
-    const int replacedBefore = decision_trace::trace.answersReplaced;
-    if (!dealFromPbn(deal)) {
-        played.failure = "no deal";
-        return played;
-    }
+std::string WholeDealTest::startDeal(std::string_view deal, Suit trumps, char level,
+                                     Seat declarer) {
+    if (!dealFromPbn(deal)) return "no deal";
     // The game's default playing level.
     g.levelAdvanced = 1;
     g.optFastPlay = 1;
@@ -57,14 +53,18 @@ PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level
     recordFinalContract();
     // The start of play for the same contract, as "Replay Cards" makes it: dummy's notes and
     // declarer's plans, declarer's left-hand opponent on lead.
-    if (ui_logic::startReplayOfCards()) {
-        played.failure = "the start of play reported a logic error";
-        return played;
-    }
+    if (ui_logic::startReplayOfCards()) return "the start of play reported a logic error";
     if (g.contractDeclarer != declarer || g.dummyLetter != seatLetter(partnerOf(declarer))) {
-        played.failure = "the contract is not the one asked for";
-        return played;
+        return "the contract is not the one asked for";
     }
+    return {};
+}
+
+PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level, Seat declarer) {
+    PlayedDeal played;
+    const int replacedBefore = decision_trace::trace.answersReplaced;
+    played.failure = startDeal(deal, trumps, level, declarer);
+    if (!played.failure.empty()) return played;
     PlayedTrick trick;
     for (int card = 0; card < 52; ++card) {
         const int seat = ui_logic::seatToPlayByLaws();

@@ -44,6 +44,10 @@ protected:
     // commits it.
     PlayedDeal playOut(std::string_view deal, Suit trumps, char level, Seat declarer = kSouth);
 
+    // The deal and contract set as playOut sets them, declarer's left-hand opponent to lead;
+    // the failure's text, empty when the deal is ready for its first card.
+    std::string startDeal(std::string_view deal, Suit trumps, char level, Seat declarer = kSouth);
+
     // Plays the deal out and expects every card the rules answered to be one the seat could
     // play: all 52 cards are the engine's and the general chooser replaced no answer.
     void expectEveryAnswerPlayable(std::string_view deal, Suit trumps, char level,

@@ -29,16 +29,22 @@ bool cursorOnHeldCard(int seat) {
     return g.curSeat == seat && heldRank(seat, g.curSuit, g.curCardIndex) != kNoCard;
 }
 
-// The opening lead rules moved the cursor onto a card of the leader's and made it the card
-// winning the trick: they chose the lead.
-bool leadChosenByRules(int leader, int suitBefore, int indexBefore) {
+// The opening lead rules chose the lead: the lead record, cleared before they ran, names the
+// card at the cursor in the leader's hand. Whether the cursor moved says nothing: the rules may
+// choose the very card the cursor was left on.
+bool leadChosenByRules(int leader) {
     const AGlobal& g = sharedGlobal();
     if (!cursorOnHeldCard(leader)) return false;
     const TheDeckRec& card = g.handCards[leader][g.curSuit][g.curCardIndex];
-    const bool moved = g.curSuit != suitBefore || g.curCardIndex != indexBefore;
-    const TheDeckRec& winning = g.trickWinningCard;
-    return moved && winning.rank == card.rank && winning.suit == card.suit &&
-           winning.seat == leader;
+    return g.ledCardRank == card.rank && g.ledCardSuit == card.suit;
+}
+
+// The lead record of the deal before must not pass for this one's.
+void clearLeadRecord() {
+    AGlobal& g = sharedGlobal();
+    g.ledCardRank = 0;
+    g.ledCardSuit = 0;
+    g.leaderLetter = ' ';
 }
 
 }  // namespace
@@ -103,9 +109,8 @@ ComputerMove chooseComputerCard() {
         g.trickPosition = 1;
         g.bidderSeat = g.curSeat;
         const int leader = g.curSeat;
-        const int suitBefore = g.curSuit;
-        const int indexBefore = g.curCardIndex;
         const bool forced = forcedLeadTyped();
+        clearLeadRecord();
         playOpeningLead();
         if (forced) {
             if (!cursorOnHeldCard(leader)) {
@@ -114,7 +119,7 @@ ComputerMove chooseComputerCard() {
                 return move;
             }
             move.leadByRules = true;
-        } else if (leadChosenByRules(leader, suitBefore, indexBefore)) {
+        } else if (leadChosenByRules(leader)) {
             move.leadByRules = true;
         } else {
             // The lead rules left the lead open: the general chooser leads for the seat.
