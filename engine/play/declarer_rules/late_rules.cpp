@@ -225,9 +225,10 @@ Next endPlayDecided(const LateState& st, Flag& decided) {
             return Next::Done;
         }
     }
-    // None applies: the test's own decision stands in its own suit, whatever suit the finders
-    // tried above have named in chosenSuit (one the seat may be void in).
-    g.chosenSuit = e;
+    // None applies: the test's own decision stands in its own suit when the suit the finders
+    // tried above have named in chosenSuit holds no card at its slot (a suit the seat may be
+    // void in); a card there is the decision's card.
+    if (heldRank(g.curSeat, g.chosenSuit, g.chosenCardIndex) == kNoCard) g.chosenSuit = e;
     return Next::BlockC;
 }
 

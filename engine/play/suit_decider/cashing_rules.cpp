@@ -467,15 +467,16 @@ void runSlamTrumpRules(const DeciderEntry& e, Flag& decided) {
         resumeCard(true, decided);
     }
     // 9.3 Five trumps gone: with a suit to duck and the trumps safe, lead low in a suit to
-    // cash or set up. Its pickers name suits in chosenSuit; when the rule does not apply, an
-    // answer already decided keeps its own suit.
+    // cash or set up. Its pickers name suits in chosenSuit; when the rule does not apply and
+    // an answer already decided has no card at its slot in the suit they named, the answer
+    // keeps its own suit.
     const Suit beforeDuck = g.chosenSuit;
     if (declarersSlam && out(t, 5) != kNoCard && findSuitForDuck() &&
         (!e.opponentsHoldTrumps ||
          (out(g.curSuit, 8) == kNoCard && (trumpControlTest() || !trumpsAllOut(1)))) &&
         findSuitToCashOrEstablish(false) && s(g.chosenSuit, 2) != kNoCard) {
         leadLowInChosen(decided);
-    } else if (decided) {
+    } else if (decided && heldRank(g.curSeat, g.chosenSuit, g.chosenCardIndex) == kNoCard) {
         g.chosenSuit = beforeDuck;
     }
     // 9.4 Only declarer goes on with the long-suit rule.

@@ -134,8 +134,13 @@ void playCashOrLeadRule(Flag& decided) {
         }
         // Rule 8.3. Play the suit from the leader. When the leader holds none of it (the
         // suit of a plan that seat has run out of), there is no card to play: the rule ends
-        // undecided and the caller's rules go on.
-        if (resumeFromLeader(true)) closeWithPlan(decided);
+        // undecided and the caller's rules go on, the plan forgotten as the closing steps
+        // forget a suit the leader is short in.
+        if (resumeFromLeader(true)) {
+            closeWithPlan(decided);
+        } else {
+            rememberPlanSuit();
+        }
         return;
     }
     // Rule 9. Partner's tenace over a missing honour (m is partner's second card).

@@ -153,53 +153,70 @@ TEST_F(LateRulesTest, TheSeatsTopCardJustAbovePartnersSingletonIsPlayedByItsHold
 
 TEST_F(LateRulesTest, TheEndPlayTestsOwnCardStandsInItsOwnSuit) {
     // Three hearts by North at the seventh trick, South (dummy) on lead with K-Q of spades,
-    // the queen of hearts and A-7-6-2 of clubs; eight spades gone. The end-play test cashes
-    // the spade king; the finesse and ruff finders of the rule that follows name diamonds,
-    // where South is void, and do not apply: the test's spade stands, not "the top diamond".
-    SetUp();
-    contract(kNorth, kHearts, '3');
-    setHolding(kNorth, kSpades, "4");
-    setHolding(kNorth, kHearts, "96");
-    setHolding(kNorth, kDiamonds, "Q");
-    setHolding(kNorth, kClubs, "Q95");
-    setHolding(kEast, kSpades, "T");
-    setHolding(kEast, kHearts, "T8");
-    setHolding(kEast, kDiamonds, "9");
-    setHolding(kEast, kClubs, "K43");
-    setHolding(kSouth, kSpades, "KQ");
-    setHolding(kSouth, kHearts, "Q");
-    setHolding(kSouth, kClubs, "A762");
-    setHolding(kWest, kSpades, "7");
-    setHolding(kWest, kDiamonds, "K76");
-    setHolding(kWest, kClubs, "JT8");
-    setPlayed(kSpades, "AJ986532");
-    setPlayed(kHearts, "AKJ75432");
-    setPlayed(kDiamonds, "AJT85432");
-    dealtAndPlayed(kNorth, kSpades, "J3");
-    dealtAndPlayed(kNorth, kHearts, "J3");
-    dealtAndPlayed(kNorth, kDiamonds, "T5");
-    dealtAndPlayed(kEast, kSpades, "95");
-    dealtAndPlayed(kEast, kHearts, "A5");
-    dealtAndPlayed(kEast, kDiamonds, "A4");
-    dealtAndPlayed(kSouth, kSpades, "86");
-    dealtAndPlayed(kSouth, kHearts, "K72");
-    dealtAndPlayed(kSouth, kDiamonds, "8");
-    dealtAndPlayed(kWest, kSpades, "A2");
-    dealtAndPlayed(kWest, kHearts, "4");
-    dealtAndPlayed(kWest, kDiamonds, "J32");
-    markStarted(kSpades);
-    dealHoldings();
-    g.levelAdvanced = 1;
-    g.levelBasic = 0;
-    g.trumpFitLength = 8;
-    g.tricksPlayed = 6;
-    g.nsTricksWon = 3;
-    g.savedLeadSeat = kSouth;
-    g.lastTrickWinner = {kKing, kHearts, 0, kSouth};
-    g.curSuit = kHearts;
-    Flag decided = 0;
-    northDeclarerLateRules(decided);
-    EXPECT_EQ(decided, 1);
-    EXPECT_EQ(g.chosenSuit, kSpades);
-    EXPECT_EQ(g.chosenCardIndex, 1);
+    // the queen of hearts and clubs to the ace; eight spades gone. The end-play test cashes
+    // the spade king; the finesse and ruff finders of the rule that follows name diamonds and
+    // do not apply. Where South is void in diamonds the test's spade stands, not "the top
+    // diamond"; where South holds a diamond, the top diamond named is the card played.
+    struct Row {
+        const char* what;
+        const char* southDiamonds;
+        const char* southClubs;
+        const char* westDiamonds;
+        const char* westClubs;
+        Suit answered;
+    };
+    const Row rows[] = {
+        {"South void in diamonds", "", "A762", "K76", "JT8", kSpades},
+        {"South with a diamond", "6", "A76", "K7", "JT82", kDiamonds},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kNorth, kHearts, '3');
+        setHolding(kNorth, kSpades, "4");
+        setHolding(kNorth, kHearts, "96");
+        setHolding(kNorth, kDiamonds, "Q");
+        setHolding(kNorth, kClubs, "Q95");
+        setHolding(kEast, kSpades, "T");
+        setHolding(kEast, kHearts, "T8");
+        setHolding(kEast, kDiamonds, "9");
+        setHolding(kEast, kClubs, "K43");
+        setHolding(kSouth, kSpades, "KQ");
+        setHolding(kSouth, kHearts, "Q");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kWest, kSpades, "7");
+        setHolding(kWest, kDiamonds, row.westDiamonds);
+        setHolding(kWest, kClubs, row.westClubs);
+        setPlayed(kSpades, "AJ986532");
+        setPlayed(kHearts, "AKJ75432");
+        setPlayed(kDiamonds, "AJT85432");
+        dealtAndPlayed(kNorth, kSpades, "J3");
+        dealtAndPlayed(kNorth, kHearts, "J3");
+        dealtAndPlayed(kNorth, kDiamonds, "T5");
+        dealtAndPlayed(kEast, kSpades, "95");
+        dealtAndPlayed(kEast, kHearts, "A5");
+        dealtAndPlayed(kEast, kDiamonds, "A4");
+        dealtAndPlayed(kSouth, kSpades, "86");
+        dealtAndPlayed(kSouth, kHearts, "K72");
+        dealtAndPlayed(kSouth, kDiamonds, "8");
+        dealtAndPlayed(kWest, kSpades, "A2");
+        dealtAndPlayed(kWest, kHearts, "4");
+        dealtAndPlayed(kWest, kDiamonds, "J32");
+        markStarted(kSpades);
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 6;
+        g.nsTricksWon = 3;
+        g.savedLeadSeat = kSouth;
+        g.lastTrickWinner = {kKing, kHearts, 0, kSouth};
+        g.curSuit = kHearts;
+        Flag decided = 0;
+        northDeclarerLateRules(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.answered);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
 }

@@ -139,42 +139,57 @@ TEST_F(CashingRulesTest, PartnersSingletonAceAndTheSeatsHonourSuitWithPartnersNi
 }
 
 TEST_F(CashingRulesTest, ASlamDuckThatDoesNotApplyLeavesTheTrumpAlreadyChosen) {
-    // Six spades by South at the fifth trick, the first four won and five trumps gone, the
-    // seat's lowest trump already chosen by the trump-holding rules. The duck rule looks for a suit to cash or set
-    // up and finds clubs, where South holds a singleton: the rule does not apply, and the
-    // answer keeps its suit (not "the fourth club").
-    contract(kSouth, kSpades, '6');
-    markStarted(kSpades);
-    g.levelAdvanced = 1;
-    g.tricksPlayed = 4;
-    g.nsTricksWon = 4;
-    g.planTrickTarget = 8;
-    setHolding(kSouth, kSpades, "T652");
-    setHolding(kNorth, kSpades, "A");
-    setHolding(kWest, kSpades, "Q97");
-    setPlayed(kSpades, "KJ843");
-    setHolding(kSouth, kHearts, "A954");
-    setHolding(kNorth, kHearts, "Q7");
-    setHolding(kWest, kHearts, "KT62");
-    setHolding(kEast, kHearts, "J83");
-    setHolding(kWest, kDiamonds, "3");
-    setHolding(kEast, kDiamonds, "J");
-    setPlayed(kDiamonds, "AKQT9876542");
-    setHolding(kSouth, kClubs, "4");
-    setHolding(kNorth, kClubs, "AKJT52");
-    setHolding(kWest, kClubs, "9");
-    setHolding(kEast, kClubs, "Q8763");
-    combinedLengths(5, 6, 7, 0);
-    g.lastTrickWinner = {kKing, kSpades, 0, kSouth};
-    dealHoldings();
-    const suit_decider::DeciderEntry e = suit_decider::readDeciderEntry();
-    g.chosenSuit = kSpades;
-    g.chosenCardIndex = 4;
-    Flag decided = 1;
-    suit_decider::runCashingRules(e, decided);
-    EXPECT_EQ(decided, 1);
-    EXPECT_EQ(g.chosenSuit, kSpades);
-    EXPECT_EQ(g.chosenCardIndex, 4);
+    // Six spades by South at the fifth trick, the first four won and five trumps gone, a trump
+    // already chosen by the trump-holding rules. The duck rule looks for a suit to cash or set
+    // up and finds clubs, where South holds a singleton: the rule does not apply. The answer
+    // then names its slot in clubs: the lowest trump (slot 4) has no club there and keeps its
+    // suit (not "the fourth club"); the top card (slot 1) is South's club four, a card South
+    // can play, and that club is the answer.
+    struct Row {
+        const char* what;
+        int slot;
+        Suit answered;
+    };
+    const Row rows[] = {
+        {"the lowest trump chosen", 4, kSpades},
+        {"the top card chosen", 1, kClubs},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        markStarted(kSpades);
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 4;
+        g.nsTricksWon = 4;
+        g.planTrickTarget = 8;
+        setHolding(kSouth, kSpades, "T652");
+        setHolding(kNorth, kSpades, "A");
+        setHolding(kWest, kSpades, "Q97");
+        setPlayed(kSpades, "KJ843");
+        setHolding(kSouth, kHearts, "A954");
+        setHolding(kNorth, kHearts, "Q7");
+        setHolding(kWest, kHearts, "KT62");
+        setHolding(kEast, kHearts, "J83");
+        setHolding(kWest, kDiamonds, "3");
+        setHolding(kEast, kDiamonds, "J");
+        setPlayed(kDiamonds, "AKQT9876542");
+        setHolding(kSouth, kClubs, "4");
+        setHolding(kNorth, kClubs, "AKJT52");
+        setHolding(kWest, kClubs, "9");
+        setHolding(kEast, kClubs, "Q8763");
+        combinedLengths(5, 6, 7, 0);
+        g.lastTrickWinner = {kKing, kSpades, 0, kSouth};
+        dealHoldings();
+        const suit_decider::DeciderEntry e = suit_decider::readDeciderEntry();
+        g.chosenSuit = kSpades;
+        g.chosenCardIndex = row.slot;
+        Flag decided = 1;
+        suit_decider::runCashingRules(e, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.answered);
+        EXPECT_EQ(g.chosenCardIndex, row.slot);
+    }
 }
 
 // Whole slams in which the slam trump rules (9.5, 9.6) are tried after the trump-holding rules

@@ -53,14 +53,18 @@ TEST_F(DeclarerRuleSetsTest, CashOrLeadDecidesWhenTheLeaderHoldsTheSuit) {
 
     // A suit the leader does not hold (the suit of a plan it has run out of) has no card to
     // play from the leader: the rule ends undecided, leaving no card of another suit's slot
-    // as its answer.
+    // as its answer, and the spade plan is forgotten as the closing steps forget it.
     decided = 0;
     position("-.432.432.AK5432", "543.AK5.AK5.-");
     g.curSuit = kSpades;
     g.chosenSuit = kClubs;
     g.chosenCardIndex = 6;
+    g.planSuit = kSpades;
+    g.planSeat = kSouth;
     playCashOrLeadRule(decided);
     EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.planSuit, 0);
+    EXPECT_EQ(g.planSeat, 0);
 }
 
 TEST_F(DeclarerRuleSetsTest, CashOrLeadAceOverPartnersTenOnlyInTheSuitToPlay) {
