@@ -338,8 +338,10 @@ bool reachingRules(TrumpPlan& t) {
             g.playRuleFlagB = 1;
             return t.decide();
         }
+        // The cash-or-lead rule may leave the card open (the leader out of the suit): then
+        // the closing rules follow.
         playCashOrLeadRule(t.decided);
-        return true;
+        return t.decided != 0;
     }
     // Rule 39: over dummy without the master: the top.
     if (overDummy() && !acc && !holdsMasterCard() && topTrump()) return t.decide();
