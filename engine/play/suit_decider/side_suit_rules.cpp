@@ -121,10 +121,12 @@ void trumpTenRules(const DeciderEntry& e, Flag& decided) {
             }
         }
         // 2b. The seat's own plan, the long suit not held and the trump count not in favour:
-        // the plan suit's top card, the plan given up.
+        // the plan suit's top card, the plan given up. Its top card must still be in the
+        // hand: once the seat has played its last card of the plan suit there is no card to
+        // lead, and the rules go on at c.
         if (toC && inSuitRange(g.planSuit) && g.planSeat == e.seat && trumpControlTest() &&
             sidePlannedTrumpSuit() && e.trumpFit > 8 && longSuitOther &&
-            s(q, 1) == kNoCard && trumpCountPlan()) {
+            s(q, 1) == kNoCard && trumpCountPlan() && s(g.planSuit, 1) != kNoCard) {
             g.chosenSuit = g.planSuit;
             g.planSuit = 0;
             g.planSeat = 0;
