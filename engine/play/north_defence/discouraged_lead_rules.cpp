@@ -96,9 +96,11 @@ void northDefenceDiscouragedLeadRules(Flag& decided) {
             commitChosen(decided);
             return;
         }
-        // 3b. The seat's short suit, for a ruff.
+        // 3b. The seat's short suit, for a ruff, while a card of it is left to lead: the
+        // doubleton both played leaves no card, and the rules go on.
         const Suit c = g.countedLongestSuit;
-        if (pickDealtJackDoubleton() && (c != g.chosenSuit || dummy(c, 3) <= kTen)) {
+        if (pickDealtJackDoubleton() && ownLength(g.chosenSuit) > 0 &&
+            (c != g.chosenSuit || dummy(c, 3) <= kTen)) {
             commitChosen(decided);
             return;
         }
