@@ -25,14 +25,27 @@ bool partnerCardReadsLow(const DefenceTerms& t) {
     return t.reversed ? v >= 5 && v <= kJack : v < 5;
 }
 
-// True when the seat holds the master of no suit but the working suit. The search leaves the
-// suit it found in chosenSuit; under an answer already decided whose slot that suit does not
-// fill, the answer keeps its own suit, so the seat still leads a card it holds.
-bool noOtherMasterSuit(Flag decided) {
+// A search run as a test leaves the suit it found in chosenSuit; under an answer already
+// decided whose slot that suit does not fill, the answer keeps its own suit, so the seat still
+// leads a card it holds.
+void keepDecidedAnswerPlayable(Suit kept, Flag decided) {
     AGlobal& g = sharedGlobal();
-    const Suit kept = g.chosenSuit;
-    const bool found = pickSuitWithMaster(true);
     if (decided && own(g.chosenSuit, g.chosenCardIndex) == kNoCard) g.chosenSuit = kept;
+}
+
+// True when the seat holds the master of no suit but the working suit.
+bool noOtherMasterSuit(Flag decided) {
+    const Suit kept = sharedGlobal().chosenSuit;
+    const bool found = pickSuitWithMaster(true);
+    keepDecidedAnswerPlayable(kept, decided);
+    return !found;
+}
+
+// True when the seat has no ace to cash (no suit excluded).
+bool noAceSuitToCash(Flag decided) {
+    const Suit kept = sharedGlobal().chosenSuit;
+    const bool found = findAceSuitToCash(kNoSuit);
+    keepDecidedAnswerPlayable(kept, decided);
     return !found;
 }
 
@@ -212,7 +225,7 @@ void shownOutRules(DefenceTerms& t, Flag& decided) {
     const Suit ws = g.curSuit;
     if (t.completed == 1 && partnerLedOpening() && g.ledCardRank <= kNine && holdsMasterCard() &&
         g.lastTrick[2].suit == ws && g.lastTrick[4].suit == ws && wouldSetContractWith(1) &&
-        opponentShowedOutOf(led) && !findAceSuitToCash(kNoSuit)) {
+        opponentShowedOutOf(led) && noAceSuitToCash(decided)) {
         commitSuit(ws, decided);
         return;
     }

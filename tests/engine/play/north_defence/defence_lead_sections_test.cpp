@@ -467,4 +467,25 @@ TEST_F(DefenceLeadSectionsTest, NorthsPlanSuitNeedsACardOfIt) {
     EXPECT_EQ(g.chosenCardIndex, 4);  // the three
 }
 
+TEST_F(DefenceLeadSectionsTest, TheTestForAnAceToCashLeavesTheCardDecided) {
+    // South plays six diamonds; West led the two of hearts and East won with the king, all
+    // thirteen hearts now placed, one more trick setting the slam. East holds the club ace, so
+    // the second-trick cash of the heart master after partner's low lead does not apply; its
+    // search for an ace names clubs, where East holds one card. The four of hearts decided
+    // before it (the seventh slot) keeps its suit: East is not sent to "the seventh club".
+    ASSERT_TRUE(playFromDeal("N:QT7654.8.7543.J2 .AKT97654.AQT6.A AKJ.J.KJ2.KQT875 9832.Q32.98.9643",
+                             kSouth, {{"H2", "H8", "HK", "HJ"}}, false, kDiamonds));
+    g.callLevel = '6';
+    ASSERT_EQ(g.curSeat, kEast);
+    ASSERT_EQ(g.curSuit, kHearts);
+    decided = 1;
+    g.chosenSuit = kHearts;
+    g.chosenCardIndex = 7;
+    shownOutRules(terms, decided);
+    EXPECT_TRUE(decided);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 7);
+    EXPECT_NE(heldRank(kEast, g.chosenSuit, g.chosenCardIndex), kNoCard);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/seats.h"
 #include "engine/play/north_defence/discouraged_lead_rules.h"
 #include "engine/play/north_defence/north_defence_rules.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -91,6 +92,21 @@ TEST_F(NorthDefenceRulesTest, SwitchToTheLowSuitAfterPartnerDiscourages) {
         northDefenceDiscouragedLeadRules(decided);
         EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1, c.clubSwitch);
     }
+}
+
+TEST_F(NorthDefenceRulesTest, NoRuffingSwitchToADoubletonAlreadyPlayedOut) {
+    // North led the heart ace and then its two; South won the second round with the six of
+    // its 7-6 doubleton, the six reading as a discouraging card. South's short suit for a ruff
+    // is that heart doubleton, both cards gone: the switch has no card to lead, and South is
+    // not sent to "the top heart" it no longer holds.
+    ASSERT_TRUE(playFromDeal("N:2.A2.T975.KJ9742 8.KQT984.KJ86.83 J76543.76.Q4.QT5 AKQT9.J53.A32.A6",
+                             {{"HA", "HK", "H7", "HJ"}, {"H2", "H4", "H6", "H3"}}));
+    ASSERT_EQ(g.curSeat, kSouth);
+    // South's dealt hand under evaluation, as the defence's rules load it.
+    evaluateHandOf(kSouth);
+    decided = 0;
+    northDefenceDiscouragedLeadRules(decided);
+    EXPECT_FALSE(decided && g.chosenSuit == kHearts);
 }
 
 TEST_F(NorthDefenceRulesTest, CashTheKingWhileDummyAndPartnerStillFollow) {
