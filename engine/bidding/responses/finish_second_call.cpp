@@ -215,9 +215,11 @@ void commitCall(const SecondCallFinish& f) {
         passHere(true);
         return;
     }
-    // 2. A double or redouble chosen or standing: finish it.
+    // 2. A double or redouble chosen or standing: finish it. A double a rule of this turn has
+    //    already recorded (the opener's double of their pre-empt, say) is the turn's call:
+    //    no bid is entered after it.
     EnteredBid entered;
-    if (doubleToFinish(f)) {
+    if (doubleToFinish(f) || doubleMadeThisTurn()) {
         closeCall(entered);
         return;
     }

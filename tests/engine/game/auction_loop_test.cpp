@@ -436,6 +436,17 @@ void acolStrongTwosWithHerbertNegatives() {
                                            .herbertNegatives = true});
 }
 
+// North-South play Acol with the weak 12-14 notrump, the natural defence, weak twos beside
+// Benjamin twos, Lebensohl and Gerber; East-West American Standard with the 15-17 notrump,
+// Landy, weak twos and Lebensohl.
+void acolBenjaminAgainstAmericanLandy() {
+    selfplay::applySideConventions(false, {.acol = true, .notrumpRange = 0,
+                                           .defence = Defence::Natural, .lebensohl = true,
+                                           .gerber = true, .benjaminTwos = true});
+    selfplay::applySideConventions(true, {.notrumpRange = 1, .defence = Defence::Landy,
+                                          .lebensohl = true});
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1433,6 +1444,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:9862.K54.J654.76 A7.AJ76.AQ9.QJ82 KJT543.Q92.KT7.T Q.T83.832.AK9543", kWest, false,
          true, {"4t", "P"}, "P P 1c 4t 5c P 6c P P P", "6c", kEast, 0, nullptr,
          {0, 0, 0, 0, 240, 90, 0}},
+        // North opens 1d, South passes and West jumps to 4c; North, with 16 points, six good
+        // diamonds and the singleton king of clubs behind a passed partner, doubles the
+        // pre-empt. The commit of North's second call then entered a bid in diamonds after
+        // the double: two calls in one turn, East's 5c recorded for South, a logic error and
+        // the deal abandoned. The double is North's call; East raises to 5c.
+        {"North doubles West's 4c pre-empt behind his passed partner and bids nothing after it",
+         "N:4.AKJT3.KQ9852.K AK83.87.AJT63.Q8 JT965.96542.74.5 Q72.Q..AJT976432", kNorth, false,
+         false, {"hint", "hint"}, "1d P P 4c Db 5c P P P", "5c", kWest, 0,
+         acolBenjaminAgainstAmericanLandy, {0, 150, 0, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
