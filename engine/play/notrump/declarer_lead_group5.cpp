@@ -123,13 +123,14 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
         return;
     }
     // 5.4k The kept-suit rules; a suit with the three top honours is noted. The finder answers
-    // that suit in chosenSuit: once the kept-suit rules have led, their card stays the answer
-    // and the other suit is only noted.
+    // that suit in chosenSuit, and the lead goes with it at the card the kept-suit rules chose;
+    // when the leader holds no such card of it, their card stays the answer and the other
+    // suit is only noted.
     playKeptNotrumpSuitRules(decided);
     const Suit led = g.chosenSuit;
     if (findLongSuitWithTopThreeHonours()) {
         noteAndFlag(g.chosenSuit);
-        if (decided) g.chosenSuit = led;
+        if (decided && rankOf(L, g.chosenSuit, g.chosenCardIndex) == kNoCard) g.chosenSuit = led;
     }
     if (decided) findSuitToReachPartner();
 }

@@ -141,4 +141,23 @@ TEST_F(DeclarerLeadGroup5Test, TheKeptSuitsCardStaysWhenTheSolidLongSuitIsNoted)
     EXPECT_EQ(g.chosenSuitMemo, kClubs);
 }
 
+// The same with North's fifth club for a diamond of West's (North 9-7-5-4-2 of clubs): the card
+// the kept-suit rules chose, the lowest of five, is a card of the noted clubs too, and the
+// lead goes with the clubs: North's two of clubs.
+constexpr std::string_view kKeptHeartsBesideFiveClubs =
+    "N:A4.AQT87.J.97542 QJT9.43.K986.T63 7532.K.542.AKQJ8 K86.J9652.AQT73.";
+
+TEST_F(DeclarerLeadGroup5Test, TheLeadGoesWithTheSolidLongSuitWhenTheLeaderHoldsItsCard) {
+    start(kKeptHeartsBesideFiveClubs, '2', {{"S6", "S4", "S9", "S2"}, {"ST", "S3", "S8", "SA"}});
+    ASSERT_EQ(g.curSeat, kNorth);
+    g.playMemoSuitB = kSpades;
+    g.notrumpLeadSuit = kHearts;
+    Flag decided = 0;
+    declarerLeadGroup5(terms, decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(chosenRank(), kTwo);
+    EXPECT_EQ(g.chosenSuitMemo, kClubs);
+}
+
 }  // namespace
