@@ -308,9 +308,7 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
     }
     // 13. The seat's own noted suit, unless K-Q-doubleton-high at trick two with the ace out:
     //     late or long, the cash-or-lead rule, and the honour-suit rules when it leaves the card.
-    //     Not once the seat has played its last card of the suit (it won the last trick with
-    //     it): the cash-or-lead rule would lead the suit from a void.
-    if (ownNote && own(g.curSuit, 1) != kNoCard) {
+    if (ownNote) {
         const Suit cur = g.curSuit;
         const bool kingQueenEarly = e.tricks == 1 && dealt(cur, 2) == kQueen &&
                                     dealt(cur, 1) == kKing && lengthWithDummy() <= 6 &&
