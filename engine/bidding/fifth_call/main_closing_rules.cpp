@@ -56,9 +56,11 @@ void afterOurCueBid(FifthCallMainContext& ctx) {
         return;
     }
     // 216 The next cue bid below five of it; without one the ace ask; else our suit. With no
-    // suit of ours to bid, the seat passes.
+    // suit of ours to bid, the seat passes. The choice falls back on our agreed suit, and with
+    // none agreed it names no strain: there is no cue bid to make.
     const char cue = chooseBidSuit(0, true);
-    if (cue != '0' && (g.callLevel <= '4' || (g.callLevel == '5' && g.callStrain <= cue))) {
+    if (namesStrain(cue) &&
+        (g.callLevel <= '4' || (g.callLevel == '5' && g.callStrain <= cue))) {
         ctx.bidAtHeldLevel(cue, true);
     } else if (cue == '0' && g.combinedPoints >= 19 && !slamAskUnsafe()) {
         ctx.askForAces(true);

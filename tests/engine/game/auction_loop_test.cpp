@@ -447,6 +447,18 @@ void acolBenjaminAgainstAmericanLandy() {
                                           .lebensohl = true});
 }
 
+// North-South play Acol with the 16-18 notrump, Astro, strong twos, Lebensohl and Gerber;
+// East-West Acol with the 15-17 notrump, the natural defence, strong twos, Gerber and Herbert
+// negatives.
+void acolAstroAgainstAcolStrongTwosHerbert() {
+    selfplay::applySideConventions(false, {.acol = true, .notrumpRange = 2,
+                                           .defence = Defence::Astro, .strongTwos = true,
+                                           .lebensohl = true, .gerber = true});
+    selfplay::applySideConventions(true, {.acol = true, .notrumpRange = 1,
+                                          .defence = Defence::Natural, .strongTwos = true,
+                                          .gerber = true, .herbertNegatives = true});
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1453,6 +1465,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:4.AKJT3.KQ9852.K AK83.87.AJT63.Q8 JT965.96542.74.5 Q72.Q..AJT976432", kNorth, false,
          false, {"hint", "hint"}, "1d P P 4c Db 5c P P P", "5c", kWest, 0,
          acolBenjaminAgainstAmericanLandy, {0, 150, 0, 0, 0, 0, 0}},
+        // West opens a strong 2c, East raises to 3c and West shows his ace of hearts; over
+        // North's 3s West bids 3NT. East, with a cue bid on record for his side, looks for the
+        // next cue bid; finding none, the choice falls back on the agreed suit, of which none
+        // is on record: a bid with no strain (a logic error, and the deal was abandoned). With
+        // no cue bid and no suit of his side to bid, East passes 3NT.
+        {"East passes West's 3NT when the next cue bid after his raise finds no agreed suit",
+         "N:K98543.J5.AK43.6 T6.KT92.QT852.J8 2.Q87643.J76.QT7 AQJ7.A.9.AK95432", kWest, true,
+         true, {"hint", "hint", "hint"}, "2c P 3c P 3h 3s P P 3t P P P", "3t", kWest, 0,
+         acolAstroAgainstAcolStrongTwosHerbert, {0, 0, 0, 100, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
