@@ -36,6 +36,17 @@ bool noOtherMasterSuit(Flag decided) {
     return !found;
 }
 
+// True when the seat has an ace to cash elsewhere. The search leaves the suit it found in
+// chosenSuit; an answer already decided keeps its own suit, so the seat still leads a card it
+// holds.
+bool aceSuitToCashUnder(Flag decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit kept = g.chosenSuit;
+    const bool found = findAceSuitToCash(kNoSuit);
+    if (decided) g.chosenSuit = kept;
+    return found;
+}
+
 // Rules 4 to 22; true when one fired (the closing rule follows).
 bool opponentShowedOutRules(DefenceTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -212,7 +223,7 @@ void shownOutRules(DefenceTerms& t, Flag& decided) {
     const Suit ws = g.curSuit;
     if (t.completed == 1 && partnerLedOpening() && g.ledCardRank <= kNine && holdsMasterCard() &&
         g.lastTrick[2].suit == ws && g.lastTrick[4].suit == ws && wouldSetContractWith(1) &&
-        opponentShowedOutOf(led) && !findAceSuitToCash(kNoSuit)) {
+        opponentShowedOutOf(led) && !aceSuitToCashUnder(decided)) {
         commitSuit(ws, decided);
         return;
     }
