@@ -489,3 +489,27 @@ TEST_F(DefenceLeadSectionsTest, TheTestForAnAceToCashLeavesTheCardDecided) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DefenceLeadSectionsTest, AnAnswerDecidedKeepsItsSuitPastTheAceSearch) {
+    // South plays seven diamonds. West leads the trump five, dummy's king falls to East's ace
+    // under South's queen. East's trial lead of its lowest trump is decided when the rules on
+    // an opponent's show-out look for an ace to cash: East's heart ace is found, the rule does
+    // not apply, and the trump stays the card to lead (East holds only five hearts). South is
+    // on record as out of trumps, so the rule reaches its ace search.
+    ASSERT_TRUE(playFromDeal(
+        "N:Q8.T742.K93.AK96 .AJ653.AJT8642.3 KJ97.Q8.Q7.J8542 AT65432.K9.5.QT7", kSouth,
+        {{"D5", "DK", "DA", "DQ"}}, false, kDiamonds));
+    ASSERT_EQ(g.lastTrickWinner.seat, kEast);
+    g.callLevel = '7';
+    g.trickShownOut[seatIndexNSEW(kSouth)][kDiamonds] = 1;
+    g.chosenSuit = kDiamonds;
+    g.chosenCardIndex = 6;
+    decided = 1;
+    shownOutRules(terms, decided);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 6);  // the two
+}
+
+}  // namespace
