@@ -125,39 +125,38 @@ namespace {
 constexpr std::string_view kKeptHeartsBesideSolidClubs =
     "N:A4.AQT87.J3.7542 QJT9.43.K986.T63 7532.K.542.AKQJ8 K86.J9652.AQT7.9";
 
-// Rule 5.4k: the card the kept-suit rules lead stays the answer when the long suit with the
-// three top honours is noted afterwards; the finder that notes the clubs would otherwise move
-// the lead to North's fifth club, which North does not hold.
-TEST_F(DeclarerLeadGroup5Test, TheKeptSuitsCardStaysWhenTheSolidLongSuitIsNoted) {
-    start(kKeptHeartsBesideSolidClubs, '2', {{"S6", "S4", "S9", "S2"}, {"ST", "S3", "S8", "SA"}});
-    ASSERT_EQ(g.curSeat, kNorth);
-    g.playMemoSuitB = kSpades;
-    g.notrumpLeadSuit = kHearts;
-    Flag decided = 0;
-    declarerLeadGroup5(terms, decided);
-    EXPECT_EQ(decided, 1);
-    EXPECT_EQ(g.chosenSuit, kHearts);
-    EXPECT_EQ(chosenRank(), kSeven);
-    EXPECT_EQ(g.chosenSuitMemo, kClubs);
-}
-
-// The same with North's fifth club for a diamond of West's (North 9-7-5-4-2 of clubs): the card
-// the kept-suit rules chose, the lowest of five, is a card of the noted clubs too, and the
-// lead goes with the clubs: North's two of clubs.
+// North's fifth club for a diamond of West's (North 9-7-5-4-2 of clubs).
 constexpr std::string_view kKeptHeartsBesideFiveClubs =
     "N:A4.AQT87.J.97542 QJT9.43.K986.T63 7532.K.542.AKQJ8 K86.J9652.AQT73.";
 
-TEST_F(DeclarerLeadGroup5Test, TheLeadGoesWithTheSolidLongSuitWhenTheLeaderHoldsItsCard) {
-    start(kKeptHeartsBesideFiveClubs, '2', {{"S6", "S4", "S9", "S2"}, {"ST", "S3", "S8", "SA"}});
-    ASSERT_EQ(g.curSeat, kNorth);
-    g.playMemoSuitB = kSpades;
-    g.notrumpLeadSuit = kHearts;
-    Flag decided = 0;
-    declarerLeadGroup5(terms, decided);
-    EXPECT_EQ(decided, 1);
-    EXPECT_EQ(g.chosenSuit, kClubs);
-    EXPECT_EQ(chosenRank(), kTwo);
-    EXPECT_EQ(g.chosenSuitMemo, kClubs);
+// Rule 5.4k: the long suit with the three top honours is noted after the kept-suit rules chose
+// their card (the lowest heart, North's fifth). With four clubs, the finder that notes the
+// clubs would move the lead to North's fifth club, which North does not hold: the heart stays.
+// With five clubs that card is North's too, and the lead goes with the clubs: the two.
+TEST_F(DeclarerLeadGroup5Test, TheKeptSuitsCardMovesToTheSolidLongSuitOnlyWhereTheLeaderHoldsIt) {
+    struct Case {
+        const char* what;
+        std::string_view deal;
+        Suit suit;
+        Rank rank;
+    };
+    const Case cases[] = {
+        {"four clubs: the heart stays", kKeptHeartsBesideSolidClubs, kHearts, kSeven},
+        {"five clubs: the lead goes with the clubs", kKeptHeartsBesideFiveClubs, kClubs, kTwo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.deal, '2', {{"S6", "S4", "S9", "S2"}, {"ST", "S3", "S8", "SA"}});
+        ASSERT_EQ(g.curSeat, kNorth);
+        g.playMemoSuitB = kSpades;
+        g.notrumpLeadSuit = kHearts;
+        Flag decided = 0;
+        declarerLeadGroup5(terms, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(chosenRank(), c.rank);
+        EXPECT_EQ(g.chosenSuitMemo, kClubs);
+    }
 }
 
 }  // namespace
