@@ -306,10 +306,13 @@ void honourLadder(const DeclarerLeadTerms& t, Flag& decided) {
     // 12.27 A suit to lead that avoids giving a trick, its lowest card.
     if (findLeadSuitAvoiding() && low()) {
         const Suit s = ch();
-        // 12.27a K-Q-10 or better with partner's queen: the top card, noted and planned.
+        // 12.27a K-Q-10 or better with partner's queen: the top card, noted and planned. The
+        // winner count may leave another suit chosen; the top card is led only when the leader
+        // holds that suit, otherwise the rule does not apply.
         if (levelIs('3') && countWinnersWithPartner(1) && sidePlannedChosenSuit() &&
             played(s, 1) <= kTen && rankOf(P, s, 1) >= kQueen && rankOf(L, s, 2) >= kQueen &&
-            rankOf(L, s, 3) == kTen && rankOf(P, s, 2) <= kTen && lengthWithDummyOfChosen() == 7) {
+            rankOf(L, s, 3) == kTen && rankOf(P, s, 2) <= kTen && lengthWithDummyOfChosen() == 7 &&
+            holds(L, ch())) {
             g.chosenCardIndex = 1;
             noteAndFlag(s);
             g.planSuit = s;

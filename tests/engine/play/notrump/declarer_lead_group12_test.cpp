@@ -6,6 +6,7 @@
 #include "engine/play/notrump/notrump_lead_suit.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -249,6 +250,19 @@ TEST_F(DeclarerLeadGroup12Test, TheRulesOnTheEstablishingSuitKeepItForNotrumpPla
         declarerLeadEstablishRules(terms, decided);
         EXPECT_EQ(g.notrumpLeadSuit, c.kept);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using DeclarerLeadGroup12DealsTest = WholeDealTest;
+
+// West's K-Q-10-6-5 of hearts opposite dummy's bare ace after the clubs are gone from his hand:
+// the winner count leaves dummy's clubs chosen, and West leads no top club from his void.
+TEST_F(DeclarerLeadGroup12DealsTest, NoTopCardOfASuitTheWinnerCountLeftChosen) {
+    expectEveryAnswerPlayable("N:Q82.974.QJ92.K72 9543.A.T84.AQJ83 K76.J832.653.T65 AJT.KQT65.AK7.94",
+                              kNoSuit, '3', kWest);
 }
 
 }  // namespace
