@@ -59,7 +59,10 @@ ThirdCallRoute partnersDouble(ThirdCallContext& ctx) {
          ourSeatMark() != kUnset)) {
         return passAtOnce();
     }
-    // Rule 3: partner's negative double: the rebid rules after it.
+    // Rule 3: partner's negative double: the rebid rules after it. Partner's redouble of their
+    // double of our bid is no negative double (there is no suit of theirs to answer): the
+    // redouble stands, pass.
+    if (g.auctionCharB == partner && ctx.lastCallMark == kRedoubledMark) return passAtOnce();
     if (g.auctionCharB == partner) {
         Flag ignored = 0;
         rebidAfterNegativeDouble(ctx.decided, ctx.passWanted, ignored, ctx.callMade, ctx.strain);

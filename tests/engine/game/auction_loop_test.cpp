@@ -459,6 +459,17 @@ void acolAstroAgainstAcolStrongTwosHerbert() {
                                           .gerber = true, .herbertNegatives = true});
 }
 
+// North-South play American Standard with the 15-17 notrump, Cappelletti, strong twos and
+// Gerber; East-West American Standard with the weak notrump, Ripstra, weak twos, Lebensohl,
+// Gerber and Herbert negatives.
+void americanStrongTwosAgainstWeakNotrumpHerbert() {
+    selfplay::applySideConventions(false, {.notrumpRange = 1, .defence = Defence::Cappelletti,
+                                           .strongTwos = true, .gerber = true});
+    selfplay::applySideConventions(true, {.notrumpRange = 0, .defence = Defence::Ripstra,
+                                          .lebensohl = true, .gerber = true,
+                                          .herbertNegatives = true});
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1474,6 +1485,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:K98543.J5.AK43.6 T6.KT92.QT852.J8 2.Q87643.J76.QT7 AQJ7.A.9.AK95432", kWest, true,
          true, {"hint", "hint", "hint"}, "2c P 3c P 3h 3s P P 3t P P P", "3t", kWest, 0,
          acolAstroAgainstAcolStrongTwosHerbert, {0, 0, 0, 100, 0, 0, 0}},
+        // North opens a strong 2s, East doubles and South, the user, redoubles. North's next
+        // call read South's redouble as a negative double and went to the rebid rules after
+        // one, whose cue bid of their suit had no suit of theirs to name: a call with no
+        // strain (a logic error, and the deal was abandoned). Partner's redouble of their
+        // double of our bid stands: North passes, and so does East.
+        {"North passes when South redoubles East's double of his 2s",
+         "N:KT854..KQT2.AKQ5 AQ9732.AQ.J85.72 J6.J9752.A976.J9 .KT8643.43.T8643", kWest, false,
+         true, {"X"}, "P 2s Db RD P P P", "2sxx", kNorth, 0,
+         americanStrongTwosAgainstWeakNotrumpHerbert, {0, 0, 30, 0, 180, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
