@@ -258,6 +258,9 @@ void planSuitRules(DefenceTerms& t, Flag& decided, bool atPlanSuit) {
         if (playTargetSuitWithPreference(false, decided, scratch)) {
             g.signalSuit = g.chosenSuit;
             recordSeatSuit();
+            // The suit-preference card is chosen at its slot in the suit of the last trick: where
+            // the singleton's suit has no card at that slot, the card led is the last trick's.
+            if (own(g.chosenSuit, g.chosenCardIndex) == kNoCard) g.chosenSuit = g.defenceTarget;
         }
         g.defenceTarget = 0;
     }

@@ -438,6 +438,24 @@ TEST_F(DefenceLeadSectionsTest, TheSideSingletonAfterTheTwoLeadKeepsALowerCardDe
     }
 }
 
+TEST_F(DefenceLeadSectionsTest, TheSuitPreferenceCardAfterTheTwoLeadIsACardOfTheLastTrick) {
+    // South plays three hearts; West leads the singleton two of clubs and East wins with the
+    // ace from A-J-10-9-8-7, dummy holding K-Q-6-4. East's singleton spade is the suit it asks
+    // for: East leads the ten of clubs, a high card of the suit of the last trick, and the
+    // answer names clubs at that slot, not "the second spade" of its singleton.
+    ASSERT_TRUE(
+        playFromDeal("N:Q72.8743.J5.KQ64 3.65.KQ98.AJT987 AT4.AKT9.AT43.53 KJ9865.QJ2.762.2",
+                     kSouth, {{"C2", "C4", "CA", "C5"}}, false, kHearts));
+    ASSERT_EQ(g.lastTrickWinner.seat, kEast);
+    g.levelAdvanced = 1;
+    planSuitRules(terms, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(g.signalSuit, kSpades);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 2);  // the ten
+    EXPECT_NE(heldRank(kEast, g.chosenSuit, g.chosenCardIndex), kNoCard);
+}
+
 TEST_F(DefenceLeadSectionsTest, TheShortSuitForARuffNeedsACardOfItLeft) {
     // East plays four spades. South cashes the club ace and goes on with the two; North's ten
     // and six, its dealt doubleton, win the second round with the six, a discouraging card.
