@@ -87,6 +87,9 @@ void blankAceOrLeadSuit(NorthDecision& d) {
         partnerCard(t, 1) < kJack || partnerCard(t, 2) >= kTen || d.tricks > 3 ||
         !ourSideHoldsTopCards(true) || lacksMasterOutsideSuit(b, true) ||
         seatHolds(g.chosenSuit)) {
+        // The suit answered may be one whose ace the seat has already played with nothing
+        // left in it: no top card to lead there, so the rule does not apply.
+        if (!seatHolds(b)) return;
         commitTop(b, d.decided);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/core/card_ranks.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -199,3 +200,37 @@ TEST_F(PartnerVoidRulesTest, EarlyTheSeatsSingleMasterInTheSuitLedThatDummyIsVoi
 }
 
 }  // namespace
+
+TEST_F(PartnerVoidRulesTest, TheBlankAceOrLeadSuitIsLedOnlyWhenTheSeatHoldsACardOfIt) {
+    // Advanced, trumps planned for the side, the third trick: South's single diamond ace is
+    // cashed. When South has already cashed the diamond ace and holds no diamond (dummy with
+    // the rest under it), the suit still reads as the blank-ace suit but there is no card to
+    // lead: the rule does not apply and nothing is decided.
+    struct Row {
+        const char* what;
+        std::string_view southDiamonds, northDiamonds, played;
+        bool cashed;
+    };
+    const Row rows[] = {
+        {"the ace alone: the ace", "A", "KQJT9876", "5432", true},
+        {"the ace already cashed, no diamond left: nothing", "", "KQJT9876", "A5432", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AK65", "Q43");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, row.northDiamonds);
+        setHolding(kWest, kDiamonds, "");
+        setPlayed(kDiamonds, row.played);
+        dealHoldings();
+        g.levelAdvanced = 1;
+        markStarted(kSpades);
+        d.trumpMajority = true;
+        runLateCashRules(d);
+        EXPECT_EQ(d.decided != 0, row.cashed);
+        if (d.decided) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard);
+        }
+    }
+}
