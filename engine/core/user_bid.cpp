@@ -33,13 +33,16 @@ void clearMisbidState() {
     g.userCallCheckDigits[kCheckStrain] = kNoMisbid;
 }
 
-// The user's bid must repeat the strain the competitive rule remembered, or correct a pending
-// misbid at a sufficient level.
+// A pending misbid must be corrected in its strain at a sufficient level; the competitive
+// rule's mark asks the same repetition. With no misbid pending there is no strain to repeat:
+// the mark, set by a computer seat's cue bid, must not turn the user's sufficient bid into a
+// misbid.
 bool bidMustBeRefused() {
     const AGlobal& g = sharedGlobal();
     const char remembered = g.userCallCheckDigits[kCheckStrain];
+    if (remembered == kNoMisbid) return false;
     if (g.userCallStrain != remembered && g.competitiveNotrumpMark) return true;
-    return remembered != kNoMisbid && g.userCallLevel <= g.userCallCheckDigits[kCheckLevel] + 1;
+    return g.userCallLevel <= g.userCallCheckDigits[kCheckLevel] + 1;
 }
 
 void pushBid(const CurrentCall& bid) {

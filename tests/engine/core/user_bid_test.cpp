@@ -235,16 +235,27 @@ TEST_F(UserBidTest, MisbidOverNorthSouthBidKeepsTheContractOnce) {
 
 // ---- The competitive rule's forced repetition -----------------------------------------------
 
-TEST_F(UserBidTest, AfterTheCompetitiveRuleTheNextBidIsRefusedOnceThenRepeated) {
+TEST_F(UserBidTest, AfterTheCompetitiveRuleASufficientBidIsRecordedAtOnce) {
+    // East's cue bid in spades over North's weak two sets the mark; South's sufficient bid
+    // over it is no misbid (it was refused once, with the misbid alert, and had to be entered
+    // again).
+    call(kNorth, "2s");
+    call(kEast, "3s");
+    g.competitiveNotrumpMark = 1;
+
+    EXPECT_EQ(enterBid("4s"), Outcome::Recorded);
+    EXPECT_EQ(misbidMarked, 0);
+    EXPECT_EQ(history(), "2s 3s 4s");
+    EXPECT_EQ(currentCall(), "4sS");
+    EXPECT_EQ(g.competitiveNotrumpMark, 0);
+}
+
+TEST_F(UserBidTest, AfterTheCompetitiveRuleAMisbidIsCorrectedInItsStrain) {
     call(kEast, "1s");
     g.competitiveNotrumpMark = 1;
 
-    EXPECT_EQ(enterBid("2h"), Outcome::RefusedByRecorder);
-    EXPECT_EQ(misbidMarked, 1);
+    EXPECT_EQ(enterBid("1h"), Outcome::RefusedByBox);
     EXPECT_EQ(g.userCallCheckDigits[2], 'h');
-    EXPECT_EQ(history(), "1s");
-    EXPECT_EQ(g.competitiveNotrumpMark, 1);
-
     EXPECT_EQ(enterBid("2h"), Outcome::Recorded);
     EXPECT_EQ(history(), "1s 2h");
     EXPECT_EQ(currentCall(), "2hS");
