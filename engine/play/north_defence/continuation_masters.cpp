@@ -148,15 +148,17 @@ void adjustMasterCard(ContinuationTerms& c, Flag& decided) {
     }
     const Rank n = partnerKept(g.curSuit, 1);
     const Rank partnersCard = g.lastTrick[3].rank;
-    // 15. Partner discouraged the suit: switch to dummy's suit headed by the queen.
+    // 15. Partner discouraged the suit: switch to dummy's suit headed by the queen. A seat void
+    // in that suit has no card to switch with: the card decided stays.
     if (decided && c.completed == 1 && ch != trumps && !isGameContract() &&
         highestPlayed(ch) >= kKing && dummyLength(ch) <= 2 && ownLength(ch) <= 3 &&
         own(ch, 1) >= kKing && own(ch, 2) <= kTen) {
         const bool discourages =
             c.reversed ? n >= 5 && n <= kJack : n <= 4 && partnersCard < kQueen;
         if (discourages && findSuitWithMasterForPlay(ch) == 0 &&
-            pickSuitDummyThreeHeadedBy(kQueen)) {
-            chooseLowestCardOfChosenSuit();
+            pickSuitDummyThreeHeadedBy(kQueen) && !chooseLowestCardOfChosenSuit()) {
+            g.chosenSuit = ch;
+            g.curSuit = ch;
         }
     }
     // 16. The queen of dummy's long suit after the king fell, partner encouraging: cash it.

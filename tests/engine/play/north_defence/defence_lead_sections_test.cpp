@@ -531,3 +531,23 @@ TEST_F(DefenceLeadSectionsTest, AnAnswerDecidedKeepsItsSuitPastTheAceSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DefenceLeadSectionsTest, TheSwitchAfterADiscouragingCardNeedsACardOfTheNewSuit) {
+    // South plays three clubs. West leads the heart king and holds the trick, East's four
+    // discouraging. West's heart ace is the master to cash; the switch after the discouraging
+    // card finds dummy's Q-10-2 of spades, but West is void in spades: it has no spade to lead,
+    // so the ace stays the card.
+    ASSERT_TRUE(playFromDeal("N:QT2.T85.KT42.QT6 K954.QJ74.Q6.K72 AJ8763.62.A87.A5 .AK93.J953.J9843",
+                             kSouth, {{"HK", "H5", "H4", "H2"}}, false, kClubs));
+    g.callLevel = '3';
+    ASSERT_EQ(g.lastTrickWinner.seat, kWest);
+    northDefenceContinuationRules(terms.targetSuit, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_NE(heldRank(kWest, g.chosenSuit, g.chosenCardIndex), kNoCard);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);  // the ace
+}
+
+}  // namespace
