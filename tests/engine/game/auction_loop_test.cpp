@@ -470,6 +470,18 @@ void americanStrongTwosAgainstWeakNotrumpHerbert() {
                                           .herbertNegatives = true});
 }
 
+// North-South play American Standard with the 16-18 notrump, Ripstra, strong twos, Gerber and
+// Herbert negatives; East-West Acol with the 16-18 notrump (the weak notrump when not
+// vulnerable), the natural defence, weak twos, Lebensohl, Gerber and Benjamin twos.
+void americanRipstraAgainstAcolBenjamin() {
+    selfplay::applySideConventions(false, {.notrumpRange = 2, .defence = Defence::Ripstra,
+                                           .strongTwos = true, .gerber = true,
+                                           .herbertNegatives = true});
+    selfplay::applySideConventions(true, {.acol = true, .notrumpRange = 2,
+                                          .defence = Defence::Natural, .lebensohl = true,
+                                          .gerber = true, .benjaminTwos = true});
+}
+
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -1494,6 +1506,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KT854..KQT2.AKQ5 AQ9732.AQ.J85.72 J6.J9752.A976.J9 .KT8643.43.T8643", kWest, false,
          true, {"X"}, "P 2s Db RD P P P", "2sxx", kNorth, 0,
          americanStrongTwosAgainstWeakNotrumpHerbert, {0, 0, 30, 0, 180, 0, 0}},
+        // West opens 1d, East responds 1h and West rebids 3NT. East, with six hearts headed by
+        // the queen-jack, a singleton and the weak notrump on for his side, looks for a new
+        // suit on the way to slam; the choice finds no cue bid and falls back on the agreed
+        // suit, of which none is on record: a bid with no strain (a logic error, and the deal
+        // was abandoned). With no suit to name that rule has nothing to bid; East shows his
+        // long hearts at the four level, and everyone passes.
+        {"East bids 4h over West's 3NT when the new suit on the way to slam finds none to name",
+         "N:96432.A95.6.Q765 QJ8.QJT842.Q73.K T.K7.T8542.JT984 AK75.63.AKJ9.A32", kWest, false,
+         false, {"hint", "hint"}, "1d P 1h P 3t P 4h P P P", "4h", kEast, 0,
+         americanRipstraAgainstAcolBenjamin, {0, 0, 0, 0, 40, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
