@@ -44,11 +44,11 @@ FourthCallRoute quietAuctionLongSuitGroup(FourthCallContext& ctx) {
     const std::int32_t longTricks = ctx.longLength + playingTricksLongSuit();
 
     // L1. A new suit on the way to slam after partner's 3NT, with a good long major and
-    // shortness, in the weak-notrump style. The choice falls back on our agreed suit, and with
-    // none agreed it names no strain: there is no suit to bid, and the later rules decide.
+    // shortness, in the weak-notrump style. The bid falls back on our agreed suit, and with none
+    // agreed it names no strain: there is no suit to bid, and the later rules decide.
     if (ctx.theirStrain == kUnset && ctx.longLength >= 6 && isMajorLetter(ctx.longLetter) &&
         partnerBidThreeNotrump && longSuitCard(ctx, 1) >= kQueen && g.bidderHcp >= 10 &&
-        isShortHand() && ourConvention("myT12_14") && namesStrain(chooseBidSuit(0, false))) {
+        isShortHand() && ourConvention("myT12_14") && chooseBidSuit(0, false) != '0') {
         const char suit = chooseBidSuit(0, true);
         if (namesStrain(suit)) return bidNow(ctx, '1', suit);
     }
