@@ -42,6 +42,13 @@ void WholeDealTest::expectEveryAnswerPlayable(std::string_view deal, Suit trumps
     EXPECT_EQ(d.answersReplaced, 0) << d.text();
 }
 
+void WholeDealTest::expectEveryAnswerPlayable(std::initializer_list<PlayableDeal> rows) {
+    for (const PlayableDeal& row : rows) {
+        SCOPED_TRACE(row.what);
+        expectEveryAnswerPlayable(row.deal, row.trumps, row.level, row.declarer);
+    }
+}
+
 std::string WholeDealTest::startDeal(std::string_view deal, Suit trumps, char level,
                                      Seat declarer) {
     if (!dealFromPbn(deal)) return "no deal";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,15 @@ struct PlayedDeal {
     std::string text() const;
 };
 
+// A whole deal and its contract, a row of a table whose every answer must be playable.
+struct PlayableDeal {
+    const char* what;
+    const char* deal;
+    Suit trumps;
+    char level;
+    Seat declarer;
+};
+
 class WholeDealTest : public RecordTest {
 protected:
     // Deals the cards (PBN, North first), sets the contract with the declarer (trumps kNoSuit
@@ -52,6 +62,9 @@ protected:
     // play: all 52 cards are the engine's and the general chooser replaced no answer.
     void expectEveryAnswerPlayable(std::string_view deal, Suit trumps, char level,
                                    Seat declarer = kSouth);
+
+    // The same for every row of a table, each named in the failure.
+    void expectEveryAnswerPlayable(std::initializer_list<PlayableDeal> rows);
 };
 
 // The first trick whose lead is the declaring side's and of the suit letter; -1 when none.

@@ -98,22 +98,12 @@ TEST_F(AdvancedTrumpLeadsTest, RememberedTrumpPlanLeadsTheAceFromAceKingJackAtAn
 using AdvancedTrumpLeadDealsTest = WholeDealTest;
 
 TEST_F(AdvancedTrumpLeadDealsTest, NoCashOfTheLongFitFromASeatVoidInIt) {
-    struct Row {
-        const char* deal;
-        Suit trumps;
-        char level;
-        Seat declarer;
-    };
-    const Row rows[] = {
+    expectEveryAnswerPlayable({
         // East in three clubs, its singleton diamond beside West's K-Q-9-6-3.
-        {"N:763.T8.AJT52.K84 AK5.KJ7.4.QJ7532 QJ9.AQ953.87.AT6 T842.642.KQ963.9", kClubs, '3', kEast},
+        {"three clubs by East", "N:763.T8.AJT52.K84 AK5.KJ7.4.QJ7532 QJ9.AQ953.87.AT6 T842.642.KQ963.9", kClubs, '3', kEast},
         // South in two diamonds, its singleton heart ten beside North's K-Q-9-8-2.
-        {"N:T87.KQ982.K5.J63 KJ6.AJ653.Q6.T98 AQ54.T.J9742.AKQ 932.74.AT83.7542", kDiamonds, '2', kSouth},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.deal);
-        expectEveryAnswerPlayable(row.deal, row.trumps, row.level, row.declarer);
-    }
+        {"two diamonds by South", "N:T87.KQ982.K5.J63 KJ6.AJ653.Q6.T98 AQ54.T.J9742.AKQ 932.74.AT83.7542", kDiamonds, '2', kSouth},
+    });
 }
 
 }  // namespace

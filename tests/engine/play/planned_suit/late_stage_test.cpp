@@ -15,20 +15,10 @@ class LateStageTest : public PlannedSuitStageTest {};
 using LateStageDealsTest = WholeDealTest;
 
 TEST_F(LateStageDealsTest, TheSingletonTestsVoidSuitIsNoSuitChosen) {
-    struct Row {
-        const char* deal;
-        Suit trumps;
-        char level;
-        Seat declarer;
-    };
-    const Row rows[] = {
-        {"N:K86.J7542.A73.K8 AQ3.986.T985.Q73 9754.KQT.K.AJT92 JT2.A3.QJ642.654", kHearts, '4', kNorth},
-        {"N:A84.T85.JT86.852 J7532.32.92.QJ97 T6.K74.K73.KT643 KQ9.AQJ96.AQ54.A", kSpades, '2', kEast},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.deal);
-        expectEveryAnswerPlayable(row.deal, row.trumps, row.level, row.declarer);
-    }
+    expectEveryAnswerPlayable({
+        {"four hearts by North", "N:K86.J7542.A73.K8 AQ3.986.T985.Q73 9754.KQT.K.AJT92 JT2.A3.QJ642.654", kHearts, '4', kNorth},
+        {"two spades by East", "N:A84.T85.JT86.852 J7532.32.92.QJ97 T6.K74.K73.KT643 KQ9.AQJ96.AQ54.A", kSpades, '2', kEast},
+    });
 }
 
 }  // namespace

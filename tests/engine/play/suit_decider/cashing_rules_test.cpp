@@ -198,14 +198,7 @@ TEST_F(CashingRulesTest, ASlamDuckThatDoesNotApplyLeavesTheTrumpAlreadyChosen) {
 using SlamTrumpRuleDealsTest = WholeDealTest;
 
 TEST_F(SlamTrumpRuleDealsTest, AFailedSlamTrumpTestLeavesTheLowestTrumpChosen) {
-    struct Row {
-        const char* what;
-        const char* deal;
-        Suit trumps;
-        char level;
-        Seat declarer;
-    };
-    const Row rows[] = {
+    expectEveryAnswerPlayable({
         // 9.5: North's long suit test names spades, where North holds the bare queen, and
         // fails; the lowest club stays North's lead at the fourth trick, not "the second spade".
         {"the long suit's test fails", "N:Q.KQJ6.A853.QJ54 K7.843.JT972.K98 T98532.T9.Q.AT62 AJ64.A752.K64.73",
@@ -218,11 +211,7 @@ TEST_F(SlamTrumpRuleDealsTest, AFailedSlamTrumpTestLeavesTheLowestTrumpChosen) {
         // lowest heart stays chosen, not "the sixth diamond".
         {"another singleton found", "N:KQ942.753.K85.76 85.KT.AQJ7.AQ932 T7.96.T9642.K854 AJ63.AQJ842.3.JT",
          kHearts, '6', kWest},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        expectEveryAnswerPlayable(row.deal, row.trumps, row.level, row.declarer);
-    }
+    });
 }
 
 }  // namespace

@@ -1164,14 +1164,7 @@ TEST_F(DeclarerSuitPlayTest, TheSeatsOwnPlanSuitIsCashedOnlyWhileTheSeatHoldsIt)
 using SlamHonourRuleDealsTest = WholeDealTest;
 
 TEST_F(SlamHonourRuleDealsTest, NoCardOfTheChosenSuitBeyondTheSeatsHolding) {
-    struct Row {
-        const char* what;
-        const char* deal;
-        Suit trumps;
-        char level;
-        Seat declarer;
-    };
-    const Row rows[] = {
+    expectEveryAnswerPlayable({
         // Rule 5c in six spades by West at the third trick: West's second trump is level with
         // partner's ten, but diamonds were named, where West holds one card; not "the second
         // diamond".
@@ -1185,11 +1178,7 @@ TEST_F(SlamHonourRuleDealsTest, NoCardOfTheChosenSuitBeyondTheSeatsHolding) {
         // of trumps, its last, level with partner's second; not "the second diamond".
         {"the second trump, none held", "N:J.A3.A87543.JT96 T73.T64.K92.8432 AQ9642.KJ72.QJ.5 K85.Q985.T6.AKQ7",
          kDiamonds, '3', kNorth},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        expectEveryAnswerPlayable(row.deal, row.trumps, row.level, row.declarer);
-    }
+    });
 }
 
 }  // namespace

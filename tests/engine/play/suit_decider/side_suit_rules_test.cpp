@@ -8,24 +8,13 @@ namespace {
 using SideSuitRuleDealsTest = WholeDealTest;
 
 TEST_F(SideSuitRuleDealsTest, ThePlanSuitsTopCardIsLedOnlyWhileTheSeatHoldsOne) {
-    struct Row {
-        const char* what;
-        const char* deal;
-        Suit trumps;
-        char level;
-        Seat declarer;
-    };
-    const Row rows[] = {
+    expectEveryAnswerPlayable({
         // Three hearts by East with KQJT75432: East ruffs the third trick, cashes its club
         // ace-king as its plan and then holds only hearts; the plan's "top club" at the sixth
         // trick is no card East holds, and East leads a heart instead.
         {"the plan suit's ace-king cashed", "N:A98.96.AQ63.J963 3.KQJT75432.8.AK QT72.A.KJ72.8742 KJ654.8.T954.QT5",
          kHearts, '3', kEast},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        expectEveryAnswerPlayable(row.deal, row.trumps, row.level, row.declarer);
-    }
+    });
 }
 
 }  // namespace
