@@ -7,11 +7,29 @@
 
 namespace {
 
-using TenthAndLaterCallsTest = LateCallTest;
-
 std::string southHolds(std::string_view hand) {
     return "N:- - " + std::string(hand) + " -";
 }
+
+class TenthAndLaterCallsTest : public LateCallTest {
+protected:
+    // Partner's 5NT grand slam force standing over our suit at South's tenth or eleventh call,
+    // no cue bid and no slam conversation running, at the playing level given (0 Basic, 1
+    // Intermediate, 2 Advanced).
+    void reachPartnersFiveNotrump(void (*routine)(), std::string_view hand,
+                                  std::string_view current, std::string_view lastBid,
+                                  char highSuit, int level) {
+        reach(southHolds(hand),
+              {.current = current, .lastCall = "5tN", .lastBid = lastBid, .highSuit = highSuit,
+               .stage = routine == bidTenthCall ? 9 : 10});
+        g.nsCueBidMade = 0;
+        g.nsSlamAskState = ' ';
+        g.grandSlamForceLetter() = 'N';
+        g.levelIntermediate = level == 1 ? 1 : 0;
+        g.levelAdvanced = level == 2 ? 1 : 0;
+        g.levelBasic = level == 0 ? 1 : 0;
+    }
+};
 
 struct Case {
     std::string_view hand;
@@ -84,15 +102,7 @@ TEST_F(TenthAndLaterCallsTest, PartnersFiveNotrumpAnsweredByTrumpHonours) {
     for (void (*routine)() : {bidTenthCall, bidEleventhOrLaterCall}) {
         for (const FiveNotrumpCase& c : cases) {
             SCOPED_TRACE(std::string(c.hand) + " level " + std::to_string(c.level));
-            reach(southHolds(c.hand),
-                  {.current = "5tN", .lastCall = "5tN", .lastBid = "5tN", .highSuit = c.highSuit,
-                   .stage = routine == bidTenthCall ? 9 : 10});
-            g.nsCueBidMade = 0;
-            g.nsSlamAskState = ' ';
-            g.grandSlamForceLetter() = 'N';
-            g.levelIntermediate = c.level == 1 ? 1 : 0;
-            g.levelAdvanced = c.level == 2 ? 1 : 0;
-            g.levelBasic = c.level == 0 ? 1 : 0;
+            reachPartnersFiveNotrump(routine, c.hand, "5tN", "5tN", c.highSuit, c.level);
             EXPECT_EQ(routineCall(routine), c.expected);
         }
     }
@@ -101,15 +111,7 @@ TEST_F(TenthAndLaterCallsTest, PartnersFiveNotrumpAnsweredByTrumpHonours) {
 // Partner's 5NT doubled by the opponents still asks: the answer by trump honours, not a pass.
 TEST_F(TenthAndLaterCallsTest, PartnersFiveNotrumpDoubledIsAnswered) {
     for (void (*routine)() : {bidTenthCall, bidEleventhOrLaterCall}) {
-        reach(southHolds("AK432.K32.Q32.32"),
-              {.current = "5tD", .lastCall = "5tN", .lastBid = "5tN", .highSuit = 's',
-               .stage = routine == bidTenthCall ? 9 : 10});
-        g.nsCueBidMade = 0;
-        g.nsSlamAskState = ' ';
-        g.grandSlamForceLetter() = 'N';
-        g.levelBasic = 1;
-        g.levelIntermediate = 0;
-        g.levelAdvanced = 0;
+        reachPartnersFiveNotrump(routine, "AK432.K32.Q32.32", "5tD", "5tN", 's', 0);
         EXPECT_EQ(routineCall(routine), "6s");
     }
 }
@@ -118,15 +120,7 @@ TEST_F(TenthAndLaterCallsTest, PartnersFiveNotrumpDoubledIsAnswered) {
 // two): the routine's closing step passes, so the turn holds exactly one call.
 TEST_F(TenthAndLaterCallsTest, TrumpHonourAnswerWithoutACallEndsInAPass) {
     for (void (*routine)() : {bidTenthCall, bidEleventhOrLaterCall}) {
-        reach(southHolds("AK432.K32.Q32.32"),
-              {.current = "5tN", .lastCall = "5tN", .lastBid = "3sS", .highSuit = 's',
-               .stage = routine == bidTenthCall ? 9 : 10});
-        g.nsCueBidMade = 0;
-        g.nsSlamAskState = ' ';
-        g.grandSlamForceLetter() = 'N';
-        g.levelBasic = 1;
-        g.levelIntermediate = 0;
-        g.levelAdvanced = 0;
+        reachPartnersFiveNotrump(routine, "AK432.K32.Q32.32", "5tN", "3sS", 's', 0);
         g.nsTwoWeakBid = 1;
         g.ewSideMarkF = 1;
         g.sideSeatLetterMark[2] = 'E';
