@@ -63,7 +63,9 @@ std::int32_t sideSuitHalfTricks(Suit side, Suit longSuit) {
     const bool third = workRank(side, 3) != kNoCard;
     const std::int32_t length = workLength(side);
     std::int32_t v = 0;
-    if (first == kAce) v += second == kQueen ? 3 : 2;
+    // The ace counts a trick; under the ace-queen it counts half, the queen second with a
+    // third card making up the rest: A-Q-x is a trick and a half.
+    if (first == kAce) v += second == kQueen ? 1 : 2;
     if (first == kKing && second != kNoCard && second != kQueen) v += 2;
     if (second == kKing) v += 2;
     // Queen holdings that should take a trick.

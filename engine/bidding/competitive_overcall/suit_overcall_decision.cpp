@@ -104,12 +104,14 @@ Decision entryValues(Flag& passFlag, char strain, std::int32_t trickValue, Flag&
 }
 
 // A suit that needs the three level: nine tricks (eight with a void in their suit) and values,
-// or a long minor of eleven tricks for weak overcalls.
+// or a long minor of eleven tricks for weak overcalls. When they have bid no suit (only
+// notrump) there is no void in it to count.
 bool acceptAtThreeLevel(const Decision& d) {
     const AGlobal& g = sharedGlobal();
+    const char theirSuit = theirHighestSuitBid();
     const bool tricks = d.trickValue >= 9 ||
-                        (d.trickValue == 8 && d.longLength >= 6 &&
-                         suitWithLength(0) == theirHighestSuitBid());
+                        (d.trickValue == 8 && d.longLength >= 6 && isSuitLetter(theirSuit) &&
+                         suitWithLength(0) == theirSuit);
     if (tricks && g.bidderPoints >= 12) return true;
     return isMinorLetter(d.strain) && d.trickValue >= 11 && d.longLength >= 6 &&
            g.bidderPoints >= 9 && d.weakOvercalls;

@@ -16,6 +16,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -122,12 +123,14 @@ void lastModerateRules(ContestedSecondLocals& s) {
         return;
     }
     // Their raise at the two level: a good five-card suit of our own with shortness in our bid
-    // suit.
+    // suit. Without a suit bid by our side there is no shortness in it to show, even when the
+    // hand has no void or singleton either.
     const char ourBidStrain = strainChar(s.ourBidStrainIndex);
     if (g.callBidder != partnerLetter() && g.callLevel == '2' &&
         s.theirSavedStrain == s.theirBidStrain && s.theirBidder == s.theirSavedMark &&
         s.longLength >= 5 && workRank(s.mainSuit, 2) >= kJack &&
         g.callStrain < s.mainSuitLetter && s.theirSavedStrain != s.mainSuitLetter &&
+        isSuitLetter(ourBidStrain) &&
         (ourBidStrain == suitWithLength(0) || ourBidStrain == suitWithLength(1))) {
         contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
         return;
@@ -258,8 +261,9 @@ void moderateHands(ContestedSecondLocals& s) {
             return;
         }
     }
-    // S9.6 A suit of eight cards: the long-suit overcall chooses.
-    if (length >= 8) {
+    // S9.6 A suit of eight cards or more in the hand: the long-suit overcall chooses how high
+    // to bid it (its longest suit, whether or not it is the suit our side named).
+    if (s.longLength >= 8) {
         Flag decided = 0;
         Flag preempt = 0;
         char strain = kNoStrain;

@@ -591,10 +591,10 @@ bool weakHandAfterSavedCall(const Auction& a) {
         bid(a.ourBid, '1', true, true);
         return true;
     }
-    // 8.19. A passed hand with a fit and a void in their suit.
+    // 8.19. A passed hand with a fit and a void in their suit (they must have bid a suit).
     if (a.lastCallLength > 4 && a.combined >= 14 && isPassedHand() &&
         (level < '3' || (level == '3' && g.callStrain < lc)) &&
-        theirHighestSuitBid() == suitWithLength(0)) {
+        isSuitLetter(theirHighestSuitBid()) && theirHighestSuitBid() == suitWithLength(0)) {
         bid(lc, '1', true);
         return true;
     }

@@ -26,6 +26,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 using namespace first_rules;
@@ -127,7 +128,8 @@ bool passOrGameInOurMajor(FirstRulesContext& c) {
     const AGlobal& g = sharedGlobal();
     if (isMajorLetter(c.ourHighestSuit) && c.lastCallLength >= 6 && g.combinedPoints >= 15 &&
         (g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < c.ourHighestSuit)) &&
-        !isPartner(g.callBidder) && suitWithLength(0) == theirHighestSuitBid()) {
+        !isPartner(g.callBidder) && isSuitLetter(theirHighestSuitBid()) &&
+        suitWithLength(0) == theirHighestSuitBid()) {
         c.bid(c.lastCallStrain);
         return false;
     }

@@ -139,7 +139,9 @@ bool askUnderPartnersWinner(UserCardReading& r) {
     if (!honourLeadHeld && !firstTrickRead) return false;
     const Suit target = g.trickWinningCard.suit;
     g.defenceTarget = target;
-    const Suit asked = suitSouthWouldAskFor(target, false);
+    // The picker is asked without playing: a played card in the target suit would name the
+    // target itself, the suit already being played, as the suit South shows.
+    const Suit asked = suitSouthWouldAskFor(target, true);
     if (inSuitRange(asked)) showSouthsSuit(asked);
     putCursorOnSouthsCard(r);
     r.targetKeptForLater = r.tricks == 1 && seatLengthIn(target) >= 2;
@@ -155,7 +157,8 @@ bool keepSuitForPartnerInTarget(UserCardReading& r) {
         g.defenceTarget != g.ledCardSuit || g.leaderLetter != 'N') {
         return false;
     }
-    const Suit asked = suitSouthWouldAskFor(g.defenceTarget, false);
+    // Asked without playing, so the answer is the picker's suit, not the target itself.
+    const Suit asked = suitSouthWouldAskFor(g.defenceTarget, true);
     if (!inSuitRange(asked)) return false;
     g.signalSuit = asked;
     recordSuitForPartner();

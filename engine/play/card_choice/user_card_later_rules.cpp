@@ -244,7 +244,8 @@ void askUnderPartnersAce(const UserCardReading& r) {
                             seatRankIn(target, 1) == kAce;
     if (keepTarget) return;
     g.defenceTarget = g.trickWinningCard.suit;
-    const Suit asked = suitSouthWouldAskFor(g.defenceTarget, false);
+    // Asked without playing, so the answer is the picker's suit, not the target itself.
+    const Suit asked = suitSouthWouldAskFor(g.defenceTarget, true);
     if (inSuitRange(asked)) showSouthsSuit(asked);
 }
 

@@ -118,15 +118,18 @@ TEST_F(HandStrengthTest, LongSuitStrengthInHalfTricks) {
         // Seven spades ruff it only when not vulnerable.
         {"seven spades", "AKQ5432.2.432.32", true, "0b ", false, false, 8},
         {"seven spades vulnerable", "AKQ5432.2.432.32", true, "0b ", true, false, 7},
-        // A-Q-x beside: 3 half-tricks for the ace-queen and 2 for the queen; an odd total
-        // counts one more at favourable vulnerability.
-        {"odd half", "KQ5432.AQ2.32.32", true, "0b ", false, false, 7},
-        {"odd half favourable", "KQ5432.AQ2.32.32", true, "0b ", false, true, 8},
-        {"odd half both vulnerable", "KQ5432.AQ2.32.32", true, "0b ", true, true, 7},
+        // A-Q-x beside is a trick and a half: 1 half-trick for the ace under the ace-queen
+        // and 2 for the queen; the odd total of 13 counts one more at favourable
+        // vulnerability.
+        {"odd half", "KQ5432.AQ2.32.32", true, "0b ", false, false, 6},
+        {"odd half favourable", "KQ5432.AQ2.32.32", true, "0b ", false, true, 7},
+        {"odd half both vulnerable", "KQ5432.AQ2.32.32", true, "0b ", true, true, 6},
         // Our last call's suit instead of the longest: no length counted.
         {"our hearts", "KQ5432.AQ2.32.32", false, "2hN", false, false, 3},
-        // No suit: every suit is a side suit.
-        {"notrump", "KQ5432.AQ2.32.32", false, "1tN", false, false, 3},
+        // No suit: every suit is a side suit (K-Q-x-x-x-x 2, A-Q-x 3).
+        {"notrump", "KQ5432.AQ2.32.32", false, "1tN", false, false, 2},
+        // A-Q doubleton beside: the ace's half-trick only, the queen having no third card.
+        {"ace-queen doubleton", "KQ76543.AQ.32.32", true, "0b ", false, false, 6},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(actWithHand(c.hand));
@@ -334,6 +337,12 @@ TEST_F(HandStrengthTest, SuggestOwnSuitRebid) {
         {"six-card suit of strength 6", "AKJ432.QJ2.Q2.Q2", "3hE", "3hE", true, true, 's'},
         {"four level vulnerable", "AKJ432.QJ2.Q2.Q2", "4hE", "4hE", true, false, 's'},
         {"four level not vulnerable", "AKJ432.QJ2.Q2.Q2", "4hE", "4hE", false, true, 's'},
+        // K-Q-J-x-x-x with A-Q-x beside counts six tricks (A-Q-x a trick and a half): enough
+        // at the four level not vulnerable, one short vulnerable.
+        {"A-Q-x beside, four level vulnerable", "KQJ976.AQ4.732.K", "4hE", "4hE", true, false,
+         's'},
+        {"A-Q-x beside, four level not vulnerable", "KQJ976.AQ4.732.K", "4hE", "4hE", false, true,
+         's'},
         {"their suit", "AKQJ32.A32.K2.32", "1sE", "1sE", false, false, '?'},
         {"the current strain", "AKQJ32.A32.K2.32", "2sN", "1hE", false, false, '?'},
         {"too weak", "KJ5432.A32.K2.32", "1hE", "1hE", false, false, '?'},

@@ -32,6 +32,8 @@ protected:
         g.nsVulnerable = c.weVulnerable ? 1 : 0;
         g.ewVulnerable = 0;
         call(kEast, c.opening);
+        // East-West's highest suit named, as their bidding rules record it, when a case sets it.
+        if (theirHighestSuit != 0) g.sideHighestSuitNamed[2] = theirHighestSuit;
         actAs(kSouth);
         g.bidderHcp = g.seatHcp[kSouth];
         g.bidderPoints = c.points;
@@ -44,6 +46,7 @@ protected:
 
     Flag passMade = 0;
     Flag settled = 0;
+    char theirHighestSuit = 0;
 };
 
 // The acceptance tests by the level the suit needs, and what an accepted or rejected suit
@@ -75,6 +78,19 @@ TEST_F(SuitOvercallDecisionTest, AcceptanceByLevelAndTheCallMade) {
         SCOPED_TRACE(c.note);
         EXPECT_EQ(decide(c), c.expected);
     }
+}
+
+// Eight tricks reach the three level only with a void in their suit. Over their 2NT they have
+// bid no suit, so a hand with no void has none in it and passes; a real void in their spades
+// counts, and the same hearts go to the three level.
+TEST_F(SuitOvercallDecisionTest, ThreeLevelVoidNeedsASuitOfTheirs) {
+    EXPECT_EQ(decide({"over their 2NT, six hearts, eight tricks, no void", "2t",
+                      "K2.KQJ932.A32.32", 'h', 8, 12, false, false, ""}),
+              "2t P");
+    theirHighestSuit = kSpadeLetter;
+    EXPECT_EQ(decide({"over their two spades, void in spades", "2s", ".KQJ932.A432.432", 'h', 8,
+                      12, false, false, ""}),
+              "2s 3h");
 }
 
 // A suit that is bid is settled; a pass marks the pass made and keeps their contract.

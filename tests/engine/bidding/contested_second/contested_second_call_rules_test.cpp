@@ -183,6 +183,25 @@ TEST_F(ContestedSecondCallTest, SupportForPartnersMinor) {
     });
 }
 
+// Moderate hands (five to seven points) with a long suit of their own. Over their raise after
+// partner's take-out double our side has bid no suit, so there is no shortness in "our bid
+// suit" to show with a good five-card suit: a hand with no void and no singleton is not bid
+// on that ground. A suit of eight cards in the hand goes to the long-suit overcall, whatever
+// the length in the suit our side named.
+TEST_F(ContestedSecondCallTest, ModerateHandsWithASuitOfTheirOwn) {
+    runRows(kWest, {
+        {"no suit bid by our side: K-J-x-x-x and no shortness go on", "KJ432.432.Q32.32",
+         {"1h", "P", "P", "X", "2h"}, 6, "P"},
+    });
+    // Eight spades and six points opposite partner's heart overcall: the long-suit overcall
+    // pre-empts to game.
+    pointsOverride = 6;
+    runRows(kEast, {
+        {"eight spades of its own over their raise of their clubs", "KQT98765.2.432.2",
+         {"1c", "1h", "2c"}, 6, "4s"},
+    });
+}
+
 // Eight-point hands without a fit for partner's suit: a good six-card major above it at the one
 // level is bid, a hand with nothing to show passes.
 TEST_F(ContestedSecondCallTest, EightPointHands) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/auction_passes.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 
@@ -94,6 +95,40 @@ TEST_F(AcolLaterCallTest, NotrumpByPointsAndOurSuitAgain) {
     EXPECT_EQ(g.auctionHistory.back(), "3d");
     EXPECT_EQ(ourSideMadeJumpBid(), 1);
     EXPECT_EQ(g.sideHighestSuitNamed[1], 'd');
+}
+
+// A passed hand with five hearts to partner's 2H and fourteen combined points, the opponents
+// having bid only 1NT: raising for "a void in their suit" needs a suit of theirs; with a void
+// in their spades the hearts are raised.
+TEST_F(AcolLaterCallTest, PassedHandRaisesOnlyWithAVoidInASuitTheyBid) {
+    const struct {
+        const char* why;
+        const char* south;
+        const char* theirs;
+        char theirHighest;
+        const char* expected;
+    } cases[] = {
+        {"their 1NT, no void", "432.KJ432.Q32.32", "1tE", kNoStrain, "P"},
+        {"their spades, void in spades", ".KJ432.Q5432.432", "1sE", kSpadeLetter, "3h"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SetUp();
+        ASSERT_TRUE(actWithHand(c.south, kSouth, kSouth));
+        markPassedHand();
+        g.auctionHistory = {"P", "P", "1h", c.theirs[1] == 't' ? "1t" : "1s", "P", "P", "2h", "P"};
+        setCall(g.nsLastBid, "2hN");
+        setCall(g.nsLastCall, "2hN");
+        setCall(g.nsSavedCallD, "1hN");
+        setCall(g.ewLastBid, c.theirs);
+        setCall(g.ewSavedCallA, c.theirs);
+        g.ewLastBidStrain = c.theirs[1];
+        g.sideHighestSuitNamed[2] = c.theirHighest;
+        setCurrentCall("2hN");
+        g.combinedPoints = 14;
+        laterCallAcolRules();
+        EXPECT_EQ(g.auctionHistory.back(), c.expected);
+    }
 }
 
 }  // namespace

@@ -93,6 +93,15 @@ const GroupRow kRows[] = {
      {"1c", "2h", "3c", "5h", "P"}, ourWeakJump, "-h"},
     {"our weak jump raised to five: king-small passes", "Kx.KQJxxx.xxx.xx", kEast,
      {"1c", "2h", "3c", "5h", "P"}, ourWeakJump, "pass"},
+    // 10d. Partner's raise of our weak jump doubled by the 1NT opener's side: game needs a void
+    // in a suit they bid, and they bid none.
+    {"our weak jump raised over their 1NT and doubled: no void in their suit", "xx.KQJxxx.Axx.Kx",
+     kEast, {"1t", "2h", "P", "3h", "X"},
+     [](AGlobal& g) {
+         ourWeakJump(g);
+         setCall(g.ewSavedCallA, "1tE");
+     },
+     "pass"},
 };
 
 class ForcingNotrumpAndOvercallTest : public FirstRulesGroupTest,
