@@ -3,10 +3,40 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "ui/platform/fonts.h"
 #include "ui/platform/images.h"
 
 namespace platform {
+
+bool Application::hasGraphicalSession(int argc, const char* const* argv,
+                                      const EnvironmentLookup& environment) {
+    const auto lookup = [&environment](const char* name) -> std::string {
+        if (environment) return environment(name);
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    };
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (!lookup(name).empty()) return true;
+    }
+    // The toolkit's own option, with one dash or two, followed by the platform's name.
+    for (int index = 1; index + 1 < argc; ++index) {
+        const char* argument = argv[index];
+        if (std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* Application::noGraphicalSessionMessage() {
+    return "trumpwell: there is no graphical session to open the game's window in "
+           "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+           "Start it from a desktop session, over ssh -X, or under a virtual display "
+           "such as xvfb-run.\n";
+}
 
 Application& Application::shared() {
     static Application* application = new Application;  // lives for the whole process

@@ -4,6 +4,9 @@
 // program (so settings land in the "Trumpwell" folders), loads the bundled resources and
 // fonts and sets the window icon.
 //
+// hasGraphicalSession() is asked before the QApplication is made: without a display the
+// toolkit aborts, so the program says why and exits instead (noGraphicalSessionMessage()).
+//
 // Quitting goes through terminate(): it asks the shouldTerminate
 // handler, which answers Now, Cancel or Later; after Later the program waits until
 // replyToApplicationShouldTerminate() gives the final answer (the exit window's buttons).
@@ -16,6 +19,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -25,6 +29,18 @@ class Application : public QObject {
 public:
     enum class TerminateReply { Now, Cancel, Later };
     using ShouldTerminate = std::function<TerminateReply()>;
+
+    // The environment variable's value, empty when it is unset.
+    using EnvironmentLookup = std::function<std::string(const char* name)>;
+
+    // True when the toolkit has somewhere to open windows: a desktop session named by
+    // WAYLAND_DISPLAY or DISPLAY, or a platform the user chose by QT_QPA_PLATFORM or by
+    // `-platform NAME` on the command line (offscreen, vnc, ...), which the toolkit then opens
+    // as asked. The default lookup reads the process's environment.
+    static bool hasGraphicalSession(int argc, const char* const* argv,
+                                    const EnvironmentLookup& environment = {});
+    // What the program prints before it exits with status 1 when there is no session.
+    static const char* noGraphicalSessionMessage();
 
     static Application& shared();
     // Sets up the layer; needs the QApplication. Later calls do nothing.

@@ -1,5 +1,6 @@
 #include "engine/game/auction_loop.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -361,126 +362,19 @@ TEST_F(AuctionLoopTest, SouthRedoublesTheOpponentsDoubleOfItsOwnBid) {
 // by the partner who named its strain first. The second calls come from the situation groups of
 // the second call's search (the opener's rebid behind a passed partner, the answers to a late
 // opening, the raises of partner's competitive call after our pass).
-// Neither side plays a defence to the opponents' 1NT (a new player's settings play the natural
-// one).
-void noDefenceToTheirNotrump() {
-    sharedGlobal().nsNatural = 0;
-    sharedGlobal().ewNatural = 0;
-}
+using Side = selfplay::SideConventions;
+using Defence = Side::Defence;
 
-using Defence = selfplay::SideConventions::Defence;
-
-// North-South play Acol with the 15-17 notrump, Astro, strong twos, Lebensohl and Gerber;
-// East-West American Standard with the 15-17 notrump, D.O.N.T., strong twos, Gerber and
-// Herbert negatives.
-void acolAstroAgainstAmericanDont() {
-    selfplay::applySideConventions(false, {.acol = true, .notrumpRange = 1,
-                                           .defence = Defence::Astro, .strongTwos = true,
-                                           .lebensohl = true, .gerber = true});
-    selfplay::applySideConventions(true, {.notrumpRange = 1, .defence = Defence::Dont,
-                                          .strongTwos = true, .gerber = true,
-                                          .herbertNegatives = true});
-}
-
-// The same, with North-South's Benjamin twos beside their strong twos: 2D is the game force.
-void acolBenjaminBesideStrongTwos() {
-    acolAstroAgainstAmericanDont();
-    sharedGlobal().nsBenj = 1;
-}
-
-// North-South play Acol with the weak 12-14 notrump, transfer overcalls over their 1NT, strong
-// twos beside Benjamin twos, and Gerber; East-West American Standard with the weak 12-14
-// notrump, the natural defence, strong twos and Herbert negatives.
-void acolTransferOvercallsAgainstAmericanHerbert() {
-    selfplay::applySideConventions(false, {.acol = true, .notrumpRange = 0,
-                                           .defence = Defence::TransferOvercalls,
-                                           .strongTwos = true, .gerber = true,
-                                           .benjaminTwos = true});
-    selfplay::applySideConventions(true, {.notrumpRange = 0, .defence = Defence::Natural,
-                                          .strongTwos = true, .herbertNegatives = true});
-}
-
-// North-South play American Standard with the 16-18 notrump, Brozel, weak twos and Gerber;
-// East-West Acol with the 12-14 notrump, Ripstra, weak twos and Lebensohl.
-void gerberAgainstAcolWeakNotrump() {
-    selfplay::applySideConventions(false, {.notrumpRange = 2, .defence = Defence::Brozel,
-                                           .gerber = true});
-    selfplay::applySideConventions(true, {.acol = true, .notrumpRange = 0,
-                                          .defence = Defence::Ripstra, .lebensohl = true});
-}
-
-// North-South play American Standard with the 16-18 notrump, D.O.N.T., strong twos and
-// Lebensohl; East-West Acol with the 16-18 notrump, weak twos and no defence to their 1NT.
-void strongTwosAndDontAgainstAcolWeakTwos() {
-    selfplay::applySideConventions(false, {.notrumpRange = 2, .defence = Defence::Dont,
-                                           .strongTwos = true, .lebensohl = true});
-    selfplay::applySideConventions(true, {.acol = true, .notrumpRange = 2,
-                                          .defence = Defence::NoDefence});
-}
-
-// North-South play American Standard with the 16-18 notrump, Brozel, Lebensohl and Herbert
-// negatives; East-West American Standard with the 16-18 notrump, no defence to their 1NT,
-// strong twos, Gerber and Herbert negatives.
-void brozelLebensohlAgainstStrongTwosGerber() {
-    selfplay::applySideConventions(false, {.notrumpRange = 2, .defence = Defence::Brozel,
-                                           .lebensohl = true, .herbertNegatives = true});
-    selfplay::applySideConventions(true, {.notrumpRange = 2, .defence = Defence::NoDefence,
-                                          .strongTwos = true, .gerber = true,
-                                          .herbertNegatives = true});
-}
-
-// North-South play Acol with strong twos and Herbert negatives; East-West the registered
-// conventions.
-void acolStrongTwosWithHerbertNegatives() {
-    selfplay::applySideConventions(false, {.acol = true, .strongTwos = true,
-                                           .herbertNegatives = true});
-}
-
-// North-South play Acol with the weak 12-14 notrump, the natural defence, weak twos beside
-// Benjamin twos, Lebensohl and Gerber; East-West American Standard with the 15-17 notrump,
-// Landy, weak twos and Lebensohl.
-void acolBenjaminAgainstAmericanLandy() {
-    selfplay::applySideConventions(false, {.acol = true, .notrumpRange = 0,
-                                           .defence = Defence::Natural, .lebensohl = true,
-                                           .gerber = true, .benjaminTwos = true});
-    selfplay::applySideConventions(true, {.notrumpRange = 1, .defence = Defence::Landy,
-                                          .lebensohl = true});
-}
-
-// North-South play Acol with the 16-18 notrump, Astro, strong twos, Lebensohl and Gerber;
-// East-West Acol with the 15-17 notrump, the natural defence, strong twos, Gerber and Herbert
-// negatives.
-void acolAstroAgainstAcolStrongTwosHerbert() {
-    selfplay::applySideConventions(false, {.acol = true, .notrumpRange = 2,
-                                           .defence = Defence::Astro, .strongTwos = true,
-                                           .lebensohl = true, .gerber = true});
-    selfplay::applySideConventions(true, {.acol = true, .notrumpRange = 1,
-                                          .defence = Defence::Natural, .strongTwos = true,
-                                          .gerber = true, .herbertNegatives = true});
-}
-
-// North-South play American Standard with the 15-17 notrump, Cappelletti, strong twos and
-// Gerber; East-West American Standard with the weak notrump, Ripstra, weak twos, Lebensohl,
-// Gerber and Herbert negatives.
-void americanStrongTwosAgainstWeakNotrumpHerbert() {
-    selfplay::applySideConventions(false, {.notrumpRange = 1, .defence = Defence::Cappelletti,
-                                           .strongTwos = true, .gerber = true});
-    selfplay::applySideConventions(true, {.notrumpRange = 0, .defence = Defence::Ripstra,
-                                          .lebensohl = true, .gerber = true,
-                                          .herbertNegatives = true});
-}
-
-// North-South play American Standard with the 16-18 notrump, Ripstra, strong twos, Gerber and
-// Herbert negatives; East-West Acol with the 16-18 notrump (the weak notrump when not
-// vulnerable), the natural defence, weak twos, Lebensohl, Gerber and Benjamin twos.
-void americanRipstraAgainstAcolBenjamin() {
-    selfplay::applySideConventions(false, {.notrumpRange = 2, .defence = Defence::Ripstra,
-                                           .strongTwos = true, .gerber = true,
-                                           .herbertNegatives = true});
-    selfplay::applySideConventions(true, {.acol = true, .notrumpRange = 2,
-                                          .defence = Defence::Natural, .lebensohl = true,
-                                          .gerber = true, .benjaminTwos = true});
-}
+// The conventions a row is bid under where they are not a new player's: each side's whole
+// convention card (the system, the notrump range, the defence to their 1NT, the two-level
+// openings, Lebensohl, Gerber, Benjamin twos, Herbert negatives), North-South's, then
+// East-West's; a side left out keeps the registered defaults. Then the switches outside the
+// convention card that the row sets, if any.
+struct Conventions {
+    std::optional<Side> northSouth = std::nullopt;
+    std::optional<Side> eastWest = std::nullopt;
+    void (*otherSwitches)() = nullptr;
+};
 
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
@@ -494,7 +388,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         std::string contract;
         Seat declarer;
         int ewPartScore = 0;  // East-West's trick score below the line toward their first game
-        void (*conventions)() = nullptr;  // changes to the registered conventions, or none
+        Conventions conventions{};
         // The rubber's trick scores below the line, by score row (North-South's three games,
         // then East-West's), when the deal was dealt with more than East-West's first part-score.
         selfplay::BelowTheLine belowTheLine{};
@@ -821,7 +715,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West calls after East redoubles South's double of 3c",
          "N:J.KJ7.K543.AJT54 A862.AQT3.762.76 T9543.962.98.Q93 KQ7.854.AQJT.K82", kEast, false,
          false, {"hint", "hint", "hint"}, "P P 1t 2c 3c Db P P RD P P P", "3cxx", kEast, 0,
-         noDefenceToTheirNotrump},
+         {Side{.defence = Defence::NoDefence}, Side{.defence = Defence::NoDefence}}},
         // East redoubles South's double of West's 3d by the penalty test of his rules after
         // the notrump response: the redouble is his one call, and a refused bid kept from
         // earlier in the auction adds no pass after it. South passes and West calls.
@@ -1057,19 +951,8 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South passes North's 4NT sign-off after answering his 4c",
          "N:T9872.64.A.KJ764 QJ.T975.KJ942.Q5 A.AKJ83.QT63.A98 K6543.Q2.875.T32", kWest, false,
          false, {"hint", "hint", "hint", "hint"}, "P P P 1h P 1s P 3d P 4c P 4d P 4t P P P", "4t",
-         kNorth, 0, [] {
-             AGlobal& g = sharedGlobal();
-             g.nsAmStd = 1;
-             g.nsAcol = 0;
-             g.nsT12To14 = 1;
-             g.nsT15To17 = 0;
-             g.nsT16To18 = 0;
-             g.nsWeakNotrump = 1;
-             g.nsTwoWeakBid = 0;
-             g.nsTwoStrongBid = 1;
-             g.nsLebensohl = 1;
-             g.nsGerber = 1;
-         }},
+         kNorth, 0,
+         {Side{.notrumpRange = 0, .strongTwos = true, .lebensohl = true, .gerber = true}}},
         // East's lead-directing double of 6c, redoubled by South: the double of a slam with a
         // void comes round again at East's next call, and a second double is no call. East
         // passes and the redoubled slam stands.
@@ -1087,7 +970,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West does not redouble South's 5NT redoubled over his Stayman",
          "E:A932.A87.JT94.T6 K84.KJ9632.Q6.QJ QT76.Q4.A53.AK95 J5.T5.K872.87432", kEast, false,
          false, {"P", "5t", "P"}, "P P 1t P 2c 5t Db RD P P P", "5txx", kSouth, 0,
-         noDefenceToTheirNotrump},
+         {Side{.defence = Defence::NoDefence}, Side{.defence = Defence::NoDefence}}},
         // South redoubles East's double of North's transfer 2d: the user's third call after the
         // transfer no longer rewinds the side's last call to the notrump, so the record keeps the
         // redouble the auction holds (the loop stopped on it as a logic error).
@@ -1169,9 +1052,8 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // against their bid, so over West's pass North raises the clubs to 3c.
         {"North raises South's 2c after his double of 1h was redoubled",
          "N:KJT72.9.AQ6.QJ86 94.Q43.KJ972.K72 A5.7652.853.T943 Q863.AKJT8.T4.A5", kEast, false,
-         true, {"P", "2c", "P"}, "P P 1h Db RD 2c P 3c P P P", "3c", kSouth, 0, [] {
-             sharedGlobal().ewModernTakeoutResponses = 1;
-         }},
+         true, {"P", "2c", "P"}, "P P 1h Db RD 2c P 3c P P P", "3c", kSouth, 0,
+         {std::nullopt, std::nullopt, [] { sharedGlobal().ewModernTakeoutResponses = 1; }}},
         // South's 4NT and North's 5s answer: South's sixth call goes to the later auction's
         // fall-back rules, which try for the grand slam with the club cue bid 6c; North, with
         // nothing more to show, signs off in 6s.
@@ -1206,7 +1088,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // West passed. Notrump is no suit to be void in: East bids the notrump game.
         {"East bids 3NT, not his doubleton diamonds, over West's 2NT after his reverse",
          "N:T43.QJ97.K4.9852 AKQJ.AKT42.87.K4 8752.853.QJT6.J3 96.6.A9532.AQT76", kEast, false,
-         true, {"hint", "hint", "hint"}, "1h P 1t P 2s P 2t P 3t P P P", "3t", kWest, 0, nullptr,
+         true, {"hint", "hint", "hint"}, "1h P 1t P 2s P 2t P 3t P P P", "3t", kWest, 0, {},
          {0, 0, 70, 0, 100, 0, 0}},
         // South's 5NT over 1c 1d X, then West's 6c and North's 6h: the reply after our 5NT bids
         // the agreed diamonds, which the call recorder refuses (a weak hand's lower suit in
@@ -1248,10 +1130,8 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // none (a call with no strain, a logic error). That rule needs our suit; West passes.
         {"West passes 4s redoubled after East's 2NT raise when no suit of ours is on record",
          "N:JT9864.KQ.KQ.953 AKQ52.T76.AJ.764 3.94.986532.QJT2 7.AJ8532.T74.AK8", kWest, false,
-         true, {"3h", "P", "X"}, "1h 1s 2t 3h 4h 4s P P Db P P RD P P P", "4sxx", kNorth, 0, [] {
-             sharedGlobal().ewAcol = 1;
-             sharedGlobal().ewAmericanStandard = 0;
-         }},
+         true, {"3h", "P", "X"}, "1h 1s 2t 3h 4h 4s P P Db P P RD P P P", "4sxx", kNorth, 0,
+         {std::nullopt, Side{.acol = true}}},
         // South's 1h over North's 1d is a new suit from an unpassed hand, forcing. North's
         // minimum with four spades took the take-out answer's 1s for a reverse and passed; a
         // suit above partner's at the one level is no reverse, and North bids it.
@@ -1277,23 +1157,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // the dispatch. North passes, by his own call.
         {"North passes South's 5d by his own call when the strong-two rules make none",
          "N:AK8.AK98.K.AJ964 J43.2.AQ98632.K3 T97.J53.JT75.Q52 Q652.QT764.4.T87", kNorth, false,
-         false, {"X", "5d"}, "2c 4d Db P 5c P 5d P P P", "5d", kSouth, 0, [] {
-             sharedGlobal().nsAcol = 1;
-             sharedGlobal().nsAmStd = 0;
-             sharedGlobal().nsTwoStrongBid = 1;
-             sharedGlobal().nsTwoWeakBid = 0;
-             sharedGlobal().nsBenj = 1;
-             sharedGlobal().nsHerbNeg = 0;
-         }},
+         false, {"X", "5d"}, "2c 4d Db P 5c P 5d P P P", "5d", kSouth, 0,
+         {Side{.acol = true, .strongTwos = true, .benjaminTwos = true}}},
         // East-West play D.O.N.T. East's 1s, North's balancing 1NT doubled by East: West's
         // rules over their notrump made D.O.N.T.'s one-suiter double of a contract already
         // doubled (a logic error, and the auction's end was missed). West passes.
         {"West passes North's 1NT doubled by East rather than double it again",
          "E:AKJ85.K7.AT6.A98 T94.9.Q9543.KQ32 73.QJ6432.2.T765 Q62.AT85.KJ87.J4", kEast, false,
-         true, {"hint", "hint"}, "1s P P 1t Db P P P", "1tx", kNorth, 160, [] {
-             sharedGlobal().ewNatural = 0;
-             sharedGlobal().ewDont = 1;
-         }},
+         true, {"hint", "hint"}, "1s P P 1t Db P P P", "1tx", kNorth, 160,
+         {std::nullopt, Side{.defence = Defence::Dont}}},
         // West passed, then bid 2s after East's double of North's 2d and South's redouble;
         // East's 3NT, South's 4c. West's weak-hand answer to partner's notrump bids "our first
         // suit again", read from his first call, a pass: a call with no strain (a logic error)
@@ -1306,10 +1178,8 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // error, and the auction's end was missed). East passes.
         {"East passes South's 1NT doubled by West rather than double it again with Brozel",
          "W:AQ3.AQ4.AK.76542 987.KJ973.JT.J98 KJT65.85.9864.T3 42.T62.Q7532.AKQ", kWest, false,
-         true, {"hint", "hint"}, "1c P P 1t Db P P P", "1tx", kSouth, 120, [] {
-             sharedGlobal().ewNatural = 0;
-             sharedGlobal().ewBrozel = 1;
-         }},
+         true, {"hint", "hint"}, "1c P P 1t Db P P P", "1tx", kSouth, 120,
+         {std::nullopt, Side{.defence = Defence::Brozel}}},
         // North's fifth call doubles West's 5c after a bid of his own was refused earlier in
         // the same turn; the closing check read the pending refusal as the seat's pass and
         // recorded it after the double: two calls in one turn, and the loop stopped at West.
@@ -1321,7 +1191,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // (a logic error that ended the deal). A contract doubled already is not for that rule.
         {"North passes 3s redoubled rather than double it again",
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
-         false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, nullptr,
+         false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, {},
          {0, 0, 0, 0, 0, 0, 120}},
         // South, the user, asks with 5NT over North's 5s sign-off (the "5NT Grand Slam Force"
         // alert): the eighth call's answer to a slam-level bid after 5NT has nothing to say at
@@ -1340,21 +1210,24 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South bids 6s, not 6NT, void in North's diamonds after the Gerber answer",
          "N:T4.AKT.QJT75.T95 Q953.J862.AK82.7 AKJ876.75..AKQJ2 2.Q943.9643.8643", kSouth, true,
          true, {"hint", "hint", "hint", "hint"}, "2c P 3d P 3s P 3t P 4c P 4h P 6s P P P", "6s",
-         kSouth, 0, nullptr, {0, 100, 0, 0, 0, 100, 0}},
+         kSouth, 0, {}, {0, 100, 0, 0, 0, 100, 0}},
         // East, a passed hand with 9 points, short in West's diamonds: the sixth call's
         // notrump rule once bid the cheapest notrump over West's own 3NT, 4NT, and West took it
         // as a slam try and bid 6NT. Partner's notrump game stands.
         {"East, a passed hand, passes West's 3NT rather than bid 4NT",
          "N:J984.J96.Q83.KJ2 AQ653.KT7.74.965 72.832.KJ6.T8743 KT.AQ54.AT952.AQ", kEast, true,
          true, {"hint", "hint", "hint", "hint"}, "P P 1d P 1s P 2t P 3s P 3t P P P", "3t", kWest,
-         0, nullptr, {0, 0, 100, 70, 150, 0, 60}},
+         0, {}, {0, 0, 100, 70, 150, 0, 60}},
         // South's balancing 1NT over West's 1s is doubled and passed back to him: the defence
         // to their notrump read South's own 1NT as the one to defend, and its one-suiter double
         // is not a call the auction allows (a logic error that ended the deal). South passes.
         {"South passes his own 1NT doubled rather than double it again",
          "S:K63.K92.Q4.AT962 AQJ52.AJ4.A7.K54 974.Q763.K32.Q87 T8.T85.JT9865.J3", kSouth, true,
          true, {"hint", "hint", "hint"}, "P 1s P P 1t Db P P P", "1tx", kSouth, 0,
-         acolAstroAgainstAmericanDont, {0, 0, 180, 0, 100, 0, 0}},
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Astro, .strongTwos = true,
+               .lebensohl = true, .gerber = true},
+          Side{.notrumpRange = 1, .defence = Defence::Dont, .strongTwos = true, .gerber = true,
+               .herbertNegatives = true}}, {0, 0, 180, 0, 100, 0, 0}},
         // North-South play strong twos: North, with 24 points, opens the strong, forcing 2c
         // that every two-bid style opens above 22 points. South, with 5 points, once found no
         // answer (the answers to partner's strong two were asked for with weak twos only) and
@@ -1362,13 +1235,19 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South answers North's strong 2c with 2d under strong twos rather than pass it",
          "N:AKJ9.AJ7.AK92.A5 T873.98.QJ63.KJ2 Q5.K432.T75.T873 642.QT65.84.Q964", kNorth, false,
          false, {"hint", "hint"}, "2c P 2d P 3t P P P", "3t", kNorth, 0,
-         acolAstroAgainstAmericanDont},
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Astro, .strongTwos = true,
+               .lebensohl = true, .gerber = true},
+          Side{.notrumpRange = 1, .defence = Defence::Dont, .strongTwos = true, .gerber = true,
+               .herbertNegatives = true}}},
         // The same deal with Benjamin twos beside the strong twos: North opens the game-forcing
         // 2d, which South once passed too; South answers 2h.
         {"South answers North's game-forcing Benjamin 2d under strong twos rather than pass it",
          "N:AKJ9.AJ7.AK92.A5 T873.98.QJ63.KJ2 Q5.K432.T75.T873 642.QT65.84.Q964", kNorth, false,
          false, {"hint", "hint"}, "2d P 2h P 3t P P P", "3t", kNorth, 0,
-         acolBenjaminBesideStrongTwos},
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Astro, .strongTwos = true,
+               .lebensohl = true, .gerber = true, .benjaminTwos = true},
+          Side{.notrumpRange = 1, .defence = Defence::Dont, .strongTwos = true, .gerber = true,
+               .herbertNegatives = true}}},
         // South's 5c over East's 2h, doubled by West and redoubled by North: South's natural
         // rebid in clubs over a game of theirs turns into a double, and it read our own game
         // redoubled as theirs (the redouble names no bidder). The double the auction does not
@@ -1383,7 +1262,10 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West doubles South's 3s for penalty and makes no bid after the double",
          "N:K3.A7632.J862.76 A9.QJ5.54.AKQ832 Q876.T98.AT7.T54 JT542.K4.KQ93.J9", kWest, false,
          false, {"P", "3s", "P"}, "P P 1c P 1s P 3c 3s Db P P P", "3sx", kSouth, 0,
-         acolTransferOvercallsAgainstAmericanHerbert, {0, 80, 0, 0, 0, 0, 0}},
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::TransferOvercalls,
+               .strongTwos = true, .gerber = true, .benjaminTwos = true},
+          Side{.notrumpRange = 0, .defence = Defence::Natural, .strongTwos = true,
+               .herbertNegatives = true}}, {0, 80, 0, 0, 0, 0, 0}},
         // West doubles South's 1s, bids 2h after East's 1NT and hears East raise to 3h over
         // North's 3d. West's slam rules ask with 4NT, then the rule for a long major with the
         // king second decided six in "our last bid's strain" while West's side had no bid on
@@ -1392,7 +1274,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West asks with 4NT over East's 3h rather than call six with no strain",
          "N:T2.QT.AQ9842.K74 AQ.J96.J53.J9532 9864.3.KT76.QT86 KJ753.AK87542..A", kEast, false,
          true, {"1s", "P", "X", "P", "P"}, "P 1s Db RD 1t P 2h 3d 3h Db 4t P 5d P 5h P P P", "5h",
-         kWest, 0, nullptr, {0, 0, 70, 0, 240, 0, 0}},
+         kWest, 0, {}, {0, 0, 70, 0, 240, 0, 0}},
         // The same rule for East, whose side began with his double of North's 1d: East's 3s
         // and West's raise to 4s, doubled by South. East, with seven spades headed by the ace
         // and king and a diamond void, once called six with no strain and passed by default;
@@ -1401,7 +1283,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:.K8652.QT98752.6 AK87432.JT97..A9 JT95.AQ.K43.JT82 Q6.43.AJ6.KQ7543", kNorth, true,
          false, {"hint", "hint", "hint", "hint", "hint"},
          "1d Db RD 3c P 3s P 4s P P Db P P 4t P 5d P 5s P P P", "5s", kEast, 0,
-         strongTwosAndDontAgainstAcolWeakTwos, {0, 110, 0, 0, 0, 0, 0}},
+         {Side{.notrumpRange = 2, .defence = Defence::Dont, .strongTwos = true, .lebensohl = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::NoDefence}},
+         {0, 110, 0, 0, 0, 0, 0}},
         // South, the user, opens a strong 2c and North answers 2d; West's 4NT over South's
         // double of 3NT is doubled by North, East runs to 5c and West bids 5NT. North's rules
         // after partner's strong opening, with no suit named, bid "our saved suit" again,
@@ -1411,7 +1295,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:A5.76.T6543.QJ85 K97432.32.KJ98.2 86.KJT9854.A.K93 QJT.AQ.Q72.AT764", kNorth, false,
          true, {"2c", "P", "3s", "X", "P", "P"},
          "P P 2c P 2d P P 2t P 3h 3s 3t P P Db 4t Db 5c P 5t P P P", "5t", kWest, 0,
-         gerberAgainstAcolWeakNotrump, {0, 0, 0, 0, 120, 60, 0}},
+         {Side{.notrumpRange = 2, .defence = Defence::Brozel, .gerber = true},
+          Side{.acol = true, .notrumpRange = 0, .defence = Defence::Ripstra, .lebensohl = true}},
+         {0, 0, 0, 0, 120, 60, 0}},
         // Over South's 3NT, West's cheapest club shows five hearts and 16 points, with fewer
         // than four clubs. East, short in hearts, once passed it, doubled or not, and left West
         // in clubs: he bids the hearts it shows.
@@ -1432,7 +1318,10 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East bids on over West's 3d rather than double his own partner's bid",
          "N:KT83.A97..AT9876 2.K86.QJ9875.Q42 97654.JT53.A632. AQJ.Q42.KT4.KJ53", kWest, false,
          false, {"3c", "P"}, "1t Db 2t 3c 3d P 5d P P P", "5d", kWest, 0,
-         brozelLebensohlAgainstStrongTwosGerber, {0, 60, 0, 0, 0, 0, 0}},
+         {Side{.notrumpRange = 2, .defence = Defence::Brozel, .lebensohl = true,
+               .herbertNegatives = true},
+          Side{.notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true, .gerber = true,
+               .herbertNegatives = true}}, {0, 60, 0, 0, 0, 0, 0}},
         // South, the user, opens a strong 2c; North shows his clubs and, over West's 4d, asks
         // for aces with 4NT. East doubles and South passes rather than answer. North's rules
         // after partner's strong opening, with our clubs and a long minor, bid "our saved
@@ -1442,7 +1331,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes 4NT doubled after South passes his ace ask, with no saved suit to bid",
          "N:AQ85.Q3.5.KJ7653 J763.42.T6.AQ982 T92.KT98765.KQ7. K4.AJ.AJ98432.T4", kEast, false,
          true, {"2c", "P", "X", "P"},
-         "P 2c 2d 3c P P 3d 4c Db RD 4d 4t Db P P P", "4tx", kNorth, 0, nullptr,
+         "P 2c 2d 3c P P 3d 4c Db RD 4d 4t Db P P P", "4tx", kNorth, 0, {},
          {0, 0, 0, 0, 200, 0, 0}},
         // South, the user, opens a strong 2c with 90 below the line. North, with four clubs
         // and an ace, raises to 4c. The part-score rules turned a raise of partner's contract
@@ -1452,7 +1341,8 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North answers South's strong 2c with a part score of 90 rather than pass it",
          "S:KT643.T7.Q843.72 A85.A84.9765.A54 97.KJ962.AT.KQT6 QJ2.Q53.KJ2.J983", kSouth, false,
          false, {"2c", "hint"}, "2c P 3c P P P", "3c", kSouth, 0,
-         acolStrongTwosWithHerbertNegatives, {0, 90, 0, 0, 0, 0, 0}},
+         {Side{.acol = true, .strongTwos = true, .herbertNegatives = true}},
+         {0, 90, 0, 0, 0, 0, 0}},
         // West opens 1c with East-West a game up; North doubles and bids his spades, South
         // doubles East's 3h and West asks for aces with 4NT. North's fifth-call rules go back to
         // "our last bid" when partner's last call is in the suit nobody of ours has named, but
@@ -1461,7 +1351,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes West's 4NT when the preference for our last bid has none on record",
          "N:AQT87.KQ42.Q984. 9652.J63.J63.432 KJ3.T8.AT752.J96 4.A975.K.AKQT875", kWest, false,
          true, {"2c", "P", "X", "P", "P"}, "1c Db P 2c 2h 2s P P 3c P 3h Db 4t P 5c P 5h P P P",
-         "5h", kWest, 0, nullptr, {0, 0, 0, 0, 100, 0, 0}},
+         "5h", kWest, 0, {}, {0, 0, 0, 0, 100, 0, 0}},
         // South, the user, doubles East's 1s and jumps to 3d over North's 2c; North raises to
         // 4d and South asks for a hint. After our jump shift, with three of partner's suit and
         // no six-card suit, the rule bids "our last bid's suit", of which none was on record: a
@@ -1477,7 +1367,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // to make; East raises partner's clubs with four of them.
         {"East raises West's 5c over South's 4NT rather than double his partner's bid",
          "N:9862.K54.J654.76 A7.AJ76.AQ9.QJ82 KJT543.Q92.KT7.T Q.T83.832.AK9543", kWest, false,
-         true, {"4t", "P"}, "P P 1c 4t 5c P 6c P P P", "6c", kEast, 0, nullptr,
+         true, {"4t", "P"}, "P P 1c 4t 5c P 6c P P P", "6c", kEast, 0, {},
          {0, 0, 0, 0, 240, 90, 0}},
         // North opens 1d, South passes and West jumps to 4c; North, with 16 points, six good
         // diamonds and the singleton king of clubs behind a passed partner, doubles the
@@ -1487,7 +1377,10 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North doubles West's 4c pre-empt behind his passed partner and bids nothing after it",
          "N:4.AKJT3.KQ9852.K AK83.87.AJT63.Q8 JT965.96542.74.5 Q72.Q..AJT976432", kNorth, false,
          false, {"hint", "hint"}, "1d P P 4c Db 5c P P P", "5c", kWest, 0,
-         acolBenjaminAgainstAmericanLandy, {0, 150, 0, 0, 0, 0, 0}},
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Natural, .lebensohl = true,
+               .gerber = true, .benjaminTwos = true},
+          Side{.notrumpRange = 1, .defence = Defence::Landy, .lebensohl = true}},
+         {0, 150, 0, 0, 0, 0, 0}},
         // West opens a strong 2c, East raises to 3c and West shows his ace of hearts; over
         // North's 3s West bids 3NT. East, with a cue bid on record for his side, looks for the
         // next cue bid; finding none, the choice falls back on the agreed suit, of which none
@@ -1496,7 +1389,10 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East passes West's 3NT when the next cue bid after his raise finds no agreed suit",
          "N:K98543.J5.AK43.6 T6.KT92.QT852.J8 2.Q87643.J76.QT7 AQJ7.A.9.AK95432", kWest, true,
          true, {"hint", "hint", "hint"}, "2c P 3c P 3h 3s P P 3t P P P", "3t", kWest, 0,
-         acolAstroAgainstAcolStrongTwosHerbert, {0, 0, 0, 100, 0, 0, 0}},
+         {Side{.acol = true, .notrumpRange = 2, .defence = Defence::Astro, .strongTwos = true,
+               .lebensohl = true, .gerber = true},
+          Side{.acol = true, .notrumpRange = 1, .defence = Defence::Natural, .strongTwos = true,
+               .gerber = true, .herbertNegatives = true}}, {0, 0, 0, 100, 0, 0, 0}},
         // North opens a strong 2s, East doubles and South, the user, redoubles. North's next
         // call read South's redouble as a negative double and went to the rebid rules after
         // one, whose cue bid of their suit had no suit of theirs to name: a call with no
@@ -1505,7 +1401,10 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes when South redoubles East's double of his 2s",
          "N:KT854..KQT2.AKQ5 AQ9732.AQ.J85.72 J6.J9752.A976.J9 .KT8643.43.T8643", kWest, false,
          true, {"X"}, "P 2s Db RD P P P", "2sxx", kNorth, 0,
-         americanStrongTwosAgainstWeakNotrumpHerbert, {0, 0, 30, 0, 180, 0, 0}},
+         {Side{.notrumpRange = 1, .defence = Defence::Cappelletti, .strongTwos = true,
+               .gerber = true},
+          Side{.notrumpRange = 0, .defence = Defence::Ripstra, .lebensohl = true, .gerber = true,
+               .herbertNegatives = true}}, {0, 0, 30, 0, 180, 0, 0}},
         // West opens 1d, East responds 1h and West rebids 3NT. East, with six hearts headed by
         // the queen-jack, a singleton and the weak notrump on for his side, looks for a new
         // suit on the way to slam; the choice finds no cue bid and falls back on the agreed
@@ -1515,14 +1414,21 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East bids 4h over West's 3NT when the new suit on the way to slam finds none to name",
          "N:96432.A95.6.Q765 QJ8.QJT842.Q73.K T.K7.T8542.JT984 AK75.63.AKJ9.A32", kWest, false,
          false, {"hint", "hint"}, "1d P 1h P 3t P 4h P P P", "4h", kEast, 0,
-         americanRipstraAgainstAcolBenjamin, {0, 0, 0, 0, 40, 0, 0}},
+         {Side{.notrumpRange = 2, .defence = Defence::Ripstra, .strongTwos = true, .gerber = true,
+               .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Natural, .lebensohl = true,
+               .gerber = true, .benjaminTwos = true}}, {0, 0, 0, 0, 40, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
         SetUp();
         ui_logic::initStartupValues();
         selfplay::applyRegisteredSettings(false);
-        if (c.conventions != nullptr) c.conventions();
+        if (c.conventions.northSouth) {
+            selfplay::applySideConventions(false, *c.conventions.northSouth);
+        }
+        if (c.conventions.eastWest) selfplay::applySideConventions(true, *c.conventions.eastWest);
+        if (c.conventions.otherSwitches != nullptr) c.conventions.otherSwitches();
         g.nsVulnerable = c.nsVulnerable ? 1 : 0;
         g.ewVulnerable = c.ewVulnerable ? 1 : 0;
         g.scoreRows[4][6] = c.ewPartScore;

@@ -13,6 +13,10 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "tests/ui/support/qt_printers.h"
 #include "ui/platform/application.h"
 #include "ui/platform/help.h"
@@ -205,6 +209,44 @@ TEST(ApplicationTest, QuittingAsksAndMayWaitForTheAnswer) {
     EXPECT_TRUE(app.hasTerminated());
     EXPECT_EQ(willTerminate, 1);
     QObject::disconnect(&app, &platform::Application::willTerminate, nullptr, nullptr);
+}
+
+// The game opens only where the toolkit has somewhere to put its window; elsewhere it says so
+// and exits (tests/ui/no_display.cmake runs the program itself without a display).
+TEST(ApplicationTest, OpensOnlyWhereThereIsAGraphicalSession) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> environment;
+        std::vector<const char*> arguments;  // after the program's name
+        bool opens;
+    };
+    const Case cases[] = {
+        {"an X session", {{"DISPLAY", ":0"}}, {}, true},
+        {"a Wayland session", {{"WAYLAND_DISPLAY", "wayland-0"}}, {}, true},
+        {"a platform chosen", {{"QT_QPA_PLATFORM", "offscreen"}}, {}, true},
+        {"a platform on the command line", {}, {"-platform", "offscreen"}, true},
+        {"the option with two dashes", {}, {"--platform", "vnc"}, true},
+        {"nothing set", {}, {}, false},
+        {"only empty values", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}},
+         {}, false},
+        {"the option without its platform", {}, {"-platform"}, false},
+        {"other options only", {{"XDG_SESSION_TYPE", "tty"}}, {"-style", "fusion"}, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        std::vector<const char*> argv{"trumpwell"};
+        argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
+        const int argc = static_cast<int>(argv.size());
+        argv.push_back(nullptr);
+        const auto environment = [&row](const char* name) -> std::string {
+            const auto found = row.environment.find(name);
+            return found == row.environment.end() ? std::string() : found->second;
+        };
+        EXPECT_EQ(platform::Application::hasGraphicalSession(argc, argv.data(), environment),
+                  row.opens);
+    }
+    EXPECT_NE(std::string(platform::Application::noGraphicalSessionMessage()).find("DISPLAY"),
+              std::string::npos);
 }
 
 }  // namespace

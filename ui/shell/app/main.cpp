@@ -2,12 +2,19 @@
 // controller's start-up before it.
 #include <QApplication>
 
+#include <cstdio>
+
 #include "ui/platform/application.h"
 #include "ui/platform/run_loop.h"
 #include "ui/shell/app/app_controller.h"
 #include "ui/shell/prefs/prefs_window_controller.h"
 
 int main(int argc, char* argv[]) {
+    // Without a display the toolkit would abort with a core dump; say what is missing instead.
+    if (!platform::Application::hasGraphicalSession(argc, argv)) {
+        std::fputs(platform::Application::noGraphicalSessionMessage(), stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     platform::Application::initialize();
     AppController controller;

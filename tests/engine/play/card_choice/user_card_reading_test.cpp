@@ -47,6 +47,50 @@ protected:
         g.curSeat = kSouth;
         return seatRecordedSuit();
     }
+    // South's dealt hand, loaded for the play, against East's contract (the call, "4hE"), at
+    // the Standard level or above.
+    void southDealtAgainst(std::string_view southHand, Suit trumps, std::string_view contract) {
+        ASSERT_TRUE(dealHandTo(kSouth, southHand));
+        loadHandsForPlay();
+        setPlayContract(kEast, trumps);
+        setCurrentCall(contract);
+        g.levelBasic = 0;
+    }
+    // The first trick so far: North led the card and East followed with the rank; South is
+    // third to play.
+    void northLedEastFollowed(Rank north, Suit suit, Rank east) {
+        g.leaderLetter = 'N';
+        g.ledCardSuit = suit;
+        g.ledCardRank = north;
+        g.currentTrick[1] = {north, suit, 0, kNorth};
+        g.currentTrick[2] = {east, suit, 0, kEast};
+        g.trickWinningCard = g.currentTrick[1];
+        g.suitCardsOut[suit][1] = g.currentTrick[1];
+        g.suitCardsOut[suit][2] = g.currentTrick[2];
+        g.trickPosition = 3;
+    }
+    // The first trick played out, its cards from the leader's, and won by the card at the
+    // index (1 to 4); South leads to the second trick.
+    void firstTrickWon(const std::array<TheDeckRec, 4>& cards, int winner) {
+        g.tricksPlayed = 1;
+        g.trickPosition = 1;
+        g.leaderLetter = seatLetter(cards[0].seat);
+        g.ledCardSuit = cards[0].suit;
+        g.ledCardRank = cards[0].rank;
+        for (std::size_t k = 0; k < cards.size(); ++k) g.lastTrick[k + 1] = cards[k];
+        g.lastTrickWinner = g.lastTrick[winner];
+    }
+    // The suit South's card shows, none shown before it; the cursor stays on the card.
+    Suit suitShownBy(std::string_view card) {
+        g.signalSuit = 0;
+        southPlays(card);
+        const Suit suit = g.curSuit;
+        const std::int32_t slot = g.curCardIndex;
+        readUserCardPlay();
+        EXPECT_EQ(g.curSuit, suit) << "the cursor is kept";
+        EXPECT_EQ(g.curCardIndex, slot) << "the cursor is kept";
+        return g.signalSuit;
+    }
 };
 
 TEST_F(UserCardReadingTest, OpeningLeadIsRecordedOnce) {
@@ -171,10 +215,7 @@ TEST_F(UserCardReadingTest, MasterLedAtTheSecondTrickAfterPartnersSignal) {
         g.ledCardRank = 5;
         g.seatSuitSignalTable[seatIndexNSWE(kNorth)][suitIndexSHDC(kClubs)].first = 2;
         g.trickShownOut[seatIndexNSEW(kNorth)][kSpades] = c.northOutOfTrumps;
-        g.signalSuit = 0;
-        southPlays("HA");
-        readUserCardPlay();
-        EXPECT_EQ(g.signalSuit == kClubs, c.shown);
+        EXPECT_EQ(suitShownBy("HA") == kClubs, c.shown);
     }
 }
 
@@ -198,19 +239,12 @@ TEST_F(UserCardReadingTest, OpeningLeadAfterTheirOneLevelBidShowsAnAce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ASSERT_TRUE(dealHandTo(kSouth, c.southHand));
-        loadHandsForPlay();
-        setPlayContract(kEast, kDiamonds);
-        setCurrentCall("4dE");
-        g.levelBasic = 0;
+        ASSERT_NO_FATAL_FAILURE(southDealtAgainst(c.southHand, kDiamonds, "4dE"));
         setCall(g.ewSavedCallA, "1cE");
         setCall(g.ewSavedCallD, "2cE");
         setCall(g.ewLastBid, c.theirLastBid);
         g.trickPosition = 1;
-        g.signalSuit = 0;
-        southPlays(c.lead);
-        readUserCardPlay();
-        EXPECT_EQ(g.signalSuit, c.shown);
+        EXPECT_EQ(suitShownBy(c.lead), c.shown);
     }
 }
 
@@ -252,13 +286,7 @@ TEST_F(UserCardReadingTest, TrumpOrderShowsTheSuitSouthWouldAskFor) {
         g.currentTrick[1] = {12, kSpades, 0, kEast};
         g.trickWinningCard = g.currentTrick[1];
         g.trickPosition = 2;
-        g.signalSuit = 0;
-        southPlays(c.card);
-        const std::int32_t cursorIndex = g.curCardIndex;
-        readUserCardPlay();
-        EXPECT_EQ(g.signalSuit, c.shown);
-        EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
-        EXPECT_EQ(g.curCardIndex, cursorIndex);
+        EXPECT_EQ(suitShownBy(c.card), c.shown);
     }
 }
 
@@ -282,32 +310,14 @@ TEST_F(UserCardReadingTest, ThirdHandUnderPartnersAceAsksForTheRuff) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ASSERT_TRUE(dealHandTo(kSouth, c.southHand));
-        loadHandsForPlay();
-        setPlayContract(kEast, kSpades);
-        setCurrentCall("4sE");
-        g.levelBasic = 0;
+        ASSERT_NO_FATAL_FAILURE(southDealtAgainst(c.southHand, kSpades, "4sE"));
         g.levelAdvanced = 1;
         setHolding(kWest, kSpades, "KJ9");
         setHolding(kWest, kHearts, "");
         setHolding(kWest, kDiamonds, c.dummyDiamonds);
         setHolding(kWest, kClubs, "AQ8");
-        g.leaderLetter = 'N';
-        g.ledCardSuit = kHearts;
-        g.ledCardRank = c.northCard;
-        g.currentTrick[1] = {c.northCard, kHearts, 0, kNorth};
-        g.currentTrick[2] = {4, kHearts, 0, kEast};
-        g.trickWinningCard = g.currentTrick[1];
-        g.suitCardsOut[kHearts][1] = {c.northCard, kHearts, 0, kNorth};
-        g.suitCardsOut[kHearts][2] = {4, kHearts, 0, kEast};
-        g.trickPosition = 3;
-        g.signalSuit = 0;
-        southPlays("H3");
-        const std::int32_t cursorIndex = g.curCardIndex;
-        readUserCardPlay();
-        EXPECT_EQ(g.signalSuit, c.shown);
-        EXPECT_EQ(g.curSuit, kHearts);  // the cursor is kept
-        EXPECT_EQ(g.curCardIndex, cursorIndex);
+        northLedEastFollowed(c.northCard, kHearts, 4);
+        EXPECT_EQ(suitShownBy("H3"), c.shown);
         EXPECT_EQ(g.defenceTarget, 0);
     }
 }
@@ -333,21 +343,13 @@ TEST_F(UserCardReadingTest, LongSuitLeadAfterTheirRepeatedSuitShowsTheAce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ASSERT_TRUE(dealHandTo(kSouth, c.southHand));
-        loadHandsForPlay();
-        setPlayContract(kEast, kHearts);
-        setCurrentCall("4hE");
-        g.levelBasic = 0;
+        ASSERT_NO_FATAL_FAILURE(southDealtAgainst(c.southHand, kHearts, "4hE"));
         setCall(g.ewSavedCallA, "1cE");
         setCall(g.ewSavedCallD, c.theirSecondCall);
         setCall(g.ewLastBid, "4hE");
         g.sideHighestSuitNamed[2] = c.theirHighest;
         g.trickPosition = 1;
-        g.signalSuit = 0;
-        southPlays("SK");
-        readUserCardPlay();
-        EXPECT_EQ(g.signalSuit, c.shown);
-        EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
+        EXPECT_EQ(suitShownBy("SK"), c.shown);
     }
 }
 
@@ -367,30 +369,14 @@ TEST_F(UserCardReadingTest, LowDiscardAtTheFirstTrickAfterSouthsBid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ASSERT_TRUE(dealHandTo(kSouth, "T84..AKQ3.JT9732"));
-        loadHandsForPlay();
-        setPlayContract(kEast, kSpades);
-        setCurrentCall("4sE");
-        g.levelBasic = 0;
+        ASSERT_NO_FATAL_FAILURE(southDealtAgainst("T84..AKQ3.JT9732", kSpades, "4sE"));
         setCall(g.nsLastBid, "1dS");
         setHolding(kWest, kSpades, "KJ9");
         setHolding(kWest, kHearts, "8765");
         setHolding(kWest, kDiamonds, "J74");
         setHolding(kWest, kClubs, "A8");
-        g.leaderLetter = 'N';
-        g.ledCardSuit = kHearts;
-        g.ledCardRank = kKing;
-        g.currentTrick[1] = {kKing, kHearts, 0, kNorth};
-        g.currentTrick[2] = {3, kHearts, 0, kEast};
-        g.trickWinningCard = g.currentTrick[1];
-        g.suitCardsOut[kHearts][1] = {kKing, kHearts, 0, kNorth};
-        g.suitCardsOut[kHearts][2] = {3, kHearts, 0, kEast};
-        g.trickPosition = 3;
-        g.signalSuit = 0;
-        southPlays(c.card);
-        readUserCardPlay();
-        EXPECT_EQ(g.signalSuit, c.shown);
-        EXPECT_EQ(g.curSuit, kClubs);  // the cursor is kept
+        northLedEastFollowed(kKing, kHearts, 3);
+        EXPECT_EQ(suitShownBy(c.card), c.shown);
     }
 }
 
@@ -410,30 +396,17 @@ TEST_F(UserCardReadingTest, SecondSpadeAfterTheAceShowsTheVoid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ASSERT_TRUE(dealHandTo(kSouth, c.southHand));
-        loadHandsForPlay();
-        setPlayContract(kEast, kHearts);
-        setCurrentCall("4hE");
-        g.levelBasic = 0;
+        ASSERT_NO_FATAL_FAILURE(southDealtAgainst(c.southHand, kHearts, "4hE"));
         setCall(g.nsLastBid, "1sS");
         setHolding(kSouth, kSpades, "J853");
         setHolding(kWest, kSpades, "7");
-        g.tricksPlayed = 1;
-        g.trickPosition = 1;
-        g.leaderLetter = 'S';
-        g.ledCardSuit = kSpades;
-        g.ledCardRank = kAce;
-        g.lastTrick[1] = {kAce, kSpades, 0, kSouth};
-        g.lastTrick[2] = {3, kSpades, 0, kWest};
-        g.lastTrick[3] = {1, kSpades, 0, kNorth};
-        g.lastTrick[4] = {5, kSpades, 0, kEast};
-        g.lastTrickWinner = g.lastTrick[1];
+        firstTrickWon({{{kAce, kSpades, 0, kSouth},
+                        {3, kSpades, 0, kWest},
+                        {1, kSpades, 0, kNorth},
+                        {5, kSpades, 0, kEast}}},
+                      1);
         setPlayed(kSpades, "A642");
-        g.signalSuit = 0;
-        southPlays("S8");
-        readUserCardPlay();
-        EXPECT_EQ(g.signalSuit, c.shown);
-        EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
+        EXPECT_EQ(suitShownBy("S8"), c.shown);
     }
 }
 
@@ -457,30 +430,17 @@ TEST_F(UserCardReadingTest, SecondCardLedAfterPassedPartnersOvercallShowsTheAce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ASSERT_TRUE(dealHandTo(kSouth, "AJT53.842.A6.973"));
-        loadHandsForPlay();
-        setPlayContract(kEast, kHearts);
-        setCurrentCall("4hE");
-        g.levelBasic = 0;
+        ASSERT_NO_FATAL_FAILURE(southDealtAgainst("AJT53.842.A6.973", kHearts, "4hE"));
         setHolding(kSouth, kDiamonds, "6");
         setHolding(kWest, kSpades, "864");
         g.seatFlagA[seatIndexNSWE(kNorth)] = c.northPassed ? 1 : 0;
         g.weakJumpOvercallLetter() = c.overcaller;
-        g.tricksPlayed = 1;
-        g.trickPosition = 1;
-        g.leaderLetter = 'N';
-        g.ledCardSuit = kDiamonds;
-        g.ledCardRank = 3;
-        g.lastTrick[1] = {3, kDiamonds, 0, kNorth};
-        g.lastTrick[2] = {2, kDiamonds, 0, kEast};
-        g.lastTrick[3] = {kAce, kDiamonds, 0, kSouth};
-        g.lastTrick[4] = {1, kDiamonds, 0, kWest};
-        g.lastTrickWinner = g.lastTrick[3];
-        g.signalSuit = 0;
-        southPlays(c.card);
-        readUserCardPlay();
-        EXPECT_EQ(g.signalSuit, c.shown);
-        EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
+        firstTrickWon({{{3, kDiamonds, 0, kNorth},
+                        {2, kDiamonds, 0, kEast},
+                        {kAce, kDiamonds, 0, kSouth},
+                        {1, kDiamonds, 0, kWest}}},
+                      3);
+        EXPECT_EQ(suitShownBy(c.card), c.shown);
     }
 }
 
@@ -505,11 +465,7 @@ TEST_F(UserCardReadingTest, LowLeadOfTheOvercallSuitShowsTheVoid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ASSERT_TRUE(dealHandTo(kSouth, "KQ9872.843.AJ64."));
-        loadHandsForPlay();
-        setPlayContract(kEast, kHearts);
-        setCurrentCall("4hE");
-        g.levelBasic = 0;
+        ASSERT_NO_FATAL_FAILURE(southDealtAgainst("KQ9872.843.AJ64.", kHearts, "4hE"));
         g.levelAdvanced = c.playLevel == 2 ? 1 : 0;
         setCall(g.nsLastBid, "2sS");
         setCall(g.ewSavedCallA, "1hE");
@@ -520,11 +476,7 @@ TEST_F(UserCardReadingTest, LowLeadOfTheOvercallSuitShowsTheVoid) {
         setHolding(kWest, kSpades, "A4");
         setHolding(kWest, kClubs, "KQ854");
         g.trickPosition = 1;
-        g.signalSuit = 0;
-        southPlays(c.card);
-        readUserCardPlay();
-        EXPECT_EQ(g.signalSuit, c.shown);
-        EXPECT_EQ(g.curSuit, kSpades);  // the cursor is kept
+        EXPECT_EQ(suitShownBy(c.card), c.shown);
     }
 }
 

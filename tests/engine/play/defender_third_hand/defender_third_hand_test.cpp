@@ -21,8 +21,30 @@
 
 namespace {
 
+// A position on a whole deal, South declaring: every card played before the third hand's, in
+// play order (whole tricks from their leaders, then the lead and the second hand's card).
+struct Position {
+    std::string_view deal;
+    Suit trumps;
+    char level;
+    std::vector<std::string_view> cards;
+};
+
 class DefenderThirdHandTest : public RecordTest {
 protected:
+    // Deals the cards, starts the play and plays every card of the position.
+    void reach(const Position& p) {
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(p.deal));
+        startPlayForTest(kSouth, p.trumps, p.level);
+        ASSERT_EQ(p.cards.size() % 4, 2u) << "a position ends with the lead and the second card";
+        std::size_t k = 0;
+        for (; k + 2 < p.cards.size(); k += 4) {
+            ASSERT_TRUE(playTrick({p.cards[k], p.cards[k + 1], p.cards[k + 2], p.cards[k + 3]}));
+        }
+        ASSERT_TRUE(playCard(p.cards[k]));
+        ASSERT_TRUE(playCard(p.cards[k + 1]));
+    }
     // The seat to play third, prepared as the root prepares it, in the suit led.
     void prepareThirdHand() {
         loadSeatToPlay();
@@ -55,191 +77,129 @@ protected:
 // diamond ace-jack-nine-eight and the heart ace. East wins the club lead and leads a diamond.
 constexpr std::string_view kRuffDeal =
     "N:KQ3.A43.AJ98.873 876.76.Q7542.A65 AJ2.KQT98.KT63.4 T954.J52..KQJT92";
+// 4H by South. West (A-K-6-5 of hearts) and South are void in clubs; dummy holds long clubs
+// and the heart jack. West leads a diamond to East's ace; East cashes the club ace and South
+// ruffs.
+constexpr std::string_view kOverruffDeal =
+    "N:KQ3.J84..8765432 876.7.A52.AKQJT9 AJ2.QT932.KQJ96. T954.AK65.T8743.";
+// 3NT by South. West (A-Q-3 of spades) leads a diamond to East's ace; East switches to a
+// spade. Dummy holds the spade jack-four.
+constexpr std::string_view kSpadeSwitchDeal =
+    "N:J4.AKQ2.J53.KQJ9 K862.987.A87.876 T975.T65.KQ4.AT2 AQ3.J43.T962.543";
+// 4H by South. East (A-Q, A-K or A-Q of diamonds beside dummy's king) sits third after West's
+// diamond lead and dummy's low card.
+constexpr std::string_view kJackLeadDeal =
+    "N:KQ3.A43.987.J873 876.76.AQ.AKQ652 AJ2.KQT98.K654.4 T954.J52.JT32.T9";
+constexpr std::string_view kAceKingDoubletonDeal =
+    "N:KQ3.A43.987.J873 876.76.AK.AKQ652 AJ2.KQT98.Q654.4 T954.J52.JT32.T9";
+constexpr std::string_view kAceQueenOverKingDeal =
+    "N:KQ3.A43.K87.J873 876.76.AQ.AKQ652 AJ2.KQT98.9654.4 T954.J52.JT32.T9";
+// 4S by South. West leads the heart king and dummy plays low. East holds the heart ace-jack
+// fourth and the diamond ace-king-ten over dummy's queen-jack-nine, with dummy's club ace
+// beside them.
+constexpr std::string_view kStrongAceSuitDeal =
+    "N:7654.987.QJ9.A87 32.AJ65.AKT4.432 AKQJT..32.QJT965 98.KQT432.8765.K";
 
-TEST_F(DefenderThirdHandTest, RuffsLowInFrontOfDummy) {
+// The defender's third-hand card through the whole defender tree, one position a row: the card
+// the rules decide on, or (a suit letter alone) only the suit it must be in, and the suit the
+// defender notes to come back to, where one is noted.
+TEST_F(DefenderThirdHandTest, ThirdHandCardOnWholeDeals) {
     const struct {
         const char* name;
-        const char* eastLead;
-        const char* southCard;
+        Position position;
+        std::string_view card;
+        Suit planSuit = kNoSuit;  // noted for the third hand
     } cases[] = {
-        // Declarer's king beats partner's two: ruff before dummy plays.
-        {"declarer winning", "D2", "DK"},
+        // Declarer's king beats partner's two: West ruffs before dummy plays.
+        {"ruff in front of dummy: declarer winning",
+         {kRuffDeal, kHearts, '4', {"C2", "C3", "CA", "C4", "D2", "DK"}},
+         "H2"},
         // Partner's queen would lose to dummy's ace: ruff it now.
-        {"partner's queen under dummy's ace", "DQ", "D3"},
+        {"ruff in front of dummy: partner's queen under dummy's ace",
+         {kRuffDeal, kHearts, '4', {"C2", "C3", "CA", "C4", "DQ", "D3"}},
+         "H2"},
+        // The five beats the two and dummy must follow to clubs: the cheapest over-ruff.
+        {"over-ruff: ruffed with the two, the five",
+         {kOverruffDeal, kHearts, '4', {"D3", "C2", "DA", "D6", "CA", "H2"}},
+         "H5"},
+        // The nine is above West's low trumps: over-ruff with the king.
+        {"over-ruff: ruffed with the nine, the king",
+         {kOverruffDeal, kHearts, '4', {"D3", "C2", "DA", "D6", "CA", "H9"}},
+         "HK"},
+        // The ace-queen over partner's king: overtake to unblock the suit.
+        {"partner's spade switch: the king overtaken with the ace",
+         {kSpadeSwitchDeal, kNoSuit, '3', {"D2", "D3", "DA", "D4", "SK", "S5"}},
+         "SA"},
+        // Declarer's nine wins and dummy's jack is still to come: the queen beats both.
+        {"partner's spade switch: declarer's nine, the queen over dummy's jack",
+         {kSpadeSwitchDeal, kNoSuit, '3', {"D2", "D3", "DA", "D4", "S2", "S9"}},
+         "SQ"},
+        // After dummy: the ace from A-Q doubleton unblocks, and East means to come back with
+        // the queen.
+        {"after dummy: the ace from the ace-queen doubleton, diamonds noted",
+         {kJackLeadDeal, kHearts, '4', {"DJ", "D7"}},
+         "DA",
+         kDiamonds},
+        // Ace-king doubleton: the ace, unblocking.
+        {"after dummy: ace-king doubleton",
+         {kAceKingDoubletonDeal, kHearts, '4', {"D2", "D7"}},
+         "DA"},
+        // Ace-queen over dummy's king, which has already played low: the queen wins.
+        {"after dummy: ace-queen over dummy's king",
+         {kAceQueenOverKingDeal, kHearts, '4', {"D2", "D7"}},
+         "DQ"},
+        // West leads the club king and dummy follows; East's ace touches partner's king, so with
+        // normal signals the second card encourages and the king holds.
+        {"after dummy: ace third under partner's king",
+         {kRuffDeal, kHearts, '4', {"CK", "C3"}},
+         "C6"},
+        // East notes the diamonds for later but follows to the heart now.
+        {"after dummy: another suit noted, the heart followed",
+         {kStrongAceSuitDeal, kSpades, '4', {"HK", "H7"}},
+         "H"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(kRuffDeal));
-        startPlayForTest(kSouth, kHearts, '4');
-        ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
-        ASSERT_TRUE(playCard(c.eastLead));
-        ASSERT_TRUE(playCard(c.southCard));
+        ASSERT_NO_FATAL_FAILURE(reach(c.position));
         const Flag decided = thirdHandCard();
         EXPECT_EQ(decided, 1);
-        ASSERT_TRUE(cursorCardIsLegal());
-        EXPECT_EQ(cursorCardName(), "H2");
+        ASSERT_TRUE(cursorCardIsLegal()) << cursorCardName();
+        if (c.card.size() == 1) {
+            EXPECT_EQ(cursorCardName()[0], c.card[0]) << cursorCardName();
+        } else {
+            EXPECT_EQ(cursorCardName(), c.card);
+        }
+        if (c.planSuit != kNoSuit) {
+            EXPECT_EQ(g.defencePlanSuit, c.planSuit);
+            EXPECT_EQ(g.defencePlanSeat, kEast);
+        }
     }
 }
 
-// The same hands with the diamond ace moved from dummy to East: partner's ace stands over
-// dummy's jack, so West keeps its trumps and discards.
-constexpr std::string_view kPartnerHoldsDeal =
-    "N:KQ3.A43.J982.873 876.76.AQ754.A65 AJ2.KQT98.KT63.4 T954.J52..KQJT92";
-
+// The hands of the first rows with the diamond ace moved from dummy to East: partner's ace
+// stands over dummy's jack, so West keeps its trumps and discards.
 TEST_F(DefenderThirdHandTest, LetsPartnersWinningCardStand) {
-    ASSERT_TRUE(dealFromPbn(kPartnerHoldsDeal));
-    startPlayForTest(kSouth, kHearts, '4');
-    ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
-    ASSERT_TRUE(playCard("DA"));
-    ASSERT_TRUE(playCard("D3"));
+    const Position p{"N:KQ3.A43.J982.873 876.76.AQ754.A65 AJ2.KQT98.KT63.4 T954.J52..KQJT92",
+                     kHearts,
+                     '4',
+                     {"C2", "C3", "CA", "C4", "DA", "D3"}};
+    ASSERT_NO_FATAL_FAILURE(reach(p));
     const Flag decided = thirdHandCard();
     if (decided) {
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_NE(g.curSuit, kHearts) << cursorCardName();
     }
     // Through the whole tree the card is legal and no trump either.
-    resetSharedGlobalForTests();
-    ASSERT_TRUE(dealFromPbn(kPartnerHoldsDeal));
-    startPlayForTest(kSouth, kHearts, '4');
-    ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
-    ASSERT_TRUE(playCard("DA"));
-    ASSERT_TRUE(playCard("D3"));
+    ASSERT_NO_FATAL_FAILURE(reach(p));
     loadSeatToPlay();
     playEastWestCard();
     ASSERT_TRUE(cursorCardIsLegal());
     EXPECT_NE(g.curSuit, kHearts) << cursorCardName();
 }
 
-// 4H by South. West (A-K-6-5 of hearts) and South are void in clubs; dummy holds long clubs and
-// the heart jack. West leads a diamond to East's ace; East cashes the club ace and South ruffs.
-constexpr std::string_view kOverruffDeal =
-    "N:KQ3.J84..8765432 876.7.A52.AKQJT9 AJ2.QT932.KQJ96. T954.AK65.T8743.";
-
-TEST_F(DefenderThirdHandTest, OverruffsDeclarer) {
-    const struct {
-        const char* name;
-        const char* ruff;
-        const char* expected;
-    } cases[] = {
-        // The five beats the two and dummy must follow to clubs: the cheapest over-ruff.
-        {"ruffed with the two: over-ruff with the five", "H2", "H5"},
-        // The nine is above West's low trumps: over-ruff with the king.
-        {"ruffed with the nine: over-ruff with the king", "H9", "HK"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(kOverruffDeal));
-        startPlayForTest(kSouth, kHearts, '4');
-        ASSERT_TRUE(playTrick({"D3", "C2", "DA", "D6"}));
-        ASSERT_TRUE(playCard("CA"));
-        ASSERT_TRUE(playCard(c.ruff));
-        const Flag decided = thirdHandCard();
-        EXPECT_EQ(decided, 1);
-        ASSERT_TRUE(cursorCardIsLegal());
-        EXPECT_EQ(cursorCardName(), c.expected);
-    }
-}
-
-// 3NT by South. West (A-Q-3 of spades) leads a diamond to East's ace; East switches to a
-// spade. Dummy holds the spade jack-four.
-constexpr std::string_view kSpadeSwitchDeal =
-    "N:J4.AKQ2.J53.KQJ9 K862.987.A87.876 T975.T65.KQ4.AT2 AQ3.J43.T962.543";
-
-TEST_F(DefenderThirdHandTest, FollowingToPartnersSwitch) {
-    const struct {
-        const char* name;
-        const char* eastLead;
-        const char* southCard;
-        const char* expected;
-    } cases[] = {
-        // The ace-queen over partner's king: overtake to unblock the suit.
-        {"partner's king: overtake with the ace", "SK", "S5", "SA"},
-        // Declarer's nine wins and dummy's jack is still to come: the queen beats both.
-        {"declarer's nine: the queen over dummy's jack", "S2", "S9", "SQ"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(kSpadeSwitchDeal));
-        startPlayForTest(kSouth, kNoSuit, '3');
-        ASSERT_TRUE(playTrick({"D2", "D3", "DA", "D4"}));
-        ASSERT_TRUE(playCard(c.eastLead));
-        ASSERT_TRUE(playCard(c.southCard));
-        const Flag decided = thirdHandCard();
-        EXPECT_EQ(decided, 1);
-        ASSERT_TRUE(cursorCardIsLegal());
-        EXPECT_EQ(cursorCardName(), c.expected);
-    }
-}
-
-// 4H by South. West leads the diamond jack; dummy plays low and East holds the ace-queen
-// doubleton.
-constexpr std::string_view kJackLeadDeal =
-    "N:KQ3.A43.987.J873 876.76.AQ.AKQ652 AJ2.KQT98.K654.4 T954.J52.JT32.T9";
-
-TEST_F(DefenderThirdHandTest, AfterDummyAceFromAceQueenDoubleton) {
-    ASSERT_TRUE(dealFromPbn(kJackLeadDeal));
-    startPlayForTest(kSouth, kHearts, '4');
-    ASSERT_TRUE(playCard("DJ"));
-    ASSERT_TRUE(playCard("D7"));
-    const Flag decided = thirdHandCard();
-    EXPECT_EQ(decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    // The ace unblocks, and East means to come back with the queen.
-    EXPECT_EQ(cursorCardName(), "DA");
-    EXPECT_EQ(g.defencePlanSuit, kDiamonds);
-    EXPECT_EQ(g.defencePlanSeat, kEast);
-}
-
-TEST_F(DefenderThirdHandTest, AfterDummyHonoursOverDummy) {
-    // 4H by South. West leads the diamond two and dummy plays the seven.
-    const struct {
-        const char* name;
-        std::string_view deal;
-        const char* expected;
-    } cases[] = {
-        // Ace-king doubleton: the ace, unblocking.
-        {"ace-king doubleton",
-         "N:KQ3.A43.987.J873 876.76.AK.AKQ652 AJ2.KQT98.Q654.4 T954.J52.JT32.T9", "DA"},
-        // Ace-queen over dummy's king, which has already played low: the queen wins.
-        {"ace-queen over dummy's king",
-         "N:KQ3.A43.K87.J873 876.76.AQ.AKQ652 AJ2.KQT98.9654.4 T954.J52.JT32.T9", "DQ"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(c.deal));
-        startPlayForTest(kSouth, kHearts, '4');
-        ASSERT_TRUE(playCard("D2"));
-        ASSERT_TRUE(playCard("D7"));
-        const Flag decided = thirdHandCard();
-        EXPECT_EQ(decided, 1);
-        ASSERT_TRUE(cursorCardIsLegal());
-        EXPECT_EQ(cursorCardName(), c.expected);
-    }
-}
-
-TEST_F(DefenderThirdHandTest, AfterDummyAceThirdUnderPartnersKing) {
-    // West leads the club king and dummy follows; East's ace touches partner's king, so with
-    // normal signals the second card encourages and the king holds.
-    ASSERT_TRUE(dealFromPbn(kRuffDeal));
-    startPlayForTest(kSouth, kHearts, '4');
-    ASSERT_TRUE(playCard("CK"));
-    ASSERT_TRUE(playCard("C3"));
-    const Flag decided = thirdHandCard();
-    EXPECT_EQ(decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), "C6");
-}
-
 // 7S by South. West (spade queen-two, no diamonds) leads the club king to East's ace; East
 // leads a diamond and declarer's ten wins. Dummy holds the spade five-four-three and no
 // diamonds, so West's trump beats dummy's and one trick sets the grand slam.
-constexpr std::string_view kSettingRuffDeal =
-    "N:543.AKQJ..765432 .5432.A9876542.A AKJT9876..KQJT3. Q2.T9876..KQJT98";
-
 TEST_F(DefenderThirdHandTest, SettingRuffTakesAHeldTrump) {
     const struct {
         const char* name;
@@ -252,12 +212,11 @@ TEST_F(DefenderThirdHandTest, SettingRuffTakesAHeldTrump) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(kSettingRuffDeal));
-        startPlayForTest(kSouth, kSpades, '7');
-        ASSERT_TRUE(playTrick({"CK", "C2", "CA", "D3"}));
-        ASSERT_TRUE(playCard("D2"));
-        ASSERT_TRUE(playCard("DT"));
+        ASSERT_NO_FATAL_FAILURE(
+            reach({"N:543.AKQJ..765432 .5432.A9876542.A AKJT9876..KQJT3. Q2.T9876..KQJT98",
+                   kSpades,
+                   '7',
+                   {"CK", "C2", "CA", "D3", "D2", "DT"}}));
         prepareThirdHand();
         g.curCardIndex = c.cursor;
         DefenderThirdState d;
@@ -271,31 +230,11 @@ TEST_F(DefenderThirdHandTest, SettingRuffTakesAHeldTrump) {
     }
 }
 
-// 4S by South. West leads the heart king and dummy plays low. East holds the heart ace-jack
-// fourth and the diamond ace-king-ten over dummy's queen-jack-nine, with dummy's club ace
-// beside them: East notes the diamonds for later but follows to the heart now.
-constexpr std::string_view kStrongAceSuitDeal =
-    "N:7654.987.QJ9.A87 32.AJ65.AKT4.432 AKQJT..32.QJT965 98.KQT432.8765.K";
-
-TEST_F(DefenderThirdHandTest, AfterDummyNotingAnotherSuitStillFollows) {
-    ASSERT_TRUE(dealFromPbn(kStrongAceSuitDeal));
-    startPlayForTest(kSouth, kSpades, '4');
-    ASSERT_TRUE(playCard("HK"));
-    ASSERT_TRUE(playCard("H7"));
-    const Flag decided = thirdHandCard();
-    EXPECT_EQ(decided, 1);
-    EXPECT_EQ(g.curSuit, kHearts);
-    EXPECT_TRUE(cursorCardIsLegal()) << cursorCardName();
-}
-
 // 3NT by South. West leads the heart four from K-J-10-4-3 and East wins the ace; East returns
 // the queen, declarer follows and dummy has one heart left. West holds the spade ace as an
 // entry and the king is its one heart above partner's queen and dummy's six: the search for
 // that card leaves the cursor on it, so West overtakes and runs the suit from its own hand,
 // whatever card the root left at the cursor.
-constexpr std::string_view kLongSuitReturnDeal =
-    "N:KQJ.65.AKQJ.AKQJ 9876.AQ2.432.432 T54.987.T98.T987 A32.KJT43.765.65";
-
 TEST_F(DefenderThirdHandTest, LongSuitReturnTakesAHeldCard) {
     const struct {
         const char* name;
@@ -307,16 +246,15 @@ TEST_F(DefenderThirdHandTest, LongSuitReturnTakesAHeldCard) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(kLongSuitReturnDeal));
-        startPlayForTest(kSouth, kNoSuit, '3');
-        ASSERT_TRUE(playTrick({"H4", "H5", "HA", "H7"}));
+        ASSERT_NO_FATAL_FAILURE(
+            reach({"N:KQJ.65.AKQJ.AKQJ 9876.AQ2.432.432 T54.987.T98.T987 A32.KJT43.765.65",
+                   kNoSuit,
+                   '3',
+                   {"H4", "H5", "HA", "H7", "HQ", "H8"}}));
         // The opening lead as the sequencer notes it.
         g.leaderLetter = 'W';
         g.ledCardSuit = kHearts;
         g.ledCardRank = 3;  // the four
-        ASSERT_TRUE(playCard("HQ"));
-        ASSERT_TRUE(playCard("H8"));
         prepareThirdHand();
         g.curCardIndex = c.cursor;
         DefenderThirdState d;
@@ -334,9 +272,6 @@ TEST_F(DefenderThirdHandTest, LongSuitReturnTakesAHeldCard) {
 // 2S by South. East cashes three diamonds and leads the thirteenth; declarer throws a heart
 // and West, out of diamonds with the spade ace-nine-eight-seven, sits over dummy's five-four
 // of spades. Dummy holds four hearts and four clubs, so it has no single longest suit.
-constexpr std::string_view kLastDiamondDeal =
-    "N:54.7654.876.5432 6.JT98.AKQ2.JT98 KQJT32.32.JT9.76 A987.AKQ.543.AKQ";
-
 TEST_F(DefenderThirdHandTest, RuffsPartnersLastCardOverDummysTrumps) {
     const struct {
         const char* name;
@@ -348,14 +283,12 @@ TEST_F(DefenderThirdHandTest, RuffsPartnersLastCardOverDummysTrumps) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(kLastDiamondDeal));
-        startPlayForTest(kSouth, kSpades, '2');
-        ASSERT_TRUE(playTrick({"D3", "D6", "DA", "D9"}));
-        ASSERT_TRUE(playTrick({"DK", "DT", "D4", "D7"}));
-        ASSERT_TRUE(playTrick({"DQ", "DJ", "D5", "D8"}));
-        ASSERT_TRUE(playCard("D2"));
-        ASSERT_TRUE(playCard("H2"));
+        ASSERT_NO_FATAL_FAILURE(
+            reach({"N:54.7654.876.5432 6.JT98.AKQ2.JT98 KQJT32.32.JT9.76 A987.AKQ.543.AKQ",
+                   kSpades,
+                   '2',
+                   {"D3", "D6", "DA", "D9", "DK", "DT", "D4", "D7", "DQ", "DJ", "D5", "D8", "D2",
+                    "H2"}}));
         prepareThirdHand();
         g.countedLongestSuit = c.dummyLongSuit;
         DefenderThirdState d;
@@ -370,196 +303,268 @@ TEST_F(DefenderThirdHandTest, RuffsPartnersLastCardOverDummysTrumps) {
     }
 }
 
-// 3NT by South. West leads a club to East's ace and East switches to a heart; declarer
-// plays second and dummy is still to play. In each position the defender's holding is the
-// kind whose card the suit-led chooser picks, so the following rules end with its card.
-TEST_F(DefenderThirdHandTest, FollowingRulesHandShortHoldingsToTheSuitLedChooser) {
+// West third after East's lead, declarer second and dummy still to play: positions where the
+// following rules, the last rules, or the last rules after the following rules pass the card
+// on, leave partner's card to stand or take it over with a card another routine picks: the
+// suit-led chooser's, or (with an ace to cash elsewhere) the suit-preference try's and the
+// follow's. The card the rules play is the one that routine picks in the same position, and
+// the suit the try shows stands.
+TEST_F(DefenderThirdHandTest, RulesLeaveTheCardToTheChooserOrTheSuitPreferenceTry) {
+    enum class Rules { Following, Last, LastAfterFollowingPass };
+    enum class Card { Chooser, ShowAndFollow };
+    enum class Level { AsDealt, Standard, Advanced };
+    enum class Bid {
+        None,
+        PartnerClubs,     // East bid clubs last for the side
+        NorthThreeClubs,  // North-South's last bid, three clubs by North
+    };
     const struct {
         const char* name;
-        const char* deal;
-        const char* eastLead;
-        const char* southCard;
-        bool partnerBidClubs = false;  // East bid clubs last for the side, West led the two
+        Position position;
+        Level level;
+        Suit leadSuit;  // the opening lead as the play notes it; kNoSuit: not noted
+        Rank leadRank;
+        Bid bid;
+        Rules rules;
+        Card card;
     } cases[] = {
+        // 3NT. West led a club to East's ace and East switched to a heart; in each position the
+        // defender's holding is the kind whose card the suit-led chooser picks, so the
+        // following rules end with its card.
         // Partner's king of the suit partner bid and West led holds; West's short queen, the
         // master, is the chooser's to play.
         {"partner's bid suit, our queen the master",
-         "N:AKQ.KJ8.AKQ2.J83 JT6.T54.JT93.AK7 5432.AQ63.4.T964 987.972.8765.Q52", "CK", "C6",
-         true},
+         {"N:AKQ.KJ8.AKQ2.J83 JT6.T54.JT93.AK7 5432.AQ63.4.T964 987.972.8765.Q52",
+          kNoSuit,
+          '3',
+          {"C2", "C3", "CA", "C4", "CK", "C6"}},
+         Level::AsDealt,
+         kClubs,
+         1,
+         Bid::PartnerClubs,
+         Rules::Following,
+         Card::Chooser},
         // The same with the queen in dummy: West's jack doubleton under partner's king.
         {"partner's bid suit, our jack doubleton",
-         "N:AKQ.KJ8.AKQ2.Q83 JT6.T54.JT93.AK7 5432.AQ63.4.T964 987.972.8765.J52", "CK", "C6",
-         true},
+         {"N:AKQ.KJ8.AKQ2.Q83 JT6.T54.JT93.AK7 5432.AQ63.4.T964 987.972.8765.J52",
+          kNoSuit,
+          '3',
+          {"C2", "C3", "CA", "C4", "CK", "C6"}},
+         Level::AsDealt,
+         kClubs,
+         1,
+         Bid::PartnerClubs,
+         Rules::Following,
+         Card::Chooser},
         // Dummy's bare jack can beat partner's nine but not West's ace-queen.
         {"ace-queen over dummy's bare jack",
-         "N:AKQJ.J.AKQJ.QJT3 T98.984.T98.A987 765.KT7652.76.54 432.AQ3.5432.K62", "H9", "H2"},
+         {"N:AKQJ.J.AKQJ.QJT3 T98.984.T98.A987 765.KT7652.76.54 432.AQ3.5432.K62",
+          kNoSuit,
+          '3',
+          {"C2", "C3", "CA", "C4", "H9", "H2"}},
+         Level::AsDealt,
+         kClubs,
+         1,
+         Bid::None,
+         Rules::Following,
+         Card::Chooser},
         // Declarer's queen wins and West's jack-ten touch below it in a short holding.
         {"touching jack-ten under declarer's queen",
-         "N:AKQ.K86.AKQ.QJ53 JT.9754.JT.AT987 5432.AQ3.9432.64 9876.JT2.8765.K2", "H4", "HQ"},
+         {"N:AKQ.K86.AKQ.QJ53 JT.9754.JT.AT987 5432.AQ3.9432.64 9876.JT2.8765.K2",
+          kNoSuit,
+          '3',
+          {"C2", "C3", "CA", "C4", "H4", "HQ"}},
+         Level::AsDealt,
+         kClubs,
+         1,
+         Bid::None,
+         Rules::Following,
+         Card::Chooser},
         // Partner's queen holds over dummy's ten and West's jack is just under it.
         {"the jack doubleton under partner's queen",
-         "N:AKQ.T98.AKQ.QJ53 JT.KQ54.JT.AT987 5432.A763.432.64 9876.J2.98765.K2", "HQ", "H3"},
+         {"N:AKQ.T98.AKQ.QJ53 JT.KQ54.JT.AT987 5432.A763.432.64 9876.J2.98765.K2",
+          kNoSuit,
+          '3',
+          {"C2", "C3", "CA", "C4", "HQ", "H3"}},
+         Level::AsDealt,
+         kClubs,
+         1,
+         Bid::None,
+         Rules::Following,
+         Card::Chooser},
         // Dummy's king can beat partner's ten; West was dealt three small hearts.
         {"three small hearts dealt",
-         "N:AKQ.KJ8.AKQ.QJ53 JT.T54.JT9.AT987 5432.AQ63.432.64 9876.972.8765.K2", "HT", "H3"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        // The card the suit-led chooser picks in the position.
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(c.deal));
-        startPlayForTest(kSouth, kNoSuit, '3');
-        ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
-        // West's opening lead of the club two, as the play notes it.
-        g.leaderLetter = 'W';
-        g.ledCardSuit = kClubs;
-        g.ledCardRank = 1;
-        ASSERT_TRUE(playCard(c.eastLead));
-        ASSERT_TRUE(playCard(c.southCard));
-        prepareThirdHand();
-        Flag chooserDecided = 0;
-        chooseCardInSuitLed(chooserDecided);
-        ASSERT_EQ(chooserDecided, 1);
-        const std::string chooserCard = cursorCardName();
-
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(c.deal));
-        startPlayForTest(kSouth, kNoSuit, '3');
-        ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
-        // West's opening lead of the club two, as the play notes it.
-        g.leaderLetter = 'W';
-        g.ledCardSuit = kClubs;
-        g.ledCardRank = 1;
-        ASSERT_TRUE(playCard(c.eastLead));
-        ASSERT_TRUE(playCard(c.southCard));
-        prepareThirdHand();
-        DefenderThirdState d = entryTerms();
-        if (c.partnerBidClubs) d.ourBid[3] = 'E';
-        Flag decided = 0;
-        EXPECT_TRUE(defenderFollowingRules(d, decided));
-        EXPECT_EQ(decided, 1);
-        ASSERT_TRUE(cursorCardIsLegal());
-        EXPECT_EQ(cursorCardName(), chooserCard);
-    }
-}
-
-// 3NT by South, the same first trick, a heart switch: the last rules leave the card within
-// the suit to the suit-led chooser when dummy's honours sit over West's.
-TEST_F(DefenderThirdHandTest, LastRulesHandHoldingsUnderDummysHonoursToTheSuitLedChooser) {
-    const struct {
-        const char* name;
-        const char* deal;
-        const char* eastLead;
-        const char* southCard;
-    } cases[] = {
+         {"N:AKQ.KJ8.AKQ.QJ53 JT.T54.JT9.AT987 5432.AQ63.432.64 9876.972.8765.K2",
+          kNoSuit,
+          '3',
+          {"C2", "C3", "CA", "C4", "HT", "H3"}},
+         Level::AsDealt,
+         kClubs,
+         1,
+         Bid::None,
+         Rules::Following,
+         Card::Chooser},
+        // 3NT, the same first trick, a heart switch: the last rules leave the card within the
+        // suit to the chooser when dummy's honours sit over West's.
         // West's king doubleton beats declarer's jack, but dummy's queen is still to play.
         {"king doubleton over declarer's jack, dummy's queen to come",
-         "N:AKQ.Q87.AKQ.QJ53 JT.T542.JT9.AT98 5432.AJ96.432.64 9876.K3.8765.K72", "H2", "HJ"},
+         {"N:AKQ.Q87.AKQ.QJ53 JT.T542.JT9.AT98 5432.AJ96.432.64 9876.K3.8765.K72",
+          kNoSuit,
+          '3',
+          {"C2", "C3", "CA", "C4", "H2", "HJ"}},
+         Level::AsDealt,
+         kNoSuit,
+         0,
+         Bid::None,
+         Rules::Last,
+         Card::Chooser},
         // West's queen doubleton under dummy's ace-king.
         {"queen doubleton under dummy's ace-king",
-         "N:AKQ.AK9.AKQ.QJ53 JT.JT85.JT9.AT98 5432.7643.432.64 9876.Q2.8765.K72", "H5", "H3"},
+         {"N:AKQ.AK9.AKQ.QJ53 JT.JT85.JT9.AT98 5432.7643.432.64 9876.Q2.8765.K72",
+          kNoSuit,
+          '3',
+          {"C2", "C3", "CA", "C4", "H5", "H3"}},
+         Level::AsDealt,
+         kNoSuit,
+         0,
+         Bid::None,
+         Rules::Last,
+         Card::Chooser},
         // Queen-jack third under dummy's ace-king: no rule picks the card.
         {"queen-jack third under dummy's ace-king",
-         "N:AKQ.AK9.AKQ.QJ53 JT.T85.JT95.AT98 5432.7643.432.64 9876.QJ2.876.K72", "H5", "H3"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto reach = [&] {
-            resetSharedGlobalForTests();
-            ASSERT_TRUE(dealFromPbn(c.deal));
-            startPlayForTest(kSouth, kNoSuit, '3');
-            ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
-            ASSERT_TRUE(playCard(c.eastLead));
-            ASSERT_TRUE(playCard(c.southCard));
-            prepareThirdHand();
-        };
-        // The card the suit-led chooser picks in the position.
-        ASSERT_NO_FATAL_FAILURE(reach());
-        Flag chooserDecided = 0;
-        chooseCardInSuitLed(chooserDecided);
-        ASSERT_EQ(chooserDecided, 1);
-        const std::string chooserCard = cursorCardName();
-
-        ASSERT_NO_FATAL_FAILURE(reach());
-        const DefenderThirdState d = entryTerms();
-        Flag decided = 0;
-        EXPECT_TRUE(defenderLastRules(d, decided));
-        EXPECT_EQ(decided, 1);
-        ASSERT_TRUE(cursorCardIsLegal());
-        EXPECT_EQ(cursorCardName(), chooserCard);
-    }
-}
-
-// West third after East's lead, declarer second and dummy still to play, in positions where
-// partner's card is left to stand or taken over by a card the rules hand on: to the suit-led
-// chooser, or (with an ace to cash elsewhere) to the suit-preference try and the follow.
-TEST_F(DefenderThirdHandTest, FollowingRulesLeaveTheCardToTheChooserOrTheSuitPreferenceTry) {
-    enum class Card { Chooser, ShowAndFollow };
-    const struct {
-        const char* name;
-        const char* deal;
-        Suit trumps;
-        char level;
-        bool advanced;
-        Suit leadSuit;  // West's opening lead
-        Rank leadRank;
-        std::vector<std::string_view> cards;  // every card played before West's
-        Card card;
-    } cases[] = {
+         {"N:AKQ.AK9.AKQ.QJ53 JT.T85.JT95.AT98 5432.7643.432.64 9876.QJ2.876.K72",
+          kNoSuit,
+          '3',
+          {"C2", "C3", "CA", "C4", "H5", "H3"}},
+         Level::AsDealt,
+         kNoSuit,
+         0,
+         Bid::None,
+         Rules::Last,
+         Card::Chooser},
         // 3NT. West led the two from A-10-9-5-2 to East's queen; East returns the king and
         // dummy's jack-eight-seven sit over West's ten-nine: West, with the heart ace as an
         // entry, leaves the card to the chooser.
         {"our ace over partner's king, dummy's honour between our cards",
-         "N:J876.KQJ.AKQ.AKJ KQ.7652.762.7652 43.T98.JT98.QT98 AT952.A43.543.43", kNoSuit, '3',
-         true, kSpades, 1, {"S2", "S6", "SQ", "S3", "SK", "S4"}, Card::Chooser},
+         {"N:J876.KQJ.AKQ.AKJ KQ.7652.762.7652 43.T98.JT98.QT98 AT952.A43.543.43",
+          kNoSuit,
+          '3',
+          {"S2", "S6", "SQ", "S3", "SK", "S4"}},
+         Level::Advanced,
+         kSpades,
+         1,
+         Bid::None,
+         Rules::Following,
+         Card::Chooser},
         // 3NT. West led the four from J-8-7-6-4, East's queen lost to the ace; East wins the
         // heart switch and returns the ten: West's jack is just above it with the eight second
         // and the diamond ace outside.
         {"our jack just above partner's ten, the eight second, the high cards gone",
-         "N:2.KQJ.KQJT.AKQJT QT9.A76.7654.765 AK53.T982.98.982 J8764.543.A32.43", kNoSuit, '3',
-         false, kSpades, 3, {"S4", "S2", "SQ", "SA", "H2", "H3", "HJ", "HA", "ST", "S3"},
+         {"N:2.KQJ.KQJT.AKQJT QT9.A76.7654.765 AK53.T982.98.982 J8764.543.A32.43",
+          kNoSuit,
+          '3',
+          {"S4", "S2", "SQ", "SA", "H2", "H3", "HJ", "HA", "ST", "S3"}},
+         Level::Standard,
+         kSpades,
+         3,
+         Bid::None,
+         Rules::Following,
          Card::Chooser},
         // 3NT. West led the five from 10-9-7-5 and East's king held, declarer keeping the
         // ace-queen; East's jack holds now over dummy's six and West's ten is below it.
         {"our own low lead, partner's jack holding over our ten",
-         "N:AKQ.643.AKQJ.AKQ 8762.KJ.762.9762 JT9.AQ82.T98.JT8 543.T975.543.543", kNoSuit, '3',
-         false, kHearts, 4, {"H5", "H3", "HK", "H2", "HJ", "H8"}, Card::Chooser},
+         {"N:AKQ.643.AKQJ.AKQ 8762.KJ.762.9762 JT9.AQ82.T98.JT8 543.T975.543.543",
+          kNoSuit,
+          '3',
+          {"H5", "H3", "HK", "H2", "HJ", "H8"}},
+         Level::Standard,
+         kHearts,
+         4,
+         Bid::None,
+         Rules::Following,
+         Card::Chooser},
         // 3NT. East leads the club ace, declarer and dummy are void and West holds the other
         // four clubs with the heart ace to cash.
         {"notrump, we hold the rest of the suit and an ace elsewhere",
-         "N:KQJ4.KQ5.AKQ.T98 A32.432.432.AKQJ 8765.9876.J765.7 T9.AJT.T98.65432", kNoSuit, '3',
-         false, kSpades, 9,
-         {"ST", "S4", "SA", "S5", "CK", "C7", "C2", "C8", "CQ", "S6", "C3", "C9", "CJ", "S7", "C4",
-          "CT", "CA", "D5"},
+         {"N:KQJ4.KQ5.AKQ.T98 A32.432.432.AKQJ 8765.9876.J765.7 T9.AJT.T98.65432",
+          kNoSuit,
+          '3',
+          {"ST", "S4", "SA", "S5", "CK", "C7", "C2", "C8", "CQ", "S6", "C3", "C9", "CJ", "S7", "C4",
+           "CT", "CA", "D5"}},
+         Level::Standard,
+         kSpades,
+         9,
+         Bid::None,
+         Rules::Following,
          Card::ShowAndFollow},
         // 4S. West led the heart four to East's ace; East's king holds over dummy's six and
         // West holds the diamond ace.
         {"partner's king after the ace won, an ace elsewhere",
-         "N:KQJT.65.KQJ.AKQJ 54.AK72.9876.432 A9832.QJT.T32.T9 76.9843.A54.8765", kSpades, '4',
-         false, kHearts, 3, {"H4", "H5", "HA", "HT", "HK", "HJ"}, Card::ShowAndFollow},
+         {"N:KQJT.65.KQJ.AKQJ 54.AK72.9876.432 A9832.QJT.T32.T9 76.9843.A54.8765",
+          kSpades,
+          '4',
+          {"H4", "H5", "HA", "HT", "HK", "HJ"}},
+         Level::Standard,
+         kHearts,
+         3,
+         Bid::None,
+         Rules::Following,
+         Card::ShowAndFollow},
+        // 4H at the Advanced level. East wins West's diamond lead and switches to the club six;
+        // West, with four trumps, holds the eight-five of clubs under dummy's ace-king-queen: no
+        // rule before the last ones acts, and the card is the chooser's (the top of the
+        // doubleton, as the count shows it).
+        {"four trumps and a short holding under dummy's top clubs",
+         {"N:QJT.QJ5.KQJT.AKQ AK43..A987.JT976 982.AKT973.6.432 765.8642.5432.85",
+          kHearts,
+          '4',
+          {"D2", "DT", "DA", "D6", "C6", "C2"}},
+         Level::Advanced,
+         kDiamonds,
+         1,
+         Bid::None,
+         Rules::LastAfterFollowingPass,
+         Card::Chooser},
+        // 3NT after North-South bid clubs at the three level. East won West's heart lead with
+        // the ace and returns the nine; dummy's king-ten, its shortest suit, sit over West's
+        // J-8-7-6: West leaves the card to the chooser rather than spend the jack.
+        {"our jack under dummy's king-ten after the ace",
+         {"N:AKQ4.KT3.AKQ.AKQ JT9.A9.JT98.JT98 876.Q52.7654.765 532.J8764.32.432",
+          kNoSuit,
+          '3',
+          {"H4", "H3", "HA", "H2", "H9", "H5"}},
+         Level::Standard,
+         kHearts,
+         3,
+         Bid::NorthThreeClubs,
+         Rules::LastAfterFollowingPass,
+         Card::Chooser},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto reach = [&] {
-            resetSharedGlobalForTests();
-            ASSERT_TRUE(dealFromPbn(c.deal));
-            startPlayForTest(kSouth, c.trumps, c.level);
-            // Whole tricks, then the two cards of this one.
-            for (std::size_t k = 0; k + 2 < c.cards.size(); k += 4) {
-                ASSERT_TRUE(playTrick({c.cards[k], c.cards[k + 1], c.cards[k + 2], c.cards[k + 3]}));
+        auto reachRow = [&] {
+            ASSERT_NO_FATAL_FAILURE(reach(c.position));
+            if (c.leadSuit != kNoSuit) {
+                g.leaderLetter = 'W';
+                g.ledCardSuit = c.leadSuit;
+                g.ledCardRank = c.leadRank;
             }
-            ASSERT_TRUE(playCard(c.cards[c.cards.size() - 2]));
-            ASSERT_TRUE(playCard(c.cards[c.cards.size() - 1]));
-            // West's opening lead, as the play notes it.
-            g.leaderLetter = 'W';
-            g.ledCardSuit = c.leadSuit;
-            g.ledCardRank = c.leadRank;
-            g.levelBasic = 0;
-            g.levelAdvanced = c.advanced ? 1 : 0;
+            if (c.level != Level::AsDealt) {
+                g.levelBasic = 0;
+                g.levelAdvanced = c.level == Level::Advanced ? 1 : 0;
+            }
             prepareThirdHand();
+            if (c.bid == Bid::NorthThreeClubs) {
+                // Seen from West's side.
+                g.bidderSeat = kWest;
+                g.sideSeatLetterMark[kNorthSouth] = 'N';
+                g.nsLastBid[kCallLevel] = '3';
+                g.nsLastBid[kCallStrain] = 'c';
+                g.nsLastBid[kCallLetter] = 'N';
+            }
         };
-        // The card the rule's action leaves in the position.
-        ASSERT_NO_FATAL_FAILURE(reach());
+        // The card the other routine picks in the position.
+        ASSERT_NO_FATAL_FAILURE(reachRow());
         Flag expectedDecided = 0;
         if (c.card == Card::Chooser) {
             chooseCardInSuitLed(expectedDecided);
@@ -575,96 +580,28 @@ TEST_F(DefenderThirdHandTest, FollowingRulesLeaveTheCardToTheChooserOrTheSuitPre
             EXPECT_TRUE(inSuitRange(shown));
         }
 
-        ASSERT_NO_FATAL_FAILURE(reach());
-        const DefenderThirdState d = entryTerms();
+        ASSERT_NO_FATAL_FAILURE(reachRow());
+        DefenderThirdState d = entryTerms();
+        if (c.bid == Bid::PartnerClubs) d.ourBid[3] = 'E';
         Flag decided = 0;
-        EXPECT_TRUE(defenderFollowingRules(d, decided));
+        switch (c.rules) {
+            case Rules::Following:
+                EXPECT_TRUE(defenderFollowingRules(d, decided));
+                break;
+            case Rules::Last:
+                EXPECT_TRUE(defenderLastRules(d, decided));
+                break;
+            case Rules::LastAfterFollowingPass:
+                EXPECT_FALSE(defenderFollowingRules(d, decided));
+                g.curSuit = d.led;
+                EXPECT_TRUE(defenderLastRules(d, decided));
+                break;
+        }
         EXPECT_EQ(decided, 1);
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(cursorCardName(), expected);
         EXPECT_EQ(g.signalSuit, shown);
     }
-}
-
-// 4H by South at the Advanced level. East wins West's diamond lead and switches to the club
-// six; West, with four trumps, holds the eight-five of clubs under dummy's ace-king-queen: no
-// rule before the last ones acts, and the card is the suit-led chooser's (the top of the
-// doubleton, as the count shows it).
-TEST_F(DefenderThirdHandTest, FourTrumpsAndAShortHoldingUnderDummysTopLeaveTheCardToTheChooser) {
-    auto reach = [&] {
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(
-            "N:QJT.QJ5.KQJT.AKQ AK43..A987.JT976 982.AKT973.6.432 765.8642.5432.85"));
-        startPlayForTest(kSouth, kHearts, '4');
-        ASSERT_TRUE(playTrick({"D2", "DT", "DA", "D6"}));
-        ASSERT_TRUE(playCard("C6"));
-        ASSERT_TRUE(playCard("C2"));
-        // West's opening lead of the diamond two, as the play notes it.
-        g.leaderLetter = 'W';
-        g.ledCardSuit = kDiamonds;
-        g.ledCardRank = 1;
-        g.levelBasic = 0;
-        g.levelAdvanced = 1;
-        prepareThirdHand();
-    };
-    ASSERT_NO_FATAL_FAILURE(reach());
-    Flag chooserDecided = 0;
-    chooseCardInSuitLed(chooserDecided);
-    ASSERT_EQ(chooserDecided, 1);
-    const std::string chooserCard = cursorCardName();
-
-    ASSERT_NO_FATAL_FAILURE(reach());
-    const DefenderThirdState d = entryTerms();
-    Flag decided = 0;
-    EXPECT_FALSE(defenderFollowingRules(d, decided));
-    g.curSuit = d.led;
-    EXPECT_TRUE(defenderLastRules(d, decided));
-    EXPECT_EQ(decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), chooserCard);
-}
-
-// 3NT by South after North-South bid clubs at the three level. East won West's heart lead with
-// the ace and returns the nine; dummy's king-ten, its shortest suit, sit over West's
-// J-8-7-6: West leaves the card to the suit-led chooser rather than spend the jack.
-TEST_F(DefenderThirdHandTest, OurJackUnderDummysKingTenAfterTheAceLeavesTheCardToTheChooser) {
-    auto reach = [&] {
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(
-            "N:AKQ4.KT3.AKQ.AKQ JT9.A9.JT98.JT98 876.Q52.7654.765 532.J8764.32.432"));
-        startPlayForTest(kSouth, kNoSuit, '3');
-        ASSERT_TRUE(playTrick({"H4", "H3", "HA", "H2"}));
-        ASSERT_TRUE(playCard("H9"));
-        ASSERT_TRUE(playCard("H5"));
-        // West's opening lead of the heart four, as the play notes it.
-        g.leaderLetter = 'W';
-        g.ledCardSuit = kHearts;
-        g.ledCardRank = 3;
-        g.levelBasic = 0;
-        g.levelAdvanced = 0;
-        prepareThirdHand();
-        // North-South's last bid, three clubs by North, seen from West's side.
-        g.bidderSeat = kWest;
-        g.sideSeatLetterMark[kNorthSouth] = 'N';
-        g.nsLastBid[kCallLevel] = '3';
-        g.nsLastBid[kCallStrain] = 'c';
-        g.nsLastBid[kCallLetter] = 'N';
-    };
-    ASSERT_NO_FATAL_FAILURE(reach());
-    Flag chooserDecided = 0;
-    chooseCardInSuitLed(chooserDecided);
-    ASSERT_EQ(chooserDecided, 1);
-    const std::string chooserCard = cursorCardName();
-
-    ASSERT_NO_FATAL_FAILURE(reach());
-    const DefenderThirdState d = entryTerms();
-    Flag decided = 0;
-    EXPECT_FALSE(defenderFollowingRules(d, decided));
-    g.curSuit = d.led;
-    EXPECT_TRUE(defenderLastRules(d, decided));
-    EXPECT_EQ(decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), chooserCard);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // Declarer (East) playing third to a trick that dummy (West) led: ruffing or not when void,
 // and the top card that a plan asks for.
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/play/east_west/play_context.h"
-#include "engine/play/following/declarer_third_groups.h"
-#include "engine/play/following/following_state.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/east_west/play_context.h"
+#include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/east_west_card.h"
+#include "engine/play/following/following_state.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
@@ -17,285 +19,383 @@
 
 namespace {
 
-class DeclarerThirdHandTest : public RecordTest {};
+// A position on a whole deal, declarer third to play: the contract, the tricks before, dummy's
+// lead and the second hand's card.
+struct Position {
+    std::string_view deal;
+    Seat declarer;
+    Suit trumps;
+    char level;
+    std::vector<std::array<std::string_view, 4>> tricks;  // the tricks before, from their leaders
+    std::string_view lead;                                // dummy's lead
+    std::string_view second;                              // the second hand's card
+};
+
+// Whether the card ("HJ") is one the pattern allows: a card, cards apart by '|', or a suit
+// letter alone for any card of the suit; a '!' before the pattern allows every other card.
+bool allows(std::string_view pattern, const std::string& card) {
+    if (!pattern.empty() && pattern.front() == '!') return !allows(pattern.substr(1), card);
+    while (!pattern.empty()) {
+        const std::size_t bar = pattern.find('|');
+        const std::string_view one = pattern.substr(0, bar);
+        if (one.size() == 1 ? card.front() == one.front() : card == one) return true;
+        if (bar == std::string_view::npos) break;
+        pattern.remove_prefix(bar + 1);
+    }
+    return false;
+}
+
+class DeclarerThirdHandTest : public RecordTest {
+protected:
+    // Deals the cards, starts the play and plays every card of the position: declarer is the
+    // acting seat, its hand loaded.
+    void reach(const Position& p) {
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(p.deal));
+        startPlayForTest(p.declarer, p.trumps, p.level);
+        for (const auto& t : p.tricks) ASSERT_TRUE(playTrick({t[0], t[1], t[2], t[3]}));
+        ASSERT_TRUE(playCard(p.lead));
+        ASSERT_TRUE(playCard(p.second));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, p.declarer);
+    }
+    // The values the following-play driver fixes at entry, for declarer (dummy its partner);
+    // the suit led as the two hands were dealt it.
+    FollowingState entryState(const Position& p, int ourLength, bool trumpsAccounted = false) {
+        FollowingState s;
+        s.trumps = p.trumps;
+        s.led = g.currentTrick[1].suit;
+        s.partner = partnerOf(p.declarer);
+        s.tricks = static_cast<std::int32_t>(p.tricks.size());
+        s.trumpsAccounted = trumpsAccounted;
+        s.ourLength = ourLength;
+        s.cardsOnTrick = 2;
+        return s;
+    }
+};
 
 // 4S by East, dummy West. East is void in diamonds with five low trumps; dummy holds the
 // diamond ace-king-queen; North holds a single diamond, the nine, and the spade king-ten.
 constexpr std::string_view kVoidDeal =
     "N:KT.T987.9.JT9876 98765.KQJ..AKQ32 AQJ.432.JT87652. 432.A65.AKQ43.54";
-
-TEST_F(DeclarerThirdHandTest, VoidInTheSuitDummyLed) {
-    const struct {
-        const char* name;
-        std::string_view trickOne[4];  // from South, the opening leader
-        std::string_view secondCard;   // North's card to dummy's diamond three
-        bool ruffs;
-    } cases[] = {
-        // North wins with the nine: East ruffs.
-        {"an opponent wins with a side card: ruff", {"H2", "HA", "H7", "HJ"}, "D9", true},
-        // North ruffs with the king, above all of East's trumps: East keeps its trumps.
-        {"cannot over-ruff: no trump wasted", {"DJ", "DA", "D9", "C2"}, "SK", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(kVoidDeal));
-        startPlayForTest(kEast, kSpades, '4');
-        ASSERT_TRUE(playTrick({c.trickOne[0], c.trickOne[1], c.trickOne[2], c.trickOne[3]}));
-        ASSERT_TRUE(playCard("D3"));
-        ASSERT_TRUE(playCard(c.secondCard));
-        loadSeatToPlay();
-        playEastWestCard();
-        ASSERT_TRUE(cursorCardIsLegal());
-        EXPECT_EQ(g.curSuit == kSpades, c.ruffs) << cursorCardName();
-    }
-}
-
 // The same hands with North's spade ten and East's five swapped: North ruffs dummy's diamond
 // with the five and East, void, holds the ten-nine-eight-seven-six of trumps.
 constexpr std::string_view kLowRuffDeal =
     "N:K5.T987.9.JT9876 T9876.KQJ..AKQ32 AQJ.432.JT87652. 432.A65.AKQ43.54";
-
-TEST_F(DeclarerThirdHandTest, OverruffsWhenOneMoreTrickSetsTheContract) {
-    const struct {
-        const char* name;
-        int theirTricks;
-        bool overruffs;
-        bool southMarked = false;  // South, East's left-hand opponent, marked out of diamonds
-    } cases[] = {
-        // Three tricks to the defence in 4S: the ruff would set the contract, so East
-        // over-ruffs.
-        {"the setting trick: over-ruff", 3, true},
-        // With tricks to spare the ruff group leaves the card to the later rules.
-        {"tricks to spare: no card here", 0, false},
-        // Tricks to spare, but South is marked in diamonds: East over-ruffs before South can.
-        {"the left-hand opponent marked: over-ruff", 0, true, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(kLowRuffDeal));
-        startPlayForTest(kEast, kSpades, '4');
-        ASSERT_TRUE(playTrick({"DJ", "DA", "D9", "C2"}));
-        ASSERT_TRUE(playCard("D3"));
-        ASSERT_TRUE(playCard("S5"));
-        loadSeatToPlay();
-        ASSERT_EQ(g.curSeat, kEast);
-        g.nsTricksWon = c.theirTricks;
-        if (c.southMarked) g.trickShownOut[seatIndexNSEW(kSouth)][kDiamonds] = 1;
-        const Rank ruff = g.trickWinningCard.rank;
-        FollowingState s;
-        s.trumps = kSpades;
-        s.led = kDiamonds;
-        s.partner = kWest;
-        s.tricks = 1;
-        s.ourLength = 5;
-        s.cardsOnTrick = 2;
-        PlayContext ctx;
-        EXPECT_TRUE(declarerThirdRuffRules(ctx, s));
-        EXPECT_EQ(ctx.decided != 0, c.overruffs);
-        if (c.overruffs) {
-            ASSERT_TRUE(cursorCardIsLegal());
-            EXPECT_EQ(g.curSuit, kSpades) << cursorCardName();
-            EXPECT_GT(heldRank(kEast, kSpades, g.curCardIndex), ruff) << cursorCardName();
-        }
-    }
-}
-
-// 4S by East, dummy West. Dummy wins the diamond lead and leads another; North follows with the
-// king and East, void, holds six trumps with North's two the one trump out. The side's eight
-// diamonds fall short of five between the hands: East ruffs rather than throw its singleton
-// heart, which dummy's singleton matches.
-TEST_F(DeclarerThirdHandTest, RuffsInAShortSuitWithOneTrumpOut) {
-    ASSERT_TRUE(dealFromPbn("N:2.AKQJT.KQ2.8765 AKQJT9.3..AKQJT9 .987654.JT9876.4 876543.2.A543.32"));
-    startPlayForTest(kEast, kSpades, '4');
-    ASSERT_TRUE(playTrick({"DJ", "DA", "D2", "C9"}));
-    ASSERT_TRUE(playCard("D3"));
-    ASSERT_TRUE(playCard("DK"));
-    loadSeatToPlay();
-    ASSERT_EQ(g.curSeat, kEast);
-    FollowingState s;
-    s.trumps = kSpades;
-    s.led = kDiamonds;
-    s.partner = kWest;
-    s.tricks = 1;
-    s.ourLength = 4;
-    s.cardsOnTrick = 2;
-    PlayContext ctx;
-    EXPECT_TRUE(declarerThirdRuffRules(ctx, s));
-    EXPECT_EQ(ctx.decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(g.curSuit, kSpades) << cursorCardName();
-}
-
-// 3NT by East, dummy West. Dummy wins the diamond lead and leads a low heart from 10-8-6-4;
-// East holds the ace-king-three and, in spades, the weak short suit, the king doubleton. East
-// takes the trick and plans hearts for itself.
-TEST_F(DeclarerThirdHandTest, KingSecondBesideTheWeakSuitPlansTheSuitLed) {
-    ASSERT_TRUE(dealFromPbn("N:QJT9.QJ2.KQJ.654 K5.AK3.876.AKQJT 8762.975.T932.32 A43.T864.A54.987"));
-    startPlayForTest(kEast, kNoSuit, '3');
-    ASSERT_TRUE(playTrick({"DT", "DA", "DJ", "D6"}));
-    ASSERT_TRUE(playCard("H4"));
-    ASSERT_TRUE(playCard("H2"));
-    loadSeatToPlay();
-    ASSERT_EQ(g.curSeat, kEast);
-    g.weakShortSuit = kSpades;
-    g.planSuit = kNoSuit;
-    g.planSeat = kNoSeat;
-    FollowingState s;
-    s.led = kHearts;
-    s.partner = kWest;
-    s.tricks = 1;
-    s.ourLength = 7;
-    s.cardsOnTrick = 2;
-    PlayContext ctx;
-    EXPECT_TRUE(declarerThirdDealtRules(ctx, s));
-    EXPECT_EQ(ctx.decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(g.curSuit, kHearts) << cursorCardName();
-    EXPECT_EQ(g.planSuit, kHearts);
-    EXPECT_EQ(g.planSeat, kEast);
-    EXPECT_EQ(g.chosenSuitMemo, kHearts);
-}
-
-// 4S by East, dummy West, with every trump in the two hands and three tricks lost. Dummy wins
-// the diamond lead and leads a low heart from K-8-6-4-3; East holds the ace-jack doubleton and
-// plays the jack, noting hearts as the suit to go on with.
-TEST_F(DeclarerThirdHandTest, TheContractInDangerPlaysTheSecondCardOfTheAceDoubleton) {
-    ASSERT_TRUE(dealFromPbn(
-        "N:.752.KQJT.AKQJT9 AKQJT98.AJ.43.32 .QT9.98765.87654 765432.K8643.A2."));
-    startPlayForTest(kEast, kSpades, '4');
-    ASSERT_TRUE(playTrick({"D9", "DA", "DT", "D3"}));
-    ASSERT_TRUE(playCard("H3"));
-    ASSERT_TRUE(playCard("H2"));
-    loadSeatToPlay();
-    ASSERT_EQ(g.curSeat, kEast);
-    g.nsTricksWon = 3;
-    g.chosenSuitMemo = kNoSuit;
-    FollowingState s;
-    s.trumps = kSpades;
-    s.led = kHearts;
-    s.partner = kWest;
-    s.tricks = 1;
-    s.trumpsAccounted = true;
-    s.ourLength = 7;
-    s.cardsOnTrick = 2;
-    PlayContext ctx;
-    EXPECT_TRUE(declarerThirdDealtRules(ctx, s));
-    EXPECT_EQ(ctx.decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), "HJ");
-    EXPECT_EQ(g.chosenSuitMemo, kHearts);
-}
-
-// 4S by East, dummy West, every trump in the two hands. East holds only trumps and clubs, six
-// trumps in dummy to ruff its clubs; dummy wins the heart lead and leads its one diamond, won by
-// North's king. East throws a club, keeping its trumps, instead of ruffing.
-TEST_F(DeclarerThirdHandTest, KeepsTheTrumpsWhileDummyCanRuffTheLastSideSuit) {
-    ASSERT_TRUE(dealFromPbn(
-        "N:.KQJT9.AKQJT9.AK AKQJT98...765432 .8762.876543.QJT 765432.A543.2.98"));
-    startPlayForTest(kEast, kSpades, '4');
-    ASSERT_TRUE(playTrick({"H8", "HA", "H9", "C2"}));
-    ASSERT_TRUE(playCard("D2"));
-    ASSERT_TRUE(playCard("DK"));
-    loadSeatToPlay();
-    ASSERT_EQ(g.curSeat, kEast);
-    FollowingState s;
-    s.trumps = kSpades;
-    s.led = kDiamonds;
-    s.partner = kWest;
-    s.tricks = 1;
-    s.trumpsAccounted = true;
-    s.ourLength = 1;
-    s.cardsOnTrick = 2;
-    PlayContext ctx;
-    EXPECT_TRUE(declarerThirdRuffRules(ctx, s));
-    EXPECT_EQ(ctx.decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), "C3");
-}
-
 // 3NT by East, dummy West. Dummy wins the spade lead and leads a low heart; North plays low
 // and East holds the ace-queen-four.
 constexpr std::string_view kTenaceDeal =
     "N:QJT.KJ95.JT9.JT9 543.AQ4.AKQ.AKQ2 9876.T82.876.876 AK2.763.5432.543";
+// 3NT by East, dummy West with seven diamonds and the bare spade king. East is void in
+// diamonds and holds the bare spade ace beside A-K-Q sixth in hearts and in clubs; dummy wins
+// the first diamond and leads the queen.
+constexpr std::string_view kDummysLongSuitDeal =
+    "N:QJT98.JT9.A65.JT A.AKQ654..AKQ432 765432.87.432.98 K.32.KQJT987.765";
 
-TEST_F(DeclarerThirdHandTest, AFlaggedPlanCashesTheTopCard) {
-    ASSERT_TRUE(dealFromPbn(kTenaceDeal));
-    startPlayForTest(kEast, kNoSuit, '3');
-    ASSERT_TRUE(playTrick({"S9", "SA", "ST", "S3"}));
-    ASSERT_TRUE(playCard("H3"));
-    ASSERT_TRUE(playCard("H5"));
-    loadSeatToPlay();
-    g.playRuleFlagG() = 1;
-    playEastWestCard();
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), "HA");
-}
-
-TEST_F(DeclarerThirdHandTest, APlannedLowCardDucks) {
-    // The seat noted hearts for a low card: East ducks with the four though the ace wins.
-    ASSERT_TRUE(dealFromPbn(kTenaceDeal));
-    startPlayForTest(kEast, kNoSuit, '3');
-    ASSERT_TRUE(playTrick({"S9", "SA", "ST", "S3"}));
-    ASSERT_TRUE(playCard("H3"));
-    ASSERT_TRUE(playCard("H5"));
-    loadSeatToPlay();
+// The trump ace rows: 4S by East at the Advanced level, the side's plan to draw trumps, North
+// holding the king. South led hearts twice and dummy, void, ruffed both; East followed low and
+// keeps A-K-10-9 of hearts, six hearts gone and both opponents still following. Dummy leads
+// the ten of trumps at the sixth trick.
+void trumpsToDrawAtTheAdvancedLevel(AGlobal& g) {
     g.levelAdvanced = 1;
-    g.ewPlayPair[1] = kHearts;
-    g.ewPlayPair[2] = kEast;
-    playEastWestCard();
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), "H4");
+    g.solidSuitRunEwBySuit[kSpades].flag = 1;
 }
 
-}  // namespace
-
-namespace {
-
-TEST_F(DeclarerThirdHandTest, OverRuffsWithTheCheapestTrumpThatWins) {
-    // 4S by East, dummy West. South has shown out of trumps; dummy leads a diamond, North
-    // ruffs with the nine, and East, void in diamonds with the ace-ten of trumps, over-ruffs
-    // with the ten.
-    ASSERT_TRUE(dealFromPbn("N:KQJ983.T985..JT9 AT4.AKQJ2..AKQ32 .43.JT987652.876 "
-                            "7652.76.AKQ43.54"));
-    startPlayForTest(kEast, kSpades, '4');
-    ASSERT_TRUE(playTrick({"H3", "H6", "H5", "HA"}));
-    ASSERT_TRUE(playTrick({"S4", "C6", "S7", "S3"}));
-    ASSERT_TRUE(playCard("D3"));
-    ASSERT_TRUE(playCard("S9"));
-    loadSeatToPlay();
-    playEastWestCard();
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), "ST");
+// Declarer's card third after dummy's lead through the whole card choice, one position a row:
+// the card, or the cards, the pattern allows (see allows()).
+TEST_F(DeclarerThirdHandTest, ThirdHandCardOnWholeDeals) {
+    const struct {
+        const char* name;
+        Position position;
+        void (*setup)(AGlobal&);  // after the position is reached; none when null
+        std::string_view card;
+    } cases[] = {
+        // North wins dummy's diamond three with the nine: East, void, ruffs.
+        {"void, an opponent wins with a side card: ruff",
+         {kVoidDeal, kEast, kSpades, '4', {{"H2", "HA", "H7", "HJ"}}, "D3", "D9"},
+         nullptr,
+         "S"},
+        // North ruffs with the king, above all of East's trumps: East keeps its trumps.
+        {"void, cannot over-ruff: no trump wasted",
+         {kVoidDeal, kEast, kSpades, '4', {{"DJ", "DA", "D9", "C2"}}, "D3", "SK"},
+         nullptr,
+         "!S"},
+        // A flagged plan cashes the top card: the ace.
+        {"a flagged plan cashes the top card",
+         {kTenaceDeal, kEast, kNoSuit, '3', {{"S9", "SA", "ST", "S3"}}, "H3", "H5"},
+         [](AGlobal& g) { g.playRuleFlagG() = 1; },
+         "HA"},
+        // The seat noted hearts for a low card: East ducks with the four though the ace wins.
+        {"a planned low card ducks",
+         {kTenaceDeal, kEast, kNoSuit, '3', {{"S9", "SA", "ST", "S3"}}, "H3", "H5"},
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.ewPlayPair[1] = kHearts;
+             g.ewPlayPair[2] = kEast;
+         },
+         "H4"},
+        // South has shown out of trumps; dummy leads a diamond, North ruffs with the nine, and
+        // East, void in diamonds with the ace-ten of trumps, over-ruffs with the ten.
+        {"the over-ruff with the cheapest trump that wins",
+         {"N:KQJ983.T985..JT9 AT4.AKQJ2..AKQ32 .43.JT987652.876 7652.76.AKQ43.54",
+          kEast,
+          kSpades,
+          '4',
+          {{"H3", "H6", "H5", "HA"}, {"S4", "C6", "S7", "S3"}},
+          "D3",
+          "S9"},
+         nullptr,
+         "ST"},
+        // 6S by South, dummy North void in hearts. Dummy ruffs the second heart and leads a
+        // club; East plays the eight and South, holding A-K-3-2, takes the trick instead of
+        // playing the two under it.
+        {"the card within the suit led beats the second hand",
+         {"N:T987..A5432.7654 432.876.T9876.98 AKQJ.A5432..AK32 65.KQJT9.KQJ.QJT",
+          kSouth,
+          kSpades,
+          '6',
+          {{"HK", "C4", "H6", "HA"}, {"H2", "H9", "S7", "H7"}},
+          "C5",
+          "C8"},
+         nullptr,
+         "CK|CA"},
+        // Four hearts by East with nine trumps opposite dummy's K-4. South cashes the club ace,
+        // East throwing a diamond; dummy wins a trump with the king and leads its last club.
+        // East, void, keeps its trumps and throws the two of spades from K-2 under dummy's A-Q.
+        {"long trumps discard from the king doubleton under dummy's ace",
+         {"N:JT9..AKQT.987643 K2.AQJT98765.32. 876.32.954.AKQJT AQ543.K4.J876.52",
+          kEast,
+          kHearts,
+          '4',
+          {{"CA", "C2", "C3", "D3"}, {"H2", "HK", "DT", "H5"}},
+          "C5",
+          "C4"},
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.levelBasic = 0;
+             g.trumpSafetyFlag = 1;
+         },
+         "S2"},
+        // Dummy leads the queen of the suit the side planned: East throws the spade ace,
+        // unblocking so that dummy's king is a winner too, and keeps both long suits whole.
+        {"void in dummy's planned long suit: the singleton master thrown",
+         {kDummysLongSuitDeal, kEast, kNoSuit, '3', {{"D2", "DK", "D5", "C2"}}, "DQ", "D6"},
+         [](AGlobal& g) {
+             g.countedLongestSuit = kDiamonds;  // as the start of play counts it
+             g.chosenSuitMemo = kDiamonds;
+         },
+         "SA"},
+        // Without the plan on dummy's long suit the rule does not apply and East keeps the ace.
+        {"void in dummy's long suit, no plan: the master kept",
+         {kDummysLongSuitDeal, kEast, kNoSuit, '3', {{"D2", "DK", "D5", "C2"}}, "DQ", "D6"},
+         [](AGlobal& g) {
+             g.countedLongestSuit = kDiamonds;
+             g.chosenSuitMemo = 0;
+         },
+         "!SA"},
+        // With the clubs and the diamonds no longer a danger (East void in both), East goes up
+        // with the ace over dummy's ten of trumps, drawing trumps before the hearts are run.
+        {"trump ace with a king-second suit to come: clubs and diamonds safe",
+         {"N:K43.854.JT3.KJT9 A987.AKT932.AK5. 2.QJ76.Q94.85432 QJT65..8762.AQ76",
+          kEast,
+          kSpades,
+          '4',
+          {{"HQ", "S5", "H4", "H2"},
+           {"D2", "D3", "DA", "D4"},
+           {"DK", "D9", "D6", "DT"},
+           {"D5", "DQ", "D7", "DJ"},
+           {"HJ", "S6", "H5", "H3"}},
+          "ST",
+          "S3"},
+         trumpsToDrawAtTheAdvancedLevel,
+         "SA"},
+        // With a low diamond still to lose to South's nine and seven only the clubs are safe:
+        // the hearts do not call for the ace, and East plays low under dummy's ten, which holds
+        // the trick as North has followed low.
+        {"trump ace with a king-second suit to come: a losing diamond left",
+         {"N:K43.854.JT3.KJT9 A98.AKT932.AK54. 72.QJ76.Q9762.85 QJT65..8.AQ76432",
+          kEast,
+          kSpades,
+          '4',
+          {{"HQ", "S5", "H4", "H2"},
+           {"D8", "D3", "DA", "D2"},
+           {"DK", "D6", "C2", "DT"},
+           {"D4", "DQ", "C3", "DJ"},
+           {"HJ", "S6", "H5", "H3"}},
+          "ST",
+          "S3"},
+         trumpsToDrawAtTheAdvancedLevel,
+         "S8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(reach(c.position));
+        if (c.setup != nullptr) c.setup(g);
+        playEastWestCard();
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_TRUE(allows(c.card, cursorCardName())) << cursorCardName() << " for " << c.card;
+    }
 }
 
-}  // namespace
-
-namespace {
-
-TEST_F(DeclarerThirdHandTest, TheCardWithinTheSuitLedBeatsTheSecondHand) {
-    // 6S by South, dummy North void in hearts. Dummy ruffs the second heart and leads a club;
-    // East plays the eight and South, holding A-K-3-2, takes the trick instead of playing the
-    // two under it.
-    ASSERT_TRUE(dealFromPbn("N:T987..A5432.7654 432.876.T9876.98 AKQJ.A5432..AK32 "
-                            "65.KQJT9.KQJ.QJT"));
-    startPlayForTest(kSouth, kSpades, '6');
-    ASSERT_TRUE(playTrick({"HK", "C4", "H6", "HA"}));
-    ASSERT_TRUE(playTrick({"H2", "H9", "S7", "H7"}));
-    ASSERT_TRUE(playCard("C5"));
-    ASSERT_TRUE(playCard("C8"));
-    loadSeatToPlay();
-    ASSERT_EQ(g.curSeat, kSouth);
-    playEastWestCard();
-    ASSERT_TRUE(cursorCardIsLegal());
-    const std::string card = cursorCardName();
-    EXPECT_TRUE(card == "CK" || card == "CA") << card;
+// The ruff group entered directly at the third hand after dummy's lead in a suit East is void
+// in: whether it decides, and the card (see allows()), a trump above the second hand's ruff
+// where the row says so.
+TEST_F(DeclarerThirdHandTest, RuffGroupRulesOnWholeDeals) {
+    const std::vector<std::array<std::string_view, 4>> firstTrick{{"DJ", "DA", "D9", "C2"}};
+    const Position lowRuff{kLowRuffDeal, kEast, kSpades, '4', firstTrick, "D3", "S5"};
+    const struct {
+        const char* name;
+        Position position;
+        int ourLength;  // the suit led between East and dummy as dealt
+        bool trumpsAccounted;
+        void (*setup)(AGlobal&);
+        bool decides;
+        std::string_view card;
+        bool overruffs;  // above the trump that won the trick so far
+    } cases[] = {
+        // Three tricks to the defence in 4S: the ruff would set the contract, so East
+        // over-ruffs.
+        {"the setting trick: over-ruff", lowRuff, 5, false, [](AGlobal& g) { g.nsTricksWon = 3; },
+         true, "S", true},
+        // With tricks to spare the ruff group leaves the card to the later rules.
+        {"tricks to spare: no card here", lowRuff, 5, false, [](AGlobal& g) { g.nsTricksWon = 0; },
+         false, "", false},
+        // Tricks to spare, but South, East's left-hand opponent, is marked out of diamonds:
+        // East over-ruffs before South can.
+        {"the left-hand opponent marked: over-ruff", lowRuff, 5, false,
+         [](AGlobal& g) {
+             g.nsTricksWon = 0;
+             g.trickShownOut[seatIndexNSEW(kSouth)][kDiamonds] = 1;
+         },
+         true, "S", true},
+        // Dummy wins the diamond lead and leads another; North follows with the king and
+        // East, void, holds six trumps with North's two the one trump out. The side's eight
+        // diamonds fall short of five between the hands: East ruffs rather than throw its
+        // singleton heart, which dummy's singleton matches.
+        {"a short suit with one trump out: ruff",
+         {"N:2.AKQJT.KQ2.8765 AKQJT9.3..AKQJT9 .987654.JT9876.4 876543.2.A543.32",
+          kEast,
+          kSpades,
+          '4',
+          {{"DJ", "DA", "D2", "C9"}},
+          "D3",
+          "DK"},
+         4,
+         false,
+         nullptr,
+         true,
+         "S",
+         false},
+        // Every trump in the two hands. East holds only trumps and clubs, six trumps in dummy
+        // to ruff its clubs; dummy wins the heart lead and leads its one diamond, won by
+        // North's king. East throws a club, keeping its trumps, instead of ruffing.
+        {"dummy can ruff the last side suit: a club thrown",
+         {"N:.KQJT9.AKQJT9.AK AKQJT98...765432 .8762.876543.QJT 765432.A543.2.98",
+          kEast,
+          kSpades,
+          '4',
+          {{"H8", "HA", "H9", "C2"}},
+          "D2",
+          "DK"},
+         1,
+         true,
+         nullptr,
+         true,
+         "C3",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(reach(c.position));
+        if (c.setup != nullptr) c.setup(g);
+        const Rank ruff = g.trickWinningCard.rank;
+        const FollowingState s = entryState(c.position, c.ourLength, c.trumpsAccounted);
+        PlayContext ctx;
+        EXPECT_TRUE(declarerThirdRuffRules(ctx, s));
+        EXPECT_EQ(ctx.decided, c.decides ? 1 : 0);
+        if (c.decides) {
+            ASSERT_TRUE(cursorCardIsLegal());
+            EXPECT_TRUE(allows(c.card, cursorCardName())) << cursorCardName() << " for " << c.card;
+            if (c.overruffs) {
+                EXPECT_GT(heldRank(kEast, kSpades, g.curCardIndex), ruff) << cursorCardName();
+            }
+        }
+    }
 }
 
-}  // namespace
-
-namespace {
+// The group of rules on the cards as dealt, entered directly at the third hand after dummy's
+// low heart: the card, the suit East then means to go on with, and the suit planned for East
+// where the row names one.
+TEST_F(DeclarerThirdHandTest, DealtGroupRulesOnWholeDeals) {
+    const struct {
+        const char* name;
+        Position position;
+        int ourLength;
+        bool trumpsAccounted;
+        void (*setup)(AGlobal&);
+        std::string_view card;
+        Suit goesOnWith;  // the chosen suit noted
+        Suit planned;     // the plan for East; kNoSuit: not looked at
+    } cases[] = {
+        // 3NT. Dummy leads a low heart from 10-8-6-4; East holds the ace-king-three and, in
+        // spades, the weak short suit, the king doubleton. East takes the trick and plans
+        // hearts for itself.
+        {"king second beside the weak suit: the suit led planned",
+         {"N:QJT9.QJ2.KQJ.654 K5.AK3.876.AKQJT 8762.975.T932.32 A43.T864.A54.987",
+          kEast,
+          kNoSuit,
+          '3',
+          {{"DT", "DA", "DJ", "D6"}},
+          "H4",
+          "H2"},
+         7,
+         false,
+         [](AGlobal& g) {
+             g.weakShortSuit = kSpades;
+             g.planSuit = kNoSuit;
+             g.planSeat = kNoSeat;
+         },
+         "H",
+         kHearts,
+         kHearts},
+        // 4S with every trump in the two hands and three tricks lost. Dummy leads a low heart
+        // from K-8-6-4-3; East holds the ace-jack doubleton and plays the jack, noting hearts
+        // as the suit to go on with.
+        {"the contract in danger: the second card of the ace doubleton",
+         {"N:.752.KQJT.AKQJT9 AKQJT98.AJ.43.32 .QT9.98765.87654 765432.K8643.A2.",
+          kEast,
+          kSpades,
+          '4',
+          {{"D9", "DA", "DT", "D3"}},
+          "H3",
+          "H2"},
+         7,
+         true,
+         [](AGlobal& g) {
+             g.nsTricksWon = 3;
+             g.chosenSuitMemo = kNoSuit;
+         },
+         "HJ",
+         kHearts,
+         kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(reach(c.position));
+        c.setup(g);
+        const FollowingState s = entryState(c.position, c.ourLength, c.trumpsAccounted);
+        PlayContext ctx;
+        EXPECT_TRUE(declarerThirdDealtRules(ctx, s));
+        EXPECT_EQ(ctx.decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_TRUE(allows(c.card, cursorCardName())) << cursorCardName() << " for " << c.card;
+        EXPECT_EQ(g.chosenSuitMemo, c.goesOnWith);
+        if (c.planned != kNoSuit) {
+            EXPECT_EQ(g.planSuit, c.planned);
+            EXPECT_EQ(g.planSeat, kEast);
+        }
+    }
+}
 
 // 4S by East at the Advanced level, dummy West void in clubs with the spade ace-king-queen and
 // six hearts, the suit the side planned. South leads a club, dummy ruffs and leads a low heart;
@@ -337,63 +437,6 @@ TEST_F(DeclarerThirdHandTest, TrumpPlanBesideDummysLongSuitWithEightTrumps) {
     }
 }
 
-TEST_F(DeclarerThirdHandTest, LongTrumpsDiscardFromTheKingDoubletonUnderDummysAce) {
-    // Four hearts by East with nine trumps opposite dummy's K-4. South cashes the club ace,
-    // East throwing a diamond; dummy wins a trump with the king and leads its last club. East,
-    // void, keeps its trumps and throws the two of spades from K-2 under dummy's A-Q.
-    ASSERT_TRUE(dealFromPbn(
-        "N:JT9..AKQT.987643 K2.AQJT98765.32. 876.32.954.AKQJT AQ543.K4.J876.52"));
-    startPlayForTest(kEast, kHearts, '4');
-    ASSERT_TRUE(playTrick({"CA", "C2", "C3", "D3"}));
-    ASSERT_TRUE(playTrick({"H2", "HK", "DT", "H5"}));
-    ASSERT_TRUE(playCard("C5"));
-    ASSERT_TRUE(playCard("C4"));
-    loadSeatToPlay();
-    ASSERT_EQ(g.curSeat, kEast);
-    g.levelAdvanced = 1;
-    g.levelBasic = 0;
-    g.trumpSafetyFlag = 1;
-    playEastWestCard();
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), "S2");
-}
-
-}  // namespace
-
-namespace {
-
-// 3NT by East, dummy West with seven diamonds and the bare spade king. East is void in
-// diamonds and holds the bare spade ace beside A-K-Q sixth in hearts and in clubs. Dummy wins
-// the first diamond and leads the queen of the suit the side planned: East throws the spade
-// ace, unblocking so that dummy's king is a winner too, and keeps both long suits whole.
-// Without the plan on dummy's long suit the rule does not apply and East keeps the ace.
-TEST_F(DeclarerThirdHandTest, VoidInDummysLongSuitDiscardsTheSingletonMaster) {
-    const struct {
-        const char* name;
-        bool planned;
-        bool discardsAce;
-    } cases[] = {
-        {"dummy's long suit planned", true, true},
-        {"no plan", false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn("N:QJT98.JT9.A65.JT A.AKQ654..AKQ432 765432.87.432.98 "
-                                "K.32.KQJT987.765"));
-        startPlayForTest(kEast, kNoSuit, '3');
-        ASSERT_TRUE(playTrick({"D2", "DK", "D5", "C2"}));
-        ASSERT_TRUE(playCard("DQ"));
-        ASSERT_TRUE(playCard("D6"));
-        loadSeatToPlay();
-        g.countedLongestSuit = kDiamonds;  // dummy's longest suit, as the start of play counts it
-        g.chosenSuitMemo = c.planned ? kDiamonds : 0;
-        playEastWestCard();
-        ASSERT_TRUE(cursorCardIsLegal());
-        EXPECT_EQ(cursorCardName() == "SA", c.discardsAce) << cursorCardName();
-    }
-}
-
 // 4S by East, dummy West, ten trumps between the hands. South leads a heart honour and
 // holds the trick, dummy wins the diamond switch and leads a low trump; North plays the jack
 // and East holds A-Q-6-5-4 of trumps, the king out. After South's king lead, with the hearts
@@ -412,27 +455,16 @@ TEST_F(DeclarerThirdHandTest, TenaceRulePlansTheWeakSuitOfTheKingLead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(kDeal));
-        startPlayForTest(kEast, kSpades, '4');
-        ASSERT_TRUE(playTrick({c.lead, "H2", "H7", "H5"}));
-        ASSERT_TRUE(playTrick({"DT", "DA", "D7", "D2"}));
-        ASSERT_TRUE(playCard("S2"));
-        ASSERT_TRUE(playCard("SJ"));
-        loadSeatToPlay();
-        ASSERT_EQ(g.curSeat, kEast);
+        const Position p{
+            kDeal, kEast, kSpades, '4', {{c.lead, "H2", "H7", "H5"}, {"DT", "DA", "D7", "D2"}},
+            "S2",  "SJ"};
+        ASSERT_NO_FATAL_FAILURE(reach(p));
         g.planTrickMargin = 1;
         g.trumpSafetyFlag = 0;
         g.weakShortSuit = kHearts;
         g.ewCardChosenFlag = 0;
         g.curSuit = kSpades;
-        FollowingState s;
-        s.trumps = kSpades;
-        s.led = kSpades;
-        s.partner = kWest;
-        s.tricks = 2;
-        s.ourLength = 10;
-        s.cardsOnTrick = 2;
+        const FollowingState s = entryState(p, 10);
         PlayContext ctx;
         EXPECT_TRUE(declarerThirdAceQueenRules(ctx, s));
         EXPECT_EQ(ctx.decided, 1);
@@ -443,23 +475,14 @@ TEST_F(DeclarerThirdHandTest, TenaceRulePlansTheWeakSuitOfTheKingLead) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The ace-queen group entered directly at the third hand after dummy's lead: each row a deal
 // played up to East's card where its rule decides and the rules before it do not. The card,
 // and the plan it notes for the seat (0 where none).
 TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
     struct Row {
         const char* name;
-        std::string_view deal;
-        char level;
-        std::string_view tricks[4][4];  // the tricks before, from their leaders
-        int tricksBefore;
-        std::string_view lead;    // dummy's lead
-        std::string_view second;  // the second hand's card
-        int ourLength;            // the suit led between East and dummy as dealt
+        Position position;
+        int ourLength;  // the suit led between East and dummy as dealt
         void (*setup)(AGlobal&);
         std::string_view card;
         Suit planSuit;
@@ -470,12 +493,13 @@ TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
         // ace, and East's diamonds, where dummy is void and East holds A-K-Q-J, planned for
         // East to take dummy's discards.
         {"rule 4: the ace doubleton, the master suit planned",
-         "N:T98.QJT.T987.KJT QJ32.32.AKQJ4.A4 76.987.6532.9832 AK54.AK654..Q765",
-         '4',
-         {{"H7", "HA", "HT", "H2"}, {}},
-         1,
-         "C5",
-         "CT",
+         {"N:T98.QJT.T987.KJT QJ32.32.AKQJ4.A4 76.987.6532.9832 AK54.AK654..Q765",
+          kEast,
+          kSpades,
+          '4',
+          {{"H7", "HA", "HT", "H2"}},
+          "C5",
+          "CT"},
          6,
          [](AGlobal& g) {
              g.weakShortSuit = kClubs;
@@ -488,12 +512,13 @@ TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
         // side, North plays the nine and East holds K-J dealt third: ten trumps without the
         // ace, dummy's K-Q-J of hearts untouched: the jack.
         {"rule 9 step 12: the jack of the planned suit",
-         "N:A5.AT98.KQJ.QT98 KQJ32.54.654.KJ4 4.7632.T987.A732 T9876.KQJ.A32.65",
-         '2',
-         {{"CA", "C5", "C8", "C4"}, {"D7", "DA", "DJ", "D4"}},
-         2,
-         "C6",
-         "C9",
+         {"N:A5.AT98.KQJ.QT98 KQJ32.54.654.KJ4 4.7632.T987.A732 T9876.KQJ.A32.65",
+          kEast,
+          kSpades,
+          '2',
+          {{"CA", "C5", "C8", "C4"}, {"D7", "DA", "DJ", "D4"}},
+          "C6",
+          "C9"},
          5,
          [](AGlobal& g) {
              g.ewCardChosenFlag = 1;
@@ -509,15 +534,16 @@ TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
         // East down to a losing heart, dummy without a side winner: dummy leads a club and East
         // takes the ace from A-Q-3, trumps to be drawn next, instead of the finesse.
         {"rule 9 step 9: the ace, trumps next",
-         "N:765.876.983.T654 AKQ.5432.A76.AQ3 98.QJT9.KQJT.KJ8 JT432.AK.542.972",
-         '4',
-         {{"HQ", "HA", "H6", "H2"},
-          {"HK", "H7", "H3", "HJ"},
-          {"D2", "D3", "DA", "DT"},
-          {"H4", "HT", "S2", "H8"}},
-         4,
-         "C2",
-         "C5",
+         {"N:765.876.983.T654 AKQ.5432.A76.AQ3 98.QJT9.KQJT.KJ8 JT432.AK.542.972",
+          kEast,
+          kSpades,
+          '4',
+          {{"HQ", "HA", "H6", "H2"},
+           {"HK", "H7", "H3", "HJ"},
+           {"D2", "D3", "DA", "DT"},
+           {"H4", "HT", "S2", "H8"}},
+          "C2",
+          "C5"},
          6,
          [](AGlobal& g) {
              g.ewCardChosenFlag = 0;
@@ -528,12 +554,13 @@ TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
         // The same with the clubs planned from East's side: step 12 ends in the general choice
         // of the suit led, which takes the king.
         {"rule 9 step 12: the plan East's, the general choice",
-         "N:A5.AT98.KQJ.QT98 KQJ32.54.654.KJ4 4.7632.T987.A732 T9876.KQJ.A32.65",
-         '2',
-         {{"CA", "C5", "C8", "C4"}, {"D7", "DA", "DJ", "D4"}},
-         2,
-         "C6",
-         "C9",
+         {"N:A5.AT98.KQJ.QT98 KQJ32.54.654.KJ4 4.7632.T987.A732 T9876.KQJ.A32.65",
+          kEast,
+          kSpades,
+          '2',
+          {{"CA", "C5", "C8", "C4"}, {"D7", "DA", "DJ", "D4"}},
+          "C6",
+          "C9"},
          5,
          [](AGlobal& g) {
              g.ewCardChosenFlag = 1;
@@ -547,30 +574,13 @@ TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(row.deal));
-        startPlayForTest(kEast, kSpades, row.level);
-        for (int k = 0; k < row.tricksBefore; ++k) {
-            const auto& t = row.tricks[k];
-            ASSERT_TRUE(playTrick({t[0], t[1], t[2], t[3]}));
-        }
-        ASSERT_TRUE(playCard(row.lead));
-        ASSERT_TRUE(playCard(row.second));
-        loadSeatToPlay();
-        ASSERT_EQ(g.curSeat, kEast);
+        ASSERT_NO_FATAL_FAILURE(reach(row.position));
         g.levelAdvanced = 1;
         g.planTrickMargin = 1;
         g.trumpSafetyFlag = 0;
         row.setup(g);
-        const Suit led = g.currentTrick[1].suit;
-        g.curSuit = led;
-        FollowingState s;
-        s.trumps = kSpades;
-        s.led = led;
-        s.partner = kWest;
-        s.tricks = row.tricksBefore;
-        s.ourLength = row.ourLength;
-        s.cardsOnTrick = 2;
+        const FollowingState s = entryState(row.position, row.ourLength);
+        g.curSuit = s.led;
         PlayContext ctx;
         EXPECT_TRUE(declarerThirdAceQueenRules(ctx, s));
         EXPECT_EQ(ctx.decided, 1);
@@ -585,73 +595,12 @@ TEST_F(DeclarerThirdHandTest, AceQueenGroupRulesOnWholeDeals) {
     }
 }
 
-}  // namespace
-
-namespace {
-
-// Rule 14 of the middle group, on deals played to trick six: 4S by East, the side's plan to
-// draw trumps, North holding the king. South led hearts twice and dummy, void, ruffed both;
-// East followed low and keeps A-K-10-9 of hearts, six hearts gone and both opponents still
-// following. With the clubs and the diamonds no longer a danger (East void in both), East
-// goes up with the ace over dummy's ten of trumps, drawing trumps before the hearts are run.
-// With a low diamond still to lose to South's nine and seven only the clubs are safe: the
-// hearts do not call for the ace, and East plays low under dummy's ten, which holds the trick
-// as North has followed low.
-TEST_F(DeclarerThirdHandTest, TrumpAceWithAKingSecondSuitToCome) {
-    struct Row {
-        const char* name;
-        std::string_view deal;
-        std::string_view tricks[5][4];  // the five tricks before, from their leaders
-        std::string_view card;
-    };
-    const Row rows[] = {
-        {"clubs and diamonds safe: the ace",
-         "N:K43.854.JT3.KJT9 A987.AKT932.AK5. 2.QJ76.Q94.85432 QJT65..8762.AQ76",
-         {{"HQ", "S5", "H4", "H2"},
-          {"D2", "D3", "DA", "D4"},
-          {"DK", "D9", "D6", "DT"},
-          {"D5", "DQ", "D7", "DJ"},
-          {"HJ", "S6", "H5", "H3"}},
-         "SA"},
-        {"a losing diamond left: low",
-         "N:K43.854.JT3.KJT9 A98.AKT932.AK54. 72.QJ76.Q9762.85 QJT65..8.AQ76432",
-         {{"HQ", "S5", "H4", "H2"},
-          {"D8", "D3", "DA", "D2"},
-          {"DK", "D6", "C2", "DT"},
-          {"D4", "DQ", "C3", "DJ"},
-          {"HJ", "S6", "H5", "H3"}},
-         "S8"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(row.deal));
-        startPlayForTest(kEast, kSpades, '4');
-        for (const auto& t : row.tricks) ASSERT_TRUE(playTrick({t[0], t[1], t[2], t[3]}));
-        ASSERT_TRUE(playCard("ST"));
-        ASSERT_TRUE(playCard("S3"));
-        loadSeatToPlay();
-        ASSERT_EQ(g.curSeat, kEast);
-        g.levelAdvanced = 1;
-        g.solidSuitRunEwBySuit[kSpades].flag = 1;
-        playEastWestCard();
-        ASSERT_TRUE(cursorCardIsLegal());
-        EXPECT_EQ(cursorCardName(), row.card);
-    }
-}
-
 // The slam and late-trick group entered directly at the third hand after dummy's lead, on
 // deals played up to East's card.
 TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
     struct Row {
         const char* name;
-        std::string_view deal;
-        Suit trumps;
-        char level;
-        std::string_view tricks[3][4];  // the tricks before, from their leaders
-        int tricksBefore;
-        std::string_view lead;    // dummy's lead
-        std::string_view second;  // the second hand's card
+        Position position;
         int ourLength;
         void (*setup)(AGlobal&);
         std::string_view card;
@@ -662,13 +611,13 @@ TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
         // wins and leads its singleton diamond king, North low and East void: East throws its
         // singleton club to ruff clubs later, and the trumps become the plan.
         {"rule 11: the singleton club thrown for a ruff",
-         "N:4.3.98765432.432 AKQJ32.987654..5 65.JT2.AQJT.9876 T987.AKQ.K.AKQJT",
-         kSpades,
-         '4',
-         {{"H2", "HA", "H3", "H4"}, {}, {}},
-         1,
-         "DK",
-         "D2",
+         {"N:4.3.98765432.432 AKQJ32.987654..5 65.JT2.AQJT.9876 T987.AKQ.K.AKQJT",
+          kEast,
+          kSpades,
+          '4',
+          {{"H2", "HA", "H3", "H4"}},
+          "DK",
+          "D2"},
          1,
          [](AGlobal& g) {
              g.ewCardChosenFlag = 0;
@@ -684,13 +633,13 @@ TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
         // After the ace took South's king, dummy leads the jack, keeping the ten, and East,
         // with the spade ace outside, plays its second card, the nine, under dummy's jack.
         {"rule 12: the second card under dummy's jack",
-         "N:9876.542.JT9.653 AK32.AQ98.8765.2 QJT.K76.AKQ.T987 54.JT3.432.AKQJ4",
-         kNoSuit,
-         '3',
-         {{"HK", "H3", "H2", "HA"}, {"C2", "C7", "CA", "C3"}, {"CK", "C5", "S2", "C8"}},
-         3,
-         "HJ",
-         "H4",
+         {"N:9876.542.JT9.653 AK32.AQ98.8765.2 QJT.K76.AKQ.T987 54.JT3.432.AKQJ4",
+          kEast,
+          kNoSuit,
+          '3',
+          {{"HK", "H3", "H2", "HA"}, {"C2", "C7", "CA", "C3"}, {"CK", "C5", "S2", "C8"}},
+          "HJ",
+          "H4"},
          7,
          [](AGlobal& g) {
              g.bestSuitMarks[suitIndexSHDC(kHearts)] = 1;
@@ -701,31 +650,14 @@ TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(row.deal));
-        startPlayForTest(kEast, row.trumps, row.level);
-        for (int k = 0; k < row.tricksBefore; ++k) {
-            const auto& t = row.tricks[k];
-            ASSERT_TRUE(playTrick({t[0], t[1], t[2], t[3]}));
-        }
-        ASSERT_TRUE(playCard(row.lead));
-        ASSERT_TRUE(playCard(row.second));
-        loadSeatToPlay();
-        ASSERT_EQ(g.curSeat, kEast);
+        ASSERT_NO_FATAL_FAILURE(reach(row.position));
         g.levelAdvanced = 1;
         g.planTrickMargin = 1;
         g.trumpSafetyFlag = 0;
         g.ewCardChosenFlag = 1;
         row.setup(g);
-        const Suit led = g.currentTrick[1].suit;
-        g.curSuit = led;
-        FollowingState s;
-        s.trumps = row.trumps;
-        s.led = led;
-        s.partner = kWest;
-        s.tricks = row.tricksBefore;
-        s.ourLength = row.ourLength;
-        s.cardsOnTrick = 2;
+        const FollowingState s = entryState(row.position, row.ourLength);
+        g.curSuit = s.led;
         PlayContext ctx;
         EXPECT_TRUE(declarerThirdLateRules(ctx, s));
         EXPECT_EQ(ctx.decided, 1);
@@ -733,8 +665,8 @@ TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
         if (row.trumpPlanNoted) {
             EXPECT_EQ(g.playRuleFlagB, 1);
             EXPECT_EQ(g.playRuleFlagC, 1);
-            EXPECT_EQ(g.chosenSuitMemo, row.trumps);
-            EXPECT_EQ(g.plannedSuitB, row.trumps);
+            EXPECT_EQ(g.chosenSuitMemo, row.position.trumps);
+            EXPECT_EQ(g.plannedSuitB, row.position.trumps);
             EXPECT_EQ(g.playMemoG, kEast);
         }
     }
