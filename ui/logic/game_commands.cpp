@@ -13,6 +13,7 @@
 #include "engine/core/valuation.h"
 #include "engine/game/auction_loop.h"
 #include "engine/game/start_of_play.h"
+#include "ui/logic/kept_rubber.h"
 
 namespace ui_logic {
 
@@ -39,15 +40,18 @@ void readyNextDealFlags() {
 
 }  // namespace
 
-// A replayed board was not scored: the rubber starts clean, with nothing above or below the
-// line and neither side vulnerable (the replayed board's vulnerability was its own).
+// A replayed board was not scored: the rubber it interrupted goes on as it stood. With no
+// rubber kept aside the sheet starts clean, with nothing above or below the line and neither
+// side vulnerable (the replayed board's vulnerability was its own).
 void clearUnscoredBoard() {
     AGlobal& g = sharedGlobal();
-    resetRubber();
-    g.scoreEntriesNs.clear();
-    g.scoreEntriesEw.clear();
-    g.nsVulnerable = 0;
-    g.ewVulnerable = 0;
+    if (!putKeptRubberBack()) {
+        resetRubber();
+        g.scoreEntriesNs.clear();
+        g.scoreEntriesEw.clear();
+        g.nsVulnerable = 0;
+        g.ewVulnerable = 0;
+    }
     clearSeatSuitPlayTable();
     clearCurrentTrick();
     g.trickPosition = 1;
@@ -134,6 +138,7 @@ void enablePrintPreviousBoard(bool enabled) {
 
 void clearForNewRubber() {
     AGlobal& g = sharedGlobal();
+    forgetKeptRubber();
     resetRubber();
     clearSeatSuitPlayTable();
     clearCurrentTrick();
@@ -199,6 +204,8 @@ bool restorePreviousBoardForPlay() {
         enablePlayPreviousBoard(false);
         return false;
     }
+    // The rubber in progress waits while the previous board is played without scoring.
+    keepRubberAside();
     g.dealerSeat = g.replayBoardDealer;
     g.ewVulnerable = g.replayBoardVulnerable[1];
     g.nsVulnerable = g.replayBoardVulnerable[2];

@@ -51,7 +51,8 @@ void enablePrintPreviousBoard(bool enabled);
 
 // ---- Deal-level commands ----
 
-// "New Rubber": an empty sheet, no vulnerability; the next new hand starts the rubber.
+// "New Rubber": an empty sheet, no vulnerability, no rubber kept aside; the next new hand
+// starts the rubber.
 void clearForNewRubber();
 
 // "Replay Cards": the play of the same contract starts again from the opening lead
@@ -61,8 +62,9 @@ bool startReplayOfCards();
 void endReplayOfCards();
 
 // "Play Previous Board": false when the previous board is being played already (the command
-// only disables itself); otherwise the previous board's dealer, vulnerability and hands are
-// back and the board is played without scoring by the next new hand.
+// only disables itself); otherwise the rubber in progress is kept aside, the previous board's
+// dealer, vulnerability and hands are back and the board is played without scoring by the
+// next new hand.
 bool restorePreviousBoardForPlay();
 
 // "Reverse Hands" with exactly one side vulnerable: the vulnerability and the first game's
@@ -78,8 +80,9 @@ void redealForArrangement();
 
 // The score sheet's "Continue" (and "Quit"): the rubber won, if any, counted for its side.
 void countRubberWon();
-// A board played again without scoring is over: the rubber starts clean (no entries above or
-// below the line, neither side vulnerable) and the play's tables are cleared.
+// A board played again without scoring is over: the rubber it interrupted is put back as it
+// stood (see kept_rubber.h; with none kept the sheet starts clean, neither side vulnerable),
+// and the play's tables are cleared.
 void clearUnscoredBoard();
 // "Continue": the flags of the next deal. True when the rubber (or Chicago set) is over and a
 // new rubber is to start.

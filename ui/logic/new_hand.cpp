@@ -8,6 +8,7 @@
 #include "engine/game/auction_loop.h"
 #include "ui/logic/deal_rotation.h"
 #include "ui/logic/game_commands.h"
+#include "ui/logic/kept_rubber.h"
 
 namespace ui_logic {
 
@@ -30,6 +31,8 @@ constexpr const char* kOffAtDeal[] = {
 
 void clearNewHandFlags() {
     AGlobal& g = sharedGlobal();
+    // A board played without scoring is left: the rubber it interrupted goes on.
+    putKeptRubberBack();
     enablePlayPreviousBoard(true);
     g.newDealReady = 0;
     g.freshHandMark = 0;

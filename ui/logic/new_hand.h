@@ -5,7 +5,8 @@
 
 namespace ui_logic {
 
-// "New Hand": a fresh deal, no rebid, no replay, hands neither reversed nor flipped, no auction.
+// "New Hand": a fresh deal, no rebid, no replay, hands neither reversed nor flipped, no auction;
+// a rubber kept aside while a board was played without scoring is put back.
 void clearNewHandFlags();
 // The finished board becomes the previous board; the auction starts empty.
 void setAsidePreviousBoard();

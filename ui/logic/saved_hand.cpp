@@ -126,8 +126,9 @@ void startSavedHandDeal() {
     AGlobal& g = sharedGlobal();
     g.noScoreMode = 1;
     startGame();
-    // The saved hand is played on a sheet of its own: the rubber starts clean, and the slot's
-    // part scores and vulnerability are the only figures on it.
+    // The saved hand is played on a sheet of its own, and the slot's part scores and
+    // vulnerability are the only figures on it. (The main window keeps the rubber in progress
+    // aside before it loads the hand, and puts it back when the hand is over.)
     resetRubber();
     g.scoreEntriesNs.clear();
     g.scoreEntriesEw.clear();

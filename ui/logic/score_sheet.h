@@ -20,8 +20,8 @@ struct WinText {
 
 // The captions of the deal just scored. The rubber's tie is told when both final totals are
 // filled in and equal. Clears rubberTotalsEqual, as showing the sheet does. A board played
-// without scoring stays unscored while its sheet is shown, so that "Continue" starts the
-// rubber clean and "Rebid" or "Replay Cards" do not score it.
+// without scoring stays unscored while its sheet is shown, so that "Continue" puts back the
+// rubber it interrupted and "Rebid" or "Replay Cards" do not score it.
 WinText composeWinText();
 
 // One side's figures as the sheet's fields show them.

@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "tests/ui/support/fake_sounds.h"
+#include "ui/logic/kept_rubber.h"
 #include "ui/platform/application.h"
 #include "ui/platform/canvas.h"
 #include "ui/platform/help.h"
@@ -28,4 +29,5 @@ void resetUiState() {
     installSilentSounds();
     platform::resetBeepCount();
     resetSharedGlobalForTests();
+    ui_logic::forgetKeptRubber();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "ui/logic/game_commands.h"
+#include "ui/logic/kept_rubber.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/geometry.h"
 #include "ui/platform/menu.h"
@@ -18,6 +19,7 @@
 #include "ui/platform/text_field.h"
 #include "ui/platform/user_defaults.h"
 #include "ui/platform/window.h"
+#include "ui/platform/window_utilities.h"
 #include "ui/shell/main_window/bidding_view.h"
 #include "ui/shell/main_window/main_window_controller.h"
 #include "ui/table/auction/hcp_view.h"
@@ -43,7 +45,7 @@ void MainWindowController::buildGameMenus(QMenu* game, QMenu* view) {
     m.addItem(view, QStringLiteral("Play/Review Previous Board"), QKeySequence(),
               [this] { playPreviousBoardMenuAction(); });
     m.addItem(game, QStringLiteral("New Rubber"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
-              [this] { displayNewRubber(); });
+              [this] { newRubberMenuAction(); });
     game->addSeparator();
     m.addItem(game, QStringLiteral("Hint"), QKeySequence(Qt::CTRL | Qt::Key_H),
               [this] { doHint(); });
@@ -217,6 +219,23 @@ void MainWindowController::claimButtonAction() {
 
 // ---- Deal-level commands --------------------------------------------------------------------
 
+void MainWindowController::newRubberMenuAction() {
+    // A rubber (or Chicago set) with anything on its sheet ends only when the user says so.
+    if (ui_logic::rubberInProgress()) {
+        const bool chicago = sharedGlobal().scoringMode != 0;
+        const int answer = alertWithMessageText(
+            chicago ? QStringLiteral("End the Chicago set in progress?")
+                    : QStringLiteral("End the rubber in progress?"),
+            QStringLiteral("A new rubber starts with an empty score sheet: the score of the %1 "
+                           "in progress will be lost.")
+                .arg(chicago ? QStringLiteral("set") : QStringLiteral("rubber")),
+            QStringLiteral("New Rubber"), QStringLiteral("Cancel"), QString(), QString(),
+            m_window);
+        if (answer != platform::kAlertFirstButton) return;
+    }
+    displayNewRubber();
+}
+
 void MainWindowController::displayNewRubber() {
     ui_logic::clearForNewRubber();
     newHandAction();
@@ -229,6 +248,8 @@ void MainWindowController::displayNewRubber() {
 void MainWindowController::replayCardsMenuAction() {
     ui_logic::startReplayOfCards();
     refreshGameBoard();
+    // An open trick review starts again with the play.
+    updateReviewTricksWindow();
     if (m_gameViewController) {
         m_gameViewController->viewWillAppear(true);
         if (m_window && m_gameViewController->tableView()) {

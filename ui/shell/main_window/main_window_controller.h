@@ -99,6 +99,8 @@ public slots:
     void claimButtonAction();
     // A new rubber: an empty sheet, then a new hand.
     void displayNewRubber();
+    // "New Rubber" from the menu: with a rubber in progress the user is asked first.
+    void newRubberMenuAction();
     // The same contract played again from the opening lead.
     void replayCardsMenuAction();
     // The previous board played again, without scoring.
@@ -160,6 +162,8 @@ public slots:
     void showReviewBidsMenu();
     void showReviewTricksWindow();
     void updateReviewTricksWindow();
+    // The trick review of a deal that has ended or been replaced is put away.
+    void closeReviewTricksWindow();
     void printReviewTrickWindow();
     // Reviews the current board, or the previous one with its own dealer, vulnerability and
     // auction (put back when the review ends).

@@ -42,6 +42,8 @@ void MainWindowController::newHandAction() {
 
 void MainWindowController::playNewHand() {
     AGlobal& g = sharedGlobal();
+    // The last deal's trick review goes with it.
+    closeReviewTricksWindow();
     // 1. to 6. The finished board becomes the previous board; the grid shows the empty auction.
     ui_logic::setAsidePreviousBoard();
     if (m_bidButtonsController) m_bidButtonsController->populateBidStatusViewDataSource(false);

@@ -297,13 +297,23 @@ void MainWindowController::updateReviewTricksWindow() {
     if (m_reviewTricksView) m_reviewTricksView->setNeedsDisplay();
 }
 
+// The trick review shows the deal on the table: when the deal ends or another is dealt, it goes.
+void MainWindowController::closeReviewTricksWindow() {
+    if (m_reviewTricksWindow && m_reviewTricksWindow->isVisible()) m_reviewTricksWindow->orderOut();
+}
+
 void MainWindowController::printView(QWidget* view) {
     platform::Printing::printView(view, m_window);
 }
 
 void MainWindowController::printReviewTrickWindow() {
     if (!m_reviewTricksWindow) buildReviewWindows();
+    const bool reviewHadKeyboard =
+        m_reviewTricksWindow->isVisible() && m_reviewTricksWindow->isActiveWindow();
     printView(m_reviewTricksView);
+    // Printed from the open review: the review keeps the keyboard (Escape closes it, Return
+    // presses its Close button), not the table behind the print dialog.
+    if (reviewHadKeyboard) platform::takeKeyboardFocus(m_reviewTricksWindow);
 }
 
 // ---- Board review -------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/core/valuation.h"
 #include "engine/game/auction_loop.h"
 #include "ui/logic/game_commands.h"
+#include "ui/logic/kept_rubber.h"
 #include "ui/logic/saved_hand.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/geometry.h"
@@ -236,6 +237,8 @@ bool MainWindowController::loadSavedHandAtPosition(int slot) {
     // The whole file is read and checked first; only a whole deal reaches the record.
     const std::optional<ui_logic::SavedHand> hand =
         saved_hand_file::read(pathForFileAtPosition(slot));
+    // The saved hand is played without scoring: the rubber in progress waits until it is over.
+    if (hand && !ui_logic::savedHandFault(*hand)) ui_logic::keepRubberAside();
     if (!hand || !ui_logic::dealSavedHandIntoRecord(*hand, slot)) {
         QWidget* window = m_replayHandWindow && m_replayHandWindow->isVisible()
                               ? static_cast<QWidget*>(m_replayHandWindow)
@@ -277,6 +280,8 @@ void MainWindowController::showBiddingHandPoints() {
 
 void MainWindowController::playSavedHand() {
     AGlobal& g = sharedGlobal();
+    // The last deal's trick review goes with it.
+    closeReviewTricksWindow();
     // 1. The deal is played without scoring.
     ui_logic::startSavedHandDeal();
     // 2. and 3. South's hand, the dealer mark and the vulnerability.

@@ -116,8 +116,14 @@ void MainWindowController::showScoreWindow(QObject* sender) {
         sheet->makeKeyAndOrderFront();
         return;
     }
-    // 3. and 5. With its buttons, as a sheet on the table's window.
+    // 3. and 5. With its buttons, as a sheet on the table's window. The deal is over: no seat
+    // is to move (a claim ends it with cards still in hand), and its trick review goes.
     score.hideButtonsAndMsgBox(false);
+    if (QObject* play = playController();
+        play && play->metaObject()->indexOfMethod("clearTurnMarks()") >= 0) {
+        QMetaObject::invokeMethod(play, "clearTurnMarks", Qt::DirectConnection);
+    }
+    closeReviewTricksWindow();
     // The end of the play and the claim may both ask for it: one sheet at a time.
     if (!m_window || m_scoreSheetUp) return;
     if (sheet->isVisible()) sheet->orderOut();

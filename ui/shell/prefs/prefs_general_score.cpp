@@ -3,7 +3,10 @@
 #include <QCheckBox>
 
 #include "engine/core/chicago.h"
+#include "engine/core/scoring.h"
 #include "engine/core/types.h"
+#include "ui/logic/kept_rubber.h"
+#include "ui/platform/modal.h"
 #include "ui/platform/preferences_window_base.h"
 #include "ui/platform/window_utilities.h"
 #include "ui/shell/prefs/prefs_support.h"
@@ -76,9 +79,36 @@ void PrefsWindowController::TWStopConvAlertCheckboxAction(bool on) {
 }
 
 // 5. Rubber bridge (row 0) or Chicago (row 1). Chicago starts a new set: East deals first, and
-// the next click on the bidding box deals instead of entering a call.
+// the next click on the bidding box deals instead of entering a call. The way of scoring in
+// force chosen again changes nothing; another way ends the rubber or set in progress, so with
+// anything on its score sheet the user is asked first, and "Cancel" leaves the scoring as it
+// was.
 void PrefsWindowController::TWScoreRadioAction(int row) {
     AGlobal& g = sharedGlobal();
+    const int current = g.scoringMode ? 1 : 0;
+    if (row == current) {
+        defaults().setInteger(QStringLiteral("TWScoring"), row);
+        return;
+    }
+    if (ui_logic::rubberInProgress()) {
+        const bool toChicago = row == 1;
+        const int answer = alertWithMessageText(
+            toChicago ? tr("Change to Chicago scoring and end the rubber in progress?")
+                      : tr("Change to rubber bridge scoring and end the Chicago set in progress?"),
+            tr("The score of the %1 in progress will be lost.")
+                .arg(toChicago ? tr("rubber") : tr("set")),
+            tr("Change Scoring"), tr("Cancel"), QString(), QString(), m_window.data());
+        if (answer != platform::kAlertFirstButton) {
+            if (TWChicagoRadio) TWChicagoRadio->selectCell(current, 0);
+            return;
+        }
+    }
+    // The sheet of the rubber or set given up, and any rubber kept aside for after a board
+    // played without scoring.
+    ui_logic::forgetKeptRubber();
+    resetRubber();
+    g.rubberScoreUi[1] = 0;
+    g.rubberScoreUi[2] = 0;
     if (row == 0) {
         g.scoringMode = 0;
         setEnabled(TWNYCheckbox, false);

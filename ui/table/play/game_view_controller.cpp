@@ -206,6 +206,9 @@ void GameViewController::viewWillAppear(bool animated) {
     // A fresh table: nothing on the piles, nothing pending from the last deal.
     platform::RunLoop::main().cancel(m_pendingAutoMove);
     platform::RunLoop::main().cancel(m_pendingClear);
+    // The cards of a finished deal played again: the prompt that the end of the deal blanked
+    // comes back.
+    const bool playedAgain = m_handFinished;
     m_handFinished = false;
     m_cardsInFlight = 0;
     // No card has been played to this contract yet: no seat has moved last.
@@ -228,6 +231,7 @@ void GameViewController::viewWillAppear(bool animated) {
         hand->setDelegate(this);
     }
     m_discardPileController->setDelegate(this);
+    if (playedAgain) flashGameMsg(true);
     // 6. The first move.
     scheduleAutoMove(kFirstMoveDelay);
 }
@@ -585,6 +589,9 @@ void GameViewController::clearPileAction() {
     for (int k = 1; k <= 4; ++k) everySeatDone = everySeatDone && g.seatCardsPlayed[k] >= 13;
     if (everySeatDone && !m_handFinished) {
         m_handFinished = true;
+        // No seat is to move and no card to choose: the compass and the prompt go blank
+        // under the score sheet.
+        clearTurnMarks();
         closeHandScoring();
         emit handFinished();
     }

@@ -96,6 +96,11 @@ public:
     Q_INVOKABLE void setPositionOnScreen() override;
     Q_INVOKABLE void resetPositionOnScreen();
     Q_INVOKABLE void swapPositionRectsOnScreen();
+    // When North declares: the notice that South is dummy at the top, once a deal, once the
+    // play has started and the compass marks the seat to move.
+    void showNorthDeclarerNotice();
+    // The deal is over: no seat lit on the compass, the message line empty.
+    Q_INVOKABLE void clearTurnMarks();
     Q_INVOKABLE void updateVulnerability();
     Q_INVOKABLE void updateGameScore();
     Q_INVOKABLE void userDefaultsDidChange();

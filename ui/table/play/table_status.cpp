@@ -70,6 +70,21 @@ void GameViewController::setPositionOnScreen() {
         label->setTextColor(Qt::red);
         label->setBackgroundColor(Qt::yellow);
     }
+    // The turned table is explained once the compass marks the seat to move, so that the seat
+    // lit behind the notice is the one that plays next.
+    showNorthDeclarerNotice();
+}
+
+void GameViewController::showNorthDeclarerNotice() {
+    AGlobal& g = sharedGlobal();
+    // Once a deal, when the play starts.
+    if (g.contractDeclarer != kNorth || g.northDeclarerNoticeShown || g.penaltyCardState < 0) {
+        return;
+    }
+    g.northDeclarerNoticeShown = 1;
+    alertWithMessageText(QStringLiteral("South will be the Dummy at the top of your screen."),
+                         QStringLiteral("The Declarer is North at the bottom of your screen."),
+                         QStringLiteral("OK"), QString(), QString(), QString(), m_gameView);
 }
 
 void GameViewController::resetPositionOnScreen() {
@@ -81,8 +96,17 @@ void GameViewController::resetPositionOnScreen() {
     }
 }
 
+void GameViewController::clearTurnMarks() {
+    for (int seat = kNorth; seat <= kWest; ++seat) {
+        platform::Label* label = positionLabel(seat);
+        label->setTextColor(Qt::black);
+        label->setBackgroundColor(Qt::transparent);
+    }
+    m_gameMsgTextField->setStringValue(QString());
+}
+
 void GameViewController::swapPositionRectsOnScreen() {
-    AGlobal& g = sharedGlobal();
+    const AGlobal& g = sharedGlobal();
     const bool northDeclares = g.contractDeclarer == kNorth;
     const CompassFrames& frames = northDeclares ? kNorthDeclares : kOtherwise;
     platform::setFrame(m_northPositionTextField, frames.north);
@@ -91,13 +115,6 @@ void GameViewController::swapPositionRectsOnScreen() {
     platform::setFrame(m_westPositionTextField, frames.west);
     m_bottomHandPositionLabel->setStringValue(northDeclares ? QStringLiteral("N")
                                                             : QStringLiteral("S"));
-    // The turned table is explained once a deal, when the play starts.
-    if (northDeclares && !g.northDeclarerNoticeShown && g.penaltyCardState >= 0) {
-        g.northDeclarerNoticeShown = 1;
-        alertWithMessageText(QStringLiteral("South will be the Dummy at the top of your screen."),
-                             QStringLiteral("The Declarer is North at the bottom of your screen."),
-                             QStringLiteral("OK"), QString(), QString(), QString(), m_gameView);
-    }
 }
 
 void GameViewController::updateVulnerability() {

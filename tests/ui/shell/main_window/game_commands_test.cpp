@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -237,10 +238,25 @@ TEST_F(GameCommandsTest, ContinueDealsTheNextHandOrStartsANewRubber) {
     EXPECT_EQ(g().nsVulnerable, 0);
 }
 
+// What a rubber in progress holds between deals, and who deals next.
+struct RubberImage {
+    Table1<Table1<std::int32_t, 6>, 6> rows;
+    Table1<Flag, 3> gameRowFlags;
+    std::vector<std::int32_t> aboveNs, aboveEw;
+    Flag ns, ew;
+    std::int32_t dealer;
+
+    static RubberImage take() {
+        return {g().scoreRows,      g().gameRowFlags, g().scoreEntriesNs, g().scoreEntriesEw,
+                g().nsVulnerable,   g().ewVulnerable, g().dealerSeat};
+    }
+    friend bool operator==(const RubberImage&, const RubberImage&) = default;
+};
+
 // A saved hand played in the middle of a rubber: its sheet tells who won it and nothing of the
-// deal before, and after it the rubber starts clean, so the next deal scores on an empty sheet
-// with neither side vulnerable.
-TEST_F(GameCommandsTest, ASavedHandPlayedInTheRubberLeavesTheNextDealAFreshRubber) {
+// rubber, and after it the rubber goes on as it stood: the same games, part scores, items above
+// the line and vulnerability, the interrupted deal's dealer dealing again.
+TEST_F(GameCommandsTest, ASavedHandPlayedInTheRubberLeavesTheRubberAsItStood) {
     // North-South make game with an overtrick: vulnerable, 30 above the line.
     finishDeal("4hS", 11);
     ASSERT_EQ(g().nsVulnerable, 1);
@@ -253,15 +269,13 @@ TEST_F(GameCommandsTest, ASavedHandPlayedInTheRubberLeavesTheNextDealAFreshRubbe
     ScoreWindowController& score = *window->scoreWindowController();
     ASSERT_EQ(score.caption(1), QStringLiteral("WE have defended well."));
     press("Continue");
+    const RubberImage rubber = RubberImage::take();
 
-    // The saved hand as loading leaves it: South deals, East-West vulnerable, no part scores.
-    g().dealerSeat = kSouth;
-    g().nsVulnerable = 0;
-    g().ewVulnerable = 1;
-    g().savedPartScoreNs[g().savedHandFocus] = 0;
-    g().savedPartScoreEw[g().savedHandFocus] = 0;
+    // The deal on the table saved, then played again as "Replay Saved Hand..." plays it.
+    ASSERT_TRUE(window->saveCurrentHandWithName(QStringLiteral("Slam"), 1));
+    ASSERT_TRUE(window->loadSavedHandAtPosition(1));
     window->playSavedHand();
-    // South makes seven spades: the sheet shows only this hand, and nothing of the last.
+    // South makes seven spades: the sheet shows only this hand, and nothing of the rubber.
     finishDeal("7sS", 13);
     g().dummyLetter = 'N';
     showSheet();
@@ -273,18 +287,131 @@ TEST_F(GameCommandsTest, ASavedHandPlayedInTheRubberLeavesTheNextDealAFreshRubbe
     EXPECT_EQ(g().noScoreMode, 1);
     press("Continue");
     EXPECT_EQ(g().noScoreMode, 0);
-    for (std::size_t row = 1; row <= 6; ++row) EXPECT_EQ(g().scoreRows[row][6], 0) << row;
-    EXPECT_TRUE(g().scoreEntriesNs.empty());
-    EXPECT_TRUE(g().scoreEntriesEw.empty());
-    EXPECT_EQ(g().nsVulnerable, 0);
-    EXPECT_EQ(g().ewVulnerable, 0);
+    EXPECT_TRUE(RubberImage::take() == rubber);
 
-    // The next deal: two hearts made, 60 below the line and nothing above it.
+    // The next deal: two hearts made, 60 below the line in North-South's second game.
     finishDeal("2hS", 8);
-    EXPECT_EQ(g().scoreRows[1][6], 60);
+    EXPECT_EQ(g().scoreRows[1][6], 120);
+    EXPECT_EQ(g().scoreRows[2][6], 60);
+    EXPECT_EQ(g().scoreEntriesNs, (std::vector<std::int32_t>{30, 100}));
+    EXPECT_EQ(g().nsVulnerable, 1);
+    QFile::remove(window->pathForFileAtPosition(1));
+}
+
+// Every board played without scoring (a saved hand, the previous board), however it is left
+// (its score sheet's "Continue", "Rebid" and then "Continue", "New Hand", the penalty pile's
+// "New Game"), leaves the rubber in progress as it stood: one game all, North-South 60 towards
+// the third, 30 above the line for East-West, and the interrupted deal's dealer to deal.
+TEST_F(GameCommandsTest, ARubberInProgressSurvivesEveryBoardPlayedWithoutScoring) {
+    finishDeal("4hS", 10);
+    showSheet();
+    press("Continue");
+    finishDeal("4sE", 11);
+    showSheet();
+    press("Continue");
+    finishDeal("2hS", 8);
+    showSheet();
+    press("Continue");
+    ASSERT_EQ(g().nsVulnerable, 1);
+    ASSERT_EQ(g().ewVulnerable, 1);
+    ASSERT_EQ(g().scoreEntriesEw, (std::vector<std::int32_t>{30}));
+    ASSERT_TRUE(window->saveCurrentHandWithName(QStringLiteral("Board"), 2));
+
+    const auto playOut = [this] {
+        finishDeal("3nS", 9);
+        showSheet();
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Way waysIn[] = {
+        {"Replay Saved Hand",
+         [this] {
+             ASSERT_TRUE(window->loadSavedHandAtPosition(2));
+             window->playSavedHand();
+         }},
+        {"Play Previous Board", [this] { window->playPreviousBoardMenuAction(); }},
+    };
+    const Way waysOut[] = {
+        {"Continue", [&] {
+             playOut();
+             press("Continue");
+         }},
+        {"Rebid, then Continue", [&] {
+             playOut();
+             press("Rebid");
+             playOut();
+             press("Continue");
+         }},
+        {"New Hand", [this] {
+             window->newHandAction();
+             clock.advance(4);
+         }},
+        {"New Game", [this] {
+             window->penaltyPileViolation();
+             for (QPushButton* button :
+                  window->penaltyPileViolationWindow()->findChildren<QPushButton*>()) {
+                 if (button->text() == QStringLiteral("New Game")) button->click();
+             }
+             window->newHandAction();
+             clock.advance(4);
+         }},
+    };
+    for (const Way& in : waysIn) {
+        for (const Way& out : waysOut) {
+            SCOPED_TRACE(std::string(in.name) + ", left by " + out.name);
+            const RubberImage rubber = RubberImage::take();
+            in.act();
+            // The board is played on a sheet of its own.
+            ASSERT_EQ(g().noScoreMode, 1);
+            EXPECT_TRUE(g().scoreEntriesEw.empty());
+            EXPECT_EQ(g().scoreRows[1][6], 0);
+            out.act();
+            EXPECT_EQ(g().noScoreMode, 0);
+            EXPECT_TRUE(RubberImage::take() == rubber);
+        }
+    }
+    QFile::remove(window->pathForFileAtPosition(2));
+}
+
+// "New Rubber" from the menu ends a rubber in progress only when the user says so; an empty
+// sheet is simply started again.
+TEST_F(GameCommandsTest, NewRubberFromTheMenuAsksBeforeEndingTheRubberInProgress) {
+    QAction* item = window->menus()->itemWithTitle(QStringLiteral("New Rubber"));
+    ASSERT_NE(item, nullptr);
+    // Nothing on the sheet: no question.
+    item->trigger();
+    clock.advance(4);
+    EXPECT_TRUE(responder.alerts().isEmpty());
+
+    finishDeal("4hS", 10);
+    showSheet();
+    press("Continue");
+    const RubberImage rubber = RubberImage::take();
+    responder.answerNextAlert(QStringLiteral("Cancel"));
+    item->trigger();
+    clock.advance(4);
+    ASSERT_EQ(responder.alerts().size(), 1);
+    EXPECT_EQ(responder.alerts()[0].message, QStringLiteral("End the rubber in progress?"));
+    EXPECT_TRUE(RubberImage::take() == rubber);
+
+    // A saved hand interrupts the rubber; a new rubber chosen during it gives the rubber up.
+    ASSERT_TRUE(window->saveCurrentHandWithName(QStringLiteral("Board"), 3));
+    ASSERT_TRUE(window->loadSavedHandAtPosition(3));
+    window->playSavedHand();
+    responder.answerNextAlert(QStringLiteral("New Rubber"));
+    item->trigger();
+    clock.advance(4);
+    EXPECT_EQ(responder.alerts().size(), 2);
+    EXPECT_EQ(g().noScoreMode, 0);
+    finishDeal("3nS", 9);
+    showSheet();
+    press("Continue");
+    EXPECT_EQ(g().scoreRows[1][6], 100);
+    EXPECT_EQ(g().nsVulnerable, 1);
     EXPECT_TRUE(g().scoreEntriesNs.empty());
-    EXPECT_TRUE(g().scoreEntriesEw.empty());
-    EXPECT_EQ(g().nsVulnerable, 0);
+    QFile::remove(window->pathForFileAtPosition(3));
 }
 
 // Leaving full screen puts the full-screen window away; the sheets shown on it belong to their

@@ -160,6 +160,26 @@ TEST_F(ReviewCommandsTest, TheReviewWindowsKeepTheirPlaces) {
     }
 }
 
+// The trick review shows the deal on the table: when the deal ends (its score sheet comes up)
+// or another deal is dealt, the review goes, never left behind the sheet or over the next
+// auction with the old deal's tricks.
+TEST_F(ReviewCommandsTest, TheTrickReviewGoesWithItsDeal) {
+    playTricks(12);
+    window->showReviewTricksWindow();
+    platform::Window* review = window->reviewTricksWindow();
+    ASSERT_TRUE(review->isVisible());
+    playTricks(13);
+    window->showScoreWindow(nullptr);
+    EXPECT_FALSE(review->isVisible());
+
+    // Opened again over the finished deal, it goes when the next deal is dealt.
+    window->showReviewTricksWindow();
+    ASSERT_TRUE(review->isVisible());
+    window->newHandAction();
+    clock.advance(4);
+    EXPECT_FALSE(review->isVisible());
+}
+
 TEST_F(ReviewCommandsTest, ThePreviousBoardIsReviewedAndTheCurrentDealPutBack) {
     // The previous board: West dealt, East-West vulnerable, a short auction.
     g().printBoardDealer = kWest;

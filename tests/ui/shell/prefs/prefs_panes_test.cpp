@@ -111,6 +111,8 @@ TEST_F(PrefsTest, ChicagoStartsANewSetAndRubberScoringDropsNY) {
     g().callTrickValue = 90;
     EXPECT_FALSE(prefs->TWNYCheckbox->isEnabled());
 
+    // The rubber in progress ends: the user says so.
+    responder.answerNextAlert(QStringLiteral("Change Scoring"));
     click(prefs->TWChicagoRadio, 1);
     EXPECT_EQ(defaults().integerForKey("TWScoring"), 1);
     EXPECT_EQ(g().scoringMode, 1);
@@ -128,6 +130,7 @@ TEST_F(PrefsTest, ChicagoStartsANewSetAndRubberScoringDropsNY) {
 
     // Back to rubber bridge: N-Y is off in the record and on screen, and still stored.
     g().scoreEntriesNs = {30};
+    responder.answerNextAlert(QStringLiteral("Change Scoring"));
     click(prefs->TWChicagoRadio, 0);
     EXPECT_EQ(defaults().integerForKey("TWScoring"), 0);
     EXPECT_EQ(g().scoringMode, 0);
@@ -135,6 +138,45 @@ TEST_F(PrefsTest, ChicagoStartsANewSetAndRubberScoringDropsNY) {
     EXPECT_FALSE(prefs->TWNYCheckbox->isChecked());
     EXPECT_FALSE(prefs->TWNYCheckbox->isEnabled());
     EXPECT_TRUE(defaults().boolForKey("TWNY"));
+    EXPECT_TRUE(g().scoreEntriesNs.empty());
+    EXPECT_EQ(responder.alerts().size(), 2);
+}
+
+// Another way of scoring ends the rubber in progress: the user is asked first, and "Cancel"
+// leaves the scoring and the sheet as they were. The way of scoring in force, chosen again,
+// changes nothing and asks nothing.
+TEST_F(PrefsTest, ChangingTheScoringAsksBeforeEndingTheRubberInProgress) {
+    g().scoringMode = 0;
+    g().dealerSeat = kWest;
+    g().scoreRows[1][1] = 120;
+    g().scoreRows[1][6] = 120;
+    g().scoreRows[5][1] = 60;
+    g().scoreRows[5][6] = 60;
+    g().scoreEntriesNs = {30};
+    g().nsVulnerable = 1;
+    const auto rows = g().scoreRows;
+
+    click(prefs->TWChicagoRadio, 0);
+    EXPECT_TRUE(responder.alerts().isEmpty());
+    EXPECT_EQ(g().scoreEntriesNs, (std::vector<std::int32_t>{30}));
+
+    responder.answerNextAlert(QStringLiteral("Cancel"));
+    click(prefs->TWChicagoRadio, 1);
+    ASSERT_EQ(responder.alerts().size(), 1);
+    EXPECT_EQ(responder.alerts()[0].message,
+              QStringLiteral("Change to Chicago scoring and end the rubber in progress?"));
+    EXPECT_EQ(g().scoringMode, 0);
+    EXPECT_EQ(defaults().integerForKey("TWScoring"), 0);
+    EXPECT_EQ(prefs->TWChicagoRadio->selectedRow(), 0);
+    EXPECT_EQ(g().scoreRows, rows);
+    EXPECT_EQ(g().scoreEntriesNs, (std::vector<std::int32_t>{30}));
+    EXPECT_EQ(g().dealerSeat, kWest);
+
+    // Said so: the rubber's sheet is given up whole, below the line as well as above it.
+    responder.answerNextAlert(QStringLiteral("Change Scoring"));
+    click(prefs->TWChicagoRadio, 1);
+    EXPECT_EQ(g().scoringMode, 1);
+    EXPECT_EQ(g().scoreRows, (Table1<Table1<std::int32_t, 6>, 6>{}));
     EXPECT_TRUE(g().scoreEntriesNs.empty());
 }
 

@@ -23,6 +23,7 @@
 #include "tests/ui/support/fake_clock.h"
 #include "tests/ui/support/responders.h"
 #include "ui/logic/computer_card.h"
+#include "ui/logic/game_commands.h"
 #include "ui/platform/geometry.h"
 #include "ui/platform/sound.h"
 #include "ui/platform/text_field.h"
@@ -140,10 +141,15 @@ protected:
     }
 
     // The whole deal is on record: thirteen tricks in the history, every seat's thirteen cards
-    // played, the deal scored (each trick was checked whole as it waited on the table).
+    // played, the deal scored (each trick was checked whole as it waited on the table). With
+    // the deal over no seat is lit on the compass and the message line asks for nothing.
     void expectDealPlayedOut() {
         const AGlobal& g = sharedGlobal();
         EXPECT_EQ(finished, 1);
+        for (int seat = kNorth; seat <= kWest; ++seat) {
+            EXPECT_NE(table.positionLabel(seat)->backgroundColor(), QColor(Qt::yellow)) << seat;
+        }
+        EXPECT_EQ(table.gameMsgTextField()->stringValue(), QString());
         EXPECT_EQ(g.tricksPlayed, 13);
         EXPECT_EQ(ui_logic::completedTricks(), 13);
         for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(g.seatCardsPlayed[seat], 13);
@@ -184,9 +190,28 @@ TEST_F(PlayPhaseTest, SouthDeclaresAndPlaysItsOwnAndDummysCards) {
     EXPECT_EQ(clicks[kSouth], 12);
     EXPECT_EQ(clicks[kEast] + clicks[kWest], 0);
     EXPECT_TRUE(responder.alerts().isEmpty()) << responder.alertMessages().join('\n').toStdString();
+
+    // "Replay Cards" from the score sheet: the same table again, its prompt back.
+    ui_logic::startReplayOfCards();
+    table.viewWillAppear(true);
+    ui_logic::endReplayOfCards();
+    EXPECT_EQ(table.gameMsgTextField()->stringValue(),
+              QStringLiteral("Use cursor to select a card and press the mouse button."));
 }
 
 TEST_F(PlayPhaseTest, NorthDeclaresWithTheTableTurned) {
+    // Behind the notice of the turned table the compass lights the seat that plays next, and
+    // that seat alone: dummy (South) once East has led.
+    QList<int> litBehindNotice;
+    int cardsBehindNotice = -1;
+    responder.whenAlertShows([&](const TestResponder::AlertRecord&) {
+        for (int seat = kNorth; seat <= kWest; ++seat) {
+            if (table.positionLabel(seat)->backgroundColor() == QColor(Qt::yellow)) {
+                litBehindNotice.append(seat);
+            }
+        }
+        cardsBehindNotice = ui_logic::cardsInCurrentTrick();
+    });
     startContract(kFourSolidSuits, kNorth, "3t");
     // North plays from the bottom, South is dummy at the top, East on the left.
     EXPECT_EQ(table.bottomHandView()->controller()->position(), kNorth);
@@ -214,6 +239,9 @@ TEST_F(PlayPhaseTest, NorthDeclaresWithTheTableTurned) {
               QStringLiteral("South will be the Dummy at the top of your screen."));
     EXPECT_EQ(responder.alerts()[0].informative,
               QStringLiteral("The Declarer is North at the bottom of your screen."));
+    EXPECT_EQ(cardsBehindNotice, 1);
+    EXPECT_EQ(sharedGlobal().trickHistory[1][1].seat, kEast);
+    EXPECT_EQ(litBehindNotice, QList<int>{kSouth});
 }
 
 TEST_F(PlayPhaseTest, EastWestDeclareAndTheUserDefendsWithSouth) {
