@@ -70,6 +70,23 @@ struct SideConventions {
 // Sets North-South's conventions (eastWest false) or East-West's.
 void applySideConventions(bool eastWest, const SideConventions& side);
 
+// Both sides' conventions, North-South's first.
+struct Conventions {
+    SideConventions northSouth;
+    SideConventions eastWest;
+};
+
+// The conventions as words, North-South's then East-West's apart by ':', each side's apart by
+// ',': the system (american, acol), the notrump range (12-14, 15-17, 16-18), the defence to
+// their 1NT (astro, dont, becker, landy, brozel, natural, cappelletti, ripstra, transfers,
+// no-defence), the two-level openings (weak-twos, strong-twos), then any of lebensohl, gerber,
+// benjamin, herbert. E.g. "american,15-17,natural,weak-twos:acol,12-14,landy,strong-twos,gerber".
+std::string conventionsText(const Conventions& conventions);
+
+// Reads conventionsText's words; a side's word left out keeps a new player's choice. False on
+// a word that names no convention, or without the ':'.
+bool readConventions(const std::string& text, Conventions& conventions);
+
 // A deal given to the table, as "Replay Saved Hand..." deals one: the four hands in PBN deal
 // notation, the dealer and the vulnerability; and, when given, the auction it was bid with.
 struct GivenDeal {
@@ -82,8 +99,13 @@ struct GivenDeal {
     std::vector<std::string> auction;
     // The rubber's trick points below the line, [1..3] North-South's in the rubber's first,
     // second and third game, [4..6] East-West's (the score sheet's rows), as the bidding
-    // rules read the part-scores; all 0 when not given.
+    // rules read the part-scores; all 0 when not given. The games they hold tell the game in
+    // play.
     BelowTheLine belowTheLine{};
+    // Under Chicago scoring, the deal's number in the set (1..4); 0 when not given (the first).
+    int chicagoDeal = 0;
+    // The conventions the deal was bid with, when not a new player's.
+    std::optional<Conventions> conventions;
 };
 
 // Reads "70,0,0:0,40,0" (North-South's three games, then East-West's; missing ones 0) into the
@@ -176,6 +198,12 @@ struct Summary {
     std::vector<std::string> violations;  // invariants found broken, in order (at most 50)
     Timings timings;
 };
+
+// The driver's command line, the words after the program's name, read into options (and the
+// PBN file's path into pbnPath). Empty when the words read; otherwise what is wrong with them,
+// "usage" when the words do not fit the usage line.
+std::string readArguments(const std::vector<std::string>& words, Options& options,
+                          std::string& pbnPath);
 
 // Plays options.deals deals from a fresh game record. The report goes to out when it is not
 // null; the summary is returned either way.

@@ -1,8 +1,11 @@
 // A given deal on the self-play table: dealt as "Replay Saved Hand..." deals a saved hand (the
-// main window's steps: the hand into the record, played without scoring, the computer seats
-// calling from the dealer, the rubber's part-scores as given), then bid by the engine at all four seats. When an auction is given
+// main window's steps: the hand into the record, the computer seats calling from the dealer),
+// but scored, on the rubber's state as given (the points below the line and the game in play
+// they tell, the deal of a Chicago set, the conventions), then bid by the engine at all four
+// seats, so that a board of a run replays alone as it was played there. When an auction is given
 // and the engine's own calls differ from it, the hand is dealt again and the given calls are
 // recorded seat by seat, as the bidding rules record theirs; the report says so.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,9 +15,11 @@
 #include "engine/bidding/framework/doubles.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
+#include "engine/core/chicago.h"
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
+#include "engine/core/scoring.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
@@ -60,21 +65,32 @@ void Table::dealGivenHand() {
                          (error.empty() ? std::string("it is no whole deal") : error));
         return;
     }
-    // The main window's steps for a saved hand: played without scoring, an empty auction, the
-    // slot's part scores, the hands valued, then the computer seats call from the dealer.
+    // The main window's steps for a saved hand: an empty auction, the slot's part scores, the
+    // hands valued, then the computer seats call from the dealer.
     ui_logic::startSavedHandDeal();
     g.auctionHistory.clear();
     ui_logic::setSavedPartScores(false);
-    // The rubber's points below the line, when given, as the deal was dealt in the run.
+    // A saved hand is played without scoring, on a sheet of its own; the board is dealt here
+    // as the run dealt it, scored, so that the bidding rules read the rubber's state as they
+    // did there: the points below the line (each row as one entry and its total, so that the
+    // sheet adds up), the game in play that their games tell, the deal's number in a Chicago
+    // set, and the conventions drawn for it.
+    g.noScoreMode = 0;
+    g.reviewUiFlag = 0;
     bool anyBelow = false;
     for (std::size_t row = 1; row <= 6; ++row) anyBelow = anyBelow || given.belowTheLine[row] != 0;
     if (anyBelow) {
-        // Each row as one entry and its total, so that the sheet still adds up.
         for (std::size_t row = 1; row <= 6; ++row) {
             g.scoreRows[row] = {};
             g.scoreRows[row][1] = given.belowTheLine[row];
             g.scoreRows[row][6] = given.belowTheLine[row];
         }
+    }
+    if (g.scoringMode != 0) g.chicagoState[kChicagoDealNumber] = std::max(given.chicagoDeal, 1);
+    setGameRowStateFromRows();
+    if (given.conventions) {
+        applySideConventions(false, given.conventions->northSouth);
+        applySideConventions(true, given.conventions->eastWest);
     }
     evaluateAllHands();
     m_nextDealKind = DealKind::Given;

@@ -263,6 +263,7 @@ std::string pbnGameText(const PbnGame& game) {
         // The rows as trumpwell-selfplay's --below-the-line reads them.
         text += "{Below the line: " + belowTheLineText(game.belowTheLine) + "}\n";
     }
+    if (!game.replay.empty()) text += "{Replay: " + game.replay + "}\n";
     if (game.abandoned) text += "{The deal was given up on a fault the driver found.}\n";
     text += auctionSection(game);
     if (contract) text += playSection(game);

@@ -26,6 +26,9 @@ struct PbnGame {
     // The rubber's points below the line as dealt, rows [1..6] (North-South's games, then
     // East-West's), written in a comment when any is not 0.
     std::array<int, 7> belowTheLine{};
+    // The driver's arguments that replay the board alone (the hands, the dealer, the
+    // vulnerability and the rubber's state it was dealt in), written in a comment.
+    std::string replay;
     std::array<std::string, 5> hands;  // [seat]: "spades.hearts.diamonds.clubs"
     std::array<std::string, 5> players;
     std::vector<std::string> auction;  // the calls as the record keeps them: "1h", "P", "Db", "RD"

@@ -230,8 +230,10 @@ void applySideConventions(bool eastWest, const SideConventions& side) {
 }
 
 void Table::varyConventions() {
+    m_drawnConventions = Conventions{};
     for (const bool eastWest : {false, true}) {
-        SideConventions side;
+        SideConventions& side =
+            eastWest ? m_drawnConventions->eastWest : m_drawnConventions->northSouth;
         side.acol = m_choices.below(2) == 1;
         side.notrumpRange = m_choices.below(3);
         // One of the nine defences to their 1NT, or none.
@@ -294,6 +296,8 @@ void Table::dealt(DealKind kind) {
         (g.nsVulnerable ? (g.ewVulnerable ? "both" : "NS") : (g.ewVulnerable ? "EW" : "none")) +
         (anyBelow ? ", below the line " + belowTheLineText(m_belowTheLine) : ""));
     log("hands " + handsText());
+    m_replayArguments = replayArguments();
+    log("replay " + m_replayArguments);
     // The computer seats' calls up to South's first turn were made as the hand was dealt.
     for (const std::string& line : m_pendingTrace) logTrace(line);
     m_pendingTrace.clear();
@@ -494,6 +498,7 @@ void Table::fillPbnGame(PbnGame& game, const std::vector<std::string>& auction,
     game.nsVulnerable = m_nsVulnerable;
     game.ewVulnerable = m_ewVulnerable;
     game.belowTheLine = m_belowTheLine;
+    game.replay = m_replayArguments;
     for (int seat = 1; seat <= 4; ++seat) {
         game.players[static_cast<std::size_t>(seat)] =
             seat == kSouth && !m_options.engineSouth ? "Simulated user" : "Trumpwell";
@@ -508,24 +513,65 @@ void Table::fillPbnGame(PbnGame& game, const std::vector<std::string>& auction,
     }
 }
 
-std::string Table::handsText() const {
+namespace {
+
+// One seat's dealt hand in deal notation: spades, hearts, diamonds, clubs, apart by '.'.
+std::string dealtHandText(int seat) {
     const AGlobal& g = sharedGlobal();
+    std::string text;
+    for (const int suit : {kSpades, kHearts, kDiamonds, kClubs}) {
+        if (suit != kSpades) text += '.';
+        for (int slot = 1; slot <= 13; ++slot) {
+            const TheDeckRec& card = g.dealtHands[seat][slot];
+            if (card.suit == suit && card.rank >= 1 && card.rank <= 13) {
+                text += "23456789TJQKA"[card.rank - 1];
+            }
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string Table::handsText() const {
     std::string text;
     for (int seat = 1; seat <= 4; ++seat) {
         if (seat > 1) text += ' ';
         text += seatChar(seat);
         text += ':';
-        // Spades, hearts, diamonds, clubs, as deal notation lists them.
-        for (const int suit : {kSpades, kHearts, kDiamonds, kClubs}) {
-            if (suit != kSpades) text += '.';
-            for (int slot = 1; slot <= 13; ++slot) {
-                const TheDeckRec& card = g.dealtHands[seat][slot];
-                if (card.suit == suit && card.rank >= 1 && card.rank <= 13) {
-                    text += "23456789TJQKA"[card.rank - 1];
-                }
-            }
-        }
+        text += dealtHandText(seat);
     }
+    return text;
+}
+
+// The dealt hands in PBN deal notation, North's first.
+std::string Table::pbnDealText() const {
+    std::string text = "N:";
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (seat > 1) text += ' ';
+        text += dealtHandText(seat);
+    }
+    return text;
+}
+
+// The driver's arguments that deal this board alone as it was dealt here: the hands, the dealer,
+// the vulnerability, the points below the line, the deal's number in a Chicago set and the
+// conventions drawn for it.
+std::string Table::replayArguments() const {
+    const AGlobal& g = sharedGlobal();
+    std::string text =
+        "--deal \"" + pbnDealText() + "\" --dealer " + std::string(1, seatChar(g.dealerSeat)) +
+        " --vul " +
+        (m_nsVulnerable ? (m_ewVulnerable ? "both" : "NS") : (m_ewVulnerable ? "EW" : "none"));
+    if (m_belowTheLine != BelowTheLine{}) {
+        text += " --below-the-line " + belowTheLineText(m_belowTheLine);
+    }
+    if (m_options.chicago) {
+        text += " --chicago-deal " + std::to_string(g.chicagoState[kChicagoDealNumber]);
+    }
+    const std::optional<Conventions>& conventions =
+        m_options.given ? m_options.given->conventions : m_drawnConventions;
+    if (conventions) text += " --conventions " + conventionsText(*conventions);
     return text;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,8 @@ private:
     void fillPbnGame(PbnGame& game, const std::vector<std::string>& auction,
                      const Contract& contract, int nsTricks) const;
     std::string handsText() const;
+    std::string pbnDealText() const;
+    std::string replayArguments() const;
     std::string cardsText() const;
     std::string auctionText() const;
     std::string scoreText() const;
@@ -155,6 +158,9 @@ private:
     bool m_nsVulnerable = false;   // the vulnerability as the deal was dealt
     bool m_ewVulnerable = false;
     BelowTheLine m_belowTheLine{};  // the score sheet's points below the line as dealt
+    // The conventions drawn for the deal (Options::variedConventions); none otherwise.
+    std::optional<Conventions> m_drawnConventions;
+    std::string m_replayArguments;  // the driver's arguments that replay the deal alone
     int m_undosLeft = 0;  // the simulated user's budget of table actions per deal
     int m_hintsLeft = 0;
     int m_claimsLeft = 0;

@@ -232,6 +232,10 @@ void resetPlayPlansAndMemos(AGlobal& g) {
     fillFromOne(g.playFlagsE, Flag{0});
     fillFromOne(g.trumpPlanFlags, Flag{0});
     fillFromOne(g.suitChoiceFlags, Flag{0});
+    // The suits noted at the start of play as held A-K-Q-J between declarer's two hands are
+    // this deal's: nothing else clears them, and a note left from an earlier deal would steer
+    // this deal's leads and discards.
+    fillFromOne(g.suitFlagsF, Flag{0});
     g.playPhaseChar = kNoStrain;
     fillSeatSuits(g.defencePlanTable, Flag{0});
     clearDefencePlanMarks();

@@ -25,17 +25,24 @@ bool rowsHoldDecidingGame() {
            rowHoldsGame(3) || rowHoldsGame(6);
 }
 
+// Rubber scoring: the game in play is the one after the games the rows hold. F1 stays set,
+// F2 joins it once a side has won the first game and F3 once a side has won the second.
+void setRubberGameRowFlagsFromRows() {
+    AGlobal& g = sharedGlobal();
+    const bool gameOneWon = rowHoldsGame(1) || rowHoldsGame(4);
+    const bool gameTwoWon = gameOneWon && (rowHoldsGame(2) || rowHoldsGame(5));
+    g.gameRowFlags[1] = 1;
+    g.gameRowFlags[2] = gameOneWon ? 1 : 0;
+    g.gameRowFlags[3] = gameTwoWon ? 1 : 0;
+}
+
 // After the hand that won the rubber is taken back, the rubber goes on: the game in play is
 // the one after the games the rows still hold, and the grand totals are not yet due.
 void reopenRubberIfUndecided() {
     AGlobal& g = sharedGlobal();
     if (g.scoringMode != 0 || !g.gameWonMark || rowsHoldDecidingGame()) return;
-    const bool gameOneWon = rowHoldsGame(1) || rowHoldsGame(4);
-    const bool gameTwoWon = gameOneWon && (rowHoldsGame(2) || rowHoldsGame(5));
     g.gameWonMark = 0;
-    g.gameRowFlags[1] = 1;
-    g.gameRowFlags[2] = gameOneWon ? 1 : 0;
-    g.gameRowFlags[3] = gameTwoWon ? 1 : 0;
+    setRubberGameRowFlagsFromRows();
     g.rubberScoreUi[1] = 0;
     g.rubberScoreUi[2] = 0;
 }
@@ -111,6 +118,23 @@ void undoLastDealScore() {
             updateVulnerabilityFromGames();
         }
     }
+}
+
+// 4. The game in play read from the rows of a sheet written as a whole.
+void setGameRowStateFromRows() {
+    AGlobal& g = sharedGlobal();
+    if (g.scoringMode == 0) {
+        setRubberGameRowFlagsFromRows();
+        g.gameWonMark = rowsHoldDecidingGame() ? 1 : 0;
+        return;
+    }
+    // Chicago scoring: the set's game (F3) once a deal of the set has been scored, which every
+    // deal after the first follows (a deal passed out is dealt again with its number); won
+    // once a side's deal columns add up to game.
+    g.gameRowFlags[1] = 1;
+    g.gameRowFlags[2] = 0;
+    g.gameRowFlags[3] = g.chicagoState[kChicagoDealNumber] > 1 ? 1 : 0;
+    g.gameWonMark = rowHoldsGame(3) || rowHoldsGame(6) ? 1 : 0;
 }
 
 void clearScoreRows() {

@@ -224,10 +224,14 @@ bool trickScoreMakesGame() {
     const bool f1 = g.gameRowFlags[1] != 0;
     const bool f2 = g.gameRowFlags[2] != 0;
     const bool f3 = g.gameRowFlags[3] != 0;
-    // Game 1 in play; under Chicago scoring the set's game is tested as game 3.
+    // F1 without F2: game 1 in play, unless F3 is set beside it. Under Chicago scoring that is
+    // the set's game, tested as game 3. In rubber scoring it is the first deal after game 2 was
+    // won: the hand that won it cleared F2, which the closing of this deal sets again, but game
+    // 3 is in play from the deal's first call; read as game 1, the side that won the first game
+    // would count that game's points as a part-score still to complete.
     if (f1 && !f2) {
-        if (chicagoScoring()) return f3 && gameThreeTest(northSouth, value);
-        return gameOneTest(northSouth, value);
+        if (f3) return gameThreeTest(northSouth, value);
+        return !chicagoScoring() && gameOneTest(northSouth, value);
     }
     // Game 2 in play (Chicago has no game 2).
     if (f2 && !f3) return !chicagoScoring() && gameTwoTest(northSouth, value);

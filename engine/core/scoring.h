@@ -117,6 +117,14 @@ void undoLastDealScore();
 // it), re-totals the row, and steps the game-row flags back when the row is empty.
 void takeBackRowEntry(bool& done);
 
+// The game-row state that the rows of the sheet stand for, when the rows were written as a
+// whole rather than hand by hand (a board dealt again alone on the rubber's points). Rubber
+// scoring: game 1 in play, game 2 once a side holds a first game, game 3 once a side holds a
+// second, the rubber decided once the rows hold its deciding game. Chicago scoring: the set's
+// game in play from the set's second deal (chicagoState's deal number), won once a side's
+// row reaches 100.
+void setGameRowStateFromRows();
+
 // Every score row := 0.
 void clearScoreRows();
 

@@ -153,6 +153,142 @@ TEST_F(SelfPlayReplay, TracesEveryCallAndCardWithoutChangingTheSignature) {
     EXPECT_EQ(plain.str().find("    trick "), std::string::npos);
 }
 
+// ---- A board of a run replayed alone ---------------------------------------------------------
+
+// A board as a verbose report prints it: the arguments that replay it alone, and the auction
+// and cards it was bid and played with.
+struct PrintedBoard {
+    std::string replay;
+    std::string auction;
+    std::string cards;
+};
+
+std::vector<PrintedBoard> printedBoards(const std::string& report) {
+    std::vector<PrintedBoard> boards;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  replay ", 0) == 0) {
+            boards.push_back({line.substr(9), "", ""});
+        } else if (!boards.empty() && line.rfind("  auction ", 0) == 0) {
+            boards.back().auction = line.substr(10);
+        } else if (!boards.empty() && line.rfind("  cards ", 0) == 0) {
+            boards.back().cards = line.substr(8);
+        }
+    }
+    return boards;
+}
+
+// The words of a command line: apart by spaces, a word in double quotes kept whole.
+std::vector<std::string> commandWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false;
+    bool inWord = false;
+    for (const char ch : text) {
+        if (ch == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (ch == ' ' && !quoted) {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += ch;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+struct ReplayRun {
+    const char* name;
+    std::uint64_t seed;
+    int deals;
+    bool chicago;
+    bool variedConventions;
+};
+
+const ReplayRun kReplayRuns[] = {
+    {"Rubber", 3, 24, false, false},
+    {"RubberVariedConventions", 8, 24, false, true},
+    {"Chicago", 5, 16, true, false},
+    {"ChicagoVariedConventions", 9, 16, true, true},
+};
+
+class SelfPlayReplayAlone : public RecordTest, public ::testing::WithParamInterface<ReplayRun> {};
+
+// Every board of a seeded run with the engine at all four seats, given back to the driver as
+// the report printed it (the hands, the dealer, the vulnerability, the points below the line,
+// the deal of a Chicago set, the conventions drawn), is bid and played alone as it was in the
+// run.
+TEST_P(SelfPlayReplayAlone, EveryBoardReplaysToTheRunsAuctionAndPlay) {
+    const ReplayRun& run = GetParam();
+    selfplay::Options options;
+    options.seed = run.seed;
+    options.deals = run.deals;
+    options.chicago = run.chicago;
+    options.variedConventions = run.variedConventions;
+    options.engineSouth = true;
+    options.habits = selfplay::plainHabits();
+    options.verbose = true;
+    std::ostringstream out;
+    const selfplay::Summary summary = selfplay::run(options, &out);
+    ASSERT_TRUE(summary.violations.empty()) << out.str();
+    const std::vector<PrintedBoard> boards = printedBoards(out.str());
+    ASSERT_EQ(static_cast<int>(boards.size()), run.deals) << out.str();
+    int withPartScores = 0;
+    for (std::size_t k = 0; k < boards.size(); ++k) {
+        const PrintedBoard& board = boards[k];
+        SCOPED_TRACE("deal " + std::to_string(k + 1) + ": " + board.replay);
+        if (board.replay.find("--below-the-line") != std::string::npos) ++withPartScores;
+        EXPECT_EQ(board.replay.find("--conventions") != std::string::npos, run.variedConventions);
+        selfplay::Options alone;
+        std::string pbnPath;
+        ASSERT_EQ(selfplay::readArguments(commandWords(board.replay), alone, pbnPath), "");
+        std::ostringstream replayed;
+        const selfplay::Summary s = selfplay::run(alone, &replayed);
+        EXPECT_TRUE(s.violations.empty()) << replayed.str();
+        const std::vector<PrintedBoard> again = printedBoards(replayed.str());
+        ASSERT_EQ(again.size(), 1U) << replayed.str();
+        EXPECT_EQ(again[0].replay, board.replay);
+        EXPECT_EQ(again[0].auction, board.auction);
+        EXPECT_EQ(again[0].cards, board.cards);
+    }
+    // The run reached deals dealt with points below the line.
+    EXPECT_GT(withPartScores, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SelfPlayReplayAlone, ::testing::ValuesIn(kReplayRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SelfPlayConventionsText, ReadsBackWhatItWrites) {
+    selfplay::Conventions drawn;
+    drawn.northSouth.acol = true;
+    drawn.northSouth.notrumpRange = 0;
+    drawn.northSouth.defence = selfplay::SideConventions::Landy;
+    drawn.northSouth.strongTwos = true;
+    drawn.northSouth.gerber = true;
+    drawn.northSouth.benjaminTwos = true;
+    drawn.eastWest.notrumpRange = 2;
+    drawn.eastWest.defence = selfplay::SideConventions::NoDefence;
+    drawn.eastWest.lebensohl = true;
+    drawn.eastWest.herbertNegatives = true;
+    const std::string text = selfplay::conventionsText(drawn);
+    EXPECT_EQ(text,
+              "acol,12-14,landy,strong-twos,gerber,benjamin:"
+              "american,16-18,no-defence,weak-twos,lebensohl,herbert");
+    selfplay::Conventions read;
+    ASSERT_TRUE(selfplay::readConventions(text, read));
+    EXPECT_EQ(selfplay::conventionsText(read), text);
+    // A side's word left out keeps a new player's choice; a word naming nothing is refused.
+    ASSERT_TRUE(selfplay::readConventions("acol:gerber", read));
+    EXPECT_EQ(selfplay::conventionsText(read),
+              "acol,15-17,natural,weak-twos:american,15-17,natural,weak-twos,gerber");
+    EXPECT_FALSE(selfplay::readConventions("acol,stayman:american", read));
+    EXPECT_FALSE(selfplay::readConventions("acol", read));
+}
+
 TEST(SelfPlayAuctionText, ReadsCallsAsTheRecordKeepsThem) {
     struct Case {
         const char* text;

@@ -146,6 +146,11 @@ TEST_F(ResetsTest, ANewDealStartsWithNoCallNoContractAndNoCardPlayed) {
              }},
             {"playPhaseChar", [](AGlobal& r) { r.playPhaseChar = 'x'; },
              [](const AGlobal& r) { return r.playPhaseChar == 'b'; }},
+            // The start of play notes A-K-Q-J between declarer's hands; an earlier deal's note
+            // once steered a later deal's discards.
+            {"suitFlagsF",
+             [](AGlobal& r) { r.suitFlagsF[kDiamonds] = 1, r.suitFlagsF[kSpades] = 1; },
+             [](const AGlobal& r) { return r.suitFlagsF == PerSuit<Flag>{}; }},
             {"solid-suit runs",
              [](AGlobal& r) {
                  r.solidSuitRunNs = 1, r.solidSuitRunEwBySuit[2] = {3, 1},

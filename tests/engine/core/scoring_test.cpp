@@ -1,6 +1,7 @@
 // Rubber scoring: one hand at a time through the closing of the hand, checked against the
 // laws of rubber bridge (trick scores, overtricks, penalties, insult, slams, honours, games,
 // the rubber bonus and vulnerability), and taking back the last hand's score.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -252,6 +253,37 @@ TEST_F(ScoringTest, GameTestOnlyAnswersWithoutTheCommitMark) {
     g.bidderSeat = kSouth;
     g.callTrickValue = 120;
     EXPECT_FALSE(trickScoreMakesGame());
+}
+
+// One game all: North-South won the first game, East-West the second. Until the next deal is
+// closed the flags still read F1 and F3 without F2, yet the bidding of that deal plays the
+// third game: only a score that reaches 100 in the third rows is game, for either side.
+TEST_F(ScoringTest, GameTestAtOneGameAllPlaysTheThirdGame) {
+    playHand("4hN", 1, 10);  // North-South game 1
+    playHand("3tW", 1, 9);   // East-West game 2
+    ASSERT_TRUE(flags(1, 0, 1));
+    struct Ask {
+        Seat bidder;
+        std::int32_t value;
+        bool game;
+    };
+    const Ask asks[] = {
+        {kNorth, 60, false},  // 2S: North-South's first game is no part-score to complete
+        {kSouth, 40, false},  // 2C
+        {kNorth, 120, true},  // 4S
+        {kEast, 60, false},   // 2H
+        {kWest, 100, true},   // 3NT
+    };
+    g.gameContractMark = 0;
+    for (const Ask& ask : asks) {
+        SCOPED_TRACE(std::string(1, "?NESW"[ask.bidder]) + " " + std::to_string(ask.value));
+        g.bidderSeat = ask.bidder;
+        g.callTrickValue = ask.value;
+        EXPECT_EQ(trickScoreMakesGame(), ask.game);
+        // The question leaves the sheet's state as it was.
+        EXPECT_TRUE(flags(1, 0, 1));
+        EXPECT_EQ(g.gameWonMark, 0);
+    }
 }
 
 // ---- Honours ---------------------------------------------------------------------------------

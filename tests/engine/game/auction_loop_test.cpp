@@ -10,6 +10,7 @@
 #include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/claims.h"
 #include "tests/engine/core/auction_fixture.h"
+#include "tests/support/scoring_fixture.h"
 #include "ui/logic/call_entry.h"
 #include "ui/logic/startup_values.h"
 
@@ -392,6 +393,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // The rubber's trick scores below the line, by score row (North-South's three games,
         // then East-West's), when the deal was dealt with more than East-West's first part-score.
         selfplay::BelowTheLine belowTheLine{};
+        // Contracts made exactly, each scored through the closing of its hand, that bring the
+        // rubber to the state the deal is dealt in ("4hN": four hearts by North).
+        std::vector<std::string_view> scoredBefore{};
     };
     const std::vector<Case> cases = {
         // West's fourth call after South's Michaels 2h and South's double of East's 5h: the
@@ -1434,6 +1438,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .herbertNegatives = true},
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Natural, .lebensohl = true,
                .gerber = true, .benjaminTwos = true}}, {0, 0, 0, 0, 40, 0, 0}},
+        // One game all: North-South won the first game, East-West the second, and this is
+        // the first deal of the third. South opens 1d and raises North's 1s to 2s. The game
+        // test read the deal as game 1, where North-South's first game counts toward the
+        // 100 and any raise "completes game", and North passed 2s with 12 points opposite a
+        // 14-point opening (4s makes). The third game is in play from the deal's first call:
+        // North offers 3NT and South, with four spades, goes to 4s.
+        {"North bids on over South's raise on the first deal of the third game",
+         "N:JT62.AK.K43.JT75 Q875.9875.T2.K42 A943.Q4.Q985.AQ9 K.JT632.AJ76.863", kNorth, true,
+         true, {"hint", "hint", "hint"}, "P P 1d P 1s P 2s P 3t P 4s P P P", "4s", kNorth, 0,
+         {}, {}, {"4hN", "3tW"}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
@@ -1445,6 +1459,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         }
         if (c.conventions.eastWest) selfplay::applySideConventions(true, *c.conventions.eastWest);
         if (c.conventions.otherSwitches != nullptr) c.conventions.otherSwitches();
+        for (const std::string_view hand : c.scoredBefore) {
+            playHand(hand, 1, hand[0] - '0' + 6);
+        }
         g.nsVulnerable = c.nsVulnerable ? 1 : 0;
         g.ewVulnerable = c.ewVulnerable ? 1 : 0;
         g.scoreRows[4][6] = c.ewPartScore;
