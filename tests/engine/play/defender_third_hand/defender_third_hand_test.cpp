@@ -14,6 +14,7 @@
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/shared_play_tests.h"
+#include "engine/play/support/play_memory.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -668,3 +669,22 @@ TEST_F(DefenderThirdHandTest, OurJackUnderDummysKingTenAfterTheAceLeavesTheCardT
 }
 
 }  // namespace
+
+// 2NT by North. East leads the heart ace; dummy (South) follows from king-four-three. West,
+// with the club ace-king-queen-jack, plays its lowest heart and records clubs as the suit it
+// wants: the suit partner is to switch to, not hearts, the suit of the card played.
+constexpr std::string_view kSwitchUnderAceDeal =
+    "N:AQ4.Q2.AKJ32.432 J32.AJT95.54.765 K65.K43.QT96.T98 T987.876.87.AKQJ";
+
+TEST_F(DefenderThirdHandTest, SuitPreferenceUnderPartnersAceRecordsTheSwitchSuit) {
+    ASSERT_TRUE(dealFromPbn(kSwitchUnderAceDeal));
+    startPlayForTest(kNorth, kNoSuit, '2');
+    ASSERT_TRUE(playCard("HA"));
+    ASSERT_TRUE(playCard("H3"));
+    const Flag decided = thirdHandCard();
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "H6");
+    EXPECT_EQ(g.signalSuit, kClubs);
+    EXPECT_EQ(seatRecordedSuit(), kClubs);
+}
