@@ -114,8 +114,9 @@ void groupC(const DefenderThirdState& d, Flag& decided) {
     if (d.tricks == 1 && s == g.ledCardSuit && s == g.defenceTarget &&
         partnerLetterIs(g.leaderLetter)) {
         Flag shown = 0;
-        if (chooseLeadSuitByRules(false, decided, shown)) {
-            g.signalSuit = g.chosenSuit;
+        Suit wanted = kNoSuit;
+        if (chooseLeadSuitByRules(false, decided, shown, wanted)) {
+            g.signalSuit = wanted;
             recordSuitForPartner();
             return;
         }

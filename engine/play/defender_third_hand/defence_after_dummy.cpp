@@ -31,8 +31,10 @@
 bool third_hand::suitSwitch(Flag& decided) {
     AGlobal& g = sharedGlobal();
     Flag shown = 0;
-    if (!chooseLeadSuitByRules(false, decided, shown)) return false;
-    g.signalSuit = g.chosenSuit;
+    Suit switchSuit = kNoSuit;
+    if (!chooseLeadSuitByRules(false, decided, shown, switchSuit)) return false;
+    // The suit shown for the switch, not the suit of the card played to it.
+    g.signalSuit = switchSuit;
     recordSeatSuit();
     return true;
 }

@@ -37,10 +37,12 @@ Next suitPreferenceUnderAce(const DefenderThirdState& d, Flag& decided) {
     }
     g.defenceTarget = w.suit;
     Flag shown = 0;
-    if (!chooseLeadSuitByRules(false, decided, shown)) {
+    Suit switchSuit = kNoSuit;
+    if (!chooseLeadSuitByRules(false, decided, shown, switchSuit)) {
         g.curSuit = d.led;
     } else {
-        g.signalSuit = g.chosenSuit;
+        // The suit we want partner to switch to, not the suit of the card we play to it.
+        g.signalSuit = switchSuit;
         recordSeatSuit();
         g.chosenSuit = d.led;
         if (d.tricks == 1 && leaderMadeOpeningLead() && dummyRankIn(d.led, 1) == kKing &&

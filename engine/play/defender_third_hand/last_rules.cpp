@@ -160,6 +160,8 @@ bool aceQueenRules(const DefenderThirdState& d, Flag& decided) {
             g.curCardIndex = 1;
             g.defencePlanFlag = 0;
         } else if (seatRank(g.curCardIndex) == kNoCard) {
+            // The card at the cursor stays, but only when it is one we hold: a cursor past our
+            // cards of the suit takes the lowest instead, so no card we cannot play is named.
             g.curCardIndex = seatLength();
         }
         g.defencePlanSuit = cur;

@@ -3,17 +3,21 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/opponents_auction.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/defender_third_hand/defence_support_tests.h"
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/defender_third_hand/third_hand_holdings.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/following/ruff_when_void.h"
+#include "engine/play/north_defence/defence_pickers.h"
+#include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/following.h"
 #include "engine/play/support/master_cards.h"
@@ -196,6 +200,8 @@ bool trumpVoidRules(const DefenderThirdState& d, Flag& decided) {
     if (voidLed && !trickRuffed(d) && seatRankIn(d.trumps, 1) > dummyRankIn(d.trumps, 1) &&
         !dummyHolds(d.led) && wouldSetContractWith(1)) {
         g.curSuit = d.trumps;
+        // The root's index is kept when it names a trump we hold; otherwise our lowest trump,
+        // so that the card recorded is one we can play.
         if (seatRankIn(d.trumps, g.curCardIndex) == kNoCard) {
             g.curCardIndex = seatLengthIn(d.trumps);
         }
@@ -277,9 +283,36 @@ bool voidRules(const DefenderThirdState& d, Flag& decided) {
     return false;
 }
 
-// Rules 24 and 25: an ace wins the trick.
+// Rules 21 to 25: an ace wins the trick.
 bool aceWinningRules(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
+    const Suit current = g.curSuit;
+    // 21. Notrump, declarer's ace wins early and we hold an ace to cash in a higher suit: follow
+    // low, and the suit led stays the defence's target.
+    if (!g.levelBasic && seatLengthIn(current) > 0 && !trumpContract() && d.tricks <= 4 &&
+        !partnerWinning() && findAceSuitToCash(current) &&
+        strainChar(g.chosenSuit) > strainChar(current)) {
+        followSuitLowOrOver(decided);
+        g.defenceTarget = d.led;
+        return true;
+    }
+    g.curSuit = current;
+    // 22. Three low cards dealt in the suit: the suit-led chooser gives the card.
+    if (workHandRank(current, 1) <= kTen && workHandLength(current) == 3 &&
+        seatLengthIn(current) > 0) {
+        chooseCardInSuitLed(decided);
+        return true;
+    }
+    // 23. Notrump at the second trick, our queen third or shorter in a suit nobody bid with
+    // dummy short: the suit-led chooser gives the card.
+    if (d.tricks == 1 && g.levelAdvanced && g.callLevel < '6' && d.theirStrain != kNotrumpLetter &&
+        !partnerWinning() && !trumpContract() && seatRankIn(current, 1) == kQueen &&
+        seatLengthIn(current) <= 3 && dummyLength(current) <= 2 &&
+        theirSavedCallA(static_cast<std::int32_t>(kCallStrain)) != kNotrumpLetter &&
+        !isAuctionSuit(current)) {
+        chooseCardInSuitLed(decided);
+        return true;
+    }
     // 24. Declarer's ace over our king: signal with the second card, or play it.
     if (d.tricks <= 5 && !partnerWinning() &&
         (d.trumpsCounted || !trumpContract() || !lhoMarkInWinnerSuit()) &&

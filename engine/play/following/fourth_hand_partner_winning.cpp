@@ -782,6 +782,8 @@ bool discardUnderPartner(PlayContext& ctx, const FourthHand& f, Suit c0) {
         ctx.decided = 1;
         return endDiscard(ctx);
     }
+    // The void choice's card is taken with its own suit: the cash-or-establish finder of (b)
+    // may have left another suit in chosenSuit, and its index is not a card of that suit.
     g.chosenSuit = c0;
     if (g.cardChoiceMemo == 0) {
         takeChosenCard(ctx.decided);

@@ -65,16 +65,19 @@ void playTryCard(Flag& decided) {
     g.defenceTarget = g.ledCardSuit;
     const std::int32_t tricks = completedTrickCount();
     Flag outFlag = 0;
-    if (chooseLeadSuitByRules(false, decided, outFlag)) {
-        g.signalSuit = g.chosenSuit;
+    Suit shown = kNoSuit;
+    if (chooseLeadSuitByRules(false, decided, outFlag, shown)) {
+        // The suit the rules chose to show; the card itself may be the target suit's lowest.
+        g.signalSuit = shown;
         recordSeatSuit();
-        const Suit x = g.chosenSuit;
+        const Suit x = shown;
         // At the second trick, from A-x over dummy's low cards in an untouched suit: cash the
         // ace when it sets the contract, else go back to a major opening lead.
         if (decided && tricks == 1 && inSuitRange(x) && own(x, 1) == kAce && own(x, 2) <= kQueen &&
             dummyLength(x) >= 2 && dummy(x, 1) <= kQueen && untouched(x)) {
             if (wouldSetContractWith(2)) {
                 g.defenceTarget = keptTarget;
+                g.chosenSuit = x;
                 commitPlayDecision(decided);
                 return;
             }

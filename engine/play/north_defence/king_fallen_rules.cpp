@@ -61,8 +61,10 @@ void returnOpeningSuit(const DefenceTerms& t, Flag& decided) {
             // a. Partner's suit, the seat void elsewhere: a lead that shows partner the ruff.
             g.defenceTarget = o;
             Flag fresh = 0;
-            if (chooseLeadSuitByRules(false, decided, fresh)) {
-                g.signalSuit = g.chosenSuit;
+            Suit ruffSuit = kNoSuit;
+            if (chooseLeadSuitByRules(false, decided, fresh, ruffSuit)) {
+                // The suit shown for the ruff, not the suit of the card led.
+                g.signalSuit = ruffSuit;
                 recordSeatSuit();
             }
             if (decided) {

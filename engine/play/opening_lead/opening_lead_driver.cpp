@@ -476,8 +476,10 @@ bool leadTheirRepeatedSuitWithTrumpAce(const AuctionView& a, Flag& decided) {
     g.defenceTarget = suit;
     Flag chose = 0;
     Flag dryRunMark = 0;
-    if (chooseLeadSuitByRules(false, chose, dryRunMark)) {
-        g.signalSuit = g.chosenSuit;
+    Suit wanted = kNoSuit;
+    if (chooseLeadSuitByRules(false, chose, dryRunMark, wanted)) {
+        // The switch partner is asked for, not the suit led.
+        g.signalSuit = wanted;
         recordSeatSuit();
         g.defenceTarget = 0;
     }

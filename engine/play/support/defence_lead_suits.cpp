@@ -70,11 +70,17 @@ int preferenceCase(Suit target, Suit trumps, Suit chosen) {
     return 0;
 }
 
-bool leadRules(bool dryRun, Flag& decided, Flag& outFlag, Suit b) {
+bool leadRules(bool dryRun, Flag& decided, Flag& outFlag, Suit b, Suit& shown) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
     const bool trumps = g.trumpContract != 0;
-    auto play = [&]() { return playTargetSuitWithPreference(dryRun, decided, outFlag); };
+    // The picker's suit is the suit shown; the play may leave the target suit in chosenSuit.
+    auto play = [&]() {
+        shown = g.chosenSuit;
+        if (playTargetSuitWithPreference(dryRun, decided, outFlag)) return true;
+        shown = kNoSuit;
+        return false;
+    };
     auto chosen = [&]() { return g.chosenSuit; };
     // 1. A void to ruff at the third trick, in a suit dummy holds.
     if (trumps && completedTrickCount() == 2 && b == g.ledCardSuit && pickSideSuitSeatIsVoidIn()) {
@@ -145,13 +151,20 @@ bool leadRules(bool dryRun, Flag& decided, Flag& outFlag, Suit b) {
 
 }  // namespace
 
-bool chooseLeadSuitByRules(bool dryRun, Flag& decided, Flag& outFlag) {
+bool chooseLeadSuitByRules(bool dryRun, Flag& decided, Flag& outFlag, Suit& shownSuit) {
     AGlobal& g = sharedGlobal();
     const Suit b = g.curSuit;
     outFlag = 0;
-    const bool played = leadRules(dryRun, decided, outFlag, b);
+    shownSuit = kNoSuit;
+    const bool played = leadRules(dryRun, decided, outFlag, b, shownSuit);
+    if (!played) shownSuit = kNoSuit;
     if (!decided) g.curSuit = b;
     return played;
+}
+
+bool chooseLeadSuitByRules(bool dryRun, Flag& decided, Flag& outFlag) {
+    Suit shown = kNoSuit;
+    return chooseLeadSuitByRules(dryRun, decided, outFlag, shown);
 }
 
 bool playTargetSuitWithPreference(bool dryRun, Flag& decided, Flag& outFlag) {

@@ -14,6 +14,7 @@
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/shared_play_tests.h"
+#include "engine/play/support/play_memory.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -605,3 +606,55 @@ TEST_F(DefenderThirdHandTest, RulesLeaveTheCardToTheChooserOrTheSuitPreferenceTr
 }
 
 }  // namespace
+
+// 2NT by North. East leads the heart ace; dummy (South) follows from king-four-three. West,
+// with the club ace-king-queen-jack, plays its lowest heart and records clubs as the suit it
+// wants: the suit partner is to switch to, not hearts, the suit of the card played.
+constexpr std::string_view kSwitchUnderAceDeal =
+    "N:AQ4.Q2.AKJ32.432 J32.AJT95.54.765 K65.K43.QT96.T98 T987.876.87.AKQJ";
+
+TEST_F(DefenderThirdHandTest, SuitPreferenceUnderPartnersAceRecordsTheSwitchSuit) {
+    ASSERT_TRUE(dealFromPbn(kSwitchUnderAceDeal));
+    startPlayForTest(kNorth, kNoSuit, '2');
+    ASSERT_TRUE(playCard("HA"));
+    ASSERT_TRUE(playCard("H3"));
+    const Flag decided = thirdHandCard();
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "H6");
+    EXPECT_EQ(g.signalSuit, kClubs);
+    EXPECT_EQ(seatRecordedSuit(), kClubs);
+}
+
+// 2NT by South. West leads a club to East's ace; East switches to a diamond and declarer wins
+// with the ace. West holds the diamond nine-seven-two, dummy the spade king-queen fifth.
+TEST_F(DefenderThirdHandTest, UnderDeclarersAceWithThreeLowCards) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        const char* expected;
+        Suit target;  // defenceTarget after the card
+    } cases[] = {
+        // The spade ace to cash, in a suit above diamonds: follow low and keep diamonds as the
+        // defence's target.
+        {"an ace to cash in a higher suit",
+         "N:KQ432.87.Q54.763 JT5.6543.JT83.A5 76.AKQ2.AK6.KQJ2 A98.JT9.972.T984", "D2", kDiamonds},
+        // No ace to cash, the ten-nine-seven dealt: the suit-led chooser's card.
+        {"three low cards", "N:KQ432.87.Q54.763 AJ5.6543.J832.A5 76.AKQ2.AK6.KQJ2 T98.JT9.T97.T984",
+         "D9", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kNoSuit, '2');
+        ASSERT_TRUE(playTrick({"CT", "C3", "CA", "C2"}));
+        ASSERT_TRUE(playCard("D3"));
+        ASSERT_TRUE(playCard("DA"));
+        const Flag decided = thirdHandCard();
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.defenceTarget, c.target);
+    }
+}

@@ -48,6 +48,23 @@ TEST_F(DefenceLeadSuitsTest, TheLowestCardNamesTheTargetSuit) {
     EXPECT_EQ(g.chosenCardIndex, 3);
 }
 
+// Partner's hearts are the target and South holds the club ace-king-queen: the card is the
+// three of hearts, and the suit shown for the switch is clubs.
+TEST_F(DefenceLeadSuitsTest, TheSuitShownIsThePickersWhenTheCardIsTheTargetsLowest) {
+    setHolding(kSouth, kHearts, "Q73");
+    setHolding(kSouth, kClubs, "AKQ");
+    g.defenceTarget = kHearts;
+    g.curSuit = kHearts;
+    Flag decided = 0;
+    Flag out = 0;
+    Suit shown = kNoSuit;
+    ASSERT_TRUE(chooseLeadSuitByRules(false, decided, out, shown));
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(shown, kClubs);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
 TEST_F(DefenceLeadSuitsTest, DryRunDecidesWithoutChoosingACard) {
     setHolding(kSouth, kSpades, "AKQ4");
     setHolding(kWest, kSpades, "75");
