@@ -218,8 +218,9 @@ void seventhCallStrongTwoControlRules(LateCallContext& c) {
             return lateCallAceAsk(c);
         }
         // b. A long suit, room below partner's second strain: the cheapest bid in our strong
-        // side suit.
-        if (partnerBidMeaning() && c.longLen >= 7) {
+        // side suit. Without such a suit (its record reads notrump) there is nothing to show:
+        // a notrump bid here would read as an ace ask that nobody made.
+        if (partnerBidMeaning() && c.longLen >= 7 && isSuitLetter(c.honourSuit)) {
             const char limit = c.longIdx <= 2 ? '4' : '5';
             const bool room = g.callLevel < limit ||
                               (g.callLevel == limit && c.honourSuit < c.savedD.strain &&

@@ -33,11 +33,19 @@ using namespace first_rules;
 
 namespace {
 
-// Rule 4: our splinter doubled, partner passed: redouble without a singleton or an ace, else
-// cue-bid a first-round control.
+// Rule 4: our splinter doubled, partner passed: redouble without a singleton (the splinter
+// was a void, first-round control of the doubled suit), else cue-bid a first-round control.
+// A singleton without an ace is not redoubled: partner's pass has left the doubled contract
+// to us, and nobody plays his own splinter suit redoubled; the hand returns to our agreed
+// suit at the cheapest level instead.
 bool doubledSplinter(FirstRulesContext& c) {
     AGlobal& g = sharedGlobal();
-    if ((!hasSingleton() || aceCount() == 0) && doubleHere(c, false)) {
+    if (hasSingleton() && aceCount() == 0) {
+        if (!isSuitLetter(c.ourHighestSuit) || c.ourHighestSuit == g.callStrain) return false;
+        c.bid('1', c.ourHighestSuit);
+        return false;
+    }
+    if (!hasSingleton() && doubleHere(c, false)) {
         alertIf(g.alertConsultM, kAlertConsultManual);
         return true;
     }

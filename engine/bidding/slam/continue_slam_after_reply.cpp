@@ -188,6 +188,14 @@ void allKingsFinalChoice(SlamReplyContinuation& c, bool groupG, bool fromSecondS
         c.X = kNotrumpLetter;
         return slamReplyCallNow(c);
     }
+    // Partner's suit, bid once, where we hold a singleton or a void is no trump suit for a
+    // grand slam: notrump instead, only six without a queen or with 16 points or fewer (7.2).
+    if (c.byPartner(c.lastBid.caller) && isSuitLetter(c.lastBid.strain) &&
+        lengthOf(c.lastBid.strain) <= 1) {
+        c.X = kNotrumpLetter;
+        if (g.bidderHcp <= 16 || !holdsAnyQueen()) setLevel('6');
+        return slamReplyClose(c);
+    }
     c.X = c.lastBid.strain;
     slamReplyClose(c);
 }

@@ -1448,6 +1448,33 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:JT62.AK.K43.JT75 Q875.9875.T2.K42 A943.Q4.Q985.AQ9 K.JT632.AJ76.863", kNorth, true,
          true, {"hint", "hint", "hint"}, "P P 1d P 1s P 2s P 3t P 4s P P P", "4s", kNorth, 0,
          {}, {}, {"4hN", "3tW"}},
+        // West opens 1h and East, with a singleton heart, asks with Gerber over West's 3NT; West
+        // shows two aces and three kings. With every king between the hands and no suit agreed,
+        // East's last choice was partner's last bid, the 1h opening, and he bid 7h in a five-one
+        // fit. Partner's suit where we hold a singleton is no trump suit: notrump, which the
+        // closing step turns into six of East's long diamonds.
+        {"East bids a slam in his diamonds, not 7h with a singleton heart after his Gerber",
+         "S:Q9842.QT.63.7643 KJ63.AKJ95.A2.K8 T7.76432.QJ8.QJ9 A5.8.KT9754.AT52", kSouth, true,
+         true, {"hint", "hint", "hint", "hint", "hint", "hint"},
+         "P 1h P 2d P 2t P 3c P 3t P 4c P 4s P 5c P 5t P 6d P P P", "6d", kEast, 0, {},
+         {0, 120, 0, 0, 210, 0, 0}},
+        // South opens a strong 2c and rebids his seven diamonds; North shows eight hearts twice.
+        // South's seventh-call rule for a long suit with no suit agreed bids "our strong side
+        // suit", and with none (its record reads notrump) it bid 4NT: a natural notrump that
+        // was no ace ask, so North passed it and 4NT went three down while hearts make. With
+        // no side suit to show the rule has no call, and South passes partner's 4h.
+        {"South passes North's 4h after his strong 2c rather than bid 4NT with no side suit",
+         "S:AQJ.A.AKQT832.Q6 9.Q2.J764.AK9532 8753.KJT98764.9. KT642.53.5.JT874", kSouth, false,
+         false, {"hint", "hint", "hint", "hint"}, "2c P 2d P 3d P 3h P 4d P 4h P P P", "4h",
+         kNorth, 60},
+        // North splinters with 4h over South's 1s, East doubles and South passes. North, with a
+        // singleton heart and no ace, redoubled, and South left 4h redoubled to go five down.
+        // Partner's pass has left the doubled contract to North: he goes back to the agreed
+        // spades.
+        {"North returns to 4s when his splinter is doubled, not redouble his singleton",
+         "S:KJ976.K987.A92.4 A5.JT43.J74.A982 Q432.2.K8.KJT753 T8.AQ65.QT653.Q6", kSouth, true,
+         false, {"hint", "hint", "hint"}, "1s P 4h Db P P 4s P P P", "4s", kSouth, 0, {},
+         {0, 120, 0, 0, 60, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
