@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -42,6 +43,8 @@ void playCardToTrick() {
         g.trickHistory[trick][k] = g.currentTrick[k];
         g.lastTrick[k] = g.currentTrick[k];
     }
+    // Once the first trick is complete the opening lead stands: a lead can no longer be typed.
+    if (trick == 1) setMenuItemEnabled(menu_title::kForceLeadCard, false);
     updateTrickWinner();
     g.trickWinners[trick] = g.trickWinningCard.seat;
     currentCardBecomesBest();

@@ -83,6 +83,24 @@ bool isCallAlertDue() {
     return !sharedGlobal().optStopConvAlerts && isBidPromptBlocked();
 }
 
+bool onlyPassesFrom(std::size_t first) {
+    const std::vector<CallString>& auction = sharedGlobal().auctionHistory;
+    const std::size_t from = std::min(first, auction.size());
+    return std::all_of(auction.begin() + static_cast<std::ptrdiff_t>(from), auction.end(),
+                       [](const CallString& call) { return call == "P"; });
+}
+
+bool isCallAlertDueAfter(bool forPasses) {
+    if (!isCallAlertDue()) return false;
+    // A pass carries no convention, save the answer to an ace ask over the opponents' call:
+    // what the rules noted while passing is no alert.
+    if (forPasses && sharedGlobal().alertAskerLetters[1] == kUnset) {
+        clearBidAlertFlags();
+        return false;
+    }
+    return true;
+}
+
 bool claimPossibleInAuction() {
     return sharedGlobal().auctionOverFlag != 0;
 }
@@ -144,18 +162,13 @@ void CallEntry::call(const std::function<void()>& hook) {
 }
 
 void CallEntry::runComputerBids() {
-    const std::vector<CallString>& auction = sharedGlobal().auctionHistory;
-    const std::size_t before = auction.size();
+    const std::size_t before = sharedGlobal().auctionHistory.size();
     if (m_hooks.runComputerBids) {
         m_hooks.runComputerBids();
     } else {
         ::runComputerBids();
     }
-    // The calls the loop added (none when it took a call back).
-    const std::size_t from = std::min(before, auction.size());
-    m_computersOnlyPassed = std::all_of(auction.begin() + static_cast<std::ptrdiff_t>(from),
-                                        auction.end(),
-                                        [](const CallString& call) { return call == "P"; });
+    m_computersOnlyPassed = onlyPassesFrom(before);
 }
 
 void CallEntry::refreshAuction() {
@@ -167,13 +180,7 @@ void CallEntry::refreshAuction() {
 }
 
 void CallEntry::playBidAlertIfDue(bool forPasses) {
-    if (!isCallAlertDue()) return;
-    // A pass carries no convention, save the answer to an ace ask over the opponents' call:
-    // what the rules noted while passing is no alert.
-    if (forPasses && sharedGlobal().alertAskerLetters[1] == kUnset) {
-        clearBidAlertFlags();
-        return;
-    }
+    if (!isCallAlertDueAfter(forPasses)) return;
     if (m_hooks.playBidAlert) {
         m_hooks.playBidAlert();
     } else {

@@ -13,6 +13,7 @@
 //   entry.press(ui_logic::BoxButton::Enter);  // South's 1♠, and the computer seats call on
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -119,6 +120,14 @@ std::optional<Refusal> enterCall(CallEntry& entry, char level, char strain);
 bool allPositionsPassed();
 // A convention alert is due before the next prompt: alerts are on and a meaning is pending.
 bool isCallAlertDue();
+// The calls recorded from the auction's `first` call on (counted from 0) are all passes; true
+// when there are none (a loop that took a call back added none).
+bool onlyPassesFrom(std::size_t first);
+// isCallAlertDue(), for calls that were all passes when `forPasses`: a pass carries no
+// convention (save the answer to an ace ask over the opponents' call), so what the rules noted
+// while passing is cleared unseen and no alert is due. Every path that explains the computer's
+// calls (the box's presses, the deal's first prompt, "Hint") asks this.
+bool isCallAlertDueAfter(bool forPasses);
 // The menus that follow the auction: "Force Lead Card..." off, and "Claim..." once the
 // auction has ended in a contract (claimPossibleInAuction): a claim counts tricks in a
 // contract, so while the calls go on the claim window could only refuse.

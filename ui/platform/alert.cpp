@@ -109,6 +109,10 @@ int Alert::runModal() {
     const QPointer<QWidget> keyWindow =
         parentWidget() ? screenWindow(parentWidget()) : QApplication::activeWindow();
     RunLoop::main().beginModalSession();
+    if (m_keepClear && m_keepClear->isVisible()) {
+        adjustSize();
+        placeWindowClearOf(this, rectOnScreen(m_keepClear));
+    }
     int response = kAlertFirstButton;
     if (ModalResponder* responder = modalResponder()) {
         response = responder->respondToAlert(*this);

@@ -17,6 +17,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,9 @@ public:
     QString helpAnchor() const { return m_helpAnchor; }
     bool showsHelp() const { return !m_helpAnchor.isEmpty(); }
 
+    // A view the alert must not hide (the calls it explains): run modally, the alert opens
+    // beside it rather than over it (placeWindowClearOf()).
+    void setKeepClear(QWidget* view) { m_keepClear = view; }
     // Runs the alert application-modally (a modal session) and returns the response.
     int runModal();
     // Shows the alert as a sheet on `window`'s top-level window and returns at once; the
@@ -77,6 +81,7 @@ private:
     QString m_helpAnchor;
     Style m_style = Style::Warning;
     QList<QPushButton*> m_buttons;
+    QPointer<QWidget> m_keepClear;
     QLabel* m_messageLabel = nullptr;
     QLabel* m_informativeLabel = nullptr;
     QPushButton* m_helpButton = nullptr;

@@ -33,6 +33,25 @@ QWidget* screenWindow(QWidget* widget) {
     return window;
 }
 
+QRect rectOnScreen(QWidget* widget) {
+    if (!widget) return {};
+    QRectF rect(QPointF(0, 0), QSizeF(widget->size()));
+    QWidget* inner = widget;
+    // Out of each proxy, through the scale of the view that draws it, to the screen.
+    for (;;) {
+        QWidget* top = inner->window();
+        rect.translate(inner->mapTo(top, QPointF(0, 0)));
+        QGraphicsProxyWidget* proxy = top->graphicsProxyWidget();
+        const QGraphicsScene* scene = proxy ? proxy->scene() : nullptr;
+        if (!scene || scene->views().isEmpty()) {
+            return rect.translated(top->mapToGlobal(QPointF(0, 0))).toAlignedRect();
+        }
+        const QGraphicsView* view = scene->views().first();
+        rect = QRectF(view->mapFromScene(proxy->mapToScene(rect)).boundingRect());
+        inner = view->viewport();
+    }
+}
+
 ScaledHost::ScaledHost(const QSize& designSize, QWidget* parent)
     : QGraphicsView(parent), m_designSize(designSize) {
     setScene(new QGraphicsScene(this));

@@ -15,6 +15,7 @@
 #include <QGraphicsView>
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QSizeF>
 
@@ -27,6 +28,9 @@ class Image;
 // The window on the screen that shows `widget`: its top-level window, or, for a widget inside
 // a scaled host's content, the window of the view that shows the content. Null for null.
 QWidget* screenWindow(QWidget* widget);
+// Where `widget` stands on the screen, in screen pixels, scaled as its host shows it when it
+// lies inside a scaled host's content. Empty for null.
+QRect rectOnScreen(QWidget* widget);
 
 // How content of `content` size fits into an area of `area` size, by the rules of the
 // full-screen table: scale = min(rx, ry) with rx = W / w0 and ry = H / h0 in single

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 
 #include "ui/platform/images.h"
 #include "ui/platform/modal.h"
@@ -147,10 +148,28 @@ QRect placeInside(const QRect& inner, const QMargins& frame, const QRect& area) 
     return inner.translated(left - framed.left(), top - framed.top());
 }
 
+QRect placeClearOf(const QRect& inner, const QMargins& frame, const QRect& area,
+                   const QRect& keepClear) {
+    const QRect placed = placeInside(inner, frame, area);
+    const QRect framed = placed.marginsAdded(frame);
+    if (keepClear.isEmpty() || !framed.intersects(keepClear)) return placed;
+    // The moves that bring the frame just clear of keepClear: above, below, right, left.
+    const std::array<QPoint, 4> moves = {{
+        {0, keepClear.top() - 1 - framed.bottom()},
+        {0, keepClear.bottom() + 1 - framed.top()},
+        {keepClear.right() + 1 - framed.left(), 0},
+        {keepClear.left() - 1 - framed.right(), 0},
+    }};
+    for (const QPoint& move : moves) {
+        if (area.contains(framed.translated(move))) return placed.translated(move);
+    }
+    return placed;
+}
+
 namespace {
 
-// What keepOnScreen() does; `framedJustNow` when the window manager has just framed a window that was
-// placed with a guessed frame.
+// What keepOnScreen() does; `framedJustNow` when the window manager has just framed a window that
+// was placed with a guessed frame.
 void placeOnScreen(QWidget* window, bool framedJustNow) {
     if (!window || !window->isWindow() || window->isFullScreen()) return;
     const QRect room = roomFor(window);
@@ -201,6 +220,17 @@ void placeOnScreen(QWidget* window, bool framedJustNow) {
 
 void keepOnScreen(QWidget* window) {
     placeOnScreen(window, false);
+}
+
+void placeWindowClearOf(QWidget* window, const QRect& keepClear) {
+    if (!window || !window->isWindow()) return;
+    QScreen* screen = screenOf(window);
+    if (!screen) return;
+    QRect inner(window->geometry().topLeft(), window->size());
+    QWidget* over = window->parentWidget() ? window->parentWidget()->window() : mainWindow();
+    if (over && over != window && over->isVisible()) inner.moveCenter(over->geometry().center());
+    window->setGeometry(
+        placeClearOf(inner, frameMargins(window), screen->availableGeometry(), keepClear));
 }
 
 void setMainWindow(QWidget* window) {

@@ -144,6 +144,16 @@ QSize sizeFittingScreen(QWidget* window, const QSize& wanted);
 // it, inside `area`: moved as little as it can be; a frame too large for the area keeps its
 // left edge and its title bar in it.
 QRect placeInside(const QRect& inner, const QMargins& frame, const QRect& area);
+// Where a window whose inside is `inner` goes so that it lies, with a frame of `frame` around
+// it, inside `area` (placeInside()) and clear of `keepClear`, what the window must not hide
+// (the calls an alert explains): just above it, else just below it, else to its right, else to
+// its left, on the first side where the whole frame fits in the area; where it fits on no
+// side, as placeInside() leaves it.
+QRect placeClearOf(const QRect& inner, const QMargins& frame, const QRect& area,
+                   const QRect& keepClear);
+// Places a top-level window before it shows: centred over its parent's window (else the main
+// window), then clear of `keepClear`, a rectangle in screen coordinates (placeClearOf()).
+void placeWindowClearOf(QWidget* window, const QRect& keepClear);
 // Brings a top-level window inside the free area of its screen: a window with scaled content
 // shrinks in proportion, another one as far as its layout lets it, and the window moves so
 // that it lies, frame and all, within the area. A window not placed yet is first centred over

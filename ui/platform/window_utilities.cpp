@@ -26,8 +26,10 @@ void postSwapFinished(platform::Window* window) {
 
 int alertWithMessageText(const QString& message, const QString& informativeText,
                          const QString& defaultButton, const QString& alternateButton,
-                         const QString& otherButton, const QString& helpAnchor, QWidget* parent) {
+                         const QString& otherButton, const QString& helpAnchor, QWidget* parent,
+                         QWidget* keepClear) {
     platform::Alert alert(platform::screenWindow(parent));
+    alert.setKeepClear(keepClear);
     alert.setMessageText(message);
     if (!informativeText.isEmpty()) alert.setInformativeText(informativeText);
     alert.addButton(defaultButton);

@@ -21,11 +21,12 @@ extern const QString kContentViewDidFinishAnimating;
 // Builds and runs a modal alert: the message, the informative text when not empty, the
 // buttons default, alternate and other (each when not empty) in that order, and a help button
 // for a non-empty anchor. Returns the response: 1000, 1001 or 1002 for the first, second or
-// third button added. The alert belongs to `parent`'s window when one is given.
+// third button added. The alert belongs to `parent`'s window when one is given, and opens
+// clear of `keepClear` when one is given (Alert::setKeepClear()).
 int alertWithMessageText(const QString& message, const QString& informativeText,
                          const QString& defaultButton, const QString& alternateButton,
                          const QString& otherButton, const QString& helpAnchor,
-                         QWidget* parent = nullptr);
+                         QWidget* parent = nullptr, QWidget* keepClear = nullptr);
 
 // Builds an alert without running it: the message, the buttons default, alternate and other
 // (each when not empty), the informative text (formatted by the caller), warning style.

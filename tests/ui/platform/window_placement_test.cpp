@@ -43,4 +43,39 @@ TEST(WindowPlacementTest, TheWholeFrameTitleBarIncludedLiesInsideTheArea) {
     }
 }
 
+// A window kept clear of what it must not hide (the auction grid of the bidding view on an
+// 800 x 600 screen, 17 to 444 across and 190 to 397 down) goes just above it, else below it,
+// else to its right, else to its left, on the first side where it fits whole.
+TEST(WindowPlacementTest, AWindowKeptClearGoesToTheFirstSideWhereItFitsWhole) {
+    const QMargins titleBar(1, 20, 1, 1);
+    const QRect small(0, 0, 800, 600);
+    const QRect grid(17, 190, 428, 208);
+    struct Case {
+        const char* what;
+        QRect inner;
+        QRect keepClear;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"clear of it already: stays", QRect(500, 420, 200, 100), grid,
+         QRect(500, 420, 200, 100)},
+        {"over it: just above it, title bar and all", QRect(180, 230, 440, 150), grid,
+         QRect(180, 39, 440, 150)},
+        {"too tall for the room above: just below it", QRect(180, 230, 440, 180), grid,
+         QRect(180, 418, 440, 180)},
+        {"no room above or below: to its right", QRect(200, 200, 300, 150),
+         QRect(17, 100, 300, 450), QRect(318, 200, 300, 150)},
+        {"nor to its right: to its left", QRect(300, 200, 300, 150), QRect(450, 100, 340, 450),
+         QRect(149, 200, 300, 150)},
+        {"room on no side: on the screen, over it", QRect(200, 200, 500, 300),
+         QRect(100, 100, 600, 400), QRect(200, 200, 500, 300)},
+        {"off the screen and nothing to keep clear: inside the screen", QRect(700, 500, 200, 150),
+         QRect(), QRect(599, 449, 200, 150)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::placeClearOf(c.inner, titleBar, small, c.keepClear), c.placed)
+            << c.what;
+    }
+}
+
 }  // namespace

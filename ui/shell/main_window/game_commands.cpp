@@ -5,10 +5,12 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "engine/core/bid_prompt_alerts.h"
+#include <cstddef>
+
 #include "engine/core/claims.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "ui/logic/call_entry.h"
 #include "ui/logic/game_commands.h"
 #include "ui/logic/kept_rubber.h"
 #include "ui/platform/fonts.h"
@@ -111,7 +113,11 @@ void MainWindowController::doHint() {
 void MainWindowController::hintDuringAuction() {
     AGlobal& g = sharedGlobal();
     BiddingBoxController* box = m_bidButtonsController;
-    switch (ui_logic::runHintInAuction()) {
+    // The calls the hint adds: South's, then the computer seats' up to South's next turn.
+    const std::size_t before = g.auctionHistory.size();
+    const ui_logic::AuctionHint hint = ui_logic::runHintInAuction();
+    const bool onlyPasses = ui_logic::onlyPassesFrom(before);
+    switch (hint) {
         case ui_logic::AuctionHint::LogicError:
             runLogicErrorWindow();
             return;
@@ -121,7 +127,7 @@ void MainWindowController::hintDuringAuction() {
             return;
         case ui_logic::AuctionHint::AuctionOver:
             // The contract is made: its alert, then the table after a pause.
-            if (box && !g.optStopConvAlerts && isBidPromptBlocked() && !g.eastIsActing &&
+            if (box && ui_logic::isCallAlertDueAfter(onlyPasses) && !g.eastIsActing &&
                 g.callBidder == 'S') {
                 box->PlayBidAlert();
             }
@@ -133,7 +139,7 @@ void MainWindowController::hintDuringAuction() {
             return;
         case ui_logic::AuctionHint::GoesOn:
             if (box) box->populateBidStatusViewDataSource(false);
-            if (box && !g.optStopConvAlerts && isBidPromptBlocked()) box->PlayBidAlert();
+            if (box && ui_logic::isCallAlertDueAfter(onlyPasses)) box->PlayBidAlert();
             if (!g.optFastPlay) {
                 const char bidder = g.callBidder;
                 if (bidder == 'N' || bidder == 'S' || bidder == 'W' ||

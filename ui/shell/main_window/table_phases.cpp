@@ -1,8 +1,8 @@
 // The table's two phases: the bidding view with the auction's prompt, and the play's table
 // view.
-#include "engine/core/bid_prompt_alerts.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
+#include "ui/logic/call_entry.h"
 #include "ui/platform/window.h"
 #include "ui/platform/window_utilities.h"
 #include "ui/shell/main_window/bidding_view.h"
@@ -48,9 +48,11 @@ void MainWindowController::showEnterBidMessage() {
     // 3. The user's turn.
     setBiddingMessage(QStringLiteral("Enter your bid - - - - - You are %1.")
                           .arg(m_biddingHandController->positionAsWord()));
-    // 4. A conventional call of the computer's is explained before the user bids.
-    if (!g.optStopConvAlerts && g.dealerSeat != kSouth && isBidPromptBlocked() &&
-        m_bidButtonsController) {
+    // 4. A conventional call of the computer's is explained before the user bids; passes
+    // from the dealer round to South explain nothing.
+    const bool onlyPasses = !g.auctionHistory.empty() && ui_logic::onlyPassesFrom(0);
+    if (g.dealerSeat != kSouth && m_bidButtonsController &&
+        ui_logic::isCallAlertDueAfter(onlyPasses)) {
         m_bidButtonsController->PlayBidAlert();
     }
 }

@@ -329,8 +329,9 @@ QString BidButtonsController::ChoseSuit(char strain) {
 void BidButtonsController::PlayBidAlert() {
     const QString title = ChoseAlert();
     if (title != QLatin1String(" ")) {
+        // The alert stands clear of the auction grid, so that the call it explains shows.
         alertWithMessageText(conventionAlertMessage(title), QString(), QStringLiteral("OK"),
-                             QString(), QString(), getMyAnchor(), alertWindow());
+                             QString(), QString(), getMyAnchor(), alertWindow(), bidStatusView());
     }
     clearBidAlertFlags();
 }

@@ -362,6 +362,7 @@ QPointF HandView::selectedCardOffset() const {
 }
 
 QPointF HandView::discardPileCardOrigin() const {
+    if (m_trickPlace) return *m_trickPlace;
     return offsetsAt(m_viewPosition).discardPileCardOrigin;
 }
 

@@ -20,9 +20,11 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
-#include <QRectF>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
+
+#include <optional>
 
 #include "ui/table/cards/card.h"
 #include "ui/table/cards/card_view.h"
@@ -73,6 +75,10 @@ public:
     // table): a suit whose column or row would reach one closes up, its cards nearer together.
     void setKeepClear(const QList<QRectF>& rects) { m_keepClear = rects; }
     const QList<QRectF>& keepClear() const { return m_keepClear; }
+    // Where this hand's card lies in the trick on the table, in this view's coordinates: a
+    // played card flies there (discardPileCardOrigin()). Until it is set, the fixed point of
+    // the view's side of the screen.
+    void setTrickPlace(const QPointF& place) { m_trickPlace = place; }
     // Dummy's layout at the top in two pairs of columns, the right-hand pair at the view's
     // right edge (off: the four columns side by side from the left).
     bool dummyPairsApart() const { return m_dummyPairsApart; }
@@ -101,7 +107,7 @@ public:
     // 0 when no view shows it.
     int cardViewIndexForRank(int rank, int suit);
     // The room kept for a raised card, the move of a raised card, and where a played card
-    // flies to, by view position.
+    // flies to (the trick place once set), by view position.
     QPointF cardOrigin() const;
     QPointF selectedCardOffset() const;
     QPointF discardPileCardOrigin() const;
@@ -146,6 +152,7 @@ private:
     bool m_displaySmall = false;
     QList<CardView*> m_cardViewsInHand;
     QList<QRectF> m_keepClear;
+    std::optional<QPointF> m_trickPlace;
     bool m_dummyPairsApart = false;
     QPointer<QObject> m_gameViewController;
     QPointer<QObject> m_mainWindowController;

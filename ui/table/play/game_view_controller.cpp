@@ -307,9 +307,12 @@ void GameViewController::wireHands() {
     m_topHandView->setDummyPairsApart(topDummy);
     platform::setFrame(m_bottomHandPositionLabel, GameView::kBottomLetterFrame);
     m_discardPileView->setNeedsLayout();
-    // Dummy's long suits close up rather than run over the trick.
+    // Dummy's long suits close up rather than run over the trick; a played card flies to its
+    // hand's place in the trick.
     for (HandView* hand : {m_topHandView, m_leftHandView, m_rightHandView, m_bottomHandView}) {
-        hand->setKeepClear(hand->viewStyle() == dummy ? trickPlacesIn(hand) : QList<QRectF>{});
+        const QList<QRectF> places = trickPlacesIn(hand);
+        hand->setKeepClear(hand->viewStyle() == dummy ? places : QList<QRectF>{});
+        hand->setTrickPlace(places.value(hand->viewPosition() - 1).topLeft());
     }
     refreshHandViewsArray();
 }

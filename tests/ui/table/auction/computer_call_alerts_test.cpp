@@ -2,9 +2,15 @@
 // record's alert flags, and the alert names the convention of the call made, and no other.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QList>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,13 +21,26 @@
 #include "tests/support/deal_fixture.h"
 #include "tests/ui/support/qt_printers.h"
 #include "tests/ui/table/auction/bidding_box_fixture.h"
+#include "ui/platform/alert.h"
+#include "ui/platform/scaled_host.h"
+#include "ui/platform/window.h"
+#include "ui/shell/app/app_controller.h"
+#include "ui/shell/main_window/bidding_view.h"
+#include "ui/shell/main_window/main_window_controller.h"
 #include "ui/shell/prefs/settings_registry.h"
+#include "ui/table/auction/auction_grid.h"
 #include "ui/table/auction/convention_alerts.h"
 
 namespace {
 
 AGlobal& g() {
     return sharedGlobal();
+}
+
+QStringList auctionCalls() {
+    QStringList calls;
+    for (const CallString& call : g().auctionHistory) calls.append(QString::fromStdString(call));
+    return calls;
 }
 
 // North, the dealer, opens with weak twos and a 15-17 notrump; the two alert switches as
@@ -154,6 +173,130 @@ TEST_F(TakeOutAnswerAlertTest, StepByStepTheAnswerToSouthsDoubleIsExplainedWhenI
     for (const QString& message : shown) {
         EXPECT_FALSE(message.contains(QStringLiteral("Pre-Emptive Bid"))) << message.toStdString();
     }
+}
+
+// ---- The whole program: the deal's first prompt and "Hint" ----------------------------------
+
+// North, the dealer, opens a strong 2C; East passes.
+constexpr const char* kStrongTwoClubsDeal =
+    "N:AKQJ5.AK4.AQ3.K2 T98.765.542.AQJT 432.QJT9.KJT9.43 76.832.876.98765";
+
+// The program in its window on the tests' 800-pixel-wide screen, with a new user's settings:
+// the first deal is dealt again, as "Rebid Hand" deals it, by the dealer given, and the
+// computer seats call from the dealer up to South's first prompt. Each alert is recorded with where it opened and where
+// the auction grid stood.
+class ProgramAlertTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.awakeFromNib();
+        window = app.mainWindowController();
+        window->ordinaryWindow()->show();
+        window->window()->activateWindow();
+        QApplication::setActiveWindow(window->window());
+        window->newHandAction();
+        clock.advance(4);
+        responder.whenAlertShows([this](const TestResponder::AlertRecord& alert) {
+            shown.append(alert.message.simplified());
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* open = qobject_cast<platform::Alert*>(widget);
+                if (open && open->messageText() == alert.message) {
+                    alertPlaces.append(open->geometry());
+                }
+            }
+            gridPlaces.append(platform::rectOnScreen(grid()));
+        });
+    }
+
+    // `beforePrompt` runs once the computer seats have called, before South's prompt.
+    void dealAgain(const char* deal, Seat dealer, const std::function<void()>& beforePrompt = {}) {
+        g().allowNewHand = 0;
+        ASSERT_TRUE(dealFromPbn(deal, dealer));
+        g().newDealReady = 1;
+        window->playNewHand();
+        if (beforePrompt) beforePrompt();
+        clock.advance(4);
+    }
+
+    // The auction grid of the bidding view.
+    QWidget* grid() const {
+        const QList<BidStatusView*> grids = window->biddingView()->findChildren<BidStatusView*>();
+        return grids.isEmpty() ? nullptr : grids.first();
+    }
+
+    FakeClock clock;
+    TestResponder responder;
+    AppController app;
+    MainWindowController* window = nullptr;
+    QStringList shown;
+    QList<QRect> alertPlaces;
+    QList<QRect> gridPlaces;
+};
+
+// The passes from the dealer round to South explain nothing: what the rules noted while the
+// computer seats passed (here a cue bid) brings no alert at South's first prompt. A
+// conventional opening does.
+TEST_F(ProgramAlertTest, TheFirstPromptExplainsCallsNotPasses) {
+    struct Case {
+        const char* what;
+        const char* deal;
+        Seat dealer;
+        QStringList calls;
+        bool notedWhilePassing;
+        QString alert;  // empty: none
+    };
+    const Case cases[] = {
+        {"three passes", kQuietDeal, kWest, {"P", "P", "P"}, true, QString()},
+        {"North's strong 2C", kStrongTwoClubsDeal, kNorth, {"2c", "P"}, false,
+         QStringLiteral("Two Club Game Force")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        responder.acceptAlerts(2);
+        dealAgain(c.deal, c.dealer, [&c] {
+            if (!c.notedWhilePassing) return;
+            g().callAlertFlags[kAlertCueBidding] = 1;
+            EXPECT_TRUE(isBidPromptBlocked());
+        });
+        EXPECT_EQ(auctionCalls(), c.calls);
+        EXPECT_FALSE(isBidPromptBlocked());
+        if (c.alert.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+        } else {
+            ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(shown[0].contains(c.alert)) << shown[0].toStdString();
+        }
+    }
+}
+
+// "Hint" makes South's call and lets the computer seats call on: when every call it added was
+// a pass, what the rules noted while passing brings no alert. West passes, North opens 1H and
+// East jumps to 5C; the hint passes for South and West and North pass it out.
+TEST_F(ProgramAlertTest, AHintThatOnlyPassedBringsNoAlert) {
+    responder.acceptAlerts(8);
+    dealAgain("N:A53.KJ542.KQ3.T9 86.T8.7.AQJ76532 KT4.AQ976.AT642. QJ972.3.J985.K84", kWest);
+    ASSERT_EQ(auctionCalls(), (QStringList{"P", "1h", "5c"}));
+    shown.clear();
+    window->doHint();
+    clock.advance(0);
+    EXPECT_EQ(auctionCalls(), (QStringList{"P", "1h", "5c", "P", "P", "P"}));
+    EXPECT_FALSE(isBidPromptBlocked());
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+}
+
+// With the table 800 pixels wide (as on an 800 x 600 screen) the alert of the computer's
+// conventional call opens clear of the auction grid, where the call it explains stands.
+TEST_F(ProgramAlertTest, TheAlertOpensClearOfTheAuction) {
+    responder.acceptAlerts(1);
+    dealAgain(kStrongTwoClubsDeal, kNorth);
+    ASSERT_EQ(alertPlaces.size(), 1);
+    ASSERT_EQ(gridPlaces.size(), 1);
+    EXPECT_FALSE(gridPlaces[0].isEmpty());
+    EXPECT_FALSE(alertPlaces[0].intersects(gridPlaces[0]))
+        << "alert " << ::testing::PrintToString(alertPlaces[0]) << " over the grid "
+        << ::testing::PrintToString(gridPlaces[0]);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(alertPlaces[0])) << ::testing::PrintToString(alertPlaces[0]);
 }
 
 }  // namespace

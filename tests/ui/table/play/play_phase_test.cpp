@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QPushButton>
 
 #include <cmath>
@@ -289,13 +290,15 @@ TEST_F(PlayPhaseTest, ACompletedTrickWaitsForReturnAndTheCountersFollow) {
     clickLegalCard(kSouth);
     ASSERT_TRUE(runUntil([this] { return table.isDiscardPileFull(); }));
     clock.advance(1.0);
-    // The trick stays: the message asks for a click or Return, "Hint" is off.
+    // The trick stays: the message asks for a click or Return, "Hint" is off, and the opening
+    // lead, now a trick's, can no longer be typed.
     EXPECT_TRUE(table.isDiscardPileFull());
     EXPECT_TRUE(sharedGlobal().cardViewFlag);
     EXPECT_FALSE(table.clearDiscardButton()->isHidden());
     EXPECT_EQ(table.gameMsgTextField()->stringValue(),
               QStringLiteral("Press the mouse button or enter key to continue."));
     EXPECT_FALSE(sharedGlobal().menuEnabled["Hint"]);
+    EXPECT_FALSE(sharedGlobal().menuEnabled["Force Lead Card..."]);
     // Return gathers it; the counters show the trick.
     table.returnKeyPressed();
     table.returnKeyPressed();  // a second press does not gather twice
@@ -442,6 +445,57 @@ TEST_F(PlayPhaseTest, NothingCoversTheTrickOrALabel) {
                                       platform::frame(cards[k - 1]).topLeft();
                 EXPECT_GE(std::abs(apart.x()) + std::abs(apart.y()), 12);
             }
+        }
+    }
+}
+
+// A card the user plays, from South's hand or from dummy's, flies from where its hand shows it
+// to the place where the trick shows it, whichever way the table is laid out: dummy at the top
+// (South declares), the table turned (North declares), South defending (East declares).
+TEST_F(PlayPhaseTest, APlayedCardFliesFromItsHandToItsPlaceInTheTrick) {
+    constexpr double kTick = 1.0 / 120;
+    for (const Seat declarer : {kSouth, kNorth, kEast}) {
+        SCOPED_TRACE(seatLetter(declarer));
+        startContract(kFourSolidSuits, declarer, "3t");
+        responder.acceptAlerts(1);  // the turned table's notice, if it comes
+        DiscardPileView* pile = table.discardPileController()->pileView();
+        ASSERT_NE(pile, nullptr);
+        const auto cardsOnPile = [pile] {
+            pile->layoutIfNeeded();
+            return pile->cardViews().size();
+        };
+        // The user's cards of the first trick, each followed from the click to the pile.
+        while (!table.isDiscardPileFull()) {
+            ASSERT_TRUE(runUntil([this] { return userSeatToPlay() || table.isDiscardPileFull(); }));
+            const int seat = userSeatToPlay();
+            if (seat == kNoSeat) break;
+            HandView* hand = table.handViewForSeat(seat);
+            hand->layoutIfNeeded();
+            const int led = ui_logic::suitLed();
+            const bool follows = ui_logic::holdsSuit(seat, led);
+            CardView* chosen = nullptr;
+            for (CardView* cardView : hand->cardViewsInHand()) {
+                if (!follows || cardView->card()->suit() == led) chosen = cardView;
+            }
+            ASSERT_NE(chosen, nullptr);
+            const QPointF handOrigin = platform::frame(hand).topLeft();
+            const QPointF shown = platform::frame(chosen).topLeft() + handOrigin;
+            const qsizetype before = cardsOnPile();
+            QPointer<CardView> flying = chosen;
+            hand->cardClickAction(chosen);
+            QList<QPointF> path;
+            for (double t = 0; t < 2 && cardsOnPile() == before; t += kTick) {
+                clock.advance(kTick);
+                if (flying) path.append(platform::frame(flying).topLeft() + handOrigin);
+            }
+            ASSERT_EQ(cardsOnPile(), before + 1) << "seat " << seat;
+            ASSERT_GE(path.size(), 2) << "seat " << seat;
+            const QPointF pileOrigin = platform::frame(pile).topLeft();
+            const QPointF landed = platform::frame(pile->cardViews().last()).topLeft() + pileOrigin;
+            const QPointF start = path.first() - shown;
+            const QPointF end = path.last() - landed;
+            EXPECT_LT(std::abs(start.x()) + std::abs(start.y()), 1.0) << "seat " << seat;
+            EXPECT_LT(std::abs(end.x()) + std::abs(end.y()), 0.01) << "seat " << seat;
         }
     }
 }
