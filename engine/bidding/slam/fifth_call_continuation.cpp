@@ -281,17 +281,26 @@ bool acesForGerber(const Context& c) {
            (aces == 2 && (longCard(c, 1) == kKing || longCard(c, 2) == kKing));
 }
 
-// The current bid is partner's, in a suit an opponent has bid: a cue bid of their suit.
+// The current bid is partner's, in a suit an opponent has bid: a cue bid of their suit. A suit
+// our side opened the bidding with stays ours, even where they have bid it artificially
+// (Michaels over our 1h): partner's game in it is natural.
 bool partnersBidInTheirSuit() {
     const AGlobal& g = sharedGlobal();
     if (g.callBidder != partnerLetter() || !isSuitLetter(g.callStrain)) return false;
-    // The acting seat calls next: the opponents' calls are one, three, five ... back.
+    const auto isBid = [](const CallString& call) {
+        return call.size() == 2 && call[0] >= '1' && call[0] <= '7';
+    };
+    // The acting seat calls next: our side's calls are two, four, six ... back, the
+    // opponents' one, three, five ... back.
     const std::vector<CallString>& calls = g.auctionHistory;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if ((calls.size() - i) % 2 != 0 || !isBid(calls[i])) continue;
+        if (calls[i][1] == g.callStrain) return false;
+        break;
+    }
     for (std::size_t back = 1; back <= calls.size(); back += 2) {
         const CallString& call = calls[calls.size() - back];
-        if (call.size() == 2 && call[0] >= '1' && call[0] <= '7' && call[1] == g.callStrain) {
-            return true;
-        }
+        if (isBid(call) && call[1] == g.callStrain) return true;
     }
     return false;
 }

@@ -1190,9 +1190,6 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North doubles West's 5c and makes no second call in the turn",
          "N:T8764.QJ543.9.T6 53.T96.T64.A9832 2.A872.KQJ5.KQJ5 AKQJ9.K.A8732.74", kNorth, false,
          false, {"2c", "2h", "P", "P"}, "P P 2c P 2d P 2h P 4d P P 5c Db P P P", "5cx", kWest},
-        // South's 1c raised to 3c, East's 3s doubled by South and redoubled by West: North's
-        // penalty double of their contract by the support rules doubled the redoubled 3s again
-        // (a logic error that ended the deal). A contract doubled already is not for that rule.
         // North's 1NT with 17 and a five-card minor, South's 2d transfer completed with 2h,
         // then South's 2s beside his five hearts: a new suit with game values, forcing. North,
         // at the top of his range, cannot raise spades with a small second card and, with his
@@ -1209,6 +1206,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "E:A432.874.QT87.72 5.AJT62.A.QT8643 QT876.KQ953.J.A5 KJ9..K965432.KJ9", kEast, false,
          true, {"hint", "hint", "hint", "hint"}, "P 1c 2c 2s 3s 4c P 4s P 5c P 6c P P P", "6c",
          kSouth, 0, {}, {0, 0, 0, 0, 100, 0, 0}},
+        // South's 1c raised to 3c, East's 3s doubled by South and redoubled by West: North's
+        // penalty double of their contract by the support rules doubled the redoubled 3s again
+        // (a logic error that ended the deal). A contract doubled already is not for that rule.
         {"North passes 3s redoubled rather than double it again",
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, {},
