@@ -92,10 +92,18 @@ void firstTests(const LateState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
     // 1. Trumps won the last trick and it is time to draw them, with a suit to cash: play to
-    //    partner's suit.
-    if (st.lastTrickSuit == t && isTimeToDrawTrumps() && findSuitToCashOrEstablish(false)) {
-        playToPartnersSuit(decided);
-        return;
+    //    partner's suit. The suit found may be one whose every card left is partner's, the
+    //    seat void in it: nothing to lead there, so the rule does not apply and leaves the
+    //    suit chosen before it.
+    if (st.lastTrickSuit == t && isTimeToDrawTrumps()) {
+        const Suit kept = g.chosenSuit;
+        if (findSuitToCashOrEstablish(false)) {
+            if (seatLengthIn(g.chosenSuit) > 0) {
+                playToPartnersSuit(decided);
+                return;
+            }
+            g.chosenSuit = kept;
+        }
     }
     // 2. One trump out and no master sequence in trumps: on with the last trick's suit.
     if (trumpsAllOut(1) && currentIsTrumps(st) && !ourSideHasMasterSequence()) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -35,6 +36,17 @@ protected:
         g.chosenCardIndex = 0;
     }
 };
+
+// Rule 1 plays to partner's suit only from a seat that holds a card of it: West, dummy in
+// East's four clubs, wins the eleventh trick with the club king holding the diamond jack and a
+// trump; the hearts left are East's touching J-T, so the cash finder names hearts, and West has
+// no heart to unblock. The rule does not apply and West leads a card it holds.
+using LateRuleDealsTest = WholeDealTest;
+
+TEST_F(LateRuleDealsTest, DummyVoidInPartnersCashingSuitDoesNotPlayToIt) {
+    expectEveryAnswerPlayable("N:KJ82.K642.T8.QT8 AQT4.AQJT5.52.A2 9753.93.AKQ96.95 6.87.J743.KJ7643",
+                              kClubs, '4', kEast);
+}
 
 }  // namespace
 
