@@ -218,9 +218,13 @@ void seventhCallStrongTwoControlRules(LateCallContext& c) {
             return lateCallAceAsk(c);
         }
         // b. A long suit, room below partner's second strain: the cheapest bid in our strong
-        // side suit. Without such a suit (its record reads notrump) there is nothing to show:
-        // a notrump bid here would read as an ace ask that nobody made.
-        if (partnerBidMeaning() && c.longLen >= 7 && isSuitLetter(c.honourSuit)) {
+        // side suit. Without such a suit (its record reads notrump) the cheapest notrump is a
+        // natural call only below the four level: four notrump or higher would read as an ace
+        // ask that nobody made, and the rule has no call there.
+        const bool notrumpWouldAsk =
+            g.callLevel >= '4' || (g.callLevel == '3' && g.callStrain == kNotrumpLetter);
+        if (partnerBidMeaning() && c.longLen >= 7 &&
+            (isSuitLetter(c.honourSuit) || !notrumpWouldAsk)) {
             const char limit = c.longIdx <= 2 ? '4' : '5';
             const bool room = g.callLevel < limit ||
                               (g.callLevel == limit && c.honourSuit < c.savedD.strain &&

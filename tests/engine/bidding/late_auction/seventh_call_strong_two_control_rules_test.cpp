@@ -73,3 +73,35 @@ TEST_F(SeventhCallStrongTwoCueBidTest, CueBidWithNoSuitAgreed) {
 }
 
 }  // namespace
+
+namespace {
+
+using SeventhCallStrongTwoLongSuitTest = LateCallTest;
+
+// After our strong 2c, partner's waiting 2d and no suit agreed, seven diamonds and no four-card
+// side suit headed by the jack: the long-suit rule's cheapest notrump is natural below the four
+// level (3NT over partner's 3h), but at four notrump it would read as an ace ask nobody made, and
+// the rule has no call there.
+TEST_F(SeventhCallStrongTwoLongSuitTest, NotrumpWithoutASideSuitOnlyBelowFourLevel) {
+    struct Case {
+        std::string_view current;
+        std::string_view call;
+    };
+    const Case cases[] = {
+        {"3hN", "3t"},
+        {"4hN", "none"},
+        {"3tN", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        reach("N:- - AQJ.A.AKQT832.Q6 -",
+              {.current = c.current, .lastCall = c.current, .lastBid = c.current,
+               .savedA = "2dN", .savedD = "3dS", .highSuit = 'b', .stage = 6},
+              26);
+        g.nsTwoWeakBid = 1;
+        g.ewSideMarkF = 1;  // our side opened at the two level
+        EXPECT_EQ(groupCall(seventhCallStrongTwoControlRules), c.call);
+    }
+}
+
+}  // namespace
