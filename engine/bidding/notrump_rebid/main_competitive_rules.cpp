@@ -232,6 +232,13 @@ Route gameAfterForcingNewSuit(NotrumpRebidContext& c) {
     return Route::MakeCall;
 }
 
+// A rule that ends the routine without a call, facing partner's forcing new suit after the
+// completed transfer, gives way to the game; any other outcome stands.
+Route gameOverForcingNewSuitOr(Route route, NotrumpRebidContext& c) {
+    if (route == Route::End && forcingNewSuitAfterTransfer(c)) return gameAfterForcingNewSuit(c);
+    return route;
+}
+
 // Rules 6 to 17 and the routing to the last groups.
 Route otherPositions(NotrumpRebidContext& c) {
     AGlobal& g = sharedGlobal();
@@ -278,7 +285,9 @@ Route otherPositions(NotrumpRebidContext& c) {
             return Route::MakeCall;
         }
         // 14. A strong hand facing partner's two-level major.
-        if (partnersTwoLevelMajor && strong) return strongOverPartnersTwoLevelMajor(c);
+        if (partnersTwoLevelMajor && strong) {
+            return gameOverForcingNewSuitOr(strongOverPartnersTwoLevelMajor(c), c);
+        }
     }
     // 15. Partner passed their double of our 2NT: the longest suit.
     if (g.callLevel <= '3' && last == kNoStrain && c.savedStrain == kNotrumpLetter &&
@@ -300,9 +309,7 @@ Route otherPositions(NotrumpRebidContext& c) {
         return Route::MakeCall;
     }
     // 17. The last groups.
-    const Route route = lastGroups(c);
-    if (route == Route::End && forcingNewSuitAfterTransfer(c)) return gameAfterForcingNewSuit(c);
-    return route;
+    return gameOverForcingNewSuitOr(lastGroups(c), c);
 }
 
 }  // namespace

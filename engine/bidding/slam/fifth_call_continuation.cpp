@@ -1,6 +1,7 @@
 #include "engine/bidding/slam/fifth_call_continuation.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/bidding/opening/penalty_double.h"
 #include "engine/bidding/slam/ace_replies.h"
@@ -15,6 +16,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
+#include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
@@ -279,6 +281,21 @@ bool acesForGerber(const Context& c) {
            (aces == 2 && (longCard(c, 1) == kKing || longCard(c, 2) == kKing));
 }
 
+// The current bid is partner's, in a suit an opponent has bid: a cue bid of their suit.
+bool partnersBidInTheirSuit() {
+    const AGlobal& g = sharedGlobal();
+    if (g.callBidder != partnerLetter() || !isSuitLetter(g.callStrain)) return false;
+    // The acting seat calls next: the opponents' calls are one, three, five ... back.
+    const std::vector<CallString>& calls = g.auctionHistory;
+    for (std::size_t back = 1; back <= calls.size(); back += 2) {
+        const CallString& call = calls[calls.size() - back];
+        if (call.size() == 2 && call[0] >= '1' && call[0] <= '7' && call[1] == g.callStrain) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Partner's 3NT over his jump shift into the minor we raised, unopposed.
 bool partnersNotrumpAfterJumpShift(const Context& c) {
     return c.highSuit == kNoStrain && !opponentsHaveBid(c) && c.lastStrain == kNotrumpLetter &&
@@ -331,8 +348,17 @@ void rulesBesideTheLongSuit(Context& c) {
         c.bid('1', c.bidStrain);
         return;
     }
-    // Rule 7. A game reached without game-forcing values: pass.
-    if (c.game && !c.gameForcing) c.pass();
+    // Rule 7. A game reached without game-forcing values: pass. Partner's game-level bid in a
+    // suit an opponent has bid is a cue bid of their suit, forcing, not a contract: with a long
+    // suit of our own we bid it at the cheapest level instead.
+    if (c.game && !c.gameForcing) {
+        if (partnersBidInTheirSuit() && isSuitLetter(c.longLetter) &&
+            c.longLetter != sharedGlobal().callStrain) {
+            c.bid('1', c.longLetter);
+        } else {
+            c.pass();
+        }
+    }
 }
 
 // Rule 10. Partner's notrump in a game-forcing auction. True when the routine has made its

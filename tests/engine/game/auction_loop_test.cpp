@@ -1189,6 +1189,22 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // South's 1c raised to 3c, East's 3s doubled by South and redoubled by West: North's
         // penalty double of their contract by the support rules doubled the redoubled 3s again
         // (a logic error that ended the deal). A contract doubled already is not for that rule.
+        // North's 1NT with 17 and a five-card minor, South's 2d transfer completed with 2h,
+        // then South's 2s beside his five hearts: a new suit with game values, forcing. North,
+        // at the top of his range, cannot raise spades with a small second card and, with his
+        // top heart below the queen, the strong hand's rule ended without a call: North passed
+        // 2s. Partner's forcing new suit is answered with a game: 3NT with two hearts.
+        {"North bids 3NT over South's forcing 2s after the transfer with a strong hand",
+         "N:K73.J8.AKJ52.AJ2 A96.A94.Q86.K975 QJ54.KT763.94.Q3 T82.Q52.T73.T864", kNorth, false,
+         false, {"2d", "2s", "P"}, "1t P 2d P 2h P 2s P 3t P P P", "3t", kNorth},
+        // South opens 1c, West's 2c shows the majors, North cue-bids 2s and East raises to 3s;
+        // over South's 4c North cue-bids their spades again. South's fifth call read 4s as a
+        // game reached without game-forcing values and passed: 4s played in a four-one fit.
+        // Partner's game bid in their suit is a cue bid, forcing: South bids his clubs.
+        {"South bids his clubs over North's 4s cue bid in their suit rather than pass it",
+         "E:A432.874.QT87.72 5.AJT62.A.QT8643 QT876.KQ953.J.A5 KJ9..K965432.KJ9", kEast, false,
+         true, {"hint", "hint", "hint", "hint"}, "P 1c 2c 2s 3s 4c P 4s P 5c P 6c P P P", "6c",
+         kSouth, 0, nullptr, {0, 0, 0, 0, 100, 0, 0}},
         {"North passes 3s redoubled rather than double it again",
          "N:765.JT4.75.AQT82 AKT8.65.A92.KJ73 QJ32.KQ9.J43.964 94.A8732.KQT86.5", kSouth, true,
          false, {"1c", "X", "P"}, "1c P 3c 3s Db RD P P P", "3sxx", kEast, 0, {},
