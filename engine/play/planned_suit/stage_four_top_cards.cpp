@@ -51,11 +51,19 @@ using card_action::noteChosenSuit;
 using card_action::playInCurrent;
 
 // The seat's lowest card of the suit by its count; no decision when it holds none there.
+// The count is the acting hand's, which need not be the seat's own (with dummy on play it can
+// be declarer's): when the seat holds no card at that slot the rule does not apply and the
+// cascade goes on, the suit chosen before the rule kept.
 bool lowestByCount(Suit suit, Flag& decided) {
     AGlobal& g = sharedGlobal();
+    const Suit kept = g.chosenSuit;
     g.chosenSuit = suit;
     const std::int32_t n = heldCountOfChosenSuit();
     if (n < 1) return false;
+    if (own(suit, n) == kNoCard) {
+        g.chosenSuit = kept;
+        return false;
+    }
     g.chosenCardIndex = n;
     decided = 1;
     return true;

@@ -219,9 +219,11 @@ bool stepL(const Lead& x, Flag& decided) {
             return true;
         }
         // 1b. Declarer's doubleton trump honour touching partner's longer holding: the top
-        // trump.
-        if (e.declarerOnPlay && x.trumpsToEstablish && !lowestCardOverDummyTop(true) &&
-            isEquivalentUp(p(t, 1), s(t, 1)) && s(t, 3) == kNoCard && p(t, 3) != kNoCard) {
+        // trump. Declarer out of trumps has none to lead: the rule does not apply, tested
+        // before the rule's own tests so that it leaves the state of any rule that fails.
+        if (s(t, 1) != kNoCard && e.declarerOnPlay && x.trumpsToEstablish &&
+            !lowestCardOverDummyTop(true) && isEquivalentUp(p(t, 1), s(t, 1)) &&
+            s(t, 3) == kNoCard && p(t, 3) != kNoCard) {
             commitPlayDecision(decided);
             return true;
         }

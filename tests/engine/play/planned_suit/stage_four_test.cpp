@@ -2,8 +2,20 @@
 // towards partner's ace-king, and the branch's default trump lead.
 #include "tests/engine/play/planned_suit/planned_suit_position.h"
 #include "tests/support/auction_state.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
+
+// R88 leads low in the suit of the last trick at the slot of the acting hand's count; with
+// dummy on lead that count can be declarer's, longer than dummy's holding. Six spades by
+// North: dummy wins the first club with the jack and holds three clubs to declarer's four.
+using StageFourDealsTest = WholeDealTest;
+
+TEST_F(StageFourDealsTest, DummysLowCardIsOneDummyHolds) {
+    expectEveryAnswerPlayable({
+        {"six spades by North", "N:AJ64.K.T96.AKQ63 982.QT98653.KJ.7 KQ75.J.AQ72.J984 T3.A742.8543.T52", kSpades, '6', kNorth},
+    });
+}
 
 class StageFourTest : public PlannedSuitStageTest {
 protected:

@@ -5,6 +5,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/play/suit_decider/decider_entry.h"
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -188,6 +189,16 @@ TEST_F(TrumpLeadRulesTest, TheTrumpAceOverDummysTrumpsLeadsLowInAShortSuitPartne
     ASSERT_EQ(decided, 1);
     EXPECT_EQ(g.chosenSuit, kDiamonds);
     EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+// Rule 1b leads declarer's top trump; declarer out of trumps has none to lead. Four clubs by
+// South: South's three trumps are gone by the ninth trick while West still holds two.
+using DeciderTrumpLeadDealsTest = WholeDealTest;
+
+TEST_F(DeciderTrumpLeadDealsTest, DeclarerOutOfTrumpsLeadsNoTrump) {
+    expectEveryAnswerPlayable({
+        {"four clubs by South", "N:T5.K4.K83.J87652 J97432.976.A762. AQ86.AQJT8.Q9.AQ K.532.JT54.KT943", kClubs, '4', kSouth},
+    });
 }
 
 }  // namespace
