@@ -1532,6 +1532,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:96432.A95.6.Q765 QJ8.QJT842.Q73.K T.K7.T8542.JT984 AK75.63.AKJ9.A32", kWest, false,
          false, {"hint", "hint"}, "1d P 1h P 3t P 4h P P P", "4h", kEast, 0,
          americanRipstraAgainstAcolBenjamin, {0, 0, 0, 0, 40, 0, 0}},
+        // East's rebid after West's Benjamin 2c, East's 2d relay and West's 2h, with six small
+        // hearts and the ace-queen of spades: fewer than two honour tricks once passed, leaving
+        // a strong two in hearts at the two level. The rebid is forcing for a round: East
+        // raises, and West's ace ask finds the missing ace.
+        {"East raises West's 2h after the Benjamin 2c and 2d relay rather than pass it",
+         "W:K.KQJT9.AKJ7.A82 JT3.4.QT864.KQ63 AQ8.876532.5.J54 976542.A.932.T97", kWest, false,
+         false, {"hint", "hint", "hint", "hint"}, "2c P 2d P 2h P 3h P 4t P 5d P 5h P P P", "5h",
+         kWest, 0, americanRipstraAgainstAcolBenjamin},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
