@@ -307,7 +307,16 @@ void strongTwoResponderRebid(Flag& decided) {
             }
         }
     }
-    // 4. Pass with shortness, few tricks or game reached; else notrump.
+    // 4. Pass with shortness, few tricks or game reached; else notrump. Partner's suit at the
+    // two or three level after our relay to his strong club is a strong two in that suit,
+    // forcing for a round: there the weak hand raises with three cards, else bids notrump,
+    // each at the cheapest level, and never passes.
+    const bool weak = hasVoid() || tricks < 2 || singletonHonourNotAce();
+    if (weak && isSuitLetter(partners) && (level == '2' || level == '3') && !isGameContract()) {
+        g.newBidLevel = '1';
+        if (support >= 3) return raise();
+        return makeCall(kNotrumpLetter);
+    }
     if (hasVoid() || tricks < 2 || singletonHonourNotAce() || isGameContract()) {
         recordPass();
         countPassForLho();

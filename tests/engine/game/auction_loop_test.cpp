@@ -1475,6 +1475,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "S:KJ976.K987.A92.4 A5.JT43.J74.A982 Q432.2.K8.KJT753 T8.AQ65.QT653.Q6", kSouth, true,
          false, {"hint", "hint", "hint"}, "1s P 4h Db P P 4s P P P", "4s", kSouth, 0, {},
          {0, 120, 0, 0, 60, 0, 0}},
+        // East's rebid after West's Benjamin 2c, East's 2d relay and West's 2h, with six small
+        // hearts and the ace-queen of spades: fewer than two honour tricks once passed, leaving
+        // a strong two in hearts at the two level. The rebid is forcing for a round: East
+        // raises, and West's ace ask finds the missing ace.
+        {"East raises West's 2h after the Benjamin 2c and 2d relay rather than pass it",
+         "W:K.KQJT9.AKJ7.A82 JT3.4.QT864.KQ63 AQ8.876532.5.J54 976542.A.932.T97", kWest, false,
+         false, {"hint", "hint", "hint", "hint"}, "2c P 2d P 2h P 3h P 4t P 5d P 5h P P P", "5h",
+         kWest, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Ripstra, .strongTwos = true, .gerber = true,
+               .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Natural, .lebensohl = true,
+               .gerber = true, .benjaminTwos = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
