@@ -36,8 +36,8 @@ std::string PlayedDeal::text() const {
 }
 
 void WholeDealTest::expectEveryAnswerPlayable(std::string_view deal, Suit trumps, char level,
-                                              Seat declarer) {
-    const PlayedDeal d = playOut(deal, trumps, level, declarer);
+                                              Seat declarer, std::string_view openingLead) {
+    const PlayedDeal d = playOut(deal, trumps, level, declarer, openingLead);
     ASSERT_TRUE(d.failure.empty()) << d.failure;
     EXPECT_EQ(d.answersReplaced, 0) << d.text();
 }
@@ -50,12 +50,16 @@ void WholeDealTest::expectEveryAnswerPlayable(std::initializer_list<PlayableDeal
 }
 
 std::string WholeDealTest::startDeal(std::string_view deal, Suit trumps, char level,
-                                     Seat declarer) {
+                                     Seat declarer, std::string_view openingLead) {
     if (!dealFromPbn(deal)) return "no deal";
     // The game's default playing level.
     g.levelAdvanced = 1;
     g.optFastPlay = 1;
-    g.forcedLeadCard.assign(1, ' ');
+    if (openingLead.empty()) {
+        g.forcedLeadCard.assign(1, ' ');
+    } else {
+        g.forcedLeadCard.assign(openingLead);
+    }
     startPlayForTest(declarer, trumps, level);
     recordFinalContract();
     // The start of play for the same contract, as "Replay Cards" makes it: dummy's notes and
@@ -67,10 +71,11 @@ std::string WholeDealTest::startDeal(std::string_view deal, Suit trumps, char le
     return {};
 }
 
-PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level, Seat declarer) {
+PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level, Seat declarer,
+                                  std::string_view openingLead) {
     PlayedDeal played;
     const int replacedBefore = decision_trace::trace.answersReplaced;
-    played.failure = startDeal(deal, trumps, level, declarer);
+    played.failure = startDeal(deal, trumps, level, declarer, openingLead);
     if (!played.failure.empty()) return played;
     PlayedTrick trick;
     for (int card = 0; card < 52; ++card) {

@@ -51,17 +51,19 @@ class WholeDealTest : public RecordTest {
 protected:
     // Deals the cards (PBN, North first), sets the contract with the declarer (trumps kNoSuit
     // for notrump) and plays the deal out: every card is the engine's, committed as the table
-    // commits it.
-    PlayedDeal playOut(std::string_view deal, Suit trumps, char level, Seat declarer = kSouth);
+    // commits it. A typed opening lead ("7H") is played as "Force Lead Card..." plays it.
+    PlayedDeal playOut(std::string_view deal, Suit trumps, char level, Seat declarer = kSouth,
+                       std::string_view openingLead = {});
 
     // The deal and contract set as playOut sets them, declarer's left-hand opponent to lead;
     // the failure's text, empty when the deal is ready for its first card.
-    std::string startDeal(std::string_view deal, Suit trumps, char level, Seat declarer = kSouth);
+    std::string startDeal(std::string_view deal, Suit trumps, char level, Seat declarer = kSouth,
+                          std::string_view openingLead = {});
 
     // Plays the deal out and expects every card the rules answered to be one the seat could
     // play: all 52 cards are the engine's and the general chooser replaced no answer.
     void expectEveryAnswerPlayable(std::string_view deal, Suit trumps, char level,
-                                   Seat declarer = kSouth);
+                                   Seat declarer = kSouth, std::string_view openingLead = {});
 
     // The same for every row of a table, each named in the failure.
     void expectEveryAnswerPlayable(std::initializer_list<PlayableDeal> rows);

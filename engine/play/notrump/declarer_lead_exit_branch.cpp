@@ -161,11 +161,16 @@ ExitFlow honourLeadRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided) {
     const Suit cur = g.curSuit;
 
     // 3.22. K-J fourth opposite partner's king in a seven-card suit, the queen out: the top.
+    //      The winner count may leave another suit chosen, one only partner holds: the leader
+    //      has nothing to lead there, so the rule does not apply and the suit is put back.
     if (untouched(cur) && lengthWithDummyOfChosen() == 7 && !isRankAccountedForInChosen(kQueen) &&
         rankOf(P, ch, 1) >= kKing && rankOf(L, ch, 1) >= kKing && rankOf(L, ch, 2) == kJack &&
         workHandLength(ch) == 4 && countWinnersWithPartner(3)) {
-        commitPlayDecision(decided);
-        return ExitFlow::ToMemoSuitRule;
+        if (holds(L, g.chosenSuit)) {
+            commitPlayDecision(decided);
+            return ExitFlow::ToMemoSuitRule;
+        }
+        g.chosenSuit = ch;
     }
     // 3.23. The leader's jack under partner's ace after the king fell, the queen out: the jack.
     if (rankOf(P, ch, 1) == kAce && rankOf(L, ch, 1) == kJack && !lhoLedCurrentSuit() &&

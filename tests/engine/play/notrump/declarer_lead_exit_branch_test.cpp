@@ -78,4 +78,13 @@ TEST_F(DeclarerLeadExitBranchDealsTest, NoTopCardOfASuitToCashFromAVoid) {
                               kNoSuit, '3', kSouth);
 }
 
+// Rule 3.22 leads the top of K-J fourth only from a suit the leader holds: North declares three
+// notrump on East's typed lead of the heart seven and wins the fifth trick holding A-J-7-6 of
+// spades opposite dummy's K-10-3; the winner count in the rule's test leaves hearts chosen,
+// where only dummy's 8-6 are left. The rule does not apply and North leads a card it holds.
+TEST_F(DeclarerLeadExitBranchDealsTest, TopOfKingJackFourthLedOnlyFromASuitTheLeaderHolds) {
+    expectEveryAnswerPlayable("N:AJ76.Q9.AK9842.5 Q54.J72.QJ53.T96 KT3.K8653..AKJ82 982.AT4.T76.Q743",
+                              kNoSuit, '3', kNorth, "7H");
+}
+
 }  // namespace
