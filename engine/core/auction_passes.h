@@ -39,6 +39,6 @@ bool lhoHasDoubled();
 bool anOpponentHasDoubled();
 
 // Double state of the current call.
-void clearDoubleOnBid();     // a new bid lifts a double (not a redouble) from the current call
+void clearDoubleOnBid();     // a new bid lifts a double or a redouble from the current call
 void noteOpponentLetters();  // notes the acting side's two opponents in opponentLettersNoted
 void settleDoubleMarks();    // decides whether the call being recorded doubles or redoubles

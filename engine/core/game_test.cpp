@@ -114,7 +114,10 @@ bool isGameContract() {
         CallChars buffer{};
         char saved = kUnset;
         const char strain = ourStrainByStage(buffer, saved);
-        if (strain != kUnset && strain == partnerLastCallStrain() && !g.noScoreMode) return true;
+        // A record copied from partner's pass holds no strain ('b'), and partnerLastCallStrain
+        // answers the same 'b' when partner made no call of ours: two blanks name no strain.
+        const bool named = strain != kUnset && strain != kNoStrain;
+        if (named && strain == partnerLastCallStrain() && !g.noScoreMode) return true;
     }
     // Otherwise game by level: 3NT, four of a major, five of a minor.
     const char level = g.callLevel;

@@ -199,10 +199,13 @@ void balancedLaterSteps(CompetitiveThirdCall& c) {
         c.choose(c.longStrain);
         return;
     }
-    // 13.6: one notrump with 15-16 playing a weak notrump and Acol.
+    // 13.6: one notrump with 15-16 playing a weak notrump and Acol. The singleton is in the
+    // suit partner named: after his pass (no strain, 'b') a hand with no singleton, whose
+    // suitWithLength(1) is the same blank, does not count as holding one there.
     const bool shapeForOne =
         fiveFourTwoTwo() ||
-        (isFiveFour() == 0 && suitWithLength(1) == c.lastStrain && c.longCard(2) < kJack) ||
+        (isFiveFour() == 0 && hasSingleton() && suitWithLength(1) == c.lastStrain &&
+         c.longCard(2) < kJack) ||
         isBalanced();
     if (g.callLevel == '1' && c.theirSuit == kUnset && ourConvention("myT12_14") &&
         (hcp == 15 || hcp == 16) && acol && shapeForOne) {

@@ -59,8 +59,10 @@ void jumpShiftAfterSpadePreference(CompetitiveThirdCall& c) {
         g.callLevel > '2') {
         return;
     }
-    // 29.1: a six-card suit opposite partner's suit in which we are void: nothing here.
-    if (g.bidderPoints <= 18 && c.longLength > 5 && c.theirSuit == kUnset &&
+    // 29.1: a six-card suit opposite partner's suit in which we are void: nothing here. After
+    // partner's pass his last call names no strain ('b'), the same blank suitWithLength gives
+    // a hand with no void: only a real void in a suit partner named counts.
+    if (g.bidderPoints <= 18 && c.longLength > 5 && c.theirSuit == kUnset && hasVoid() &&
         suitWithLength(0) == c.lastStrain) {
         return;
     }

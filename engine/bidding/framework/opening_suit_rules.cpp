@@ -310,9 +310,13 @@ void strongTwoResponderRebid(Flag& decided) {
     // 4. Pass with shortness, few tricks or game reached; else notrump. Partner's suit at the
     // two or three level after our relay to his strong club is a strong two in that suit,
     // forcing for a round: there the weak hand raises with three cards, else bids notrump,
-    // each at the cheapest level, and never passes.
+    // each at the cheapest level, and never passes. An overcall over partner's suit ends the
+    // force (the current bid is no longer his): then the weak hand passes as before, rather
+    // than bid game in notrump or raise over their suit with nothing.
     const bool weak = hasVoid() || tricks < 2 || singletonHonourNotAce();
-    if (weak && isSuitLetter(partners) && (level == '2' || level == '3') && !isGameContract()) {
+    const bool partnersSuitStands = g.callLevel == level && g.callStrain == partners;
+    if (weak && isSuitLetter(partners) && (level == '2' || level == '3') && partnersSuitStands &&
+        !isGameContract()) {
         g.newBidLevel = '1';
         if (support >= 3) return raise();
         return makeCall(kNotrumpLetter);

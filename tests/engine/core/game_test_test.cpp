@@ -89,6 +89,23 @@ TEST_P(GameByPartScoreTest, CountsThePartScoreOnlyInTheAgreedStrain) {
 INSTANTIATE_TEST_SUITE_P(Auctions, GameByPartScoreTest, ::testing::ValuesIn(kPartScores),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A part score that the current call would complete counts only in a strain our stage named:
+// after partner's pass our saved call can hold the pass's blank strain ('b'), the same blank
+// partner's last call reads as, and two blanks name no strain in common.
+TEST_F(GameTest, PartScoreNeedsAStrainOfOurs) {
+    resetRubber();
+    g.scoreRows[1][1] = 70;
+    g.scoreRows[1][6] = 70;
+    setCall(g.nsLastBid, "1cS");
+    setCall(g.nsSavedCallA, "0b ");  // our side's bid recorded from partner's pass
+    setCall(g.nsLastCall, "0b ");    // partner passed
+    g.nsCallStage = 3;
+    g.nsSlamAskState = ' ';
+    g.southPassCount = 1;
+    setCurrentCall("2hE");
+    EXPECT_FALSE(isGameContract());
+}
+
 TEST_F(GameTest, StrainOfOurStage) {
     setCall(g.nsLastBid, "2hN");
     setCall(g.nsSavedCallA, "1cS");

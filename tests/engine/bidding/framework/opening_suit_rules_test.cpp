@@ -74,4 +74,36 @@ TEST_F(OpeningSuitTest, ResponderWithAVoidPassesPartnersNotrump) {
     EXPECT_EQ(g.auctionHistory.back(), "P");
 }
 
+// After partner's Benjamin 2C, our 2D relay and his suit, a weak responder keeps the round
+// open: he raises with three cards, else bids notrump. An overcall on our right ends that
+// duty: with nothing, he passes rather than bid game in notrump or raise over it.
+TEST_F(OpeningSuitTest, WeakResponderAfterBenjaminRelayAnswersHisSuitUnlessTheyBid) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* current;  // the call on our right's turn: partner's suit, or their overcall
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"partner's 2h passed round: raise with six", "AQ8.876532.5.J54", "2hN", "3h"},
+        {"partner's 2h passed round, a doubleton: notrump", "Q8765.32.8542.J5", "2hN", "2t"},
+        {"their 3s over partner's 2h, a doubleton: pass", "Q8765.32.8542.J5", "3sE", "P"},
+        {"their 3s over partner's 2h, six hearts: pass", "Q8.876532.52.J54", "3sE", "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(actWithHand(c.hand));
+        g.nsBenj = 1;
+        setCall(g.nsLastCall, "2hN");
+        setCall(g.nsLastBid, "2hN");
+        setCurrentCall(c.current);
+        g.auctionHistory = {"2c", "P", "2d", "P", "2h"};
+        if (c.current[1] != 'h') g.auctionHistory.push_back(std::string(c.current, 2));
+        Flag decided = 0;
+        strongTwoResponderRebid(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.auctionHistory.back(), c.call);
+    }
+}
+
 }  // namespace
