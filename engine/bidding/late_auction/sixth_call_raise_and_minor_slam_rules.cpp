@@ -50,9 +50,11 @@ void raisesAndJumpsOverPartner(SixthCallRuleSetContext& c) {
                                    c.savedD.strain == kSpadeLetter &&
                                    c.savedA.strain == theirSuit &&
                                    savedALevel() > c.theirBid.level && ourConvention("myACOLF");
+    // A strong two-club (or Benjamin two-diamond) opening names no suit: there is no minor of
+    // partner's to go back to, and leaving his major game for the artificial suit is no raise.
     if (c.lastCall.level == '4' && !partnerInOurMajor && c.lastCallLen <= c.lastBidLen &&
         c.lastCall.strain != c.lastBid.strain && c.lastBid.strain < kHeartLetter &&
-        c.savedD.strain == c.lastCall.strain && !acolOverTheirSuit) {
+        c.savedD.strain == c.lastCall.strain && !acolOverTheirSuit && !isOurStrongTwoBid()) {
         raiseOurHighestSuitBid(c.lastBid.strain);
         if (c.partnerJumpShift && madeJumpShift() && P >= 19) {
             g.newBidLevel = '6';

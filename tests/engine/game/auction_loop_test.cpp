@@ -1487,6 +1487,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .herbertNegatives = true},
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Natural, .lebensohl = true,
                .gerber = true, .benjaminTwos = true}}},
+        // East's third call after West's strong 2c, the 2d wait, West's 2s, East's 2NT second
+        // negative and West's jump to 4s, with no points and three spades: the artificial 2c
+        // is no club suit to raise, so East passes the game rather than bid 5c (which West
+        // left in, and North doubled for 1100).
+        {"East passes West's 4s after the strong 2c and his second negative",
+         "W:AKQJ93.AKQ4.A3.2 T87.J98.KQJ.AKQ3 654.T76.T98.JT98 2.532.76542.7654", kWest, false,
+         false, {"hint", "hint", "hint"}, "2c P 2d P 2s P 2t P 4s P P P", "4s", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
