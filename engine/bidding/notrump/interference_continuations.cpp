@@ -313,11 +313,13 @@ void transferAndStaymanRules(NotrumpFourthCallContext& c) {
         c.bid('6', c.lastStrain);
         return;
     }
-    // 15. Cappelletti slam with a void in their suit.
+    // 15. Cappelletti slam with a void in their suit. Over their 2NT there is no suit of
+    // theirs to be void in: notrump holds no cards, and that is no void.
     if (theirConvention("myCappellettiF") &&
         (isMajorLetter(c.theirStrain) || c.theirStrain == kNotrumpLetter) && c.theirLevel == '2' &&
         c.lastCallLength >= 6 && cardOf(c.lastStrain, 2) >= kTen && c.lastLevel >= '3' &&
-        lengthOf(c.theirStrain) == 0 && NotrumpFourthCallContext::acesWithKingIn(c.lastStrain) &&
+        isSuitLetter(c.theirStrain) && lengthOf(c.theirStrain) == 0 &&
+        NotrumpFourthCallContext::acesWithKingIn(c.lastStrain) &&
         (g.combinedPoints >= 18 || (g.combinedPoints >= 15 && !ourConvention("myT12_14")))) {
         c.raiseAndBid('6', c.lastStrain);
         return;

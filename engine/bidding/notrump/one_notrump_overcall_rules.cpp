@@ -386,9 +386,11 @@ bool laterRules(OneNotrumpResponseContext& ctx, Resume& resume) {
         ctx.choose(fiveClubs ? '5' : '3', longest);
         return true;
     }
-    // 25. Advanced: a weak hand with a suit above theirs: the suit.
-    if (g.levelAdvanced && notPartnersMark && longest > theirs && theirStrainNamed && points >= 4 &&
-        points <= 7 && g.callLevel < '3' && !isSetLetter(theirSavedCallA(kCallLetter))) {
+    // 25. Advanced: a weak hand with a suit above theirs: the suit. Only a single longest
+    // suit is bid: a hand with two longest suits has none to show (not notrump).
+    if (g.levelAdvanced && notPartnersMark && ctx.longestSuit != 0 && longest > theirs &&
+        theirStrainNamed && points >= 4 && points <= 7 && g.callLevel < '3' &&
+        !isSetLetter(theirSavedCallA(kCallLetter))) {
         ctx.choose('1', longest);
         return true;
     }

@@ -126,7 +126,8 @@ bool majorTransferShape(const OneNotrumpResponseContext& ctx) {
 }
 
 // M3's major: the longest suit when it is spades; otherwise hearts when they hold six cards,
-// else the six-card spades beside a longer minor.
+// else the six-card spades beside a longer minor. The game is always bid in the six-card
+// major: a hand whose longest suit is a minor never jumps to game in hearts it may not hold.
 char sixCardMajor(const OneNotrumpResponseContext& ctx) {
     if (ctx.longestSuit == kSpades) return kSpadeLetter;
     return lengthOfSuit(kHearts) >= 6 ? kHeartLetter : kSpadeLetter;

@@ -232,9 +232,12 @@ char longSuitLevel(const ThirdCallContext& ctx) {
         return '5';
     }
     if (g.auctionCharB == kUnset) {
+        // A void or a bare ace in a suit they bid: with no suit of theirs (they have not bid,
+        // or bid notrump) no length reads as a void.
         const bool shortInTheirs =
-            lengthOf(ctx.theirStrain) == 0 ||
-            (lengthOf(ctx.theirStrain) == 1 && cardOf(ctx.theirStrain, 1) == kAce);
+            isSuitLetter(ctx.theirStrain) &&
+            (lengthOf(ctx.theirStrain) == 0 ||
+             (lengthOf(ctx.theirStrain) == 1 && cardOf(ctx.theirStrain, 1) == kAce));
         if (points >= 19 && playingTricksLongSuit() + ctx.longestLength >= 9 &&
             ctx.lastCallLevel == '3' && aceCount() >= 2 && shortInTheirs) {
             return '6';

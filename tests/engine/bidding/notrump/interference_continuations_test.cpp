@@ -155,4 +155,31 @@ TEST_F(InterferenceTest, QuantitativeSlamOrPassAndReturn) {
     }
 }
 
+TEST_F(InterferenceTest, CappellettiSlamNeedsAVoidInTheirSuit) {
+    // Their Cappelletti overcall, partner's four of our hearts, six good hearts and both black
+    // aces: the slam needs a void in the suit they bid. Over their 2H a void in hearts bids
+    // 6H; over their 2NT (the minors) no suit of theirs is void, and the seat passes game.
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* theirBid;
+        const char* savedA;  // their bid as our saved call A
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"their 2S, void in spades: slam", ".AQJ432.A432.432", "2sE", "2sS", "6h"},
+        {"their 2NT, no void: pass", "A32.AQJ432.432.2", "2tE", "2tS", "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        southHolds(c.hand);
+        partnerAnswered("1tN", c.savedA, "4hN");
+        theyBid(c.theirBid);
+        g.ewCappelletti = 1;
+        g.nsT15To17 = 1;
+        bidFourthCallAfterNotrumpBid();
+        EXPECT_EQ(madeCall(), c.call);
+    }
+}
+
 }  // namespace

@@ -446,4 +446,24 @@ TEST_F(OneNotrumpResponseTest, SecondSuitInOurDoubledContract) {
     EXPECT_EQ(ourSideFlagB(), 1);
 }
 
+// Advanced, a weak hand over their two-level bid (one they made without keeping it as their
+// saved call, as the conventional defences do) bids its longest suit when that suit ranks
+// above theirs. A hand with no single longest suit has no such suit to show: 4-4 in the
+// majors does not turn into notrump on five points.
+TEST_F(OneNotrumpResponseTest, WeakHandBidsOnlyASingleLongestSuitAboveTheirs) {
+    playRange(&AGlobal::nsT15To17);
+    g.ewNatural = 1;
+    g.levelIntermediate = 0;
+    g.levelAdvanced = 1;
+    const auto answer = [this](std::string_view north) {
+        newBoard(kSouth, "N:" + std::string(north) + " - - -");
+        calls(kSouth, {"1t", "2d"});
+        actAs(kNorth);
+        bidAfterPartnersOneNotrump();
+        return g.auctionHistory.back();
+    };
+    EXPECT_EQ(answer("K43.Q5432.J32.32"), "2h") << history();
+    EXPECT_EQ(answer("K432.Q432.J32.32"), "P") << history();
+}
+
 }  // namespace

@@ -95,4 +95,14 @@ TEST_F(TakeoutPositionsAndLongSuitsTest, PassUnderPartnersTakeoutPosition) {
     }
 }
 
+// Partner's limit raise of our six spades with the opponents silent, two aces and slam-going
+// values: the jump to six needs a void (or a bare ace) in a suit they bid, and with no bid of
+// theirs there is none; the hand bids game.
+TEST_F(TakeoutPositionsAndLongSuitsTest, LongSuitSlamNeedsShortnessInTheirSuit) {
+    EXPECT_EQ(northThirdCall("AKJ432.A2.KQ2.32 - - -", kNorth, {"1s", "P", "3s", "P"}, 's',
+                             [this] { g.levelAdvanced = 1; }),
+              "4s")
+        << history() << " combined " << g.combinedPoints;
+}
+
 }  // namespace
