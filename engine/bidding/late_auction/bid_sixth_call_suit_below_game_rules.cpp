@@ -1,6 +1,9 @@
 // Group 8 of the sixth call, the seat the earlier stages recorded: its opening pass, and the
 // rules with a suit named by our side while the contract is below game (the slams on strength,
 // the 4NT asks, notrump with a fit and stoppers, our second suit, and game in our suit).
+#include <string>
+#include <string_view>
+
 #include "engine/bidding/fifth_call/partner_suit_stopper.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -14,6 +17,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
+#include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
@@ -205,6 +209,45 @@ char gameLevel(char strain) {
     return strain == kNotrumpLetter ? '3' : '5';
 }
 
+// Partner's bid just made answers our fourth suit: our call before it was a suit bid in the one
+// suit our side had not named, the other three named by our side's earlier bids.
+bool partnerAnsweredOurFourthSuit() {
+    const auto& history = sharedGlobal().auctionHistory;
+    const auto suitOf = [](const CallString& call) {
+        const std::string_view text(call);
+        return text.size() == 2 && text[0] >= '1' && text[0] <= '7' && isSuitLetter(text[1])
+                   ? text[1]
+                   : kNoStrain;
+    };
+    // From the end: the right-hand opponent's call, partner's answer, the left-hand
+    // opponent's call, our fourth suit; then every second call is our side's.
+    if (history.size() < 4 || suitOf(history[history.size() - 2]) == kNoStrain) return false;
+    const char fourth = suitOf(history[history.size() - 4]);
+    if (fourth == kNoStrain) return false;
+    std::string named;  // the suits our side named before it
+    for (std::size_t back = 6; back <= history.size(); back += 2) {
+        const char suit = suitOf(history[history.size() - back]);
+        if (suit != kNoStrain) named += suit;
+    }
+    if (named.find(fourth) != std::string::npos) return false;
+    for (const char suit : {kClubLetter, kDiamondLetter, kHeartLetter, kSpadeLetter}) {
+        if (suit != fourth && named.find(suit) == std::string::npos) return false;
+    }
+    return true;
+}
+
+// The game the seat that bid the fourth suit bids over partner's answer: four of our six-card
+// major, or of partner's major held three times; 3NT from the three level or below; five of
+// our six-card minor; else game in partner's suit.
+char gameStrainAfterOurFourthSuit(const SixthCallContext& c) {
+    const char answer = c.lastCall.strain;
+    if (c.longSuitLength >= 6 && isMajorLetter(c.longSuitStrain)) return c.longSuitStrain;
+    if (isMajorLetter(answer) && c.lastCallSuitLength >= 3) return answer;
+    if (sharedGlobal().callLevel <= '3') return kNotrumpLetter;
+    if (c.longSuitLength >= 6 && isMinorLetter(c.longSuitStrain)) return c.longSuitStrain;
+    return isSuitLetter(answer) ? answer : kNoStrain;
+}
+
 // Rules 8 to 18: the rules without a slam on strength.
 void belowGameRules(SixthCallContext& c) {
     AGlobal& g = sharedGlobal();
@@ -278,14 +321,14 @@ void suitNamedBelowGame(SixthCallContext& c) {
     // 1. Pass: below 12 combined, partner's last bid elsewhere, no jumps.
     if (!isGameContract() && g.combinedPoints < 12 && c.lastBid.strain != c.lastCall.strain &&
         !c.partnerJumpShift && !c.jumpBid) {
-        return sixthCallPass(c);
+        return sixthCallRecordedSeatPass(c);
     }
     // 2. Game reached: the game-reached rules take over.
     if (isGameContract()) return sixthCallGameReachedRules(c);
     // 3. Our highest suit is the strain.
     c.strain = c.highSuit;
     // 4.1, 4.2. The passes in a major.
-    if (passInOurMajor(c)) return sixthCallPass(c);
+    if (passInOurMajor(c)) return sixthCallRecordedSeatPass(c);
     // 5. Small slam in partner's suit after his jump shift.
     if (smallSlamInPartnersSuit(c)) {
         raiseOurHighestSuitBid(kNoStrain);
@@ -324,10 +367,23 @@ void sixthCallRecordedSeatRules(SixthCallContext& c) {
     // Opening rule: after our clubs, diamonds, hearts, partner's spades and a weak hand, pass.
     if (c.callE.strain == kSpadeLetter && c.highSuit != kNoStrain && g.combinedPoints < 12 &&
         c.lastBid.strain != c.lastCall.strain && isClubDiamondHeartSequence()) {
-        return sixthCallPass(c);
+        return sixthCallRecordedSeatPass(c);
     }
     // Our side has named a suit.
     if (c.highSuit != kNoStrain) return suitNamedBelowGame(c);
     // No suit named.
     sixthCallNoSuitRules(c);
+}
+
+void sixthCallRecordedSeatPass(SixthCallContext& c) {
+    const AGlobal& g = sharedGlobal();
+    // The fourth suit is forcing: its bidder does not pass partner's answer below game, he bids
+    // the game.
+    const bool answerToOurFourthSuit = g.auctionCharD == g.actingLetter &&
+                                       g.callBidder == partnerLetter() && !isGameContract() &&
+                                       partnerAnsweredOurFourthSuit();
+    const char strain = answerToOurFourthSuit ? gameStrainAfterOurFourthSuit(c) : kNoStrain;
+    if (strain == kNoStrain) return sixthCallPass(c);
+    if (isSuitLetter(strain)) raiseOurHighestSuitBid(strain);
+    sixthCallBid(c, gameLevel(strain), strain);
 }

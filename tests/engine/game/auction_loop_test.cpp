@@ -1487,6 +1487,21 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .herbertNegatives = true},
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Natural, .lebensohl = true,
                .gerber = true, .benjaminTwos = true}}},
+        // South opens 1d, North responds 1h, South rebids 1s and North, with 18 points and
+        // a diamond void, bids the fourth suit, 2c; South answers 2d. North's next call read
+        // "partner's suit again" and passed with no cards in it: the fourth suit's force
+        // dropped below game (6h makes). North bids game in his six hearts.
+        {"North bids 4h over South's 2d answer to his fourth suit rather than pass it",
+         "S:J964.T4.AKQT85.J AQ.63.9632.KT854 K87.AKQ987..AQ97 T532.J52.J74.632", kSouth, false,
+         false, {"hint", "hint", "hint", "hint"}, "1d P 1h P 1s P 2c P 2d P 4h P P P", "4h",
+         kNorth},
+        // East opens 1c, West responds 1h, East rebids 1s and West, with 18 points, bids the
+        // fourth suit, 2d; East jumps to 4c with six clubs. West, with no singleton for the
+        // ask, passed 4c below game; he raises to 5c.
+        {"West raises East's 4c answer to his fourth suit to 5c rather than pass it",
+         "E:AT63.3.Q5.AKJ853 72.T954.KJ862.42 KQ5.AQJ72.A74.Q9 J984.K86.T93.T76", kEast, false,
+         false, {"hint", "hint", "hint", "hint"}, "1c P 1h P 1s P 2d P 4c P 5c P P P", "5c",
+         kEast},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
