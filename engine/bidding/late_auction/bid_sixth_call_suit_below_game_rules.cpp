@@ -1,9 +1,6 @@
 // Group 8 of the sixth call, the seat the earlier stages recorded: its opening pass, and the
 // rules with a suit named by our side while the contract is below game (the slams on strength,
 // the 4NT asks, notrump with a fit and stoppers, our second suit, and game in our suit).
-#include <string>
-#include <string_view>
-
 #include "engine/bidding/fifth_call/partner_suit_stopper.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -209,33 +206,6 @@ char gameLevel(char strain) {
     return strain == kNotrumpLetter ? '3' : '5';
 }
 
-// Partner's bid just made answers our fourth suit: our call before it was a suit bid in the one
-// suit our side had not named, the other three named by our side's earlier bids.
-bool partnerAnsweredOurFourthSuit() {
-    const auto& history = sharedGlobal().auctionHistory;
-    const auto suitOf = [](const CallString& call) {
-        const std::string_view text(call);
-        return text.size() == 2 && text[0] >= '1' && text[0] <= '7' && isSuitLetter(text[1])
-                   ? text[1]
-                   : kNoStrain;
-    };
-    // From the end: the right-hand opponent's call, partner's answer, the left-hand
-    // opponent's call, our fourth suit; then every second call is our side's.
-    if (history.size() < 4 || suitOf(history[history.size() - 2]) == kNoStrain) return false;
-    const char fourth = suitOf(history[history.size() - 4]);
-    if (fourth == kNoStrain) return false;
-    std::string named;  // the suits our side named before it
-    for (std::size_t back = 6; back <= history.size(); back += 2) {
-        const char suit = suitOf(history[history.size() - back]);
-        if (suit != kNoStrain) named += suit;
-    }
-    if (named.find(fourth) != std::string::npos) return false;
-    for (const char suit : {kClubLetter, kDiamondLetter, kHeartLetter, kSpadeLetter}) {
-        if (suit != fourth && named.find(suit) == std::string::npos) return false;
-    }
-    return true;
-}
-
 // The game the seat that bid the fourth suit bids over partner's answer: four of our six-card
 // major, or of partner's major held three times; 3NT from the three level or below; five of
 // our six-card minor; else game in partner's suit.
@@ -381,7 +351,7 @@ void sixthCallRecordedSeatPass(SixthCallContext& c) {
     // the game.
     const bool answerToOurFourthSuit = g.auctionCharD == g.actingLetter &&
                                        g.callBidder == partnerLetter() && !isGameContract() &&
-                                       partnerAnsweredOurFourthSuit();
+                                       suitBidAt(2) != kNoStrain && namesItsSidesFourthSuit(4);
     const char strain = answerToOurFourthSuit ? gameStrainAfterOurFourthSuit(c) : kNoStrain;
     if (strain == kNoStrain) return sixthCallPass(c);
     if (isSuitLetter(strain)) raiseOurHighestSuitBid(strain);

@@ -1502,6 +1502,23 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "E:AT63.3.Q5.AKJ853 72.T954.KJ862.42 KQ5.AQJ72.A74.Q9 J984.K86.T93.T76", kEast, false,
          false, {"hint", "hint", "hint", "hint"}, "1c P 1h P 1s P 2d P 4c P 5c P P P", "5c",
          kEast},
+        // West opens 1h, East responds 1s, West jumps to 3d and East bids the fourth suit, 4c.
+        // West's fifth call went to the slam conversation, whose continuation found no rule and
+        // passed partner's forcing fourth suit with 21 points; West bids game in his hearts.
+        {"West bids 4h over East's fourth suit rather than pass it below game",
+         "N:96.JT962.63.KT63 Q7543.Q.82.J9852 KJT2.53.AQT97.74 A8.AK874.KJ54.AQ", kWest, false,
+         true, {"hint", "hint", "hint"}, "1h P 1s P 3d P 4c P 4h P P P", "4h", kWest, 0, {},
+         {0, 0, 0, 0, 120, 0, 0}},
+        // West opens 1d, East responds 1s, West rebids 2c and East bids the fourth suit, 3h.
+        // The continuation's pass for an advanced auction with no suit agreed left the fourth
+        // suit in below game; West bids game in his six diamonds.
+        {"West bids 5d over East's fourth suit 3h rather than pass it",
+         "N:3.QT873.764.J842 KJT984.AK642.T.K Q7652.95.QJ3.AQ3 A.J.AK9852.T9765", kSouth, true,
+         false, {"hint", "hint", "hint", "hint"}, "P 1d P 1s P 2c P 3h P 5d P P P", "5d", kWest,
+         0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Astro,
+               .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Brozel, .gerber = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
