@@ -1519,6 +1519,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Astro,
                .herbertNegatives = true},
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Brozel, .gerber = true}}},
+        // South opens 1s, North responds 2d and over South's 2h asks with 4NT; South's 5d
+        // answer leaves the conversation with the asker, who signs off in 5s. South read the
+        // answered state left from North's turn as his own to decide, went on with 5NT, and
+        // left North's 6d in with a diamond void. The decision was North's: South passes 5s.
+        {"South passes North's 5s sign-off after his answer to North's 4NT, not take the ask on",
+         "E:6.742.9852.KJ983 KJ832.KQJT..QT72 Q954.93.A763.A54 AT7.A865.KQJT4.6", kEast, false,
+         false, {"hint", "hint", "hint", "hint"}, "P 1s P 2d P 2h P 4t P 5d P 5s P P P", "5s",
+         kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
