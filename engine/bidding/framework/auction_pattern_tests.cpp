@@ -1,6 +1,10 @@
 #include "engine/bidding/framework/auction_pattern_tests.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/strain_letters.h"
 
 #include "engine/core/rule_terms.h"
 #include "engine/core/stoppers.h"
@@ -249,4 +253,40 @@ void setGameLevelForOurSuit(bool flag) {
         }
     }
     // 3. Notrump or no strain: nothing changes.
+}
+
+char suitBidAt(std::size_t back) {
+    const auto& history = sharedGlobal().auctionHistory;
+    if (back == 0 || back > history.size()) return kNoStrain;
+    const std::string_view call(history[history.size() - back]);
+    const bool suitBid =
+        call.size() == 2 && call[0] >= '1' && call[0] <= '7' && isSuitLetter(call[1]);
+    return suitBid ? call[1] : kNoStrain;
+}
+
+bool namesItsSidesFourthSuit(std::size_t back) {
+    const char fourth = suitBidAt(back);
+    if (fourth == kNoStrain) return false;
+    // The side's earlier calls: every second call before it.
+    std::string named;
+    for (std::size_t earlier = back + 2; earlier <= sharedGlobal().auctionHistory.size();
+         earlier += 2) {
+        const char suit = suitBidAt(earlier);
+        if (suit != kNoStrain) named += suit;
+    }
+    if (named.find(fourth) != std::string::npos) return false;
+    for (const char suit : {kClubLetter, kDiamondLetter, kHeartLetter, kSpadeLetter}) {
+        if (suit != fourth && named.find(suit) == std::string::npos) return false;
+    }
+    return true;
+}
+
+char firstSuitOfSeatAt(std::size_t back) {
+    char first = kNoStrain;
+    for (std::size_t earlier = back; earlier <= sharedGlobal().auctionHistory.size();
+         earlier += 4) {
+        const char suit = suitBidAt(earlier);
+        if (suit != kNoStrain) first = suit;
+    }
+    return first;
 }

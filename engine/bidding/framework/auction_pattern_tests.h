@@ -3,6 +3,7 @@
 // game level of our suit. None makes a call; the choosers leave a level in newBidLevel.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/types.h"
@@ -22,6 +23,17 @@ std::int32_t findSuitWithHonourAndLength();  // a side suit of four headed by th
 
 // Notes that the side has opened a strong or weak two (read through theirSideFlagFBit).
 void setSideMarkAtFirstCall();
+
+// Read from the auction history, `back` calls from its end (1: the last call, 2: partner's
+// when the acting seat is to call). The suit of the bid there ('b' for a pass, a double, a
+// notrump bid or a place before the auction).
+char suitBidAt(std::size_t back);
+// The bid there names the fourth suit of its side: the one suit the side had not named, the
+// other three named by the side's bids before it.
+bool namesItsSidesFourthSuit(std::size_t back);
+// The first suit named by the seat whose calls stand there and every fourth call before it
+// ('b' none).
+char firstSuitOfSeatAt(std::size_t back);
 
 // The one suit nobody has named when three have been, or 'b'; may set a spade jump level.
 char unbidFourthSuit(bool flag);

@@ -269,7 +269,7 @@ void lastNoSuitRules(SixthCallContext& c) {
         } else if (c.lastBidSuitLength >= 2) {
             strain = c.lastBid.strain;
         } else if (g.bidderHcp < 13 || hasVoid() || !savedEStopped(c)) {
-            return sixthCallPass(c);
+            return sixthCallRecordedSeatPass(c);
         }
         return raiseAndBidAt(c, '1', strain, true);
     }
@@ -324,7 +324,7 @@ void lastNoSuitRules(SixthCallContext& c) {
             return sixthCallBid(c, '5', longSuit);
         }
     }
-    sixthCallPass(c);
+    sixthCallRecordedSeatPass(c);
 }
 
 }  // namespace

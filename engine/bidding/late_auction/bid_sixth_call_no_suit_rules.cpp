@@ -108,7 +108,7 @@ bool afterPartnersNotrump(SixthCallContext& c) {
     }
     // A.2.3. Pass after partner's notrump without his jump shift or our values.
     if (c.lastCall.strain == kNotrumpLetter && !c.partnerJumpShift && g.bidderPoints < 12) {
-        sixthCallPass(c);
+        sixthCallRecordedSeatPass(c);
         return true;
     }
     // A.2.4. Partner's suit, four of it, after his 1NT or 2NT.
@@ -153,7 +153,7 @@ void overPartnersLowNotrump(SixthCallContext& c) {
     if ((g.callLevel == '3' && g.newBidLevel == '1') ||
         (g.bidderHcp < 12 && ourSavedCallA(static_cast<std::int32_t>(kCallLevel)) == '1' &&
          (!partnerHolds || !hasVoid()))) {
-        return sixthCallPass(c);
+        return sixthCallRecordedSeatPass(c);
     }
     const bool longSuit =
         (g.callLevel == '2' && c.longSuitLength > 6 && longSuitTricks(c) > 9 &&
@@ -241,7 +241,7 @@ bool withoutSlamConversation(SixthCallContext& c) {
     // A.7.2. Pass in partner's minor.
     if (!game && minorReturnAuction(c, 4) && c.gameForcing == 0 && g.combinedPoints < 15 &&
         !c.jumpBid) {
-        sixthCallPass(c);
+        sixthCallRecordedSeatPass(c);
         return true;
     }
     // A.7.3. 4NT at the three level on a balanced 20.
@@ -301,7 +301,7 @@ bool twoOverOneRules(SixthCallContext& c) {
     }
     // 8.3. Pass above the three level.
     if (noStopper && g.callLevel > '3' && noJumps && g.combinedPoints < 20) {
-        sixthCallPass(c);
+        sixthCallRecordedSeatPass(c);
         return true;
     }
     return false;
@@ -329,7 +329,7 @@ bool partnersSuitsAndSlam(SixthCallContext& c) {
     // A.11.2. Pass with exactly three aces, below 17 and a void in his suit.
     if (equalTwoSuiter && partnersThreeNotrump && aces == 3 && g.bidderHcp < 17 &&
         suitWithLength(0) == c.lastBid.strain) {
-        sixthCallPass(c);
+        sixthCallRecordedSeatPass(c);
         return true;
     }
     // A.11.3. 4NT with two aces and 21 combined, or 19 with shortness.

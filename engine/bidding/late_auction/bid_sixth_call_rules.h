@@ -37,6 +37,10 @@ void sixthCallDefenceToTheirNotrumpRules(SixthCallContext& ctx);
 // asks, notrump with a fit or stoppers, our second suit and game in our suit. Tried only while
 // no call has been made and no earlier rule ended the cascade.
 void sixthCallRecordedSeatRules(SixthCallContext& ctx);
+// A pass of group 8. When partner's bid below game answers the fourth suit the acting seat has
+// just bid, the fourth suit's force stands: the seat bids a game instead (our six-card major,
+// partner's major held three times, 3NT, our six-card minor, partner's suit).
+void sixthCallRecordedSeatPass(SixthCallContext& ctx);
 // Group 8 with our suit named and game reached: the slam moves after a two-over-one or a
 // jump, otherwise the pass.
 void sixthCallGameReachedRules(SixthCallContext& ctx);

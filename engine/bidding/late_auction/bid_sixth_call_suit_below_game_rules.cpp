@@ -14,6 +14,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
+#include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
@@ -205,6 +206,18 @@ char gameLevel(char strain) {
     return strain == kNotrumpLetter ? '3' : '5';
 }
 
+// The game the seat that bid the fourth suit bids over partner's answer: four of our six-card
+// major, or of partner's major held three times; 3NT from the three level or below; five of
+// our six-card minor; else game in partner's suit.
+char gameStrainAfterOurFourthSuit(const SixthCallContext& c) {
+    const char answer = c.lastCall.strain;
+    if (c.longSuitLength >= 6 && isMajorLetter(c.longSuitStrain)) return c.longSuitStrain;
+    if (isMajorLetter(answer) && c.lastCallSuitLength >= 3) return answer;
+    if (sharedGlobal().callLevel <= '3') return kNotrumpLetter;
+    if (c.longSuitLength >= 6 && isMinorLetter(c.longSuitStrain)) return c.longSuitStrain;
+    return isSuitLetter(answer) ? answer : kNoStrain;
+}
+
 // Rules 8 to 18: the rules without a slam on strength.
 void belowGameRules(SixthCallContext& c) {
     AGlobal& g = sharedGlobal();
@@ -278,14 +291,14 @@ void suitNamedBelowGame(SixthCallContext& c) {
     // 1. Pass: below 12 combined, partner's last bid elsewhere, no jumps.
     if (!isGameContract() && g.combinedPoints < 12 && c.lastBid.strain != c.lastCall.strain &&
         !c.partnerJumpShift && !c.jumpBid) {
-        return sixthCallPass(c);
+        return sixthCallRecordedSeatPass(c);
     }
     // 2. Game reached: the game-reached rules take over.
     if (isGameContract()) return sixthCallGameReachedRules(c);
     // 3. Our highest suit is the strain.
     c.strain = c.highSuit;
     // 4.1, 4.2. The passes in a major.
-    if (passInOurMajor(c)) return sixthCallPass(c);
+    if (passInOurMajor(c)) return sixthCallRecordedSeatPass(c);
     // 5. Small slam in partner's suit after his jump shift.
     if (smallSlamInPartnersSuit(c)) {
         raiseOurHighestSuitBid(kNoStrain);
@@ -324,10 +337,23 @@ void sixthCallRecordedSeatRules(SixthCallContext& c) {
     // Opening rule: after our clubs, diamonds, hearts, partner's spades and a weak hand, pass.
     if (c.callE.strain == kSpadeLetter && c.highSuit != kNoStrain && g.combinedPoints < 12 &&
         c.lastBid.strain != c.lastCall.strain && isClubDiamondHeartSequence()) {
-        return sixthCallPass(c);
+        return sixthCallRecordedSeatPass(c);
     }
     // Our side has named a suit.
     if (c.highSuit != kNoStrain) return suitNamedBelowGame(c);
     // No suit named.
     sixthCallNoSuitRules(c);
+}
+
+void sixthCallRecordedSeatPass(SixthCallContext& c) {
+    const AGlobal& g = sharedGlobal();
+    // The fourth suit is forcing: its bidder does not pass partner's answer below game, he bids
+    // the game.
+    const bool answerToOurFourthSuit = g.auctionCharD == g.actingLetter &&
+                                       g.callBidder == partnerLetter() && !isGameContract() &&
+                                       suitBidAt(2) != kNoStrain && namesItsSidesFourthSuit(4);
+    const char strain = answerToOurFourthSuit ? gameStrainAfterOurFourthSuit(c) : kNoStrain;
+    if (strain == kNoStrain) return sixthCallPass(c);
+    if (isSuitLetter(strain)) raiseOurHighestSuitBid(strain);
+    sixthCallBid(c, gameLevel(strain), strain);
 }

@@ -179,6 +179,19 @@ bool eastWestStateZero(char lastStrain, Flag& inner) {
     return false;
 }
 
+// Partner asked for aces with 4NT or 4C, the acting seat did not, and partner's bid below the
+// six level is the contract: his sign-off after our answer.
+bool partnerSignedOffAfterHisAsk() {
+    const AGlobal& g = sharedGlobal();
+    const char partner = partnerLetter();
+    const bool partnerAsked =
+        g.auctionLetterPair[1] == partner || g.auctionLetterPair[2] == partner;
+    const bool weAsked =
+        g.auctionLetterPair[1] == g.actingLetter || g.auctionLetterPair[2] == g.actingLetter;
+    return isSeatLetter(partner) && partnerAsked && !weAsked && g.callBidder == partner &&
+           g.callLevel < '6';
+}
+
 }  // namespace
 
 void dispatchSlamAskState(Flag& decided) {
@@ -187,7 +200,10 @@ void dispatchSlamAskState(Flag& decided) {
     const std::size_t callsBefore = sharedGlobal().auctionHistory.size();
     switch (conversationState()) {
         case '0':
-            // Partner has answered our ask, or the side is ready: the asker decides.
+            // Partner has answered our ask, or the side is ready: the asker decides. When
+            // partner asked and, since our answer, has signed off below the six level, the
+            // decision was his: the state is left from his turn and we decide nothing on it.
+            if (partnerSignedOffAfterHisAsk()) return;
             decideSlamBidding(decided);
             break;
         case '1':

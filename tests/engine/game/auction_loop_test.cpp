@@ -1494,6 +1494,46 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East passes West's 4s after the strong 2c and his second negative",
          "W:AKQJ93.AKQ4.A3.2 T87.J98.KQJ.AKQ3 654.T76.T98.JT98 2.532.76542.7654", kWest, false,
          false, {"hint", "hint", "hint"}, "2c P 2d P 2s P 2t P 4s P P P", "4s", kWest},
+        // South opens 1d, North responds 1h, South rebids 1s and North, with 18 points and
+        // a diamond void, bids the fourth suit, 2c; South answers 2d. North's next call read
+        // "partner's suit again" and passed with no cards in it: the fourth suit's force
+        // dropped below game (6h makes). North bids game in his six hearts.
+        {"North bids 4h over South's 2d answer to his fourth suit rather than pass it",
+         "S:J964.T4.AKQT85.J AQ.63.9632.KT854 K87.AKQ987..AQ97 T532.J52.J74.632", kSouth, false,
+         false, {"hint", "hint", "hint", "hint"}, "1d P 1h P 1s P 2c P 2d P 4h P P P", "4h",
+         kNorth},
+        // East opens 1c, West responds 1h, East rebids 1s and West, with 18 points, bids the
+        // fourth suit, 2d; East jumps to 4c with six clubs. West, with no singleton for the
+        // ask, passed 4c below game; he raises to 5c.
+        {"West raises East's 4c answer to his fourth suit to 5c rather than pass it",
+         "E:AT63.3.Q5.AKJ853 72.T954.KJ862.42 KQ5.AQJ72.A74.Q9 J984.K86.T93.T76", kEast, false,
+         false, {"hint", "hint", "hint", "hint"}, "1c P 1h P 1s P 2d P 4c P 5c P P P", "5c",
+         kEast},
+        // West opens 1h, East responds 1s, West jumps to 3d and East bids the fourth suit, 4c.
+        // West's fifth call went to the slam conversation, whose continuation found no rule and
+        // passed partner's forcing fourth suit with 21 points; West bids game in his hearts.
+        {"West bids 4h over East's fourth suit rather than pass it below game",
+         "N:96.JT962.63.KT63 Q7543.Q.82.J9852 KJT2.53.AQT97.74 A8.AK874.KJ54.AQ", kWest, false,
+         true, {"hint", "hint", "hint"}, "1h P 1s P 3d P 4c P 4h P P P", "4h", kWest, 0, {},
+         {0, 0, 0, 0, 120, 0, 0}},
+        // West opens 1d, East responds 1s, West rebids 2c and East bids the fourth suit, 3h.
+        // The continuation's pass for an advanced auction with no suit agreed left the fourth
+        // suit in below game; West bids game in his six diamonds.
+        {"West bids 5d over East's fourth suit 3h rather than pass it",
+         "N:3.QT873.764.J842 KJT984.AK642.T.K Q7652.95.QJ3.AQ3 A.J.AK9852.T9765", kSouth, true,
+         false, {"hint", "hint", "hint", "hint"}, "P 1d P 1s P 2c P 3h P 5d P P P", "5d", kWest,
+         0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Astro,
+               .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Brozel, .gerber = true}}},
+        // South opens 1s, North responds 2d and over South's 2h asks with 4NT; South's 5d
+        // answer leaves the conversation with the asker, who signs off in 5s. South read the
+        // answered state left from North's turn as his own to decide, went on with 5NT, and
+        // left North's 6d in with a diamond void. The decision was North's: South passes 5s.
+        {"South passes North's 5s sign-off after his answer to North's 4NT, not take the ask on",
+         "E:6.742.9852.KJ983 KJ832.KQJT..QT72 Q954.93.A763.A54 AT7.A865.KQJT4.6", kEast, false,
+         false, {"hint", "hint", "hint", "hint"}, "P 1s P 2d P 2h P 4t P 5d P 5s P P P", "5s",
+         kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
