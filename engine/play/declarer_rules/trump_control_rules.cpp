@@ -19,6 +19,7 @@
 #include "engine/play/declarer_rules/trump_control_slam.h"
 #include "engine/play/north_defence/both_singletons.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
@@ -105,6 +106,17 @@ bool ruffingHandRules(const TrumpState& st, Flag& decided) {
         workHandRank(t, 4) == kNoCard && !located(t, kTen) && located(t, kNine) &&
         lowestForSeat(decided)) {
         return true;
+    }
+    // 3. Eight trumps headed by the ace and king, none played, the seat's singleton honour in
+    //    the suit the opponents bid last with seven cards of it between the hands: the suit
+    //    decider, with trumps the current suit; undecided, the rules go on at Block C.
+    if (g.callLevel <= '5' && g.trumpFitLength == 8 && ourSideDealtTopHonours(t, true) &&
+        playedRank(t, 1) == kNoCard && findSuitToRunWithPartner(true) && !st.trumpsLocated &&
+        theirLastBidStrainIndex() == g.chosenSuit && lengthWithDummyOfChosen() >= 7) {
+        g.playRuleFlagB = 1;
+        chooseDeclarerSuitPlay(decided);
+        if (!decided) g.curSuit = t;
+        return decided != 0;
     }
     // 4. Dummy's long suit dealt with ace, king and queen and the top trumps out: start trumps
     //    with the chooser's card before the long suit runs.

@@ -236,7 +236,8 @@ bool fewSmallTrumps(const AuctionLeadState& s, Rank highest) {
     return trumpLength(s) <= 2 && topOf(s.trumps) <= highest;
 }
 
-// A very weak hand with few trumps: an unbid singleton.
+// A very weak hand with few trumps: an unbid singleton rather than the low sequence or other
+// lead already chosen (partner is the one with entries to give the ruff).
 void leadSingletonOfWeakHand(AuctionLeadState& s) {
     const AGlobal& g = sharedGlobal();
     if (g.bidderHcp > 5 || !fewSmallTrumps(s, kJack)) return;
@@ -313,8 +314,8 @@ void leadByAuctionSequenceRules(AuctionLeadState& s) {
     if (g.callLevel >= '4' && takeStrongerHonourPair(s)) replaceDoubletonBySingleton(s);
     // A weak hand without a sequence from the jack up:
     if (s.sequenceTop <= kJack) {
-        // 20. an unbid singleton;
-        if (!s.decided) leadSingletonOfWeakHand(s);
+        // 20. an unbid singleton in place of the lead chosen so far;
+        leadSingletonOfWeakHand(s);
         // 21. a singleton ace.
         noteBlankAce(s);
     }

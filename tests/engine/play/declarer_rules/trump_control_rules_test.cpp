@@ -397,3 +397,45 @@ INSTANTIATE_TEST_SUITE_P(Rows, SecondSlamTrickTest, ::testing::ValuesIn(kSecondS
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
+
+TEST_F(TrumpControlRulesTest, SingletonHonourInTheirSuitGoesToTheSuitDecider) {
+    // Block B, rule 3: eight trumps, A-K-5-4 opposite 9-8-7-6, none played; West bid hearts
+    // last and the seat's singleton queen sits under dummy's A-K-x-x-x-x; dummy is void in
+    // clubs. The suit decider chooses, the trump-carry mark set, before the exit and unblock
+    // rules are reached: it plays the seat's lowest trump. With the opponents' last bid in
+    // diamonds the rule waits and rule 5 unblocks the queen of hearts.
+    struct Row {
+        const char* what;
+        const char* theirBid;
+        Suit suit;
+        int index;
+        Flag carryMark;
+    };
+    const Row rows[] = {
+        {"their hearts: the suit decider's low trump", "2hW", kSpades, 4, 1},
+        {"their diamonds: the queen of hearts", "2dW", kHearts, 1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "AK54");
+        setHolding(kNorth, kSpades, "9876");
+        setHolding(kSouth, kHearts, "Q");
+        setHolding(kNorth, kHearts, "AK5432");
+        setHolding(kSouth, kClubs, "8765");
+        setHolding(kSouth, kDiamonds, "A932");
+        setHolding(kNorth, kDiamonds, "876");
+        combinedLengths(8, 7, 4, 7);
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.playRuleFlagB = 0;
+        setCall(g.ewLastBid, row.theirBid);
+        g.curSuit = kHearts;
+        Flag decided = 0;
+        northDeclarerTrumpRules(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_EQ(g.playRuleFlagB, row.carryMark);
+    }
+}

@@ -266,6 +266,25 @@ TEST_F(LeadByAuctionTest, HonourSequencesAndPairs) {
     }
 }
 
+TEST_F(LeadByAuctionTest, WeakHandLeadsAnUnbidSingletonOverALowSequence) {
+    // Four spades after a silent auction, three points and two small trumps: the singleton
+    // club goes in place of the jack from J-10-9; with a better hand the sequence stays.
+    struct Case {
+        const char* name;
+        std::string_view west;
+        std::string led;
+    };
+    const Case cases[] = {
+        {"three points: the singleton", "86.JT94.Q87532.4", "C4"},
+        {"eight points: the sequence", "86.JT94.KQ8753.4", "HJ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads(c.west, kSpades, '4', Auction{});
+        EXPECT_EQ(leadByAuction(), c.led);
+    }
+}
+
 TEST_F(LeadByAuctionTest, LengthAndShape) {
     // A silent auction of ours, no sequence to lead.
     struct Case {
