@@ -1487,6 +1487,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .herbertNegatives = true},
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Natural, .lebensohl = true,
                .gerber = true, .benjaminTwos = true}}},
+        // South opens a strong 2c, North shows his hearts and South rebids his clubs. North,
+        // with 6 points and three clubs to the jack, passed 3c: a minimum with a weak holding
+        // in partner's minor is passed where the auction is not forcing, but after the strong
+        // 2c it is forcing to game. North raises the clubs and South bids the slam, which makes.
+        {"North keeps the strong 2c's game force open over South's 3c rather than pass it",
+         "N:T98.KQ7432.2.J73 KQJ72.JT98.43.96 A.6.AQ76.AKQT852 6543.A5.KJT985.4", kEast, false,
+         true, {"hint", "hint", "hint"}, "P 2c P 2h P 3c P 4c P 6c P P P", "6c", kSouth, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Brozel, .strongTwos = true,
+               .lebensohl = true, .gerber = true},
+          Side{.notrumpRange = 2, .defence = Defence::Becker, .lebensohl = true, .gerber = true,
+               .herbertNegatives = true}},
+         {0, 0, 0, 0, 150, 60, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
