@@ -1499,6 +1499,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.notrumpRange = 2, .defence = Defence::Becker, .lebensohl = true, .gerber = true,
                .herbertNegatives = true}},
          {0, 0, 0, 0, 150, 60, 0}},
+        // West opens a strong 2c, East shows his hearts and West rebids his diamonds. East,
+        // with 8 points and three diamonds, passed 3d: his rules read 2c as clubs, spades as
+        // the fourth suit withdrawn, and took back the game force. The strong 2c named no
+        // clubs: the auction stays forcing to game and East raises the diamonds.
+        {"East keeps the strong 2c's game force open over West's 3d rather than pass it",
+         "N:764.T987.J972.K5 Q932.K5432.KT3.4 JT85.AQ6.65.JT63 AK.J.AQ84.AQ9872", kWest, true,
+         false, {"hint", "hint", "hint"}, "2c P 2h P 3d P 4d P 6d P P P", "6d", kWest, 0,
+         {Side{.defence = Defence::Brozel, .lebensohl = true, .gerber = true},
+          Side{.defence = Defence::Dont, .strongTwos = true, .gerber = true}},
+         {0, 120, 60, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
