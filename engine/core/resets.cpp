@@ -165,6 +165,9 @@ void resetTrickAndPlayCounters(AGlobal& g) {
     g.nextBidderLetter = kBlank;
     g.reviewPosition = 0;
     g.cardSelectUiFlag = 0;
+    // The opening leader is noted once a deal, at the first turn of its play; a new deal must
+    // not read the last deal's leader when its defenders ask who led to the first trick.
+    g.playLoopSeat = 0;
     // A hand just dealt or redealt keeps the counts (and the row mark that goes with them) so
     // that the redo can take its score back; otherwise they speak for the new deal only.
     if (!g.freshHandMark) {

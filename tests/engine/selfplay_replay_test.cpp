@@ -207,6 +207,7 @@ struct ReplayRun {
     int deals;
     bool chicago;
     bool variedConventions;
+    int firstReplayed = 1;  // boards before it are played in the run but not replayed alone
 };
 
 const ReplayRun kReplayRuns[] = {
@@ -214,6 +215,9 @@ const ReplayRun kReplayRuns[] = {
     {"RubberVariedConventions", 8, 24, false, true},
     {"Chicago", 5, 16, true, false},
     {"ChicagoVariedConventions", 9, 16, true, true},
+    // Late boards of a long run, where a defender's rules ask who led to the first trick: the
+    // run's first deal must not stand in for each deal's own opening leader (deals 133, 139).
+    {"ChicagoVariedConventionsLate", 9, 140, true, true, 130},
 };
 
 class SelfPlayReplayAlone : public RecordTest, public ::testing::WithParamInterface<ReplayRun> {};
@@ -238,7 +242,7 @@ TEST_P(SelfPlayReplayAlone, EveryBoardReplaysToTheRunsAuctionAndPlay) {
     const std::vector<PrintedBoard> boards = printedBoards(out.str());
     ASSERT_EQ(static_cast<int>(boards.size()), run.deals) << out.str();
     int withPartScores = 0;
-    for (std::size_t k = 0; k < boards.size(); ++k) {
+    for (std::size_t k = static_cast<std::size_t>(run.firstReplayed - 1); k < boards.size(); ++k) {
         const PrintedBoard& board = boards[k];
         SCOPED_TRACE("deal " + std::to_string(k + 1) + ": " + board.replay);
         if (board.replay.find("--below-the-line") != std::string::npos) ++withPartScores;

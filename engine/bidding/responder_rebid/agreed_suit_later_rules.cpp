@@ -227,10 +227,12 @@ bool raiseAndNotrumpRules(MainRulesContext& ctx) {
             ctx.raiseAndChoose(ctx.lastCallStrain);
             return true;
         }
-        // b. A minimum with a weak holding in partner's minor: pass.
+        // b. A minimum with a weak holding in partner's minor: pass. Not below game when the
+        // auction is game forcing (after our strong 2c): the weak hand keeps it open.
         if (ctx.lastCallStrain <= 'g' && g.combinedPoints <= 11 && ctx.lastCallSuitLength <= 3 &&
             workRank(g.curSuit, 2) <= kJack &&
-            (g.combinedPoints <= 9 || ctx.lastCallSuitLength <= 2 || !jumped)) {
+            (g.combinedPoints <= 9 || ctx.lastCallSuitLength <= 2 || !jumped) &&
+            (ctx.gameForcing == 0 || isGameContract())) {
             decidePass(ctx.decided);
             return true;
         }

@@ -141,7 +141,9 @@ void twoOverOneContinuations(FinalRulesContext& ctx) {
         const bool spadeFourth = unbidFourthSuit(ctx.jumpShifted != 0) == kSpadeLetter;
         if (spadeFourth ||
             (g.newBidLevel == '2' && madeJumpShift() && isClubDiamondHeartSequence())) {
-            if (spadeFourth) setOurSideGameForcing(0);
+            // The game force of our strong opening stands: its 2c named no clubs, so spades
+            // are no fourth suit to withdraw from there.
+            if (spadeFourth && !ourStrongOpeningMark()) setOurSideGameForcing(0);
             clearJumpShift();
             if (!g.levelAdvanced && g.callLevel == '1' && lengthOf(kSpadeLetter) >= 4 &&
                 cardOf(kSpadeLetter, 1) >= kQueen) {

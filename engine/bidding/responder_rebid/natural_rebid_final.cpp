@@ -136,8 +136,10 @@ bool minorAndPassRules(NaturalRebid& r) {
         r.decided = 1;
         return true;
     }
-    // F8. Partner's new minor with 8 or fewer: pass.
-    if (partnersNewMinor && g.bidderHcp <= 8 && r.callSuitLength <= 4 && noJumps()) {
+    // F8. Partner's new minor with 8 or fewer: pass. Not below game when the auction is game
+    // forcing (after our strong 2c): the weak hand has to keep the bidding open.
+    if (partnersNewMinor && g.bidderHcp <= 8 && r.callSuitLength <= 4 && noJumps() &&
+        (r.gameForcing == 0 || isGameContract())) {
         r.passDecidedFlag0();
         return true;
     }

@@ -107,6 +107,10 @@ TEST_F(ResetsTest, ANewDealStartsWithNoCallNoContractAndNoCardPlayed) {
                  return r.tricksPlayed == 0 && r.nsTricksWon == 0 && r.seatCardsPlayed[3] == 0 &&
                         r.trickWinningCard.rank == 0 && r.trickWinningCard.seat == 0;
              }},
+            // The opening leader is noted at the first turn of each deal's play; the first
+            // deal's leader once stood for every later deal's.
+            {"opening leader", [](AGlobal& r) { r.playLoopSeat = kWest; },
+             [](const AGlobal& r) { return r.playLoopSeat == 0; }},
             {"penalty card",
              [](AGlobal& r) {
                  r.penaltyCard = {5, kHearts, 1, kSouth}, r.penaltyCardState = 0;

@@ -1534,6 +1534,28 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "E:6.742.9852.KJ983 KJ832.KQJT..QT72 Q954.93.A763.A54 AT7.A865.KQJT4.6", kEast, false,
          false, {"hint", "hint", "hint", "hint"}, "P 1s P 2d P 2h P 4t P 5d P 5s P P P", "5s",
          kSouth},
+        // South opens a strong 2c, North shows his hearts and South rebids his clubs. North,
+        // with 6 points and three clubs to the jack, passed 3c: a minimum with a weak holding
+        // in partner's minor is passed where the auction is not forcing, but after the strong
+        // 2c it is forcing to game. North raises the clubs and South bids the slam, which makes.
+        {"North keeps the strong 2c's game force open over South's 3c rather than pass it",
+         "N:T98.KQ7432.2.J73 KQJ72.JT98.43.96 A.6.AQ76.AKQT852 6543.A5.KJT985.4", kEast, false,
+         true, {"hint", "hint", "hint"}, "P 2c P 2h P 3c P 4c P 6c P P P", "6c", kSouth, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Brozel, .strongTwos = true,
+               .lebensohl = true, .gerber = true},
+          Side{.notrumpRange = 2, .defence = Defence::Becker, .lebensohl = true, .gerber = true,
+               .herbertNegatives = true}},
+         {0, 0, 0, 0, 150, 60, 0}},
+        // West opens a strong 2c, East shows his hearts and West rebids his diamonds. East,
+        // with 8 points and three diamonds, passed 3d: his rules read 2c as clubs, spades as
+        // the fourth suit withdrawn, and took back the game force. The strong 2c named no
+        // clubs: the auction stays forcing to game and East raises the diamonds.
+        {"East keeps the strong 2c's game force open over West's 3d rather than pass it",
+         "N:764.T987.J972.K5 Q932.K5432.KT3.4 JT85.AQ6.65.JT63 AK.J.AQ84.AQ9872", kWest, true,
+         false, {"hint", "hint", "hint"}, "2c P 2h P 3d P 4d P 6d P P P", "6d", kWest, 0,
+         {Side{.defence = Defence::Brozel, .lebensohl = true, .gerber = true},
+          Side{.defence = Defence::Dont, .strongTwos = true, .gerber = true}},
+         {0, 120, 60, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

@@ -22,6 +22,7 @@ constexpr unsigned kTwoOverOne = 4;   // our side made a two-over-one response
 constexpr unsigned kTheyBidFirst = 8;  // their bid came before partner's rebid, not over it
 constexpr unsigned kOurJump = 16;      // our side has made a jump bid
 constexpr unsigned kAdvanced = 32;     // the Advanced level
+constexpr unsigned kGameForcing = 64;  // our side's auction is forcing to game (a strong 2c)
 
 struct Rebid {
     const char* what;
@@ -58,6 +59,7 @@ protected:
         g.nsT15To17 = (c.setup & kRange15To17) != 0 ? 1 : 0;
         if ((c.setup & kTwoOverOne) != 0) setOurTwoOverOne();
         if ((c.setup & kOurJump) != 0) setOurJumpBid();
+        if ((c.setup & kGameForcing) != 0) setOurSideGameForcing(1);
         g.levelAdvanced = (c.setup & kAdvanced) != 0 ? 1 : 0;
         if ((c.setup & kRhoPassed) != 0) {
             actAsTestSeat(kEast);
@@ -144,6 +146,12 @@ TEST_F(NaturalRebidTest, ChoosesTheNaturalRebid) {
         // a jump of ours the chooser finds none, and the diamonds stand.
         {"13 HCP, five hearts, four diamonds after 1D 1H 1S, a jump made: diamonds", kAdvanced |
          kOurJump, "K2.KJ865.Q654.A9", "1dN", "1hS", "1sN", "", 24, true, 'd', '1', false},
+        // Partner's new minor with 8 points or fewer is passed, but not below game after his
+        // strong 2c: the auction is forcing to game and the weak hand keeps it open.
+        {"8 HCP facing partner's new diamonds after 1C 1H: pass", kNone, "Q932.K5432.KT3.4",
+         "1cN", "1hS", "2dN", "", 8, true, 'b', '1', true},
+        {"the same after partner's strong 2C, game forcing: diamonds raised", kGameForcing,
+         "Q932.K5432.KT3.4", "2cN", "2hS", "3dN", "", 8, true, 'd', '1', false},
     };
     for (const Rebid& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/bidding/slam/fifth_call_continuation.h"
 #include "engine/core/auction_records.h"
@@ -447,6 +448,37 @@ TEST_F(FifthCallContinuationTest, PartnersClubsAfterOurRaisedNotrump) {
                    {.current = "3cN", .lastCall = "3cN", .lastBid = "3cN", .savedA = "1tS",
                     .savedD = "2tN"},
                    c.points + 8, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's game in hearts after their 2h over our opening, with six clubs of ours and no
+// game-forcing values. Where we opened hearts their 2h was artificial (Michaels: spades and a
+// minor) and the suit stays ours: partner's 4h is natural and is passed. Where they bid hearts
+// over our clubs, partner's 4h is a cue bid of their suit, forcing: we bid our clubs.
+TEST_F(FifthCallContinuationTest, PartnersGameInTheSuitTheyBidOverOurOpening) {
+    struct Case {
+        const char* name;
+        std::vector<CallString> auction;
+        std::string_view savedA;
+        char highSuit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"our 1h, their Michaels 2h: partner's game", {"1h", "2h", "3h", "3s", "4c", "P", "4h", "P"},
+         "1hS", 'h', "P"},
+        {"our 1c, their 2h: partner's cue bid", {"1c", "2h", "3h", "3s", "4c", "P", "4h", "P"},
+         "1cS", 'c', "5c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reachFifth("2.AKJ32.4.AQJ432",
+                   {.current = "4hN", .lastCall = "4hN", .lastBid = "4hN", .savedA = c.savedA,
+                    .highSuit = c.highSuit},
+                   20, false);
+        setCall(g.ewLastBid, "3sE");
+        g.auctionHistory = c.auction;
+        noteCallsSoFar();
         EXPECT_EQ(run(), c.expected);
     }
 }

@@ -658,3 +658,38 @@ TEST_F(DefenderThirdHandTest, UnderDeclarersAceWithThreeLowCards) {
         EXPECT_EQ(g.defenceTarget, c.target);
     }
 }
+
+// 2NT by South, at level Advanced. West leads a club to East's ace; East switches to his long
+// diamonds and declarer wins with the ace. West holds the diamond queen short, in a suit no one
+// bid, with dummy's two small diamonds: at the second trick the suit-led chooser gives the card,
+// and it drops the queen under the ace so that partner's suit runs; a longer holding beside
+// dummy's or a bid suit leaves the low card to the ace's plain rule.
+TEST_F(DefenderThirdHandTest, ShortQueenUnderDeclarersAceAtTheSecondTrick) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        bool diamondsBid;
+        const char* expected;
+    } cases[] = {
+        {"queen doubleton: unblocked",
+         "N:KQ432.874.54.763 AJ5.653.JT9873.A 76.AKQ2.AK6.KQJ2 T98.JT9.Q2.T9854", false, "DQ"},
+        {"queen third: unblocked",
+         "N:KQ432.874.54.763 AJ5.653.J9832.A5 76.AKQ2.AK6.KQJ2 T98.JT9.QT7.T984", false, "DQ"},
+        {"a suit they bid: low",
+         "N:KQ432.874.54.763 AJ5.653.J9832.A5 76.AKQ2.AK6.KQJ2 T98.JT9.QT7.T984", true, "D7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kNoSuit, '2');
+        g.levelAdvanced = 1;
+        if (c.diamondsBid) g.auctionSuits[1] = kDiamonds;
+        ASSERT_TRUE(playTrick({"CT", "C3", "CA", "C2"}));
+        ASSERT_TRUE(playCard("D3"));
+        ASSERT_TRUE(playCard("DA"));
+        EXPECT_EQ(thirdHandCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
