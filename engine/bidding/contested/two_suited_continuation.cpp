@@ -161,6 +161,18 @@ bool newSuitCueBids(const Continuation& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t hearts = lengthOf(kHeartLetter);
     const std::int32_t spades = lengthOf(kSpadeLetter);
+    // Hearts: the club cue bid.
+    const auto heartCue = [&c]() {
+        if (c.partnerStrain == kHeartLetter) raiseOurHighestSuitBid(kHeartLetter);
+        setOurSideFlagB();
+        makeCall(kClubLetter);
+        afterCall();
+    };
+    // Five hearts cue-bid first, even with three of partner's spades.
+    if (hearts >= 5 && g.bidderHcp >= 11) {
+        heartCue();
+        return true;
+    }
     // Three spades and opening values: game in partner's spades.
     if (g.bidderHcp >= 13 && c.partnerStrain == kSpadeLetter && c.support == 3 &&
         (cardOf(kSpadeLetter, 2) >= kTen ||
@@ -168,12 +180,9 @@ bool newSuitCueBids(const Continuation& c) {
         raise(c, '4');
         return true;
     }
-    // Hearts: the club cue bid.
-    if (hearts >= 4 && g.bidderHcp >= 11) {
-        if (c.partnerStrain == kHeartLetter) raiseOurHighestSuitBid(kHeartLetter);
-        setOurSideFlagB();
-        makeCall(kClubLetter);
-        afterCall();
+    // Four hearts: the same cue bid when the spade game does not apply.
+    if (hearts == 4 && g.bidderHcp >= 11) {
+        heartCue();
         return true;
     }
     // Spades: the club cue bid with a fit for our hearts, else the diamond cue bid.

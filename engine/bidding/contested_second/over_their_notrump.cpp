@@ -254,7 +254,10 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         contestedBid(s, '1', twoSuiterTop, kDecidedBid);
         return true;
     }
-    // N14 The lead-directing double (only of the opponents' own bid).
+    // N14 The lead-directing double (only of the opponents' own bid). It is recorded whole,
+    // as a penalty double whose call is closed and whose side moves on a stage, not as the bare
+    // double mark: with the bare mark the doubler's run of passes went on and the doubled
+    // contract could end before the three passes that close it.
     if (leadDirectingHolding(s) && contestedDoubleIsLegal()) {
         if (g.callBidder != kDoubledMark) {
             if (g.alertLeadDirBid) g.callAlertFlags[kAlertLeadDirectingDouble] = 1;

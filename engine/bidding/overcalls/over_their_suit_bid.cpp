@@ -134,8 +134,11 @@ void overTheirTwoSuits(FirstCallState& s, const Terms& t) {
         !holdsBothUnbidSuits() ||
         (isPassedHand() && (!within(t.points, 9, 11) || theirHighestSuitBid() != kNoStrain));
     if (weak && noUnbidSuits) {
+        // The void must be in a suit they have named: while their side has no suit on record
+        // ('b'), no suit is the void's.
+        const char theirHighest = theirHighestSuitBid();
         if (isMajorLetter(g.callStrain) && t.hcp > 11 && isFiveFourWithVoid() != 0 &&
-            lengthOf(theirHighestSuitBid()) == 0) {
+            isSuitLetter(theirHighest) && lengthOf(theirHighest) == 0) {
             takeoutDouble(s);
         }
         return;

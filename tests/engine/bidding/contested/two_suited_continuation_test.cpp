@@ -81,3 +81,34 @@ TEST_F(TwoSuitedContinuationTest, NoDoubleOfPartnersOwnBid) {
 }
 
 }  // namespace
+
+namespace {
+
+using TwoSuitedContinuationCueTest = AuctionTest;
+
+// East opens 1C, South bids 2S and West passes. North, with three spades headed by the king-jack
+// and 14 HCP, raises to game in spades with four hearts; with five hearts the heart suit comes
+// first: the forcing club cue bid.
+TEST_F(TwoSuitedContinuationCueTest, FiveHeartsCueBidBeforeTheSpadeGame) {
+    struct Case {
+        std::string north;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"KJ2.AQJ3.K432.32", "4s"},
+        {"KJ2.AQJ32.K32.32", "3c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.north);
+        newBoard(kEast, "N:" + c.north + " - - -");
+        calls(kEast, {"1c", "2s", "P"});
+        actAs(kNorth);
+        loadBidderHighCardPoints();
+        g.combinedPoints = 14;
+        michaelsTwoHigherContinuation();
+        EXPECT_EQ(g.auctionHistory.back(), c.expected) << history();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/bidding/framework/stage_dispatch.h"
+#include "engine/bidding/opening/first_call_state.h"
+#include "engine/bidding/overcalls/over_their_suit_bid.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -47,6 +49,59 @@ TEST_F(OverTheirSuitBidTest, DoublesCueBidsAndPasses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(southOver(c.hand, c.opening), c.expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The rules over two suits of theirs, taken alone: East opened 1D, South passed, West answered
+// 1H, and North holds 17 points with five cards in one suit, four in another and a spade void.
+// Without both unbid suits the take-out double there needs the void in the higher suit they
+// have named, so a void in an unbid suit never doubles, also while their side has no suit on
+// record.
+class OverTheirTwoSuitsTest : public AuctionTest {};
+
+TEST_F(OverTheirTwoSuitsTest, VoidInAnUnbidSuitNeverDoubles) {
+    struct Case {
+        std::string why;
+        std::string hand;
+        char theirHighest;  // their side's highest suit on record; 'b' while none is
+    };
+    const std::vector<Case> cases = {
+        {"their hearts on record", ".K432.AQ543.AKJ5", 'h'},
+        {"their diamonds on record", ".AQ54.KJ43.AK542", 'd'},
+        {"no suit of theirs on record", ".K432.AQ543.AKJ5", 'b'},
+        {"no suit on record, five hearts", ".KJ432.AQ54.AK54", 'b'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        resetSharedGlobalForTests();
+        g.levelAdvanced = 1;
+        g.nsTwoWeakBid = 1;
+        g.ewWeakTwoBids = 1;
+        newBoard(kEast, "N:" + c.hand + " - - -");
+        calls(kEast, {"1d", "P", "1h"});
+        actAs(kNorth);
+        loadBidderHighCardPoints();
+        g.sideHighestSuitNamed[kEastWest] = c.theirHighest;
+        std::int32_t stopped = 0;
+        FirstCallState s{stopped};
+        s.longLength = 0;
+        s.losers = 12;
+        s.theirStrain = 'h';
+        s.theirStrainIndex = kHearts;
+        s.theirBidLevel = '1';
+        s.theirBidStrain = 'h';
+        s.theirBidder = 'W';
+        s.theirSavedLevel = '1';
+        s.theirSavedStrain = 'd';
+        s.theirSavedBidder = 'E';
+        firstCallOverTheirSuit(s);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(s.decided, 0);
+        EXPECT_EQ(history(), "1d P 1h");
     }
 }
 
