@@ -601,13 +601,11 @@ void minorSuitContinuations(FifthCallContext& ctx) {
     const bool minorNotrumpBase = isMinorLetter(top) && ctx.flagB && !ctx.cueBidMade &&
                                   ctx.longLength <= 5 && suitBetweenOursAndPartnersStopped() &&
                                   firstUnbidSuitStopped();
-    // Rule 40. At most 13 HCP below the three level: notrump at the standing level; with
-    // inverted minors only after saved call A's two-level raise of our minor, our last bid
-    // in it.
-    const bool invertedRaiseKept = !ourConvention("myZelInvMinorR") ||
-                                   (ctx.savedA.level == '2' && ctx.savedA.strain == top &&
-                                    ctx.ourBid.strain == top);
-    if (minorNotrumpBase && g.callLevel <= '2' && g.bidderHcp <= 13 && invertedRaiseKept) {
+    // Rule 40. Inverted minors: after our two-level raise of the minor (saved call A), our last
+    // bid in it, at most 13 HCP below the three level: notrump at the standing level.
+    const bool invertedRaise = ourConvention("myZelInvMinorR") && ctx.savedA.level == '2' &&
+                               ctx.savedA.strain == top && ctx.ourBid.strain == top;
+    if (minorNotrumpBase && g.callLevel <= '2' && g.bidderHcp <= 13 && invertedRaise) {
         ctx.bidAndClose(kNotrumpLetter);
         return;
     }

@@ -256,8 +256,10 @@ Next ownSeatCompetitiveRules(FifthCallContext& ctx) {
         return Next::Done;
     }
     // Rule 24. Their sacrifice in our rebid suit over partner's raise of our minor, 21
-    // combined points or fewer: pass.
-    if (isMinorLetter(ctx.ourTopSuit) && ctx.savedD.strain == ctx.theirBid.strain &&
+    // combined points or fewer: pass. Their strain must be one they bid: with no bid of theirs
+    // and no saved call D the two blank records would match.
+    if (isMinorLetter(ctx.ourTopSuit) && namesStrain(ctx.theirBid.strain) &&
+        ctx.savedD.strain == ctx.theirBid.strain &&
         g.combinedPoints <= 21 && ctx.ourCall.strain == ctx.ourTopSuit) {
         ctx.pass();
         return Next::Done;

@@ -433,10 +433,13 @@ void sectionC(FifthCallContext& ctx) {
         splinterRaise(ctx);
         return;
     }
-    // Rule 28. Partner's jump shift to six of his minor, our three aces: pass.
+    // Rule 28. Partner's jump shift to six of his minor, saved call D at most at the four
+    // level in their suit, our three aces: pass. Their suit must be one they bid: with no bid of
+    // theirs and no saved call D the two blank records would match.
+    const char theirStrain = theirLastBidStrain();
     if (!ctx.cueBidMade && !topSuitNamed(ctx) && partnerMadeJumpShift() &&
         lengthOf(partner) > 2 && partner <= kDiamondLetter && aceCount() > 2 &&
-        ctx.savedD.level <= '4' && ctx.savedD.strain == theirLastBidStrain() &&
+        namesStrain(theirStrain) && ctx.savedD.level <= '4' && ctx.savedD.strain == theirStrain &&
         ctx.ourCall.level == '6' && g.auctionLetterPair[2] == kNoStrain) {
         ctx.pass();
     }

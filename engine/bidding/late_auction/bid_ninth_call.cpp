@@ -9,6 +9,7 @@
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
+#include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_conversation.h"
@@ -380,6 +381,20 @@ void ninthCallSecondGroup(LateCallContext& c) {
         if ((P < 20 && !short1) || (P < 15 && short1)) return lateCallBid(c, '6', hs);
         const char other = bestOtherSuit();
         return lateCallBidAtHeldLevel(c, other == '0' ? hs : other);
+    }
+    // Rule 26. Our suit named, partner elsewhere, a 3NT on record, nothing but our suit to
+    // cue-bid and two of the side suits' first-round controls shown: a second-round control
+    // after partner's last call, noted for the later calls.
+    if (suitAgreed && g.callLevel <= '5' && c.cueBidMade && !inHighSuit &&
+        c.savedF.is('3', kNotrumpLetter)) {
+        const char cue = chooseBidSuit(0, true);
+        if ((cue == '0' || cue == hs) && countClearedControlFlags() == 2) {
+            const char secondRound = secondRoundCueAfterLastCall();
+            if (isSuitLetter(secondRound)) {
+                g.laterCallFlag = 1;
+                return lateCallBidAtHeldLevel(c, secondRound);
+            }
+        }
     }
     // Rule 27. After our jump, partner's first suit raised, shortness and two kings: seven.
     if (ourSideMadeJumpBid() && c.lastBid.strain == c.savedA.strain && suitAgreed &&

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
@@ -107,12 +108,22 @@ TEST_F(FitAuctionRulesTest, NotrumpWithTheSuitBetweenOursAndPartnersCovered) {
         FifthCallSituation situation;
         bool advanced;
         std::string call;
+        bool invertedMinors = false;
+        std::string_view savedA = "";  // saved call A when it differs from the situation's
     };
     const Row rows[] = {
-        {"rule 40: diamonds and hearts, 12 HCP, spades stopped: notrump over 2H",
-         {"KQ3.J2.AQ432.432", "2dS", "2hN", "1dS", "", "2hN", 'd', 14, false}, false, "2t"},
+        {"rule 40: our diamonds raised to 2D (inverted), 12 HCP, spades stopped: notrump over 2H",
+         {"KQ3.J2.AQ432.432", "2dS", "2hN", "1dS", "", "2hN", 'd', 14, false}, false, "2t", true,
+         "2dN"},
         {"rule 40 needs at most 13 HCP: 16 leave the turn open",
-         {"KQ3.K2.AQ432.Q32", "2dS", "2hN", "1dS", "", "2hN", 'd', 17, false}, false, "none"},
+         {"KQ3.K2.AQ432.Q32", "2dS", "2hN", "1dS", "", "2hN", 'd', 17, false}, false, "none", true,
+         "2dN"},
+        {"rule 40 needs inverted minors: without them the turn stays open",
+         {"KQ3.J2.AQ432.432", "2dS", "2hN", "1dS", "", "2hN", 'd', 14, false}, false, "none",
+         false, "2dN"},
+        {"rule 40 needs the two-level raise of our minor: after 1D the turn stays open",
+         {"KQ3.J2.AQ432.432", "2dS", "2hN", "1dS", "", "2hN", 'd', 14, false}, false, "none",
+         true},
         {"rule 41: clubs and hearts at the three level, diamonds stopped, Advanced: 3NT",
          {"KQ3.J2.KJ2.AQ432", "3cS", "3hN", "1cS", "", "3hN", 'c', 16, false}, true, "3t"},
         {"rule 41: the diamonds between our clubs and partner's hearts unstopped: nothing",
@@ -122,8 +133,11 @@ TEST_F(FitAuctionRulesTest, NotrumpWithTheSuitBetweenOursAndPartnersCovered) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.why);
-        const std::string call = run(fitAuctionRules, r.situation, [&] {
+        FifthCallSituation situation = r.situation;
+        if (!r.savedA.empty()) situation.savedA = r.savedA;
+        const std::string call = run(fitAuctionRules, situation, [&] {
             g.nsStrongBidMark = 1;
+            g.nsZelInvMinorR = r.invertedMinors ? 1 : 0;
             g.levelAdvanced = r.advanced ? 1 : 0;
             g.newBidLevel = '1';
         });

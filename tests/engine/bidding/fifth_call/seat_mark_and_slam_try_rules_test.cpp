@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "engine/bidding/fifth_call/fifth_call_context.h"
 #include "engine/core/game_test.h"
@@ -215,6 +216,39 @@ TEST_F(SeatMarkAndSlamTryRulesTest, PartnersDoubleInTheSlamConversation) {
         g.auctionFlagG = 1;
         g.doublerLetter = 'N';
         g.doubleCallMark = 1;
+        EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using SeatMarkCompetitiveRulesTest = FifthCallTest;
+
+// Rule 24: partner's raise of our minor with their bid in the suit of saved call D and 21
+// combined points or fewer: pass. With no bid of theirs and no saved call D the blank records
+// name no suit of theirs, and the later rules raise partner's clubs.
+TEST_F(SeatMarkCompetitiveRulesTest, PassOverTheirBidInOurRebidSuitNeedsTheirBid) {
+    struct Case {
+        const char* what;
+        Auction auction;
+        std::string_view theirBid;
+        std::string made;
+    };
+    const Case cases[] = {
+        {"their 3D in the strain of saved call D: pass",
+         {"3cN", "1cS", "1cS", "2dN", "3dE"}, "3dE", "P"},
+        {"no bid of theirs, no saved call D: no pass from this rule",
+         {"3cN", "1cS", "1cS", "", "3cN"}, "", "4c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach("K32.A2.432.AQ432", c.auction));
+        setCall(g.ewLastBid, c.theirBid);
+        g.sideSeatLetterMark[1] = 'S';
+        g.sideHighestSuitNamed[1] = 'c';
+        setOurJumpBid();
         EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
     }
 }

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "engine/core/seat_order.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_own_groups_fixture.h"
@@ -101,6 +102,37 @@ TEST_F(TwoOverOneRebidRulesTest, SixLevelChoiceWithNoStrainPasses) {
         });
     EXPECT_FALSE(g.logicErrorFlag);
     EXPECT_EQ(call, "P");
+}
+
+}  // namespace
+
+namespace {
+
+// Partner's jump shift to six of his minor with three aces and support opposite: a pass with
+// saved call D in their strain, but not when the opponents never bid and no call D was saved,
+// as the two blank records name no suit of theirs.
+TEST_F(TwoOverOneRebidRulesTest, PassOfPartnersSixOfAMinorNeedsTheirSuit) {
+    struct Row {
+        std::string why;
+        std::string_view savedD;
+        char theirStrain;  // their last bid's strain, ' ' when they have not bid
+        std::string call;
+    };
+    const Row rows[] = {
+        {"our cue bid of their hearts: pass partner's 6D", "3hS", 'h', "P"},
+        {"no bid of theirs and no saved call D: no pass from this rule", "", ' ', "none"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::string call = run(
+            twoOverOneAndJumpShiftRebidRules,
+            {"A32.A2.KJ32.A432", "2cS", "6dN", "1cS", r.savedD, "6dN", 'b', 24, false}, [&] {
+                g.seatFlagG[seatIndexNEWS(kNorth)] = 1;  // North made a jump shift
+                g.ewLastBidStrain = r.theirStrain;
+                g.newBidLevel = '6';
+            });
+        EXPECT_EQ(call, r.call);
+    }
 }
 
 }  // namespace

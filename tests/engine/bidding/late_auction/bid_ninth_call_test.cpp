@@ -199,4 +199,43 @@ TEST_F(NinthCallTest, RunningConversationTakesTheTurn) {
     }
 }
 
+// Our hearts named, partner's 3C cue bid after the 3NT on record, nothing but hearts left to
+// cue-bid and two side suits' first-round controls shown (spades still open): the club king
+// and the diamond king show the second-round control in diamonds, and the later calls are told.
+// Without the 3NT, or with clubs still open as well, the cheapest bid in hearts.
+TEST_F(NinthCallTest, SecondRoundCueAfterPartnersCallWithTwoControlsShown) {
+    struct Case {
+        std::string_view savedF;
+        std::string_view open;  // side suits whose first-round control was not shown
+        std::string expected;
+        Flag noted;
+    };
+    const Case cases[] = {
+        {"3tN", "s", "3d", 1},
+        {"3dN", "s", "3h", 0},   // no 3NT on record
+        {"3tN", "sc", "3h", 0},  // clubs still open too, its king a cue bid of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.savedF) + " " + std::string(c.open));
+        const LateAuction auction{.current = "3cN",
+                                  .lastCall = "3cN",
+                                  .lastBid = "3hS",
+                                  .savedF = c.savedF,
+                                  .highSuit = 'h',
+                                  .stage = 8};
+        reach(southHolds("Q32.AKJ32.K32.K2"), auction, 17);
+        g.nsCueBidMade = 1;
+        g.nsSlamAskState = ' ';
+        g.laterCallFlag = 0;
+        // The control flags are kept spades, hearts, diamonds, clubs.
+        const std::string_view order = "shdc";
+        for (int i = 1; i <= 4; ++i) {
+            g.firstRoundControls[i] =
+                c.open.find(order[static_cast<std::size_t>(i - 1)]) != std::string_view::npos;
+        }
+        EXPECT_EQ(groupCall(ninthCallSecondGroup), c.expected);
+        EXPECT_EQ(g.laterCallFlag, c.noted);
+    }
+}
+
 }  // namespace
