@@ -81,7 +81,11 @@ ThirdCallRoute ourStrongTwoOpening(ThirdCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     // Partner passed their game: our own long suit, or pass.
     if (ctx.lastCallStrain == kNoStrain && isGameContract()) {
-        if (ctx.theirRecordedStrain == kNoStrain) return passAtOnce();
+        // No bid of theirs on record (their record is blank, not 'b'): the game is ours, and
+        // there is nothing of theirs to outbid.
+        if (ctx.theirRecordedStrain == kNoStrain || ctx.theirRecordedStrain == kUnset) {
+            return passAtOnce();
+        }
         char strain = ctx.strain;
         const bool suggested = suggestOwnSuitRebid(strain);
         if (suggested || (ctx.longestLength >= 7 && workRank(ctx.longestSuit, 3) == kQueen &&

@@ -46,6 +46,12 @@ TEST_F(WeakTwoAndNotrumpPositionsTest, StrongTwoOpenerOverTheirGame) {
                          {"2c", "6s", "P", "P"}, 'c', strongTwo),
               "P")
         << history();
+    // Our own heart game doubled and passed round by partner, the opponents with no bid of
+    // their own: nothing of theirs to outbid, so the game stands.
+    EXPECT_EQ(northBlock(weakTwoAndNotrumpPositions, "A2.AKQ5432.AK2.2 - - -", kNorth,
+                         {"2c", "P", "2d", "P", "4h", "P", "P", "X"}, 'h', strongTwo),
+              "P")
+        << history();
 }
 
 // Two equal five-card majors after partner's 2C: the two-suited hands take the call.
