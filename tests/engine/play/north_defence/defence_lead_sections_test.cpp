@@ -551,3 +551,19 @@ TEST_F(DefenceLeadSectionsTest, TheSwitchAfterADiscouragingCardNeedsACardOfTheNe
 }
 
 }  // namespace
+
+// Four spades by East after Stayman, West dummy with a singleton diamond and the Q-8 of clubs.
+// South leads the heart two to North's ace; North holds A-7-5 of trumps and is void in diamonds.
+// The switch to a short suit goes to dummy's shortest suit only when North holds a card of it:
+// here the clubs under dummy's low doubleton, North's lowest club.
+TEST_F(DefenceLeadSectionsTest, TheShortSuitSwitchIsASuitNorthHolds) {
+    ASSERT_TRUE(playFromDeal(
+        "N:A75.AJ54..KJ7543 JT98.3.AKQJT.AT9 .QT72.9865432.62 KQ6432.K986.7.Q8", kEast,
+        {{"H2", "H6", "HA", "H3"}}));
+    g.ewAskedStayman = 1;
+    terms.ourLast[kCallLetter] = kUnset;
+    EXPECT_TRUE(secondTrickLeadRules(terms, decided));
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.handCards[kNorth][kClubs][g.chosenCardIndex].rank, 2);  // the three
+}
