@@ -567,3 +567,21 @@ TEST_F(DefenceLeadSectionsTest, TheShortSuitSwitchIsASuitNorthHolds) {
     EXPECT_EQ(g.chosenSuit, kClubs);
     EXPECT_EQ(g.handCards[kNorth][kClubs][g.chosenCardIndex].rank, 2);  // the three
 }
+
+// Four spades by West; North leads the heart ace from A-K-7-3, partner encourages with the
+// eight and North has noted hearts as its plan. The trial play is kept for opponents whose
+// saved calls D and A named the same suit; with no saved calls at all the strains do not match,
+// and North cashes the king, its master.
+TEST_F(DefenceLeadSectionsTest, NoSavedCallsAreNoMatchingStrainsForTheTrialPlay) {
+    ASSERT_TRUE(playFromDeal(
+        "N:852.AK73.964.J83 AQ4.965.AKQJ3.74 76.Q842.875.AT96 KJT93.JT.T2.KQ52", kWest,
+        {{"HA", "H5", "H8", "HT"}}));
+    g.levelAdvanced = 1;
+    g.leadMemo = kHearts;
+    g.defencePlanSuit = kHearts;
+    g.defencePlanSeat = kNorth;
+    EXPECT_TRUE(trickOneSuitRules(terms, decided));
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.handCards[kNorth][kHearts][g.chosenCardIndex].rank, kKing);
+}
