@@ -585,3 +585,17 @@ TEST_F(DefenceLeadSectionsTest, NoSavedCallsAreNoMatchingStrainsForTheTrialPlay)
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.handCards[kNorth][kHearts][g.chosenCardIndex].rank, kKing);
 }
+
+// Four spades by West; North leads the heart ace (partner the eight) and then the club ace.
+// Partner's single heart is no high-low after the ace, so the opening suit does not count as
+// encouraged and North cashes the heart king from K-Q over dummy's 9-6.
+TEST_F(DefenceLeadSectionsTest, OneCardAfterTheAceIsNoHighLow) {
+    ASSERT_TRUE(playFromDeal(
+        "N:852.AKQ3.964.A83 764.965.J873.764 93.8742.T52.QJT9 AKQJT.JT.AKQ.K52", kWest,
+        {{"HA", "H5", "H8", "HT"}, {"CA", "C4", "C9", "C2"}}));
+    g.levelAdvanced = 1;
+    EXPECT_TRUE(laterTrickLeadRules(terms, decided));
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.handCards[kNorth][kHearts][g.chosenCardIndex].rank, kKing);
+}
