@@ -599,3 +599,21 @@ TEST_F(DefenceLeadSectionsTest, OneCardAfterTheAceIsNoHighLow) {
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.handCards[kNorth][kHearts][g.chosenCardIndex].rank, kKing);
 }
+
+// The same deal, North's plan suit hearts reached by the plan-suit rules with a suit noted.
+// The trial play is kept for opponents whose saved calls D and A named the same suit; with no
+// saved calls the blank records name none, and North leads the plan suit's top card, the king.
+TEST_F(DefenceLeadSectionsTest, NoSavedCallsKeepThePlanSuitFromTheTrialPlay) {
+    ASSERT_TRUE(playFromDeal(
+        "N:852.AK73.964.J83 AQ4.965.AKQJ3.74 76.Q842.875.AT96 KJT93.JT.T2.KQ52", kWest,
+        {{"HA", "H5", "H8", "HT"}}));
+    g.levelAdvanced = 1;
+    g.suitChoiceFlags[1] = 1;
+    g.leadMemo = kHearts;
+    g.defencePlanSuit = kHearts;
+    g.defencePlanSeat = kNorth;
+    planSuitRules(terms, decided, true);
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.handCards[kNorth][kHearts][g.chosenCardIndex].rank, kKing);
+}
