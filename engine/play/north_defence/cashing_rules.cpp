@@ -92,7 +92,8 @@ void cashingRules(DefenceTerms& t, Flag& decided) {
             commitSuit(trumps, decided);
         }
     }
-    // 5. Give partner a ruff.
+    // 5. Give partner a ruff. (Departure: the seat must hold a card of the ruff suit, else
+    // the index would be 0, a card not held.)
     const Suit ruff = t.partnerRuffSuit;
     bool skipCashing = false;
     if (!decided && t.completed < 5 && level < 6 && !t.trumpsAccounted && ruff >= 1 &&

@@ -28,7 +28,8 @@ void partnersHighLead(const ContinuationTerms& c, Flag& decided) {
     const Suit trumps = g.trumpSuit;
     const TheDeckRec& won = g.lastTrickWinner;
     // 1. Dummy's two singletons, partner encouraging in the second: lead it.
-    if (secondDummySingleton() && partnerEncourages(partnerKept(g.chosenSuit, 1), c.reversed) &&
+    if (secondDummySingleton() &&
+        partnerEncouragesFiveOrLower(partnerKept(g.chosenSuit, 1), c.reversed) &&
         chooseLowestCardOfChosenSuit()) {
         decided = 1;
         return;

@@ -264,7 +264,8 @@ void earlyTrickRules(ContinuationTerms& c, Flag& decided) {
         g.leadMemo = led;
         return;
     }
-    // 26. Dummy's long suit behind the honour lead: cash the suit won.
+    // 26. Dummy's long suit behind the honour lead: cash the suit won. (Departure: the seat
+    // must still hold a card of the suit won; its top card would otherwise be a card not held.)
     if (!decided && c.completed == 1 && dummyLength(led) >= 5 &&
         (g.ledCardRank == kKing || g.ledCardRank == kAce) && own(led, 1) >= kKing &&
         !partnerTrumpMark() && ownLength(g.curSuit) > 0) {

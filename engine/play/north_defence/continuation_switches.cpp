@@ -219,7 +219,7 @@ void switchChain(const ContinuationTerms& c, Flag& decided) {
         return;
     }
     if (c.completed <= 5 && seatLedOpening() && ownLength(w) > 0 &&
-        partnerEncourages(g.lastTrick[3].rank, c.reversed)) {
+        partnerEncouragesFiveOrLower(g.lastTrick[3].rank, c.reversed)) {
         commitSuit(w, decided);
         return;
     }

@@ -40,6 +40,7 @@ void leadLowCardOfDummyLongSuit(Flag& decided) {
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
         if (!isSideSuit(s) || inAuction(s) || playedCount(s) >= 4 || own(s, 1) > kNine) continue;
         const bool dummysLong = inSuitRange(c) ? s == c : dummyOriginalLengthOf(s) >= 4;
+        // (Departure: a suit the seat is void in is passed over; its 'lowest card' is none.)
         if (!dummysLong || dummy(s, 1) > kQueen || ownLength(s) == 0) continue;
         g.chosenSuit = s;
         g.chosenCardIndex = ownLength(s);

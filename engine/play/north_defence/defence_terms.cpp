@@ -69,6 +69,10 @@ bool partnerEncourages(Rank rank, bool reversed) {
     return reversed ? rank < 4 : rank >= 5 && rank <= kJack;
 }
 
+bool partnerEncouragesFiveOrLower(Rank rank, bool reversed) {
+    return reversed ? rank <= 4 : rank >= 5 && rank <= kJack;
+}
+
 CallChars theirLastBidCopy() {
     CallChars call{};
     for (std::size_t part = kCallLevel; part <= kCallLetter; ++part) {

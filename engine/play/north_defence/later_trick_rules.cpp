@@ -249,8 +249,11 @@ bool partnerEncouragedOpeningSuit() {
         partnersCard && kept[2].rank == kNoCard && kept[3].rank == kNoCard) {
         return true;
     }
+    // After the ace: partner's high-low, a second card below the first (a single card is no
+    // high-low).
     return g.trumpContract && seatLedOpening() && g.ledCardRank == kAce && first > 4 &&
-           kept[2].rank < first && partnersCard && kept[3].rank == kNoCard;
+           kept[2].rank != kNoCard && kept[2].rank < first && partnersCard &&
+           kept[3].rank == kNoCard;
 }
 
 bool pickSuitAceQueenAndMore() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/play_state.h"
+#include "engine/core/seats.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/north_defence/defence_card_routines.h"
@@ -131,10 +132,12 @@ Next planSuit(const DefenceTerms& t, Flag& decided) {
         g.chosenSuit = c;
         return planSuitSignal(decided);
     }
-    // 3.3 Their first suit, bid again, is the noted suit: the trial rules.
+    // 3.3 Their first suit, bid again, is the noted suit: the trial rules. Their saved calls D
+    // and A name the same suit; two blank records name none.
     const char savedD = theirSavedCallD(kCallStrain);
     if (t.completed < 5 && g.suitChoiceFlags[1] && c == g.leadMemo && !dummyCanRuffSuit(c) &&
-        c != trumps && savedD == theirSavedCallA(kCallStrain) && savedD != g.callStrain &&
+        c != trumps && inSuitRange(strainIndex(savedD)) &&
+        savedD == theirSavedCallA(kCallStrain) && savedD != g.callStrain &&
         savedD != kNotrumpLetter && dealtLength(c) >= 4) {
         playTryCard(decided);
         return endOfPlanRules(decided);

@@ -53,7 +53,9 @@ void afterPartnersLowLead(const DefenceTerms& t, Flag& decided) {
         const Suit lowPair = dummyLowDoubletonSuit();
         if ((switchable(shortest) || switchable(lowPair)) &&
             wouldSetContractWith(14 - losingTrickCount() / 2)) {
-            g.chosenSuit = shortest >= 1 ? shortest : lowPair;
+            // Dummy's shortest suit is led when there is one; the seat void in it leads the low
+            // doubleton's suit it found instead, a suit it holds.
+            g.chosenSuit = shortest >= 1 && ownLength(shortest) > 0 ? shortest : lowPair;
             g.chosenCardIndex = ownLength(g.chosenSuit);
             recordPlan(w);
             decided = 1;

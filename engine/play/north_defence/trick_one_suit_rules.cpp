@@ -4,6 +4,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
+#include "engine/core/seats.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/north_defence/defence_card_routines.h"
@@ -109,10 +110,11 @@ bool afterAceLead(DefenceTerms& t, Flag& decided) {
         return true;
     }
     if (!decided) {
-        // 9. The suit noted as the plan against the opponents' two suits: the trial rules.
+        // 9. The suit noted as the plan against the opponents' two suits: the trial rules. Their
+        // saved calls D and A name the same suit; two blank records name none.
         const char savedD = theirSavedCallD(kCallStrain);
         if (g.leadMemo == w && g.defencePlanSuit == w && g.defencePlanSeat == g.curSeat &&
-            dealtLength(w) >= 3 && savedD != kNotrumpLetter &&
+            dealtLength(w) >= 3 && savedD != kNotrumpLetter && inSuitRange(strainIndex(savedD)) &&
             savedD == theirSavedCallA(kCallStrain) && savedD != g.callStrain) {
             playTryCard(decided);
             return true;

@@ -181,8 +181,9 @@ std::int32_t countDealtTopTricks() {
     std::int32_t tricks = 0;
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
         const int dummyDealt = dummyOriginalLengthOf(s);
-        if (dealt(s, 1) == kAce && dealt(s, 2) == kKing) {
-            if (dummyDealt >= 2 || !dummyTrumps) tricks += 2;
+        // Otherwise, an ace-king where dummy ruffs the king counts its ace as one trick.
+        if (dealt(s, 1) == kAce && dealt(s, 2) == kKing && (dummyDealt >= 2 || !dummyTrumps)) {
+            tricks += 2;
         } else if (dealt(s, 1) == kAce && (dummyDealt >= 1 || !dummyTrumps)) {
             tricks += 1;
         }

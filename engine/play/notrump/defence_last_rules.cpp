@@ -44,9 +44,12 @@ bool partnerVoidIn(Suit suit) {
     return partnerCard(suit, 1) == kNoCard;
 }
 // Partner's two signal cards in the suit ask for it: high-low normally, low-high reversed.
+// A single card seen is no high-low nor low-high: without a second card partner has not
+// encouraged.
 bool partnerEncouragesIn(Suit suit) {
     const Rank first = partnerSignalCard(suit, 1);
     const Rank second = partnerSignalCard(suit, 2);
+    if (first == kNoCard || second == kNoCard) return false;
     return reversedSignals() ? first < second : second < first;
 }
 // Partner has shown out of the suit (its shown-out mark, the leader holding the suit).

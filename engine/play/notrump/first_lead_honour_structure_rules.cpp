@@ -492,8 +492,10 @@ bool fallbackRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided) {
             return false;
         }
         g.curSuit = c1;
-        // 118b. Partner's only suit, nearly all ours, makes the contract: the top.
-        const std::int32_t count = declarer ? dummyHeldCount(true) : handHeldCount(c1);
+        // 118b. Partner's only suit, nearly all ours, makes the contract: the top. The tricks
+        // counted are partner's cards of the suit: dummy's count when declarer leads, the acting
+        // hand's (declarer's) count when dummy leads.
+        const std::int32_t count = declarer ? dummyHeldCount(true) : heldCountOfCurrentSuit();
         if (partnersOnlySuit() == c1 && holds(s, c1) && seatSuitLength(c1) + playedCountOf(c1) > 11 &&
             wouldMakeContractWith(count)) {
             decideTop(c1, decided);

@@ -19,6 +19,7 @@
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/notrump/chosen_suit_by_plan.h"
+#include "engine/play/notrump/declarer_lead_terms.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/notrump/suit_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -52,12 +53,6 @@ void noteSuit(Suit suit) {
     AGlobal& g = sharedGlobal();
     g.chosenSuitMemo = suit;
     g.suitChoiceFlags[1] = 1;
-}
-// The acting hand's lowest card of the chosen suit, deciding.
-void decideLowestOfChosen(Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    g.chosenCardIndex = heldCountOfChosenSuit();
-    decided = 1;
 }
 
 }  // namespace
@@ -336,11 +331,12 @@ bool firstLeadPlanRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer, 
     const Suit est = g.establishSuit;
     if (g.callLevel < '6' && !declarer && inSuitRange(g.chosenSuitMemo) && inSuitRange(plan) &&
         g.planSeat == s && g.planFlag != 0 && heldRank(p, plan, 2) >= kQueen && untouched(plan) &&
-        plan == est && findSolidSuitBesideLongSuit() && est != g.chosenSuit) {
-        g.chosenSuit = est;
+        plan == est && findSolidSuitBesideLongSuit() && est != g.chosenSuit &&
+        nt_lead::lowestByCount(est, decided)) {
+        // The lowest card by the acting hand's count is declarer's count here (dummy leads):
+        // dummy leads no further than its own cards.
         g.chosenSuitMemo = est;
         g.playRuleFlagA = 1;
-        decideLowestOfChosen(decided);
         return false;
     }
     if (belowSlam) {
@@ -376,7 +372,9 @@ bool firstLeadPlanRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer, 
                 g.chosenCardIndex = 1;
                 decided = 1;
             } else {
-                decideLowestOfChosen(decided);
+                // The lowest card by the acting hand's count, which with dummy on lead is
+                // declarer's: dummy leads no further than its own cards.
+                nt_lead::lowestByCount(memo, decided);
             }
             return false;
         }

@@ -36,10 +36,12 @@
 namespace {
 
 
-// The same, with the lowest card of curSuit played in the end.
+// The same, with the lowest card of curSuit played in the end: the seat's own lowest card
+// (with dummy on lead the acting hand's count is declarer's, not dummy's).
 bool pickLowestCard(Flag& decided) {
     if (chooseLowestOrTopInSuit() == 0) return false;
-    sharedGlobal().chosenCardIndex = heldCountOfCurrentSuit();
+    AGlobal& g = sharedGlobal();
+    g.chosenCardIndex = holdingLength(g.curSeat, g.curSuit);
     decided = 1;
     return true;
 }
@@ -247,8 +249,9 @@ void chooseNotrumpCardInSuit(Flag& decided) {
         const Suit f = findSuitWithMasterForPlay(u);
         if (inSuitRange(f) && seatLengthIn(f) >= 2 && partnerRankIn(f, 1) >= kJack &&
             playedRank(f, 2) >= kQueen && findSuitWithMasterForPlay(f) == 0) {
+            // The seat's own lowest card of f (dummy's, not declarer's count, when dummy leads).
             g.chosenSuit = f;
-            g.chosenCardIndex = heldCountOfChosenSuit();
+            g.chosenCardIndex = holdingLength(g.curSeat, f);
             decided = 1;
             return;
         }

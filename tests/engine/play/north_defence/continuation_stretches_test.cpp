@@ -79,3 +79,24 @@ TEST_F(ContinuationDealsTest, TheSuitWonWithTheSeatsLastCardIsNotLedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+using ContinuationSwitchesTest = DefenceLeadTest;
+
+TEST_F(ContinuationSwitchesTest, PartnersFiveEncouragesWithReversedSignals) {
+    // North leads the heart ace from A-9-4-3 against West's four spades; dummy's side suits
+    // are two of each red suit after the first trick, so none is its shortest. With reversed signals partner's five
+    // encourages (the five or lower): North goes on with its top heart, the nine.
+    ASSERT_TRUE(playFromDeal(
+        "N:872.A943.864.753 KQ4.K87.97.A9842 653.652.AKQ53.KT AJT9.QJT.JT2.QJ6", kWest,
+        {{"HA", "H7", "H5", "HT"}}, true));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    ContinuationTerms c = continuationTermsFor(terms);
+    continuationSwitchRules(c, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+}  // namespace

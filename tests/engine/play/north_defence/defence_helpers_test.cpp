@@ -148,4 +148,16 @@ TEST_F(DefenceHelpersTest, DealtTopTricksCountAceKingAsTwoWhereDummyFollows) {
     EXPECT_EQ(countDealtTopTricks(), 4);
 }
 
+TEST_F(DefenceHelpersTest, DealtAceKingOppositeDummysSingletonCountsTheAce) {
+    // South was dealt A-K of spades and the diamond ace; dummy West, holding trumps, was dealt
+    // one spade and one diamond. The spade ace cashes before dummy can ruff the king: one
+    // trick there, as for the diamond ace.
+    setWorkHolding(kSpades, "AK4");
+    setWorkHolding(kClubs, "Q82");
+    setWorkHolding(kDiamonds, "A93");
+    setWorkHolding(kHearts, "32");
+    g.dummyOriginalLengths = {0, 1, 2, 0, 1};
+    EXPECT_EQ(countDealtTopTricks(), 2);
+}
+
 }  // namespace

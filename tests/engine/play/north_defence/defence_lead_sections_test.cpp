@@ -551,3 +551,69 @@ TEST_F(DefenceLeadSectionsTest, TheSwitchAfterADiscouragingCardNeedsACardOfTheNe
 }
 
 }  // namespace
+
+// Four spades by East after Stayman, West dummy with a singleton diamond and the Q-8 of clubs.
+// South leads the heart two to North's ace; North holds A-7-5 of trumps and is void in diamonds.
+// The switch to a short suit goes to dummy's shortest suit only when North holds a card of it:
+// here the clubs under dummy's low doubleton, North's lowest club.
+TEST_F(DefenceLeadSectionsTest, TheShortSuitSwitchIsASuitNorthHolds) {
+    ASSERT_TRUE(playFromDeal(
+        "N:A75.AJ54..KJ7543 JT98.3.AKQJT.AT9 .QT72.9865432.62 KQ6432.K986.7.Q8", kEast,
+        {{"H2", "H6", "HA", "H3"}}));
+    g.ewAskedStayman = 1;
+    terms.ourLast[kCallLetter] = kUnset;
+    EXPECT_TRUE(secondTrickLeadRules(terms, decided));
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.handCards[kNorth][kClubs][g.chosenCardIndex].rank, 2);  // the three
+}
+
+// Four spades by West; North leads the heart ace from A-K-7-3, partner encourages with the
+// eight and North has noted hearts as its plan. The trial play is kept for opponents whose
+// saved calls D and A named the same suit; with no saved calls at all the strains do not match,
+// and North cashes the king, its master.
+TEST_F(DefenceLeadSectionsTest, NoSavedCallsAreNoMatchingStrainsForTheTrialPlay) {
+    ASSERT_TRUE(playFromDeal(
+        "N:852.AK73.964.J83 AQ4.965.AKQJ3.74 76.Q842.875.AT96 KJT93.JT.T2.KQ52", kWest,
+        {{"HA", "H5", "H8", "HT"}}));
+    g.levelAdvanced = 1;
+    g.leadMemo = kHearts;
+    g.defencePlanSuit = kHearts;
+    g.defencePlanSeat = kNorth;
+    EXPECT_TRUE(trickOneSuitRules(terms, decided));
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.handCards[kNorth][kHearts][g.chosenCardIndex].rank, kKing);
+}
+
+// Four spades by West; North leads the heart ace (partner the eight) and then the club ace.
+// Partner's single heart is no high-low after the ace, so the opening suit does not count as
+// encouraged and North cashes the heart king from K-Q over dummy's 9-6.
+TEST_F(DefenceLeadSectionsTest, OneCardAfterTheAceIsNoHighLow) {
+    ASSERT_TRUE(playFromDeal(
+        "N:852.AKQ3.964.A83 764.965.J873.764 93.8742.T52.QJT9 AKQJT.JT.AKQ.K52", kWest,
+        {{"HA", "H5", "H8", "HT"}, {"CA", "C4", "C9", "C2"}}));
+    g.levelAdvanced = 1;
+    EXPECT_TRUE(laterTrickLeadRules(terms, decided));
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.handCards[kNorth][kHearts][g.chosenCardIndex].rank, kKing);
+}
+
+// The same deal, North's plan suit hearts reached by the plan-suit rules with a suit noted.
+// The trial play is kept for opponents whose saved calls D and A named the same suit; with no
+// saved calls the blank records name none, and North leads the plan suit's top card, the king.
+TEST_F(DefenceLeadSectionsTest, NoSavedCallsKeepThePlanSuitFromTheTrialPlay) {
+    ASSERT_TRUE(playFromDeal(
+        "N:852.AK73.964.J83 AQ4.965.AKQJ3.74 76.Q842.875.AT96 KJT93.JT.T2.KQ52", kWest,
+        {{"HA", "H5", "H8", "HT"}}));
+    g.levelAdvanced = 1;
+    g.suitChoiceFlags[1] = 1;
+    g.leadMemo = kHearts;
+    g.defencePlanSuit = kHearts;
+    g.defencePlanSeat = kNorth;
+    planSuitRules(terms, decided, true);
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.handCards[kNorth][kHearts][g.chosenCardIndex].rank, kKing);
+}

@@ -67,4 +67,39 @@ TEST_F(DefenceLastRulesTest, TheSuitJustMarkedIsNotContinuedThroughDummysVoid) {
     EXPECT_FALSE(decided && g.chosenSuit == kHearts);
 }
 
+// The honour scan cashes the queen of partner's hearts once the ace and king have gone. Late in
+// the play, partner's encouragement would keep the queen; partner's single heart seen is no
+// high-low, so the second card is led from Q-T-9 around dummy's J-x, keeping the suit flowing.
+TEST_F(DefenceLastRulesTest, OnlyPartnersTwoSignalCardsEncourageTheSuitTheHonourScanChose) {
+    struct Row {
+        const char* what;
+        Rank firstSignal;
+        Rank secondSignal;
+        Rank led;
+    };
+    const Row rows[] = {
+        {"partner's five alone", 4, kNoCard, kTen},
+        {"partner's eight then five", 7, 4, kQueen},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        setHolding(kWest, kHearts, "J3");
+        setHolding(kWest, kClubs, "987");
+        setHolding(kSouth, kHearts, "QT9");
+        setPlayed(kHearts, "AK");
+        g.playNoteTable[kNorth][kHearts][1].rank = row.firstSignal;
+        g.playNoteTable[kNorth][kHearts][2].rank = row.secondSignal;
+        g.defenceTarget = kNoSuit;
+        g.curSuit = kHearts;
+        g.curSeat = kSouth;
+        t.tricks = 7;
+        countHands();
+        Flag decided = 0;
+        notrumpDefenceLastRules(decided, t);
+        ASSERT_TRUE(decided);
+        ASSERT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.handCards[kSouth][kHearts][g.chosenCardIndex].rank, row.led);
+    }
+}
+
 }  // namespace

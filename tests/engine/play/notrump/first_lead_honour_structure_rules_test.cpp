@@ -10,6 +10,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/valuation.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
+#include "tests/engine/play/support/support_position.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -103,6 +104,37 @@ TEST_F(FirstLeadHonourStructureRulesTest, LowTowardsPartnerWithABareAceElsewhere
     EXPECT_EQ(chosenRank(), 2);  // the three
     EXPECT_EQ(g.planSuit, kHearts);
     EXPECT_EQ(g.planSeat, kNorth);
+}
+
+// Late in three notrump by South, dummy (North) on lead with the nine-eight of clubs, a heart
+// and two diamonds; declarer holds only the A-K-Q-J-10 of clubs, one club is out and the side
+// has won four tricks. Declarer's five clubs make the contract, dummy's two would not: the
+// count is partner's, so dummy leads its top club to declarer's winners.
+using FirstLeadPartnersOnlySuitTest = SupportPositionTest;
+
+TEST_F(FirstLeadPartnersOnlySuitTest, DummyCountsDeclarersCardsOfPartnersOnlySuit) {
+    setHolding(kNorth, kClubs, "98");
+    setHolding(kNorth, kHearts, "5");
+    setHolding(kNorth, kDiamonds, "43");
+    setHolding(kSouth, kClubs, "AKQJT");
+    setPlayed(kClubs, "65432");
+    g.nsTricksWon = 4;
+    g.lastTrickWinner.suit = kHearts;
+    g.curSuit = kHearts;
+    // Dummy on lead with declarer's counts as the acting hand's.
+    countHands();
+    g.curSeat = kNorth;
+    g.savedLeadSeat = kNorth;
+    g.actingLetter = 'N';
+    g.bidderSeat = kSouth;
+    recountActingHand();
+    g.curSeat = kNorth;
+    Flag decided = 0;
+    EXPECT_EQ(firstLeadHonourStructureRules(kHearts, 8, false, decided),
+              HonourStructureExit::TopCard);
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.handCards[kNorth][kClubs][g.chosenCardIndex].rank, kNine);
 }
 
 }  // namespace

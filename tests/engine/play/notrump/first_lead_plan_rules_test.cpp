@@ -157,6 +157,22 @@ TEST_F(FirstLeadPlanDummyTest, StrongLongSuitAfterAThreeLevelBidLedFromDummysLow
     }
 }
 
+TEST_F(FirstLeadPlanDummyTest, TheNotedPlanSuitIsLedFromDummysOwnLowestCard) {
+    // Later in the play diamonds are noted as dummy's plan suit, declarer holding the master:
+    // dummy leads its own lowest diamond, not the card at declarer's count of four.
+    start('1');
+    g.chosenSuitMemo = kDiamonds;
+    g.suitChoiceFlags[1] = 1;
+    g.planSuit = kDiamonds;
+    g.planSeat = kNorth;
+    g.planFlag = 1;
+    Flag decided = 0;
+    firstLeadPlanRules(kHearts, 5, false, decided);
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(chosenRank(), kTwo);
+}
+
 // South's A-K-Q fifth of diamonds opposite three small, the ace and king played: one diamond is
 // left with the opponents.
 constexpr std::string_view kOneDiamondOut =

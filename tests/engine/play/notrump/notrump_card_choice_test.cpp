@@ -39,6 +39,23 @@ TEST_F(NotrumpCardChoiceTest, DeclarerCashesTheMasterOfALongSuit) {
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
+TEST_F(NotrumpCardChoiceTest, DummyLeadsItsOwnLowestCardBelowTheMaster) {
+    // Dummy (North) on lead with A-K-5-4-3 of spades opposite declarer's Q-6, the side dealt the
+    // A-K-Q and the acting hand's counts declarer's: the low spade is dummy's lowest, not its
+    // card at declarer's count of two (the king).
+    setHolding(kNorth, kSpades, "AK543");
+    setHolding(kSouth, kSpades, "Q6");
+    g.dealtHands[kNorth][1] = TheDeckRec{kAce, kSpades, 0, kNorth};
+    g.dealtHands[kNorth][2] = TheDeckRec{kKing, kSpades, 0, kNorth};
+    g.dealtHands[kSouth][1] = TheDeckRec{kQueen, kSpades, 0, kSouth};
+    g.curSeat = kNorth;
+    g.actingLetter = 'N';
+    g.bidderSeat = kSouth;
+    EXPECT_EQ(chooseIn(kSpades), 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.handCards[kNorth][kSpades][g.chosenCardIndex].rank, 2);  // the three
+}
+
 TEST_F(NotrumpCardChoiceTest, DefenderLeadsTheTopOfAThreeCardSequenceAtTrickTwo) {
     contract(kEast, kNoSuit, '3');  // South defends, West is dummy
     g.actingLetter = 'S';
