@@ -575,16 +575,16 @@ void Checker::checkPlayedCards() {
 // ---- The score
 // -----------------------------------------------------------------------------------
 
-// Honours held by the declaring side: all five trump honours in one hand 150, four 100; at
-// notrump the four aces in one hand 150. The defenders' honours score nothing here.
-int Checker::honoursOfDeclaringSide() const {
+// Honours held in one hand of the side of `seat`, declaring or defending: all five trump
+// honours 150, four 100; at notrump the four aces 150.
+int Checker::honoursOfSide(int seat) const {
     const int trumps = trumpOf(m_contract.strain);
     int points = 0;
-    for (int seat : {m_contract.declarer, partnerOf(m_contract.declarer)}) {
+    for (int holder : {seat, partnerOf(seat)}) {
         int honours = 0;
         int aces = 0;
         for (int slot = 1; slot <= 13; ++slot) {
-            const int id = m_dealtCards[seat][slot];
+            const int id = m_dealtCards[holder][slot];
             const int suit = (id - 1) / 13 + 1;
             const int rank = (id - 1) % 13 + 1;
             if (suit == trumps && rank >= kTen) ++honours;
@@ -607,7 +607,8 @@ void Checker::scoreOnSheet(int nsTricks) {
     const int tricks = nsDeclare ? nsTricks : 13 - nsTricks;
     const int need = c.level + 6;
     const bool vulnerable = decl.vulnerable;
-    decl.above += honoursOfDeclaringSide();
+    decl.above += honoursOfSide(c.declarer);
+    defs.above += honoursOfSide(lhoOf(c.declarer));
     if (tricks < need) {
         defs.above += undertrickScore(need - tricks, c.factor, vulnerable);
     } else {

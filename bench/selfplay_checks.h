@@ -95,7 +95,7 @@ private:
     void checkPlayedCards();
     void checkSheetAgrees(const char* when);
     void scoreOnSheet(int nsTricks);
-    int honoursOfDeclaringSide() const;
+    int honoursOfSide(int seat) const;
 
     bool m_chicago;
     bool m_enabled;

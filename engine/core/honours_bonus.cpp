@@ -1,4 +1,4 @@
-// Closing a hand: the game-row flags, honours held by the declaring side, the winning side,
+// Closing a hand: the game-row flags, honours held in one hand by either side, the winning side,
 // the scoring of the deal and the vulnerability for the next one.
 #include "engine/core/auction_records.h"
 #include "engine/core/final_contract.h"
@@ -14,10 +14,6 @@ bool chicagoScoring() {
 
 bool rowHoldsGame(std::size_t row) {
     return sharedGlobal().scoreRows[row][6] >= 100;
-}
-
-bool sameSide(std::int32_t a, std::int32_t b) {
-    return inSeatRange(a) && inSeatRange(b) && isNorthSouth(a) == isNorthSouth(b);
 }
 
 // Loads the seat's dealt hand into workHand, with the seat acting; false for no seat.
@@ -74,29 +70,31 @@ bool holdsFourAces(Seat seat) {
     return true;
 }
 
-// 2. Honours in one hand of the declaring side.
+// 2. Honours in one hand, scored for the side that holds them: the laws give them to the
+// defenders as well as to the declaring side (four trump honours in a defender's hand are
+// his side's 100, in rubber and in Chicago alike).
 void scoreHonours() {
     AGlobal& g = sharedGlobal();
     // 2.1
     g.honoursScoredMark = 0;
+    // Honours score only when a contract was played.
+    const bool contractPlayed = inSeatRange(g.contractDeclarer);
     // 2.2 Seat by seat: North, East, South, West.
     for (Seat seat = kNorth; seat <= kWest; ++seat) {
         const std::int32_t side = isNorthSouth(seat) ? kNorthSouth : kEastWest;
-        // Only the declaring side's honours score.
-        const bool declaringSide = sameSide(seat, g.contractDeclarer);
         // 2.2.1 Five trump honours, or four.
         std::int32_t value = 0;
         if (holdsFiveTrumpHonours(seat))
             value = 150;
         else if (holdsFourTrumpHonours(seat))
             value = 100;
-        // 2.2.2 Scored only for the declaring side.
-        if (value != 0 && declaringSide) {
+        // 2.2.2 Scored for the holder's side, declaring or defending.
+        if (value != 0 && contractPlayed) {
             pushSideScoreEntry(side, value);
             g.honoursScoredMark = 1;
         }
         // 2.2.3 At notrump, four aces in one hand.
-        if (!g.trumpContract && holdsFourAces(seat) && declaringSide) {
+        if (!g.trumpContract && holdsFourAces(seat) && contractPlayed) {
             pushSideScoreEntry(side, 150);
             g.honoursScoredMark = 1;
         }

@@ -96,8 +96,8 @@ void updateVulnerabilityFromGames();
 // side, scores the hand and updates vulnerability for the next deal.
 void closeHandScoring();
 
-// Honours of the declaring side, seat by seat North to West: 150 for all five trump honours
-// in one hand, 100 for four; at notrump 150 for four aces in one hand.
+// Honours held in one hand, for the holder's side whether it declares or defends, seat by seat
+// North to West: 150 for all five trump honours, 100 for four; at notrump 150 for four aces.
 void scoreHonours();
 
 // Tests on the seat's dealt hand (loaded as the acting seat). False without a trump suit,

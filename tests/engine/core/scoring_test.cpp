@@ -323,14 +323,32 @@ const HonoursCase kHonours[] = {
      {150},
      {50},
      true},
-    // A defender's four trump honours score nothing.
-    {"DefendersHonoursScoreNothing",
+    // A defender's four trump honours score for his side: East's 100, while the declaring
+    // side scores its game.
+    {"DefendersHonoursScoreForTheirSide",
      "N:T32.82.A32.JT987 8765.AKQJ.KQ.543 AKQJ.T93.J4.AKQ2 94.7654.T98765.6",
      "4hS",
      10,
      {},
+     {100},
+     true},
+    // A defender's five trump honours against a defeated contract: West's 150 comes before
+    // the undertricks his side scores.
+    {"DefendersFiveHonoursBeforeTheUndertricks",
+     "N:T32.82.A32.JT987 8765.7654.KQ.543 AKQJ.93.J54.AKQ2 94.AKQJT.T9876.6",
+     "4hS",
+     9,
      {},
-     false},
+     {150, 50},
+     true},
+    // Four aces in a defender's hand at notrump: 150 for the defending side.
+    {"DefendersFourAcesAtNotrump",
+     "N:K765.K54.KQ.K765 A32.A32.A32.A432 QJ4.QJT9.J4.QJT9 T98.876.T98765.8",
+     "1tN",
+     7,
+     {},
+     {150},
+     true},
     // Four aces in one hand at notrump: 150.
     {"FourAcesAtNotrump",
      "N:A32.A32.A32.A432 K765.K54.KQ.K765 QJ4.QJT9.J4.QJT9 T98.876.T98765.8",
@@ -351,7 +369,7 @@ const HonoursCase kHonours[] = {
 
 class HonoursTest : public ScoringTest, public ::testing::WithParamInterface<HonoursCase> {};
 
-TEST_P(HonoursTest, ScoresTheDeclaringSidesHonours) {
+TEST_P(HonoursTest, ScoresHonoursForTheSideHoldingThem) {
     const HonoursCase& c = GetParam();
     ASSERT_TRUE(dealFromPbn(c.deal));
     setContract(c.call);
