@@ -60,7 +60,7 @@ bool slamAndTopRules(Fallback& f) {
         f.accounted && holdingLength(f.dummy, f.trumps) >= 2 && !kingInPartnersLastSuit(f) &&
         topTrumpBeatsOpponents(false) && inSuitRange(longest) && longest != f.trumps &&
         dummyOriginalLengthOf(longest) > 4 && holdingLength(f.declarer, longest) == 0 &&
-        holdingLength(f.declarer, f.trumps) >= seatSuitLength(longest)) {
+        holdingLength(f.declarer, f.trumps) >= holdingLength(f.dummy, longest)) {
         const bool voidSuit = pickSideSuitSeatIsVoidIn();
         const Suit c = g.chosenSuit;
         atLed(f);

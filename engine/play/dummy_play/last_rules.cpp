@@ -372,7 +372,7 @@ bool topCardRules(DummyPlay& s, const LastTerms& t) {
         inSuitRange(longest) && longest != s.trumps && s.dealtIn(longest, 6) != kNoCard &&
         s.pIn(longest, 1) == kNoCard && s.dIn(longest, 2) != kNoCard &&
         s.pIn(s.trumps, 2) != kNoCard && (atLed(s), partnerHasSingletonSideSuit()) &&
-        seatSuitLength(longest) + playedSlotCount(longest) == 13 &&
+        holdingLength(s.dummy, longest) + playedSlotCount(longest) == 13 &&
         (atLed(s), onlyOneSideSuitLeft(true))) {
         return topCard(s);
     }

@@ -518,11 +518,11 @@ int masterBlockIndex(DummyPlay& s) {
         return 1;
     }
     atLed(s);
-    // 122.12 Declarer's card equal to dummy's second: the top card with one card out and the
-    // left-hand opponent not marked, else the lowest.
+    // 122.12 Declarer's card equal to dummy's second: the top card when dummy's own cards and the
+    // played ones leave at most one and the left-hand opponent is not marked, else the lowest.
     if (s.declarerWinning() && isEquivalentUp(s.d(2), s.w())) {
         atLed(s);
-        const bool oneOut = seatSuitLength(s.led) + playedSlotCount(s.led) >= 12;
+        const bool oneOut = seatLengthIn(s.led) + playedSlotCount(s.led) >= 12;
         return oneOut && !(atLed(s), lhoSuitMark()) ? 1 : s.dummyCount(s.led);
     }
     atLed(s);

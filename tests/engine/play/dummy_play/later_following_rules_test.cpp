@@ -91,6 +91,20 @@ TEST_F(DummyLaterRulesTest, ASecondHandWinningTrickDummyCanBeatEndsWithACard) {
     EXPECT_TRUE(cursorCardIsLegal());
 }
 
+TEST_F(DummyLaterRulesTest, DeclarersTenEqualToDummysJackCountsDummysOwnSpades) {
+    // 3NT by East with six spades opposite dummy's A-J-4. North won the first spade with the
+    // king; East leads the ten and South follows with its last spade. Dummy's own two spades
+    // and the six played leave five cards out of its sight: dummy plays low, the jack. It
+    // takes the ace only when its own cards and the played ones leave at most one spade.
+    ASSERT_TRUE(dummyToPlay(
+        "N:KQ.T98.QJT9.KQJT T98765.AKQJ.AK.A 32.765.8765.9876 AJ4.432.432.5432", kNoSuit, '3',
+        {{"D8", "D2", "D9", "DA"}, {"S5", "S2", "S4", "SK"}, {"CK", "CA", "C6", "C3"}},
+        {"ST", "S3"}));
+    runDummyPlay();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(cursorCardName(), "SJ");
+}
+
 class DummyLaterQuestionsTest : public RecordTest {};
 
 // West's dummy asks, East declaring; each question leaves curSuit as it found it.
