@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/chicago.h"
 #include "engine/core/global.h"
@@ -37,6 +38,12 @@ char dummyOf(char declarer) {
     }
 }
 
+// Three seats hold a solid suit's four top honours: North the spades, East the clubs, South the
+// diamonds. The hearts are split (West A-K-Q, South the jack, North the ten), so a heart contract
+// scores no honours for either side.
+constexpr std::string_view kScoreSheetDeal =
+    "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.J43.AKQJ.T98 432.AKQ2.T98.765";
+
 class ScoreWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,9 +51,7 @@ protected:
         g().scoreEntriesNs.clear();
         g().scoreEntriesEw.clear();
         clearScoreRows();
-        // Each seat holds one solid suit: North the spades (four honours), East the clubs,
-        // South the diamonds, West the hearts.
-        ASSERT_TRUE(dealFromPbn(kFourSolidSuits, kSouth));
+        ASSERT_TRUE(dealFromPbn(kScoreSheetDeal, kSouth));
     }
 
     // The contract ("4hS": four hearts by South) is played, declarer's side takes `tricks`, and
@@ -139,8 +144,8 @@ const RubberCase kRubberCases[] = {
     // 4♥ two down, not vulnerable: 2 x 50 to the defenders.
     {"OurContractDefeated", "4hS", 8, 1, "", "", "100\n", "THEY have defended well and beat us!",
      "  Too bad!!", "", ""},
-    // 2♠ doubled one down, not vulnerable: 100 to North-South.
-    {"TheirContractDefeated", "2sE", 7, 2, "100\n", "", "", "WE have defended well.",
+    // 2♥ doubled one down, not vulnerable: 100 to North-South.
+    {"TheirContractDefeated", "2hE", 7, 2, "100\n", "", "", "WE have defended well.",
      "  Congratulations!!", "", ""},
     // 6♠ made with North's four trump honours: 100 honours, 500 small slam, 180 below.
     {"SmallSlamWithHonours", "6sS", 12, 1, "100\n500\n", "180\n", "",
