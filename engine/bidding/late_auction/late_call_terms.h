@@ -7,22 +7,12 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 
 inline char bidderLetter() {
     return sharedGlobal().actingLetter;
-}
-// The seat that asked for aces with 4C, and with 4NT; 'b' none.
-inline char gerberAsker() {
-    return sharedGlobal().auctionLetterPair[1];
-}
-inline char blackwoodAsker() {
-    return sharedGlobal().auctionLetterPair[2];
-}
-// Nobody on our side has asked for aces with 4C or 4NT.
-inline bool noAceAsker() {
-    return gerberAsker() == kNoStrain && blackwoodAsker() == kNoStrain;
 }
 // The seat that last bid 5NT as a king ask.
 inline char fiveNtAsker() {

@@ -6,6 +6,7 @@
 
 #include "engine/bidding/framework/auction_patterns.h"
 #include "engine/bidding/notrump_rebid/notrump_rebid_blocks.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
@@ -24,12 +25,6 @@ using Route = NtRebidRoute;
 
 bool isDoubleOrRedoubleMark(char mark) {
     return mark == kDoubledMark || mark == kRedoubledMark;
-}
-
-// Neither partner nor an opponent has asked for aces.
-bool nobodyAskedForAces() {
-    const AGlobal& g = sharedGlobal();
-    return g.auctionLetterPair[1] == kNoStrain && g.auctionLetterPair[2] == kNoStrain;
 }
 
 // Rules 11 to 14, after rule 10 left the position.
@@ -128,7 +123,7 @@ NtRebidRoute fiveCardSuitRules(NotrumpRebidContext& c) {
     }
     // 8. Partner's four hearts after our completed transfer and jump, with spades: spades.
     if (c.lastCallLevel == '4' && g.auctionFlagB && last == kHeartLetter &&
-        c.savedStrain != kDiamondLetter && nobodyAskedForAces() &&
+        c.savedStrain != kDiamondLetter && noAceAsker() &&
         lengthOf(kSpadeLetter) >= lengthOf(kHeartLetter) && ourSideMadeJumpBid()) {
         c.decide(kSpadeLetter);
         return Route::MakeCall;
@@ -138,7 +133,7 @@ NtRebidRoute fiveCardSuitRules(NotrumpRebidContext& c) {
     if (last == kNoStrain &&
         ((theirCall < kHeartLetter && theirCall != kNoStrain) ||
          (theirCall == kNoStrain && isMinorLetter(g.callStrain))) &&
-        nobodyAskedForAces() && lengthOf(kSpadeLetter) >= 5 && lengthOf(kHeartLetter) >= 5 &&
+        noAceAsker() && lengthOf(kSpadeLetter) >= 5 && lengthOf(kHeartLetter) >= 5 &&
         c.theirBidder == kDoubledMark && c.theirLevel == '1' && theirConvention("myD_O_N_TF") &&
         theirStage() > 1 && (points > 13 || (c.range15 && points > 10) || (c.range16 && points > 9))) {
         c.decide(theirCall == kNoStrain ? g.callStrain : theirCall);

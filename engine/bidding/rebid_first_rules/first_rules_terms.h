@@ -10,6 +10,7 @@
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/rebid_first_rules/first_rules_context.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -55,18 +56,9 @@ inline bool theirWeakNotrump() {
     return theirConvention("myT12_14");
 }
 
-// The seat that made a splinter bid, and the askers of Blackwood and Gerber ('b' nobody).
+// The seat that made a splinter bid ('b' nobody).
 inline char splinterBidder() {
     return sharedGlobal().auctionLetters[3];
-}
-inline char blackwoodAsker() {
-    return sharedGlobal().auctionLetterPair[2];
-}
-inline char gerberAsker() {
-    return sharedGlobal().auctionLetterPair[1];
-}
-inline bool nobodyAskedForAces() {
-    return blackwoodAsker() == kNoStrain && gerberAsker() == kNoStrain;
 }
 
 // The playing tricks of the longest suit plus its length.

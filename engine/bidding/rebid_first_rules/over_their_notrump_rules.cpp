@@ -89,7 +89,7 @@ bool longSuitOverWeakNotrump(const FirstRulesContext& c) {
            theirOneNotrump(c) && playingTricksLongSuit() + c.longestLength >= 10 &&
            c.ourHighestSuit != kNoStrain && c.longestStrain == c.ourHighestSuit &&
            c.ourBidLevel == '3' && isSuitLetter(c.ourBidStrain) && isActing(c.ourBidCaller) &&
-           isActing(ourSeatMark()) && nobodyAskedForAces() && isPartner(c.lastCallCaller) &&
+           isActing(ourSeatMark()) && noAceAsker() && isPartner(c.lastCallCaller) &&
            !isPartner(splinterBidder()) && g.auctionFlagB && theirWeakNotrump();
 }
 
@@ -98,7 +98,7 @@ bool ourDefenceAnswered(const FirstRulesContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool astroCounts = g.bidderHcp < 15 || !theirWeakNotrump();
     return theirOneNotrump(c) && !(ourBidIs(c, '2', kNotrumpLetter) && isActing(ourSeatMark())) &&
-           nobodyAskedForAces() && isActing(c.ourBidCaller) && isPartner(c.lastCallCaller) &&
+           noAceAsker() && isActing(c.ourBidCaller) && isPartner(c.lastCallCaller) &&
            theirSeatMark() == kUnset && !isPartner(splinterBidder()) &&
            playsNotrumpDefence(c, astroCounts) && !(ourSideBidFlag() && theirWeakNotrump());
 }

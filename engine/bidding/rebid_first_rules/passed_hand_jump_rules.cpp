@@ -117,7 +117,7 @@ void afterPartnersPassRules(FirstRulesContext& c) {
         c.ourBidLevel == kUnset && g.bidderPoints < 19 && g.callLevel > '3' &&
         isSuitLetter(g.callStrain) && cardOf(g.callStrain, 1) == kAce &&
         cardOf(theirSavedD, 4) != kNoCard && c.theirStrain == g.callStrain &&
-        nobodyAskedForAces() && !theirCueBidMade() && lastOpponentBidByRho() && aceCount() >= 2 &&
+        noAceAsker() && !theirCueBidMade() && lastOpponentBidByRho() && aceCount() >= 2 &&
         doubleHere(c)) {
         return;
     }
