@@ -341,7 +341,10 @@ bool resumeLeadersSuitInSlam(bool w, Flag& decided) {
         lowest = partnerHonoursAllWinChosen();
     }
     g.chosenSuit = s;
-    g.chosenCardIndex = lowest ? heldCountOfChosenSuit() : 1;
+    // The lowest card is counted in the leader's own hand: the held counts on record may be
+    // another hand's (declarer's when dummy leads), and their count can name a slot past the
+    // leader's last card of s.
+    g.chosenCardIndex = lowest ? seatLengthIn(s) : 1;
     decided = 1;
     return true;
 }

@@ -2,6 +2,7 @@
 // the seat holds its master; and declarer's top trump goes over partner's short honour.
 #include "engine/play/declarer_modules/fallback_main_late.h"
 
+#include "engine/core/play_state.h"
 #include "tests/engine/play/declarer_modules/fallback_rules_fixture.h"
 
 namespace {
@@ -305,12 +306,16 @@ TEST_F(FallbackMainLateTest, OnANineCardFitTheLowSingletonGoesTowardsPartnersAce
 TEST_F(FallbackMainLateTest, InASlamTheResumedSuitGoesLowTowardsPartnersMasterInTheSeatsVoid) {
     // South declares six spades five tricks in, with A-Q-2 of trumps, the king and one more out
     // and North void; hearts are the suit to plan. When partner's first master suit is one South
-    // is void in and partner's honours there all win, a low heart crosses to it.
+    // is void in and partner's honours there all win, a low heart crosses to it. The low heart
+    // is South's last one even when the held counts on record were last taken for another hand
+    // (declarer's, when dummy leads): partner's three hearts must not name a third heart South
+    // does not hold.
     struct Case {
         const char* name;
         const char* hands;
         Suit earlier;  // the suit an earlier rule left chosen
         int card;      // South's heart: 1 the queen, 2 the low one
+        Seat counted = kSouth;  // the hand whose held counts are on record
     };
     const Case cases[] = {
         {"South void in partner's A-K-Q of clubs: the low heart", "N:.A54.432.AKQ - AQ2.Q3.8765. -",
@@ -320,6 +325,8 @@ TEST_F(FallbackMainLateTest, InASlamTheResumedSuitGoesLowTowardsPartnersMasterIn
         {"South holds a club: the queen", "N:.A54.432.AKQ - AQ2.Q3.876.5 -", kClubs, 1},
         {"partner's master clubs held by South, its void diamonds left chosen: the queen",
          "N:.A54.AKQ.A32 - AQ2.Q3..8765 -", kDiamonds, 1},
+        {"the counts on record are North's three hearts: still South's low heart",
+         "N:.A54.432.AKQ - AQ2.Q3.8765. -", 0, 2, kNorth},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,6 +339,8 @@ TEST_F(FallbackMainLateTest, InASlamTheResumedSuitGoesLowTowardsPartnersMasterIn
         g.savedLeadSeat = kSouth;
         showOut(kEast, kSpades);
         tricks(5, 5);
+        g.bidderSeat = c.counted;
+        recountActingHand();
         g.chosenSuit = c.earlier;
         g.chosenCardIndex = 0;
         Flag decided = 0;
