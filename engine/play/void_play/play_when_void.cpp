@@ -199,7 +199,8 @@ void discardWhilePartnerWins(const VoidPlay& v, Flag& decided) {
     }
     // 5. A card is chosen.
     if (decided) return;
-    // 6. Only trumps left, spaced over the opponents': the second trump.
+    // 6. Only trumps left, spaced over the opponents': the second trump. The count of trumps
+    // is the seat's own, not its partner's with it.
     const Rank top = seatTrump(v, 1);
     const Rank second = seatTrump(v, 2);
     const Rank partnerTop = partnerRankIn(v.trumps, 1);
@@ -209,7 +210,7 @@ void discardWhilePartnerWins(const VoidPlay& v, Flag& decided) {
         (top == second + 3 || (top == second + 4 && playedRank(v.trumps, 1) == kKing) ||
          (partnerTop != kNoCard && partnerTop == top - 3 &&
           isEquivalentDown(top - 3, second, v.trumps))) &&
-        seatSuitLength(v.trumps) + playedSlotCount(v.trumps) + trumpHeldCount() == 13) {
+        seatLengthIn(v.trumps) + playedSlotCount(v.trumps) + trumpHeldCount() == 13) {
         g.curSuit = v.trumps;
         g.curCardIndex = 2;
         decided = 1;

@@ -78,26 +78,43 @@ TEST_F(PlayWhenVoidTest, PartnersWinningCardIsNotRuffed) {
 // ruff partner's winner: the jack, keeping the ace over South's king-queen.
 constexpr std::string_view kOnlyTrumpsDeal =
     "N:AKQJT..T9876.643 8765432.AJ6543.. .KQT987.5432.752 9.2.AKQJ.AKQJT98";
+// The same with South's heart eight and dummy's diamond jack exchanged: dummy keeps a trump,
+// the eight, and South the king-queen-ten-nine.
+constexpr std::string_view kOnlyTrumpsDummyTrumpDeal =
+    "N:AKQJT..T9876.643 8765432.AJ6543.. .KQT97.J5432.752 9.82.AKQ.AKQJT98";
 
 TEST_F(PlayWhenVoidTest, OnlyTrumpsUnderPartnersAceTakeTheSecondTrump) {
-    ASSERT_TRUE(dealFromPbn(kOnlyTrumpsDeal));
-    startPlayForTest(kEast, kHearts, '6');
-    ASSERT_TRUE(playTrick({"H7", "H2", "DT", "H3"}));
-    ASSERT_TRUE(playTrick({"C2", "CA", "C3", "S2"}));
-    ASSERT_TRUE(playTrick({"CK", "C4", "S3", "C5"}));
-    ASSERT_TRUE(playTrick({"CQ", "C6", "S4", "C7"}));
-    ASSERT_TRUE(playTrick({"CJ", "ST", "S5", "D2"}));
-    ASSERT_TRUE(playTrick({"CT", "SJ", "S6", "D3"}));
-    ASSERT_TRUE(playTrick({"C9", "SQ", "S7", "D4"}));
-    ASSERT_TRUE(playTrick({"C8", "SK", "S8", "D5"}));
-    ASSERT_TRUE(playCard("DA"));
-    ASSERT_TRUE(playCard("D6"));
-    loadSeatToPlay();
-    Flag decided = 0;
-    playWhenVoidInSuitLed(decided);
-    EXPECT_EQ(decided, 1);
-    EXPECT_EQ(g.curSuit, kHearts);
-    EXPECT_EQ(cursorCardName(), "HJ");
+    const struct {
+        const char* name;
+        std::string_view deal;
+    } cases[] = {
+        {"dummy out of trumps", kOnlyTrumpsDeal},
+        // East's own five trumps, the three played and the five held make thirteen; dummy's
+        // eight is not East's.
+        {"dummy with a trump left", kOnlyTrumpsDummyTrumpDeal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, kHearts, '6');
+        ASSERT_TRUE(playTrick({"H7", "H2", "DT", "H3"}));
+        ASSERT_TRUE(playTrick({"C2", "CA", "C3", "S2"}));
+        ASSERT_TRUE(playTrick({"CK", "C4", "S3", "C5"}));
+        ASSERT_TRUE(playTrick({"CQ", "C6", "S4", "C7"}));
+        ASSERT_TRUE(playTrick({"CJ", "ST", "S5", "D2"}));
+        ASSERT_TRUE(playTrick({"CT", "SJ", "S6", "D3"}));
+        ASSERT_TRUE(playTrick({"C9", "SQ", "S7", "D4"}));
+        ASSERT_TRUE(playTrick({"C8", "SK", "S8", "D5"}));
+        ASSERT_TRUE(playCard("DA"));
+        ASSERT_TRUE(playCard("D6"));
+        loadSeatToPlay();
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, kHearts);
+        EXPECT_EQ(cursorCardName(), "HJ");
+    }
 }
 
 // 4H by East, West dummy. South cashes the club ace and king and leads the queen; East, out of
