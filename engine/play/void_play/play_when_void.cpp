@@ -380,10 +380,10 @@ bool ruffOverDummy(const VoidPlay& v, Flag& decided) {
         return true;
     }
     // R2. A defender who cannot ruff above dummy's trumps: ruff anyway while dummy's lowest
-    // trump is below ours.
+    // trump is below ours. With a trump above dummy's top the later rules choose the ruff.
     if (v.defender && !decided && inSuitRange(g.curSuit) && !holds(v.dummy, v.led) &&
         g.curSuit != v.led && !dummyLedTrick() && !isDummyInCurrentTrick() &&
-        dummyTrumpCount() != 0) {
+        !pickCardAboveDummyTop() && dummyTrumpCount() != 0) {
         const Rank dummyLowest = dummyRankIn(g.curSuit, holdingLength(v.dummy, g.curSuit));
         const Rank top = seatRank(1);
         if (dummyTrumpCount() + 1 < trumpHeldCount() && dummyLowest < top) {

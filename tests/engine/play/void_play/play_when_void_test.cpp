@@ -117,6 +117,44 @@ TEST_F(PlayWhenVoidTest, OnlyTrumpsUnderPartnersAceTakeTheSecondTrump) {
     }
 }
 
+// 4S by South, North dummy with the queen-five-four of spades and no club. South wins West's
+// diamond lead and leads the club ace; West, void in clubs, is second to play with the
+// ace-three-two of spades.
+constexpr std::string_view kRuffBeforeDummyDeal =
+    "N:Q54.AKQJ32.KQ32. 76.65.54.T987654 KJT98.4.A.AKQJ32 A32.T987.JT9876.";
+// The same with West's ace and dummy's queen of spades exchanged: every West trump is below
+// dummy's top one.
+constexpr std::string_view kRuffUnderDummyDeal =
+    "N:A54.AKQJ32.KQ32. 76.65.54.T987654 KJT98.4.A.AKQJ32 Q32.T987.JT9876.";
+
+TEST_F(PlayWhenVoidTest, DefenderSecondToPlayRuffsHighOnlyUnderDummysTopTrump) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        const char* expected;
+    } cases[] = {
+        // A trump above dummy's top one: the later rules choose, and they ruff low.
+        {"a defender with a trump above dummy's", kRuffBeforeDummyDeal, "S2"},
+        // Every trump below dummy's top but the queen above its lowest: the queen makes dummy
+        // ruff high.
+        {"a defender with every trump under dummy's top", kRuffUnderDummyDeal, "SQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kSpades, '4');
+        ASSERT_TRUE(playTrick({"DJ", "D2", "D4", "DA"}));
+        ASSERT_TRUE(playCard("CA"));
+        loadSeatToPlay();
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
 // 4H by East, West dummy. South cashes the club ace and king and leads the queen; East, out of
 // clubs, plans to draw trumps and holds the trump ace over the opponents' trumps.
 constexpr std::string_view kPlannedRuffDeal =
