@@ -110,7 +110,8 @@ void notePlanInTrumps(const VoidPlay& v) {
 }
 
 // R16's exceptions: early in the play, or with eight trumps and the suit still short of the
-// opponents' ruff, the ruff with the top trump waits.
+// opponents' ruff, the ruff with the top trump waits. The first counts the seat's own cards of
+// the winning suit, whatever partner holds of it.
 bool topRuffWaits(const VoidPlay& v) {
     AGlobal& g = sharedGlobal();
     const char level = g.callLevel;
@@ -119,7 +120,7 @@ bool topRuffWaits(const VoidPlay& v) {
     const bool leaderWins = g.leaderLetter == seatLetter(w.seat);
     if (v.position > 1 && level <= '5' && unplayed11 && !lhoSuitMarkIn(v.led) && v.tricks <= 3 &&
         g.ledCardSuit == v.led && leaderWins && sideTrumps() <= 8 &&
-        lengthWithDummyOf(w.suit) <= 6 && seatSuitLength(w.suit) < 2) {
+        lengthWithDummyOf(w.suit) <= 6 && seatLengthIn(w.suit) < 2) {
         return true;
     }
     if (g.playMemoL == v.trumps && level <= '5' && sideTrumps() == 8 &&

@@ -105,4 +105,45 @@ TEST_F(LateRuffRulesTest, SecondHandOverPartnersLowerTrumpsLeavesTheCardToTheCho
     }
 }
 
+// 4S by East, West dummy with the eight-four-two of spades and no club; East holds the
+// ace-king-queen-nine-five. South leads the club ace, king and queen, each winning, and then
+// the jack: West, second to play, is void. Ten clubs are played.
+constexpr std::string_view kEarlyRuffTwoClubsLeftDeal =
+    "N:JT7.T98.T98.5432 AKQ95.43.3.T9876 63.765.7654.AKQJ 842.AKQJ2.AKQJ2.";
+// The same with East's club six and North's diamond eight exchanged: East keeps one club.
+constexpr std::string_view kEarlyRuffOneClubLeftDeal =
+    "N:JT7.T98.T9.65432 AKQ95.43.83.T987 63.765.7654.AKQJ 842.AKQJ2.AKQJ2.";
+
+TEST_F(LateRuffRulesTest, EarlyInThePlayTheTopRuffWaitsWhateverPartnerHoldsOfTheSuit) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+    } cases[] = {
+        {"partner with one club left", kEarlyRuffOneClubLeftDeal},
+        // West holds no club of its own: partner's two do not make the top ruff early.
+        {"partner with two clubs left", kEarlyRuffTwoClubsLeftDeal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, kSpades, '4');
+        g.ledCardSuit = kClubs;
+        g.ledCardRank = kAce;
+        g.leaderLetter = seatLetter(kSouth);
+        ASSERT_TRUE(playTrick({"CA", "H2", "C2", "C7"}));
+        ASSERT_TRUE(playTrick({"CK", "D2", "C3", "C8"}));
+        ASSERT_TRUE(playTrick({"CQ", "DJ", "C4", "C9"}));
+        ASSERT_TRUE(playCard("CJ"));
+        loadSeatToPlay();
+        g.levelAdvanced = 1;
+        g.planTrickTarget = 8;
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), "S2");
+    }
+}
+
 }  // namespace
