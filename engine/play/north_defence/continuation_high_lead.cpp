@@ -118,10 +118,11 @@ void dummyLongestSuit(const ContinuationTerms& c, Suit l, Flag& decided) {
         g.curSuit = c.lastWon;
         return;
     }
-    // 15. Partner discouraged dummy's long suit: the noted suit.
+    // 15. Partner discouraged dummy's long suit: the noted suit. Partner's signal is a card he
+    // played; none played of the suit is no signal.
     const Suit memo = g.leadMemo;
     const Rank n = partnerKept(l, 1);
-    const bool discourages = c.reversed ? n >= 5 && n <= kJack : n <= 4;
+    const bool discourages = n != kNoCard && (c.reversed ? n >= 5 && n <= kJack : n <= 4);
     if (l != trumps && inSuitRange(memo) && memo != l && ownLength(memo) > 0 &&
         !holdsMasterInSuit(l) && discourages && own(l, 1) > dummy(l, 1) && !isDeclarersLho() &&
         (c.trumpsAccounted || (l != ruffed && dummyLength(l) > 0))) {

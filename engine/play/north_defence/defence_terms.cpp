@@ -70,6 +70,7 @@ bool partnerEncourages(Rank rank, bool reversed) {
 }
 
 bool partnerEncouragesFiveOrLower(Rank rank, bool reversed) {
+    if (rank == kNoCard) return false;
     return reversed ? rank <= 4 : rank >= 5 && rank <= kJack;
 }
 

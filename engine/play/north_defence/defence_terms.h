@@ -69,8 +69,8 @@ bool partnerHighLow(Suit suit);
 // The rank of the seat's dealt card reads as encouraging for the signal convention: six to the
 // jack with normal signals, the four or lower (an empty slot too) with reversed ones.
 bool partnerEncourages(Rank rank, bool reversed);
-// The continuation rules' reading: with reversed signals the five or lower encourages (an
-// empty slot reads as low too); otherwise the six to the jack.
+// The continuation rules' reading: with reversed signals the five or lower encourages;
+// otherwise the six to the jack. An empty slot (no card of the suit played) is no signal.
 bool partnerEncouragesFiveOrLower(Rank rank, bool reversed);
 // The opponents' last bid as a copy: level, strain and bidder in slots 1 to 3.
 CallChars theirLastBidCopy();

@@ -100,3 +100,57 @@ TEST_F(ContinuationSwitchesTest, PartnersFiveEncouragesWithReversedSignals) {
 }
 
 }  // namespace
+
+namespace {
+
+using ContinuationSignalSlotsTest = DefenceLeadTest;
+
+TEST_F(ContinuationSignalSlotsTest, NoCardOfDummysSecondSingletonIsNoEncouragement) {
+    // South leads the heart ten against East's four spades and North wins with the ace. Dummy
+    // has two singletons, the club and the diamond five; South has played no diamond, so he
+    // has given no signal there: North does not lead a diamond from K-Q-4 on it, whichever
+    // signals the side plays.
+    const struct {
+        const char* name;
+        bool reversed;
+    } cases[] = {
+        {"normal signals", false},
+        {"reversed signals", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(playFromDeal(
+            "N:JT.AK.KQ4.KQJT98 AKQ.QJ7.AJ76.A76 32.T98.T9832.432 987654.65432.5.5", kEast,
+            {{"HT", "H2", "HA", "H7"}}, c.reversed));
+        ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+        ContinuationTerms t = continuationTermsFor(terms);
+        continuationHighLeadRules(t, decided);
+        EXPECT_FALSE(decided && g.chosenSuit == kDiamonds) << "index " << g.chosenCardIndex;
+    }
+}
+
+TEST_F(ContinuationSignalSlotsTest, PartnerVoidInDummysLongSuitHasNotDiscouragedIt) {
+    // South leads a low trump against East's four spades and North wins with the ace. Dummy's
+    // long suit is its Q-J-10-9-8-7 of clubs, North holds the bare king and South none: South
+    // has not discouraged clubs, so North's noted heart suit is not led on that ground.
+    const struct {
+        const char* name;
+        bool reversed;
+    } cases[] = {
+        {"normal signals", false},
+        {"reversed signals", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(playFromDeal(
+            "N:A6.K8765.65432.K KQJT.AQ.A.A65432 9872.JT92.JT987. 543.43.KQ.QJT987", kEast,
+            {{"S2", "S3", "SA", "ST"}}, c.reversed));
+        ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+        g.leadMemo = kHearts;
+        ContinuationTerms t = continuationTermsFor(terms);
+        continuationHighLeadRules(t, decided);
+        EXPECT_FALSE(decided) << "suit " << g.chosenSuit << " index " << g.chosenCardIndex;
+    }
+}
+
+}  // namespace
