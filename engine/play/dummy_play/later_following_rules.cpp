@@ -413,10 +413,11 @@ bool masterPlanRules(DummyPlay& s) {
     return false;
 }
 
-// Dummy's holding in a suit runs: two cards where at most one is out, or its top two touch.
+// Dummy's holding in a suit runs: two cards where at most one is neither in dummy's own hand
+// nor played, or its top two touch.
 bool dummySolidIn(const DummyPlay& s, Suit suit) {
     atLed(s);
-    return (seatSuitLength(suit) + playedSlotCount(suit) >= 12 && s.dIn(suit, 2) != kNoCard) ||
+    return (seatLengthIn(suit) + playedSlotCount(suit) >= 12 && s.dIn(suit, 2) != kNoCard) ||
            isEquivalentUp(s.dIn(suit, 1), s.dIn(suit, 2));
 }
 

@@ -105,6 +105,30 @@ TEST_F(DummyLaterRulesTest, DeclarersTenEqualToDummysJackCountsDummysOwnSpades) 
     EXPECT_EQ(cursorCardName(), "SJ");
 }
 
+TEST_F(DummyLaterRulesTest, DummysOtherSuitIsSolidByItsOwnCardsAndThePlayedOnes) {
+    // 1NT by East. South's queen and ten of hearts won the first two tricks and East won the
+    // next four; dummy keeps A-J of hearts and A-J-5-4-3 of clubs, its long suit. East leads
+    // the club six and South plays the two. Eight hearts are played and East holds the 5-4, so
+    // only the king lies with an opponent; but dummy's own two and the played ones leave three
+    // cards out of its sight: its hearts are not solid, and the ace of clubs does not go on for
+    // that reason. Dummy finesses the jack.
+    ASSERT_TRUE(dummyToPlay("N:7654.98.7654.KQT AK3.5432.AK.9876 JT98.KQT.QJT98.2 Q2.AJ76.32.AJ543",
+                            kNoSuit, '1',
+                            {{"HQ", "H7", "H8", "H2"},
+                             {"HT", "H6", "H9", "H3"},
+                             {"SJ", "S2", "S4", "SA"},
+                             {"SK", "S8", "SQ", "S5"},
+                             {"DA", "D8", "D2", "D4"},
+                             {"DK", "D9", "D3", "D5"}},
+                            {"C6", "C2"}));
+    // Dummy's longest suit and the side's nine clubs, as counted when play began.
+    g.countedLongestSuit = kClubs;
+    g.ourSuitLengths[kClubs] = 9;
+    runDummyPlay();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(cursorCardName(), "CJ");
+}
+
 class DummyLaterQuestionsTest : public RecordTest {};
 
 // West's dummy asks, East declaring; each question leaves curSuit as it found it.
