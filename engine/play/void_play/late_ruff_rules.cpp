@@ -238,13 +238,14 @@ int adjustedSlot(const VoidPlay& v, int currentSlot) {
         return count - 1;
     }
     atTrumps(v);
-    // i. Four high trumps accounted for and all the suit led counted: ruff high.
+    // i. Four high trumps accounted for and every card of the suit led in the seat's own hand or
+    // played: ruff high.
     if (declaring && !v.trumpsPlaced && g.playRuleFlagC && t != w.suit && t != v.led &&
         fourHighCardsAccounted(t) && secondTrumpBeatsOpponents()) {
         atTrumps(v);
         const int slot = 13 - sideLengthInCurrentSuit() - playedCountInSuit(true);
         if (slot >= 1 && slot <= 13 && isEquivalentUp(own(v, 1), own(v, slot)) &&
-            seatSuitLength(v.led) + playedSlotCount(v.led) == 13) {
+            seatLengthIn(v.led) + playedSlotCount(v.led) == 13) {
             return 1;
         }
     }

@@ -146,4 +146,27 @@ TEST_F(LateRuffRulesTest, EarlyInThePlayTheTopRuffWaitsWhateverPartnerHoldsOfThe
     }
 }
 
+TEST_F(LateRuffRulesTest, TheHighRuffUnderTheTopTrumpsNeedsEveryCardOfTheSuitLedPlayed) {
+    // 4S by East, West dummy with the ace-king-queen-two of spades and no club; East holds the
+    // jack and five more. South leads the club ace, king and queen, each winning, then the
+    // jack; North is out of clubs and East keeps the ten-six-five. With an earlier rule's
+    // trump plan on record (its flag set), the ruff with the ace waits until no club is left
+    // outside West's own hand and the played cards: East's three are not West's, and West
+    // ruffs low.
+    ASSERT_TRUE(dealFromPbn(
+        "N:4.7653.65432.432 J98765.4..T98765 T3.T98.T987.AKQJ AKQ2.AKQJ2.AKQJ."));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"CA", "H2", "C2", "C7"}));
+    ASSERT_TRUE(playTrick({"CK", "DJ", "C3", "C8"}));
+    ASSERT_TRUE(playTrick({"CQ", "HJ", "C4", "C9"}));
+    ASSERT_TRUE(playCard("CJ"));
+    loadSeatToPlay();
+    g.playRuleFlagC = 1;
+    Flag decided = 0;
+    playWhenVoidInSuitLed(decided);
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "S2");
+}
+
 }  // namespace
