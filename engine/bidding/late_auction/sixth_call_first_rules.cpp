@@ -251,11 +251,13 @@ void noSuitPreferenceAndLongSuitRules(SixthCallRuleSetContext& c) {
         return sixthCheapestBid(c, bid);
     }
     // Rule 16. Their suit (or the suit their transfer or Brozel showed) stopped, or partner's
-    // notrump over their suit after our minor: notrump without a void.
+    // notrump over their suit after our minor: notrump without a void. Their suit is one they
+    // named: with the opponents silent no blank call E of ours matches it.
     const bool theirCallStopped = c.theirBid.caller != kUnset && checkTheirTransferOrBrozel(true);
-    const bool notrumpOverTheirSuit = theirLastBidStrain() == c.savedE.strain && c.longLen <= 5 &&
-                                      last == kNotrumpLetter && bid <= kDiamondLetter &&
-                                      bid == c.savedD.strain;
+    const char theirStrain = theirLastBidStrain();
+    const bool notrumpOverTheirSuit = namesStrain(theirStrain) && theirStrain == c.savedE.strain &&
+                                      c.longLen <= 5 && last == kNotrumpLetter &&
+                                      bid <= kDiamondLetter && bid == c.savedD.strain;
     if (sixthNotGame() && g.callLevel <= '3' && c.gameForcing &&
         (theirCallStopped || notrumpOverTheirSuit) &&
         !(c.twoOverOne && g.callLevel == '3' && hasSingleton()) && !hasVoid()) {

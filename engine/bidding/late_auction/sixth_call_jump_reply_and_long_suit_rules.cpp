@@ -266,13 +266,14 @@ void longSuitRules(SixthCallRuleSetContext& c) {
         return sixthRaiseAndBid(c, c.savedA.strain);
     }
     // Rule 167. Seventh call: partner's five-level bid after our cue bid of their suit: back
-    // to our first suit, six with the values and a void in their suit.
+    // to our first suit, six with the values and a void in their suit. Their suit is one they
+    // named: with the opponents silent no blank call F of ours matches it.
     if (c.gameForcing && c.stage == 6 && c.savedD.level == '3' &&
-        c.savedA.strain != kNotrumpLetter && savedFStrain == theirSuit && hs == kNoStrain &&
-        c.savedE.strain == c.savedA.strain && c.savedD.strain != kNotrumpLetter &&
-        g.callLevel == '5' && currentBidByPartner() && !c.partnerJumpShift &&
-        c.lastCall.strain != c.savedE.strain && lengthInOurRecordedStrain() > 0 &&
-        blackwoodAsker() == kNoStrain) {
+        c.savedA.strain != kNotrumpLetter && namesStrain(theirSuit) && savedFStrain == theirSuit &&
+        hs == kNoStrain && c.savedE.strain == c.savedA.strain &&
+        c.savedD.strain != kNotrumpLetter && g.callLevel == '5' && currentBidByPartner() &&
+        !c.partnerJumpShift && c.lastCall.strain != c.savedE.strain &&
+        lengthInOurRecordedStrain() > 0 && blackwoodAsker() == kNoStrain) {
         if (P >= 20 && lengthInOurRecordedStrain() >= 3 && aceCount() >= 1 &&
             sixthCurrentSuitCard(1) != kAce && hasVoid() && suitWithLength(0) == theirSuit) {
             g.newBidLevel = '6';
@@ -317,14 +318,15 @@ void longSuitRules(SixthCallRuleSetContext& c) {
         return sixthAceAsk(c);
     }
     // Rule 171. Partner's six-level bid over their cue bid, our longer holding in his last
-    // suit: six of it.
-    if (c.gameForcing && g.callLevel == '6' && c.savedE.strain == theirSuit && noAceAsker() &&
-        hs == kNoStrain && c.savedE.strain != c.savedA.strain &&
-        c.savedD.strain != c.lastBid.strain && c.savedD.strain == c.lastCall.strain &&
-        c.lastBid.strain < kHeartLetter && c.savedA.strain != kNotrumpLetter &&
-        c.savedD.level == '2' && c.savedD.strain != kNotrumpLetter &&
-        g.callStrain != kNotrumpLetter && P >= 16 && aceCount() >= 1 &&
-        c.lastCallLen <= c.lastBidLen && c.lastCall.strain < c.lastBid.strain) {
+    // suit: six of it. Their suit is one they named: with the opponents silent no blank call E
+    // of ours matches it.
+    if (c.gameForcing && g.callLevel == '6' && namesStrain(theirSuit) &&
+        c.savedE.strain == theirSuit && noAceAsker() && hs == kNoStrain &&
+        c.savedE.strain != c.savedA.strain && c.savedD.strain != c.lastBid.strain &&
+        c.savedD.strain == c.lastCall.strain && c.lastBid.strain < kHeartLetter &&
+        c.savedA.strain != kNotrumpLetter && c.savedD.level == '2' &&
+        c.savedD.strain != kNotrumpLetter && g.callStrain != kNotrumpLetter && P >= 16 &&
+        aceCount() >= 1 && c.lastCallLen <= c.lastBidLen && c.lastCall.strain < c.lastBid.strain) {
         return sixthRaiseAndBid(c, c.lastBid.strain);
     }
 }

@@ -262,4 +262,33 @@ TEST_F(SixthCallFirstRulesTest, PartnersMinorRaisedOrTheAceAsk) {
     }
 }
 
+// Partner's 2NT over our cue bid of their hearts, our diamonds raised, game forcing: notrump.
+// With the opponents silent and no call E of ours there is no suit of theirs to have cue-bid,
+// and the notrump stays out.
+TEST_F(SixthCallFirstRulesTest, NotrumpOverTheirSuitNeedsASuitOfTheirs) {
+    struct Case {
+        std::string_view their;
+        std::string_view savedE;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"1hE", "2hS", "3t"},  // our cue bid of their hearts
+        {"", "", "none"},      // nobody named a suit of theirs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.their);
+        reach(southHolds("K32.432.AQ432.K2"),
+              {.current = "2tN",
+               .lastCall = "2tN",
+               .lastBid = "2dN",
+               .savedA = "1dS",
+               .savedD = "2dN",
+               .savedE = c.savedE,
+               .stage = 5},
+              26);
+        flags({.gameForcing = true, .their = c.their});
+        EXPECT_EQ(sixthCall({sixthCallFirstRules}), c.expected);
+    }
+}
+
 }  // namespace

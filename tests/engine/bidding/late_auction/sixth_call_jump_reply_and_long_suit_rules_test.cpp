@@ -155,4 +155,61 @@ TEST_F(SixthCallJumpReplyAndLongSuitTest, MinimumPassWithOurMinorAfterTwoNotrump
     }
 }
 
+// Seventh call: partner's five of his clubs after our cue bid of their hearts: back to our
+// spades. With the opponents silent and no call F of ours there was no cue bid of their suit,
+// and the rule stays out.
+TEST_F(SixthCallJumpReplyAndLongSuitTest, BackToOurSuitOverTheirSuitNeedsASuitOfTheirs) {
+    struct Case {
+        std::string_view their;
+        std::string_view savedF;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"2hE", "4hS", "5s"},  // our cue bid of their hearts
+        {"", "", "none"},      // nobody named a suit of theirs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.their);
+        reachSixth("AQ432.32.K32.Q32",
+                   {.current = "5cN",
+                    .lastCall = "5cN",
+                    .lastBid = "5cN",
+                    .savedA = "1sS",
+                    .savedD = "3cN",
+                    .savedE = "3sS",
+                    .savedF = c.savedF,
+                    .stage = 6},
+                   18, {.gameForcing = true}, c.their);
+        EXPECT_EQ(sixthGroupCall(sixthCallJumpReplyAndLongSuitRules), c.expected);
+    }
+}
+
+// Partner's six of his clubs after our cue bid of their hearts, our diamonds longer: six
+// diamonds. With the opponents silent and no call E of ours there was no cue bid of their
+// suit, and the rule stays out.
+TEST_F(SixthCallJumpReplyAndLongSuitTest, SixOverTheirCueBidNeedsASuitOfTheirs) {
+    struct Case {
+        std::string_view their;
+        std::string_view savedE;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"2hE", "3hS", "6d"},  // our cue bid of their hearts
+        {"", "", "none"},      // nobody named a suit of theirs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.their);
+        reachSixth("A2.32.KQ5432.432",
+                   {.current = "6cN",
+                    .lastCall = "6cN",
+                    .lastBid = "3dS",
+                    .savedA = "1dS",
+                    .savedD = "2cN",
+                    .savedE = c.savedE,
+                    .stage = 5},
+                   18, {.gameForcing = true}, c.their);
+        EXPECT_EQ(sixthGroupCall(sixthCallJumpReplyAndLongSuitRules), c.expected);
+    }
+}
+
 }  // namespace
