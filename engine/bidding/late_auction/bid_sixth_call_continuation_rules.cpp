@@ -258,9 +258,9 @@ void sixthCallSlamAnswerRules(SixthCallContext& c) {
         if (c.subPass || c.strain == kNoStrain) return sixthCallPass(c);
         return sixthCallBidAtHeldLevel(c, c.strain);
     }
-    // 7.4. The Michaels slam try, Advanced level.
+    // 7.4. The Michaels slam try, Advanced level, partner the Michaels bidder.
     const bool michaels = g.levelAdvanced && ourConvention("myMichaelsCueBF") &&
-                          g.callAlertFlags[43] == partnerLetter();
+                          g.michaelsBidderLetter() == partnerLetter();
     if (michaels) {
         if (g.callLevel < '6' && c.askState != kUnset && !g.slamSequenceDone) {
             // 7.4.1. A slam conversation runs: its step takes the turn.
@@ -278,10 +278,10 @@ void sixthCallSlamAnswerRules(SixthCallContext& c) {
         }
         if (c.callMade()) return;
     }
-    // 7.5. Partner's slam bid after our 5NT: the answer makes the call. When it makes none
-    // (partner's slam stands, or there is nothing to say over his grand slam) the seat passes,
-    // and the pass leaves the turn undecided.
-    if (!g.levelBasic && g.callAlertFlags[44] == g.actingLetter && c.askState == kUnset &&
+    // 7.5. Partner's slam bid after our 5NT grand-slam force: the answer makes the call. When
+    // it makes none (partner's slam stands, or there is nothing to say over his grand slam)
+    // the seat passes, and the pass leaves the turn undecided.
+    if (!g.levelBasic && g.grandSlamForceLetter() == g.actingLetter && c.askState == kUnset &&
         !g.auctionFlagB && c.callE.is('5', kNotrumpLetter) && c.callD.strain != kNotrumpLetter) {
         answerPartnersSlamLevelBid();
         if (!callRecorded(c)) return sixthCallPass(c);

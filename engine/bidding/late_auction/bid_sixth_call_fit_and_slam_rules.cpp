@@ -56,9 +56,10 @@ void sixthCallFitAndSlamRules(SixthCallContext& c) {
     // 29.4 to 29.24. The slam moves, continuations, preferences and asks that follow.
     sixthCallGroupTenRules(c);
     if (c.callMade()) return;
-    // 30. Partner's 5NT after our weak two: the six-level answer by our trump honours. Where
-    // the answer leaves its call to the caller (their weak-two marks), it is made here.
-    if (c.stage == 5 && !g.levelBasic && g.callAlertFlags[44] == partnerLetter() &&
+    // 30. Partner's 5NT grand-slam force after our weak two: the six-level answer by our trump
+    // honours. Where the answer leaves its call to the caller (their weak-two marks), it is
+    // made here.
+    if (c.stage == 5 && !g.levelBasic && g.grandSlamForceLetter() == partnerLetter() &&
         c.lastCall.is('5', kNotrumpLetter)) {
         sixLevelSlamBid(c.strain, c.decided);
         if (callRecorded(c)) return;

@@ -82,8 +82,8 @@ bool twoLevelOpeningRules(SixthCallContext& c) {
             sixthCallAceAsk(c);
             return true;
         }
-        // 3.4. Partner's 5NT: six or seven by our trump honours.
-        if (!g.levelBasic && g.callAlertFlags[44] == partnerLetter() &&
+        // 3.4. Partner's 5NT grand-slam force: six or seven by our trump honours.
+        if (!g.levelBasic && g.grandSlamForceLetter() == partnerLetter() &&
             c.lastCall.is('5', kNotrumpLetter) && c.askState == kUnset) {
             sixLevelSlamBid(c.strain, c.decided);
             // Held back (no suit to answer in): no call, the closing pass follows.

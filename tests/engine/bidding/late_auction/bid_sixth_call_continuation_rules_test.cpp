@@ -173,7 +173,7 @@ TEST_F(BidSixthCallContinuationTest, PartnersSlamAfterOurFiveNotrump) {
         g.levelIntermediate = c.advanced ? 0 : 1;
         g.levelAdvanced = c.advanced ? 1 : 0;
         g.nsSlamAskState = ' ';
-        g.callAlertFlags[44] = 'S';
+        g.grandSlamForceLetter() = 'S';
         EXPECT_EQ(routine(), c.expected);
         EXPECT_EQ(decided != 0, c.decidedAfter);
     }
@@ -214,21 +214,34 @@ TEST_F(BidSixthCallContinuationTest, AceReplyOverTheirCall) {
 }
 
 // Partner's Michaels auction, Advanced level: over East's 5S the continuation doubles with 15
-// and a singleton spade, and that double is the turn's one call.
+// and a singleton spade, and that double is the turn's one call. The Michaels bidder is read
+// from his own note: partner noted as a weak jump overcaller is no Michaels bidder.
 TEST_F(BidSixthCallContinuationTest, MichaelsContinuationDoubles) {
-    reach(southHolds("2.AKJ32.KQ32.Q32"), {.current = "5sE",
-                                           .lastCall = "4hN",
-                                           .lastBid = "4hN",
-                                           .highSuit = 'h',
-                                           .stage = 5},
-          18);
-    flags({.their = "5sE"});
-    g.auctionHistory = {"1h", "1s", "2s", "3s", "4h", "5s"};
-    g.nsMichaelsCueB = 1;
-    g.levelAdvanced = 1;
-    g.callAlertFlags[43] = 'N';
-    EXPECT_EQ(groups({sixthCallSlamAnswerRules}), "Db");
-    EXPECT_EQ(decided, 1);
+    struct Case {
+        std::string_view why;
+        char michaelsBidder;
+        char weakJumpOvercaller;
+        std::string expected;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner's Michaels cue bid", 'N', ' ', "Db", 1},
+        {"partner's weak jump overcall only", ' ', 'N', "none", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.why));
+        reach(southHolds("2.AKJ32.KQ32.Q32"),
+              {.current = "5sE", .lastCall = "4hN", .lastBid = "4hN", .highSuit = 'h', .stage = 5},
+              18);
+        flags({.their = "5sE"});
+        g.auctionHistory = {"1h", "1s", "2s", "3s", "4h", "5s"};
+        g.nsMichaelsCueB = 1;
+        g.levelAdvanced = 1;
+        g.michaelsBidderLetter() = c.michaelsBidder;
+        g.weakJumpOvercallLetter() = c.weakJumpOvercaller;
+        EXPECT_EQ(groups({sixthCallSlamAnswerRules}), c.expected);
+        EXPECT_EQ(decided, c.decided);
+    }
 }
 
 // After partner's double with our side's bid flag, at a later call: our suit at game force

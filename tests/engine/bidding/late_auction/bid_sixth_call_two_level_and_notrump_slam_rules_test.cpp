@@ -99,9 +99,66 @@ TEST_F(BidSixthCallTwoLevelTest, FiveNotrumpAnswerWithoutASuitDecidesNothing) {
     g.nsTwoWeakBid = 1;
     g.levelBasic = 0;
     g.levelAdvanced = 0;
-    g.callAlertFlags[44] = 'N';
+    g.grandSlamForceLetter() = 'N';
     EXPECT_EQ(groups({sixthCallTwoLevelAndNotrumpSlamRules}), "none");
     EXPECT_EQ(decided, 0);
+}
+
+// Partner's 5NT grand-slam force after his strong 2C, our hearts agreed: six hearts by our
+// trump honours. The force is read from the seat that made it: partner noted as the Michaels
+// bidder has made no force, and the answer is not given.
+TEST_F(BidSixthCallTwoLevelTest, FiveNotrumpForceIsReadFromTheForcingSeat) {
+    struct Case {
+        std::string_view why;
+        char forcingSeat;
+        char michaelsBidder;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"partner's grand-slam force", 'N', ' ', "6h"},
+        {"partner noted as the Michaels bidder only", ' ', 'N', "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.why));
+        reach(southHolds("K32.Q432.J43.K32"),
+              {.current = "5tN",
+               .lastCall = "5tN",
+               .lastBid = "2cN",
+               .savedA = "2cN",
+               .highSuit = 'h',
+               .stage = 5},
+              20);
+        flags({});
+        g.auctionCharD = 'N';
+        g.ewSideMarkF = 1;
+        g.nsTwoWeakBid = 1;
+        g.levelBasic = 0;
+        g.levelIntermediate = 1;
+        g.levelAdvanced = 0;
+        g.grandSlamForceLetter() = c.forcingSeat;
+        g.michaelsBidderLetter() = c.michaelsBidder;
+        EXPECT_EQ(groups({sixthCallTwoLevelAndNotrumpSlamRules}), c.expected);
+    }
+}
+
+// Partner's 5NT grand-slam force after our weak two in hearts: six hearts by our trump
+// honours, the force read from the seat that made it.
+TEST_F(BidSixthCallTwoLevelTest, FiveNotrumpForceAfterOurWeakTwo) {
+    reach(southHolds("32.KQ5432.A32.32"),
+          {.current = "5tN",
+           .lastCall = "5tN",
+           .lastBid = "2hS",
+           .savedA = "2hS",
+           .highSuit = 'h',
+           .stage = 5},
+          20);
+    flags({});
+    g.nsTwoWeakBid = 1;
+    g.levelBasic = 0;
+    g.levelIntermediate = 0;
+    g.levelAdvanced = 0;
+    g.grandSlamForceLetter() = 'N';
+    EXPECT_EQ(groups({sixthCallFitAndSlamRules}), "6h");
 }
 
 }  // namespace
