@@ -295,11 +295,11 @@ bool strongHandAndTwoBidRules(SlamDecisionContext& ctx) {
         slamDecisionSmallSlam(ctx);
         return true;
     }
-    // Rule 75. Advanced at stage 4, our own bid, their seat mark with their gambling 3NT
+    // Rule 75. Advanced at stage 4, our own bid, their seat mark with a weak jump overcall
     // noted, three aces between us, 19 together and the queen third in our suit: six.
     if (ctx.stage == 4 && g.levelAdvanced && agreed && ours && aces >= 3 && cp >= 19 &&
         ctx.savedAStrain != h && isSetLetter(theirSeatMark()) &&
-        g.callAlertFlags[kAlertGambling3NtLetter] != kUnset && ctx.topCard(3) == kQueen) {
+        isSetLetter(g.weakJumpOvercallLetter()) && ctx.topCard(3) == kQueen) {
         slamDecisionSmallSlam(ctx);
         return true;
     }
@@ -356,10 +356,10 @@ bool strongHandAndTwoBidRules(SlamDecisionContext& ctx) {
     }
     // Rule 82. Stage 4, our own bid after a three-level saved call A, three aces between us,
     // 19 together and shortness, after our limit raise and jump bid, or our side's bid (or our
-    // noted overcall) with no call A of theirs: six.
+    // own Michaels cue bid) with no call A of theirs: six.
     const bool limitRaiseJump = ourConvention("myLmtRF") && ourSideMadeJumpBid();
     const bool ourBidUncontested =
-        (ourSideBidFlag() || g.callAlertFlags[kAlertWeakJumpOvercallLetter] == g.actingLetter) &&
+        (ourSideBidFlag() || g.michaelsBidderLetter() == g.actingLetter) &&
         theirSavedCallA(kCallLevel) == kUnset;
     if (ctx.stage == 4 && ours && aces >= 3 && cp >= 19 && isSetLetter(ctx.savedALevel) &&
         ctx.savedALevel >= '3' && shortSomewhere() && (limitRaiseJump || ourBidUncontested)) {

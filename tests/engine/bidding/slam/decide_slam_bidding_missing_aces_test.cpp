@@ -332,4 +332,45 @@ TEST_F(DecideSlamBiddingTest, SlamControlsAndWeakUnbidSuit) {
     }
 }
 
+// Rules 75 and 82 at stage 4 under Blackwood, our own bid with three aces between us and 19
+// together, read the seats the auction noted. Rule 75: their seat mark and a weak jump overcall
+// noted, the queen third in our hearts: six. Rule 82: after our three-level call A with
+// shortness, our own Michaels cue bid (with no call A of theirs): six; a weak jump overcall of
+// ours is no Michaels cue bid. Without the slam the level rules stop at five.
+TEST_F(DecideSlamBiddingTest, SeatLettersNotedInTheAuction) {
+    struct Case {
+        std::string_view why;
+        std::string_view hand;
+        std::string_view savedA;
+        char theirMark;
+        char weakJumpOvercaller;
+        char michaelsBidder;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"75: their weak jump overcall", "A2.AKQ32.432.432", "1dN", 'E', 'E', ' ', "6h"},
+        {"75: no weak jump overcall", "A2.AKQ32.432.432", "1dN", 'E', ' ', ' ', "5h"},
+        {"82: our Michaels cue bid", "A32.AKJ32.2.5432", "3hS", ' ', ' ', 'S', "6h"},
+        {"82: our weak jump overcall", "A32.AKJ32.2.5432", "3hS", ' ', 'S', ' ', "5h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.why));
+        start(c.hand,
+              {.current = "5dN",
+               .lastCall = "5dN",
+               .lastBid = "4hS",
+               .savedA = c.savedA,
+               .highSuit = 'h',
+               .stage = 4},
+              19, 1);
+        g.nsBlackwood = 1;
+        g.levelAdvanced = 1;
+        g.sideSeatLetterMark[2] = c.theirMark;
+        g.gambling3NtLetter() = '0';
+        g.weakJumpOvercallLetter() = c.weakJumpOvercaller;
+        g.michaelsBidderLetter() = c.michaelsBidder;
+        EXPECT_EQ(decide(), c.expected);
+    }
+}
+
 }  // namespace
