@@ -76,12 +76,14 @@ void sevenOfAgreed(SlamReplyContinuation& c) {
     slamReplyClose(c);
 }
 
-// The strong notrump range for seven notrump opposite partner's one notrump.
+// The strength for seven notrump opposite partner's one notrump: 19 or more always, and with
+// the 15-17 or the 16-18 notrump on also the range it names (16 to 18, or 15 to 18).
 bool grandNotrumpRange() {
     const std::int32_t hcp = sharedGlobal().bidderHcp;
+    if (hcp >= 19) return true;
     if (ourConvention("myT15_17")) return hcp >= 16 && hcp <= 18;
     if (ourConvention("myT16_18")) return hcp >= 15 && hcp <= 18;
-    return hcp >= 19;
+    return false;
 }
 
 bool balancedOrFiveFourTwoTwo() {

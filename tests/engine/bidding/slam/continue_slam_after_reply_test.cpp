@@ -107,19 +107,26 @@ TEST_F(ContinueSlamAfterReplyTest, BlackwoodAnswerInOurClubsIsPassed) {
     EXPECT_EQ(decided, 1);
 }
 
-// Every king, hearts agreed after partner's jump shift over our one notrump, 17 points and a
-// doubleton not headed by the queen: seven notrump only with a range that takes in 17; without
-// one, seven of our suit with its queen.
+// Every king, hearts agreed after partner's jump shift over our one notrump, a doubleton not
+// headed by the queen: seven notrump with 19 points or more whatever the range, and with 17
+// points only with a range that takes in 17; without one, seven of our suit with its queen.
 TEST_F(ContinueSlamAfterReplyTest, GrandNotrumpNeedsTheNotrumpRange) {
     struct Case {
+        std::string_view hand;
         Flag t15to17;
         Flag t16to18;
         std::string expected;
     };
-    const Case cases[] = {{1, 0, "7t"}, {0, 1, "7t"}, {0, 0, "7h"}};
+    const Case cases[] = {
+        {"KQ32.AQJ.J432.A5", 1, 0, "7t"},  // 17
+        {"KQ32.AQJ.J432.A5", 0, 1, "7t"}, {"KQ32.AQJ.J432.A5", 0, 0, "7h"},
+        {"KQJ2.AQJ.J432.AJ", 1, 0, "7t"},  // 19
+        {"KQJ2.AQJ.J432.AJ", 0, 1, "7t"}, {"KQJ2.AQJ.J432.AJ", 0, 0, "7t"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.t15to17) + std::to_string(c.t16to18));
-        reachAnswer("KQ32.AQJ.J432.A5",
+        SCOPED_TRACE(std::string(c.hand) + " " + std::to_string(c.t15to17) +
+                     std::to_string(c.t16to18));
+        reachAnswer(c.hand,
                     {.current = "6dN", .lastCall = "6dN", .lastBid = "1tN", .highSuit = 'h'}, 3);
         g.nsT15To17 = c.t15to17;
         g.nsT16To18 = c.t16to18;
