@@ -122,12 +122,12 @@ bool shortUnbidSuit() {
     return false;
 }
 
-// Rule 5.1's auction: partner's bid after our limit raise, or after our own marker, with the
-// values.
+// Rule 5.1's auction: partner's bid after our limit raise with no splinter on record, or after
+// our own splinter, with the values. The splinter bidder is the third of the auction letters.
 bool limitRaiseFollowUp(const SixthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t points = g.combinedPoints;
-    const char marker = g.auctionLetters[2];
+    const char marker = g.auctionLetters[3];
     const bool limitRaise = ourConvention("myLmtRF") && c.theirStrain == kUnset && c.jumpBid &&
                             isMajorLetter(c.lastCall.strain) && marker == kUnset &&
                             (points >= 16 || (points >= 12 && (hasVoid() || hasSingleton())));
@@ -167,15 +167,16 @@ bool suitBranchFirstRules(SixthCallContext& c) {
         return true;
     }
     if (g.callLevel <= '5') {
-        // 5.3.1. A void outside the suit partner's marker named.
-        if (g.auctionLetters[2] == partnerLetter() && !controlCheckB() && hasVoid() &&
-            suitWithLength(0) != g.auctionLetters[3] && aces >= 1) {
+        // 5.3.1. Partner's splinter and our void outside his splinter suit (the third and
+        // fourth auction letters: the splinter bidder and his short suit).
+        if (g.auctionLetters[3] == partnerLetter() && !controlCheckB() && hasVoid() &&
+            suitWithLength(0) != g.auctionLetters[4] && aces >= 1) {
             sixthCallBid(c, '6', ours);
             return true;
         }
-        // 5.3.2. A void in the next suit to cue-bid.
+        // 5.3.2. A void in the next suit to cue-bid, no splinter suit on record.
         if (countClearedControlFlags() >= 2 && hasVoid() && chooseBidSuit(1, false) != '0' &&
-            suitWithLength(0) == chooseBidSuit(1, true) && g.auctionLetters[3] == kUnset) {
+            suitWithLength(0) == chooseBidSuit(1, true) && g.auctionLetters[4] == kUnset) {
             sixthCallBid(c, '6', ours);
             return true;
         }
@@ -203,9 +204,10 @@ void noSecondRoundCueLeft(SixthCallContext& c) {
     const std::int32_t aces = aceCount();
     const bool allOurs = g.callStrain == ours && c.callAStrain == ours && c.lastBid.strain == ours;
     if (g.callLevel == '5') {
-        const char marker = g.auctionLetters[2];
+        // (a) Our own splinter, the next cue bid below our splinter suit.
+        const char marker = g.auctionLetters[3];
         const bool byMarker = madeByPartner(c.lastBid) && g.combinedPoints >= 14 && aces >= 2 &&
-                              marker == g.actingLetter && cue != '0' && cue < g.auctionLetters[3];
+                              marker == g.actingLetter && cue != '0' && cue < g.auctionLetters[4];
         const bool byHonours = allOurs && madeByPartner(c.lastBid) && g.combinedPoints >= 13 &&
                                aces >= 2 && cue != '0' && cue != ours &&
                                (holdsKingInOurHighestSuit() || holdsAgreedSuitQueen());

@@ -802,8 +802,8 @@ namespace {
 using BidSixthCallCueBidAfterPartnersPassTest = BidSixthCallTest;
 
 // After our cue bid in an auction where our side has named no suit, partner passing their four
-// clubs: the suit branch still runs, and with our own marker, the values and the ace of clubs
-// the next cue bid is made in clubs.
+// clubs: the suit branch still runs, and with our own splinter on record, the values and the
+// ace of clubs the next cue bid is made in clubs.
 TEST_F(BidSixthCallCueBidAfterPartnersPassTest, SuitBranchRunsWithNoSuitNamed) {
     const LateAuction partnerPassed = {.current = "4cE",
                                        .lastCall = "0bN",
@@ -815,13 +815,50 @@ TEST_F(BidSixthCallCueBidAfterPartnersPassTest, SuitBranchRunsWithNoSuitNamed) {
     reach(southHolds("K432.K32.K32.AQ2"), partnerPassed, 30);
     flags({.their = "4cE"});
     g.nsCueBidMade = 1;
-    g.auctionLetters[2] = 'S';
+    g.auctionLetters[3] = 'S';
     for (std::size_t suit = 1; suit <= 4; ++suit) {
         g.firstRoundControls[suit] = 1;
         g.secondRoundControls[suit] = 0;
     }
     for (char shown : {'s', 'h', 'd'}) clearSuitControlFlag(shown);
     EXPECT_EQ(groups({sixthCallCueBidOpeningAndNotrumpRules}), "5c");
+}
+
+// Partner's splinter in diamonds after our 1H, every control shown, his 4H: six hearts with a
+// void outside his short suit and an ace; with the void in his diamonds game stands. The
+// splinter bidder and his suit are the third and fourth auction letters.
+TEST_F(BidSixthCallCueBidAfterPartnersPassTest, SixOverPartnersSplinterWithAVoidElsewhere) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AK32.AQJ32.K432.", "6h"},  // void in clubs
+        {"AK32.AQJ32..K432", "P"},   // void in his diamonds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand),
+              {.current = "4hN",
+               .lastCall = "4hN",
+               .lastBid = "4hN",
+               .savedA = "1hS",
+               .savedD = "4dN",
+               .savedE = "4sS",
+               .highSuit = 'h',
+               .stage = 5},
+              26);
+        flags({.gameForcing = true});
+        g.nsCueBidMade = 1;
+        g.auctionLetters.fill(' ');
+        g.auctionLetters[3] = 'N';
+        g.auctionLetters[4] = 'd';
+        for (std::size_t suit = 1; suit <= 4; ++suit) {
+            g.firstRoundControls[suit] = 0;
+            g.secondRoundControls[suit] = 0;
+        }
+        EXPECT_EQ(groups({sixthCallCueBidOpeningAndNotrumpRules}), c.expected);
+    }
 }
 
 }  // namespace
