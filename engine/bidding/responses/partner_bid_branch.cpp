@@ -440,7 +440,8 @@ void partnerBidBranch(ResponseContext& c) {
     }
     // 2. The general chooser of a new suit or notrump.
     contestedNewSuitOrNotrump(c.decided, c.bidStrain);
-    // 3. The adjustment chain, and 4. its final checks.
+    // 3. The adjustment chain. 4. Its final checks run on the candidate the chain lets
+    // through, which is always a decided call.
     const Chain chain = adjustCandidate(c);
-    if (chain == Chain::FinalChecks && c.open()) finalChecks(c);
+    if (chain == Chain::FinalChecks) finalChecks(c);
 }

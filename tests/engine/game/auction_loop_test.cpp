@@ -1556,6 +1556,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          {Side{.defence = Defence::Brozel, .lebensohl = true, .gerber = true},
           Side{.defence = Defence::Dont, .strongTwos = true, .gerber = true}},
          {0, 120, 60, 0, 0, 0, 0}},
+        // East opens 1s and South overcalls 2h. West, balanced with ten points, the hearts held
+        // and weak minors, made the chooser's 3c: the final checks of the answers to partner's
+        // suit never ran on a decided candidate. Over their overcall the flat ten bids 2NT,
+        // and East raises to game.
+        {"West answers 1s over South's 2h with 2nt on a flat ten rather than bid his clubs",
+         "E:AQJ84.53.KQ5.Q72 T5.QJT964.AJ4.K3 K3.AK2.T932.T985 9762.87.876.AJ64", kEast, false,
+         false, {"2h", "hint"}, "1s 2h 2t P 3t P P P", "3t", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
