@@ -211,7 +211,10 @@ FourthCallRoute followUpRules(FourthCallContext& ctx) {
             g.newBidLevel = levelAboveCall(2);
             setOurJumpBid();
         } else if (isMinorLetter(ctx.ourTopSuit) && combined <= 14 && isPartner(g.callBidder) &&
-                   g.callLevel == '4' && ctx.theirCallA.strain == ctx.theirBid.strain) {
+                   g.callLevel == '4' && isStrainChar(ctx.theirBid.strain) &&
+                   ctx.theirCallA.strain == ctx.theirBid.strain) {
+            // Partner's four of our minor over their repeated suit, a minimum: pass. Silent
+            // opponents have no suit to repeat.
             return passNow();
         } else if (ctx.ourTopSuit == kNoStrain && g.callLevel <= '3') {
             if (g.actingLetter == g.redoublerLetter && ctx.ourCallLength >= 3 &&

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -95,6 +96,39 @@ TEST_F(TwoNotrumpJumpAndRaiseTest, WeakRaiseAfterTheirNotrumpGoesToFollowUps) {
     FourthCallContext ctx = loaded(8, 12);
     EXPECT_EQ(twoNotrumpJumpAndRaiseGroup(ctx), FourthCallRoute::NextGroup);
     EXPECT_EQ(outcome(ctx), "pass");
+}
+
+// Partner's 4C, our clubs agreed, a minimum with four of them: over the opponents' suit bid by
+// both of them the follow-up rules pass at once; with the opponents silent they have no suit
+// to repeat, and the group chooses nothing (the later groups decide).
+TEST_F(TwoNotrumpJumpAndRaiseTest, PassOverPartnersFourOfOurMinorNeedsTheirSuitRepeated) {
+    struct Case {
+        const char* name;
+        std::string_view theirBid;
+        std::string_view theirSavedA;
+        FourthCallRoute route;
+        std::size_t calls;  // calls the group records
+    };
+    const Case cases[] = {
+        {"their hearts bid by both", "3hE", "2hW", FourthCallRoute::Ended, 1},
+        {"the opponents silent", "", "", FourthCallRoute::NextGroup, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        southHolds("K32.Q432.32.Q432");
+        auction("4cN", "1cN", "3cN", "4cN");
+        if (!c.theirBid.empty()) theyBid(c.theirBid, c.theirSavedA);
+        ourTopSuit(kClubLetter);
+        FourthCallContext ctx = loaded(7, 13);
+        const std::size_t before = g.auctionHistory.size();
+        EXPECT_EQ(twoNotrumpJumpAndRaiseGroup(ctx), c.route);
+        ASSERT_EQ(g.auctionHistory.size(), before + c.calls);
+        if (c.calls == 1) {
+            EXPECT_EQ(g.auctionHistory.back(), "P");
+        }
+        EXPECT_EQ(ctx.callChosen, 0);
+    }
 }
 
 }  // namespace
