@@ -315,7 +315,9 @@ void weakLongSuitRebid(FinalRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     if (ctx.lastCallSuitLength <= 3) {
         const char first = ctx.savedAStrain;
-        if (g.levelBasic && unbidFourthSuit(ctx.jumpShifted != 0) != ctx.longSuitLetter) {
+        // The long suit at the cheapest level at the Basic level, or when it is not the
+        // fourth suit (none left counts as not).
+        if (g.levelBasic || unbidFourthSuit(ctx.jumpShifted != 0) != ctx.longSuitLetter) {
             g.bidDecidedFlag = 1;
             ctx.choose('1', ctx.longSuitLetter);
             return;

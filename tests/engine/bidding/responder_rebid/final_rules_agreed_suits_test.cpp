@@ -57,4 +57,24 @@ TEST_F(FinalRulesAgreedSuitsTest, NoSideSuitLeavesTheNewSuitRuleAside) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// Partner's 1C, our 1D and his 1H, with six weak clubs beside the four diamonds: back to the
+// long clubs at the cheapest level, whatever the level of play (spades, the fourth suit, is
+// not the long suit); diamonds again would show a longer suit than the hand holds.
+TEST_F(FinalRulesAgreedSuitsTest, WeakLongSuitRebidNamesTheLongSuit) {
+    struct Row {
+        const char* name;
+        bool basic;
+    };
+    for (const Row& row : {Row{"Advanced", false}, Row{"Basic", true}}) {
+        SCOPED_TRACE(row.name);
+        southHolds("3.32.Q432.K86432", 6, 18);
+        g.levelBasic = row.basic ? 1 : 0;
+        g.levelAdvanced = row.basic ? 0 : 1;
+        uncontested("1c", "1d", "1h");
+        g.newBidLevel = '1';
+        run();
+        EXPECT_EQ(madeCall(), "2c");
+    }
+}
+
 }  // namespace
