@@ -128,8 +128,9 @@ void longSuitRules(FourthCallSupportRun& r) {
         r.make('1', r.longLetter);
         return;
     }
-    // W5. Our strong two with a seven-card suit and shortness: bid it.
-    if (g.auctionLetters[2] == kUnset && r.ourCallLevel == kNoLevel && !isPassedHand() &&
+    // W5. Our strong two with a seven-card suit and shortness: bid it, unless a splinter
+    // bidder is on record (the third seat letter).
+    if (g.auctionLetters[3] == kUnset && r.ourCallLevel == kNoLevel && !isPassedHand() &&
         ourConvention("myTwoWeakBidF") && theirSideFlagFBit() && isOurStrongTwoBid() &&
         r.longLength >= 7 && (g.bidderPoints > 21 || competingStrengthCheck()) &&
         workRank(r.longSuit, 3) == kQueen && voidOrSingleton()) {

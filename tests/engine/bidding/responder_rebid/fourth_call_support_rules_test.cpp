@@ -183,4 +183,35 @@ TEST_F(FourthCallSupportRulesTest, TwoSuiterBackToOurFirstSuitNeedsOneOnRecord) 
     }
 }
 
+// Our strong 2C (weak twos on, their side marked for it) and partner's pass over their 2S: a
+// seven-card suit with the queen third and a singleton bids the suit again, unless a splinter
+// bidder is on record (the third seat letter). Another seat letter noted earlier does not
+// stand in its way.
+TEST_F(FourthCallSupportRulesTest, StrongTwoLongSuitAgainUnlessASplinterIsOnRecord) {
+    struct Row {
+        const char* name;
+        char secondLetter;
+        char splinterSeat;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"a seat letter noted, no splinter", 'N', kUnset, "3h"},
+        {"partner's splinter on record", kUnset, 'N', "pass"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        southHolds("A.AKQ8765.K32.A2", 24);
+        g.bidderPoints = 23;
+        g.levelAdvanced = 0;
+        g.nsTwoWeakBid = 1;
+        g.ewSideMarkF = 1;
+        g.auctionLetters[2] = row.secondLetter;
+        g.auctionLetters[3] = row.splinterSeat;
+        ourCalls("2cS", "2cS", "0bN", 'b');
+        theirCalls("2sW");
+        currentBid("2sW");
+        EXPECT_EQ(run(), row.expected);
+    }
+}
+
 }  // namespace
