@@ -226,11 +226,13 @@ ClosingEnd secondCallClosingRules(SecondCallFinish& f) {
     if (f.decided) return ClosingEnd::Commit;
     // 8. Their three-level preempt after our pass, doubled; the routine returns.
     if (doubleTheirThreeLevelPreempt(f)) return ClosingEnd::Return;
-    // 9. An overcall-style bid with a good six-card suit over partner's bid.
+    // 9. An overcall-style bid with a good six-card suit over partner's bid. Over their 1NT
+    // with D.O.N.T. agreed the overcall rules make the whole call themselves (answering
+    // true): the turn's one call is made, and the routine returns without a second.
     if (!g.levelBasic && g.callLevel < '3' && f.ourBidder == partner && g.bidderPoints >= 9 &&
         f.longLen >= 6 && workRank(f.longIdx, 1) >= kQueen && workRank(f.longIdx, 2) >= kTen &&
         compareAuctionRecords() && ourSeatMark() != partner && ourSeatMark() != g.actingLetter) {
-        overcallRules(f.decided, f.strain);
+        if (overcallRules(f.decided, f.strain)) return ClosingEnd::Return;
         if (f.decided) return ClosingEnd::Commit;
     }
     // 10. A long suit at the cheapest level.

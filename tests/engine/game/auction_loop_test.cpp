@@ -1563,6 +1563,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West answers 1s over South's 2h with 2nt on a flat ten rather than bid his clubs",
          "E:AQJ84.53.KQ5.Q72 T5.QJT964.AJ4.K3 K3.AK2.T932.T985 9762.87.876.AJ64", kEast, false,
          false, {"2h", "hint"}, "1s 2h 2t P 3t P P P", "3t", kWest},
+        // North opens 1c, South passes and West balances with 1NT; South, with six hearts to
+        // the ace-king and D.O.N.T. agreed, takes the hint. The rule for an overcall-style bid
+        // hands over to the overcall rules, which over their 1NT with D.O.N.T. make the whole
+        // call themselves (2h, one suit); the rule then made a call of its own as well, 3h:
+        // two calls in one turn, a logic error and the deal abandoned. 2h is South's one call.
+        {"South's D.O.N.T. 2h over West's balancing 1NT is his one call",
+         "N:K542.Q98.A72.A75 T.5.QJ654.QT8632 Q973.AKT764.T.J9 AJ86.J32.K983.K4", kWest, false,
+         true, {"P", "hint"}, "P 1c P P 1t P P 2h P P P", "2h", kSouth, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Dont, .lebensohl = true, .gerber = true,
+               .herbertNegatives = true},
+          Side{.notrumpRange = 2, .defence = Defence::Brozel, .lebensohl = true}},
+         {0, 0, 0, 40, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
