@@ -184,11 +184,14 @@ bool plannedSuitMasterRules(Flag& decided) {
         return false;
     }
     // 13. Six notrump, the leader's unflagged note on the suit won: low; else the top of the
-    // current suit.
+    // current suit. The low-card try moves the current suit to the suit it found to cash or
+    // establish, and a picker above may leave it elsewhere too: a suit the leader no longer
+    // holds has no top card to lead, and the card is left to the later choice.
     const PlanMemo& mb = g.planMemoB;
     if (w == x && g.callLevel == '6' && mb.seat == g.curSeat && mb.suit == w && mb.flag == 0 &&
         findSuitToCashOrEstablish(false) && lowest(decided))
         return false;
+    if (sCard(g.curSuit, 1) == kNoCard) return false;
     g.chosenSuit = g.curSuit;
     commitPlayDecision(decided);
     return false;

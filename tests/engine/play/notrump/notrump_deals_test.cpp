@@ -187,6 +187,26 @@ TEST_F(NotrumpDealsTest, DISABLED_EastLeadsAHeartThroughSouthsQueen) {
     EXPECT_LE(d.declarerTricks, 8);
 }
 
+// Six notrump by North, East leading a spade. Dummy South wins the third trick with the spade
+// ace, his last spade, and the fourth with the diamond queen, and leads again. The planned-suit
+// rules end with the top of the current suit, which the low-card try before it had left on
+// spades: a card South no longer held, which the engine's general chooser had to replace. The
+// lead is a card of South's own.
+//   N: S KQT5  H A4   D AT2    C AQT7
+//   S: S AJ6   H QJ9  D QJ983  C 86
+constexpr const char* kDummysSpadesGone =
+    "N:KQT5.A4.AT2.AQT7 984.T872.76.KJ32 AJ6.QJ9.QJ983.86 732.K653.K54.954";
+
+TEST_F(NotrumpDealsTest, DummysLeadAfterItsSpadesAreGoneIsACardItHolds) {
+    const PlayedDeal d = playOut(kDummysSpadesGone, kNoSuit, '6', kNorth);
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    ASSERT_EQ(d.tricks[4].leader, kSouth);
+    EXPECT_NE(d.tricks[4].lead()[0], 'S');
+    EXPECT_EQ(d.answersReplaced, 0);
+}
+
 // West cashes the heart ace from A-K-J-x and East, with Q-T-9-7 behind dummy's 8-3, plays the
 // seven: its lowest heart, since with the queen and no king in sight East follows low under the
 // ace (see EastUnderTheHeartAce below). West goes on with the king and the jack while East
