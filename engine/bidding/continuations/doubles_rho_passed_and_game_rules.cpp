@@ -339,7 +339,9 @@ bool slamJumpOrLongSuit(DoublesContext& ctx) {
     const AGlobal& g = sharedGlobal();
     if (!advanced()) return false;
     const char longLetter = ctx.longLetter;
-    if (lengthOf(ctx.theirStrain) == 0 && longLetter != ctx.theirStrain && ctx.longLength >= 7 &&
+    // 44.1 A void needs a suit of theirs to be void in: over their notrump there is none.
+    if (isSuitLetter(ctx.theirStrain) && lengthOf(ctx.theirStrain) == 0 &&
+        longLetter != ctx.theirStrain && ctx.longLength >= 7 &&
         cardOf(longLetter, 1) == kAce && cardOf(longLetter, 2) >= kQueen && aceCount() >= 2 &&
         ctx.value >= 20) {
         doublesBidAt(ctx, '6', longLetter);

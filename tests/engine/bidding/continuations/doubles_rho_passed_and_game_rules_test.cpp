@@ -107,9 +107,10 @@ TEST_F(DoublesRhoPassedAndGameTest, PenaltyDoublesOfTheirGame) {
 }
 
 // At the Advanced level: six of a seven-card suit headed by the ace-king with a void in their
-// suit, two aces and 20 of value.
+// suit, two aces and 20 of value. Their notrump game has no suit to be void in.
 TEST_F(DoublesRhoPassedAndGameTest, SlamJumpWithASevenCardSuit) {
     const DoublesScene fourHearts{"4hE", "4hE", "1hE", 'h', "", "", ""};
+    const DoublesScene threeNotrump{"3tE", "3tE", "1cE", 't', "", "", ""};
     const auto advanced = [](AGlobal& g) {
         g.levelAdvanced = 1;
     };
@@ -117,6 +118,8 @@ TEST_F(DoublesRhoPassedAndGameTest, SlamJumpWithASevenCardSuit) {
         {"A-K-Q seventh, void heart, two aces, 20: 6S", "AKQ5432..AK2.432", fourHearts, 16, 17,
          "6s", advanced},
         {"not Advanced: pass", "AKQ5432..AK2.432", fourHearts, 16, 17, "P"},
+        {"their 3NT, no void anywhere: no slam jump, pass", "AKQ5432.2.AK2.32", threeNotrump, 16,
+         20, "P", advanced},
     });
 }
 
