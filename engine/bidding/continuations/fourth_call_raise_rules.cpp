@@ -33,7 +33,8 @@ struct RaiseTerms {
     char partnerStrain = kNoStrain;
     bool partnersSuitIsTheirs = false;  // F: partner's strain is their last bid's strain
     std::int32_t supportValue = 0;      // HCP and shortness outside partner's suit
-    bool threeOrJackTwo = false;  // three cards in partner's suit, or two headed by the jack
+    // Three cards or more in partner's suit, or two headed by the jack.
+    bool threeOrJackTwo = false;
 };
 
 RaiseTerms readRaiseTerms(const FourthCallSlam& c) {
@@ -41,7 +42,7 @@ RaiseTerms readRaiseTerms(const FourthCallSlam& c) {
     t.partnerStrain = c.lastCall[kCallStrain];
     t.partnersSuitIsTheirs = t.partnerStrain == c.theirStrain;
     t.supportValue = sharedGlobal().bidderHcp + shortnessPointsOutsideOurSuit();
-    t.threeOrJackTwo = c.callSuitLength == 3 ||
+    t.threeOrJackTwo = c.callSuitLength >= 3 ||
                        (c.callSuitLength == 2 && cardOf(t.partnerStrain, 1) >= kJack);
     return t;
 }
@@ -116,12 +117,13 @@ void afterOurStrongBidMark(const FourthCallSlam& c) {
     }
     // 46.2 A long suit of six or more.
     if (c.longLength >= 6) {
-        // Five-five in the majors over their one-level minor with 10 points and shortness.
+        // Five cards or more in each major (with the six-card suit: six-five) over their
+        // one-level minor with 10 points and shortness.
         if (isMinorLetter(theirSideStrain) && isMinorLetter(c.theirStrain) &&
-            lengthOf(kSpadeLetter) == 5 && lengthOf(kHeartLetter) == 5 && c.theirLevel == '1' &&
+            lengthOf(kSpadeLetter) >= 5 && lengthOf(kHeartLetter) >= 5 && c.theirLevel == '1' &&
             g.bidderPoints + shortnessPointsAgainstTheirSuits() >= 10) {
             const char choice = c.ourA[kCallStrain] == kSpadeLetter ? kHeartLetter : kSpadeLetter;
-            if (lengthOf(choice) == 5 && lengthOf(c.theirStrain) <= 1) {
+            if (lengthOf(choice) >= 5 && lengthOf(c.theirStrain) <= 1) {
                 if (g.callLevel == '3' && choice > g.callStrain) setJumpShift(choice);
                 raiseOurHighestSuitBid(choice);
                 fourthCallBid('4', choice);
@@ -362,9 +364,10 @@ void withoutJump(const FourthCallSlam& c, const RaiseTerms& t) {
             return;
         }
         const char ourAStrain = c.ourA[kCallStrain];
+        // Our major of three cards or more again at the cheapest level.
         if (!isGameContract() && partnerStrain != ourAStrain && lhoPassCountPositive() &&
             isMajorLetter(ourAStrain) && c.ourA[kCallLetter] == c.lastCall[kCallLetter] &&
-            lengthOf(ourAStrain) == 3) {
+            lengthOf(ourAStrain) >= 3) {
             fourthCallBid('1', ourAStrain);
             return;
         }

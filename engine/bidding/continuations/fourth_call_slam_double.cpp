@@ -144,8 +144,9 @@ bool advancedLongSuit(const FourthCallSlam& c) {
         fourthCallBid(c.longStrain);
         return true;
     }
+    // Five cards or more in our major: a sixth card makes the suit no worse.
     if (partnersThreeNotrump() && c.ourA[kCallLevel] == '3' && isMajorLetter(c.ourA[kCallStrain]) &&
-        g.combinedPoints >= 12 && lengthOf(c.ourA[kCallStrain]) == 5) {
+        g.combinedPoints >= 12 && lengthOf(c.ourA[kCallStrain]) >= 5) {
         fourthCallBid(c.ourA[kCallStrain]);
         return true;
     }
@@ -199,9 +200,10 @@ bool sevenCardSuit(const FourthCallSlam& c) {
         fourthCallBid(c.longStrain);
         return true;
     }
+    // Seven cards or more in the other major.
     if (gameOutsideTheirSuit(c) &&
-        ((c.theirStrain == kHeartLetter && lengthOf(kSpadeLetter) == 7) ||
-         (c.theirStrain == kSpadeLetter && lengthOf(kHeartLetter) == 7)) &&
+        ((c.theirStrain == kHeartLetter && lengthOf(kSpadeLetter) >= 7) ||
+         (c.theirStrain == kSpadeLetter && lengthOf(kHeartLetter) >= 7)) &&
         above) {
         fourthCallBid(c.longStrain);
         return true;
@@ -225,7 +227,7 @@ bool notrumpOverPartnersSixMinor(const FourthCallSlam& c) {
 }
 
 // Step 11: at the five level over their four-level minor: partner's suit raised with three
-// cards to the queen, 13 combined and an ace, after an opponent's overcall.
+// cards or more to the queen, 13 combined and an ace, after an opponent's overcall.
 bool fiveLevelRaise(const FourthCallSlam& c) {
     const AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
@@ -233,7 +235,7 @@ bool fiveLevelRaise(const FourthCallSlam& c) {
     const bool opponentOvercalled =
         isSeatLetter(overcaller) && overcaller != g.actingLetter && overcaller != partner;
     if (g.callLevel != '5' || c.lastCall[kCallStrain] != c.ourBid[kCallStrain] ||
-        g.callBidder != partner || g.combinedPoints < 13 || c.callSuitLength != 3 ||
+        g.callBidder != partner || g.combinedPoints < 13 || c.callSuitLength < 3 ||
         workRank(g.curSuit, 1) < kQueen || !opponentOvercalled || c.theirLevel < '4' ||
         !isMinorLetter(c.theirStrain) || aceCount() < 1) {
         return false;
@@ -243,12 +245,12 @@ bool fiveLevelRaise(const FourthCallSlam& c) {
     return true;
 }
 
-// Step 12: six of partner's major with six-card support, 20 combined, two aces and at most
-// one card in their suit.
+// Step 12: six of partner's major with six-card support or longer, 20 combined, two aces and
+// at most one card in their suit.
 bool slamInPartnersSuit(const FourthCallSlam& c) {
     const AGlobal& g = sharedGlobal();
     const char strain = c.lastCall[kCallStrain];
-    if ((g.callLevel != '4' && g.callLevel != '5') || c.callSuitLength != 6 ||
+    if ((g.callLevel != '4' && g.callLevel != '5') || c.callSuitLength < 6 ||
         !(isMajorLetter(strain) || strain == kNotrumpLetter) || g.combinedPoints < 20 ||
         g.callBidder != partnerLetter() || !ourSideFlagF() || isTheirStrongTwoBid() ||
         aceCount() < 2 || lengthOf(c.theirStrain) > 1) {

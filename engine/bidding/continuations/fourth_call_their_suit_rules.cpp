@@ -71,8 +71,8 @@ bool fourCardMajor(const FourthCallSlam& c) {
     const AGlobal& g = sharedGlobal();
     const char otherMajor = otherMajorThanTheirLastBid();
     const bool overMinor = isMinorLetter(c.theirStrain);
-    if (lengthOf(otherMajor) != 4 &&
-        !(overMinor && (lengthOf(kSpadeLetter) == 4 || lengthOf(kHeartLetter) == 4))) {
+    // Four cards or more: a longer major is still a four-card major held.
+    if (lengthOf(otherMajor) < 4 && !(overMinor && holdsFourCardMajor())) {
         return false;
     }
     char choice = otherMajor;
@@ -105,9 +105,9 @@ bool answerAfterOurCallInTheirSuit(const FourthCallSlam& c) {
         fourthCallPass();
         return true;
     }
-    // 41.3 Four spades to the queen beside partner's hearts (fewer than four hearts), not
-    // over their spades: spades.
-    if (partnerStrain == kHeartLetter && lengthOf(kSpadeLetter) == 4 &&
+    // 41.3 Four spades or more to the queen beside partner's hearts (fewer than four hearts),
+    // not over their spades: spades.
+    if (partnerStrain == kHeartLetter && lengthOf(kSpadeLetter) >= 4 &&
         lengthOf(kHeartLetter) < 4 && cardOf(kSpadeLetter, 1) >= kQueen &&
         c.theirStrain != kSpadeLetter) {
         fourthCallBid(kSpadeLetter);
@@ -133,9 +133,10 @@ bool answerAfterOurCallInTheirSuit(const FourthCallSlam& c) {
         fourthCallPass();
         return true;
     }
-    // 41.7 Four trumps: a raise; to the five level in a minor with five and 17 combined.
+    // 41.7 Four trumps: a raise; to the five level in a minor with five or more and 17
+    // combined.
     if (c.callSuitLength >= 4) {
-        if (g.combinedPoints >= 17 && c.callSuitLength == 5 && isMinorLetter(partnerStrain)) {
+        if (g.combinedPoints >= 17 && c.callSuitLength >= 5 && isMinorLetter(partnerStrain)) {
             g.newBidLevel = '5';
             if (g.callLevel == '3') setOurJumpBid();
         }

@@ -393,7 +393,21 @@ TEST_F(FourthCallSlamDoubleTest, AfterOurCallInTheirSuit) {
     strong.combined = 17;
     Marks weaker = cueBid;
     weaker.combined = 16;
+    Marks clubsCueBid;
+    clubsCueBid.savedA[0] = '2';
+    clubsCueBid.savedA[1] = 'c';
+    clubsCueBid.savedA[2] = 'N';
     check({
+        {"Step 41.3: five spades to the king-queen beside partner's hearts, not the raise with "
+         "three to the queen: 2S",
+         "KQ432.Q32.AQ43.2 J97.964.975.Q864 A65.AKT7.KJ.AKT9 T8.J85.T862.J753",
+         {"P", "1c", "X", "P", "2c", "P", "2h", "P"}, clubsCueBid, "2s", "2sN"},
+        {"Step 41.11: five spades beside partner's clubs: 3S",
+         "KQ432.32.AQ432.2 J97.Q964.975.J64 A65.AT7.KJ.AKT98 T8.KJ85.T86.Q753",
+         {"P", "1h", "X", "P", "2h", "P", "3c", "P"}, cueBid, "3s", "3sN"},
+        {"Step 41.7: six clubs and 17 combined: 5C",
+         "K3.32.A32.KQ5432 J975.KJ85.T86.A7 AQ4.AT7.KQJ4.JT9 T862.Q964.975.86",
+         {"P", "1h", "X", "P", "2h", "P", "3c", "P"}, strong, "5c", "5cN"},
         {"Step 41.4: four spades to the king-jack: 3S",
          "KJ32.32.AQ32.K32 A96.KQT74.J85.96 85.A96.KT74.QJ85 QT74.J85.96.AT74",
          {"P", "1h", "X", "P", "2h", "P", "2s", "P"}, cueBid, "3s", "3sN"},
@@ -433,6 +447,71 @@ TEST_F(FourthCallSlamDoubleTest, RaisesOfPartnersSuit) {
         {"Step 48.2: partner's jump shift to 3C, four clubs, 14 combined: 5C",
          "A2.K3.AQ432.K432 96.AT74.KJ85.Q96 QJ853.96.T7.AJ85 KT74.QJ852.96.T7",
          {"1d", "P", "3c", "P"}, jumpShift, "5c", "5cN"},
+    });
+}
+
+// "Holds k cards" is k cards or more: a longer holding meets every rule that names a length
+// without "exactly". Each row's hand is one card longer than the length the rule names.
+TEST_F(FourthCallSlamDoubleTest, LongerHoldingsCountAsTheLengthNamed) {
+    Marks advanced;
+    advanced.advanced = 1;
+    advanced.combined = 12;
+    advanced.savedA[0] = '3';
+    advanced.savedA[1] = 'h';
+    advanced.savedA[2] = 'N';
+    Marks theirHearts;
+    theirHearts.theirBid = "4hW";
+    theirHearts.theirHighest = 'h';
+    Marks raise;
+    raise.combined = 13;
+    raise.overcall = 'E';
+    raise.ourBid = "5hS";
+    raise.theirBid = "4cW";
+    raise.theirHighest = 'c';
+    Marks slam;
+    slam.sideMarkF = 1;
+    slam.combined = 22;
+    Marks ourDiamonds;
+    ourDiamonds.savedA[0] = '1';
+    ourDiamonds.savedA[1] = 'd';
+    ourDiamonds.savedA[2] = 'N';
+    ourDiamonds.combined = 10;
+    // Our strong-bid mark after partner's 1H.
+    Marks partnersHearts;
+    partnersHearts.savedA[0] = '1';
+    partnersHearts.savedA[1] = 'h';
+    partnersHearts.savedA[2] = 'S';
+    partnersHearts.strongBidMark = 1;
+    partnersHearts.combined = 12;
+    // Our strong-bid mark after our 1S.
+    Marks ourSpades;
+    ourSpades.savedA[0] = '1';
+    ourSpades.savedA[1] = 's';
+    ourSpades.savedA[2] = 'N';
+    ourSpades.strongBidMark = 1;
+    ourSpades.combined = 12;
+    check({
+        {"Step 4: Advanced, our 3H and six hearts (six clubs beside) opposite 3NT: 4H",
+         "2.AKJ432..AQ5432 AJ85.Q85.Q963.J8 KT74.T7.AJ852.T7 Q963.96.KT74.K96",
+         {"1c", "P", "1d", "P", "3h", "P", "3t", "P"}, advanced, "4h", "4hN"},
+        {"Step 9: partner's 5C over their 4H, eight spades: 5S",
+         "T9876543.2.AK.K2 AKQ.QJT987.T9.T9 2.AK3.QJ5.AQJ543 J.654.876432.876",
+         {"1s", "2h", "3c", "4h", "P", "P", "5c", "P"}, theirHearts, "5s", "5sN"},
+        {"Step 11: partner's 5H over their 4C, Q-x-x-x and an ace: 6H",
+         "AKJ2.Q432.32.K32 Q85.AT7.AJ85.Q96 T74.K96.KT74.J85 963.J85.Q96.AT74",
+         {"1s", "2c", "2h", "4c", "P", "P", "5h", "P"}, raise, "6h", "6hN"},
+        {"Step 12: seven spades, two aces, a singleton heart, 22 combined: 6S",
+         "AKJ5432.2.A3.K32 Q8.AJ85.KT74.Q96 T7.KT74.Q962.J85 96.Q963.J85.AT74",
+         {"1s", "2h", "4s", "P"}, slam, "6s", "6sN"},
+        {"Step 43: K-x-x-x of spades, 11 HCP and a doubleton: 4S",
+         "K832.82.AQ75.Q32 AT6.AJ74.J83.K96 Q95.KT63.T62.J85 J74.Q95.K94.AT74",
+         {"1d", "1h", "1s", "P"}, ourDiamonds, "4s", "4sN"},
+        {"Step 45.2: four hearts after partner's 1H and 2C: 2H",
+         "32.Q432.KJ432.32 AJ85.K96.Q85.Q96 KT74.J85.T7.AJ85 Q96.AT7.A96.KT74",
+         {"P", "P", "1h", "1s", "P", "P", "2c", "P"}, partnersHearts, "2h", "2hN"},
+        {"Step 46.2: six spades and five hearts over their 1C: 4H",
+         "AKJ432.KQ432.32. Q85.T7.AJ85.KT74 T7.A96.KT74.Q963 96.J85.Q96.AJ852",
+         {"P", "1c", "1d", "P", "1s", "P", "2d", "P"}, ourSpades, "4h", "4hN"},
     });
 }
 
