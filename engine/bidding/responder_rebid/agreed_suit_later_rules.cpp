@@ -25,6 +25,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 
 namespace {
@@ -227,12 +228,12 @@ bool raiseAndNotrumpRules(MainRulesContext& ctx) {
             ctx.raiseAndChoose(ctx.lastCallStrain);
             return true;
         }
-        // b. A minimum with a weak holding in partner's minor: pass. Not below game when the
-        // auction is game forcing (after our strong 2c): the weak hand keeps it open.
+        // b. A minimum with a weak holding in partner's minor: pass. Not below game when our
+        // strong opening forces to game (partner's strong 2c): the weak hand keeps it open.
         if (ctx.lastCallStrain <= 'g' && g.combinedPoints <= 11 && ctx.lastCallSuitLength <= 3 &&
             workRank(g.curSuit, 2) <= kJack &&
             (g.combinedPoints <= 9 || ctx.lastCallSuitLength <= 2 || !jumped) &&
-            (ctx.gameForcing == 0 || isGameContract())) {
+            (!ourStrongOpeningForcesToGame() || isGameContract())) {
             decidePass(ctx.decided);
             return true;
         }

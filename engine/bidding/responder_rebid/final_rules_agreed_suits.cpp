@@ -16,6 +16,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void twoOverOneContinuations(FinalRulesContext& ctx) {
             (g.newBidLevel == '2' && madeJumpShift() && isClubDiamondHeartSequence())) {
             // The game force of our strong opening stands: its 2c named no clubs, so spades
             // are no fourth suit to withdraw from there.
-            if (spadeFourth && !ourStrongOpeningMark()) setOurSideGameForcing(0);
+            if (spadeFourth && !ourStrongOpeningForcesToGame()) setOurSideGameForcing(0);
             clearJumpShift();
             if (!g.levelAdvanced && g.callLevel == '1' && lengthOf(kSpadeLetter) >= 4 &&
                 cardOf(kSpadeLetter, 1) >= kQueen) {

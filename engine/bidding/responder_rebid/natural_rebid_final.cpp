@@ -17,6 +17,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -136,10 +137,10 @@ bool minorAndPassRules(NaturalRebid& r) {
         r.decided = 1;
         return true;
     }
-    // F8. Partner's new minor with 8 or fewer: pass. Not below game when the auction is game
-    // forcing (after our strong 2c): the weak hand has to keep the bidding open.
+    // F8. Partner's new minor with 8 or fewer: pass. Not below game when our strong opening
+    // forces to game (partner's strong 2c): the weak hand has to keep the bidding open.
     if (partnersNewMinor && g.bidderHcp <= 8 && r.callSuitLength <= 4 && noJumps() &&
-        (r.gameForcing == 0 || isGameContract())) {
+        (!ourStrongOpeningForcesToGame() || isGameContract())) {
         r.passDecidedFlag0();
         return true;
     }

@@ -77,4 +77,33 @@ TEST_F(FinalRulesAgreedSuitsTest, WeakLongSuitRebidNamesTheLongSuit) {
     }
 }
 
+// After partner's strong opening that forces to game, our answer and his rebid, spades are the
+// one suit unbid; but his 2C or 2D named no suit, so spades are no fourth suit and the game
+// force of the opening stands. After an ordinary 1C 1D 1H it is withdrawn with the spade
+// fourth suit.
+TEST_F(FinalRulesAgreedSuitsTest, TheStrongOpeningsGameForceStandsWithSpadesUnbid) {
+    struct Row {
+        const char* name;
+        const char* opening;
+        const char* response;
+        const char* rebid;
+        bool benjamin;
+        Flag gameForcing;
+    };
+    for (const Row& row : {Row{"the artificial 2C with weak twos", "2c", "2d", "2h", false, 1},
+                           Row{"the 2D with Benjamin twos", "2d", "2h", "3c", true, 1},
+                           Row{"an ordinary 1C", "1c", "1d", "1h", false, 0}}) {
+        SCOPED_TRACE(row.name);
+        southHolds("9432.432.5432.32", 0, 8);
+        g.nsTwoWeakBid = 1;
+        g.nsBenj = row.benjamin ? 1 : 0;
+        uncontested(row.opening, row.response, row.rebid);
+        setOurSideGameForcing(1);
+        g.newBidLevel = '1';
+        run();
+        char forcing = 0;
+        EXPECT_EQ(ourSideGameForcing(forcing), row.gameForcing);
+    }
+}
+
 }  // namespace

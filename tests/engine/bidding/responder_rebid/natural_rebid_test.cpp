@@ -22,7 +22,8 @@ constexpr unsigned kTwoOverOne = 4;   // our side made a two-over-one response
 constexpr unsigned kTheyBidFirst = 8;  // their bid came before partner's rebid, not over it
 constexpr unsigned kOurJump = 16;      // our side has made a jump bid
 constexpr unsigned kAdvanced = 32;     // the Advanced level
-constexpr unsigned kGameForcing = 64;  // our side's auction is forcing to game (a strong 2c)
+constexpr unsigned kGameForcing = 64;  // our side's auction is forcing to game
+constexpr unsigned kStrongOpening = 128;  // partner opened a natural strong two (strong twos)
 
 struct Rebid {
     const char* what;
@@ -60,6 +61,7 @@ protected:
         if ((c.setup & kTwoOverOne) != 0) setOurTwoOverOne();
         if ((c.setup & kOurJump) != 0) setOurJumpBid();
         if ((c.setup & kGameForcing) != 0) setOurSideGameForcing(1);
+        if ((c.setup & kStrongOpening) != 0) setOurStrongOpeningMark();
         g.levelAdvanced = (c.setup & kAdvanced) != 0 ? 1 : 0;
         if ((c.setup & kRhoPassed) != 0) {
             actAsTestSeat(kEast);
@@ -150,8 +152,12 @@ TEST_F(NaturalRebidTest, ChoosesTheNaturalRebid) {
         // strong 2c: the auction is forcing to game and the weak hand keeps it open.
         {"8 HCP facing partner's new diamonds after 1C 1H: pass", kNone, "Q932.K5432.KT3.4",
          "1cN", "1hS", "2dN", "", 8, true, 'b', '1', true},
-        {"the same after partner's strong 2C, game forcing: diamonds raised", kGameForcing,
-         "Q932.K5432.KT3.4", "2cN", "2hS", "3dN", "", 8, true, 'd', '1', false},
+        {"the same after partner's strong 2C, game forcing: diamonds raised",
+         kGameForcing | kStrongOpening, "Q932.K5432.KT3.4", "2cN", "2hS", "3dN", "", 8, true, 'd',
+         '1', false},
+        // The game force of another sequence is not partner's strong opening: the pass stands.
+        {"the same game forcing without partner's strong opening: pass (1C 1H 2D)", kGameForcing,
+         "Q932.K5432.KT3.4", "1cN", "1hS", "2dN", "", 8, true, 'b', '1', true},
     };
     for (const Rebid& c : cases) {
         SCOPED_TRACE(c.what);
