@@ -312,9 +312,11 @@ void strongTwoResponderRebid(Flag& decided) {
     // forcing for a round: there the weak hand raises with three cards, else bids notrump,
     // each at the cheapest level, and never passes. An overcall over partner's suit ends the
     // force (the current bid is no longer his): then the weak hand passes as before, rather
-    // than bid game in notrump or raise over their suit with nothing.
+    // than bid game in notrump or raise over their suit with nothing. So does their double of
+    // partner's suit: partner has another turn, and the weak hand's pass is sound.
     const bool weak = hasVoid() || tricks < 2 || singletonHonourNotAce();
-    const bool partnersSuitStands = g.callLevel == level && g.callStrain == partners;
+    const bool partnersSuitStands = g.callLevel == level && g.callStrain == partners &&
+                                    g.callBidder == partnerLetter();
     if (weak && isSuitLetter(partners) && (level == '2' || level == '3') && partnersSuitStands &&
         !isGameContract()) {
         g.newBidLevel = '1';

@@ -89,6 +89,9 @@ TEST_F(OpeningSuitTest, WeakResponderAfterBenjaminRelayAnswersHisSuitUnlessTheyB
         {"partner's 2h passed round, a doubleton: notrump", "Q8765.32.8542.J5", "2hN", "2t"},
         {"their 3s over partner's 2h, a doubleton: pass", "Q8765.32.8542.J5", "3sE", "P"},
         {"their 3s over partner's 2h, six hearts: pass", "Q8.876532.52.J54", "3sE", "P"},
+        // Their double leaves partner's suit the contract, but partner has another turn.
+        {"their double of partner's 2h, a doubleton: pass", "Q8765.32.8542.J5", "2hD", "P"},
+        {"their double of partner's 2h, six hearts: pass", "Q8.876532.52.J54", "2hD", "P"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +101,11 @@ TEST_F(OpeningSuitTest, WeakResponderAfterBenjaminRelayAnswersHisSuitUnlessTheyB
         setCall(g.nsLastBid, "2hN");
         setCurrentCall(c.current);
         g.auctionHistory = {"2c", "P", "2d", "P", "2h"};
-        if (c.current[1] != 'h') g.auctionHistory.push_back(std::string(c.current, 2));
+        if (c.current[2] == 'D') {
+            g.auctionHistory.push_back("X");
+        } else if (c.current[1] != 'h') {
+            g.auctionHistory.push_back(std::string(c.current, 2));
+        }
         Flag decided = 0;
         strongTwoResponderRebid(decided);
         EXPECT_EQ(decided, 1);
