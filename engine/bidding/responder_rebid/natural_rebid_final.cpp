@@ -386,9 +386,12 @@ void raiseRules(NaturalRebid& r) {
         decideAt('3', true);
         return;
     }
-    // A weak passed hand lets partner's suit stand between passed opponents.
+    // A weak passed hand lets partner's suit stand between passed opponents. Not below game
+    // when our strong opening forces to game (partner's strong 2c): the raise below keeps the
+    // bidding open.
     if (g.bidderHcp <= 8 && g.callLevel >= '2' && r.strain == r.lastCallStrain &&
-        r.callSuitLength <= 3 && !jumped && isPassedHand() && lhoIsPassedHand()) {
+        r.callSuitLength <= 3 && !jumped && isPassedHand() && lhoIsPassedHand() &&
+        (!ourStrongOpeningForcesToGame() || isGameContract())) {
         standWeak();
         return;
     }

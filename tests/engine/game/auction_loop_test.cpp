@@ -1575,6 +1575,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .herbertNegatives = true},
           Side{.notrumpRange = 2, .defence = Defence::Brozel, .lebensohl = true}},
          {0, 0, 0, 40, 0, 0, 0}},
+        // South opens a natural strong 2c (strong twos), North, a passed hand, raises to 3c and
+        // South shows his diamonds. North, weak with two diamonds between passed opponents,
+        // let 3d stand: a game force passed. He now raises, and South bids 5d.
+        {"North raises South's 3d after his strong 2c rather than pass it, a passed hand",
+         "N:T5432.J32.532.74 QJ87.Q9864.KQ8.6 A.A.AT974.KQT932 K96.KT75.J6.AJ85", kNorth, false,
+         false, {"hint", "hint", "hint"}, "P P 2c P 3c P 3d P 4d P 5d P P P", "5d", kSouth, 0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Ripstra, .strongTwos = true,
+               .lebensohl = true, .gerber = true, .herbertNegatives = true},
+          Side{.notrumpRange = 0, .defence = Defence::Astro, .strongTwos = true,
+               .lebensohl = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
