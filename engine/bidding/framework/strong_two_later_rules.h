@@ -106,6 +106,7 @@ private:
     bool gSeven();
     bool hRules();
     void closingSteps();
+    void gameInAForcedAuction();
     bool stepSix(char newSuit);
 
     StrongTwoTerms t_;

@@ -20,6 +20,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -392,8 +393,49 @@ void Later::closingSteps() {
         }
         return;
     }
-    // 26
+    // 26. Otherwise no call; but when our strong opening forces to game and partner's bid
+    // stands below game, leaving it would pass a game force: a game instead.
+    if (partnersCall() && !t_.game && ourStrongOpeningForcesToGame()) {
+        gameInAForcedAuction();
+        return;
+    }
     noCall();
+}
+
+// The game rule 26 bids over partner's bid below game: four of partner's major with three of
+// it, four of our six-card major, 3NT from the three level, five of partner's minor with three
+// of it, game in our six-card suit, else game in partner's strain.
+void Later::gameInAForcedAuction() {
+    const char partners = g_.callStrain;
+    const auto gameLevel = [](char strain) {
+        if (strain == kNotrumpLetter) return '3';
+        return isMajorLetter(strain) ? '4' : '5';
+    };
+    if (isMajorLetter(partners) && lengthOf(partners) >= 3) {
+        raiseAndBid('4', partners);
+        return;
+    }
+    for (const char major : {kSpadeLetter, kHeartLetter}) {
+        if (lengthOf(major) >= 6) {
+            bid('4', major);
+            return;
+        }
+    }
+    if (g_.callLevel <= '3') {
+        bid('3', kNotrumpLetter);
+        return;
+    }
+    if (isMinorLetter(partners) && lengthOf(partners) >= 3) {
+        raiseAndBid('5', partners);
+        return;
+    }
+    for (const char minor : {kDiamondLetter, kClubLetter}) {
+        if (lengthOf(minor) >= 6) {
+            bid('5', minor);
+            return;
+        }
+    }
+    raiseAndBid(gameLevel(partners), partners);
 }
 
 }  // namespace strong_two_later

@@ -1575,6 +1575,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .herbertNegatives = true},
           Side{.notrumpRange = 2, .defence = Defence::Brozel, .lebensohl = true}},
          {0, 0, 0, 40, 0, 0, 0}},
+        // East opens the artificial 2c (weak twos), West waits with 2d, East shows his hearts
+        // and West his spades. East, with two spades, found no rule of the strong-two
+        // continuations and passed 2s: a game force passed below game. He now bids a game,
+        // 3NT from the two level.
+        {"East bids 3NT over West's 2s after his strong 2c rather than pass it",
+         "N:82.JT92.976.Q532 KJ.AKQ75.AK8.K64 AQT7.43.Q543.J97 96543.86.JT2.AT8", kEast, false,
+         true, {"hint", "hint", "hint"}, "2c P 2d P 2h P 2s P 3t P P P", "3t", kEast, 120},
         // South opens a natural strong 2c (strong twos), North, a passed hand, raises to 3c and
         // South shows his diamonds. North, weak with two diamonds between passed opponents,
         // let 3d stand: a game force passed. He now raises, and South bids 5d.
