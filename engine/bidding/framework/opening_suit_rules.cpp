@@ -315,8 +315,8 @@ void strongTwoResponderRebid(Flag& decided) {
     // than bid game in notrump or raise over their suit with nothing. So does their double of
     // partner's suit: partner has another turn, and the weak hand's pass is sound.
     const bool weak = hasVoid() || tricks < 2 || singletonHonourNotAce();
-    const bool partnersSuitStands = g.callLevel == level && g.callStrain == partners &&
-                                    g.callBidder == partnerLetter();
+    const bool partnersSuitStands =
+        g.callLevel == level && g.callStrain == partners && g.callBidder == partnerLetter();
     if (weak && isSuitLetter(partners) && (level == '2' || level == '3') && partnersSuitStands &&
         !isGameContract()) {
         g.newBidLevel = '1';

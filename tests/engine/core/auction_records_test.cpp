@@ -1,5 +1,6 @@
 #include "engine/core/auction_records.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -464,7 +465,7 @@ TEST_F(AuctionRecordsTest, BenjaminTwoDiamondContext) {
 TEST_F(AuctionRecordsTest, OurStrongOpeningForcesToGame) {
     struct Case {
         const char* name;
-        std::vector<std::string> auction;
+        const char* auction;  // the calls from North, apart by spaces
         bool weakTwos;
         bool benjamin;
         bool strongMark;
@@ -472,31 +473,27 @@ TEST_F(AuctionRecordsTest, OurStrongOpeningForcesToGame) {
         bool expected;
     };
     const std::vector<Case> cases = {
-        {"North's 2C with weak twos", {"2c", "P", "2d", "P", "2h", "P", "2s", "P"}, true, false,
-         false, false, true},
-        {"North's 2C with Benjamin twos: forcing for one round", {"2c", "P", "2d", "P"}, true,
-         true, false, false, false},
-        {"North's 2D with Benjamin twos", {"2d", "P", "2h", "P"}, true, true, false, false, true},
-        {"North's weak 2D", {"2d", "P", "2h", "P"}, true, false, false, false, false},
-        {"North's 2C without weak twos, no note", {"2c", "P", "2d", "P"}, false, false, false,
+        {"North's 2C with weak twos", "2c P 2d P 2h P 2s P", true, false, false, false, true},
+        {"North's 2C with Benjamin twos: forcing for one round", "2c P 2d P", true, true, false,
          false, false},
-        {"South's natural strong 2C, its game force standing", {"P", "P", "2c", "P", "3c"},
-         false, false, true, true, true},
-        {"North's strong 2H without its game force", {"2h", "P", "3h", "P"}, false, false,
-         true, false, false},
-        {"a game force without our strong opening", {"1h", "P", "2c", "P"}, true, false, false,
-         true, false},
-        {"East's 2C over North's pass", {"P", "2c", "P", "2d"}, true, false, false, false,
-         false},
-        {"our 2C over East's opening", {"P", "1d", "2c", "P"}, true, false, false, false, false},
-        {"West's 2C after three passes", {"P", "P", "P", "2c"}, true, false, false, false,
-         false},
+        {"North's 2D with Benjamin twos", "2d P 2h P", true, true, false, false, true},
+        {"North's weak 2D", "2d P 2h P", true, false, false, false, false},
+        {"North's 2C without weak twos, no note", "2c P 2d P", false, false, false, false, false},
+        {"South's natural strong 2C, its game force standing", "P P 2c P 3c", false, false, true,
+         true, true},
+        {"North's strong 2H without its game force", "2h P 3h P", false, false, true, false, false},
+        {"a game force without our strong opening", "1h P 2c P", true, false, false, true, false},
+        {"East's 2C over North's pass", "P 2c P 2d", true, false, false, false, false},
+        {"our 2C over East's opening", "P 1d 2c P", true, false, false, false, false},
+        {"West's 2C after three passes", "P P P 2c", true, false, false, false, false},
     };
     actAsTestSeat(kSouth);
     g.dealerSeat = kNorth;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g.auctionHistory = c.auction;
+        g.auctionHistory.clear();
+        std::istringstream calls(c.auction);
+        for (std::string call; calls >> call;) g.auctionHistory.push_back(call);
         g.nsTwoWeakBid = c.weakTwos;
         g.nsBenj = c.benjamin;
         g.nsStrongOpeningMark = c.strongMark;
