@@ -129,7 +129,8 @@ bool newSuitsAndSlamMoves(TwoNotrumpValues& v) {
         return true;
     }
     // 13. A control to show with the aces and slam values: the ace ask with four trumps and a
-    //     singleton, else the cue bid.
+    //     singleton, else the cue bid. The ask leaves the side's notrump treatment, as rule
+    //     12's does, so that partner answers it as an ace ask rather than read 4c as clubs.
     const char cue = chooseCueBid();
     if (cue != '0' && acesForSlam() && g.callLevel <= '4' &&
         ((hasSlamValuesByPoints() && partnerMadeJumpShift()) ||
@@ -138,7 +139,7 @@ bool newSuitsAndSlamMoves(TwoNotrumpValues& v) {
         if (v.theirBidder == kUnset && secondCallSeatBlank() && isMajorLetter(trumps) &&
             g.combinedPoints >= 13 && lengthOf(trumps) >= 4 && hasSingleton() && aceCount() >= 2 &&
             !slamAskUnsafe()) {
-            askForAces(v, false);
+            askForAces(v, true);
         } else {
             setSideCueBidMade();
             v.bid('1', cue);

@@ -1592,6 +1592,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .lebensohl = true, .gerber = true, .herbertNegatives = true},
           Side{.notrumpRange = 0, .defence = Defence::Astro, .strongTwos = true,
                .lebensohl = true}}},
+        // North opens 2NT, South transfers to spades and, with four of them, a singleton
+        // heart and two aces, asks for aces with 4c over the completed transfer. North read
+        // 4c as clubs by his notrump rebids and bid 4NT, which South passed: the ask leaves
+        // the side's notrump treatment, North shows his ace with 4h and South signs off.
+        {"North answers South's Gerber 4c after the completed transfer over his 2NT",
+         "N:KQ7.AKQ.K74.KQT6 952.J9874.QT92.A AJ643.T32.A.5432 T8.65.J8653.J987", kNorth, true,
+         false, {"hint", "hint", "hint"}, "2t P 3h P 3s P 4c P 4h P 4s P P P", "4s", kNorth, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Astro, .strongTwos = true},
+          Side{.notrumpRange = 2, .defence = Defence::Ripstra, .strongTwos = true,
+               .lebensohl = true, .gerber = true, .herbertNegatives = true}},
+         {0, 120, 0, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
