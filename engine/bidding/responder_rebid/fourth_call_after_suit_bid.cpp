@@ -1,6 +1,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_after_suit_bid.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
@@ -24,6 +25,7 @@
 #include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
@@ -109,6 +111,41 @@ bool passedHandsAround(const FourthCallContext& ctx) {
            isPassedHand();
 }
 
+// Partner's five-level answer to our own 4NT (Blackwood), the opponents passing both, in
+// a suit our side never named: the pass the rules chose would leave the side in a suit it has
+// no fit in. The asker bids instead the first suit our side named in which he holds three
+// cards, at the cheapest level. True when the bid is made.
+bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    if (!ctx.callChosen || !g.keepContractMark || g.doubleMark ||
+        !ourConvention("myBlackWoodF")) {
+        return false;
+    }
+    // The acting seat calls next: our side's calls are two, four, six ... back.
+    const std::vector<CallString>& calls = g.auctionHistory;
+    const std::size_t count = calls.size();
+    if (count < 4 || calls[count - 1] != "P" || calls[count - 3] != "P" ||
+        calls[count - 4] != "4t") {
+        return false;
+    }
+    const CallString& answer = calls[count - 2];
+    if (answer.size() != 2 || answer[0] != '5' || !isSuitLetter(answer[1])) return false;
+    const auto isSuitBid = [](const CallString& call) {
+        return call.size() == 2 && call[0] >= '1' && call[0] <= '7' && isSuitLetter(call[1]);
+    };
+    char firstHeld = kNoStrain;
+    for (std::size_t i = count % 2; i + 4 <= count; i += 2) {
+        if (!isSuitBid(calls[i])) continue;
+        if (calls[i][1] == answer[1]) return false;
+        if (firstHeld == kNoStrain && lengthOf(calls[i][1]) >= 3) firstHeld = calls[i][1];
+    }
+    if (firstHeld == kNoStrain) return false;
+    ctx.callChosen = 0;
+    g.keepContractMark = 0;
+    bidNow(ctx, '1', firstHeld);
+    return true;
+}
+
 }  // namespace
 
 void loadFourthCallWorkingValues(FourthCallContext& ctx) {
@@ -190,6 +227,13 @@ void runFourthCallSteps() {
             bidNow(ctx, ctx.strain);
             return;
         }
+    }
+
+    // Partner's answer to our 4NT in a suit we never named is not left in: our first suit
+    // with three cards instead.
+    if (decision_trace::noteIfEnded(bidOurSuitOverAnswerInUnnamedSuit(ctx),
+                                    "answer to our 4NT in a suit we never named (before step 4)")) {
+        return;
     }
 
     // Step 4. Slam with a solid suit, the slam conversation, doubled and redoubled auctions.
