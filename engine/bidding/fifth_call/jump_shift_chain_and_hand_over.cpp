@@ -320,10 +320,17 @@ void chainMiddleRules(FifthCallContext& ctx) {
             return;
         }
         if (held <= 3 || isMinorLetter(partner)) {
+            // After partner's jump shift, or with the side forced to game, a contract below
+            // game is not passed: the minimum with three of partner's suit bids the notrump,
+            // and three or more of partner's four-level minor raise it to game.
+            const bool forcedBelowGame =
+                (partnerMadeJumpShift() || ctx.gameForcing != 0) && !isGameContract();
             const bool weakThree = ctx.longLength <= 5 && g.callLevel == '3' &&
                                    g.bidderHcp <= 11 && held == 3 &&
-                                   cardOf(partner, 1) >= kQueen;
-            if (g.callLevel > '3' || weakThree) {
+                                   cardOf(partner, 1) >= kQueen && !forcedBelowGame;
+            if (forcedBelowGame && g.callLevel == '4' && isMinorLetter(partner) && held >= 3) {
+                raiseAndDecide(ctx, '5', partner);
+            } else if (g.callLevel > '3' || weakThree) {
                 ctx.pass();
             } else {
                 decide(ctx, '1', kNotrumpLetter);

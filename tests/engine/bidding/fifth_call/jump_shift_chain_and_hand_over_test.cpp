@@ -175,3 +175,28 @@ TEST_F(JumpShiftChainTest, ConversationLongMajorNotrumpAndGameRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rule 12 of the chain (every suit bid, no suit agreed) after partner's jump shift: the side is
+// forced to game, so a contract below game is not passed. The minimum with three hearts to the
+// king bids 3NT over partner's 3H; three clubs to the ace raise partner's 4C to game.
+TEST_F(JumpShiftChainTest, EverySuitBidKeepsTheJumpShiftsGameForce) {
+    const Case cases[] = {
+        {"1d 2s 3c 3h: a minimum with K-J-10 of hearts bids 3NT rather than pass",
+         {".KJT.AJ876.QT942", "3hN", "3hN", "1dS", "2sN", "3hN", 'b', 14, false}, kNorth, "3t"},
+        {"1s 2d 2h 4c: three clubs to the ace raise partner's 4C to game rather than pass",
+         {"QJ876.KQ76.5.AKJ", "4cN", "4cN", "1sS", "2dN", "4cN", 'b', 20, false}, kNorth, "5c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string call = run(jumpShiftChainAndHandOver, c.situation, [&] {
+            g.seatFlagG[seatIndexNEWS(c.jumpShifter)] = 1;
+            for (std::size_t suit = 1; suit <= 4; ++suit) g.suitBidInAuction[suit] = 1;
+            g.newBidLevel = '1';
+        });
+        EXPECT_EQ(call, c.call);
+    }
+}
+
+}  // namespace
