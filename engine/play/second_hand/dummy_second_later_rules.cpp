@@ -540,10 +540,10 @@ bool touchingPartnerRules(Terms& t, const LaterReads& m) {
             }
         }
         g.curSuit = t.led;
-        // 3. Three notrump at trick one, partner's seven-card suit headed by the ace with the
-        // seat's queen: win, that suit planned for partner.
+        // 3. Three notrump at trick one, the seat's own seven-card suit headed by the queen under
+        // partner's ace: win, that suit planned for partner.
         if (t.advanced() && !t.tc() && t.tricks == 0 && t.memoC() == 0 && t.p(2) >= kQueen &&
-            t.level == '3' && inSuitRange(cl) && cl != t.led && seatSuitLength(cl) == 7 &&
+            t.level == '3' && inSuitRange(cl) && cl != t.led && seatLengthIn(cl) == 7 &&
             t.p(cl, 1) == kAce && t.p(cl, 4) == kNoCard && t.s(cl, 1) == kQueen &&
             t.s(cl, 2) <= kNine && t.p(cl, 2) <= kNine && !t.accIn(cl, kKing) &&
             atLed(t, firstShownSuitOfSide()) == 0 && !atLed(t, findOtherSuitWithThreeHonours())) {

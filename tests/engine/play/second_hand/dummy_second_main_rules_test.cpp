@@ -180,6 +180,41 @@ TEST_F(DummySecondMainRulesTest, QueenUnderPartnersAceWithTheMasterElsewhere) {
     EXPECT_EQ(g.planSeat, kEast);
 }
 
+// Trick one of 3NT, the two of spades led to West's Q-6-5 under East's A-K-4-3; the counted
+// clubs headed by East's ace and West's queen, the king out. With seven clubs in dummy West
+// wins cheaply with the five and clubs are planned for East; with four in dummy (seven between
+// the hands) the queen goes up without a plan.
+TEST_F(DummySecondMainRulesTest, QueenUnderPartnersAceKingWithSevenClubsInDummy) {
+    const struct {
+        const char* name;
+        const char* pbn;
+        Rank card;
+        bool plansClubs;
+    } cases[] = {
+        {"seven clubs in dummy: the five, clubs planned for East",
+         "N:JT98.QT98.QT9.KJ AK43.AKJ.AKJ5.A2 72.7652.87643.T3 Q65.43.2.Q987654", 4, true},
+        {"four clubs in dummy, seven with declarer's: the queen, no plan",
+         "N:JT98.QT98.QT9.KJ AK43.AKJ.AKJ.A32 72.765.8765.T654 Q65.432.432.Q987", kQueen, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        dummyToPlayAtTrickOne(c.pbn, kNoSuit, '3', "S2");
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.playMemoSuitC = 0;
+        g.countedLongestSuit = kClubs;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        g.planFlag = 0;
+        PlayContext ctx;
+        eastWestDeclarerSecondHand(ctx);
+        ASSERT_EQ(ctx.decided, 1);
+        EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), c.card);
+        EXPECT_EQ(g.planSuit == kClubs && g.planSeat == kEast && g.planFlag == 1, c.plansClubs);
+    }
+}
+
 TEST_F(DummySecondMainRulesTest, SuitFinders) {
     using namespace dummy_second;
     struct Hold {
