@@ -105,8 +105,10 @@ void chooseTheTrump(Terms& t) {
     }
     g.curSuit = tr;
     if (t.s(tr, 2) == kNoCard) return playTrump(t, 1);
-    if (g.trumpSafetyFlag && t.p(1) != kNoCard && !holdsMasterCard() &&
-        !opponentsWouldSetWith(1, false) && !lhoSuitMark()) {
+    // The safety ruff: with the master trump, partner following and one more loser setting the
+    // contract, ruff with the master unless the left-hand opponent is marked in trumps.
+    if (g.trumpSafetyFlag && t.p(1) != kNoCard && holdsMasterCard() &&
+        opponentsWouldSetWith(1, false) && !lhoSuitMark()) {
         return playTrump(t, 1);
     }
     g.curSuit = tr;
@@ -504,10 +506,11 @@ bool markedSuitRules(Terms& t) {
         playRecorded(t, 2);
         return true;
     }
-    // W19. The opening lead of a low card through us early on, without the master: win cheaply.
+    // W19. The opening lead of a low card continued through us early on, with the master but
+    // not every winner in the side: win cheaply.
     if (t.tricks <= 2 && t.led == g.ledCardSuit && g.ledCardRank <= kSeven &&
         t.openingLeadFromLho() && !t.tc && t.s(2) != kNoCard && t.o(6) == kNoCard &&
-        lengthWithDummy() <= 5 && !atLed(t, holdsMasterCard()) &&
+        lengthWithDummy() <= 5 && atLed(t, holdsMasterCard()) &&
         !atLed(t, ourSideHonoursAllWin()) && !atLed(t, ourSideHoldsTopCards(false)) &&
         !atLed(t, opponentsWouldSetWith(1, false)) &&
         !(t.w() == kKing && t.p(1) == kQueen && t.p(2) != kNoCard && t.s(1) == kAce)) {

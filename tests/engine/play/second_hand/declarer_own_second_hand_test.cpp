@@ -127,8 +127,7 @@ TEST_F(DeclarerOwnSecondHandTest, KingDoubletonWithTheAceOutOverALowLead) {
 
 // 4H by East, void in spades with J-9-8-7-3-2 of trumps, dummy holding the ace-king-queen:
 // North wins the first club and leads the king of spades, South (marked in spades) to over-
-// ruff. With the safety flag, partner following, no master trump in hand and the contract
-// safe, the seat ruffs with its top trump; without the flag it ruffs low.
+// ruff. Without the master trump in hand the seat ruffs low, with the safety flag or without.
 constexpr const char* kRuffOverMarkedLeft =
     "N:KQJT9.T65.543.A5 .J98732.AKQ.KQJ4 A87654..762.7632 32.AKQ4.JT98.T98";
 
@@ -138,7 +137,7 @@ TEST_F(DeclarerOwnSecondHandTest, TrumpChosenForTheRuffUnderAMarkedLeftHandOppon
         int safety;
         const char* expected;
     } cases[] = {
-        {"safety, the contract safe: the top trump", 1, "HJ"},
+        {"safety, no master trump: the lowest trump", 1, "H2"},
         {"no safety: the lowest trump", 0, "H2"},
     };
     for (const auto& c : cases) {
@@ -161,28 +160,85 @@ TEST_F(DeclarerOwnSecondHandTest, TrumpChosenForTheRuffUnderAMarkedLeftHandOppon
     }
 }
 
+// Later in 6H by East, void in spades with A-3-2 of trumps: North wins the fifth trick with the
+// ten of clubs and leads the king of spades, South (marked in spades, not in trumps) to play
+// after East, North marked in trumps. With the safety flag, dummy following and one more
+// loser setting the contract, East ruffs with the master ace; with the contract safe in 4H,
+// or without the flag, low.
+constexpr const char* kSafetyRuffLate =
+    "N:AKQJT.98.T9.T987 .A32.AKQJ5.AKQJ6 9876.7654.876.54 5432.KQJT.432.32";
+
+TEST_F(DeclarerOwnSecondHandTest, SafetyRuffWithTheMasterTrumpLateInTheHand) {
+    const struct {
+        const char* name;
+        char level;
+        int safety;
+        const char* expected;
+    } cases[] = {
+        {"six hearts, one more loser sets it: the ace", '6', 1, "HA"},
+        {"four hearts, the contract safe: the two", '4', 1, "H2"},
+        {"six hearts without the safety flag: the two", '6', 0, "H2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kSafetyRuffLate));
+        startPlayForTest(kEast, kHearts, c.level);
+        ASSERT_TRUE(playTrick({"C4", "C2", "C7", "CA"}));
+        ASSERT_TRUE(playTrick({"DA", "D6", "D2", "D9"}));
+        ASSERT_TRUE(playTrick({"DK", "D7", "D3", "DT"}));
+        ASSERT_TRUE(playTrick({"DQ", "D8", "D4", "C8"}));
+        ASSERT_TRUE(playTrick({"C6", "C5", "C3", "CT"}));
+        ASSERT_TRUE(playCard("SK"));
+        ASSERT_EQ(seatToPlay(), kEast);
+        g.levelAdvanced = 0;
+        g.levelBasic = 0;
+        g.trumpSafetyFlag = c.safety;
+        g.trickShownOut[seatIndexNSEW(kSouth)][kSpades] = 1;
+        g.trickShownOut[seatIndexNSEW(kNorth)][kHearts] = 1;
+        const PlayContext ctx = runEast(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
+}
+
 // 3NT by East. South leads the six of spades, North wins with the queen and returns the nine
-// through East's K-J, the ace out: the low opening lead continued through a holding without
-// the master wins cheaply with the jack.
+// through East's A-J or K-J, dummy's eight-four. The low opening lead continued through a
+// holding with the master wins cheaply with the jack; without the master (the ace out) the
+// later rules put up the king.
+constexpr const char* kOpeningLeadContinuedAceJack =
+    "N:Q9.T987.T98.T987 AJ3.AKQ.AKQJ.AKQ KT7652.65.762.65 84.J432.543.J432";
 constexpr const char* kOpeningLeadContinued =
     "N:Q9.T987.T98.T987 KJ3.AKQ.AKQJ.AKQ AT7652.65.762.65 84.J432.543.J432";
 
-TEST_F(DeclarerOwnSecondHandTest, LowOpeningLeadContinuedThroughKingJack) {
-    resetSharedGlobalForTests();
-    ASSERT_TRUE(dealFromPbn(kOpeningLeadContinued));
-    startPlayForTest(kEast, kNoSuit, '3');
-    ASSERT_TRUE(playTrick({"S6", "S4", "SQ", "S3"}));
-    g.leaderLetter = 'S';
-    g.ledCardSuit = kSpades;
-    g.ledCardRank = 5;  // the six
-    ASSERT_TRUE(playCard("S9"));
-    ASSERT_EQ(seatToPlay(), kEast);
-    g.levelAdvanced = 0;
-    g.levelBasic = 0;
-    const PlayContext ctx = runEast(kSpades);
-    EXPECT_EQ(ctx.decided, 1);
-    EXPECT_EQ(cursorCardName(), "SJ");
-    EXPECT_TRUE(cursorCardIsLegal());
+TEST_F(DeclarerOwnSecondHandTest, LowOpeningLeadContinuedWinsCheaplyOnlyThroughTheMaster) {
+    const struct {
+        const char* name;
+        const char* deal;
+        const char* expected;
+    } cases[] = {
+        {"ace-jack, the master: the jack", kOpeningLeadContinuedAceJack, "SJ"},
+        {"king-jack, the ace out: the king", kOpeningLeadContinued, "SK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"S6", "S4", "SQ", "S3"}));
+        g.leaderLetter = 'S';
+        g.ledCardSuit = kSpades;
+        g.ledCardRank = 5;  // the six
+        ASSERT_TRUE(playCard("S9"));
+        ASSERT_EQ(seatToPlay(), kEast);
+        g.levelAdvanced = 0;
+        g.levelBasic = 0;
+        const PlayContext ctx = runEast(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
 }
 
 // 2S by East, trumps out. South leads the two of hearts, North wins with the eight and returns
