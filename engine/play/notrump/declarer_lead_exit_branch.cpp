@@ -340,7 +340,7 @@ ExitFlow towardsPartnerRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided)
         noteAndFlag(q);
         return ExitFlow::ToMemoSuitRule;
     }
-    // 3.33. Kings on both sides of the untouched suit, partner shorter: the lowest card by count.
+    // 3.33. Kings on both sides of the untouched suit, partner shorter: the leader's lowest card.
     if (rankOf(L, c1, 1) >= kKing && rankOf(P, c1, 1) >= kKing && untouched(c1) &&
         lengthOf(P, c1) < heldCountOfCurrentSuit()) {
         lowestByCount(c1, decided);

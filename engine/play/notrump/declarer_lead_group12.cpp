@@ -116,7 +116,7 @@ void reviewNotedSuitCard(const DeclarerLeadTerms& t) {
     if (inSuitRange(c) && workHandRank(c, 2) >= kKing && workHandLength(c) >= 5 &&
         played(c, 1) >= kKing && played(c, 2) >= kTen && playedCount(c) >= 4 &&
         rankOf(P, c, 1) == kNine && rankOf(P, c, 2) == kEight) {
-        // The lowest card instead, no further than the leader's own cards.
+        // The leader's own lowest card instead.
         Flag unused = 0;
         lowestByCount(c, unused);
     }

@@ -91,10 +91,9 @@ void delegate(Suit suit, Flag& decided) {
 bool lowestByCount(Suit suit, Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.chosenSuit = suit;
-    // With dummy on lead the acting count is declarer's; dummy never leads past its own cards.
-    const std::int32_t own = lengthOf(g.curSeat, suit);
-    const std::int32_t count = heldCountOfChosenSuit();
-    g.chosenCardIndex = count < own ? count : own;
+    // The acting hand's count is the leader's own when declarer leads; with dummy on lead it is
+    // declarer's, longer or shorter than dummy's holding, so dummy leads its own lowest card.
+    g.chosenCardIndex = lengthOf(g.curSeat, suit);
     if (g.chosenCardIndex < 1) return false;
     decided = 1;
     return true;

@@ -93,8 +93,8 @@ void note(Suit suit);
 void noteAndFlag(Suit suit);
 // Note and flag the suit and hand the card to the declaring side's card rules.
 void delegate(Suit suit, Flag& decided);
-// chosenSuit := suit and the acting hand's lowest card of it by count (no further than the
-// leader's own cards); decided, and true, when the leader holds the suit.
+// chosenSuit := suit and the leader's own lowest card of it (the acting hand's count names it
+// when declarer leads); decided, and true, when the leader holds the suit.
 bool lowestByCount(Suit suit, Flag& decided);
 // The leader's lowest card of chosenSuit (curSuit := chosenSuit); false when void.
 bool low();

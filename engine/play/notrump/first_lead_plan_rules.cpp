@@ -333,8 +333,7 @@ bool firstLeadPlanRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer, 
         g.planSeat == s && g.planFlag != 0 && heldRank(p, plan, 2) >= kQueen && untouched(plan) &&
         plan == est && findSolidSuitBesideLongSuit() && est != g.chosenSuit &&
         nt_lead::lowestByCount(est, decided)) {
-        // The lowest card by the acting hand's count is declarer's count here (dummy leads):
-        // dummy leads no further than its own cards.
+        // Dummy leads its own lowest card, whatever declarer's count of the suit.
         g.chosenSuitMemo = est;
         g.playRuleFlagA = 1;
         return false;
@@ -372,8 +371,8 @@ bool firstLeadPlanRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer, 
                 g.chosenCardIndex = 1;
                 decided = 1;
             } else {
-                // The lowest card by the acting hand's count, which with dummy on lead is
-                // declarer's: dummy leads no further than its own cards.
+                // The leader's own lowest card: with dummy on lead the acting hand's count is
+                // declarer's, so dummy leads its own lowest, whatever declarer holds.
                 nt_lead::lowestByCount(memo, decided);
             }
             return false;

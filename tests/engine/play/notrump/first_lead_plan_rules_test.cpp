@@ -120,11 +120,15 @@ TEST_F(FirstLeadPlanHeartsTest, ASolidSuitWithAnEntryIsLedFromTheTop) {
 // the queen.
 constexpr std::string_view kDummysStrongHearts =
     "N:A32.AKQT87.32.A2 765.652.9876.654 KQ4.43.AK54.KQJ3 JT98.J9.QJT.T987";
+// Dummy with A-K-Q-10-9 sixth of hearts, no clubs and four small diamonds opposite declarer's
+// ace-king doubleton.
+constexpr std::string_view kDummysFourDiamonds =
+    "N:A32.AKQT98.5432. 765.652.9876.654 KQ4.743.AK.KQJ32 JT98.J.QJT.AT987";
 
 class FirstLeadPlanDummyTest : public NotrumpLeadFixture {
 protected:
-    void start(char ourLevel) {
-        ASSERT_TRUE(dealFromPbn(kDummysStrongHearts));
+    void start(char ourLevel, std::string_view deal = kDummysStrongHearts) {
+        ASSERT_TRUE(dealFromPbn(deal));
         startPlayForTest(kSouth, kNoSuit, '3');
         countDummyHand(true);
         ASSERT_TRUE(playTrick({"HJ", "HQ", "H2", "H3"}));
@@ -159,18 +163,22 @@ TEST_F(FirstLeadPlanDummyTest, StrongLongSuitAfterAThreeLevelBidLedFromDummysLow
 
 TEST_F(FirstLeadPlanDummyTest, TheNotedPlanSuitIsLedFromDummysOwnLowestCard) {
     // Later in the play diamonds are noted as dummy's plan suit, declarer holding the master:
-    // dummy leads its own lowest diamond, not the card at declarer's count of four.
-    start('1');
-    g.chosenSuitMemo = kDiamonds;
-    g.suitChoiceFlags[1] = 1;
-    g.planSuit = kDiamonds;
-    g.planSeat = kNorth;
-    g.planFlag = 1;
-    Flag decided = 0;
-    firstLeadPlanRules(kHearts, 5, false, decided);
-    ASSERT_NE(decided, 0);
-    EXPECT_EQ(g.chosenSuit, kDiamonds);
-    EXPECT_EQ(chosenRank(), kTwo);
+    // dummy leads its own lowest diamond, not the card at declarer's count (four diamonds
+    // opposite dummy's two, or two opposite dummy's four).
+    for (const std::string_view deal : {kDummysStrongHearts, kDummysFourDiamonds}) {
+        SCOPED_TRACE(deal);
+        start('1', deal);
+        g.chosenSuitMemo = kDiamonds;
+        g.suitChoiceFlags[1] = 1;
+        g.planSuit = kDiamonds;
+        g.planSeat = kNorth;
+        g.planFlag = 1;
+        Flag decided = 0;
+        firstLeadPlanRules(kHearts, 5, false, decided);
+        ASSERT_NE(decided, 0);
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(chosenRank(), kTwo);
+    }
 }
 
 // South's A-K-Q fifth of diamonds opposite three small, the ace and king played: one diamond is
