@@ -55,20 +55,19 @@ int heldAndPlayed(Suit suit) {
     return handHeldCount(suit) + playedSlotCount(suit);
 }
 
-// S1: a suit marked for the plan, trumps located: hand it to the declaring-side card choice.
-// True when it ends the stage.
-bool playMarkedSuit(FallbackRules& f) {
+// S1: a suit marked for the plan, trumps located: hand it to the declaring-side card choice,
+// which may leave the card open.
+void playMarkedSuit(FallbackRules& f) {
     AGlobal& g = sharedGlobal();
-    if (!anySuitPlanFlagSet()) return false;
+    if (!anySuitPlanFlagSet()) return;
     const Suit s = bestMarkedSuit();
     g.curSuit = s;
     if (s > 0 && g.levelAdvanced && f.trumpsLocated && seatHolds(s)) {
         g.chosenSuitMemo = s;
         chooseDeclarerSideCard(f.decided);
-        return true;
+        return;
     }
     g.curSuit = f.saved;
-    return false;
 }
 
 // S2: trumps located and the contract safe: cash the winners.
@@ -583,13 +582,10 @@ void runEstablishStage(FallbackRules& f) {
 
 void runStartAndEstablishStages(FallbackRules& f) {
     const AGlobal& g = sharedGlobal();
-    // Stage S: a rule that ends it goes on at the trump and memo stage; the marked-suit hand-over
-    // still lets the establishment suit be tried when it left the card open.
-    if (playMarkedSuit(f)) {
-        if (!f.decided && f.declarer && g.establishSuit != 0) runEstablishStage(f);
-        return;
-    }
-    if (cashWhenSafe(f) || leadCountedLongSuit(f)) return;
+    // Stage S. When the marked suit found no card, the safe cash and the counted long suit are
+    // still tried; either of them ends the stage and goes on at the trump and memo stage.
+    playMarkedSuit(f);
+    if (!f.decided && (cashWhenSafe(f) || leadCountedLongSuit(f))) return;
     // Stage E.
     if (!f.decided && f.declarer && g.establishSuit != 0) runEstablishStage(f);
 }

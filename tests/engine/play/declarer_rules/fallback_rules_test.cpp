@@ -69,6 +69,24 @@ TEST_F(FallbackRulesTest, TheSuitBeingEstablishedIsUnblockedOrPlayedLow) {
     }
 }
 
+TEST_F(FallbackRulesTest, AMarkedSuitThatFindsNoCardStillLetsTheSafeContractCash) {
+    // Trumps drawn and nine tricks won in four spades: trumps are the suit marked for the plan,
+    // and the card choice it is handed to leaves the card open. The contract is safe, so the
+    // cash rule still plays: South's singleton diamond.
+    g.establishSuit = kNoSuit;
+    g.tricksPlayed = 9;
+    g.nsTricksWon = 9;
+    setHolding(kSouth, kHearts, "A3");
+    setHolding(kNorth, kHearts, "54");
+    setHolding(kSouth, kClubs, "");
+    setHolding(kNorth, kClubs, "");
+    g.bestSuitMarks[suitIndexSHDC(kSpades)] = 1;
+    play();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
 TEST_F(FallbackRulesTest, DummyLeavesTheEstablishmentSuitRulesToDeclarer) {
     setHolding(kSouth, kHearts, "K3");
     setHolding(kNorth, kHearts, "AQJ4");
