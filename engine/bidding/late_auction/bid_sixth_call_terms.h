@@ -27,9 +27,10 @@ inline bool theirLastBidDoubled() {
 inline bool opponentsHaveNoLastBid() {
     return theirLastBid(static_cast<std::int32_t>(kCallLetter)) == kUnset;
 }
-// Partner's letter stands in element 2 of the auction letters: his marker in the auction.
+// Partner's marker in the auction: his letter is the third auction letter, the seat the bidding
+// noted with a suit in the fourth (most often the splinter bidder and his short suit).
 inline bool partnersMarker() {
-    return sharedGlobal().auctionLetters[2] == partnerLetter();
+    return sharedGlobal().auctionLetters[3] == partnerLetter();
 }
 
 // Slam strength after a notrump start: 20 combined, or more than 16 with a 15-17 notrump, more

@@ -11,9 +11,9 @@ std::string southHolds(std::string_view hand) {
 }
 
 // One row of the cue-bid arm: South's hand, our side's records, the partnership estimate, the
-// side flags, partner's marker (element 2 of the auction letters, ' ' none) and one of our
-// convention switches turned on (nullptr none). Every first- and second-round control counts
-// as shown.
+// side flags, partner's marker (the third auction letter, the splinter bidder; ' ' none) and one
+// of our convention switches turned on (nullptr none). Every first- and second-round control
+// counts as shown.
 struct CueRow {
     std::string_view note;
     std::string_view hand;
@@ -27,8 +27,9 @@ struct CueRow {
 
 class BidSixthCallCueBidSlamTest : public BidSixthCallTest {
 protected:
-    // The whole cue-bid arm for the row: its first rules, then the control and slam rules.
-    std::string arm(const CueRow& r) {
+    // The whole cue-bid arm for the row: its first rules, then the control and slam rules. The
+    // second auction letter is another seat noted by the bidding, blank unless given.
+    std::string arm(const CueRow& r, char secondLetter = ' ') {
         reach(southHolds(r.hand), r.auction, r.points);
         flags(r.side);
         g.nsCueBidMade = 1;
@@ -40,7 +41,8 @@ protected:
         g.nsLmtR = 0;
         g.levelAdvanced = 0;
         g.auctionLetters.fill(' ');
-        g.auctionLetters[2] = r.marker;
+        g.auctionLetters[2] = secondLetter;
+        g.auctionLetters[3] = r.marker;
         for (std::size_t suit = 1; suit <= 4; ++suit) {
             g.firstRoundControls[suit] = 0;
             g.secondRoundControls[suit] = 0;
@@ -52,7 +54,8 @@ protected:
 
 // Partner's 4H after his spades over our two-over-one, every control shown: six spades with 18
 // combined; with 17 the next cue bid, the diamond king, at five. Partner's 4D cue over our
-// spades after his two-over-one: with his marker the 4NT ask, without it the heart king; with
+// spades after his two-over-one: with his marker (he the splinter bidder on record) the 4NT ask,
+// without it the heart king, also when his letter stands only as the second auction letter; with
 // two aces and 18 combined the ask on the major fit.
 TEST_F(BidSixthCallCueBidSlamTest, SixOrAskAfterATwoOverOne) {
     const LateAuction partnersSpades = {.current = "4hN",
@@ -88,6 +91,9 @@ TEST_F(BidSixthCallCueBidSlamTest, SixOrAskAfterATwoOverOne) {
         SCOPED_TRACE(std::string(r.note));
         EXPECT_EQ(arm(r), r.expected);
     }
+    const CueRow& noMarker = rows[3];  // the heart king with no marker
+    SCOPED_TRACE("15.10: partner's letter only the second auction letter: the heart king");
+    EXPECT_EQ(arm(noMarker, 'N'), noMarker.expected);
 }
 
 // Partner's 4D cue over our spades: with ace, king and queen of spades and a diamond void six
