@@ -42,11 +42,11 @@ bool honourTopInCurrentSuit() {
     return honour;
 }
 
-// Rule 14: the six-level bids at the Advanced level after partner's jump shift. True when a
-// call was made.
+// Rule 14: the six-level bids at the Advanced level after partner's jump shift, partner or we
+// the splinter bidder on record (the third auction letter). True when a call was made.
 bool advancedSixLevelBids(SixthCallContext& c) {
     AGlobal& g = sharedGlobal();
-    const char marker = g.auctionLetters[2];
+    const char marker = g.auctionLetters[3];
     if (!g.levelAdvanced || !c.partnerJumpShift || c.theirStrain != kUnset ||
         (marker != partnerLetter() && marker != g.actingLetter) || g.callLevel > '6' ||
         honourTopInCurrentSuit()) {

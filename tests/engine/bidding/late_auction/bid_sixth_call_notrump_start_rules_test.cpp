@@ -764,9 +764,10 @@ namespace {
 
 using BidSixthCallAdvancedSixLevelTest = BidSixthCallTest;
 
-// At the Advanced level after partner's jump shift and our jump, his marker standing: six of
-// his hearts with no honour on top of them; with the king and queen there the six-level bids are
-// not tried.
+// At the Advanced level after partner's jump shift and our jump, his marker standing (he is the
+// splinter bidder on record, the third auction letter): six of his hearts with no honour on top
+// of them; with the king and queen there the six-level bids are not tried, nor when his letter
+// stands only as the second auction letter.
 TEST_F(BidSixthCallAdvancedSixLevelTest, SixOfPartnersSuitWithoutAnHonourTop) {
     const LateAuction partnersHearts = {.current = "3hN",
                                         .lastCall = "3hN",
@@ -779,18 +780,22 @@ TEST_F(BidSixthCallAdvancedSixLevelTest, SixOfPartnersSuitWithoutAnHonourTop) {
     struct SixRow {
         std::string_view note;
         std::string_view hand;
+        char secondLetter;
+        char thirdLetter;
         std::string expected;
     };
     const SixRow rows[] = {
-        {"14: small hearts: six hearts", "A32.432.K32.AK32", "6h"},
-        {"14: king and queen of hearts: nothing here", "A32.KQ2.K32.A432", "none"},
+        {"14: small hearts: six hearts", "A32.432.K32.AK32", ' ', 'N', "6h"},
+        {"14: king and queen of hearts: nothing here", "A32.KQ2.K32.A432", ' ', 'N', "none"},
+        {"14: partner only the second letter: nothing here", "A32.432.K32.AK32", 'N', ' ', "none"},
     };
     for (const SixRow& r : rows) {
         SCOPED_TRACE(std::string(r.note));
         reach(southHolds(r.hand), partnersHearts, 24);
         flags({.jumpBid = true, .partnerJumpShift = true});
         g.levelAdvanced = 1;
-        g.auctionLetters[2] = 'N';
+        g.auctionLetters[2] = r.secondLetter;
+        g.auctionLetters[3] = r.thirdLetter;
         EXPECT_EQ(groups({sixthCallJumpShiftAndFitRules}), r.expected);
     }
 }
