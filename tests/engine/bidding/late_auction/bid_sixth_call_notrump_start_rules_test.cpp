@@ -867,3 +867,44 @@ TEST_F(BidSixthCallCueBidAfterPartnersPassTest, SixOverPartnersSplinterWithAVoid
 }
 
 }  // namespace
+
+namespace {
+
+using BidSixthCallOwnSplinterAtFiveTest = BidSixthCallTest;
+
+// Our own splinter in diamonds on record, partner's 5S with the club control still to show (we
+// hold its ace), two aces and no spade honour: six spades, the club cue ranking below our
+// splinter suit; with the splinter in clubs the cue does not, and we pass.
+TEST_F(BidSixthCallOwnSplinterAtFiveTest, SixWhenTheNextCueIsBelowOurSplinterSuit) {
+    struct Case {
+        char splinterSuit;
+        std::string expected;
+    };
+    const Case cases[] = {{'d', "6s"}, {'c', "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.splinterSuit));
+        reach(southHolds("J5432.A32.2.AK32"),
+              {.current = "5sN",
+               .lastCall = "5sN",
+               .lastBid = "5sN",
+               .savedA = "1sS",
+               .savedD = "2cN",
+               .savedE = "4dS",
+               .highSuit = 's',
+               .stage = 5},
+              16);
+        flags({.gameForcing = true});
+        g.nsCueBidMade = 1;
+        g.auctionLetters.fill(' ');
+        g.auctionLetters[3] = 'S';
+        g.auctionLetters[4] = c.splinterSuit;
+        for (std::size_t suit = 1; suit <= 4; ++suit) {
+            g.firstRoundControls[suit] = 0;
+            g.secondRoundControls[suit] = 0;
+        }
+        g.firstRoundControls[4] = 1;
+        EXPECT_EQ(groups({sixthCallCueBidOpeningAndNotrumpRules}), c.expected);
+    }
+}
+
+}  // namespace
