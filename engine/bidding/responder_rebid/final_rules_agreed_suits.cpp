@@ -310,6 +310,20 @@ void notrumpAndNewSuits(FinalRulesContext& ctx) {
     }
 }
 
+// C24 step 3's test: the fourth suit is not our long suit (none left counts as not). Looking
+// it up may prepare a two-level spade jump shift (a hand short in spades after clubs, diamonds
+// and hearts); the long suit is then bid at the cheapest level, no jump shift, so its mark and
+// its alert are taken back.
+bool fourthSuitIsNotOurLongSuit(const FinalRulesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const Flag markedBefore = madeJumpShift();
+    const Flag alertBefore = g.callAlertFlags[kAlertJumpShift];
+    if (unbidFourthSuit(ctx.jumpShifted != 0) == ctx.longSuitLetter) return false;
+    if (madeJumpShift() && !markedBefore) clearJumpShift();
+    g.callAlertFlags[kAlertJumpShift] = alertBefore;
+    return true;
+}
+
 // C24 step 3's call with a weak long-suited hand: our long suit, our first suit, or our
 // last-bid suit; a pass when none fits.
 void weakLongSuitRebid(FinalRulesContext& ctx) {
@@ -317,8 +331,8 @@ void weakLongSuitRebid(FinalRulesContext& ctx) {
     if (ctx.lastCallSuitLength <= 3) {
         const char first = ctx.savedAStrain;
         // The long suit at the cheapest level at the Basic level, or when it is not the
-        // fourth suit (none left counts as not).
-        if (g.levelBasic || unbidFourthSuit(ctx.jumpShifted != 0) != ctx.longSuitLetter) {
+        // fourth suit.
+        if (g.levelBasic || fourthSuitIsNotOurLongSuit(ctx)) {
             g.bidDecidedFlag = 1;
             ctx.choose('1', ctx.longSuitLetter);
             return;

@@ -1657,6 +1657,32 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     }
 }
 
+// North, six weak diamonds and three spades, answers South's 1c with 2d over East's double;
+// South's 2h names a third suit, and North goes back to his diamonds, 3d, at the cheapest
+// level. The rule looks up the fourth suit, spades, and that lookup prepares a spade jump
+// shift; North's 3d is no jump shift, so it is neither marked nor alerted as one.
+TEST_F(AuctionLoopTest, LongSuitRebidAtTheCheapestLevelIsNoJumpShift) {
+    SetUp();
+    ui_logic::initStartupValues();
+    selfplay::applyRegisteredSettings(false);
+    selfplay::applySideConventions(false, Side{.notrumpRange = 2, .defence = Defence::Cappelletti,
+                                               .strongTwos = true, .lebensohl = true,
+                                               .herbertNegatives = true});
+    selfplay::applySideConventions(true, Side{.acol = true, .notrumpRange = 2,
+                                              .defence = Defence::Becker, .strongTwos = true,
+                                              .lebensohl = true, .gerber = true});
+    g.nsVulnerable = 0;
+    g.ewVulnerable = 0;
+    deal(kNorth, true,
+         "N:K92.52.QJT743.T2 J86.JT7.K52.A764 AQ3.A964..KQJ985 T754.KQ83.A986.3");
+    southActs("hint");
+    southActs("hint");
+    ASSERT_EQ(history(), "P P 1c Db 2d P 2h P 3d P");
+    EXPECT_EQ(g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kNorth))], 0);
+    EXPECT_EQ(g.callAlertFlags[kAlertJumpShift], 0);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // ---- The hint: the computer makes South's call --------------------------------------------
 
 TEST_F(AuctionLoopTest, HintMakesSouthsCallAndTheAuctionGoesOn) {
