@@ -87,14 +87,15 @@ void afterOurStrongBidMark(const FourthCallSlam& c) {
     // 46.1 Partner's minor at the Advanced level, fewer than four trumps.
     if (isMinorLetter(partnerStrain) && !isGameContract() && g.levelAdvanced &&
         c.callSuitLength < 4) {
-        // After our weak two in their major: three cards to the jack of the other major.
+        // After our weak two in their major: three cards or more to the jack of the other
+        // major.
         if (ourConvention("myTwoWeakBidF") && c.ourA[kCallStrain] == c.theirStrain) {
-            if (c.theirStrain == kHeartLetter && lengthOf(kSpadeLetter) == 3 &&
+            if (c.theirStrain == kHeartLetter && lengthOf(kSpadeLetter) >= 3 &&
                 cardOf(kSpadeLetter, 1) >= kJack) {
                 fourthCallBid('1', kSpadeLetter);
                 return;
             }
-            if (c.theirStrain == kSpadeLetter && lengthOf(kHeartLetter) == 3 &&
+            if (c.theirStrain == kSpadeLetter && lengthOf(kHeartLetter) >= 3 &&
                 cardOf(kHeartLetter, 1) >= kJack) {
                 fourthCallBid('1', kHeartLetter);
                 return;
@@ -358,7 +359,8 @@ void withoutJump(const FourthCallSlam& c, const RaiseTerms& t) {
             fourthCallBid('3', kNotrumpLetter);
             return;
         }
-        if (partnerIsPassedHand() && isMinorLetter(partnerStrain) && c.callSuitLength == 4 &&
+        // A passed partner's minor with four trumps or more after our call in their strain.
+        if (partnerIsPassedHand() && isMinorLetter(partnerStrain) && c.callSuitLength >= 4 &&
             c.ourA[kCallStrain] == theirLastBidStrain()) {
             fourthCallPass();
             return;

@@ -166,11 +166,11 @@ bool passPartnersNotrumpAfterOurDouble(const FourthCallSlam& c) {
     return true;
 }
 
-// Step 6: our long major over partner's 3NT with some values, seven cards or a void.
+// Step 6: our long major over partner's 3NT with some values, seven cards or more, or a void.
 bool longMajorOverPartnersNotrump(const FourthCallSlam& c) {
     const AGlobal& g = sharedGlobal();
     if (!partnersThreeNotrump() || !longMajorOfSix(c) ||
-        !(g.bidderHcp >= 5 || c.longLength == 7 || hasVoid())) {
+        !(g.bidderHcp >= 5 || c.longLength >= 7 || hasVoid())) {
         return false;
     }
     fourthCallBid(c.longStrain);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
@@ -31,6 +32,8 @@ struct Marks {
     Flag gameForcing = 0;            // our side's auction is forcing to game
     Flag lebensohl = 0;              // North-South play Lebensohl
     Flag bidRuleMark = 0;            // our side's copy of the bid-rule flag
+    Flag weakTwos = 0;               // North-South play weak twos
+    Flag partnerPassed = 0;          // South passed at his first turn: a passed hand
 };
 
 // A row: the deal (PBN, from North), the auction from North, the setup -> North's call ("" when
@@ -61,6 +64,10 @@ protected:
                 actAs(kSouth);
                 setJumpShift(kClubLetter);
             }
+            if (r.marks.partnerPassed) {
+                actAs(kSouth);
+                markPassedHand();
+            }
             actAs(kNorth);
             loadBidderHighCardPoints();
             const Marks& s = r.marks;
@@ -69,6 +76,7 @@ protected:
             g.nsGameForcing = s.gameForcing;
             g.nsLebensohl = s.lebensohl;
             g.nsBidRuleMark = s.bidRuleMark;
+            g.nsTwoWeakBid = s.weakTwos;
             g.nsBlackwood = s.blackwood;
             g.nsGerber = s.gerber;
             g.auctionLetterPair[1] = s.gerber ? s.aceAsker : kNoStrain;
@@ -490,6 +498,25 @@ TEST_F(FourthCallSlamDoubleTest, LongerHoldingsCountAsTheLengthNamed) {
     ourSpades.savedA[2] = 'N';
     ourSpades.strongBidMark = 1;
     ourSpades.combined = 12;
+    const Marks none;
+    // Our strong-bid mark after our 3H cue bid over their hearts, partner a passed hand.
+    Marks ourCueBid;
+    ourCueBid.savedA[0] = '3';
+    ourCueBid.savedA[1] = 'h';
+    ourCueBid.savedA[2] = 'N';
+    ourCueBid.strongBidMark = 1;
+    ourCueBid.combined = 14;
+    ourCueBid.partnerPassed = 1;
+    // Our strong-bid mark after our 2H with weak twos on, their 3H cue bid, at the Advanced
+    // level.
+    Marks ourWeakTwo;
+    ourWeakTwo.savedA[0] = '2';
+    ourWeakTwo.savedA[1] = 'h';
+    ourWeakTwo.savedA[2] = 'N';
+    ourWeakTwo.strongBidMark = 1;
+    ourWeakTwo.advanced = 1;
+    ourWeakTwo.weakTwos = 1;
+    ourWeakTwo.combined = 12;
     check({
         {"Step 4: Advanced, our 3H and six hearts (six clubs beside) opposite 3NT: 4H",
          "2.AKJ432..AQ5432 AJ85.Q85.Q963.J8 KT74.T7.AJ852.T7 Q963.96.KT74.K96",
@@ -512,6 +539,15 @@ TEST_F(FourthCallSlamDoubleTest, LongerHoldingsCountAsTheLengthNamed) {
         {"Step 46.2: six spades and five hearts over their 1C: 4H",
          "AKJ432.KQ432.32. Q85.T7.AJ85.KT74 T7.A96.KT74.Q963 96.J85.Q96.AJ852",
          {"P", "1c", "1d", "P", "1s", "P", "2d", "P"}, ourSpades, "4h", "4hN"},
+        {"Step 6: eight spades and 2 HCP, no void, opposite 3NT: 4S",
+         "Q8765432.32.32.2 K9.Q96.AJ85.KT74 AJ.AK85.KT74.Q96 T.JT74.Q96.AJ853",
+         {"1c", "P", "1d", "P", "3h", "P", "3t", "P"}, none, "4s", "4sN"},
+        {"Step 45.2: five clubs opposite a passed partner's 4C after our cue bid: pass",
+         "K32.2.KQ32.QJ432 AQ4.AKJT9.J98.97 JT98.4.AT76.AKT8 765.Q87653.54.65",
+         {"P", "1h", "P", "2h", "3h", "P", "4c", "P"}, ourCueBid, "P", ""},
+        {"Step 46.1: after our 2H, four spades to the king-jack over their hearts: 4S",
+         "AKJ2.KQ87.AQ985. QT98.AJT.KJ76.54 4.96.T43.AKQJT98 7653.5432.2.7632",
+         {"2h", "3h", "4c", "P"}, ourWeakTwo, "4s", "4sN"},
     });
 }
 
