@@ -184,9 +184,9 @@ bool plannedSuitMasterRules(Flag& decided) {
         return false;
     }
     // 13. Six notrump, the leader's unflagged note on the suit won: low; else the top of the
-    // current suit. The low-card try moves the current suit to the suit it found to cash or
-    // establish, and a picker above may leave it elsewhere too: a suit the leader no longer
-    // holds has no top card to lead, and the card is left to the later choice.
+    // current suit. The low-card try makes the suit it found to cash current even when the
+    // leader is void in it (partner holds every card out there) and no low card is led: with
+    // no card of the current suit, none is chosen here and the later rules choose the lead.
     const PlanMemo& mb = g.planMemoB;
     if (w == x && g.callLevel == '6' && mb.seat == g.curSeat && mb.suit == w && mb.flag == 0 &&
         findSuitToCashOrEstablish(false) && lowest(decided))

@@ -1566,7 +1566,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // North opens 1c, South passes and West balances with 1NT; South, with six hearts to
         // the ace-king and D.O.N.T. agreed, takes the hint. The rule for an overcall-style bid
         // hands over to the overcall rules, which over their 1NT with D.O.N.T. make the whole
-        // call themselves (2h, one suit); the rule then made a call of its own as well, 3h:
+        // call themselves (2h, both majors); the rule then made a call of its own as well, 3h:
         // two calls in one turn, a logic error and the deal abandoned. 2h is South's one call.
         {"South's D.O.N.T. 2h over West's balancing 1NT is his one call",
          "N:K542.Q98.A72.A75 T.5.QJ654.QT8632 Q973.AKT764.T.J9 AJ86.J32.K983.K4", kWest, false,
