@@ -403,8 +403,8 @@ void Later::closingSteps() {
 }
 
 // The game rule 26 bids over partner's bid below game: four of partner's major with three of
-// it, four of our six-card major, 3NT from the three level, five of partner's minor with three
-// of it, game in our six-card suit, else game in partner's strain.
+// it, four of our six-card major, 3NT from the two or three level, five of partner's minor with
+// three of it, game in our six-card suit, else game in partner's strain.
 void Later::gameInAForcedAuction() {
     const char partners = g_.callStrain;
     const auto gameLevel = [](char strain) {

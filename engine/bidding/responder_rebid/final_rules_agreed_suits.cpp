@@ -142,8 +142,9 @@ void twoOverOneContinuations(FinalRulesContext& ctx) {
         const bool spadeFourth = unbidFourthSuit(ctx.jumpShifted != 0) == kSpadeLetter;
         if (spadeFourth ||
             (g.newBidLevel == '2' && madeJumpShift() && isClubDiamondHeartSequence())) {
-            // The game force of our strong opening stands: its 2c named no clubs, so spades
-            // are no fourth suit to withdraw from there.
+            // Not while our strong opening forces to game: the artificial 2c (or Benjamin's
+            // 2d) named no suit, so spades are no fourth suit there, and a natural strong two
+            // forces to game by itself. The force stands.
             if (spadeFourth && !ourStrongOpeningForcesToGame()) setOurSideGameForcing(0);
             clearJumpShift();
             if (!g.levelAdvanced && g.callLevel == '1' && lengthOf(kSpadeLetter) >= 4 &&
