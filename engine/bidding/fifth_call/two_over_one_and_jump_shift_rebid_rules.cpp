@@ -28,6 +28,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/two_suiter_other_suit.h"
 
@@ -362,7 +363,13 @@ void strongOpeningRule(FifthCallContext& ctx) {
         }
         if (combined < 25 || top == kClubLetter || aceCount() < 2 || !hasSingleton() ||
             singletonHonourNotAce() || slamAskUnsafe()) {
-            ctx.pass();
+            // No slam: pass; but after our strong opening that forces to game, partner's bid
+            // below game is no place to stop, so our highest suit goes on to game.
+            if (g.callBidder == partnerLetter() && ourStrongOpeningForcesToGame()) {
+                ctx.bidAndClose('5', top);
+            } else {
+                ctx.pass();
+            }
         } else {
             askForAcesAndClose(ctx);
         }

@@ -1614,6 +1614,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 1, .defence = Defence::NoDefence,
                .strongTwos = true, .lebensohl = true, .benjaminTwos = true}},
          {0, 0, 80, 0, 100, 0, 0}},
+        // South opens a natural strong 2c (strong twos), North answers 2NT, South shows his
+        // diamonds and North raises them to 4d. South, with too little for a slam, passed by
+        // the rule after our strong opening and partner's 2NT: a game force passed below
+        // game. He now bids game in his highest suit, 5d.
+        {"South bids 5d over North's raise to 4d after his strong 2c rather than pass it",
+         "N:KQT65.932.J843.6 J873.AK765.Q.742 A.J.AK972.KQ9853 942.QT84.T65.AJT", kSouth, true,
+         true, {"hint", "hint", "hint"}, "2c P 2t P 3d P 4d P 5d P P P", "5d", kSouth, 0,
+         {Side{.notrumpRange = 1, .defence = Defence::Becker, .strongTwos = true},
+          Side{.acol = true, .notrumpRange = 1, .defence = Defence::Brozel, .lebensohl = true,
+               .benjaminTwos = true}},
+         {0, 0, 180, 0, 100, 60, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
