@@ -27,6 +27,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -257,9 +258,11 @@ void Rules::partnersSuitRules() {
             return;
         }
     }
-    // S.4 A bust over partner's 3C: no call.
+    // S.4 A bust over partner's 3C: no call; but not when partner's strong opening forces to
+    // game, where the contract below game is no place to stop.
     if (t_.strongContext && !t_.benjamin && g_.bidderHcp < 2 && t_.held == 3 &&
-        g_.callLevel <= '3' && lastCallIs('3', kClubLetter) && weakLong) {
+        g_.callLevel <= '3' && lastCallIs('3', kClubLetter) && weakLong &&
+        !ourStrongOpeningForcesToGame()) {
         refuse();
         return;
     }

@@ -1625,6 +1625,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 1, .defence = Defence::Brozel, .lebensohl = true,
                .benjaminTwos = true}},
          {0, 0, 180, 0, 100, 60, 0}},
+        // West opens the artificial 2c (weak twos) in fourth seat, East waits with 2d and West
+        // rebids his clubs. East, a bust with three clubs and five diamonds, refused to bid
+        // under the rule for a bust over partner's 3c, and passed: a game force passed below
+        // game. He now goes on, and bids 3NT.
+        {"East bids on over West's 3c after his strong 2c rather than pass it, a bust",
+         "N:AK2.J94.KJ7.T752 J7.872.T9653.984 QT98654.AT63.8.3 3.KQ5.AQ42.AKQJ6", kNorth, false,
+         false, {"hint", "hint", "hint"}, "P P P 2c P 2d P 3c P 3t P P P", "3t", kEast},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
