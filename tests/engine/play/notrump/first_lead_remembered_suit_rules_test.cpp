@@ -13,8 +13,13 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/valuation.h"
 #include "engine/play/support/card_actions.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/dummy_hand_count.h"
+#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/suit_plans.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -221,6 +226,35 @@ TEST_F(FirstLeadRememberedSuitRulesTest, PartnersQueenTenSuitFoundEarlyIsTheSuit
             EXPECT_EQ(rank, kTwo);
         }
     }
+}
+
+// South declares 3NT with the bare jack of spades under dummy's Q-3-2, East holding A-K;
+// West leads a heart to dummy's ace. Dummy on lead with the spades remembered leads its lowest
+// spade, so that declarer's jack wins the trick and declarer goes on with his master suit,
+// now planned for him; dummy's queen would overtake the jack and leave the lead in dummy.
+TEST_F(FirstLeadRememberedSuitRulesTest, DummyLeadsLowToDeclarersBareEqualCard) {
+    ASSERT_TRUE(dealFromPbn(
+        "N:Q32.AK2.5432.432 AK987.QJT.T98.T8 J.543.AKQJ.AKQJ9 T654.9876.76.765"));
+    startPlayForTest(kSouth, kNoSuit, '3');
+    countDummyHand(true);
+    ASSERT_TRUE(playTrick({"H9", "HA", "HT", "H3"}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    g.curSuit = g.lastTrickWinner.suit;
+    g.savedLeadSeat = kNorth;
+    playAsSeat(kNorth);
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    // Dummy plays with declarer's counts.
+    g.bidderSeat = kSouth;
+    recountActingHand();
+    refreshDummySuitCounts();
+    g.levelAdvanced = 1;
+    g.chosenSuitMemo = kSpades;
+    g.suitChoiceFlags[1] = 1;
+    Flag decided = 0;
+    firstLeadRememberedSuitRules(kHearts, 1, false, decided);
+    EXPECT_EQ(led(decided), std::make_pair(kSpades, kTwo));
+    EXPECT_EQ(g.planSeat, kSouth);
 }
 
 }  // namespace
