@@ -306,8 +306,17 @@ void chainMiddleRules(FifthCallContext& ctx) {
     if (!named && g.suitBidInAuction[1] && g.suitBidInAuction[2] && g.suitBidInAuction[3] &&
         g.suitBidInAuction[4] && g.bidderPoints <= 18) {
         const std::int32_t held = lengthOf(partner);
+        // After partner's jump shift, or with the side forced to game, a contract below game
+        // is not passed: three or more of partner's four-level minor raise it to game, and the
+        // minimum with three of partner's suit bids the notrump.
+        const bool forcedBelowGame =
+            (partnerMadeJumpShift() || ctx.gameForcing != 0) && !isGameContract();
+        const bool raiseMinorToGame =
+            forcedBelowGame && g.callLevel == '4' && isMinorLetter(partner) && held >= 3;
         if ((isMinorLetter(partner) && held >= 6) || (isMajorLetter(partner) && held >= 4)) {
-            if (g.callLevel > '3') {
+            if (raiseMinorToGame) {
+                raiseAndDecide(ctx, '5', partner);
+            } else if (g.callLevel > '3') {
                 ctx.pass();
             } else {
                 raiseAndDecide(ctx, '1', partner);
@@ -320,15 +329,10 @@ void chainMiddleRules(FifthCallContext& ctx) {
             return;
         }
         if (held <= 3 || isMinorLetter(partner)) {
-            // After partner's jump shift, or with the side forced to game, a contract below
-            // game is not passed: the minimum with three of partner's suit bids the notrump,
-            // and three or more of partner's four-level minor raise it to game.
-            const bool forcedBelowGame =
-                (partnerMadeJumpShift() || ctx.gameForcing != 0) && !isGameContract();
             const bool weakThree = ctx.longLength <= 5 && g.callLevel == '3' &&
                                    g.bidderHcp <= 11 && held == 3 &&
                                    cardOf(partner, 1) >= kQueen && !forcedBelowGame;
-            if (forcedBelowGame && g.callLevel == '4' && isMinorLetter(partner) && held >= 3) {
+            if (raiseMinorToGame) {
                 raiseAndDecide(ctx, '5', partner);
             } else if (g.callLevel > '3' || weakThree) {
                 ctx.pass();

@@ -180,13 +180,16 @@ namespace {
 
 // Rule 12 of the chain (every suit bid, no suit agreed) after partner's jump shift: the side is
 // forced to game, so a contract below game is not passed. The minimum with three hearts to the
-// king bids 3NT over partner's 3H; three clubs to the ace raise partner's 4C to game.
+// king bids 3NT over partner's 3H; three or more clubs to the ace (six as well as three) raise
+// partner's 4C to game.
 TEST_F(JumpShiftChainTest, EverySuitBidKeepsTheJumpShiftsGameForce) {
     const Case cases[] = {
         {"1d 2s 3c 3h: a minimum with K-J-10 of hearts bids 3NT rather than pass",
          {".KJT.AJ876.QT942", "3hN", "3hN", "1dS", "2sN", "3hN", 'b', 14, false}, kNorth, "3t"},
         {"1s 2d 2h 4c: three clubs to the ace raise partner's 4C to game rather than pass",
          {"QJ876.KQ76.5.AKJ", "4cN", "4cN", "1sS", "2dN", "4cN", 'b', 20, false}, kNorth, "5c"},
+        {"1s 2d 2h 4c: six clubs to the ace raise partner's 4C to game as three do",
+         {"QJ87.K7.5.AJ9876", "4cN", "4cN", "1sS", "2dN", "4cN", 'b', 14, false}, kNorth, "5c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
