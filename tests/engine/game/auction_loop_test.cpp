@@ -1605,7 +1605,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          {0, 120, 0, 0, 0, 0, 0}},
         // East opens 1d, South jumps to 3c and North bids 3NT; East asks with 4NT and West
         // shows no ace with 5c, South's suit, where West holds two clubs. East passed the answer
-        // and played in the opponents' suit; he bids his diamonds, where West holds four.
+        // and played in the opponents' suit; he bids his four diamonds (West holds two).
         {"East bids 5d over West's 5c answer to his 4NT rather than leave it in South's clubs",
          "N:AK93.AT84.AT7.J8 542.KQJ3.KJ84.K4 Q6..Q932.AT97632 JT87.97652.65.Q5", kEast, false,
          true, {"hint", "hint", "hint"}, "1d 3c P 3t 4t P 5c P 5d P P P", "5d", kEast, 0,
