@@ -114,7 +114,7 @@ bool passedHandsAround(const FourthCallContext& ctx) {
 // Partner's five-level answer to our own 4NT (Blackwood), the opponents passing both, in
 // a suit our side never named: the pass the rules chose would leave the side in a suit it has
 // no fit in. The asker bids instead the first suit our side named in which he holds three
-// cards, at the cheapest level. True when the bid is made.
+// cards, at the five level when it ranks above the answer. True when the bid is made.
 bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     if (!ctx.callChosen || !g.keepContractMark || g.doubleMark ||
@@ -139,7 +139,9 @@ bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
         if (calls[i][1] == answer[1]) return false;
         if (firstHeld == kNoStrain && lengthOf(calls[i][1]) >= 3) firstHeld = calls[i][1];
     }
-    if (firstHeld == kNoStrain) return false;
+    // Only a sign-off at the five level: below the answer's suit our suit would be a slam
+    // bid opposite an answer that may show aces missing.
+    if (firstHeld == kNoStrain || firstHeld < answer[1]) return false;
     ctx.callChosen = 0;
     g.keepContractMark = 0;
     bidNow(ctx, '1', firstHeld);
