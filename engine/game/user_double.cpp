@@ -616,10 +616,11 @@ void laterReadings(const DoubleView& v) {
 
 // ---- The penalty reading's lead-directing rules --------------------------------------------
 
-// The slam double: void in a side suit, it asks partner to find the ruff.
+// The slam double: void in a side suit, with no splinter on record, it asks partner to find the
+// ruff.
 void markSlamDouble() {
     AGlobal& g = sharedGlobal();
-    if (!(g.callLevel > '5' && isLevelChar(g.callLevel) && g.auctionLetters[2] == kUnset &&
+    if (!(g.callLevel > '5' && isLevelChar(g.callLevel) && g.auctionLetters[3] == kUnset &&
           g.levelAdvanced && g.callStrain != kNotrumpLetter && hasVoid() &&
           isRhoOfInferredDeclarer() &&
           (detectOpponentsSuitCueBid() || aceCount() >= 1 ||
@@ -692,13 +693,14 @@ void leadDirectingReadings(const DoubleView& v) {
 void slamAndConventionLeads(const DoubleView& v) {
     AGlobal& g = sharedGlobal();
     const char theirHighest = theirHighestSuitBid();
-    const char splinterLetter = g.auctionLetters[2];
+    // The splinter bidder on record: the third auction letter (the fourth is his short suit).
+    const char splinterLetter = g.auctionLetters[3];
     const bool theirSplinter = theirConvention("mySplinterF") && !theirConvention("myGerberF") &&
                                g.levelAdvanced && isSetLetter(splinterLetter) &&
                                splinterLetter != partner() && splinterLetter != self();
 
     // 5.5 Their slam in a suit, with a void and our major: ask for the ruff in the void suit.
-    if (g.levelAdvanced && g.auctionLetters[2] == kUnset && isLevelChar(g.callLevel) &&
+    if (g.levelAdvanced && g.auctionLetters[3] == kUnset && isLevelChar(g.callLevel) &&
         g.callLevel >= '6' && g.callStrain != kNotrumpLetter && hasVoid() &&
         isRhoOfInferredDeclarer() && isMajorLetter(ourHighestSuitBid()) &&
         holds(strainIndex(g.callStrain), 2)) {
@@ -765,7 +767,7 @@ void slamAndConventionLeads(const DoubleView& v) {
     }
     // 5.12 Their Stayman over their notrump, with a long club suit: lead clubs.
     if (theirSideBidStayman() && partnerIsPassedHand() && theirSeatMark() == kUnset &&
-        !theirConvention("myGerberF") && g.auctionLetters[2] == kUnset && theirStage() == 2 &&
+        !theirConvention("myGerberF") && g.auctionLetters[3] == kUnset && theirStage() == 2 &&
         holds(kClubs, 5)) {
         leadAlert();
         askForTheirLastSuit(v);

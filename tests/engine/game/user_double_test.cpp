@@ -350,4 +350,88 @@ TEST_F(UserDoubleTest, SlamDoubleWithoutAVoidAsksForNothing) {
     EXPECT_EQ(g.partnerContractStrain, 0);
 }
 
+// The lead-directing readings test the splinter bidder on record (the third auction letter;
+// its fourth is the splinter suit), not the letter the reading of South's earlier calls notes
+// (the second). West's 6S doubled by South, void in diamonds: the ruff is asked for only when
+// nobody has splintered. East's 4D splinter in support of West's spades, doubled by South when
+// East-West alone are vulnerable: a double of their splinter asks for a diamond lead.
+TEST_F(UserDoubleTest, LeadDirectingDoublesReadTheSplinterBidder) {
+    struct Case {
+        std::string name;
+        std::string_view board;
+        std::vector<std::string_view> calls;  // from West, up to South's double
+        char secondLetter;
+        char splinterBidder;
+        char splinterSuit;
+        Flag leadAsked;  // auctionFlagG
+        std::int32_t leadSuit;
+        std::int32_t leadLevel;
+    };
+    constexpr std::string_view kVoidInDiamonds =
+        "N:A3.AKQJT.5432.J3 654.432.JT9876.2 92.8765..AKQ9876 KQJT87.9.AKQ.T54";
+    constexpr std::string_view kSplinterBoard =
+        "N:32.AKQJT.543.J43 AQJ54.432.2.AK52 9.8765.QJ.QT9876 KT876.9.AKT9876.";
+    const std::vector<Case> cases = {
+        {"5.5 no splinter on record, South's own call noted: the ruff in diamonds",
+         kVoidInDiamonds,
+         {"1s", "2h", "3s", "P", "6s", "P", "P"},
+         'S',
+         ' ',
+         ' ',
+         1,
+         kDiamonds,
+         6},
+        {"5.5 West the splinter bidder: no ruff asked; 5.6 their slam suit",
+         kVoidInDiamonds,
+         {"1s", "2h", "3s", "P", "6s", "P", "P"},
+         ' ',
+         'W',
+         'c',
+         1,
+         kSpades,
+         6},
+        {"5.10 East's splinter doubled: lead their diamonds",
+         kSplinterBoard,
+         {"1s", "P", "4d"},
+         ' ',
+         'E',
+         'd',
+         1,
+         kDiamonds,
+         4},
+        {"5.10 only the second letter East's: no splinter, no lead asked",
+         kSplinterBoard,
+         {"1s", "P", "4d"},
+         'E',
+         ' ',
+         ' ',
+         0,
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.levelIntermediate = 0;
+        g.levelAdvanced = 1;
+        g.alertLeadDirBid = 1;
+        g.ewSplinter = 1;
+        g.nsVulnerable = 0;
+        g.ewVulnerable = 1;
+        newBoard(kWest, c.board);
+        auction(kWest, c.calls);
+        g.sideHighestSuitNamed[1] = 'h';  // North's hearts, as its rules noted them
+        g.auctionLetters.fill(' ');
+        g.auctionLetters[2] = c.secondLetter;
+        g.auctionLetters[3] = c.splinterBidder;
+        g.auctionLetters[4] = c.splinterSuit;
+        g.auctionFlagG = 0;
+        g.partnerContractStrain = 0;
+        g.partnerContractLevel = 0;
+        EXPECT_EQ(readingName(userDoubles()), readingName(Reading::Penalty));
+        EXPECT_EQ(g.auctionFlagG, c.leadAsked);
+        EXPECT_EQ(g.partnerContractStrain, c.leadSuit);
+        EXPECT_EQ(g.partnerContractLevel, c.leadLevel);
+    }
+}
+
 }  // namespace
