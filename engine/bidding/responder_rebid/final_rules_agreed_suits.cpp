@@ -84,6 +84,19 @@ void jumpsAndGames(FinalRulesContext& ctx) {
     }
 }
 
+// The fourth suit looked up only as a test: looking it up may prepare a two-level spade jump
+// shift (a hand short in spades after clubs, diamonds and hearts); the call a test leads to is
+// no such jump shift, so its mark and its alert are taken back.
+char fourthSuitAsATest(const FinalRulesContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const Flag markedBefore = madeJumpShift();
+    const Flag alertBefore = g.callAlertFlags[kAlertJumpShift];
+    const char fourth = unbidFourthSuit(ctx.jumpShifted != 0);
+    if (madeJumpShift() && !markedBefore) clearJumpShift();
+    g.callAlertFlags[kAlertJumpShift] = alertBefore;
+    return fourth;
+}
+
 // C6 to C12: after a two-over-one with short support, the fourth suit and notrump.
 void twoOverOneContinuations(FinalRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
@@ -116,10 +129,11 @@ void twoOverOneContinuations(FinalRulesContext& ctx) {
         !firstUnbidSuitStopped() && !isPassedHand()) {
         fourthSuitPreparation(ctx);
     }
-    // C10 Notrump with the fourth suit stopped: 2NT with 11 or 12, 3NT with 13.
+    // C10 Notrump with the fourth suit stopped: 2NT with 11 or 12, 3NT with 13. The lookup
+    // of the fourth suit is a test here: it leaves no spade jump shift on the notrump call.
     if (!ctx.decided && g.levelAdvanced && ctx.theirStrain == kUnset &&
         ctx.lastCallSuitLength <= 3 && g.callLevel <= '2' && g.bidderPoints >= 11 &&
-        unbidFourthSuit(ctx.jumpShifted != 0) != kNoStrain && firstUnbidSuitStopped()) {
+        fourthSuitAsATest(ctx) != kNoStrain && firstUnbidSuitStopped()) {
         if (g.bidderPoints <= 12) {
             ctx.choose('2', kNotrumpLetter);
             if (g.callLevel == '1') setJumpShift(kNotrumpLetter);
@@ -311,18 +325,10 @@ void notrumpAndNewSuits(FinalRulesContext& ctx) {
     }
 }
 
-// C24 step 3's test: the fourth suit is not our long suit (none left counts as not). Looking
-// it up may prepare a two-level spade jump shift (a hand short in spades after clubs, diamonds
-// and hearts); the long suit is then bid at the cheapest level, no jump shift, so its mark and
-// its alert are taken back.
+// C24 step 3's test: the fourth suit is not our long suit (none left counts as not); the long
+// suit is then bid at the cheapest level, no jump shift.
 bool fourthSuitIsNotOurLongSuit(const FinalRulesContext& ctx) {
-    AGlobal& g = sharedGlobal();
-    const Flag markedBefore = madeJumpShift();
-    const Flag alertBefore = g.callAlertFlags[kAlertJumpShift];
-    if (unbidFourthSuit(ctx.jumpShifted != 0) == ctx.longSuitLetter) return false;
-    if (madeJumpShift() && !markedBefore) clearJumpShift();
-    g.callAlertFlags[kAlertJumpShift] = alertBefore;
-    return true;
+    return fourthSuitAsATest(ctx) != ctx.longSuitLetter;
 }
 
 // C24 step 3's call with a weak long-suited hand: our long suit, our first suit, or our

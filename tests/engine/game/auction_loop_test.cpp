@@ -1701,6 +1701,36 @@ TEST_F(AuctionLoopTest, LongSuitRebidAtTheCheapestLevelIsNoJumpShift) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// South opens a strong 2c and rebids 2h over North's 2d; North, with spades stopped, bids
+// 2NT, the cheapest notrump. The rule looks up the fourth suit, spades, and that lookup
+// prepares a spade jump shift; North's 2NT is no jump shift, so it is not marked as one.
+TEST_F(AuctionLoopTest, TwoNotrumpWithTheFourthSuitStoppedIsNoJumpShift) {
+    SetUp();
+    ui_logic::initStartupValues();
+    selfplay::applyRegisteredSettings(false);
+    selfplay::applySideConventions(false, Side{.notrumpRange = 2,
+                                               .defence = Defence::Ripstra,
+                                               .strongTwos = true,
+                                               .gerber = true,
+                                               .herbertNegatives = true});
+    selfplay::applySideConventions(true, Side{.acol = true,
+                                              .notrumpRange = 0,
+                                              .defence = Defence::Cappelletti,
+                                              .gerber = true,
+                                              .herbertNegatives = true});
+    g.nsVulnerable = 1;
+    g.ewVulnerable = 1;
+    g.scoreRows[1][6] = 150;
+    g.scoreRows[5][6] = 440;
+    deal(kWest, true, "N:A5.982.J96532.KQ QJT7.J53.T84.A32 9.KQT64.AK7.T954 K86432.A7.Q.J876");
+    ASSERT_EQ(history(), "P P P");
+    southActs("2c");
+    ASSERT_EQ(history(), "P P P 2c P 2d P");
+    southActs("2h");
+    ASSERT_EQ(history(), "P P P 2c P 2d P 2h P 2t P");
+    EXPECT_EQ(g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kNorth))], 0);
+}
+
 // ---- The hint: the computer makes South's call --------------------------------------------
 
 TEST_F(AuctionLoopTest, HintMakesSouthsCallAndTheAuctionGoesOn) {
