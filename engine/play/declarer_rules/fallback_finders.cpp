@@ -241,7 +241,9 @@ bool findSuitWithAllCardsCounted() {
     const bool leading = g.trickPosition == 1;
     const bool found = pickFirstSuit([current, leading](Suit s) {
         if (!isSideSuit(s) || seatLengthIn(s) < 2) return false;
-        const int seen = lengthWithDummyOf(s) + playedSlotCount(s);
+        // The cards the two hands still hold plus those played: what is not seen is with the
+        // opponents (the dealt length would count our played cards twice).
+        const int seen = sideLengthInSuit(s) + playedSlotCount(s);
         if (leading) return seen == 12 && !holdsMasterCard();
         return s != current && seen == 13;
     });

@@ -153,6 +153,39 @@ TEST_F(FallbackFindersTest, SuitWithAllCardsCountedIsPlannedForTheSeat) {
     EXPECT_EQ(g.planSuit, 0);
 }
 
+TEST_F(FallbackFindersTest, SuitWithAllCardsCountedCountsTheCardsStillHeld) {
+    // Hearts dealt five to South and three to North (eight between the hands): x-x opposite
+    // x-x is left. The cards not yet seen are the opponents': with eight gone one heart is
+    // out, with nine gone none.
+    struct Case {
+        const char* name;
+        const char* played;
+        int trickPosition;
+        bool found;
+    };
+    const Case cases[] = {
+        {"leading, one heart out and not the seat's", "AKQJT987", 1, true},
+        {"leading, two hearts out", "AKQJT98", 1, false},
+        {"second in hand, every heart seen", "AKQJT9876", 2, true},
+        {"second in hand, one heart out", "AKQJT987", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "AQ54");
+        setHolding(kNorth, kSpades, "K32");
+        setHolding(kSouth, kHearts, "54");
+        setHolding(kNorth, kHearts, "32");
+        setPlayed(kHearts, c.played);
+        combinedLengths(7, 8, 0, 0);
+        g.curSuit = kSpades;
+        g.trickPosition = c.trickPosition;
+        g.chosenSuit = kClubs;
+        EXPECT_EQ(findSuitWithAllCardsCounted(), c.found);
+        EXPECT_EQ(g.chosenSuit, c.found ? kHearts : kClubs);
+    }
+}
+
 TEST_F(FallbackFindersTest, LastLedSuitIsNamedEvenWhenNotNearlyRun) {
     setHolding(kSouth, kHearts, "54");
     setHolding(kNorth, kHearts, "32");
