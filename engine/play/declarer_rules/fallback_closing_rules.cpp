@@ -235,6 +235,7 @@ void ruffPlanRules(FallbackRules& f) {
     if (onlyOneSideSuitLeft(false)) {
         const Suit o = g.chosenSuit;
         const int lowest = seatTrumpCount(f);
+        // The lowest trump is taken only from a seat that still holds one.
         if (partnerLongSuitsPattern(u) && u == o && levelAtMostFive() && g.trumpFitLength == 10 &&
             !g.trumpSafetyFlag && declarerCanRuffSafely() && g.playRuleFlagC &&
             g.chosenSuitMemo == t && g.plannedSuitB == t && lowest >= 1 &&
@@ -277,6 +278,7 @@ void ruffPlanRules(FallbackRules& f) {
         g.trumpSafetyFlag && pickSideSuitSeatIsVoidIn() && !partnerHolds(g.chosenSuit)) {
         const Suit v = g.chosenSuit;
         const Suit m = findSuitWithMasterForPlay(t);
+        // The lowest card is taken only from a suit the seat still holds.
         if (inSuitRange(m) && seatHolds(m) && ourSideDealtTopHonours(m, false) &&
             playedRank(m, 2) <= kNine && g.planSideSuit == v &&
             !countOrPickVoidSideSuits(false, false)) {
