@@ -458,13 +458,14 @@ ThirdCallRoute branchB(ThirdCallContext& ctx) {
     bool handled = false;
     const ThirdCallRoute route = slamAskAndTheirGame(ctx, handled);
     if (handled) return route;
-    // Rule 16: partner's game, singleton in their suit and 22 points: the ace ask.
+    // Rule 16: partner's game, singleton in their suit and 22 points: the ace ask. The ask
+    // decides the call; the closing rules take only a call still undecided, so a minimum of our
+    // own does not turn the ask (already noted as asked) into a bid of partner's major.
     if (ctx.theirLevel > '1' && ctx.lastCallLevel == '4' && ctx.ourSuit != kNoStrain &&
         g.combinedPoints >= 22 && suitWithLength(1) == ctx.theirStrain &&
         (!singletonHonourNotAce() || g.combinedPoints >= 25) && !slamAskUnsafe()) {
-        char strain = ctx.ourSuit;
-        askForAcesFourNotrump(ctx.decided, strain);
-        return closingRules(ctx, strain);
+        askForAcesFourNotrump(ctx.decided, ctx.strain);
+        return kOnward;
     }
     // Rule 17: our game with a void in theirs and the aces: the cue bid.
     if (isGameContract() && weOpened() && ctx.ourSuit != kNoStrain &&

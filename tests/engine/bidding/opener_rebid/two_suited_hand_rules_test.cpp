@@ -68,6 +68,24 @@ TEST_F(TwoSuitedHandRulesTest, SlamAskOverPartnersRaise) {
     }
 }
 
+// Partner's raise to game over East's 2D, a singleton diamond and 22 points between us: the
+// ace ask. It stands with a minimum of our own (16 to 18) as with more; the rules that follow
+// do not turn it into a bid of partner's spades.
+TEST_F(TwoSuitedHandRulesTest, AceAskOverPartnersGameStands) {
+    const std::vector<Row> rows = {
+        {"a minimum of our own", "AKJ32.KQ432.2.A2 - - -", {"1s", "2d", "4s", "P"}, "=4t", 0},
+        {"a strong hand", "AKQ32.AKQ32.2.A2 - - -", {"1s", "2d", "4s", "P"}, "=4t", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        g.sideFlagE = {};
+        EXPECT_EQ(northBlock(twoSuitedHandRules, row.north, kNorth, row.auction, 's',
+                             [this] { g.nsBlackwood = 1; }),
+                  row.expected)
+            << history();
+    }
+}
+
 // The whole third call: five-five in the majors shows the hearts over partner's 2C, and with
 // 20 HCP bids game in spades over partner's 2H.
 TEST_F(TwoSuitedHandRulesTest, FiveFiveThroughTheThirdCall) {
