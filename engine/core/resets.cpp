@@ -41,6 +41,17 @@ void emptyCard(TheDeckRec& card) {
     card.seat = 0;
 }
 
+// The notes of South's first cards of a suit that the reading of the user's cards makes (an
+// unblocked king and the card before it) belong to the play they were made in: left, they would
+// stand as South's signal cards in that suit in the next deal or the replayed cards.
+void clearPlayNotes(AGlobal& g) {
+    for (std::size_t seat = 1; seat <= 4; ++seat) {
+        for (std::size_t suit = 1; suit <= 4; ++suit) {
+            for (std::size_t slot = 1; slot <= 3; ++slot) g.playNoteTable[seat][suit][slot] = {};
+        }
+    }
+}
+
 // Rows of seatShownOut run East, South, West, North.
 void clearShownOutRow(std::size_t row) {
     for (std::size_t suit = 1; suit <= 4; ++suit) sharedGlobal().seatShownOut[row][suit] = 0;
@@ -239,6 +250,7 @@ void resetPlayPlansAndMemos(AGlobal& g) {
     // this deal's: nothing else clears them, and a note left from an earlier deal would steer
     // this deal's leads and discards.
     fillFromOne(g.suitFlagsF, Flag{0});
+    clearPlayNotes(g);
     g.playPhaseChar = kNoStrain;
     fillSeatSuits(g.defencePlanTable, Flag{0});
     clearDefencePlanMarks();
@@ -345,6 +357,7 @@ void resetForReplay() {
     g.playMemoF = 0;
     g.playRuleFlagC = 0;
     g.chosenSuitMemo = 0;
+    clearPlayNotes(g);
 
     // 2. A lead remembered in the strain of partner's contract is kept for the replay.
     if (!(g.leadMemo > 0 && g.leadMemo == g.partnerContractStrain)) g.leadMemo = 0;

@@ -155,6 +155,17 @@ TEST_F(ResetsTest, ANewDealStartsWithNoCallNoContractAndNoCardPlayed) {
             {"suitFlagsF",
              [](AGlobal& r) { r.suitFlagsF[kDiamonds] = 1, r.suitFlagsF[kSpades] = 1; },
              [](const AGlobal& r) { return r.suitFlagsF == PerSuit<Flag>{}; }},
+            // South's unblocked king at the first trick is noted with the card before it;
+            // the note once stood as South's signal cards of that suit in every later deal.
+            {"notes of South's first cards",
+             [](AGlobal& r) {
+                 r.playNoteTable[kSouth][kHearts][1] = {kQueen, kHearts, 0, kSouth};
+                 r.playNoteTable[kSouth][kHearts][2] = {kKing, kHearts, 0, kSouth};
+             },
+             [](const AGlobal& r) {
+                 return r.playNoteTable[kSouth][kHearts][1] == TheDeckRec{} &&
+                        r.playNoteTable[kSouth][kHearts][2] == TheDeckRec{};
+             }},
             {"solid-suit runs",
              [](AGlobal& r) {
                  r.solidSuitRunNs = 1, r.solidSuitRunEwBySuit[2] = {3, 1},
@@ -331,6 +342,11 @@ TEST_F(ResetsTest, AReplayKeepsTheDealTheAuctionAndTheContract) {
              [](const AGlobal& r) { return allSeatSuits(r.seatShownOut, 0); }},
             {"cursor of the last clear", [](AGlobal& r) { r.curSeat = 1; },
              [](const AGlobal& r) { return r.curSeat == kWest && r.curSuit == kDiamonds; }},
+            {"notes of South's first cards",
+             [](AGlobal& r) { r.playNoteTable[kSouth][kClubs][1] = {kKing, kClubs, 0, kSouth}; },
+             [](const AGlobal& r) {
+                 return r.playNoteTable[kSouth][kClubs][1] == TheDeckRec{};
+             }},
             {"a claim's hold on the table is lifted",
              [](AGlobal& r) { r.tableHoldFlags[1] = 1, r.tableHoldFlags[2] = 1; },
              [](const AGlobal& r) { return r.tableHoldFlags[1] == 0 && r.tableHoldFlags[2] == 0; }},
