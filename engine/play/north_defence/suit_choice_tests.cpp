@@ -87,8 +87,11 @@ void recordSolidMarkedSuit() {
     if (sidePlannedCurrentSuit()) g.playMemoE = g.curSuit;
 }
 
+// At most one card of the chosen suit is outside our two hands and the played cards. The
+// cursor moves to the chosen suit only while it counts: the caller's suit is put back.
 bool chosenSuitNearlyAllCounted() {
     AGlobal& g = sharedGlobal();
+    CurSuitGuard keep;
     g.curSuit = g.chosenSuit;
     return sideLengthInCurrentSuit() + playedCountInSuit(false) >= 12;
 }

@@ -6,6 +6,7 @@
 #include "engine/play/north_defence/fallback_suit_tests.h"
 #include "engine/play/north_defence/first_module_tests.h"
 #include "engine/play/north_defence/ruffing_plan_rules.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/leading/trump_plan_questions.h"
 #include "engine/play/north_defence/trump_planning_tests.h"
 #include "tests/engine/play/support/support_position.h"
@@ -187,3 +188,24 @@ TEST_F(PlanSuitTestsTest, GrandSlamWithoutTheRuffingPlanLeavesTheLeadOpen) {
 }
 
 }  // namespace
+
+TEST_F(PlanSuitTestsTest, ChosenSuitNearlyAllCountedLeavesTheCursorOnTheCallersSuit) {
+    // South and North hold nine hearts between them: with three played only one heart is
+    // unseen, with two played there are two. Either way the cursor stays on the caller's suit.
+    struct Case {
+        const char* played;
+        bool counted;
+    };
+    const Case cases[] = {{"876", true}, {"87", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.played);
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kHearts, "AK432");
+        setHolding(kNorth, kHearts, "QJT9");
+        setPlayed(kHearts, c.played);
+        g.chosenSuit = kHearts;
+        g.curSuit = kClubs;
+        EXPECT_EQ(chosenSuitNearlyAllCounted(), c.counted);
+        EXPECT_EQ(g.curSuit, kClubs);
+    }
+}
