@@ -71,6 +71,8 @@ void replaceLongSuitCard(const ContinuationTerms& c, Suit x) {
 
 }  // namespace
 
+// The seat's three-card jack or queen suit over dummy's low length. A suit the seat has played
+// out is passed over: neither its top card nor its lowest is there to lead.
 bool leadThreeCardHonourSuitOverDummy() {
     AGlobal& g = sharedGlobal();
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
