@@ -1,7 +1,6 @@
 #include "engine/core/auction_records.h"
 
 #include "engine/core/conventions.h"
-#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seat_members.h"
@@ -9,7 +8,6 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
-#include "engine/core/strong_opening.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -265,25 +263,6 @@ bool isBenjaminTwoDiamondContext() {
         (ourSavedCallA(kCallLevel) == '2' && ourSavedCallA(kCallStrain) == 'd') ||
         ourSavedCallA(kCallLetter) == kUnset;
     return twoDiamondsOrNone && ourConvention("myBenjF") && ourLastBidCopy()[kCallStrain] == 'c';
-}
-
-bool ourStrongOpeningForcesToGame() {
-    const AGlobal& g = sharedGlobal();
-    if (ourSide() == 0) return false;
-    char forcing = 0;
-    if (ourStrongOpeningMark() && ourSideGameForcing(forcing)) return true;
-    if (!inSeatRange(g.dealerSeat)) return false;
-    // The opening: the first bid of the auction and the seat that made it.
-    Seat seat = g.dealerSeat;
-    for (const CallString& call : g.auctionHistory) {
-        if (call.size() == 2 && call[0] >= '1' && call[0] <= '7') {
-            if (sideOfSeat(seat) != ourSide() || call[0] != '2') return false;
-            if (ourConvention("myBenjF")) return call[1] == kDiamondLetter;
-            return call[1] == kClubLetter && ourConvention("myTwoWeakBidF");
-        }
-        seat = seatAfter(seat, 1);
-    }
-    return false;
 }
 
 void saveCallD() {

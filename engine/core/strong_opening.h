@@ -1,6 +1,6 @@
 // Whether our side's strong opening forces the auction to game, read from the auction records
 // (the opening bid and its bidder, the side's conventions, its strong-opening mark and its
-// game-forcing note). Defined with the auction records.
+// game-forcing note).
 #pragma once
 
 // Our side's strong opening forces to game: a natural strong two while its game force stands
