@@ -100,7 +100,10 @@ void decidePenaltyDoubleByTricks(std::int32_t& kind, Flag& decided) {
     CallChars ourBid{};
     ourLastBid(ourBid);
     const bool partners = partnerMadeOurLastBid();
-    // 2. Partner's weak notrump-range one-level bid and a flat hand: double.
+    // 2. Partner's weak notrump-range one-level bid and a flat hand: double. The double goes
+    // through the same recorder as every penalty double, which marks the doubler and never
+    // doubles partner's own bid: should partner's bid still be the current call, the seat
+    // passes instead.
     if (partners && ourBid[kCallLevel] == '1' && notFour333() == 0 && ourConvention("myT12_14")) {
         penaltyDouble(decided);
         return;
