@@ -137,108 +137,106 @@ void threeLevelNotrumpAnswer(char& strain, Flag& decided) {
     const std::int32_t clubs = workLength(kClubs);
     const std::int32_t diamonds = workLength(kDiamonds);
     const bool penalty = threeLevelPenaltyValues(stopped);
-    bool skipToRescue = false;
 
-    // 1. Penalty at the three level: redouble their double, or double their call.
+    // 1. Penalty at the three level: redouble their double, or double their call. The double
+    // or redouble is the seat's whole call: the rescue of step 5 would read our own double as
+    // theirs and add a minor to it.
     if (penalty && g.callBidder == kDoubledMark) {
         decided = 1;
         recordDoubleOrRedouble();
-        skipToRescue = true;
-    } else if (penalty && g.callBidder != kRedoubledMark && g.callBidder != g.actingLetter &&
-               g.callBidder != partnerLetter()) {
+        return;
+    }
+    if (penalty && g.callBidder != kRedoubledMark && g.callBidder != g.actingLetter &&
+        g.callBidder != partnerLetter()) {
         decided = 1;
         recordDouble();
         recordDoubleOrRedouble();
-        skipToRescue = true;
+        return;
     }
-    if (!skipToRescue) {
-        // 2. A seven-card major.
-        if (workLength(kSpades) >= 7 || workLength(kHearts) >= 7) {
-            Flag preempt = 0;
-            chooseOvercall(0, strain, decided, preempt);
-            if (decided) return;
-            // A seven-card major headed by the queen with the ten or better second.
-            for (const Suit major : {kHearts, kSpades}) {
-                if (workRank(major, 2) >= kTen && workRank(major, 1) >= kQueen &&
-                    workLength(major) >= 7) {
-                    strain = strainChar(major);
-                    decided = 1;
-                    g.newBidLevel = '1';
-                    return;
-                }
+    // 2. A seven-card major.
+    if (workLength(kSpades) >= 7 || workLength(kHearts) >= 7) {
+        Flag preempt = 0;
+        chooseOvercall(0, strain, decided, preempt);
+        if (decided) return;
+        // A seven-card major headed by the queen with the ten or better second.
+        for (const Suit major : {kHearts, kSpades}) {
+            if (workRank(major, 2) >= kTen && workRank(major, 1) >= kQueen &&
+                workLength(major) >= 7) {
+                strain = strainChar(major);
+                decided = 1;
+                g.newBidLevel = '1';
+                return;
             }
-            // The overcall choice may have named the major without choosing it: no strain yet.
-            strain = kNoStrain;
         }
-        const std::int32_t combined = g.combinedPoints;
-        if (combined >= 16) {
-            // 3.1. The strain: notrump with a solid minor, else a minor with the rest held.
-            const bool solidClubs = workRank(kClubs, 4) == kJack && workRank(kClubs, 6) != kNoCard;
-            const bool solidDiamonds =
-                workRank(kDiamonds, 4) == kJack && workRank(kDiamonds, 6) != kNoCard;
-            if (combined >= 20 &&
-                ((diamonds >= 2 && solidClubs) || (clubs >= 2 && solidDiamonds))) {
-                strain = kNotrumpLetter;
-            } else if (clubs >= 2 && stop(kDiamonds) && stop(kSpades) && stop(kHearts)) {
-                strain = kClubLetter;
-            } else if (diamonds >= 2 && stop(kClubs) && stop(kSpades) && stop(kHearts)) {
-                strain = kDiamondLetter;
-            }
-            // 3.2. The level.
-            const bool minorAceKing =
-                workRank(kClubs, 2) == kKing || workRank(kDiamonds, 2) == kKing;
-            const bool minorAce = workRank(kClubs, 1) == kAce || workRank(kDiamonds, 1) == kAce;
-            if (combined >= 24 && minorAceKing && workRank(kSpades, 2) == kKing &&
-                workRank(kHearts, 2) == kKing) {
-                g.newBidLevel = '7';
-            } else if (combined >= 21 && minorAce && workRank(kSpades, 1) == kAce &&
-                       workRank(kHearts, 1) == kAce) {
-                g.newBidLevel = '6';
-            } else if (stop(kSpades) && stop(kHearts)) {
-                const bool oneMinorVoid =
-                    (clubs == 0 && diamonds >= 2) || (diamonds == 0 && clubs >= 2);
-                if (minorStopped() || oneMinorVoid) {
-                    g.keepContractMark = 1;
-                } else {
-                    g.newBidLevel = '5';
-                    strain = kClubLetter;
-                    decided = 1;
-                    return;
-                }
-            } else {
-                g.newBidLevel = g.callLevel == '3' ? '4' : '5';
-            }
-            // 3.3.
-            if (strain != kNoStrain) {
-                decided = 1;
-                return;
-            }
-            if (g.callBidder == kDoubledMark && penalty) {
-                decided = 1;
-                recordDoubleOrRedouble();
-                return;
-            }
+        // The overcall choice may have named the major without choosing it: no strain yet.
+        strain = kNoStrain;
+    }
+    const std::int32_t combined = g.combinedPoints;
+    if (combined >= 16) {
+        // 3.1. The strain: notrump with a solid minor, else a minor with the rest held.
+        const bool solidClubs = workRank(kClubs, 4) == kJack && workRank(kClubs, 6) != kNoCard;
+        const bool solidDiamonds =
+            workRank(kDiamonds, 4) == kJack && workRank(kDiamonds, 6) != kNoCard;
+        if (combined >= 20 && ((diamonds >= 2 && solidClubs) || (clubs >= 2 && solidDiamonds))) {
+            strain = kNotrumpLetter;
+        } else if (clubs >= 2 && stop(kDiamonds) && stop(kSpades) && stop(kHearts)) {
             strain = kClubLetter;
-            decided = 1;
-            return;
+        } else if (diamonds >= 2 && stop(kClubs) && stop(kSpades) && stop(kHearts)) {
+            strain = kDiamondLetter;
         }
-        // 4. A minimum facing partner's three-level call: pass or correct to a minor.
-        if (g.callBidder == partnerLetter() && g.callLevel == '3') {
-            g.newBidLevel = '1';
-            if (stop(kSpades) && stop(kHearts)) {
-                if (minorStopped()) {
-                    g.keepContractMark = 1;
-                } else {
-                    strain = kClubLetter;
-                }
+        // 3.2. The level.
+        const bool minorAceKing = workRank(kClubs, 2) == kKing || workRank(kDiamonds, 2) == kKing;
+        const bool minorAce = workRank(kClubs, 1) == kAce || workRank(kDiamonds, 1) == kAce;
+        if (combined >= 24 && minorAceKing && workRank(kSpades, 2) == kKing &&
+            workRank(kHearts, 2) == kKing) {
+            g.newBidLevel = '7';
+        } else if (combined >= 21 && minorAce && workRank(kSpades, 1) == kAce &&
+                   workRank(kHearts, 1) == kAce) {
+            g.newBidLevel = '6';
+        } else if (stop(kSpades) && stop(kHearts)) {
+            const bool oneMinorVoid =
+                (clubs == 0 && diamonds >= 2) || (diamonds == 0 && clubs >= 2);
+            if (minorStopped() || oneMinorVoid) {
+                g.keepContractMark = 1;
             } else {
-                strain = clubs > diamonds && !stop(kClubs) && stop(kDiamonds) ? kDiamondLetter
-                                                                              : kClubLetter;
+                g.newBidLevel = '5';
+                strain = kClubLetter;
+                decided = 1;
+                return;
             }
+        } else {
+            g.newBidLevel = g.callLevel == '3' ? '4' : '5';
+        }
+        // 3.3.
+        if (strain != kNoStrain) {
             decided = 1;
-            g.bidDecidedFlag = 1;
             return;
         }
+        if (g.callBidder == kDoubledMark && penalty) {
+            decided = 1;
+            recordDoubleOrRedouble();
+            return;
+        }
+        strain = kClubLetter;
+        decided = 1;
+        return;
+    }
+    // 4. A minimum facing partner's three-level call: pass or correct to a minor.
+    if (g.callBidder == partnerLetter() && g.callLevel == '3') {
+        g.newBidLevel = '1';
+        if (stop(kSpades) && stop(kHearts)) {
+            if (minorStopped()) {
+                g.keepContractMark = 1;
+            } else {
+                strain = kClubLetter;
+            }
+        } else {
+            strain =
+                clubs > diamonds && !stop(kClubs) && stop(kDiamonds) ? kDiamondLetter : kClubLetter;
+        }
+        decided = 1;
+        g.bidDecidedFlag = 1;
+        return;
     }
     // 5. A doubled three-level call with little defence: run to a minor.
     if (g.bidderExtraPoints <= 3 && g.callLevel == '3' && g.callBidder == kDoubledMark &&

@@ -142,6 +142,29 @@ TEST_F(NotrumpAuctionTest, SevenCardMajorOverThreeNotrumpNeedsTheTenSecond) {
     }
 }
 
+TEST_F(NotrumpAuctionTest, PenaltyDoubleOverPartnersNotrumpIsTheWholeTurn) {
+    // Partner's 1NT, East's 3H. Nine points, three suits stopped, no long suit: South doubles
+    // for penalty. The double is the seat's call: the rescue of a doubled three-level call
+    // (little defence, a minor headed by the queen) must not add a minor to it.
+    ASSERT_TRUE(actWithHand("J32.Q32.KJ32.Q32", kSouth, kWest));
+    g.bidderPoints = 9;
+    g.bidderExtraPoints = 1;
+    g.combinedPoints = 24;
+    setCall(g.nsLastBid, "1tN");
+    setCall(g.nsLastCall, "1tN");
+    setCall(g.ewLastBid, "3hE");
+    setCall(g.ewLastCall, "3hE");
+    g.ewLastBidStrain = 'h';
+    setCurrentCall("3hE");
+    g.auctionHistory = {"P", "1t", "3h"};
+    char strain = 'x';
+    Flag decided = 0;
+    threeLevelNotrumpAnswer(strain, decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.auctionHistory.back(), "Db");
+    EXPECT_EQ(strain, 'b');
+}
+
 TEST_F(NotrumpAuctionTest, GrandSlamOverOurSixNotrumpWithAMaximum) {
     struct Case {
         const char* hand;
