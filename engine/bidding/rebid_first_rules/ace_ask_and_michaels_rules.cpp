@@ -114,7 +114,8 @@ bool againstTheirMichaels(FirstRulesContext& c) {
 bool ourMichaels(FirstRulesContext& c) {
     AGlobal& g = sharedGlobal();
     if (isActing(g.michaelsBidderLetter())) {
-        // Their splinter doubled by partner, five cards of partner's suit: the splinter suit.
+        // Their splinter doubled by partner, five cards of partner's suit: the splinter suit,
+        // only when a suit is noted beside the splinter bidder (a bid names a strain).
         if (c.lastCallCaller == kDoubledMark && c.lastCallLength >= 5 &&
             isSeatLetter(splinterBidder()) && !isOurSeat(splinterBidder()) &&
             !isPartner(g.callBidder) && g.callBidder != kDoubledMark &&

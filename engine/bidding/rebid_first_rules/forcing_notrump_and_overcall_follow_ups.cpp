@@ -134,6 +134,8 @@ bool preferenceOverTheirMinor(FirstRulesContext& c) {
 // Rule 10d's last step: partner's five of our major.
 bool passOrGameInOurMajor(FirstRulesContext& c) {
     const AGlobal& g = sharedGlobal();
+    // The void must be in a suit they bid: with no void and no suit of theirs both finders
+    // read 'b', and that is no void in their suit.
     if (isMajorLetter(c.ourHighestSuit) && c.lastCallLength >= 6 && g.combinedPoints >= 15 &&
         (g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < c.ourHighestSuit)) &&
         !isPartner(g.callBidder) && isSuitLetter(theirHighestSuitBid()) &&

@@ -238,7 +238,8 @@ bool raisesAndDoubles(FirstRulesContext& c) {
     } else if (g.combinedPoints >= 13) {
         toEighteen = true;
     }
-    // 17. Our saved strain again after our own bid, their saved call below it.
+    // 17. Our saved strain again after our own bid, their saved call below it. The saved call
+    // must name a suit: "not in notrump" does not hold for a saved call never made.
     if (!toEighteen && g.callLevel < '3' && g.combinedPoints >= 7 && isSuitLetter(saved) &&
         (c.theirSavedLevel < '2' || (c.theirSavedLevel == '2' && c.theirSavedStrain < saved)) &&
         g.auctionCharB == kUnset && isActing(c.ourBidCaller) && ourSideBidFlag()) {
