@@ -205,7 +205,9 @@ bool topCardWhenItWins(PlayContext& ctx, const FollowingState& s) {
     return playTop(ctx);
 }
 
-// 8. Trumps drawn and a low-lead plan for the seat with ten trumps: ruff.
+// 8. Trumps drawn, the side holding ten or more, and a low-lead plan for the seat: ruff. A seat
+// with no trump left has nothing to ruff with, so the rule leaves the card to the later rules
+// rather than name a trump it does not hold.
 bool plannedRuff(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
     if (!trumpContract() || !s.trumpsAccounted || g.northPlanRecord.seat != g.curSeat ||
