@@ -78,9 +78,10 @@ void competitiveRaiseLevel(const Terms& t, RuleOutcome& out) {
         out.chooseAsk();
         return;
     }
-    // K.5c Their slam-level save over our fit, with shortness in it: double.
+    // K.5c Their slam-level save over our fit, with a singleton in their suit (whichever other
+    // singleton the hand holds): double.
     if (g.bidderHcp >= 16 && g.callLevel >= '5' && currentCallByOpponent() &&
-        suitWithLength(1) == g.callStrain) {
+        isSuitLetter(g.callStrain) && lengthOfSuit(strainIndex(g.callStrain)) == 1) {
         out.penaltyDouble();
         return;
     }
@@ -185,8 +186,7 @@ bool contestedRules(const Terms& t, RuleOutcome& out) {
     }
     // K.6 Their take-out double, no fit and 13 points: redouble. Only a double of our bid
     // standing now can be redoubled (their double may lie rounds back, redoubled already).
-    if (t.theirFlag && g.bidderPoints >= 13 && t.held <= 1 &&
-        callIsLegal(g.auctionHistory, "RD")) {
+    if (t.theirFlag && g.bidderPoints >= 13 && t.held <= 1 && callIsLegal(g.auctionHistory, "RD")) {
         g.doubleCallMark = 0;
         g.redoubleCallMark = 1;
         out.penaltyDouble();

@@ -87,4 +87,21 @@ TEST_F(SecondCallSupportTest, TheirTakeoutDoubleAndNoFitRedoubles) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+TEST_F(SecondCallSupportTest, TheirSaveDoubledWithASingletonInTheirSuit) {
+    // East saves in 5C over partner's 1S. Five trumps, 17 points and a singleton club: the
+    // save is doubled, whichever other singleton the hand holds beside it.
+    for (const char* hand : {"AQ432.K32.AKJ3.2", "AQ432.K.AKJ432.2"}) {
+        SCOPED_TRACE(hand);
+        ASSERT_TRUE(actWithHand(hand));
+        partnerOpened("5cE");
+        g.bidderPoints = 17;
+        g.combinedPoints = 22;
+        Flag decided = 0;
+        char strain = 'b';
+        secondCallSplinterRules(decided, strain);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.auctionHistory.back(), "Db");
+    }
+}
+
 }  // namespace
