@@ -369,15 +369,17 @@ bool reachPartnersMaster(const ModuleEntry& e, Flag& decided) {
            playLowest(sharedGlobal().chosenSuit, decided);
 }
 
-// Group J: below a slam, a long suit opposite partner's void, the last trump out.
+// Group J: below a slam, the last trump out and a master of the seat's in partner's void:
+// partner's one side suit, long between the hands and headed by partner's ace with the king
+// and queen out, is led from the seat's top card. The master suit is only asked for (the finder
+// leaves it under the cursor); the suit led is partner's, left in chosenSuit.
 bool masterSuitOppositeVoid(const ModuleEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
-    if (g.callLevel > '5' || !onlyOneSideSuitLeft(true) || !trumpsAllOut(1) ||
-        opponentsWouldSetWith(1, false) || !findMasterSuitPartnerVoid()) {
+    if (g.callLevel > '5' || !onlyOneSideSuitLeft(true)) return false;
+    const Suit c = g.chosenSuit;
+    if (!trumpsAllOut(1) || opponentsWouldSetWith(1, false) || !findMasterSuitPartnerVoid()) {
         return false;
     }
-    const Suit c = g.curSuit;
-    g.chosenSuit = c;
     if (playedSlotCount(c) == 0 && topTrumpBeatsOpponents(false) &&
         lengthWithDummyOfChosen() >= 8 && partnerRankIn(c, 1) == kAce &&
         partnerRankIn(c, 3) >= kSeven && seatRankIn(c, 1) >= kJack && seatRankIn(c, 3) >= kSeven &&

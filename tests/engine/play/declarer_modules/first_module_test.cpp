@@ -207,3 +207,35 @@ TEST_F(FirstModuleTest, AtASlamDeclarerLeadsLowInThePlannedSuitForPartnersLastTr
         }
     }
 }
+
+TEST_F(FirstModuleTest, BelowASlamDeclarerLeadsHisTopCardOfDummysLastSuitHeadedByTheAce) {
+    // Four spades, five tricks played, four to North-South; East holds the last trump, the
+    // jack. Dummy holds three trumps and the ace-eight-seven-six-five of hearts and nothing
+    // else; South holds the ace-king-queen of trumps, the jack-ten-nine of hearts and the
+    // master club in dummy's void. The king and queen of hearts are out: South leads the jack
+    // of hearts towards dummy's ace. With the five third, dummy's hearts are too thin for it.
+    struct Case {
+        const char* name;
+        const char* hands;
+        bool heartJack;  // South leads the jack of hearts and notes the suit
+    };
+    const Case cases[] = {
+        {"dummy's ace with the seven third: the jack of hearts",
+         "N:432.A8765.. J.KQ4.KQJ.K AKQ.JT9.A.A .32.T98.QJT", true},
+        {"dummy's ace with the five third: not this rule",
+         "N:432.A6543.. J.KQ8.KQJ.K AKQ.JT9.A.A .72.T98.QJT", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps("T98765");
+        tricks(5, 4);
+        g.ourSuitLengths[kHearts] = 8;
+        g.playMemoI = 0;
+        g.lastTrickWinner = card(kSpades, kTen, kSouth);
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.heartJack);
+        EXPECT_EQ(g.playMemoI == kHearts, c.heartJack);
+    }
+}
