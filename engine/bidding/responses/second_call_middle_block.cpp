@@ -160,8 +160,8 @@ bool raiseAfterPartnersRedouble(SecondCallContext& ctx) {
     return true;
 }
 
-// The call over their 3NT when they play weak twos: a long major (or a minor with a second
-// suit), a penalty double with both minors guarded or their minor stopped, else a pass.
+// The call over their 3NT when they play weak twos: a long major (or a minor showing both
+// majors), a penalty double with both minors guarded or their minor stopped, else a pass.
 void callOverTheirThreeNotrump(SecondCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     const Suit savedSuit = g.curSuit;
@@ -182,9 +182,11 @@ void callOverTheirThreeNotrump(SecondCallContext& ctx) {
         if (theirs && (minorsGuarded || minorStopped)) decideDouble(ctx.decided);
         if (!ctx.decided) ctx.passWanted = 1;
     } else {
+        // Six hearts with five spades show both majors with a minor, unless spades are their
+        // suit (their last suit bid, not the 3NT, which no second suit can equal): then hearts.
         const char second = firstOtherFiveCardSuit();
         char strain = kNoStrain;
-        if (second < 'i' || second == ctx.theirBidStrain) {
+        if (second < 'i' || second == ctx.theirStrain) {
             if (spades >= 6) {
                 strain = kSpadeLetter;
             } else if (hearts >= 6) {

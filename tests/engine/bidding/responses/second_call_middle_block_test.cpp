@@ -78,23 +78,25 @@ TEST_F(SecondCallMiddleBlockTest, RaiseAfterPartnersRedoubleBySupportValue) {
 }
 
 TEST_F(SecondCallMiddleBlockTest, CallOverTheirThreeNotrump) {
-    // North's 1C, East's weak jump to 2S, West's 3NT: a six-card major is bid; six hearts with
-    // five spades bid a minor (the Consult Manual alert); a balanced hand guarding both minors
-    // doubles; a weak hand passes.
+    // North's 1C, East's weak jump (2S, or 2D), West's 3NT: a six-card major is bid; six
+    // hearts with five spades bid a minor (the Consult Manual alert), but hearts when spades are
+    // their suit; a balanced hand guarding both minors doubles; a weak hand passes.
     struct Case {
         const char* name;
         const char* hand;
+        const char* theirJump;
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {"six spades", "AKJ432.K2.32.432", "s"},
-        {"six hearts and five spades", "T5432.AKQJ32..32", "d"},
-        {"both minors guarded", "432.432.AK32.K32", "X"},
-        {"weak: pass", "432.5432.5432.32", "no bid"},
+        {"six spades", "AKJ432.K2.32.432", "2s", "s"},
+        {"six hearts and five spades over their diamonds", "T5432.AKQJ32..32", "2d", "d"},
+        {"six hearts and five spades over their spades", "T5432.AKQJ32..32", "2s", "h"},
+        {"both minors guarded", "432.432.AK32.K32", "2s", "X"},
+        {"weak: pass", "432.5432.5432.32", "2s", "no bid"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bidTo(c.hand, kNorth, {"1c", "2s", "P", "3t", "P", "P"});
+        bidTo(c.hand, kNorth, {"1c", c.theirJump, "P", "3t", "P", "P"});
         setCall(g.ewLastBid, "3tW");
         g.ewWeakTwoBids = 1;
         g.alertConsultM = 1;
