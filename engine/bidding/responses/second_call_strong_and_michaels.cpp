@@ -62,7 +62,7 @@ void slamWithLongSuit(SecondCallContext& ctx) {
 bool penaltyDoubleWithMajorsStopped(SecondCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     // A call already recorded this turn (an earlier rule's double) is never followed by a
-    // second one.
+    // second one, and a double the laws do not allow here is not made.
     if (g.doubleMark || !doubleIsLegalNow()) return false;
     if (!bidderLetterIsOpponent() || ctx.ourCallStrain != kNoStrain ||
         ctx.ourBidder != g.actingLetter || !isMinorLetter(ctx.theirBidStrain) ||
@@ -117,7 +117,7 @@ void overTheirMichaels(FollowUp& f) {
         return;
     }
     // 2. A seven-card suit headed by the queen, a void and a four-card side suit at the three
-    // level: the side suit.
+    // level: the side suit (the finder answers notrump when there is none, never bid here).
     const char sideSuit = otherFourCardSuitOfTwoSuiter();
     if (f.open() && opener && f.length >= 7 && f.top() >= kQueen && g.callLevel == '3' &&
         sideSuit != kNotrumpLetter && c.theirSavedCaller != kUnset && hasVoid()) {
