@@ -354,6 +354,14 @@ void missingAceRules(KeyCardContinuation& k) {
             playingTricksLongSuit() + c.longLength >= 12 && cardOf(c.longStrain, 3) == kQueen) {
             return keyCardReopen(k, c.longStrain);
         }
+        // Partner's six-level step in a suit other than ours, still the contract, shows kings
+        // and names no trump suit: a pass would leave the side in a suit it never agreed. Six
+        // of our suit when the step lies below it, else six notrump (as R27 plays above our
+        // suit).
+        if (c.suitAgreed() && c.answerLevel == '6' && isSuitLetter(c.answer) &&
+            c.answer != c.agreed && g.callLevel == '6' && g.callStrain == c.answer) {
+            return c.finalCall('6', c.answer > c.agreed ? kNotrumpLetter : c.agreed);
+        }
         return c.passHere();
     }
     // R27. The strong-two case: seven of our suit with every king, or three and two

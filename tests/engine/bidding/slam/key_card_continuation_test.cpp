@@ -155,8 +155,24 @@ TEST_F(KeyCardContinuationTest, OtherAnswersPlaceTheSlam) {
          {.current = "6hN", .lastCall = "6hN", .agreed = 's', .state = '2',
           .fourNotrumpAsker = 'S'},
          {.stored = 1}, {1, 0, 's', '1', '2', 0}},
-        {"R26: nothing else applies: pass", "K8532.Q42.A53.72", answered("6cN", 's'),
-         {.stored = 1}, {0, 1, 'b', '1', '2', 0}},
+        {"R26: nothing else applies to partner's six spades: pass", "K8532.Q42.A53.72",
+         answered("6sN", 's'), {.stored = 1}, {0, 1, 'b', '1', '2', 0}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(choose(row), row.expected) << row.name;
+}
+
+// Partner's six-level king step in another suit, when no rule places the slam: six of our
+// suit when the step lies below it, else six notrump; not a pass that leaves the side in a
+// suit it never agreed.
+TEST_F(KeyCardContinuationTest, KingStepInAnotherSuitIsNotLeftIn) {
+    const Row rows[] = {
+        {"hearts agreed, partner's six spades shows three kings: six notrump",
+         "A5.KJ842.A53.Q72",
+         {.current = "6sN", .lastCall = "6sN", .agreed = 'h', .state = '2',
+          .fourNotrumpAsker = 'S'},
+         {.stored = 0}, {1, 0, 't', '6', ' ', 1}},
+        {"spades agreed, partner's six clubs shows no king: six spades", "K8532.Q42.A53.72",
+         answered("6cN", 's'), {.stored = 1}, {1, 0, 's', '6', ' ', 1}},
     };
     for (const Row& row : rows) EXPECT_EQ(choose(row), row.expected) << row.name;
 }
@@ -228,6 +244,12 @@ TEST_F(KeyCardContinuationTest, TheSlamContinuationMakesTheKeyCardCall) {
         {{"two key cards missing after partner's six spades: pass", "Q8532.K42.A53.72",
           answered("6sN", 's'), {}, {}},
          kKeyCards, false, "P", 1},
+        {{"hearts agreed, partner's six spades shows three kings: six notrump, not a pass",
+          "A5.KJ842.A53.Q72",
+          {.current = "6sN", .lastCall = "6sN", .agreed = 'h', .state = '2',
+           .fourNotrumpAsker = 'S'},
+          {}, {}},
+         kKeyCards, false, "6t", 1},
         {{"the queen step open: the cheapest spade bid", "K8532.A42.A53.72",
           answered("6dN", 's'), {.stored = 1, .stepSeat = 1}, {}},
          kKeyCards, false, "6s", 1},
