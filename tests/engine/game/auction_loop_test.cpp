@@ -1625,6 +1625,19 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 1, .defence = Defence::Brozel, .lebensohl = true,
                .benjaminTwos = true}},
          {0, 0, 180, 0, 100, 60, 0}},
+        // South opens 1d and rebids 3d over North's hearts; North cue-bids, asks with 4NT and,
+        // over South's two key cards and the queen, asks for kings with 5NT. South's 6h shows
+        // two side kings. North passed it and left the side in hearts, where South holds one;
+        // he bids 6NT.
+        {"North bids 6NT over South's 6h king step with diamonds agreed rather than pass it",
+         "N:T8.AKJ74.T3.AJ75 Q7652.Q3.A92.QT9 AK3.5.KQJ765.K83 J94.T9862.84.642", kSouth, true,
+         false, {"hint", "hint", "hint", "hint", "hint", "hint"},
+         "1d P 1h P 3d P 4c P 4d P 4t P 5s P 5t P 6h P 6t P P P", "6t", kNorth, 0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Cappelletti,
+               .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Astro, .gerber = true,
+               .herbertNegatives = true}},
+         {0, 120, 0, 0, 60, 60, 0}},
         // West opens the artificial 2c (weak twos) in fourth seat, East waits with 2d and West
         // rebids his clubs. East, a bust with three clubs and five diamonds, refused to bid
         // under the rule for a bust over partner's 3c, and passed: a game force passed below
