@@ -235,8 +235,9 @@ bool rulesN14(T& t) {
         c.ask('6', agreed);
         return true;
     }
-    // N14t: three aces and a small singleton in their suit above clubs.
-    if (t.combined > 21 && c.aces == 3 && T::singletonInTheirSuit() && !T::singletonAce() &&
+    // N14t: three aces and a small singleton in their suit above clubs (a bare ace elsewhere
+    // does not matter: the singleton in their suit is the one that must not be the ace).
+    if (t.combined > 21 && c.aces == 3 && T::singletonInTheirSuit() && T::singletonBelow(kAce) &&
         ourSideFlagF() && theirs > kClubLetter) {
         c.ask('6', agreed);
         return true;

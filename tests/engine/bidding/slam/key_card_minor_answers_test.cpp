@@ -182,6 +182,26 @@ TEST_F(KeyCardMinorAnswersTest, FourKeyCards) {
     runRows(rows, std::size(rows));
 }
 
+// Four key cards, three aces and our first singleton, a small one, in the suit the opponents
+// bid: six asks on, whatever the other singleton is (N14t).
+TEST_F(KeyCardMinorAnswersTest, FourKeyCardsWithASmallSingletonInTheirSuit) {
+    const Row rows[] = {
+        {"a small spade singleton in their spades and a bare diamond ace: six hearts",
+         {"5.AK432.A.A87654", 'h', "5cN", "3hS", "1hS", 23},
+         "ask 6h"},
+        {"a small spade singleton in their spades, no other: six hearts",
+         {"5.AK432.AT.A8765", 'h', "5cN", "3hS", "1hS", 23},
+         "ask 6h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(setUp(row.position));
+        g.ewLastBidStrain = 's';
+        g.nsSideMarkF = 1;
+        EXPECT_EQ(decide(true), row.outcome);
+    }
+}
+
 // Other totals (M1 to M41), where partner's two-way answer is read from our own key cards.
 TEST_F(KeyCardMinorAnswersTest, OtherTotals) {
     const Row rows[] = {
