@@ -72,7 +72,8 @@ bool shortnessAfterOurLastBid(const T& t) {
 // Rule N14m: three aces, 24 points together and a working singleton after our strong opening.
 bool strongOpeningShortness(const T& t) {
     const char a = t.aStrain();
-    const bool shortness = (hasSingleton() && !T::singletonAce()) || t.c.aces == 4;
+    // The first singleton not the ace (a bare ace elsewhere does not matter), or all four aces.
+    const bool shortness = T::singletonBelow(kAce) || t.c.aces == 4;
     const bool opening = (isOurStrongTwoBid() && a == kNotrumpLetter) ||
                          (a != kNotrumpLetter && t.lastBidStrain() >= kDiamondLetter &&
                           t.lastBidLevel() == '2' && ourConvention("myTwoStrongBidF"));

@@ -202,6 +202,25 @@ TEST_F(KeyCardMinorAnswersTest, FourKeyCardsWithASmallSingletonInTheirSuit) {
     }
 }
 
+// Four key cards after our strong two in hearts, three aces, 24 together and a small first
+// singleton: six, whatever the other singleton is (N14m).
+TEST_F(KeyCardMinorAnswersTest, FourKeyCardsAfterOurStrongTwoWithASmallSingleton) {
+    const Row rows[] = {
+        {"a small spade singleton and a bare diamond ace: six hearts",
+         {"5.AK432.A.A87654", 'h', "5cN", "2hS", "2hS", 24},
+         "final 6h"},
+        {"a small spade singleton, no other: six hearts",
+         {"5.AK432.AT.A8765", 'h', "5cN", "2hS", "2hS", 24},
+         "final 6h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(setUp(row.position));
+        g.nsTwoStrongBid = 1;
+        EXPECT_EQ(decide(true), row.outcome);
+    }
+}
+
 // Other totals (M1 to M41), where partner's two-way answer is read from our own key cards.
 TEST_F(KeyCardMinorAnswersTest, OtherTotals) {
     const Row rows[] = {
