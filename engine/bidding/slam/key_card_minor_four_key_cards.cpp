@@ -249,9 +249,10 @@ bool rulesN14(T& t) {
         c.ask('6', agreed);
         return true;
     }
-    // N14v: our strong two with our own six-card trump suit and a small singleton.
+    // N14v: our strong two with our own six-card trump suit and a small singleton (the first
+    // singleton not the ace; a bare ace elsewhere does not matter).
     if (isOurStrongTwoBid() && c.aces == 3 && t.combined > 24 && t.lastBidByMe() &&
-        lng == agreed && c.longLength >= 6 && hasSingleton() && !T::singletonAce() &&
+        lng == agreed && c.longLength >= 6 && T::singletonBelow(kAce) &&
         t.savedE[kCallStrain] != kNotrumpLetter) {
         c.finalCall('6', agreed);
         return true;

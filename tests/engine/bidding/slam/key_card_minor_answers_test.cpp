@@ -221,6 +221,20 @@ TEST_F(KeyCardMinorAnswersTest, FourKeyCardsAfterOurStrongTwoWithASmallSingleton
     }
 }
 
+// Four key cards after our strong 2c, our own six trumps, three aces, 25 together and a small
+// first singleton: six, whatever the other singleton is (N14v).
+TEST_F(KeyCardMinorAnswersTest, FourKeyCardsAfterOurStrongTwoClubsWithOurOwnTrumps) {
+    const Row rows[] = {
+        {"a small spade singleton and a bare diamond ace: six hearts",
+         {"5.AK5432.A.A8765", 'h', "5cN", "2cS", "2cS", 25},
+         "final 6h"},
+        {"a small spade singleton, no other: six hearts",
+         {"5.AK5432.AT.A876", 'h', "5cN", "2cS", "2cS", 25},
+         "final 6h"},
+    };
+    runRows(rows, std::size(rows));
+}
+
 // Other totals (M1 to M41), where partner's two-way answer is read from our own key cards.
 TEST_F(KeyCardMinorAnswersTest, OtherTotals) {
     const Row rows[] = {
