@@ -91,7 +91,7 @@ void jumpOrCheapestRebid(CompetitiveThirdCall& c, char ourStrain) {
     // Step 10.3: after partner's two-level call, game with a long suit headed by the queen
     // and the ten.
     if (c.lastLevel == '2' && !c.noSuitOfOurs() && c.lastSuitLength > 6 &&
-        c.lastSuitCard(1) >= kQueen && c.lastSuitCard(2) >= kTen) {
+        c.lastCallCard(1) >= kQueen && c.lastCallCard(2) >= kTen) {
         g.newBidLevel = c.agreed < kHeartLetter ? '5' : '4';
         setOurJumpBid();
         c.specialCall = 1;
@@ -122,7 +122,7 @@ void longSuitBranch(CompetitiveThirdCall& c) {
     // Step 2: five of partner's minor, made here, with our major and their suit open.
     if (g.callLevel == '3' && theyBid && !checkTheirTransferOrBrozel(true) &&
         isMajorLetter(c.bidStrain) && c.lastStrain <= kDiamondLetter && c.lastSuitLength > 4 &&
-        c.lastSuitCard(1) >= kTen) {
+        c.lastCallCard(1) >= kTen) {
         g.newBidLevel = '5';
         setOurJumpBid();
         c.strain = c.lastStrain;
@@ -169,7 +169,7 @@ void longSuitBranch(CompetitiveThirdCall& c) {
     // Step 6: partner's suit raised when our side has named no suit.
     if (c.noSuitOfOurs() && g.combinedPoints > 14 && g.actingLetter == ourSeatMark() &&
         c.longLength <= 6 && c.lastLevel > '2' && c.bidStrain <= kDiamondLetter &&
-        (c.lastSuitLength > 2 || (c.lastSuitLength == 2 && c.lastSuitCard(2) >= kTen))) {
+        (c.lastSuitLength > 2 || (c.lastSuitLength == 2 && c.lastCallCard(2) >= kTen))) {
         if (g.combinedPoints > 17 && c.lastStrain <= kDiamondLetter) g.newBidLevel = '5';
         c.strain = c.lastStrain;
         raiseOurHighestSuitBid(c.lastStrain);

@@ -61,8 +61,7 @@ bool redoubleTheirDouble(CompetitiveThirdCall& c) {
 // Rule 3: Blackwood with a fit and a short suit after their high overcall.
 bool blackwoodOverHighOvercall(CompetitiveThirdCall& c) {
     const AGlobal& g = sharedGlobal();
-    const bool fit = c.lastSuitLength >= 4 ||
-                     (c.lastSuitLength == 3 && SupportValues::lastSuitCard(2) >= kJack);
+    const bool fit = c.lastSuitLength >= 4 || (c.lastSuitLength == 3 && c.lastCallCard(2) >= kJack);
     if (c.lastCaller == kDoubledMark || g.combinedPoints < 22 || theirSideBidFlag() ||
         g.callLevel > '4' || c.theirLevel < '3' || !shortSomewhere() || !fit ||
         slamAskUnsafe()) {

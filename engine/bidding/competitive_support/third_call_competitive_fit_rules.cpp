@@ -64,13 +64,13 @@ bool blackwoodWithShortness(CompetitiveThirdCall& c) {
     if (!c.noSuitOfOurs()) return false;
     // Step 1: a singleton in their suit and the queen third of partner's suit.
     const bool singletonInTheirs = !ourConvention("mySplinterF") && g.combinedPoints > 20 &&
-                                   SupportValues::lastSuitCard(3) == kQueen && hasSingleton() &&
+                                   c.lastCallCard(3) == kQueen && hasSingleton() &&
                                    suitWithLength(1) == c.theirSuit;
     // Step 2: a useful singleton and the aces.
     const std::int32_t aces = aceCount();
     const bool goodSingleton =
         g.combinedPoints > 21 && usefulSingleton() &&
-        (aces >= 2 || (aces == 1 && c.lastStrain != kClubLetter && kingInLastSuitTopTwo()));
+        (aces >= 2 || (aces == 1 && c.lastStrain != kClubLetter && c.kingInLastCallTopTwo()));
     if ((!singletonInTheirs && !goodSingleton) || slamAskUnsafe()) return false;
     raiseOurHighestSuitBid(c.lastStrain);
     c.askForAces();

@@ -71,14 +71,13 @@ void notrumpPassesAndLongSuitAsk(CompetitiveThirdCall& c) {
     // 16.4: three notrump with every suit stopped and no top honour in partner's major.
     if (record.bidderPoints > 18 && c.suitsToStop == 3 && c.stoppersHeld > 2 &&
         c.lastStrain == c.bidStrain && c.lastStrain != kNotrumpLetter &&
-        SupportValues::lastSuitCard(1) <= kJack && c.theirStrain == kUnset &&
-        c.lastSuitLength > 3 && isMajorLetter(c.lastStrain)) {
+        c.lastCallCard(1) <= kJack && c.theirStrain == kUnset && c.lastSuitLength > 3 &&
+        isMajorLetter(c.lastStrain)) {
         c.bid('3', kNotrumpLetter);
         return;
     }
     // 16.5: Blackwood with a long suit, a fit headed by a top honour and a singleton.
-    const bool goodFit = SupportValues::lastSuitCard(1) >= kKing ||
-                         SupportValues::lastSuitCard(2) >= kJack;
+    const bool goodFit = c.lastCallCard(1) >= kKing || c.lastCallCard(2) >= kJack;
     if (c.noSuitOfOurs() && record.bidderPoints > 18 && c.longLength > 5 &&
         record.combinedPoints > 20 && c.theirStrain == kUnset && !theirSideBidFlag() &&
         c.lastSuitLength > 3 && c.lastStrain != kNotrumpLetter && goodFit && hasSingleton() &&
@@ -186,7 +185,7 @@ void afterMinorRaiseAboveThree(CompetitiveThirdCall& c) {
     }
     const std::int32_t combined = g.combinedPoints;
     const bool notLong = c.bidSuitLength < 6 || c.bidLevel != '1';
-    const bool anyWeakness = c.lastSuitLength < 4 || SupportValues::lastSuitCard(1) < kQueen ||
+    const bool anyWeakness = c.lastSuitLength < 4 || c.lastCallCard(1) < kQueen ||
                              c.bidLevel != '3' || combined < 15 || ourSideVulnerable() ||
                              !hasVoid() || ourSeatMark() != kUnset;
     if (combined <= 21 && notLong && anyWeakness) {

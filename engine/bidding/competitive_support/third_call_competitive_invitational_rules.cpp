@@ -51,8 +51,7 @@ bool gameInOurMinor(CompetitiveThirdCall& c) {
         lengthOf(kDiamondLetter) >= 6 && cardOf(kDiamondLetter, 3) >= kJack;
     if (!g.levelAdvanced || g.callLevel != '1' || c.bidStrain > kDiamondLetter ||
         !c.noBidOfTheirs() || !isMajorLetter(c.lastStrain) || c.lastSuitLength <= 3 ||
-        SupportValues::lastSuitCard(2) < kJack || !(goodSixClubs || goodSixDiamonds) ||
-        !hcpBetween(14, 16)) {
+        c.lastCallCard(2) < kJack || !(goodSixClubs || goodSixDiamonds) || !hcpBetween(14, 16)) {
         return false;
     }
     c.bid('4', c.bidStrain);
@@ -78,8 +77,7 @@ bool notrumpOrRaiseAfterTwoLevelMinor(CompetitiveThirdCall& c) {
     }
     // 2.2: the raise of partner's minor over their bid.
     if (!ourConvention("myNegDblF") && g.callLevel <= '3' &&
-        (c.lastSuitLength >= 4 ||
-         (c.lastSuitLength == 3 && SupportValues::lastSuitCard(1) >= kJack)) &&
+        (c.lastSuitLength >= 4 || (c.lastSuitLength == 3 && c.lastCallCard(1) >= kJack)) &&
         their >= 1 && c.stoppersHeld > 1 && checkTheirTransferOrBrozel(false) &&
         c.suitsToStop == 2 && theirHighestSuitBid() != kNoStrain) {
         c.bid('1', c.lastStrain);

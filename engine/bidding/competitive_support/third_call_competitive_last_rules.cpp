@@ -180,7 +180,7 @@ void cheapestRaiseOfPartner(CompetitiveThirdCall& c) {
 
 // Partner's suit holds the jack or better second, or six cards.
 bool goodHoldingInPartnersSuit(const CompetitiveThirdCall& c) {
-    return SupportValues::lastSuitCard(2) >= kJack || c.lastSuitLength >= 6;
+    return c.lastCallCard(2) >= kJack || c.lastSuitLength >= 6;
 }
 
 // Rule 58.2: the strong rebids of our major over their bid: game with a jump, a cue bid with a

@@ -82,8 +82,7 @@ enum class StrongRoute {
 
 // Partner's suit is a good fit: five cards, or four headed by the jack or better.
 bool goodFitForPartner(const CompetitiveThirdCall& c) {
-    return c.lastSuitLength >= 5 ||
-           (c.lastSuitLength == 4 && SupportValues::lastSuitCard(1) >= kJack);
+    return c.lastSuitLength >= 5 || (c.lastSuitLength == 4 && c.lastCallCard(1) >= kJack);
 }
 
 // A singleton king or ace.

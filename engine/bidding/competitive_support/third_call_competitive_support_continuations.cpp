@@ -227,7 +227,7 @@ TableRoute takeoutTable(Continuation& r) {
     }
     // n: partner's major headed by the jack or better with a weak long suit.
     if (c.longLength <= 5 && c.lastSuitLength > 2 && t < c.bidStrain && isMajorLetter(k) &&
-        k > c.bidStrain && g.callLevel == '1' && nb && SupportValues::lastSuitCard(1) >= kJack &&
+        k > c.bidStrain && g.callLevel == '1' && nb && c.lastCallCard(1) >= kJack &&
         c.longCard(2) <= kNine && g.bidderHcp <= 14 && !ourConvention("myACOLF")) {
         r.chooseK();
         return TableRoute::Choose;

@@ -222,7 +222,7 @@ void lastChoices(const TakeoutAnswer& a) {
     // Partner's major with three cards and a good holding.
     if (g.combinedPoints > 18 && g.callLevel == '1' && c.longLength <= 5 && c.lastLevel == '1' &&
         isMajorLetter(c.lastStrain) && a.t < c.bidStrain && a.byLastBidder() &&
-        c.lastSuitLength > 2 && c.noBidOfTheirs() && SupportValues::lastSuitCard(2) >= kJack) {
+        c.lastSuitLength > 2 && c.noBidOfTheirs() && c.lastCallCard(2) >= kJack) {
         c.choose(c.lastStrain);
         return;
     }
@@ -461,7 +461,7 @@ void lastRow(TakeoutAnswer& a) {
     if ((g.levelBasic || (g.levelIntermediate && !ourConvention("myLmtRF"))) &&
         isMajorLetter(c.agreed) && ourSideMadeJumpBid() && g.callLevel <= '4' &&
         c.agreed == c.lastStrain && g.combinedPoints >= 19 && c.longLength >= 6 &&
-        aceCount() >= 1 && kingInLastSuitTopTwo() && hasSingleton()) {
+        aceCount() >= 1 && c.kingInLastCallTopTwo() && hasSingleton()) {
         c.askForAces();
         return;
     }

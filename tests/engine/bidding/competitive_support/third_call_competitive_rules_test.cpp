@@ -1,12 +1,15 @@
 #include "engine/bidding/competitive_support/third_call_competitive_rules.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/selfplay.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
+#include "tests/support/record_fixture.h"
 
 namespace {
 
@@ -632,6 +635,58 @@ TEST_F(ThirdCallLaterRulesTest, SupportContinuationsAndLastRules) {
          18, opener, "3s"},
     };
     check(rows);
+}
+
+// Whole deals bid by the engine at every seat, as the self-play driver replays them.
+class ThirdCallWholeDealTest : public RecordTest {
+protected:
+    // The auction of the deal the driver's arguments give, its calls apart by spaces.
+    static std::string auctionOf(const std::vector<std::string>& words) {
+        selfplay::Options options;
+        std::string pbnPath;
+        EXPECT_EQ(selfplay::readArguments(words, options, pbnPath), "");
+        std::ostringstream report;
+        const selfplay::Summary summary = selfplay::run(options, &report);
+        EXPECT_TRUE(summary.violations.empty()) << report.str();
+        std::istringstream lines(report.str());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("  auction ", 0) == 0) return line.substr(10);
+        }
+        return "no auction: " + report.str();
+    }
+};
+
+// The opener's rebid weighs his holding in partner's suit by partner's suit itself, whatever
+// suit the take-out answer or a stopper search looked at last.
+TEST_F(ThirdCallWholeDealTest, PartnersSuitIsJudgedByItsOwnCards) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> deal;  // the driver's arguments
+        std::string auctionStart;
+    };
+    const std::vector<Row> rows = {
+        {"West, K-8-4 of partner's spades and the diamond jack, bids his clubs, not 2s",
+         {"--deal", "N:T9.8765.A842.KJ7 AJ753.QT.QT9.T92 Q62.KJ9432.63.Q6 K84.A.KJ75.A8543",
+          "--dealer", "W", "--vul", "NS", "--below-the-line", "100,40,0:0,60,0", "--conventions",
+          "acol,12-14,landy,weak-twos,gerber,benjamin:american,12-14,landy,strong-twos"},
+         "1d P 1s P 2c"},
+        {"West, K-7-6 of partner's hearts and the diamond queen, bids his clubs, not 2h",
+         {"--deal", "N:AJ987.Q843.53.73 KQ6.JT95.T82.K52 T542.A2.A64.J864 3.K76.KQJ97.AQT9",
+          "--dealer", "W", "--vul", "EW", "--below-the-line", "0,0,0:130,0,0", "--conventions",
+          "acol,15-17,dont,weak-twos:american,12-14,becker,strong-twos,lebensohl,herbert"},
+         "1d P 1h P 2c"},
+        {"South, A-K-8-6-3 of the hearts partner raised over the double, bids game over 3d",
+         {"--deal", "N:7653.JT95.T6.Q62 T.Q74.QJ984.A543 AKQ9.AK863.752.8 J842.2.AK3.KJT97",
+          "--dealer", "N", "--vul", "none", "--conventions",
+          "american,15-17,astro,weak-twos,lebensohl,herbert:acol,15-17,ripstra,weak-twos,gerber,"
+          "herbert"},
+         "P P 1h Db 2h 3d 4h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string auction = auctionOf(row.deal);
+        EXPECT_EQ(auction.substr(0, row.auctionStart.size()), row.auctionStart) << auction;
+    }
 }
 
 }  // namespace
