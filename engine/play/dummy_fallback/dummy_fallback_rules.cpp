@@ -433,12 +433,15 @@ bool holdingRules(Fallback& f) {
         return true;
     }
     atLed(f);
-    // 36. Dummy dealt A-J-10 of trumps over declarer's small ones: finesse the ten.
+    // 36. Dummy dealt A-J-10 of trumps over declarer's small ones: finesse the ten. Only
+    // while dummy still holds all three: once it has ruffed or cashed one, its third card is
+    // gone and the finesse is no longer this holding's.
     const int trumpsPlayed = playedCountOf(f.trumps);
     if (f.trumpContract &&
         (trumpsPlayed < 4 || (trumpsPlayed < 5 && highestPlayed(f.trumps) <= kNine)) &&
         f.ledIsTrumps() && workHandLength(f.trumps) == 3 && workHandRank(f.trumps, 1) == kAce &&
         workHandRank(f.trumps, 2) == kJack && workHandRank(f.trumps, 3) == kTen &&
+        heldRank(f.dummy, f.trumps, 3) != kNoCard &&
         heldRank(f.declarer, f.trumps, 1) <= kNine && f.w() <= kTen && !sidePlannedTrumpSuit()) {
         f.decided = 1;
         g.curSuit = f.led;

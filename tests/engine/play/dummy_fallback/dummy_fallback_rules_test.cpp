@@ -1,4 +1,5 @@
 // Declarer's fallback play from an East-West dummy: single tricks worked out from the rules.
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -215,6 +216,44 @@ TEST_F(DummyFallbackRulesTest, NotrumpLongSuitUnderTheJackAndEight) {
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.curSuit, kClubs);
     EXPECT_EQ(heldRank(kWest, kClubs, g.curCardIndex), kEight);
+}
+
+TEST_F(DummyFallbackRulesTest, TrumpTenFinesseOnlyWhileDummyHoldsItsThreeHonours) {
+    // 4S by East, West dummy dealt the ace, jack and ten of spades over East's 9-8-7-6-5. East
+    // leads the five of spades and South plays the two. With the three honours dummy finesses
+    // the ten; after ruffing the first club with the ten dummy holds only the ace and jack, and
+    // its card is one it holds.
+    const struct {
+        const char* name;
+        std::vector<std::array<std::string_view, 4>> before;  // the tricks before East's lead
+        Rank expected;                                        // kNoCard: any card dummy holds
+    } cases[] = {
+        {"dummy's three honours: the ten", {{"H8", "H2", "H9", "HA"}}, kTen},
+        {"dummy ruffed with the ten: a card it holds",
+         {{"C9", "ST", "CA", "C2"}, {"D2", "DJ", "DA", "D8"}},
+         kNoCard},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn("N:KQ4.JT9.QJ.AKQJT 98765.AKQ.AK.432 32.876.T98.98765 "
+                                "AJT.5432.765432."));
+        startPlayForTest(kEast, kSpades, '4');
+        for (const auto& trick : c.before) ASSERT_TRUE(playTrick(trick));
+        ASSERT_TRUE(playCard("S5"));
+        ASSERT_TRUE(playCard("S2"));
+        playAsSeat(kEast);
+        recountActingHand();
+        playAsSeat(kWest);
+        const Flag decided = dummyFallbackCard();
+        if (c.expected != kNoCard) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.curSuit, kSpades);
+            EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), c.expected);
+        } else if (decided) {
+            EXPECT_NE(heldRank(kWest, g.curSuit, g.curCardIndex), kNoCard);
+        }
+    }
 }
 
 }  // namespace
