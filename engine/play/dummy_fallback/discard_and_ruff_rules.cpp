@@ -483,7 +483,9 @@ bool cashingRules(Fallback& f) {
         return true;
     }
     atLed(f);
-    if (f.trumpContract && f.accounted && dummyVoid(f)) {
+    // Dummy's top trump when one hand is down to trumps and one side suit; only when dummy
+    // has a trump to play (its partner's trumps answer the question as well).
+    if (f.trumpContract && f.accounted && dummyVoid(f) && dt(f, 1) != kNoCard) {
         std::int32_t x = kNoSuit;
         const bool pattern = partnerLongSuitsPattern(x);
         atLed(f);

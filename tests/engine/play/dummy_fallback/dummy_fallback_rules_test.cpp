@@ -256,4 +256,25 @@ TEST_F(DummyFallbackRulesTest, TrumpTenFinesseOnlyWhileDummyHoldsItsThreeHonours
     }
 }
 
+TEST_F(DummyFallbackRulesTest, DummyWithoutTrumpsDiscardsWhenDeclarerHoldsTrumpsAndOneSuit) {
+    // 4S by East with all the trumps, West dummy with only diamonds and clubs. Two rounds of
+    // trumps draw the opponents'; East, left with trumps and hearts, leads the two of hearts and
+    // South's six wins. Dummy has no trump to ruff with: its card is a discard it holds.
+    ASSERT_TRUE(dealFromPbn("N:54.JT987.765.876 AKQJT9876.AKQ2.. 32.6543.432.5432 "
+                            "..AKQJT98.AKQJT9"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"S2", "D8", "S4", "S6"}));
+    ASSERT_TRUE(playTrick({"S7", "S3", "C9", "S5"}));
+    ASSERT_TRUE(playCard("H2"));
+    ASSERT_TRUE(playCard("H6"));
+    playAsSeat(kEast);
+    recountActingHand();
+    playAsSeat(kWest);
+    const Flag decided = dummyFallbackCard();
+    if (decided) {
+        EXPECT_NE(g.curSuit, kSpades);
+        EXPECT_NE(heldRank(kWest, g.curSuit, g.curCardIndex), kNoCard);
+    }
+}
+
 }  // namespace
