@@ -229,6 +229,8 @@ bool masterOverGapRules(Fallback& f) {
     AGlobal& g = sharedGlobal();
     atLed(f);
     // 19. Dummy's master one card above a gap: the top card, win or low, or the second card.
+    // Dummy must hold a second card: a bare master two above an empty slot is no gap, and
+    // the second card the rule may answer would not be there.
     const bool notrump = !f.trumpContract;
     const bool dummyTrumpless =
         f.accounted && holdingLength(f.dummy, f.trumps) == 0 && f.p(2) != kNoCard;
