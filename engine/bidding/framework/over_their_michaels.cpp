@@ -145,9 +145,11 @@ void overTheirMinorMichaelsRules(Flag& decided, Flag& pass, char& strain) {
         }
         return;
     }
-    // A5 Balanced with both majors stopped: notrump.
+    // A5 Balanced with both majors stopped: notrump. Only while notrump can be bid below the
+    // four level: over partner's four-level bid the cheapest notrump is 4NT, which is no
+    // natural call (partner reads it as an ace ask or leaves it in); the later rules go on.
     if ((g.bidderPoints >= 10 || (g.bidderPoints == 9 && isFlat())) && bothMajorsStopped() &&
-        isBalanced()) {
+        isBalanced() && g.callLevel <= '3') {
         const bool cheapest = g.bidderPoints <= 11 || (g.bidderPoints == 12 && !isFlat());
         reply.bid(cheapest ? '1' : '3', kNotrumpLetter);
         return;

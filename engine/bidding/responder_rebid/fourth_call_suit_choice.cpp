@@ -457,8 +457,12 @@ void fourthCallSuitChoiceRules(Flag& callChosen, Flag& pass, char& strain) {
     }
     const bool sameSuit = r.ourCallStrain == r.ourBidStrain;
     // S5. Partner's repeat of our suit with a weak doubleton and the other suits stopped: 1NT.
+    // The notrump is the cheapest one, and only up to 3NT: over partner's game in the suit the
+    // cheapest notrump is 4NT, which no player bids to correct a game (partner reads it as an
+    // ace ask or leaves it in); the later rules pass the game.
     if (sameSuit && r.ourCallLength == 2 && cardOf(r.ourCallStrain, 1) < kJack &&
-        stoppedSuitCount(false) >= 3 && g.bidderHcp >= 9 && r.longLength <= 4) {
+        stoppedSuitCount(false) >= 3 && g.bidderHcp >= 9 && r.longLength <= 4 &&
+        g.callLevel <= '3') {
         r.choose('1', kNotrumpLetter);
         return;
     }

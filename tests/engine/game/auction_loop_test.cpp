@@ -1645,6 +1645,26 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East bids on over West's 3c after his strong 2c rather than pass it, a bust",
          "N:AK2.J94.KJ7.T752 J7.872.T9653.984 QT98654.AT63.8.3 3.KQ5.AQ42.AKQJ6", kNorth, false,
          false, {"hint", "hint", "hint"}, "P P P 2c P 2d P 3c P 3t P P P", "3t", kEast},
+        // East opens 1h, West answers a forcing 1NT and East jumps to 4h. West, a nine-count
+        // with two small hearts and the other suits held, took the rule for partner's repeat
+        // of our suit with a weak doubleton, notrump at the cheapest level: 4NT, which East
+        // left in (three down, with thirteen tricks in hearts). That notrump goes no higher
+        // than 3NT; West passes the game.
+        {"West passes East's 4h over his forcing 1NT rather than bid 4NT on a weak doubleton",
+         "N:K73.Q753.A2.QT62 A.AKJT986.JT63.A JT9865..Q98.7543 Q42.42.K754.KJ98", kEast, true,
+         false, {"hint", "hint"}, "1h P 1t P 4h P P P", "4h", kEast, 0, {},
+         {0, 210, 0, 0, 80, 0, 0}},
+        // West opens 1d, North's 2d shows the majors, East bids 2NT and West 4c over South's
+        // 3h. East, balanced with both majors stopped, took the first answer to their
+        // Michaels cue bid again, notrump at the cheapest level: 4NT, which West left in. That
+        // answer is for notrump below the four level; over 4c East passes.
+        {"East passes West's 4c over their Michaels 2d rather than bid 4NT with the majors held",
+         "N:KT942.A9872.Q4.4 QJ7.KJ643.J2.J82 3.QT5.KT93.QT765 A865..A8765.AK93", kEast, true,
+         true, {"hint", "hint", "hint"}, "P P 1d 2d 2t 3h 4c P P P", "4c", kWest, 0,
+         {Side{.acol = true, .notrumpRange = 2, .defence = Defence::Landy, .strongTwos = true,
+               .gerber = true},
+          Side{.notrumpRange = 2, .defence = Defence::Natural, .strongTwos = true,
+               .herbertNegatives = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
