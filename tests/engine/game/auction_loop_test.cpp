@@ -1665,6 +1665,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .gerber = true},
           Side{.notrumpRange = 2, .defence = Defence::Natural, .strongTwos = true,
                .herbertNegatives = true}}},
+        // West opens a weak 2d, East asks with 2NT and West shows his club feature; East,
+        // twenty points with the ace of diamonds, asks for aces with 4NT, on record as the
+        // Blackwood asker. West's rules after his weak two took the 4NT for partner's natural
+        // notrump and passed it above 3NT: the ask left in. He shows his ace with 5d, and East
+        // goes on.
+        {"West answers East's 4NT after his weak 2d and the feature shown rather than pass it",
+         "N:KT875.K93.43.QJ4 AQ6.AQJT4.A.KT53 942.8652.Q986.72 J3.7.KJT752.A986", kWest, false,
+         true, {"hint", "hint", "hint", "hint"}, "2d P 2t P 3c P 4t P 5d P 5t P 6d P 6t P P P",
+         "6t", kEast},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
