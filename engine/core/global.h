@@ -679,7 +679,7 @@ struct AGlobal {
     PlanMemo planMemoA;
     PlanMemo planMemoB;
     Table1<std::int32_t, 2> planMemoC;  // seat and suit
-    Table1<std::int32_t, 2> planMemoD;  // seat and suit
+    Table1<std::int32_t, 2> planMemoD;  // suit and seat
     std::int32_t chosenSuitMemo;        // the suit chosen, kept with chosenSuit
     std::int32_t leadMemo;
     Table1<std::int32_t, 2> ewPlayPair;
