@@ -16,9 +16,11 @@
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/following/declaring_side_void_rules.h"
+#include "engine/play/following/master_entry.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/notrump/winner_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/following.h"
@@ -96,6 +98,28 @@ bool cashNineCardSuit(PlayContext& ctx, const FollowingState& s) {
     }
     playWinningOrLow(ctx.decided);
     g.playRuleFlagA = 0;
+    return true;
+}
+
+// Rule 4: partner's last card of the suit led is winning with the queen or higher. The seat
+// holds the master and two or more other cards of a nine-card fit, the jack and one other card
+// are out, and it keeps an entry in another suit: it follows as playWinningOrLow chooses, low
+// under partner's winner, so the suit runs later from its hand.
+bool overtakePartnersHighCard(PlayContext& ctx, const FollowingState& s) {
+    AGlobal& g = sharedGlobal();
+    if (g.trickWinningCard.seat != s.partner || heldRank(s.partner, s.led, 1) != kNoCard) {
+        return false;
+    }
+    if (seatRankIn(s.led, 3) == kNoCard || g.trickWinningCard.rank < kQueen) return false;
+    if (g.trumpContract && s.led == s.trumps && !s.trumpsAccounted) return false;
+    g.curSuit = s.led;
+    if (!holdsMasterCard() || !rhoSuitMark() || s.ourLength != 9) return false;
+    if (isRankAccountedFor(kJack) || sidePlusPlayedInLed(s) != 11) return false;
+    if (!findSuitWithMasterEntry(s.led, s.trumps) || opponentsWouldSetWith(1, false)) {
+        return false;
+    }
+    g.curSuit = s.led;
+    playWinningOrLow(ctx.decided);
     return true;
 }
 
@@ -303,6 +327,8 @@ bool declaringSideEarlyRules(PlayContext& ctx, const FollowingState& s) {
     if (discardFromLongFit(ctx, s)) return true;
     // 3. Notrump: cash the nine-card suit.
     if (cashNineCardSuit(ctx, s)) return true;
+    // 4. Overtake partner's high card.
+    if (overtakePartnersHighCard(ctx, s)) return true;
     // 5. Notrump: win against a suit shown by a defence to our notrump.
     if (winAgainstDefenceBid(ctx, s)) return true;
     // 6. Notrump: win against a suit shown over our own bid.

@@ -32,6 +32,7 @@
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/fourth_hand_terms.h"
 #include "engine/play/following/fourth_hand_tests.h"
+#include "engine/play/following/master_entry.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_play/early_rule_finders.h"
@@ -188,29 +189,6 @@ bool planFinesseWhileDrawingTrumps(PlayContext& ctx, const FourthHand& f) {
     return true;
 }
 
-// The first suit other than the suit led, spades to diamonds, in which the seat holds the
-// master: an entry to come back to. It answers in chosenSuit and, unless it is trumps, notes
-// it as the defence's plan suit for the seat.
-bool findSuitWithMasterEntry(const FourthHand& f) {
-    AGlobal& g = sharedGlobal();
-    const Suit kept = g.curSuit;
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (suit == f.led || seatLengthIn(suit) == 0) continue;
-        g.curSuit = suit;
-        if (!holdsMasterCard()) continue;
-        g.chosenSuit = suit;
-        if (suit != f.trumps) {
-            g.defencePlanSuit = suit;
-            g.defencePlanSeat = g.curSeat;
-            g.defencePlanFlag = 0;
-        }
-        g.curSuit = kept;
-        return true;
-    }
-    g.curSuit = kept;
-    return false;
-}
-
 // E9. A defender late in the suit under partner's winner, holding touching masters and an
 // entry elsewhere: the card marked in advance.
 bool defenderMastersWithEntry(PlayContext& ctx, const FourthHand& f) {
@@ -225,7 +203,7 @@ bool defenderMastersWithEntry(PlayContext& ctx, const FourthHand& f) {
     const bool touching = second != kNoCard && top == second + 1;
     const bool twoApart = second != kNoCard && top == second + 2 && top == winner().rank + 1;
     if (!touching && !twoApart) return false;
-    if (!findSuitWithMasterEntry(f)) return false;
+    if (!findSuitWithMasterEntry(f.led, f.trumps)) return false;
     return preChosen(ctx, f);
 }
 

@@ -1,9 +1,10 @@
 // The driver's early rules: a defender with three low trumps follows low to a trump lead, and
 // notes a guarded honour in dummy's long suit; declarer void in the suit led discards from a
-// ten-card fit.
+// ten-card fit; declarer keeps his master under dummy's last card of the suit.
 #include <string_view>
 
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "engine/play/east_west/play_context.h"
 #include "engine/play/following/early_rules.h"
 #include "engine/play/following/following_state.h"
@@ -131,6 +132,52 @@ TEST_F(EarlyRulesTest, DeclarerVoidDiscardsFromTenCardFitMissingTheQueen) {
             EXPECT_EQ(cursorCardName(), c.card);
         } else if (ctx.decided == 1) {
             EXPECT_NE(cursorCardName(), "C8");
+        }
+    }
+}
+
+TEST_F(EarlyRulesTest, DeclarerKeepsHisMasterUnderDummysLastCardOfTheSuit) {
+    // 3NT by West. North leads the heart two to dummy's bare king and South's ten; West holds
+    // A-9-8-7-6-5-4-3, nine hearts between the hands, the queen and jack out, and the spade
+    // ace for an entry. With South marked in hearts, West follows low under dummy's king and
+    // notes spades, where he holds the master, as the suit to come back by; unmarked, the rule
+    // does not apply and nothing is noted.
+    const struct {
+        const char* name;
+        bool southMarked;
+        Suit noted;
+    } cases[] = {
+        {"South marked in hearts", true, kSpades},
+        {"South unmarked", false, kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:JT9.Q2.JT98.QJT9 KQ54.K.AKQ3.AK43 876.JT.7652.8762 A32.A9876543.4.5"));
+        startPlayForTest(kWest, kNoSuit, '3');
+        ASSERT_TRUE(playCard("H2"));
+        ASSERT_TRUE(playCard("HK"));
+        ASSERT_TRUE(playCard("HT"));
+        loadSeatToPlay();
+        computeCombinedSuitLengths();
+        g.trickShownOut[seatIndexNSEW(kSouth)][kHearts] = c.southMarked ? 1 : 0;
+        g.defencePlanSuit = kNoSuit;
+        FollowingState s;
+        s.trumps = kNoSuit;
+        s.led = kHearts;
+        s.partner = kEast;
+        s.ourLength = 9;
+        s.cardsOnTrick = 3;
+        PlayContext ctx;
+        const bool ended = declaringSideEarlyRules(ctx, s);
+        EXPECT_EQ(g.defencePlanSuit, c.noted);
+        if (c.noted != kNoSuit) {
+            EXPECT_TRUE(ended);
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "H3");
+            EXPECT_EQ(g.defencePlanSeat, kWest);
+            EXPECT_EQ(g.chosenSuit, kSpades);
         }
     }
 }
