@@ -212,8 +212,10 @@ bool longSideSuitInProgress() {
     g.curSuit = x;
     if (ourSideHonoursAllWin() || partners(x, 1) > kTen) return false;
     if (!trumpsAccountedFor() && !trumpsAllOut(1)) return false;
+    // The cards the two hands still hold plus those played: what is not seen is with the
+    // opponents (the dealt length would count our played cards twice).
     const int played = playedSlotCount(x);
-    const int seen = lengthWithDummyOf(x) + played;
+    const int seen = sideLengthInSuit(x) + played;
     return (seatLengthIn(x) >= 3 && played == 4 && seen > 8) ||
            (seatLengthIn(x) >= 2 && played == 8 && seen > 10);
 }

@@ -254,6 +254,37 @@ TEST_F(FallbackFindersTest, LongSideSuitNeedsTrumpControlByItsTopHonour) {
     }
 }
 
+TEST_F(FallbackFindersTest, LongSideSuitInProgressCountsTheCardsStillHeld) {
+    // South holds low trumps and hearts only, every trump but one seen; hearts are under way
+    // with the king gone and the ace out. The hearts the two hands still hold plus those played
+    // must pass eight after one round: a six-card fit leaves five out and is not yet under way,
+    // an eight-card fit leaves three.
+    struct Case {
+        const char* name;
+        const char* south;
+        const char* north;
+        int combined;
+        bool inProgress;
+    } const cases[] = {
+        {"eight hearts between the hands", "QJ95", "T3", 8, true},
+        {"six hearts between the hands", "QJ5", "T", 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "876");
+        setHolding(kNorth, kSpades, "5432");
+        setPlayed(kSpades, "AKQJT");
+        setHolding(kSouth, kHearts, c.south);
+        setHolding(kNorth, kHearts, c.north);
+        setPlayed(kHearts, "K742");
+        combinedLengths(7, c.combined, 0, 0);
+        g.curSuit = kClubs;
+        EXPECT_EQ(longSideSuitInProgress(), c.inProgress);
+        EXPECT_EQ(g.curSuit, kClubs);
+    }
+}
+
 TEST_F(FallbackFindersTest, PartnersKingWithHighSpotsNeedsTheSeatsLowCardsHighToo) {
     // Declarer's J-9-8 opposite partner's K-7-6-5-4, ace and queen out: the suit is answered
     // and noted; with a two in the seat's hand the spots are too low.
