@@ -432,15 +432,16 @@ bool coverBlock(DummyPlay& s) {
         return true;
     }
     atLed(s);
-    // 72. An opponent's overcall and dummy's A-Q doubleton with the king out: note a second suit
-    // for dummy, the one declarer is void in, and take the ace.
+    // 72. An opponent's overcall and dummy's A-Q doubleton with the king out: with six cards of
+    // its own in a suit headed by the master whose queen is out, dummy notes a second suit, the
+    // one declarer is void in, and takes the ace.
     const char mark = g.weakJumpOvercallLetter();
     if (s.trumpsPlaced() && mark != kUnset && mark != '\0' && mark != seatLetter(s.dummy) &&
         mark != seatLetter(s.declarer) && s.d(1) == kAce && s.d(2) == kQueen &&
         s.dealt(3) == kNoCard && !acc(s, kKing) && withDummy(s) == 6 && g.planTrickTarget > 9 &&
         lastOpponentBidByRho() && pickSuitSecondCardLow() && isRankAccountedForInChosen(kKing) &&
         !isRankAccountedForInChosen(kQueen) && isRankAccountedForInChosen(kJack) &&
-        seatSuitLength(g.chosenSuit) == 6 && pickSuitPartnerIsVoidIn()) {
+        seatLengthIn(g.chosenSuit) == 6 && pickSuitPartnerIsVoidIn()) {
         noteChosenSuit(g.chosenSuit);
         notePlan(g.chosenSuit, s.dummy, 1);
         if (top(s)) return true;
