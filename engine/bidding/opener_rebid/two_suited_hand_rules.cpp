@@ -3,7 +3,9 @@
 // doubles); branch B partner's major when it is one of our suits or our third suit (slam asks,
 // control bids, game tries and the closing rules).
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -316,6 +318,28 @@ ThirdCallRoute branchA(ThirdCallContext& ctx) {
     return kOnward;
 }
 
+// The auction so far is our one-level opening and partner's one-level new suit, the opponents
+// passing throughout, and partner not a passed hand: his suit is forcing. Our opening suit,
+// five cards or more, can be bid again when we hold fewer than three of his.
+bool forcingOneLevelNewSuit(const ThirdCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const std::vector<CallString>& calls = g.auctionHistory;
+    const std::size_t n = calls.size();
+    if (n < 4 || partnerIsPassedHand() || g.callBidder != partnerLetter()) return false;
+    for (std::size_t i = 0; i + 4 < n; ++i) {
+        if (calls[i] != "P") return false;
+    }
+    const CallString& opening = calls[n - 4];
+    const CallString& response = calls[n - 2];
+    const bool oneLevelSuits = opening.size() == 2 && opening[0] == '1' &&
+                               isSuitLetter(opening[1]) && response.size() == 2 &&
+                               response[0] == '1' && isSuitLetter(response[1]) &&
+                               response[1] != opening[1];
+    return oneLevelSuits && calls[n - 3] == "P" && calls[n - 1] == "P" &&
+           opening[1] == ctx.ourBidStrain && response[1] == ctx.lastCallStrain &&
+           (ctx.callSuitLength >= 3 || lengthOf(opening[1]) >= 5);
+}
+
 // Rule 25: the closing rules of branch B, with the strain chosen above.
 ThirdCallRoute closingRules(ThirdCallContext& ctx, char strain) {
     AGlobal& g = sharedGlobal();
@@ -369,6 +393,17 @@ ThirdCallRoute closingRules(ThirdCallContext& ctx, char strain) {
     const char unbid = chooseUnbidSuit();
     if (ctx.theirBidder != kUnset || g.combinedPoints < 16 || ctx.ourSuit == kNoStrain ||
         g.callBidder != partner || g.callLevel != '2' || unbid == kNoStrain) {
+        if (strain == kNoStrain && forcingOneLevelNewSuit(ctx)) {
+            // Partner's new suit at the one level is forcing: not passed. With three or more
+            // of it, raise it at the cheapest level; else our five-card opening suit again.
+            g.newBidLevel = '1';
+            if (ctx.callSuitLength >= 3) {
+                raiseAndDecide(ctx, last);
+            } else {
+                ctx.decide(ctx.ourBidStrain);
+            }
+            return kOnward;
+        }
         if (strain == kNoStrain) return passAtOnce();
         ctx.decide(strain);
         return kOnward;

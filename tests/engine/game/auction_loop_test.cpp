@@ -1674,6 +1674,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KT875.K93.43.QJ4 AQ6.AQJT4.A.KT53 942.8652.Q986.72 J3.7.KJT752.A986", kWest, false,
          true, {"hint", "hint", "hint", "hint"}, "2d P 2t P 3c P 4t P 5d P 5t P 6d P 6t P P P",
          "6t", kEast},
+        // North opens 1d on five spades and five diamonds and South answers 1s. The closing
+        // rules of the two-suited rebids chose no strain and North passed 1s: partner's new
+        // suit at the one level, forcing. He raises it, and South bids the spade game.
+        {"North raises South's forcing 1s over his 1d rather than pass it",
+         "N:97432.5.KQJ87.AT KQJ.K762.T932.83 AT86.QT9.A5.K742 5.AJ843.64.QJ965", kWest, false,
+         true, {"hint", "hint", "hint"}, "P 1d P 1s P 2s P 3t P 4s P P P", "4s", kSouth, 30},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
