@@ -1,8 +1,11 @@
 #include "engine/core/strong_opening.h"
 
+#include <cstddef>
+
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seat_members.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
@@ -21,9 +24,54 @@ bool ourStrongOpeningForcesToGame() {
         if (call.size() == 2 && call[0] >= '1' && call[0] <= '7') {
             if (sideOfSeat(seat) != ourSide() || call[0] != '2') return false;
             if (ourConvention("myBenjF")) return call[1] == kDiamondLetter;
-            return call[1] == kClubLetter && ourConvention("myTwoWeakBidF");
+            // The artificial 2C: every 2C opening with weak twos; with strong twos the strong
+            // two-level opening's 2C, which notes our two-bid in the other side's record (a
+            // natural strong two carries our strong-opening mark instead).
+            const bool artificial = ourConvention("myTwoWeakBidF") ||
+                                    (theirSideFlagFBit() && !ourStrongOpeningMark());
+            return call[1] == kClubLetter && artificial;
         }
         seat = seatAfter(seat, 1);
     }
     return false;
+}
+
+bool partnersBidBelowGameInTheStrongOpeningsForce() {
+    const AGlobal& g = sharedGlobal();
+    return inSeatRange(g.bidderSeat) && g.callBidder == partnerLetter() &&
+           namesStrain(g.callStrain) && !isGameContract() && ourStrongOpeningForcesToGame();
+}
+
+char gameInTheStrongOpeningsForce(char& level) {
+    const AGlobal& g = sharedGlobal();
+    const char partners = g.callStrain;
+    // Our own last call: four calls back, before partner's bid and the opponents' passes.
+    const std::size_t n = g.auctionHistory.size();
+    const CallString ourCall = n >= 4 ? g.auctionHistory[n - 4] : CallString{};
+    const char ours = ourCall.size() == 2 && ourCall[0] >= '1' && ourCall[0] <= '7' &&
+                              isSuitLetter(ourCall[1])
+                          ? ourCall[1]
+                          : kNoStrain;
+    const bool ourFive = isSuitLetter(ours) && lengthOf(ours) >= 5;
+    char game = partners;
+    if (isMajorLetter(partners) && lengthOf(partners) >= 3) {
+        game = partners;
+    } else if (ourFive && isMajorLetter(ours)) {
+        game = ours;
+    } else if (g.callLevel <= '3') {
+        game = kNotrumpLetter;
+    } else if (isMinorLetter(partners) && lengthOf(partners) >= 3) {
+        game = partners;
+    } else if (ourFive) {
+        game = ours;
+    } else {
+        for (const char suit : {kSpadeLetter, kHeartLetter, kDiamondLetter, kClubLetter}) {
+            if (lengthOf(suit) >= 6) {
+                game = suit;
+                break;
+            }
+        }
+    }
+    level = game == kNotrumpLetter ? '3' : isMajorLetter(game) ? '4' : '5';
+    return game;
 }

@@ -4,7 +4,19 @@
 #pragma once
 
 // Our side's strong opening forces to game: a natural strong two while its game force stands
-// (our strong-opening mark with our game-forcing note), the artificial 2C opening with weak
-// twos, or the 2D opening with Benjamin twos. The opening is the auction's first bid, made by
+// (our strong-opening mark with our game-forcing note), the artificial 2C opening (with weak
+// twos, or with strong twos the strong two-level opening's 2C that notes our two-bid in the
+// other side's record), or the 2D opening with Benjamin twos. The opening is the auction's first bid, made by
 // our side. False without an acting seat.
 bool ourStrongOpeningForcesToGame();
+
+// Partner's undoubled bid is the current call, below game, and our strong opening forces to
+// game: the auction may not stop there.
+bool partnersBidBelowGameInTheStrongOpeningsForce();
+
+// The game the acting seat bids over partner's bid below game in that forced auction, when its
+// rules chose no call: four of partner's major with three of it; four of our own last suit, a
+// major of five cards or more; 3NT from the three level or below; five of partner's minor with
+// three of it; five of our own last suit, a minor of five or more; game in a six-card suit of
+// ours; else game in partner's strain. Sets `level` to the game's level.
+char gameInTheStrongOpeningsForce(char& level);

@@ -15,6 +15,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 
 namespace {
@@ -425,6 +426,13 @@ void seventhCallStrongTwoAceAskRules(LateCallContext& c) {
                 c, c.savedA.strain <= c.lastCall.strain ? c.lastBid.strain : c.savedA.strain);
         }
     }
-    // Rule 42. Otherwise: pass.
+    // Rule 42. Otherwise: pass. Partner's bid below game in the auction our strong opening
+    // forces to game is no contract to stand, however: a game instead.
+    if (partnersBidBelowGameInTheStrongOpeningsForce()) {
+        char level = '1';
+        const char game = gameInTheStrongOpeningsForce(level);
+        if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
+        return lateCallBid(c, level, game);
+    }
     lateCallPass(c);
 }

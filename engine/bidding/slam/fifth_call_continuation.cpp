@@ -21,6 +21,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -491,6 +492,16 @@ void close(Context& c) {
             makeCall(game);
             return;
         }
+    }
+    // Nothing chosen, or a pass, over partner's bid below game when our strong opening forces
+    // to game: the force stands, game is bid instead.
+    if (passing && partnersBidBelowGameInTheStrongOpeningsForce()) {
+        char level = '1';
+        const char game = gameInTheStrongOpeningsForce(level);
+        if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
+        g.newBidLevel = level;
+        makeCall(game);
+        return;
     }
     // 3. A pass, or the call. A bid that names no strain (a saved call or last bid the side
     // does not hold) is a pass, never a turn without a call.

@@ -25,6 +25,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -543,9 +544,19 @@ void close(Context& c) {
     }
     // 4. Below game in a game-forcing auction the caller's rules go on.
     if (!c.decided && !g.doubleMark && !isGameContract() && c.gameForcing) return;
+    const bool named = namesStrain(c.strain);
+    // Nothing chosen but a pass over partner's bid below game when our strong opening forces to
+    // game: the force stands, game is bid instead.
+    if (!(c.decided && named) && !g.doubleMark && partnersBidBelowGameInTheStrongOpeningsForce()) {
+        char level = '1';
+        const char game = gameInTheStrongOpeningsForce(level);
+        if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
+        g.newBidLevel = level;
+        makeCall(game);
+        return;
+    }
     // 5. The call, or a pass. A bid that names no strain (no long suit, no cue suit, no last
     // call of the side) is a pass, never a turn without a call.
-    const bool named = namesStrain(c.strain);
     if ((c.decided && named) || g.doubleMark) {
         makeCall(c.strain);
         return;

@@ -471,9 +471,14 @@ TEST_F(AuctionRecordsTest, OurStrongOpeningForcesToGame) {
         bool strongMark;
         bool gameForcing;
         bool expected;
+        bool twoBidNoted = false;  // our two-bid opening noted in the other side's record
     };
     const std::vector<Case> cases = {
         {"North's 2C with weak twos", "2c P 2d P 2h P 2s P", true, false, false, false, true},
+        {"North's strong two-level 2C with strong twos, the two-bid noted", "2c P 2d P 3h P 4d P",
+         false, false, false, false, true, true},
+        {"North's natural strong 2C with strong twos, its game force taken back", "2c P 2d P",
+         false, false, true, false, false, true},
         {"North's 2C with Benjamin twos: forcing for one round", "2c P 2d P", true, true, false,
          false, false},
         {"North's 2D with Benjamin twos", "2d P 2h P", true, true, false, false, true},
@@ -498,6 +503,7 @@ TEST_F(AuctionRecordsTest, OurStrongOpeningForcesToGame) {
         g.nsBenj = c.benjamin;
         g.nsStrongOpeningMark = c.strongMark;
         g.nsGameForcing = c.gameForcing;
+        g.ewSideMarkF = c.twoBidNoted;
         EXPECT_EQ(ourStrongOpeningForcesToGame(), c.expected);
     }
     g.bidderSeat = kNoSeat;

@@ -1680,6 +1680,41 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North raises South's forcing 1s over his 1d rather than pass it",
          "N:97432.5.KQJ87.AT KQJ.K762.T932.83 AT86.QT9.A5.K742 5.AJ843.64.QJ965", kWest, false,
          true, {"hint", "hint", "hint"}, "P 1d P 1s P 2s P 3t P 4s P P P", "4s", kSouth, 30},
+        // West opens the strong two-level 2c with strong twos (23 points, the artificial game
+        // force), East waits with 2d, West shows his hearts and East rebids his diamonds at the
+        // four level. West, short in diamonds, passed 4d: a game force passed below game. He
+        // bids game in his own five hearts to the jack, which makes with an overtrick.
+        {"West bids 4h over East's 4d after his strong 2c with strong twos rather than pass it",
+         "S:QT65.T9.A95.J843 AK4.AKQJ8.K.KT97 J983.7432.T63.A2 72.65.QJ8742.Q65", kSouth, false,
+         false, {"hint", "hint", "hint", "hint"}, "P 2c P 2d P 3h P 4d P 4h P P P", "4h", kWest, 0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Becker, .strongTwos = true,
+               .lebensohl = true, .benjaminTwos = true},
+          Side{.acol = true, .notrumpRange = 0, .defence = Defence::Astro, .strongTwos = true,
+               .gerber = true}}},
+        // South opens the artificial 2c (weak twos), North waits with 2d; South shows hearts
+        // then clubs, North his diamonds twice. South, void in diamonds, found no rule after
+        // his strong two-bid and passed 4d: a game force passed below game. He bids game in
+        // his own five clubs, which North holds three of.
+        {"South bids 5c over North's 4d after his strong 2c rather than pass it",
+         "N:Q75.8.KJT974.832 J963.654.AQ53.64 AK8.AKQJ3..AKQT7 T42.T972.862.J95", kEast, false,
+         false, {"hint", "hint", "hint", "hint"}, "P 2c P 2d P 2h P 3d P 4c P 4d P 5c P P P",
+         "5c", kSouth, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::TransferOvercalls, .lebensohl = true,
+               .gerber = true, .herbertNegatives = true},
+          Side{.notrumpRange = 2, .defence = Defence::TransferOvercalls, .lebensohl = true}}},
+        // North opens Benjamin's game-forcing 2d, South shows his diamonds, North his hearts,
+        // South his clubs, and North goes back to South's diamonds at the four level. South
+        // passed 4d: the later continuation's close passes when nothing is chosen and the side's
+        // game-forcing note is not set, which Benjamin's 2d does not set. He bids 5d.
+        {"South bids 5d over North's 4d after his Benjamin 2d rather than pass it",
+         "N:AQ4.AKQJ653.KT.Q 8765.4.972.T9852 T2.2.AJ543.KJ643 KJ93.T987.Q86.A7", kWest, true,
+         false, {"hint", "hint", "hint"}, "P 2d P 3d P 3h P 4c P 4d P 5d P P P", "5d", kNorth,
+         0,
+         {Side{.acol = true, .notrumpRange = 2, .defence = Defence::Brozel, .strongTwos = true,
+               .lebensohl = true, .gerber = true, .benjaminTwos = true},
+          Side{.notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true,
+               .lebensohl = true, .herbertNegatives = true}},
+         {0, 120, 0, 0, 0, 40, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
