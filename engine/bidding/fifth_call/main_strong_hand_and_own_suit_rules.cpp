@@ -23,6 +23,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/work_hand_cards.h"
 
@@ -319,6 +320,15 @@ void weakHandsChoosingOurSuit(FifthCallMainContext& ctx) {
         ctx.savedDStrain == ctx.lastBidStrain && ctx.savedASeat != kUnset &&
         ctx.savedASeat != ctx.lastCallSeat && ctx.savedAStrain != ctx.lastCallStrain;
     if (overOurWeakTwoDiamonds || weakAfterOurOwnBid) {
+        // Partner's bid below game in the auction our strong opening forces to game: a game
+        // instead of the pass.
+        if (partnersBidBelowGameInTheStrongOpeningsForce()) {
+            char level = '1';
+            const char game = gameInTheStrongOpeningsForce(level);
+            if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
+            ctx.bid(level, game, true);
+            return;
+        }
         ctx.pass();
         return;
     }

@@ -26,6 +26,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 
 namespace {
 
@@ -190,8 +191,16 @@ void ourStrongTwoAmongWeakTwos(FifthCallMainContext& ctx) {
         ctx.decided = 1;
         return;
     }
-    // Rule 61 Our last call is the one of our last bid: pass.
+    // Rule 61 Our last call is the one of our last bid: pass. But partner's bid below game
+    // stands in the auction our strong opening forces to game: a game instead.
     if (ctx.lastCallSeat == ctx.lastBidSeat) {
+        if (partnersBidBelowGameInTheStrongOpeningsForce()) {
+            char level = '1';
+            const char game = gameInTheStrongOpeningsForce(level);
+            if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
+            ctx.bid(level, game, true);
+            return;
+        }
         ctx.pass();
         return;
     }

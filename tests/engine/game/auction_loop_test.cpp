@@ -1715,6 +1715,30 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true,
                .lebensohl = true, .herbertNegatives = true}},
          {0, 120, 0, 0, 0, 40, 0}},
+        // East opens the artificial 2c (weak twos), West waits with 2d and East shows his
+        // hearts; South doubles, North bids 3s and East his diamonds. West, seven diamonds to
+        // the jack, passed 4d by the rule after our strong two-bid that passes when partner made
+        // our last call and bid: a game force passed below game. He raises to 5d, which makes
+        // with an overtrick.
+        {"West raises East's 4d to game after his strong 2c and their 3s rather than pass it",
+         "N:QJ98543.873..QT2 .AQJ64.AQ95.AKJ3 AK76.KT92.KT.974 T2.5.J876432.865", kNorth, false,
+         false, {"hint", "hint", "hint", "hint"}, "P 2c P 2d P 2h Db P 3s 4d P 5d P P P", "5d",
+         kWest, 0,
+         {Side{.acol = true, .notrumpRange = 2, .defence = Defence::Natural, .lebensohl = true,
+               .gerber = true, .benjaminTwos = true},
+          Side{.acol = true, .notrumpRange = 1, .defence = Defence::Astro,
+               .herbertNegatives = true}}},
+        // South opens the artificial 2c (weak twos) and West overcalls 2s; North doubles, South
+        // shows his clubs, West bids 3s again and South 4c. North, four points and two clubs,
+        // passed 4c by the rule for a weak hand whose side bid on: a game force passed below
+        // game. He bids 5c. (South then goes on to 6c, one down: his own later rule.)
+        {"North bids 5c over South's 4c after his strong 2c and their 3s rather than pass it",
+         "N:7642.Q542.Q94.84 J93.JT97.J8765.3 .AK6.32.AKQJT965 AKQT85.83.AKT.72", kEast, false,
+         false, {"hint", "hint", "hint", "hint"}, "P 2c 2s Db P 3c 3s P P 4c P 5c P 6c P P P",
+         "6c", kSouth, 0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Astro, .lebensohl = true,
+               .gerber = true},
+          Side{.notrumpRange = 1, .defence = Defence::Ripstra, .herbertNegatives = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
