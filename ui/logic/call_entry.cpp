@@ -401,7 +401,10 @@ void CallEntry::pressDouble() {
         return;
     }
     if (!isSouthsTurn()) {
+        // Out of turn: the alert says "Enter" has been selected, and so the press lets the
+        // next computer seat call, as "Enter" would.
         refuse(Refusal::WrongPosition);
+        pressEnterForComputer();
         return;
     }
     actAsSouth();

@@ -406,6 +406,33 @@ TEST_F(BidEntryTest, EnterWithACallOutOfTurnIsRefusedAndTheNextSeatCalls) {
     }
 }
 
+// Step by step, "Db" while West is to call is out of turn too: the alert says "Enter" has been
+// selected, and the press lets North call as "Enter" would.
+TEST_F(BidEntryTest, ADoubleOutOfTurnIsRefusedAndTheNextSeatCalls) {
+    // East opens 1♠ with fifteen points; South passes and West answers.
+    constexpr const char* kEastOpens =
+        "N:8763.765.876.A76 AKJ54.K32.A32.32 2.AQJ4.KQ54.KQ54 QT9.T98.JT9.JT98";
+    startDeal(kWest, false, false, true, kEastOpens);
+    press(kEnter);  // North
+    press(kEnter);  // East
+    press({kPass, kEnter});
+    ASSERT_EQ(auction().size(), 5);
+    ASSERT_EQ(g().nextBidderLetter, 'W');
+    const QStringList before = auction();
+
+    responder.answerNextAlert(QStringLiteral("OK"));
+    press(kDouble);
+    ASSERT_EQ(responder.alerts().size(), 1);
+    EXPECT_EQ(responder.alerts()[0].message,
+              QStringLiteral("You cannot bid in this position. 'Enter' has been automatically "
+                             "selected."));
+    // North has called; no double was recorded for South.
+    ASSERT_EQ(auction().size(), 6);
+    EXPECT_EQ(auction().mid(0, 5), before);
+    EXPECT_NE(auction()[5], QStringLiteral("Db"));
+    EXPECT_EQ(shown(), QString());
+}
+
 TEST_F(BidEntryTest, AfterTheAuctionNoCallIsTaken) {
     startDeal(kNorth, true, false, true, kQuietDeal);
     press({QStringLiteral("1"), kClub, kEnter});
