@@ -1665,6 +1665,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .gerber = true},
           Side{.notrumpRange = 2, .defence = Defence::Natural, .strongTwos = true,
                .herbertNegatives = true}}},
+        // The same auction with East balanced on four good cards in each major and two clubs:
+        // the notrump answer to their cue bid made it 4NT here as well. The rule after it, the
+        // double with four good cards in each major, cannot double partner's 4c; East passes.
+        {"East passes West's 4c over their Michaels 2d with four good cards in each major",
+         "N:QT942.AJ987.Q3.4 KJ76.KT65.J42.Q2 .Q43.KT9.JT87653 A853.2.A8765.AK9", kEast, true,
+         true, {"hint", "hint", "hint"}, "P P 1d 2d 2t 3h 4c P P P", "4c", kWest, 0,
+         {Side{.acol = true, .notrumpRange = 2, .defence = Defence::Landy, .strongTwos = true,
+               .gerber = true},
+          Side{.notrumpRange = 2, .defence = Defence::Natural, .strongTwos = true,
+               .herbertNegatives = true}}},
         // West opens a weak 2d, East asks with 2NT and West shows his club feature; East,
         // twenty points with the ace of diamonds, asks for aces with 4NT, on record as the
         // Blackwood asker. West's rules after his weak two took the 4NT for partner's natural
