@@ -119,9 +119,11 @@ void weakTwoOpenings(FifthCallMainContext& ctx) {
     const bool benjaminGuard = !ourConvention("myBenjF") || ctx.lastBidStrain != kDiamondLetter;
     // Partner, on record as the 4NT asker (rule 60's asker), made the ask his last call: the
     // aces are shown by the Blackwood steps. Rule 55 would take the 4NT for partner's natural
-    // notrump over our weak two and pass it above 3NT: an ask left in.
-    if (ourConvention("myBlackWoodF") && g.auctionLetterPair[2] == partnerLetter() &&
-        ctx.lastCallLevel == '4' && ctx.lastCallStrain == kNotrumpLetter) {
+    // notrump over our weak two and pass it above 3NT: an ask left in. Benjamin's strong 2D
+    // keeps the slam conversation's own answer below.
+    if (benjaminGuard && ourConvention("myBlackWoodF") &&
+        g.auctionLetterPair[2] == partnerLetter() && ctx.lastCallLevel == '4' &&
+        ctx.lastCallStrain == kNotrumpLetter) {
         char answer = kNoStrain;
         blackwoodReply(answer);
         makeAceReplyCall(answer);
