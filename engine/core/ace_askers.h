@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/global.h"
+#include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
 
 inline char gerberAsker() {
@@ -10,6 +11,12 @@ inline char gerberAsker() {
 }
 inline char blackwoodAsker() {
     return sharedGlobal().auctionLetterPair[2];
+}
+// Partner is on record as our side's Gerber asker. A 4C of his that made no ask (a raise or
+// rebid of clubs, a cue bid) is a natural call and gets no ace answer.
+inline bool partnerIsGerberAsker() {
+    const char partner = partnerLetter();
+    return partner != '\0' && gerberAsker() == partner;
 }
 // Nobody has asked for aces with 4C or 4NT.
 inline bool noAceAsker() {

@@ -12,6 +12,7 @@
 #include "engine/bidding/opener_rebid/new_suit_choice.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/decide_slam_bidding.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -237,11 +238,12 @@ void repliesToPartnersAsks(FifthCallEarlyContext& c) {
     if (!earlyOpen(c)) return;
     const AGlobal& g = sharedGlobal();
     const bool gerber = ourConvention("myGerberF");
-    // Rule 12. Partner's Gerber 4C over our notrump.
+    // Rule 12. Partner's Gerber 4C over our notrump (recorded as his ask: after his own
+    // natural clubs the 4C is a rebid, not Gerber).
     const bool staymanWhenNeeded =
         !(c.savedALevel >= '3' && c.highSuit == kNoStrain) || ourSideBidStayman();
     if (gerber && c.lastCallStrain == kClubLetter && staymanWhenNeeded && c.lastCallLevel == '4' &&
-        c.savedDStrain == kNotrumpLetter && c.savedDLevel <= '3' &&
+        partnerIsGerberAsker() && c.savedDStrain == kNotrumpLetter && c.savedDLevel <= '3' &&
         (!ourSideBidStayman() || !theirSideFlagFBit() || c.savedDLevel != '3')) {
         gerberReply(c.strain);
         makeReply(c);

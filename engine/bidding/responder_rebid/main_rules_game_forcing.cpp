@@ -6,6 +6,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_group_terms.h"
 #include "engine/bidding/responder_rebid/game_forcing_terms.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -96,9 +97,10 @@ void firstChain(MainRulesContext& ctx) {
         ctx.decided = 1;
         return;
     }
-    // F2 Partner's Gerber: the answer.
+    // F2 Partner's Gerber: the answer (only to a 4C recorded as his ask; a cue bid or a club
+    // rebid is no ask).
     if (ourConvention("myGerberF") && ctx.lastCallLevel == '4' &&
-        ctx.lastCallStrain == kClubLetter) {
+        ctx.lastCallStrain == kClubLetter && partnerIsGerberAsker()) {
         gerberReply(ctx.strainToBid);
         ctx.decided = 1;
         return;

@@ -1749,6 +1749,27 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Astro, .lebensohl = true,
                .gerber = true},
           Side{.notrumpRange = 1, .defence = Defence::Ripstra, .herbertNegatives = true}}},
+        // South opens 1h, North answers 1NT and South cue-bids East's 3c with 4c. Nobody asked
+        // for aces, but North's rules took the 4c for Gerber and answered 4d (no ace), and
+        // South signed off in 4NT. North now bids 4d as his diamonds, and South stops there.
+        {"North bids his diamonds over South's 4c cue bid rather than answer it as Gerber",
+         "N:Q74.KT.Q972.KJ97 63..T643.AQT6432 AKT2.A8432.AK85. J985.QJ9765.J.85", kSouth, false,
+         false, {"hint", "hint", "hint"}, "1h P 1t 3c 4c P 4d P P P", "4d", kNorth, 0,
+         {Side{.acol = true, .notrumpRange = 2, .defence = Defence::Astro, .strongTwos = true,
+               .gerber = true},
+          Side{.notrumpRange = 1, .defence = Defence::Becker, .strongTwos = true,
+               .lebensohl = true}},
+         {0, 80, 0, 0, 0, 0, 0}},
+        // East opens 1d, West answers 2c and raises his own clubs to 4c over East's 2NT, a
+        // rebid with no ask on record. East's rules took it for Gerber over his notrump and
+        // answered 4h (one ace), and West signed off in 4NT. East now raises the clubs to game.
+        {"East raises West's 4c club rebid over his 2NT rather than answer it as Gerber",
+         "N:AT73.T62.J7.K973 K954.K98.AKT6.Q8 J82.Q7543.8542.5 Q6.AJ.Q93.AJT642", kEast, true,
+         false, {"hint", "hint", "hint"}, "1d P 2c P 2t P 4c P 5c P P P", "5c", kWest, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Brozel, .lebensohl = true, .gerber = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Landy, .lebensohl = true,
+               .gerber = true, .benjaminTwos = true}},
+         {0, 120, 0, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

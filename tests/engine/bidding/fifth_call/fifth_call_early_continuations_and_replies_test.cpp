@@ -99,6 +99,8 @@ TEST_F(EarlyContinuationsTest, RepliesToAsksAndTheSixLevelPass) {
         g.nsBlackwood = 1;
         g.nsT12To14 = row.range12to14;
         g.nsT15To17 = row.range15to17;
+        // North's 4C made the ask: he is on record as the Gerber asker.
+        g.auctionLetterPair[1] = row.lastCall[1] == 'c' ? 'N' : kNoStrain;
         ourCalls("1dN", row.lastBid, row.lastCall, row.savedD, row.highSuit);
         theirCalls("");
         currentBid(row.lastCall);

@@ -77,6 +77,8 @@ TEST_F(GameForcingGroupTest, AnswersToPartnersAceAsk) {
         ourRecords("1sN", row.savedA, row.lastCall);
         if (row.theirBid[0] != '\0') theyBid(row.theirBid);
         gameForcing();
+        // North's 4NT or 4C made the ask: he is on record as the asker.
+        g.auctionLetterPair[1] = 'N';
         g.auctionLetterPair[2] = 'N';
         MainRulesContext ctx = situation();
         gameForcingGroup(ctx);
