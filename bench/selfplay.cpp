@@ -181,8 +181,11 @@ Summary run(const Options& options, std::ostream* out) {
         if (options.engineSouth) {
             *out << "South's turns the hint did not play: " << summary.southChoices << "\n";
         }
-        *out << "cards the rules answered that the seat could not play: "
-             << summary.answersReplaced << "\n";
+        *out << "cards the rules answered that the seat could not play: " << summary.answersReplaced
+             << "\n";
+        *out << "cards a following or opening-lead rule decided that the seat could not play "
+                "(overruled at the exit): "
+             << summary.answersOverruled << "\n";
         for (const std::string& place : summary.replacedAnswers) {
             *out << "REPLACED " << place << "\n";
         }

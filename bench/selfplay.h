@@ -192,6 +192,9 @@ struct Summary {
     // replaced by the general chooser's card; and where, "deal 12, trick 6, W" (at most 50).
     int answersReplaced = 0;
     std::vector<std::string> replacedAnswers;
+    // Cards a following or opening-lead rule decided that the seat could not play, overruled
+    // by those rule sets' exit guard.
+    int answersOverruled = 0;
     int eastWestDeclared = 0;             // contracts reached, East or West declaring
     int doubled = 0;                      // contracts reached doubled or redoubled
     std::uint64_t signature = 0;          // hash of the whole report

@@ -256,10 +256,12 @@ Table::Move Table::nextMove() {
     if (m_options.trace) clearTrace();
     // The table's very step: the engine chooses the card.
     const int replacedBefore = decision_trace::trace.answersReplaced;
+    const int overruledBefore = decision_trace::trace.answersOverruled;
     const auto start = std::chrono::steady_clock::now();
     const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
     const std::chrono::duration<double, std::micro> spent =
         std::chrono::steady_clock::now() - start;
+    if (decision_trace::trace.answersOverruled != overruledBefore) ++m_summary.answersOverruled;
     if (decision_trace::trace.answersReplaced != replacedBefore) {
         ++m_summary.answersReplaced;
         if (m_summary.replacedAnswers.size() < 50 && m_log) {

@@ -30,6 +30,9 @@ struct Trace {
     // The cards the rules answered that the seat could not play (not held, or a revoke), each
     // replaced by the general chooser's card; counted whether the trace is on or not.
     int answersReplaced = 0;
+    // The cards a following or opening-lead rule decided that the seat could not play, which
+    // the exit guard of those rule sets overruled (its own card then played); counted apart.
+    int answersOverruled = 0;
 };
 
 inline Trace trace;

@@ -209,12 +209,15 @@ std::int32_t finishEastWestCardChoice(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit led = suitLedToTrick();
     // A decided card stands when the seat may play it; a rule that left the cursor on a card
-    // the seat does not hold, or off the suit led while the seat can follow, is overruled.
+    // the seat does not hold, or off the suit led while the seat can follow, is overruled and
+    // counted apart from the leads the leading tree's guard replaces.
+    bool replaced = false;
     if (decided) {
         const bool held = heldRank(g.curSeat, g.curSuit, g.curCardIndex) != kNoCard;
         const bool follows = led == kNoSuit || g.curSuit == led || !seatHoldsSuit(led);
         if (!held || !follows) {
             decided = 0;
+            replaced = true;
             decision_trace::note("finishEastWestCardChoice: the card decided was overruled");
         }
     }
@@ -233,9 +236,11 @@ std::int32_t finishEastWestCardChoice(Flag& decided) {
         if (suit != kNoSuit) {
             g.curSuit = suit;
             g.curCardIndex = seatLengthIn(suit);
+            replaced = true;
             decision_trace::note("finishEastWestCardChoice: the lowest card the seat may play");
         }
     }
+    if (replaced) ++decision_trace::trace.answersOverruled;
     decided = 1;
     return decided;
 }

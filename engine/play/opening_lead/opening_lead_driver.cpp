@@ -645,7 +645,8 @@ void reconsiderWeakLead(const AuctionView& a) {
 
 // A computer leader always leads: when the rules leave the cursor on no card of the leader's
 // hand, the lowest card of the chosen suit, else the fourth best of the longest side suit (the
-// lowest from three or fewer), else the lowest trump.
+// lowest from three or fewer), else the lowest trump. A rule that led a card the leader does
+// not hold is counted with the answers the exit guards overrule.
 void ensureCardLed(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const bool onCard = inSuitRange(g.curSuit) && g.curCardIndex >= 1 && g.curCardIndex <= 13 &&
@@ -653,6 +654,10 @@ void ensureCardLed(Flag& decided) {
     if (decided && onCard) {
         recordCardToPlay();  // the card at the cursor is the one the table commits
         return;
+    }
+    if (decided) {
+        ++decision_trace::trace.answersOverruled;
+        decision_trace::note("ensureCardLed: the card led was not the leader's");
     }
     if (decided && leaderHolds(g.curSuit)) {
         g.curCardIndex = leaderLength(g.curSuit);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/play/following/east_west_card.h"
 #include "tests/engine/play/following/following_position.h"
@@ -138,8 +139,9 @@ TEST_F(EastWestCardTest, FourthHandWinsAsCheaplyAsItCan) {
 TEST_F(EastWestCardTest, NorthsDummyWinsOverTheSecondHandsJack) {
     // 4S by South, dummy North with A-K-Q-4 of clubs: South wins the heart lead and leads a
     // club, West plays the jack, and dummy takes the trick rather than play the four.
-    ASSERT_TRUE(dealFromPbn("N:543.543.543.AKQ4 T76.76.76.T98765 AKQJ2.AK2.AK2.32 "
-                            "98.QJT98.QJT98.J"));
+    ASSERT_TRUE(
+        dealFromPbn("N:543.543.543.AKQ4 T76.76.76.T98765 AKQJ2.AK2.AK2.32 "
+                    "98.QJT98.QJT98.J"));
     startPlayForTest(kSouth, kSpades, '4');
     ASSERT_TRUE(playTrick({"HQ", "H3", "H7", "HK"}));
     ASSERT_TRUE(playCard("C3"));
@@ -160,7 +162,8 @@ class EastWestExitTest : public RecordTest {};
 
 TEST_F(EastWestExitTest, ADecidedCardTheSeatCannotPlayIsReplaced) {
     // West follows to the diamond ace. A rule that left the cursor on an empty slot, or on a
-    // spade while West holds diamonds, is overruled: West plays a diamond.
+    // spade while West holds diamonds, is overruled: West plays a diamond, and the answer is
+    // counted with the answers the exit guard overrules, as the self-play driver reports them.
     const struct {
         const char* name;
         Suit suit;
@@ -182,8 +185,10 @@ TEST_F(EastWestExitTest, ADecidedCardTheSeatCannotPlayIsReplaced) {
         g.curSuit = c.suit;
         g.curCardIndex = c.index;
         Flag decided = 1;
+        const int replacedBefore = decision_trace::trace.answersOverruled;
         finishEastWestCardChoice(decided);
         EXPECT_EQ(decided, 1);
+        EXPECT_EQ(decision_trace::trace.answersOverruled - replacedBefore, c.kept ? 0 : 1);
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(g.curSuit, kDiamonds);
         if (c.kept) {
