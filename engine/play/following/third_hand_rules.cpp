@@ -50,7 +50,9 @@ bool smallSlamSecondTrick(PlayContext& ctx, const FollowingState& s) {
     return true;
 }
 
-// 2. Notrump grand slam at the fourth trick: unblock in the suit being established.
+// 2. Notrump grand slam at the fourth trick: unblock in the suit being established. The card
+// is the one below the top honours (the third under A-K, else the second); a seat with no
+// card below them (A-K doubleton, a bare honour) leaves the trick to the later rules.
 bool grandSlamUnblock(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
     if (trumpContract() || s.tricks != 3 || g.callLevel != '7' || s.led != g.establishSuit ||
@@ -58,7 +60,9 @@ bool grandSlamUnblock(PlayContext& ctx, const FollowingState& s) {
         !g.suitChoiceFlags[1] || s.ourLength != 9) {
         return false;
     }
-    g.curCardIndex = seatRankIn(s.led, 2) >= kKing ? 3 : 2;
+    const int below = seatRankIn(s.led, 2) >= kKing ? 3 : 2;
+    if (seatRankIn(s.led, below) == kNoCard) return false;
+    g.curCardIndex = below;
     updateTrickWinner();
     ctx.decided = 1;
     return true;
