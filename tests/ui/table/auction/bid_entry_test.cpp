@@ -406,8 +406,8 @@ TEST_F(BidEntryTest, EnterWithACallOutOfTurnIsRefusedAndTheNextSeatCalls) {
     }
 }
 
-// Step by step, "Db" while West is to call is out of turn too: the alert says "Enter" has been
-// selected, and the press lets North call as "Enter" would.
+// Step by step, "Db" after West's call, with North to call, is out of turn too: the alert says
+// "Enter" has been selected, and the press lets North call as "Enter" would.
 TEST_F(BidEntryTest, ADoubleOutOfTurnIsRefusedAndTheNextSeatCalls) {
     // East opens 1♠ with fifteen points; South passes and West answers.
     constexpr const char* kEastOpens =
