@@ -336,7 +336,8 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
         return true;
     }
     reset();
-    // 7. Dummy void with trumps: plan the suit, play low.
+    // 7. Dummy void with trumps: plan the suit, play low. A seat void in the suit has no top
+    // card to read against the played run (an empty slot plus two is no rank), so it is out.
     if (g.levelAdvanced && trumpContract() && partnerLength() == 0 && partnerLengthIn(m.t) > 0 &&
         seatRank(1) != kNoCard && seatRank(1) + 2 == topPlayedSequence() &&
         seatRank(2) != seatRank(1) - 1) {
@@ -434,7 +435,7 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
         return true;
     }
     reset();
-    // 18. Our trumps on top and one trick to make: ruff.
+    // 18. Our trumps on top and one trick to make: ruff. The seat needs a trump to ruff with.
     if (trumpContract() && voidInLed && seatLengthIn(m.t) > 0 && topTrumpBeatsOpponents(false) &&
         wouldMakeContractWith(1)) {
         return ruff(ctx, m);
