@@ -186,6 +186,9 @@ Summary run(const Options& options, std::ostream* out) {
         *out << "cards a following or opening-lead rule decided that the seat could not play "
                 "(overruled at the exit): "
              << summary.answersOverruled << "\n";
+        for (const std::string& place : summary.overruledAnswers) {
+            *out << "OVERRULED " << place << "\n";
+        }
         for (const std::string& place : summary.replacedAnswers) {
             *out << "REPLACED " << place << "\n";
         }

@@ -195,10 +195,11 @@ struct Summary {
     // Cards a following or opening-lead rule decided that the seat could not play, overruled
     // by those rule sets' exit guard.
     int answersOverruled = 0;
-    int eastWestDeclared = 0;             // contracts reached, East or West declaring
-    int doubled = 0;                      // contracts reached doubled or redoubled
-    std::uint64_t signature = 0;          // hash of the whole report
-    std::vector<std::string> violations;  // invariants found broken, in order (at most 50)
+    std::vector<std::string> overruledAnswers;  // where, as for the replaced ones (at most 50)
+    int eastWestDeclared = 0;                   // contracts reached, East or West declaring
+    int doubled = 0;                            // contracts reached doubled or redoubled
+    std::uint64_t signature = 0;                // hash of the whole report
+    std::vector<std::string> violations;        // invariants found broken, in order (at most 50)
     Timings timings;
 };
 

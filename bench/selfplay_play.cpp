@@ -261,7 +261,14 @@ Table::Move Table::nextMove() {
     const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
     const std::chrono::duration<double, std::micro> spent =
         std::chrono::steady_clock::now() - start;
-    if (decision_trace::trace.answersOverruled != overruledBefore) ++m_summary.answersOverruled;
+    if (decision_trace::trace.answersOverruled != overruledBefore) {
+        ++m_summary.answersOverruled;
+        if (m_summary.overruledAnswers.size() < 50 && m_log) {
+            m_summary.overruledAnswers.push_back("deal " + std::to_string(m_log->number) +
+                                                 ", trick " + std::to_string(complete + 1) + ", " +
+                                                 seatChar(move.seatSequenced));
+        }
+    }
     if (decision_trace::trace.answersReplaced != replacedBefore) {
         ++m_summary.answersReplaced;
         if (m_summary.replacedAnswers.size() < 50 && m_log) {
