@@ -108,10 +108,15 @@ Route laterPositions(NotrumpRebidContext& c) {
         c.decide('6', kNotrumpLetter);
         return Route::MakeCall;
     }
-    // 16. Partner's four-level suit over our 3NT: our long suit, else notrump.
+    // 16. Partner's four-level suit over our 3NT: our long suit, else notrump. Partner's 4h
+    // or 4s that our long suit cannot correct is his game, to play: we pass it, since 4NT
+    // over it would be read as an ace ask and left there.
     if (threeNotrumpRaised && g.callStrain != kNotrumpLetter) {
         if (c.callSuitLength <= 3 && c.longestLength >= 5 && g.callStrain < c.longestStrain) {
             c.decide(c.longestStrain);
+        } else if (isMajorLetter(g.callStrain)) {
+            c.passNow();
+            return Route::Ended;
         } else {
             c.decide(kNotrumpLetter);
         }

@@ -1770,6 +1770,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Landy, .lebensohl = true,
                .gerber = true, .benjaminTwos = true}},
          {0, 120, 0, 0, 0, 0, 0}},
+        // North opens a gambling 3NT on solid diamonds (strong twos) and South signs off in 4s
+        // with six spades. North, two spades and no suit to name above 4s, bid 4NT, which
+        // South left in: five down in 4NT. North passes 4s.
+        {"North passes South's 4s over his gambling 3NT rather than bid 4NT",
+         "N:J3.72.AKQJT75.J8 T52.5.92.K765432 AQ8764.T964.63.T K9.AKQJ83.84.AQ9", kNorth, false,
+         true, {"hint"}, "3t P 4s P P P", "4s", kSouth, 0,
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Dont, .strongTwos = true,
+               .lebensohl = true, .gerber = true, .benjaminTwos = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Landy, .strongTwos = true,
+               .benjaminTwos = true}},
+         {0, 0, 0, 0, 120, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
