@@ -350,8 +350,9 @@ bool planAndMasterRules(Terms& t) {
         topCard(t);
         return true;
     }
-    // R31. Our honours do not all win, the suit not nearly out: our second card.
-    if (t.w() < t.s(1) && !atLed(t, ourSideHonoursAllWin()) &&
+    // R31. Our honours do not all win, the suit not nearly out: our second card. A seat with
+    // a single card of the suit has no second card to keep its top back with.
+    if (t.w() < t.s(1) && t.s(2) != kNoCard && !atLed(t, ourSideHonoursAllWin()) &&
         !atLed(t, opponentShowedOutOfCurrentSuit()) && !atLed(t, ourSideHoldsTopCards(false)) &&
         sidePlusPlayed(t) <= 11) {
         done(t);

@@ -1,5 +1,8 @@
 // Declarer's own second hand: East declares, South (East's left-hand opponent) leads, and
 // East's card comes from declarer's own rules.
+#include <array>
+#include <string_view>
+
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -293,6 +296,43 @@ TEST_F(DeclarerOwnSecondHandTest, LowestOfAnEmptySuitKeepsTheCardAlreadyChosen) 
     EXPECT_EQ(g.curSuit, kHearts);
     EXPECT_EQ(cursorCardName(), chosen);
     EXPECT_TRUE(cursorCardIsLegal());
+}
+
+// East declares and holds one card of the suit a defender leads, above the card led, so no
+// second card: declarer's rules answer that single card or leave the choice, never a second
+// card East does not hold. Positions from self-played deals, the suit led at trick three.
+TEST_F(DeclarerOwnSecondHandTest, SingleCardAboveTheLeadIsNeverASecondCard) {
+    const struct {
+        const char* name;
+        const char* deal;
+        Suit trumps;
+        char level;
+        std::array<std::array<std::string_view, 4>, 2> tricks;
+        const char* lead;
+        Suit led;
+        const char* single;
+    } cases[] = {
+        {"2h, the diamond ten gone, the two led to the bare nine",
+         "N:72.A6.A5432.K752 A83.KQJ974.T9.A6 KJ64.T83.KJ7.Q98 QT95.52.Q86.JT43", kHearts, '2',
+         {{{"D7", "D8", "DA", "DT"}, {"HA", "H4", "H3", "H2"}}}, "D2", kDiamonds, "D9"},
+        {"4c, the diamond four gone, the three led to the bare ten",
+         "N:T.JT983.KJ963.Q4 73.Q62.T4.T98752 QJ654.AK54.A82.3 AK982.7.Q75.AKJ6", kClubs, '4',
+         {{{"HA", "H7", "H3", "H2"}, {"D2", "D5", "DJ", "D4"}}}, "D3", kDiamonds, "DT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, c.trumps, c.level);
+        for (const auto& trick : c.tricks) ASSERT_TRUE(playTrick(trick));
+        ASSERT_TRUE(playCard(c.lead));
+        ASSERT_EQ(seatToPlay(), kEast);
+        const PlayContext ctx = runEast(c.led);
+        if (ctx.decided) {
+            EXPECT_TRUE(cursorCardIsLegal());
+            EXPECT_EQ(cursorCardName(), c.single);
+        }
+    }
 }
 
 }  // namespace
