@@ -819,7 +819,8 @@ void sectionG(Terms& t) {
             g.curSuit = t.led;
             ruffWhenVoid(t.ctx.decided);
         }
-        g.curSuit = t.led;
+        // A ruff leaves the cursor on its trump: the seat holds no card of the suit led.
+        if (!t.flag()) g.curSuit = t.led;
         return;
     }
     g.curSuit = t.led;

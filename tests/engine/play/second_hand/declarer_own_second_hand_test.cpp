@@ -335,4 +335,27 @@ TEST_F(DeclarerOwnSecondHandTest, SingleCardAboveTheLeadIsNeverASecondCard) {
     }
 }
 
+// 3S by East, void in diamonds after two rounds of them, the ace-ten of trumps: North leads
+// the third diamond. With trumps planned, ten tricks the target and the safety flag set, East
+// ruffs, and the card answered is a trump East holds, not a diamond he has none of.
+TEST_F(DeclarerOwnSecondHandTest, VoidDeclarerRuffsTheThirdRoundWithATrumpHeHolds) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(
+        "N:843.J3.AK762.KJ3 AT652.A92.T5.985 J.KT765.Q43.QT42 KQ97.Q84.J98.A76"));
+    startPlayForTest(kEast, kSpades, '3');
+    ASSERT_TRUE(playTrick({"D3", "D8", "DK", "DT"}));
+    ASSERT_TRUE(playTrick({"DA", "D5", "D4", "D9"}));
+    ASSERT_TRUE(playCard("D7"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 0;
+    g.levelBasic = 0;
+    g.trumpSafetyFlag = 1;
+    g.planTrickTarget = 10;
+    g.solidSuitRunEwBySuit[kSpades].flag = 1;
+    const PlayContext ctx = runEast(kDiamonds);
+    ASSERT_EQ(ctx.decided, 1);
+    EXPECT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(g.curSuit, kSpades);
+}
+
 }  // namespace
