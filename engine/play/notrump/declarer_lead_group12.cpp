@@ -80,6 +80,8 @@ void reviewNotedSuitCard(const DeclarerLeadTerms& t) {
     const Seat L = t.leader;
     const Seat P = t.partner;
     const Suit n = g.notrumpLeadSuit;
+    // The card the noted-suit rules chose: its suit may be another one they switched to.
+    const Suit kSuit = g.chosenSuit;
     const std::int32_t k = g.chosenCardIndex;
     const int fit = lengthWithDummy();
     if (n == g.curSuit && playedCount(n) <= 1 && fit >= 8 && fit <= 10 && !wouldSet() &&
@@ -106,8 +108,10 @@ void reviewNotedSuitCard(const DeclarerLeadTerms& t) {
             g.chosenCardIndex = 1;
             return;
         }
-        // 12.4a.3 Otherwise the notrump suit's own card stands.
-        g.chosenSuit = n;
+        // 12.4a.3 Otherwise the card the noted-suit rules chose stands, in the suit they chose
+        // it from: when they switched to another suit, its card index is not a card of the
+        // notrump suit.
+        g.chosenSuit = kSuit;
         g.chosenCardIndex = k;
         return;
     }

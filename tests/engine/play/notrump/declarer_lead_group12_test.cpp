@@ -1,7 +1,11 @@
 // The declaring side's last notrump lead rules: K-Q led towards partner's jack third, and the
 // short top-honour fit and bare-king finders.
+#include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "bench/selfplay.h"
 #include "engine/play/notrump/declarer_lead_group12_finders.h"
 #include "engine/play/notrump/notrump_lead_suit.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
@@ -263,6 +267,45 @@ using DeclarerLeadGroup12DealsTest = WholeDealTest;
 TEST_F(DeclarerLeadGroup12DealsTest, NoTopCardOfASuitTheWinnerCountLeftChosen) {
     expectEveryAnswerPlayable("N:Q82.974.QJ92.K72 9543.A.T84.AQJ83 K76.J832.653.T65 AJT.KQT65.AK7.94",
                               kNoSuit, '3', kWest);
+}
+
+// The kept notrump suit's rules switched to another suit (the declaring side's card choice in
+// a long suit), and the review of their card put the notrump suit back with the index of the
+// card chosen in the other suit: a card past the leader's holding. The whole deals, bid and
+// played by the self-play driver as the soak dealt them, lead the card the rules chose.
+TEST_F(DeclarerLeadGroup12DealsTest, TheKeptSuitsCardIsLedInTheSuitItWasChosenFrom) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> deal;  // the driver's arguments
+    };
+    const std::vector<Row> rows = {
+        {"East in 6NT at trick 2, three diamonds and A-10-9-7-6 of clubs: the club six, not a "
+         "fifth diamond",
+         {"--deal", "N:JT432.T93.Q.8532 KQ8.42.K62.AT976 97.J8765.A974.Q4 A65.AKQ.JT853.KJ",
+          "--dealer", "N", "--vul", "both", "--below-the-line", "130,60,0:90,120,60",
+          "--conventions",
+          "american,15-17,dont,strong-twos,lebensohl:acol,15-17,no-defence,strong-twos,lebensohl,"
+          "gerber,herbert",
+          "--engine-south"}},
+        {"South in 3NT at trick 4, three hearts and K-J-10-9-8-2 of diamonds: the diamond two, "
+         "not a sixth heart",
+         {"--deal", "N:KQJ985.KJ973.Q.8 4.AQ86.A6543.963 A.542.KJT982.AQ7 T7632.T.7.KJT542",
+          "--dealer", "N", "--vul", "both", "--below-the-line", "0,0,100:0,0,0", "--chicago-deal",
+          "4", "--conventions",
+          "acol,16-18,no-defence,weak-twos,gerber:acol,16-18,ripstra,strong-twos,gerber",
+          "--engine-south"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        selfplay::Options options;
+        std::string pbnPath;
+        ASSERT_EQ(selfplay::readArguments(row.deal, options, pbnPath), "");
+        std::ostringstream report;
+        const selfplay::Summary summary = selfplay::run(options, &report);
+        EXPECT_TRUE(summary.violations.empty()) << report.str();
+        EXPECT_EQ(summary.played, 1) << report.str();
+        EXPECT_EQ(summary.answersReplaced, 0) << report.str();
+    }
 }
 
 }  // namespace
