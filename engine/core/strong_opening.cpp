@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -73,5 +74,7 @@ char gameInTheStrongOpeningsForce(char& level) {
         }
     }
     level = game == kNotrumpLetter ? '3' : isMajorLetter(game) ? '4' : '5';
+    // A suit game is our side's highest named suit from here on.
+    if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
     return game;
 }

@@ -18,5 +18,6 @@ bool partnersBidBelowGameInTheStrongOpeningsForce();
 // rules chose no call: four of partner's major with three of it; four of our own last suit, a
 // major of five cards or more; 3NT from the three level or below; five of partner's minor with
 // three of it; five of our own last suit, a minor of five or more; game in a six-card suit of
-// ours; else game in partner's strain. Sets `level` to the game's level.
+// ours; else game in partner's strain. Sets `level` to the game's level; a suit game is noted
+// as our side's highest named suit.
 char gameInTheStrongOpeningsForce(char& level);

@@ -325,7 +325,6 @@ void weakHandsChoosingOurSuit(FifthCallMainContext& ctx) {
         if (partnersBidBelowGameInTheStrongOpeningsForce()) {
             char level = '1';
             const char game = gameInTheStrongOpeningsForce(level);
-            if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
             ctx.bid(level, game, true);
             return;
         }

@@ -431,7 +431,6 @@ void seventhCallStrongTwoAceAskRules(LateCallContext& c) {
     if (partnersBidBelowGameInTheStrongOpeningsForce()) {
         char level = '1';
         const char game = gameInTheStrongOpeningsForce(level);
-        if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
         return lateCallBid(c, level, game);
     }
     lateCallPass(c);

@@ -498,7 +498,6 @@ void close(Context& c) {
     if (passing && partnersBidBelowGameInTheStrongOpeningsForce()) {
         char level = '1';
         const char game = gameInTheStrongOpeningsForce(level);
-        if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
         g.newBidLevel = level;
         makeCall(game);
         return;

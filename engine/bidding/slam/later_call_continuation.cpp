@@ -550,7 +550,6 @@ void close(Context& c) {
     if (!(c.decided && named) && !g.doubleMark && partnersBidBelowGameInTheStrongOpeningsForce()) {
         char level = '1';
         const char game = gameInTheStrongOpeningsForce(level);
-        if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
         g.newBidLevel = level;
         makeCall(game);
         return;
