@@ -14,6 +14,7 @@
 #include "engine/bidding/framework/strong_two_entry.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/slam_conversation.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -121,9 +122,8 @@ void weakTwoOpenings(FifthCallMainContext& ctx) {
     // aces are shown by the Blackwood steps. Rule 55 would take the 4NT for partner's natural
     // notrump over our weak two and pass it above 3NT: an ask left in. Benjamin's strong 2D
     // keeps the slam conversation's own answer below.
-    if (benjaminGuard && ourConvention("myBlackWoodF") &&
-        g.auctionLetterPair[2] == partnerLetter() && ctx.lastCallLevel == '4' &&
-        ctx.lastCallStrain == kNotrumpLetter) {
+    if (benjaminGuard && ourConvention("myBlackWoodF") && blackwoodAsker() == partnerLetter() &&
+        ctx.lastCallLevel == '4' && ctx.lastCallStrain == kNotrumpLetter) {
         char answer = kNoStrain;
         blackwoodReply(answer);
         makeAceReplyCall(answer);
