@@ -199,7 +199,8 @@ void Rules::interference() {
         raiseAndBid('1', suit);
         return;
     }
-    // C.2 Support for partner's major or notrump: ask, cue-bid or raise.
+    // C.2 Support for partner's major or notrump: ask, cue-bid or raise. With an ace but no
+    // suit to cue-bid, the cue bid would record no call: partner's suit instead.
     if (g_.callLevel < '6' && g_.combinedPoints >= 10 &&
         (suit == kHeartLetter || suit == kSpadeLetter || suit == kNotrumpLetter) && t_.held >= 3) {
         raiseOurHighestSuitBid(suit);

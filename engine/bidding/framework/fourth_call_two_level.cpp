@@ -98,7 +98,9 @@ void Rules::partnersNotrump() {
         bid(g_.bidderPoints >= 7 ? '7' : '6', kNotrumpLetter);
         return;
     }
-    // NT.4 A queen over partner's 4NT: the suit with two top honours.
+    // NT.4 A queen over partner's 4NT: the suit with two top honours, when the hand has one;
+    // with none there is no suit to bid (the call would record nothing) and the later rules
+    // decide.
     const char honourSuit = firstSuitWithTwoTopHonours();
     if (holdsAnyQueen() && t_.lastLevel == '4' && isSuitLetter(honourSuit)) {
         bid(g_.combinedPoints >= 5 ? '6' : '1', honourSuit);
