@@ -110,7 +110,8 @@ bool theirHighBid(FirstRulesContext& c) {
 }
 
 // Rule 8: partner's double of their 1NT redoubled back: the competitive long-suit call makes
-// the call. True when it did.
+// the call. True when it did; when it made none the call is not marked as made (the seat
+// would be left without a call) and the later rules choose it.
 bool competitiveLongSuitAfterRedouble(FirstRulesContext& c) {
     AGlobal& g = sharedGlobal();
     const std::size_t callsBefore = g.auctionHistory.size();

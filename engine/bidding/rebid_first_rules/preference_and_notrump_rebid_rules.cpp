@@ -638,7 +638,8 @@ bool preferenceAndNotrumpRebidRules(FirstRulesContext& c) {
         return true;
     }
     // 46. Partner's second suit at the three level, four cards of it: raise it over their 2NT,
-    // or our opening suit over their raise.
+    // or our opening suit over their raise (only with an opening suit on record: a blank
+    // strain is no bid).
     if (c.ourBidCaller == c.lastCallCaller && c.ourBidStrain != c.lastCallStrain &&
         c.lastCallLevel == '3' && c.lastCallLength >= 4 && g.combinedPoints >= 9) {
         if (c.theirLevel == '2' && c.theirStrain == kNotrumpLetter && theirSeatMark() != kUnset &&
