@@ -77,7 +77,9 @@ void finalResponseRules(ResponseContext& c) {
         raiseOurHighestSuitBid(c.ourBidStrain);
         return;
     }
-    // 3. A splinter hand: the splinter in the short suit.
+    // 3. A splinter hand: the splinter in the short suit. Any singleton counts, a bare king or
+    // ace too: such a hand, left to the new-major rule below, would raise partner's major only
+    // to the two level with opening values.
     if (noInterference && L < c.ourBidStrain && isMajorLetter(c.ourBidStrain) && points >= 12 && hcp <= 15 &&
         n <= 6 && longMinor && c.supportLen >= 4 && !passed && shortSuit && ourConvention("mySplinterF")) {
         chooseSplinterBid(c.decided, c.bidStrain);

@@ -84,6 +84,31 @@ TEST_F(ResponseTest, MinorRaisesWithAndWithoutInvertedMinors) {
     EXPECT_EQ(respond(hand, kNorth, {"1c", "P"}, {}), "1c P 2t");
 }
 
+TEST_F(ResponseTest, OpeningValuesWithFourTrumpsAndShortnessSplinter) {
+    // Four trumps for partner's major, a good five-card minor and opening values, with limit
+    // raises, Jacoby 2NT and splinters on: the splinter, with a low singleton or a bare king
+    // alike, and never the single raise that shows six to nine.
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* opening;
+        const char* auction;
+    };
+    Switches on;
+    on.limitRaises = true;
+    on.jacoby = true;
+    on.splinters = true;
+    const std::vector<Case> cases = {
+        {"low singleton diamond: the splinter", "A86.9643.9.AKQJ5", "1h", "1h P 4d"},
+        {"singleton king of spades: the splinter", "K.KQT9.J72.KQJT6", "1h", "1h P 3s"},
+        {"singleton king of diamonds: the splinter", "QJT9.874.K.AKQT2", "1s", "1s P 4d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(respond(c.hand, kNorth, {c.opening, "P"}, on), c.auction);
+    }
+}
+
 TEST_F(ResponseTest, EveryResponseIsOneLegalCall) {
     // Whatever the hand, South's turn ends with one call recorded and no logic error.
     const std::vector<const char*> hands = {
