@@ -398,14 +398,16 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
         return Go::Return;
     }
     // K3j. Small slam, the seat's bare master trump and two out: partner's ace of a suit for
-    // the seat's singleton.
+    // the seat's singleton. The seat leads its top card of that suit, so it must hold one: the
+    // suit of partner's singleton ace may be one the seat is void in (dummy's pick is partner's
+    // singleton suit alone), and its top card is then an empty slot.
     g.curSuit = c;
     if (b.level == '6' && c == t && s(t, 2) == kNoCard && ourSideHoldsTopCards(false) &&
         ourSideWinnersAfterPlay() && nextCardIsSafe() && p(t, partnerTrumpCount()) < s(t, 1) &&
         trumpsAllOut(2) && findSuitPartnerSingleton() && lengthWithDummyOfChosen() <= 4 &&
         out(g.chosenSuit, 8) == kNoCard && !opponentShowedOutOf(g.chosenSuit)) {
         const Suit v = choosePlaySuit(true);
-        if (inSuitRange(v) && p(v, 1) == kAce) {
+        if (inSuitRange(v) && p(v, 1) == kAce && s(v, 1) != kNoCard) {
             commitTop(v, decided);
             return Go::BlockC;
         }

@@ -2,9 +2,14 @@
 // North is dummy.
 #include "engine/play/north_play/early_rule_blocks.h"
 
+#include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "bench/selfplay.h"
 #include "engine/core/card_ranks.h"
+#include "tests/support/record_fixture.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
 
@@ -214,6 +219,43 @@ TEST_F(EarlyRuleBlocksTest, SlamDummysLowestTrumpIsAtASlotDummyFills) {
         if (decided) {
             EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using EarlyRuleBlocksDealsTest = RecordTest;
+
+// The small-slam row for the seat's bare master trump (K3j) leads the seat's top card of the
+// suit of partner's singleton ace; for dummy that suit is partner's singleton suit alone, which
+// dummy may be void in. The whole deals, bid and played by the self-play driver as the soak
+// dealt them, lead a card the seat holds.
+TEST_F(EarlyRuleBlocksDealsTest, PartnersSingletonAceIsNoLeadFromAVoid) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> deal;  // the driver's arguments
+    };
+    const std::vector<Row> rows = {
+        {"West in 6H at trick 6, dummy East down to A-K-Q-10-9-8-6 of spades and the heart ten "
+         "opposite West's bare club ace: the heart ten, not a club from East's void",
+         {"--deal", "N:3.9.8732.JT96543 AKQT986.QT6.4.K2 J52.A53.QJT96.Q7 74.KJ8742.AK5.A8",
+          "--dealer", "W", "--vul", "NS", "--below-the-line", "100,0,0:0,0,0", "--conventions",
+          "acol,15-17,becker,weak-twos,lebensohl,gerber:acol,16-18,transfers,strong-twos,"
+          "lebensohl,herbert",
+          "--engine-south"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        selfplay::Options options;
+        std::string pbnPath;
+        ASSERT_EQ(selfplay::readArguments(row.deal, options, pbnPath), "");
+        std::ostringstream report;
+        const selfplay::Summary summary = selfplay::run(options, &report);
+        EXPECT_TRUE(summary.violations.empty()) << report.str();
+        EXPECT_EQ(summary.played, 1) << report.str();
+        EXPECT_EQ(summary.answersReplaced, 0) << report.str();
     }
 }
 
