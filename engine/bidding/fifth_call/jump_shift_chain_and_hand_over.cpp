@@ -280,8 +280,11 @@ void chainMiddleRules(FifthCallContext& ctx) {
     const char top = ctx.ourTopSuit;
     const char partner = partnersSuit(ctx);
     const bool named = topSuitNamed(ctx);
-    // Rule 9. A long minor of ours opposite partner's notrump game, with shortness: six.
-    if (!ctx.decided && ctx.ourBid.strain <= kDiamondLetter && ctx.longLength > 6 &&
+    // Rule 9. A long minor of ours opposite partner's notrump game, with shortness: six. With
+    // no bid of our side on record (a blank strain, which ranks below clubs) there is no minor
+    // to bid six in, and the rule does not apply.
+    if (!ctx.decided && isStrainChar(ctx.ourBid.strain) &&
+        ctx.ourBid.strain <= kDiamondLetter && ctx.longLength > 6 &&
         partner == kNotrumpLetter && isGameContract() && g.bidderPoints > 15 &&
         shortSomewhere()) {
         decide(ctx, '6', ctx.ourBid.strain);

@@ -1781,6 +1781,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Landy, .strongTwos = true,
                .benjaminTwos = true}},
          {0, 0, 0, 0, 120, 0, 0}},
+        // South doubles East's 1c, West redoubles, North answers 2d and East passes; South's
+        // 3c and North's 3NT leave our side's last bid off the record (a double, partner's
+        // answer, then calls no rule keeps). South's fifth call, eight spades headed by A-K-Q-J
+        // and a singleton, read the blank last bid as a long minor to bid six in, and bid
+        // nothing: a logic error and an auction without an end. The rule no longer applies.
+        {"South, eight spades and a singleton opposite North's 3NT, reads no minor of his own "
+         "from a blank last bid",
+         "N:.7543.JT9753.Q52 643.J98.AK8.A943 AKQJT875.Q.62.K7 92.AKT62.Q4.JT86", kWest, false,
+         false, {"X", "3c", "hint"}, "P P 1c Db RD 2d P 3c 3h 3t P P P", "3t", kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
