@@ -246,10 +246,11 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
         partners(h, 1) != partners(h, 2) + 2) {
         g.chosenSuit = h;
         // 9.1 Partner's K second untouched, the queen out and the seat's low card: low while
-        //     another suit runs.
+        //     another suit runs. The seat's lowest card is the one at its own count: dummy
+        //     plays with declarer's counts, whose slot may lie past dummy's cards.
         if (played(h, 1) == kNoCard && partners(h, 2) == kKing &&
             !isRankAccountedForInChosen(kQueen) &&
-            own(chosen(), heldCountOfChosenSuit()) <= kNine &&
+            own(chosen(), seatLengthIn(chosen())) <= kNine &&
             findSuitWithMasterForPlay(chosen()) > 0 && lowestOfChosen(decided)) {
             return true;
         }

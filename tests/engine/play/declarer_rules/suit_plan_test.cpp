@@ -191,6 +191,36 @@ TEST_F(SuitPlanTest, LowTowardsPartnersAceQueenOrTheCardEqualToTheQueen) {
     }
 }
 
+TEST_F(SuitPlanTest, DummyLeadsLowTowardsPartnersAceKingOnlyFromASmallCard) {
+    // Declarer's untouched A-K-6-4 with the queen out, dummy on lead with the spade ace to
+    // come back to: low from 10-9-3 towards the ace-king, while from J-10 dummy has no small
+    // card to lead and plays its top card. Dummy plays with declarer's counts: its lowest
+    // card is the one at its own count, not the empty slot at declarer's four.
+    struct Row {
+        const char* what;
+        const char* dummy;
+        int card;
+    };
+    const Row rows[] = {
+        {"ten-nine-three: the three", "T93", 3},
+        {"jack-ten: the jack", "JT", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kNorth, kNoSuit, '3');
+        setHolding(kSouth, kSpades, "A5");
+        setHolding(kNorth, kSpades, "2");
+        g.bidderSeat = kNorth;
+        hearts(row.dummy, "AK64", 6);
+        Flag decided = 0;
+        planDeclarerSuitPlay(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
 TEST_F(SuitPlanTest, DummysAceQueenOverSmallCardsLowUnlessItCanCashElsewhere) {
     // Dummy's A-Q-5 over declarer's small hearts: low in a suit to cash where dummy holds a
     // card, else low in hearts. Declarer's clubs are all that is left of the suit, but dummy
