@@ -171,12 +171,13 @@ bool honourSuitHeld(const SuitPlanHonourEntry& e, Flag& decided) {
 }
 
 // Rule 2 at the Advanced level: the suit safe to continue with partner's cards below the
-// seat's. False when it does not apply.
+// seat's. False when it does not apply. The seat's lowest card is the one at its own count:
+// dummy plays with declarer's counts, whose slot may lie past dummy's cards.
 bool safeContinuation(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit c = chosen();
     if (!g.levelAdvanced || !nextCardIsSafeInSuit(c) ||
-        partners(c, 1) >= own(c, heldCountOfChosenSuit()) || !onlyCashSuitHasTops()) {
+        partners(c, 1) >= own(c, seatLengthIn(c)) || !onlyCashSuitHasTops()) {
         return false;
     }
     // 2.1 The opponents' honour suit with the seat's tops split by one card: the second card.

@@ -221,6 +221,27 @@ TEST_F(SuitPlanTest, DummyLeadsLowTowardsPartnersAceKingOnlyFromASmallCard) {
     }
 }
 
+TEST_F(SuitPlanTest, DummyAboveAllDeclarersCardsContinuesSafelyAtTheAdvancedLevel) {
+    // Dummy's K-J-10 over declarer's 9-8-7-6 in the started suit, the ace and queen out, a
+    // spade to declarer's ace to come: at the Advanced level the safe continuation leads the
+    // jack, the second card, and notes the suit. Dummy plays with declarer's counts: its
+    // lowest card, the ten, is above declarer's nine, though declarer's count of four points
+    // past dummy's cards.
+    g.levelAdvanced = 1;
+    contract(kNorth, kNoSuit, '3');
+    markStarted(kHearts);
+    setHolding(kSouth, kSpades, "2");
+    setHolding(kNorth, kSpades, "A");
+    g.bidderSeat = kNorth;
+    hearts("KJT", "9876", 7);
+    Flag decided = 0;
+    planDeclarerSuitPlay(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
 TEST_F(SuitPlanTest, DummysAceQueenOverSmallCardsLowUnlessItCanCashElsewhere) {
     // Dummy's A-Q-5 over declarer's small hearts: low in a suit to cash where dummy holds a
     // card, else low in hearts. Declarer's clubs are all that is left of the suit, but dummy
