@@ -291,7 +291,8 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
         return true;
     }
     // 11. The ace has fallen and the seat's queen is planned: cash the last winner's suit.
-    if (sidePlannedCurrentSuit() && planQueenAfterAceFell(h)) {
+    //     The current suit need not be that suit: the seat must hold a card of it to lead.
+    if (own(w, 1) != kNoCard && sidePlannedCurrentSuit() && planQueenAfterAceFell(h)) {
         g.chosenSuit = w;
         commitPlayDecision(decided);
         return true;

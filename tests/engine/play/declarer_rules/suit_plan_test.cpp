@@ -242,6 +242,40 @@ TEST_F(SuitPlanTest, DummyAboveAllDeclarersCardsContinuesSafelyAtTheAdvancedLeve
     EXPECT_EQ(g.chosenSuitMemo, kHearts);
 }
 
+TEST_F(SuitPlanTest, KingQueenAfterTheAceFellCashesTheLastTricksSuitOnlyWhenHeld) {
+    // The spade ace has fallen and South keeps K-Q opposite partner's J-3-2 in the started
+    // suit, hearts A-K-5 over J-10-4 with the queen out: the plan notes spades for South and
+    // cashes the suit that won the last trick, clubs, when South holds a club; with none the
+    // rule gives way, and the card the plan chooses is one South holds.
+    struct Row {
+        const char* what;
+        const char* clubs;
+        bool cashed;
+    };
+    const Row rows[] = {
+        {"South holds a club", "A", true},
+        {"South void in clubs", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "KQ");
+        setHolding(kNorth, kSpades, "J32");
+        setPlayed(kSpades, "A");
+        markStarted(kSpades);
+        setHolding(kSouth, kClubs, row.clubs);
+        hearts("AK5", "JT4", 6);
+        g.lastTrickWinner.suit = kClubs;
+        g.curSuit = kSpades;
+        Flag decided = 0;
+        planDeclarerSuitPlay(decided);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kClubs, row.cashed);
+        if (decided != 0) {
+            EXPECT_NE(g.handCards[kSouth][g.chosenSuit][g.chosenCardIndex].rank, kNoCard);
+        }
+    }
+}
+
 TEST_F(SuitPlanTest, DummysAceQueenOverSmallCardsLowUnlessItCanCashElsewhere) {
     // Dummy's A-Q-5 over declarer's small hearts: low in a suit to cash where dummy holds a
     // card, else low in hearts. Declarer's clubs are all that is left of the suit, but dummy
