@@ -200,7 +200,8 @@ bool declarerThirdLateRules(PlayContext& ctx, const FollowingState& s) {
         }
     }
     reset();
-    // 12. Notrump, dummy's single high card in the marked suit: the second card.
+    // 12. Notrump, dummy's single high card in the marked suit: the second card, so only for
+    // a seat that still holds two cards of the suit led.
     // The marked suit is asked first, whatever the flag: asking it notes the solid marked
     // suit that the notrump declarer's lead rules read later.
     if (!l.trumps && s.tricks >= 3) {
@@ -209,9 +210,10 @@ bool declarerThirdLateRules(PlayContext& ctx, const FollowingState& s) {
         const bool preferred = l.canBeat && marked != 0 && preferEqualLengthMarkedSuit(marked) &&
                                g.chosenSuit == l.led;
         reset();
-        if (preferred && partnerRank(1) >= kNine && partnerLength() == 1 && seatRank(1) >= kNine &&
-            playedRank(l.led, 2) >= kNine && findSuitWithMasterForPlay(l.led) != 0 &&
-            !opponentsWouldSetWith(1, false) && !wouldMakeContractWith(1)) {
+        if (preferred && seatRank(2) != kNoCard && partnerRank(1) >= kNine &&
+            partnerLength() == 1 && seatRank(1) >= kNine && playedRank(l.led, 2) >= kNine &&
+            findSuitWithMasterForPlay(l.led) != 0 && !opponentsWouldSetWith(1, false) &&
+            !wouldMakeContractWith(1)) {
             reset();
             return second(ctx);
         }

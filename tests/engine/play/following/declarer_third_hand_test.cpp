@@ -672,4 +672,37 @@ TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
     }
 }
 
+// A group answers a card the seat holds, or leaves the choice: never a slot the seat has
+// emptied. 2NT by West, dummy East, spades and clubs marked (seven cards each between the hands,
+// the clubs preferred for their honours): after the ace, king and queen have gone, dummy leads
+// the seven from its last two clubs and West holds the bare jack, so it has no second card.
+TEST_F(DeclarerThirdHandTest, LateGroupNeverAnswersASecondCardTheSeatLacks) {
+    const Position p{"N:AJT.AQ52.K86.632 K87.K84.Q53.A974 942.J97.JT97.T85 Q653.T63.A42.KQJ",
+                     kWest,
+                     kNoSuit,
+                     '2',
+                     {{"HA", "H4", "HJ", "H3"},
+                      {"H2", "HK", "H7", "H6"},
+                      {"CA", "C5", "CK", "C2"},
+                      {"C4", "C8", "CQ", "C3"},
+                      {"HT", "HQ", "H8", "H9"},
+                      {"H5", "S7", "S2", "D2"},
+                      {"ST", "SK", "S9", "S3"}},
+                     "C7",
+                     "CT"};
+    ASSERT_NO_FATAL_FAILURE(reach(p));
+    g.levelAdvanced = 1;
+    g.planTrickMargin = 1;
+    g.ewCardChosenFlag = 1;
+    g.bestSuitMarks[suitIndexSHDC(kSpades)] = 1;
+    g.bestSuitMarks[suitIndexSHDC(kClubs)] = 1;
+    const FollowingState s = entryState(p, 7);
+    g.curSuit = s.led;
+    PlayContext ctx;
+    declarerThirdLateRules(ctx, s);
+    if (ctx.decided) {
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
+}
+
 }  // namespace
