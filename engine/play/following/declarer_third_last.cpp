@@ -236,13 +236,15 @@ bool declarerThirdLastRules(PlayContext& ctx, const FollowingState& s) {
         return true;
     }
     reset();
-    // 9. A slam, late, the last side suit from dummy: the second card.
+    // 9. A slam, late, the last side suit from dummy: the second card. Dummy must hold only
+    // the suit being established: a dummy with two suits left, or no suit to establish, does
+    // not qualify.
     if (s.tricks >= 9 && l.safeSide && seatRank(2) >= kNine && partnerRank(2) >= kNine &&
         (l.w < seatRank(2) || (!l.dummyWinning && !followSuitPlan())) && l.slam &&
         !opponentsWouldSetWith(1, false) && played < 4 && partnerRank(1) >= kQueen &&
         seatRank(1) >= kQueen && !isRankAccountedFor(kAce) && noneOfTheExceptions() &&
-        !opponentShowedOutOfCurrentSuit() && partnersOnlySuit() == g.establishSuit &&
-        findSuitWithMasterForPlay(l.led) == 0) {
+        !opponentShowedOutOfCurrentSuit() && inSuitRange(g.establishSuit) &&
+        partnersOnlySuit() == g.establishSuit && findSuitWithMasterForPlay(l.led) == 0) {
         reset();
         return second(ctx);
     }

@@ -705,4 +705,37 @@ TEST_F(DeclarerThirdHandTest, LateGroupNeverAnswersASecondCardTheSeatLacks) {
     }
 }
 
+// 6NT by East, every trick won so far. Dummy, with the king-ten of hearts and a diamond, leads
+// a low heart at the tenth trick and North puts in the jack; East holds Q-9-3-2, the ace out.
+// The late slam rule that ducks with the second card is for a dummy left with only the suit the
+// side is setting up: here dummy holds a diamond too and no suit is being set up, so East
+// covers with the queen rather than let the jack win.
+TEST_F(DeclarerThirdHandTest, SlamQueenCoversWhenDummyStillHoldsTwoSuits) {
+    const Position p{"N:T98.J876.T98.QJT AKQJ.Q932.KQ3.AK 76.A4.J76.987654 5432.KT5.A542.32",
+                     kEast,
+                     kNoSuit,
+                     '6',
+                     {{"S7", "S2", "S8", "SA"},
+                      {"SK", "S6", "S3", "S9"},
+                      {"SQ", "C4", "S4", "ST"},
+                      {"SJ", "C5", "S5", "D8"},
+                      {"DK", "D6", "D4", "D9"},
+                      {"DQ", "D7", "D5", "DT"},
+                      {"CA", "C6", "C2", "CJ"},
+                      {"CK", "C7", "C3", "CQ"},
+                      {"D3", "DJ", "DA", "CT"}},
+                     "H5",
+                     "HJ"};
+    ASSERT_NO_FATAL_FAILURE(reach(p));
+    g.levelAdvanced = 1;
+    g.ewCardChosenFlag = 1;
+    const FollowingState s = entryState(p, 7);
+    g.curSuit = s.led;
+    PlayContext ctx;
+    EXPECT_TRUE(declarerThirdLastRules(ctx, s));
+    EXPECT_EQ(ctx.decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "HQ");
+}
+
 }  // namespace
