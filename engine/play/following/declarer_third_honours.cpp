@@ -142,9 +142,11 @@ bool declarerThirdHonourRules(PlayContext& ctx, const FollowingState& s) {
         }
         reset();
     }
-    // 5. The noted suit, trumps drawn, ten cards between the hands: the second card.
+    // 5. The noted suit, trumps drawn, ten cards between the hands: the second card, so only
+    // for a seat that still holds two cards of the suit.
     if (h.trumps && s.trumpsAccounted && !h.trumpsLed && overLowOrBeatable(h) &&
-        playedCountOf(h.led) < 4 && h.led == g.playMemoI && s.ourLength >= 10 && master) {
+        playedCountOf(h.led) < 4 && h.led == g.playMemoI && s.ourLength >= 10 && master &&
+        seatRank(2) != kNoCard) {
         reset();
         return second(ctx);
     }

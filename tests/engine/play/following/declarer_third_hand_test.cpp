@@ -673,35 +673,71 @@ TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
 }
 
 // A group answers a card the seat holds, or leaves the choice: never a slot the seat has
-// emptied. 2NT by West, dummy East, spades and clubs marked (seven cards each between the hands,
-// the clubs preferred for their honours): after the ace, king and queen have gone, dummy leads
-// the seven from its last two clubs and West holds the bare jack, so it has no second card.
-TEST_F(DeclarerThirdHandTest, LateGroupNeverAnswersASecondCardTheSeatLacks) {
-    const Position p{"N:AJT.AQ52.K86.632 K87.K84.Q53.A974 942.J97.JT97.T85 Q653.T63.A42.KQJ",
-                     kWest,
-                     kNoSuit,
-                     '2',
-                     {{"HA", "H4", "HJ", "H3"},
-                      {"H2", "HK", "H7", "H6"},
-                      {"CA", "C5", "CK", "C2"},
-                      {"C4", "C8", "CQ", "C3"},
-                      {"HT", "HQ", "H8", "H9"},
-                      {"H5", "S7", "S2", "D2"},
-                      {"ST", "SK", "S9", "S3"}},
-                     "C7",
-                     "CT"};
-    ASSERT_NO_FATAL_FAILURE(reach(p));
-    g.levelAdvanced = 1;
-    g.planTrickMargin = 1;
-    g.ewCardChosenFlag = 1;
-    g.bestSuitMarks[suitIndexSHDC(kSpades)] = 1;
-    g.bestSuitMarks[suitIndexSHDC(kClubs)] = 1;
-    const FollowingState s = entryState(p, 7);
-    g.curSuit = s.led;
-    PlayContext ctx;
-    declarerThirdLateRules(ctx, s);
-    if (ctx.decided) {
-        EXPECT_TRUE(cursorCardIsLegal());
+// emptied. Each row calls one group with a single card of the suit led in the seat's hand, so
+// no second card to play.
+TEST_F(DeclarerThirdHandTest, GroupsNeverAnswerASecondCardTheSeatLacks) {
+    const struct {
+        const char* name;
+        Position position;
+        int ourLength;
+        bool trumpsAccounted;
+        void (*setup)(AGlobal&);
+        bool (*group)(PlayContext&, const FollowingState&);
+    } rows[] = {
+        // 2NT by West, dummy East, spades and clubs marked (seven cards each between the hands,
+        // the clubs preferred for their honours): after the ace, king and queen have gone,
+        // dummy leads the seven from its last two clubs and West holds the bare jack.
+        {"notrump, dummy's marked suit: the bare jack",
+         {"N:AJT.AQ52.K86.632 K87.K84.Q53.A974 942.J97.JT97.T85 Q653.T63.A42.KQJ",
+          kWest,
+          kNoSuit,
+          '2',
+          {{"HA", "H4", "HJ", "H3"},
+           {"H2", "HK", "H7", "H6"},
+           {"CA", "C5", "CK", "C2"},
+           {"C4", "C8", "CQ", "C3"},
+           {"HT", "HQ", "H8", "H9"},
+           {"H5", "S7", "S2", "D2"},
+           {"ST", "SK", "S9", "S3"}},
+          "C7",
+          "CT"},
+         7,
+         false,
+         [](AGlobal& g) {
+             g.bestSuitMarks[suitIndexSHDC(kSpades)] = 1;
+             g.bestSuitMarks[suitIndexSHDC(kClubs)] = 1;
+         },
+         declarerThirdLateRules},
+        // 4S by East, the side holding all thirteen trumps; dummy ruffed South's club lead and
+        // leads a low heart of its nine, the suit noted for the plan, and East holds the bare
+        // ace.
+        {"trumps drawn, the noted ten-card suit: the bare ace",
+         {"N:.K3.QJT98.KQJT98 AKQJT9876.A.AK.A .2.765432.765432 5432.QJT987654..",
+          kEast,
+          kSpades,
+          '4',
+          {{"C2", "S2", "CK", "CA"}},
+          "H4",
+          "H3"},
+         10,
+         true,
+         [](AGlobal& g) { g.playMemoI = kHearts; },
+         declarerThirdHonourRules},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(reach(row.position));
+        g.levelAdvanced = 1;
+        g.planTrickMargin = 1;
+        g.ewCardChosenFlag = 1;
+        row.setup(g);
+        const FollowingState s = entryState(row.position, row.ourLength, row.trumpsAccounted);
+        g.curSuit = s.led;
+        PlayContext ctx;
+        row.group(ctx, s);
+        if (ctx.decided) {
+            EXPECT_TRUE(cursorCardIsLegal());
+        }
     }
 }
 
