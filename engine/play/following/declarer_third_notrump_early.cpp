@@ -305,7 +305,7 @@ bool declarerThirdNotrumpEarlyRules(PlayContext& ctx, const FollowingState& s) {
         }
     }
     reset();
-    // 20. Small slam, the last side suit: the second card.
+    // 20. Small slam, the last side suit: the second card, when the seat holds one.
     if (g.callLevel == '6' && e.trumps && s.trumpsAccounted && !e.trumpsLed && e.canBeat &&
         onlyOneSideSuitLeft(false) && holdsMasterInSuit(g.chosenSuit) && !honoursAllWinChosen()) {
         reset();
@@ -314,7 +314,7 @@ bool declarerThirdNotrumpEarlyRules(PlayContext& ctx, const FollowingState& s) {
         const bool duckAndSet = !ownPlan && findSuitForDuck() &&
                                 g.currentTrick[2].suit == e.led && opponentsWouldSetWith(1, false);
         reset();
-        if (ownPlan || duckAndSet) return second(ctx);
+        if ((ownPlan || duckAndSet) && seatRank(2) != kNoCard) return second(ctx);
     }
     reset();
     return false;

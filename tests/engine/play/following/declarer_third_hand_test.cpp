@@ -723,6 +723,25 @@ TEST_F(DeclarerThirdHandTest, GroupsNeverAnswerASecondCardTheSeatLacks) {
          true,
          [](AGlobal& g) { g.playMemoI = kHearts; },
          declarerThirdHonourRules},
+        // 6S by East, the side holding all thirteen trumps; East ruffed the diamond lead and
+        // crossed to dummy's bare spade ace. Dummy leads a low heart, the suit East noted for
+        // itself, and East, left with trumps and the bare heart ace, holds no second heart.
+        {"small slam, the last side suit noted: the bare ace",
+         {"N:.KQJT.JT987.JT98 KQJT98765432.A.. .9876.6532.76543 A.5432.AKQ4.AKQ2",
+          kEast,
+          kSpades,
+          '6',
+          {{"D2", "DA", "D7", "S2"}, {"S3", "C3", "SA", "C8"}},
+          "H5",
+          "HT"},
+         5,
+         true,
+         [](AGlobal& g) {
+             g.planMemoB.suit = kHearts;
+             g.planMemoB.seat = kEast;
+             g.planMemoB.flag = 0;
+         },
+         declarerThirdNotrumpEarlyRules},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
