@@ -313,9 +313,11 @@ bool declarerThirdHonourRules(PlayContext& ctx, const FollowingState& s) {
         return second(ctx);
     }
     reset();
-    // 23. Dummy's plan suit below a slam: win or low with the third card just above.
-    if (h.noTrumpsOut && !h.trumpsLed && h.led == g.planSuit && g.planSeat == s.partner &&
-        h.led == g.playMemoI && g.callLevel < '6' && seatRank(3) == h.w + 1) {
+    // 23. Dummy's plan suit below a slam, dummy winning: win or low with the third card just
+    // above.
+    if (h.dummyWinning && h.noTrumpsOut && !h.trumpsLed && h.led == g.planSuit &&
+        g.planSeat == s.partner && h.led == g.playMemoI && g.callLevel < '6' &&
+        seatRank(3) == h.w + 1) {
         reset();
         playWinningOrLow(ctx.decided);
         g.chosenSuitMemo = h.led;

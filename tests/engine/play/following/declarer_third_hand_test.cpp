@@ -793,4 +793,36 @@ TEST_F(DeclarerThirdHandTest, SlamQueenCoversWhenDummyStillHoldsTwoSuits) {
     EXPECT_EQ(cursorCardName(), "HQ");
 }
 
+// 3C by East, dummy West, the clubs all gone. Dummy leads the eight of diamonds, the suit
+// planned for dummy and noted, and North wins with the nine; East holds A-J-10-6-5. The
+// plan-suit rule that follows under dummy's winner with the third card does not apply while an
+// opponent holds the trick: the group leaves the card to the later rules and does not note
+// diamonds as the chosen suit.
+TEST_F(DeclarerThirdHandTest, PlanSuitThirdCardRuleWaitsForDummysWinner) {
+    const Position p{"N:T8632.J93.97.965 KQJ5.AT.AJT65.83 A97.K765.KQ2.KT2 4.Q842.843.AQJ74",
+                     kEast,
+                     kClubs,
+                     '3',
+                     {{"H7", "HQ", "H3", "HT"},
+                      {"CA", "C5", "C3", "CK"},
+                      {"CQ", "C6", "C8", "CT"},
+                      {"CJ", "C9", "S5", "C2"},
+                      {"C7", "S2", "SJ", "HK"},
+                      {"C4", "D7", "SQ", "S9"}},
+                     "D8",
+                     "D9"};
+    ASSERT_NO_FATAL_FAILURE(reach(p));
+    g.levelAdvanced = 1;
+    g.ewCardChosenFlag = 1;
+    g.planSuit = kDiamonds;
+    g.planSeat = kWest;
+    g.playMemoI = kDiamonds;
+    const FollowingState s = entryState(p, 8, true);
+    g.curSuit = s.led;
+    PlayContext ctx;
+    declarerThirdHonourRules(ctx, s);
+    EXPECT_EQ(ctx.decided, 0);
+    EXPECT_EQ(g.chosenSuitMemo, kNoSuit);
+}
+
 }  // namespace
