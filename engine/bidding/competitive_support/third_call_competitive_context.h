@@ -13,7 +13,6 @@
 #include "engine/bidding/rebid_support/support_rules_context.h"
 #include "engine/core/global.h"
 #include "engine/core/types.h"
-#include "engine/core/work_hand_cards.h"
 
 struct CompetitiveThirdCall : SupportValues {
     CompetitiveThirdCall(std::int32_t suitsToStop, std::int32_t stoppersHeld, Flag& decidedFlag,
@@ -43,15 +42,6 @@ struct CompetitiveThirdCall : SupportValues {
 
     // Reads the working values, in the order the rules name them.
     void readWorkingValues();
-
-    // Card k of our last call's suit (0 when that call names no suit), read by the suit noted
-    // on entry: the services the rules ask in between (the take-out answer, the stopper
-    // searches) leave the record's current suit elsewhere.
-    Rank lastCallCard(std::int32_t k) const { return workRank(lastIndex, k); }
-    // The king is the top or second card of our last call's suit.
-    bool kingInLastCallTopTwo() const {
-        return lastCallCard(1) == kKing || lastCallCard(2) == kKing;
-    }
 
     // A rule may still choose the call.
     bool open() const { return !decided && !finished; }

@@ -23,7 +23,7 @@ namespace {
 // J2 to J6: we cue-bid their suit and partner bid on.
 void afterOurCueBid(SupportRulesContext& c) {
     const AGlobal& g = sharedGlobal();
-    const Rank lastTop = SupportValues::lastSuitCard(1);
+    const Rank lastTop = c.lastCallCard(1);
     // J2. Slam values with partner's suit: Blackwood at once.
     if ((c.lastSuitLength >= 5 || (c.lastSuitLength == 4 && isMajorLetter(c.lastStrain))) &&
         lastTop >= kTen && g.combinedPoints >= 25 && !slamAskUnsafe()) {

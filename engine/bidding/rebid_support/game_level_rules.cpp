@@ -28,9 +28,9 @@ namespace {
 enum class FirstOutcome { Acted, Return, NotActed };
 
 // The last-call suit has four cards, or three headed by the queen.
-bool lastSuitSupport() {
-    return SupportValues::lastSuitCard(4) != kNoCard ||
-           (SupportValues::lastSuitCard(3) != kNoCard && SupportValues::lastSuitCard(1) >= kQueen);
+bool lastSuitSupport(const SupportRulesContext& c) {
+    return c.lastCallCard(4) != kNoCard ||
+           (c.lastCallCard(3) != kNoCard && c.lastCallCard(1) >= kQueen);
 }
 
 // The long suit's length with its playing tricks reaches `total`.
@@ -110,9 +110,8 @@ FirstOutcome firstRules(SupportRulesContext& c, char agreedAtMain, SupportRoute&
         // G7. No suit agreed, partner's spades over their four-level bid: raise with support.
         if (c.lastStrain == kSpadeLetter && g.callLevel == '4' && g.callStrain < kSpadeLetter &&
             g.combinedPoints >= 19 && g.combinedPoints <= 21 &&
-            (c.lastSuitLength >= 4 ||
-             (c.lastSuitLength == 3 && SupportValues::lastSuitCard(1) >= kQueen &&
-              ourConvention("myNegDblF")))) {
+            (c.lastSuitLength >= 4 || (c.lastSuitLength == 3 && c.lastCallCard(1) >= kQueen &&
+                                       ourConvention("myNegDblF")))) {
             c.chooseAndRaise(kSpadeLetter);
             return FirstOutcome::Acted;
         }
@@ -189,10 +188,10 @@ bool slamAndDoubleRules(SupportRulesContext& c, char agreedAtMain, SupportRoute&
          (c.theirLevel == '4' && c.lastLevel == '4' && g.callStrain < c.lastStrain)) &&
         ((c.lastStrain < kHeartLetter && g.combinedPoints >= 16) ||
          (c.lastStrain >= kHeartLetter && g.combinedPoints >= 13)) &&
-        lastSuitSupport()) {
+        lastSuitSupport(c)) {
         raiseOurHighestSuitBid(c.lastStrain);
         const bool aces = aceCount() >= 2 || (aceCount() == 1 && c.lastStrain != kClubLetter &&
-                                              kingInLastSuitTopTwo());
+                                              c.kingInLastCallTopTwo());
         if (g.combinedPoints < 18 || !aces || slamAskUnsafe()) {
             c.bid('1', c.lastStrain);
         } else {
@@ -219,7 +218,7 @@ bool slamAndDoubleRules(SupportRulesContext& c, char agreedAtMain, SupportRoute&
             c.choose(c.longStrain);
         } else if (c.lastStrain != c.bidStrain &&
                    (c.lastSuitLength >= 4 ||
-                    (c.lastSuitLength == 3 && SupportValues::lastSuitCard(1) >= kTen)) &&
+                    (c.lastSuitLength == 3 && c.lastCallCard(1) >= kTen)) &&
                    g.combinedPoints >= 19 && c.savedStrain != kUnset &&
                    (voidInSuit(c.theirSuit) ||
                     (singletonInSuit(c.theirSuit) && (theirTop <= kTen || theirTop == kAce)))) {
@@ -314,9 +313,8 @@ bool fitAndVoidRules(SupportRulesContext& c, char agreedAtMain) {
     const bool agreed = agreedAtMain != kNoStrain;
     // G28. A minor agreed after our jump: Blackwood with slam values, else partner's suit.
     if (g.callBidder != c.partner && c.lastSuitLength >= 5 && g.callBidder != kDoubledMark &&
-        SupportValues::lastSuitCard(2) >= kJack && g.callLevel == '4' &&
-        isMinorLetter(agreedAtMain) && !ourSideVulnerable() && g.combinedPoints >= 16 &&
-        ourSideMadeJumpBid()) {
+        c.lastCallCard(2) >= kJack && g.callLevel == '4' && isMinorLetter(agreedAtMain) &&
+        !ourSideVulnerable() && g.combinedPoints >= 16 && ourSideMadeJumpBid()) {
         if (g.combinedPoints >= 18 && c.lastSuitLength >= 6 &&
             (aceCount() >= 2 ||
              (aceCount() == 1 && holdsKingInOurHighestSuit() && agreedAtMain != kClubLetter))) {
@@ -328,8 +326,8 @@ bool fitAndVoidRules(SupportRulesContext& c, char agreedAtMain) {
     }
     // G29. Partner's two-level suit uncontested, partner a passed hand: our suit.
     if (c.theirSuit == kUnset && g.callBidder == c.partner && c.lastSuitLength >= 5 &&
-        SupportValues::lastSuitCard(2) >= kJack && g.callLevel == '2' && agreed &&
-        g.combinedPoints >= 19 && partnerIsPassedHand()) {
+        c.lastCallCard(2) >= kJack && g.callLevel == '2' && agreed && g.combinedPoints >= 19 &&
+        partnerIsPassedHand()) {
         c.choose(c.agreed);
         return true;
     }
@@ -527,10 +525,9 @@ void lastGameRules(SupportRulesContext& c, char agreedAtMain, SupportRoute& rout
         c.choose(c.agreed);
         return;
     }
-    if (c.longLength >= 7 && isMajorLetter(agreedAtMain) &&
-        SupportValues::lastSuitCard(1) == kAce && g.combinedPoints >= 22 &&
-        c.theirBidder == kUnset && aceCount() >= 3 && hasSingleton() && c.lastCaller == c.partner &&
-        c.lastLevel == '4') {
+    if (c.longLength >= 7 && isMajorLetter(agreedAtMain) && c.lastCallCard(1) == kAce &&
+        g.combinedPoints >= 22 && c.theirBidder == kUnset && aceCount() >= 3 && hasSingleton() &&
+        c.lastCaller == c.partner && c.lastLevel == '4') {
         if (slamAskUnsafe()) {
             c.pass();
         } else {

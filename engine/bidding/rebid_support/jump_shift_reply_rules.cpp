@@ -229,7 +229,7 @@ void passedPartnerModestHand(JumpShiftContext& c) {
     if (c.bidSuitLength <= 5 && c.lastLevel == '3' && c.lastStrain == kClubLetter &&
         c.theirSuit == kUnset && g.combinedPoints <= 16 && g.callBidder == c.partner) {
         c.lastSuitLength = 2;
-        if (SupportValues::lastSuitCard(1) >= kQueen && ourConvention("myDruryF")) {
+        if (c.lastCallCard(1) >= kQueen && ourConvention("myDruryF")) {
             c.pass();
             return;
         }
@@ -266,8 +266,7 @@ bool unpassedPartnerFirstRules(JumpShiftContext& c) {
     if (theyBid && !eitherOpponentMadeJumpShift() && g.callLevel <= '3' &&
         c.lastStrain != c.savedStrain && !rhoPassedSinceMyBid() &&
         (c.lastSuitLength >= 3 || (c.lastSuitLength == 2 && c.lastStrain >= kHeartLetter) ||
-         (c.lastSuitLength == 2 && isMinorLetter(c.lastStrain) &&
-          SupportValues::lastSuitCard(1) >= kJack))) {
+         (c.lastSuitLength == 2 && isMinorLetter(c.lastStrain) && c.lastCallCard(1) >= kJack))) {
         c.bidAndRaise('1', c.lastStrain);
         return true;
     }
@@ -402,7 +401,7 @@ bool unpassedPartnerMiddleRules(JumpShiftContext& c) {
     }
     // N18. Support for partner's suit: raise, to game after our overcall or their double.
     if (c.lastSuitLength >= 4 ||
-        (c.lastSuitLength == 3 && !playsAcol() && SupportValues::lastSuitCard(1) >= kTen)) {
+        (c.lastSuitLength == 3 && !playsAcol() && c.lastCallCard(1) >= kTen)) {
         c.chooseAndRaise(c.lastStrain);
         if ((c.ourMark == c.self && g.combinedPoints >= 9 && g.combinedPoints <= 15) ||
             theirSideBidFlag()) {
@@ -494,7 +493,7 @@ void unpassedPartnerLastRules(JumpShiftContext& c) {
     }
     // N28. Partner's game over their high bid: pass.
     if (c.theirLevel > '2' && g.callLevel > '4' && g.callBidder == c.partner &&
-        SupportValues::lastSuitCard(1) != kNoCard) {
+        c.lastCallCard(1) != kNoCard) {
         c.pass();
         return;
     }

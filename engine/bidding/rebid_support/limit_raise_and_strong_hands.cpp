@@ -157,7 +157,7 @@ bool limitRaiseContinuation(SupportRulesContext& c) {
     }
     // T3. Slam interest without the side suits controlled: a cue bid.
     if (g.combinedPoints >= 22 && !theirSideBidFlag() &&
-        (aceCount() >= 2 || (aceCount() == 1 && SupportValues::lastSuitCard(1) != kAce)) &&
+        (aceCount() >= 2 || (aceCount() == 1 && c.lastCallCard(1) != kAce)) &&
         (c.lastStrain != c.theirSuit || hasVoid()) && !sideSuitsControlledForCue()) {
         g.newBidLevel = '1';
         c.cueBid();
@@ -221,8 +221,7 @@ SupportRoute strongHandAndTwoBidRules(SupportRulesContext& c) {
     // T17. No suit agreed, their five-level call below partner's suit: raise partner.
     if (c.agreed == kNoStrain && g.combinedPoints >= 16 && hasVoidOrSingleton() && fourLevel &&
         c.savedLevel == '5' && c.savedStrain < c.lastStrain && g.callLevel <= '5' &&
-        (c.lastSuitLength >= 4 ||
-         (c.lastSuitLength == 3 && SupportValues::lastSuitCard(1) >= kJack))) {
+        (c.lastSuitLength >= 4 || (c.lastSuitLength == 3 && c.lastCallCard(1) >= kJack))) {
         c.bidAndRaise('1', c.lastStrain);
         return SupportRoute::Next;
     }
@@ -238,12 +237,12 @@ SupportRoute strongHandAndTwoBidRules(SupportRulesContext& c) {
     }
     const bool twoBids = ourConvention("myTwoStrongBidF") || ourConvention("myTwoWeakBidF");
     // The last-call suit is our side's highest suit named.
-    const bool lastSuitIsOurTop = ourHighestSuitBidIndex() == g.curSuit;
+    const bool lastSuitIsOurTop = ourHighestSuitBidIndex() == c.lastIndex;
     // T19. After our one-level opening over their double: partner's major again over their
     // four-level bid.
     if (g.callBidder != kRedoubledMark && c.bidLevel == '1' && theirSideBidFlag() && twoBids &&
         fourLevel && longMajor && g.callBidder != c.partner && g.callBidder != c.self &&
-        c.lastSuitLength >= 5 && SupportValues::lastSuitCard(2) >= kTen && c.savedLevel == '4' &&
+        c.lastSuitLength >= 5 && c.lastCallCard(2) >= kTen && c.savedLevel == '4' &&
         g.callLevel == '4' && cardOf(c.savedStrain, 2) <= kJack && !anOpponentHasDoubled() &&
         lastSuitIsOurTop) {
         c.bid('1', c.agreed);
@@ -255,7 +254,7 @@ SupportRoute strongHandAndTwoBidRules(SupportRulesContext& c) {
         (ourConvention("myTwoWeakBidF") && !(c.bidLevel == '2' && c.bidStrain != kClubLetter));
     if (g.callBidder != kRedoubledMark && c.bidLevel <= '2' && twoBidsT20 && fourLevel &&
         longMajor && g.callBidder != c.partner && g.callBidder != c.self && c.lastSuitLength >= 4 &&
-        SupportValues::lastSuitCard(2) >= kTen && lastSuitIsOurTop &&
+        c.lastCallCard(2) >= kTen && lastSuitIsOurTop &&
         !(g.callLevel == '4' && g.callStrain == kSpadeLetter && lengthOf(kSpadeLetter) < 2) &&
         c.ourMark == kUnset) {
         const std::int32_t tricks = c.longLength + playingTricksLongSuit();

@@ -45,8 +45,7 @@ bool overcallAndTwoBidRules(SupportRulesContext& c, char agreedAtMain, SupportRo
         c.theirStrain != kClubLetter && c.theirLevel == '2' && ourSideFlagF() &&
         c.bidStrain == kNotrumpLetter && g.bidderPoints >= 16 && g.bidderPoints <= 18;
     if (!ourConvention("myJTBF") && ourConvention("myTwoWeakBidF") && overTheirWeakTwo &&
-        c.lastSuitLength >= 3 && SupportValues::lastSuitCard(2) >= kJack &&
-        checkTheirTransferOrBrozel(true)) {
+        c.lastSuitLength >= 3 && c.lastCallCard(2) >= kJack && checkTheirTransferOrBrozel(true)) {
         c.bidAndRaise('1', c.lastStrain);
         return true;
     }
@@ -88,7 +87,7 @@ bool afterWeakJumpOvercall(SupportRulesContext& c, char agreedAtMain) {
         (g.combinedPoints >= 22 ||
          (g.combinedPoints >= 19 && g.combinedPoints <= 21 && !singletonHonourNotAce())) &&
         (aceCount() >= 2 ||
-         (aceCount() == 1 && agreedAtMain != kClubLetter && kingInLastSuitTopTwo())) &&
+         (aceCount() == 1 && agreedAtMain != kClubLetter && c.kingInLastCallTopTwo())) &&
         !slamAskUnsafe()) {
         c.askForAces();
         return true;
@@ -96,12 +95,11 @@ bool afterWeakJumpOvercall(SupportRulesContext& c, char agreedAtMain) {
     // M9. Partner's minor raised to game, or to slam with three aces and the ace of trumps.
     if (fourLevel && c.lastStrain < kHeartLetter && c.lastStrain != c.bidStrain &&
         c.lastStrain != c.theirSuit &&
-        ((c.lastSuitLength == 3 && SupportValues::lastSuitCard(1) >= kQueen &&
-          g.combinedPoints >= 19) ||
+        ((c.lastSuitLength == 3 && c.lastCallCard(1) >= kQueen && g.combinedPoints >= 19) ||
          (c.lastSuitLength >= 4 && g.combinedPoints >= 14)) &&
         jumpByOpponent) {
-        const bool slam = g.bidderHcp >= 19 && aceCount() >= 3 &&
-                          SupportValues::lastSuitCard(1) == kAce && atMostCards(2, c.theirSuit);
+        const bool slam = g.bidderHcp >= 19 && aceCount() >= 3 && c.lastCallCard(1) == kAce &&
+                          atMostCards(2, c.theirSuit);
         c.bidAndRaise(slam ? '6' : '5', c.lastStrain);
         return true;
     }
@@ -118,9 +116,8 @@ bool fiveLevelCueBid(SupportRulesContext& c, char agreedAtMain) {
     AGlobal& g = sharedGlobal();
     const char theirTop = theirHighestSuitBid();
     if (agreedAtMain == kNoStrain && c.lastStrain >= kHeartLetter && c.lastSuitLength >= 3 &&
-        SupportValues::lastSuitCard(2) >= kTen && theirTop != kNoStrain &&
-        theirTop < c.lastStrain && c.lastLevel == '4' && g.combinedPoints >= 19 &&
-        voidOrSingletonIn(c.theirSuit) &&
+        c.lastCallCard(2) >= kTen && theirTop != kNoStrain && theirTop < c.lastStrain &&
+        c.lastLevel == '4' && g.combinedPoints >= 19 && voidOrSingletonIn(c.theirSuit) &&
         (!ourSideFlagF() ||
          (c.theirStrain != kClubLetter && c.theirLevel == '2' && c.bidStrain != kClubLetter))) {
         c.bid('5', c.theirSuit);

@@ -113,8 +113,8 @@ void strongBalancedHand(SupportRulesContext& c) {
     }
     // K4. Uncontested after our jump with three aces and the ace of our long suit: Blackwood.
     if (c.theirBidder == kUnset && g.bidderHcp >= 19 && aceCount() >= 3 && c.longLength >= 5 &&
-        c.agreed == c.longStrain && SupportValues::lastSuitCard(1) == kAce &&
-        ourSideMadeJumpBid() && !slamAskUnsafe()) {
+        c.agreed == c.longStrain && c.lastCallCard(1) == kAce && ourSideMadeJumpBid() &&
+        !slamAskUnsafe()) {
         c.askForAces();
         return;
     }

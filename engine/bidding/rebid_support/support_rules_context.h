@@ -25,7 +25,7 @@ struct SupportValues {
     std::int32_t longLength = 0;       // its length; 0 on a tie
     char longStrain = kNotrumpLetter;  // its letter; 't' on a tie
     // Cards in the suit of our last call (0 notrump, -1 when that call names no strain); the
-    // suit itself is left in curSuit and read as the last-call suit.
+    // rules read that suit's cards by its index (lastIndex), which no service they ask moves.
     std::int32_t lastSuitLength = -1;
     // The opponents' last bid and their saved call A (' ' when none).
     char theirLevel = kUnset, theirStrain = kUnset, theirBidder = kUnset;
@@ -41,8 +41,14 @@ struct SupportValues {
     // Reads every value from the record and the hand under evaluation.
     void read();
 
-    // Rank of card k of the last-call suit (the suit in curSuit); 0 when there is none.
-    static Rank lastSuitCard(std::int32_t k) { return workRank(sharedGlobal().curSuit, k); }
+    // Card k of our last call's suit (0 when that call names no suit), read by the suit noted
+    // on entry: the services the rules ask in between (the take-out answer above all) leave
+    // the record's current suit elsewhere.
+    Rank lastCallCard(std::int32_t k) const { return workRank(lastIndex, k); }
+    // The king is the top or second card of our last call's suit.
+    bool kingInLastCallTopTwo() const {
+        return lastCallCard(1) == kKing || lastCallCard(2) == kKing;
+    }
     // Rank of card k of the strictly longest suit; 0 on a tie.
     Rank longCard(std::int32_t k) const { return workRank(longSuit, k); }
     // The seat that made the weak jump overcall is an opponent.
@@ -70,8 +76,6 @@ inline bool atMostCards(std::int32_t n, char strain) {
 bool singletonTenOrLower();
 // The ace or the king heads the suit of the letter, or the suit is void.
 bool headedByAceOrKingOrVoid(char strain);
-// The king is the top or second card of the last-call suit.
-bool kingInLastSuitTopTwo();
 
 // Where the cascade goes after a block.
 enum class SupportRoute {

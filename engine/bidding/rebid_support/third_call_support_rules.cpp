@@ -89,10 +89,6 @@ bool headedByAceOrKingOrVoid(char strain) {
     return cardOf(strain, 1) >= kKing || lengthOf(strain) == 0;
 }
 
-bool kingInLastSuitTopTwo() {
-    return SupportValues::lastSuitCard(1) == kKing || SupportValues::lastSuitCard(2) == kKing;
-}
-
 void SupportRulesContext::bidAndRaise(char level, char bidStrain) {
     bid(level, bidStrain);
     raiseOurHighestSuitBid(bidStrain);
@@ -169,7 +165,7 @@ void headRules(SupportRulesContext& c) {
     if (c.open() && g.callStrain < c.agreed && c.theirStrain < c.savedStrain &&
         g.callStrain < c.lastStrain && g.callBidder != c.partner && g.callBidder != kDoubledMark &&
         g.combinedPoints >= 16 && g.callLevel == '4' && negativeDoubleAfterJump &&
-        c.lastSuitLength >= 5 && SupportValues::lastSuitCard(3) > kNine) {
+        c.lastSuitLength >= 5 && c.lastCallCard(3) > kNine) {
         c.bid('1', c.lastStrain);
         return;
     }

@@ -127,7 +127,8 @@ bool noFitRules(SupportRulesContext& c) {
         c.chooseAndRaise(c.lastStrain);
         c.agreed = kNoStrain;
         if (g.combinedPoints >= 19 &&
-            (aceCount() >= 2 || (aceCount() == 1 && kingInLastSuitTopTwo())) && !slamAskUnsafe()) {
+            (aceCount() >= 2 || (aceCount() == 1 && c.kingInLastCallTopTwo())) &&
+            !slamAskUnsafe()) {
             c.askForAces();
         }
         return true;

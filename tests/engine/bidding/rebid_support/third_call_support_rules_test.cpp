@@ -209,6 +209,38 @@ TEST_F(ThirdCallSupportRulesTest, RaiseOfPartnersJumpShift) {
     }
 }
 
+// 1C (P) 2S (4H): partner's jump shift, and their game over it; North holds 20 combined
+// points. The jump-shift replies look for a suit of our own as over a take-out double, find
+// none and leave the call open; the game-level rules then judge North's spades by the spades
+// themselves, not by the diamonds the take-out answer looked at last: Q-8-7 raise to 4S, while
+// 9-8-7 beside the diamond ace-queen do not, and North doubles their game with the heart
+// ace-king.
+TEST_F(ThirdCallSupportRulesTest, PartnersJumpShiftSuitIsJudgedByItsOwnCards) {
+    struct Case {
+        std::string why;
+        std::string deal;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Q-8-7 of spades: raise",
+         "N:Q87.AK32.AQ2.K32 32.4.98765.87654 JT9654.5.T4.AJT9 AK.QJT9876.KJ3.Q", "1s"},
+        {"9-8-7 of spades: double",
+         "N:987.AK32.AQ2.K32 32.4.98765.87654 QJT654.5.T4.AJT9 AK.QJT9876.KJ3.Q", "Db at once"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, c.deal);
+        g.nsNegDbl = 1;
+        calls(kNorth, {"1c", "P", "2s", "4h"});
+        ASSERT_EQ(history(), "1c P 2s 4h");
+        setCall(g.nsLastBid, "2sS");
+        actAs(kSouth);
+        setJumpShift(kSpadeLetter);
+        const Outcome out = northSupports(16, 20, 4);
+        EXPECT_EQ(chosenBid(out), c.expected);
+    }
+}
+
 // North opens 1S over which East overcalls 2C; with 20 points and a fit North raises partner's
 // last strain (2H to game). When partner passed there is no strain to
 // raise: nothing is chosen here and spades stay our side's suit.
