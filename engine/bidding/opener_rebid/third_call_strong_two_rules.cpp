@@ -176,7 +176,8 @@ bool mainSection(const Terms& t, RuleOutcome& out) {
         out.stop();
         return true;
     }
-    // Rule 11: partner raised us and we hold two aces: cue-bid a first-round control.
+    // Rule 11: partner raised us and we hold two aces: cue-bid a first-round control. With
+    // no first-round control to show there is no cue bid, and the later rules choose the call.
     if (raisedUs && aceCount() >= 2) {
         const char cue = chooseCueBid();
         if (isSuitLetter(cue)) {

@@ -69,9 +69,10 @@ void thirdCallGeneralRules(Flag decided, char strain, std::int32_t stoppedCount,
         passHere();
         return;
     }
-    // Closing step 2: the bid chosen, below game; a new strain marks our side strong.
-    if (!g.keepContractMark && !isGameContract() &&
-        namesStrain(c.strain)) {
+    // Closing step 2: the bid chosen, below game; a new strain marks our side strong. A rule
+    // that found no suit to name (a side suit or a second suit the hand does not hold) leaves
+    // no bid to make, and the seat passes rather than call a strain that is none.
+    if (!g.keepContractMark && !isGameContract() && namesStrain(c.strain)) {
         makeCall(c.strain);
         if (c.strain != c.lastStrain && c.strain != c.bidStrain) setOurSideFlagB();
         return;
