@@ -162,8 +162,11 @@ void cautiousHands(SlamTry& s) {
         s.decided = 1;
     } else if (!s.decided && !isGameContract() && aces <= 1 && g.bidderHcp <= 8 && shortSuit &&
                majorHighest &&
-               (longestSuit() != g.curSuit || workRank(longestSuit(), 1) >= kQueen)) {
-        // 7. A weak hand with shortness: our major.
+               (longestSuit() == kNoSuit || longestSuit() != g.curSuit ||
+                workRank(longestSuit(), 1) >= kQueen)) {
+        // 7. A weak hand with shortness: our major. With no single longest suit (two suits of
+        // the same length) the long suit cannot be partner's: the "no suit" 0 must not match a
+        // current suit of 0, partner's notrump.
         s.strain = s.highest;
         s.decided = 1;
     } else if (!s.decided && g.callLevel <= '4' && aces >= 2 && g.combinedPoints >= 16 &&

@@ -111,4 +111,36 @@ TEST_F(SlamTryRulesTest, GameInOurSuitOppositePartnersSplinter) {
     }
 }
 
+// Partner's splinter, then his 2NT: a weak hand (seven HCP) with a void and our spades agreed
+// bids spades rather than cue-bid its club ace. Two five-card suits leave no single longest
+// suit, and that must not read as partner's notrump (both are suit 0).
+TEST_F(SlamTryRulesTest, WeakHandWithShortnessSignsOffInOurMajor) {
+    struct Row {
+        const char* why;
+        std::string hand;
+    };
+    const Row rows[] = {
+        {"five spades and five hearts: no single longest suit", "J5432.Q5432..A32"},
+        {"six spades: the longest suit is ours", "J65432.Q543..A32"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        southWith(r.hand, kNorth, {});
+        g.nsSavedCallA = {' ', '1', kSpadeLetter, 'S'};
+        g.sideHighestSuitNamed[1] = kSpadeLetter;
+        setCall(g.nsLastCall, "2tN");
+        setCurrentCall("2tN");
+        g.auctionLetters[3] = 'N';
+        g.doublerLetter = '0';
+        g.curSuit = 0;  // partner's last call is notrump
+        g.combinedPoints = 8;
+        g.newBidLevel = '1';
+        slamTryAfterKingRule(decided, noBid, strain);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(noBid, 0);
+        EXPECT_EQ(strain, 's');
+        EXPECT_FALSE(sideCueBidMade());
+    }
+}
+
 }  // namespace
