@@ -52,8 +52,11 @@ void supportAfterStrongOpening(Ctx& ctx) {
         ctx.longLength == 6 && kingCount() >= 2 && ctx.lastCallStrain == ctx.savedAStrain &&
         ctx.savedAStrain != kNotrumpLetter && ctx.savedDStrain != ctx.lastCallStrain &&
         ctx.lastBidStrain != ctx.lastCallStrain) {
+        // The jump is from partner's four-level bid: read its level before our six replaces it
+        // as the current call.
+        const bool fromFourLevel = g.callLevel == '4';
         ctx.bid('6', ctx.lastCallStrain);
-        if (g.callLevel == '4') setOurJumpBid();
+        if (fromFourLevel) setOurJumpBid();
         return;
     }
     // 245.3. Otherwise his suit at the held level.

@@ -137,4 +137,20 @@ TEST_F(FallbackRecordedRunEndTest, SupportForPartnersPositiveAfterOurStrongTwo) 
     }
 }
 
+// Acol, our strong 2C, partner's positive 3D, our 3S and his 4D: three aces, two kings, six
+// spades and 24 combined, with Gerber making the ace ask unsafe at the four level, bid six
+// diamonds, and the jump from the four level marks our side's jump bid (rule 245).
+TEST_F(FallbackRecordedRunEndTest, SixOfPartnersSuitFromTheFourLevelIsAJumpBid) {
+    southHolds("AKQJ32.A2.KQ2.A2", 23, 24);
+    g.nsAcol = 1;
+    g.nsGerber = 1;
+    auctionSoFar({"P", "P", "2c", "P", "3d", "P", "3s", "P", "4d", "P"});
+    records("3sS", "3dN", "3sS", "4dN");
+    actAsTestSeat(kSouth);
+    setOurStrongOpeningMark();
+    EXPECT_TRUE(run(runEnd));
+    EXPECT_EQ(madeCall(), "6d");
+    EXPECT_TRUE(ourSideMadeJumpBid());
+}
+
 }  // namespace
