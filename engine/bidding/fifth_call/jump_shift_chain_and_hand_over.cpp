@@ -505,10 +505,12 @@ void chainLateRules(FifthCallContext& ctx) {
     const bool named = topSuitNamed(ctx);
     const std::int32_t inSavedA = lengthOf(ctx.savedA.strain);
     const std::int32_t held = lengthOf(partner);
-    // Rule 20. Six cards to the jack fourth, our first major, partner's minor: our suit.
+    // Rule 20. Six cards to the jack fourth, our first major, partner's minor: our last bid's
+    // strain again. With no bid of our side on record there is no strain to bid, and the rule
+    // does not apply.
     if (ctx.longLength == 6 && partner <= kDiamondLetter && cardOf(ctx.longLetter, 4) == kJack &&
         !named && !savedAFit(ctx) && ctx.savedA.strain >= kHeartLetter && held <= 3 &&
-        !theirBidHasStrain(ctx)) {
+        !theirBidHasStrain(ctx) && isStrainChar(ctx.ourBid.strain)) {
         decide(ctx, '1', ctx.ourBid.strain);
         return;
     }

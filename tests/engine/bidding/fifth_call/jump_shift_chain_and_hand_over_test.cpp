@@ -203,3 +203,32 @@ TEST_F(JumpShiftChainTest, EverySuitBidKeepsTheJumpShiftsGameForce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rule 20 of the chain after partner's jump shift to 3D: six spades to the jack fourth, three
+// diamonds and our first call in spades, no suit of ours named: our last bid's strain again.
+// With no bid of our side on record (the case of a double and partner's answers, whose bids no
+// rule keeps) there is no strain to bid: the rule leaves the call to the later rules rather
+// than decide a blank strain, which makes no call.
+TEST_F(JumpShiftChainTest, SixCardSuitRebidNeedsOurLastBidOnRecord) {
+    const Case cases[] = {
+        {"our 1S on record: three spades",
+         {"AKQJ32.32.K32.32", "1sS", "3dN", "1sS", "", "3dN", 'b', 15, false}, kNorth, "3s"},
+        {"no bid of ours on record: the later rules raise partner's diamonds, not a call of a "
+         "blank strain",
+         {"AKQJ32.32.K32.32", "", "3dN", "1sS", "", "3dN", 'b', 15, false}, kNorth, "4d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string call = run(jumpShiftChainAndHandOver, c.situation, [&] {
+            g.seatFlagG[seatIndexNEWS(c.jumpShifter)] = 1;
+            g.newBidLevel = '1';
+            g.logicErrorFlag = 0;
+        });
+        EXPECT_FALSE(g.logicErrorFlag);
+        EXPECT_EQ(call, c.call);
+    }
+}
+
+}  // namespace
