@@ -2,6 +2,7 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -172,28 +173,47 @@ void eastWestFourthHandPlay(PlayContext& ctx) {
     g.curSuit = f.led;
 
     // The first stage of fourth-hand play, with the entry values already taken.
+    decision_trace::Watch watch(ctx.decided);
     eastWestFourthHandFirstStage(ctx);
+    watch.after("eastWestFourthHandFirstStage");
     if (ctx.decided) return;
     g.curSuit = f.led;
 
     // Group A: ruffs and over-ruffs.
-    if (ruffsAndOverruffs(ctx, f)) return;
+    if (decision_trace::noteIfEnded(ruffsAndOverruffs(ctx, f), "group A: ruffsAndOverruffs")) {
+        return;
+    }
     g.curSuit = f.led;
     // Group B: void in the suit led while partner is not winning.
-    if (fourthHandVoidRules(ctx, f)) return;
+    if (decision_trace::noteIfEnded(fourthHandVoidRules(ctx, f), "group B: fourthHandVoidRules")) {
+        return;
+    }
     g.curSuit = f.led;
     // Group C: following with honours, notrump and the first trick.
-    if (fourthHandHonourRules(ctx, f)) return;
+    if (decision_trace::noteIfEnded(fourthHandHonourRules(ctx, f),
+                                    "group C: fourthHandHonourRules")) {
+        return;
+    }
     g.curSuit = f.led;
     // Group D: the declaring side's later tricks, trump leads, defence against dummy.
-    if (fourthHandLaterTrickRules(ctx, f)) return;
+    if (decision_trace::noteIfEnded(fourthHandLaterTrickRules(ctx, f),
+                                    "group D: fourthHandLaterTrickRules")) {
+        return;
+    }
     g.curSuit = f.led;
     // Group E: partner is winning, or the seat cannot follow while partner wins; a defender
     // whose marked card would not set the contract starts from its second rule.
-    if (fourthHandPartnerWinningRules(ctx, f, fourthHandHandsOnPastFirstPartnerRule(f))) return;
+    if (decision_trace::noteIfEnded(
+            fourthHandPartnerWinningRules(ctx, f, fourthHandHandsOnPastFirstPartnerRule(f)),
+            "group E: fourthHandPartnerWinningRules")) {
+        return;
+    }
     g.curSuit = f.led;
     // Group F: the closing rules.
-    if (fourthHandClosingRules(ctx, f)) return;
+    if (decision_trace::noteIfEnded(fourthHandClosingRules(ctx, f),
+                                    "group F: fourthHandClosingRules")) {
+        return;
+    }
     g.curSuit = f.led;
     // No rule ended the rule set: the card marked in advance, if any.
     playChosenIfFlagged(ctx.decided);

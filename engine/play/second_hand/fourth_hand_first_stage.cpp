@@ -1,6 +1,7 @@
 #include "engine/play/second_hand/fourth_hand_first_stage.h"
 
 #include "engine/core/auction_records.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/honours.h"
 #include "engine/core/play_state.h"
@@ -439,8 +440,13 @@ void eastWestFourthHandFirstStage(PlayContext& ctx) {
     const Stage st = readStage();
     if (!inSuitRange(st.led)) return;
     backToLed(st);
+    decision_trace::Watch watch(ctx.decided);
     int next = openingAndNotrumpRules(ctx, st, 1);
+    watch.after("first stage: openingAndNotrumpRules (rules 1-18)");
     if (next < kEnd) next = trickOneAndTrumpRules(ctx, st, next);
+    watch.after("first stage: trickOneAndTrumpRules (rules 19-30)");
     if (next < kEnd) next = winningCardChoice(ctx, st, next);
+    watch.after("first stage: winningCardChoice (rule 31)");
     if (next < kEnd) closingRules(ctx, st, next);
+    watch.after("first stage: closingRules (rules 32-56)");
 }
