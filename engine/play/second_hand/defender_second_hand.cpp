@@ -6,6 +6,7 @@
 
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
@@ -464,15 +465,19 @@ void eastWestDefenderSecondHand(PlayContext& ctx) {
     }
     if (rule3 == NoTrumps::NotApplied) g.curSuit = t.led;
     if (rule3 == NoTrumps::ToPhaseThree) {
-        // The discard stands unless a later rule decides another card.
+        // Rule 3 comes here with its card left in a suit the seat holds none of (the suit
+        // led): that names no card, so it stands only if the seat holds it. When no later rule
+        // decides, the caller's own steps choose the discard.
         const Suit suit = g.curSuit;
         const int index = g.curCardIndex;
         ctx.decided = 0;
         afterDeclarersLead(t);
-        if (!ctx.decided) {
+        if (!ctx.decided && heldRank(g.curSeat, suit, index) != kNoCard) {
             g.curSuit = suit;
             g.curCardIndex = index;
             ctx.decided = 1;
+        } else if (!ctx.decided) {
+            g.curSuit = t.led;
         }
         return;
     }
