@@ -445,6 +445,10 @@ void eastWestFourthHandFirstStage(PlayContext& ctx) {
     watch.after("first stage: openingAndNotrumpRules (rules 1-18)");
     if (next < kEnd) next = trickOneAndTrumpRules(ctx, st, next);
     watch.after("first stage: trickOneAndTrumpRules (rules 19-30)");
+    // Rules 31 to 56 are tried only while no card is decided, and their steps set the suit
+    // back to the suit led: a ruff or a discard decided by then (rule 29's trump) ends the
+    // stage in its own suit.
+    if (ctx.decided) return;
     if (next < kEnd) next = winningCardChoice(ctx, st, next);
     watch.after("first stage: winningCardChoice (rule 31)");
     if (next < kEnd) closingRules(ctx, st, next);

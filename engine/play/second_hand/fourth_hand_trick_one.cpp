@@ -217,7 +217,8 @@ int trickOneAndTrumpRules(PlayContext& ctx, const Stage& st, int from) {
     if (from <= 29) from = lastTrumpsRule(ctx, st);
     if (from > 30) return from;
     partnerSignalAtTrickThree(ctx, st);
-    backToLed(st);
+    // A trump chosen by rule 29 stays a trump: only an open choice goes back to the suit led.
+    if (!ctx.decided) backToLed(st);
     return 31;
 }
 

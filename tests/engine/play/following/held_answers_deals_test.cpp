@@ -27,6 +27,14 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
         {"East without trumps, void in the hearts dummy leads: rule 3 keeps no card",
          {"--deal", "N:Q854.AKT76.97.Q9 KJ3.2.A653.65432 A6.543.KQJ8.AKT7 T972.QJ98.T42.J8",
           "--dealer", "W", "--vul", "NS", "--below-the-line", "120,0,0:40,90,0"}},
+        // 2H by West, trick 12: dummy's club eight led, North void in clubs with the heart
+        // queen over dummy's last trump, the jack. The last-trumps rule ruffs with the queen,
+        // and the stage's later steps set the suit back to clubs under it.
+        {"North's ruff with the master trump over dummy's last one stays a trump",
+         {"--deal", "N:643.Q73.AKJ2.QJ7 7.KJ862.86.K9863 KJT8.T5.7543.AT5 AQ952.A94.QT9.42",
+          "--dealer", "E", "--vul", "none", "--below-the-line", "0,0,0:40,0,0", "--conventions",
+          "acol,12-14,transfers,weak-twos,gerber,benjamin:acol,12-14,transfers,weak-twos,gerber,"
+          "herbert"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
