@@ -539,7 +539,9 @@ namespace fourth_stage {
 int closingRules(PlayContext& ctx, const Stage& st, int from) {
     backToLed(st);
     from = planNotes(ctx, st, from);
-    if (from <= 39) countRules(ctx, st, from);
+    // Rules 36 to 39 need no card decided, and their steps set the suit back to the suit led:
+    // rule 33's discard from the planned suit is not carried into the suit led.
+    if (from <= 39 && !ctx.decided) countRules(ctx, st, from);
     if (ctx.decided && from < 47) return kEnd;
     if (from <= 46) from = contestedTricks(ctx, st);
     if (from < kEnd) lastRules(ctx, st);

@@ -35,6 +35,12 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
           "--dealer", "E", "--vul", "none", "--below-the-line", "0,0,0:40,0,0", "--conventions",
           "acol,12-14,transfers,weak-twos,gerber,benjamin:acol,12-14,transfers,weak-twos,gerber,"
           "herbert"}},
+        // 3NT by South after 1NT 3NT, trick 4: East, void in the diamonds South runs, plans
+        // West's hearts and throws the jack from J-6; the count rules after it set the suit
+        // back to diamonds under the jack's index.
+        {"East's discard from the planned suit stays in that suit",
+         {"--deal", "N:A2.T84.KJ543.K95 984.QJ6.92.QJ432 QT63.K2.AQT8.A86 KJ75.A9753.76.T7",
+          "--dealer", "S", "--vul", "none"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
