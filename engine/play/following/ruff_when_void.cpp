@@ -196,15 +196,17 @@ void ruffWhenVoid(Flag& decided) {
                 return finish(decided);
             }
         }
-        // 5.3 The second trump against an over-ruff, or else the lowest trump.
+        // 5.3 The second trump against an over-ruff, or else the lowest trump. A seat with a
+        // single trump has no second one: it ruffs with that trump.
         g.curSuit = r.trumps;
         const TheDeckRec lowest{lowTrump(r), r.trumps, 0, g.curSeat};
         g.curSuit = r.led;
         const int ledAround = sideLengthInCurrentSuit() + playedSlotCount(r.led);
         g.curSuit = r.trumps;
         if (r.out && !r.partnerWinning && seatLengthIn(r.led) == 0 && w.suit != r.trumps &&
-            !trumpControlTest() && opponentHoldsHigherCard(lowest) &&
-            (opponentShowedOutOf(r.led) || ledAround >= 12) && partnerSecondTrumpBeatsOpponents()) {
+            seatRankIn(r.trumps, 2) != kNoCard && !trumpControlTest() &&
+            opponentHoldsHigherCard(lowest) && (opponentShowedOutOf(r.led) || ledAround >= 12) &&
+            partnerSecondTrumpBeatsOpponents()) {
             g.curCardIndex = 2;
             chosen = true;
         }

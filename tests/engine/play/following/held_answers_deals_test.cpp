@@ -41,6 +41,12 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
         {"East's discard from the planned suit stays in that suit",
          {"--deal", "N:A2.T84.KJ543.K95 984.QJ6.92.QJ432 QT63.K2.AQT8.A86 KJ75.A9753.76.T7",
           "--dealer", "S", "--vul", "none"}},
+        // 4C by East, trick 11: East leads the diamond seven, South void in diamonds with the
+        // club five his one trump. The ruff's second-trump step (against an over-ruff) chose a
+        // second trump South does not hold; now he ruffs with the five.
+        {"South ruffs with his single trump, not a second one he does not hold",
+         {"--deal", "N:KQJ4.742.KQ.KJ97 5.A8.AT9762.A864 T6.QT65.J543.Q53 A98732.KJ93.8.T2",
+          "--dealer", "S", "--vul", "both", "--below-the-line", "0,100,60:170,0,90"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
