@@ -131,7 +131,8 @@ int firstTrickRules(PlayContext& ctx, const Stage& st, int from) {
         st.seatVoidInLed() && partnershipTrumpCount() > 9 && g.trumpSafetyFlag &&
         theirSavedCallA(3) == ' ' && pickAceKingSuitWithoutQueen()) {
         lowestOf(ctx, g.chosenSuit);
-        if (!ctx.decided) backToLed(st);
+        // The discard stays in its suit: rule 28 needs no card decided.
+        if (ctx.decided) return 29;
     }
     backToLed(st);
     // 28. Our long suit noted to run with its king dealt second: the top card of the suit led.
@@ -152,8 +153,10 @@ int firstTrickRules(PlayContext& ctx, const Stage& st, int from) {
 int lastTrumpsRule(PlayContext& ctx, const Stage& st) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
-    if (ctx.decided || !st.trumpContract() || !st.defender || st.led == t || !st.seatVoidInLed() ||
-        st.accounted || !trumpMasterCannotSet() || st.m(t, 1) == kNoCard) {
+    // A card decided before (rule 27's discard) keeps its suit.
+    if (ctx.decided) return 30;
+    if (!st.trumpContract() || !st.defender || st.led == t || !st.seatVoidInLed() || st.accounted ||
+        !trumpMasterCannotSet() || st.m(t, 1) == kNoCard) {
         backToLed(st);
         return 30;
     }

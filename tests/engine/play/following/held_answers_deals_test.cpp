@@ -47,6 +47,12 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
         {"South ruffs with his single trump, not a second one he does not hold",
          {"--deal", "N:KQJ4.742.KQ.KJ97 5.A8.AT9762.A864 T6.QT65.J543.Q53 A98732.KJ93.8.T2",
           "--dealer", "S", "--vul", "both", "--below-the-line", "0,100,60:170,0,90"}},
+        // 4S by North, trick 1: East's club jack, West's ace, North void in clubs with
+        // diamonds K-8-5 opposite dummy's A-6-3. The first-trick rule throws the lowest card
+        // of the ace-king suit, and the next steps set the suit back to clubs under it.
+        {"North's first-trick discard from the ace-king suit stays in that suit",
+         {"--deal", "N:AKJ987542.9.K85. T.AQJ5.QT92.JT64 Q3.KT76.A63.Q953 6.8432.J74.AK872",
+          "--dealer", "W", "--vul", "none", "--below-the-line", "60,0,0:40,0,0"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
