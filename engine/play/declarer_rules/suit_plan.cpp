@@ -292,7 +292,8 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
     }
     // 11. The ace has fallen and the seat's queen is planned: cash the last winner's suit.
     //     The current suit need not be that suit: the seat must hold a card of it to lead.
-    if (own(w, 1) != kNoCard && sidePlannedCurrentSuit() && planQueenAfterAceFell(h)) {
+    //     The queen's plan is noted whether or not the seat can cash.
+    if (sidePlannedCurrentSuit() && planQueenAfterAceFell(h) && own(w, 1) != kNoCard) {
         g.chosenSuit = w;
         commitPlayDecision(decided);
         return true;

@@ -246,7 +246,8 @@ TEST_F(SuitPlanTest, KingQueenAfterTheAceFellCashesTheLastTricksSuitOnlyWhenHeld
     // The spade ace has fallen and South keeps K-Q opposite partner's J-3-2 in the started
     // suit, hearts A-K-5 over J-10-4 with the queen out: the plan notes spades for South and
     // cashes the suit that won the last trick, clubs, when South holds a club; with none the
-    // rule gives way, and the card the plan chooses is one South holds.
+    // rule gives way, and the card the plan chooses is one South holds. Spades stay noted for
+    // South either way: the void in clubs stops only the cash.
     struct Row {
         const char* what;
         const char* clubs;
@@ -270,6 +271,8 @@ TEST_F(SuitPlanTest, KingQueenAfterTheAceFellCashesTheLastTricksSuitOnlyWhenHeld
         Flag decided = 0;
         planDeclarerSuitPlay(decided);
         EXPECT_EQ(decided != 0 && g.chosenSuit == kClubs, row.cashed);
+        EXPECT_EQ(g.planSuit, kSpades);
+        EXPECT_EQ(g.planSeat, kSouth);
         if (decided != 0) {
             EXPECT_NE(g.handCards[kSouth][g.chosenSuit][g.chosenCardIndex].rank, kNoCard);
         }
