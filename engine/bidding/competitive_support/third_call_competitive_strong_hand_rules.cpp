@@ -104,9 +104,10 @@ bool chooseStrain(CompetitiveThirdCall& c) {
         raisePartnersLastStrain(c.decided, c.strain);
         return false;
     }
-    // Step 2: a cue bid with a fit, the aces and a useful singleton.
-    if (c.lastStrain == c.agreed && g.actingLetter == ourSeatMark() && g.combinedPoints > 21 &&
-        usefulSingleton() &&
+    // Step 2: a cue bid with a fit, the aces and a useful singleton. The fit is partner's last
+    // call in our agreed suit: a pass by partner with no suit agreed is none.
+    if (!c.noSuitOfOurs() && c.lastStrain == c.agreed && g.actingLetter == ourSeatMark() &&
+        g.combinedPoints > 21 && usefulSingleton() &&
         (checkTheirJacobyTransfer(true) || suitWithLength(1) == c.theirStrain) &&
         aceCount() >= 2) {
         const char cue = chooseCueBid();

@@ -415,6 +415,21 @@ TEST_F(ThirdCallCompetitiveRulesTest, StrongHandAndHelpSuitRules) {
     }
 }
 
+// Rule 37 step 2 cue-bids a control only with a fit: partner's last call in the suit our side
+// has agreed. West opened 1c, North overcalled 1h, East and South passed and West rebid 2c.
+// North, with 19 high-card points, two aces and a singleton club, has no agreed suit and
+// partner's call was a pass, not a raise: he shows his diamonds with a jump rather than
+// cue-bid the spade ace as if hearts were agreed.
+TEST_F(ThirdCallCompetitiveRulesTest, NoCueBidAfterPartnersPass) {
+    newBoard(kWest, "N:A2.AKQJ32.KQ32.2 - - -");
+    call(kWest, "1c");
+    call(kNorth, "1h");
+    actAs(kNorth);
+    recordOurSeatMark();
+    calls(kEast, {"P", "P", "2c"});
+    EXPECT_EQ(northRebids(19, 22, 23), "3d");
+}
+
 // Rule 41: after our diamonds, their two spades and partner's three hearts, with their saved
 // call above the three level, North with 17 points, four hearts and 22 combined bids six
 // hearts; one combined point less, their saved call at three, or three hearts leaves it to the
