@@ -276,8 +276,10 @@ void closingRules(Terms& t) {
             play(t, 2);
             return;
         }
-        // A run shared with partner: the third card.
-        if (s(1) == s(2) + 1 && p(1) == s(2) - 1 && s(3) == p(1) - 1 && !t.made0) {
+        // A run shared with partner: the third card. The seat must hold a third card: with
+        // partner's two under a doubleton the empty slot is not the card below the two.
+        if (s(1) == s(2) + 1 && p(1) == s(2) - 1 && s(3) != kNoCard && s(3) == p(1) - 1 &&
+            !t.made0) {
             play(t, 3);
             return;
         }

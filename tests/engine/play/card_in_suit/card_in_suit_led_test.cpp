@@ -108,6 +108,36 @@ TEST_F(CardInSuitLedTest, DeclarerFollowsInTheSuitToRun) {
     }
 }
 
+TEST_F(CardInSuitLedTest, DummySharesALowRunWithDeclarer) {
+    // West declares 3NT; North leads the club ace and dummy, East, follows second hand with low
+    // clubs that run down with declarer's.
+    const struct {
+        const char* name;
+        std::string_view deal;
+        Rank expected;
+    } cases[] = {
+        // Dummy's 5-4-2 with declarer's three between: the two, the bottom of the shared run.
+        {"the run goes on below declarer's card: the third card",
+         "N:432.432.32.AKQJT KQJ.AKQ.AKQJ.542 T98.T98.T98.9876 A765.J765.7654.3", kTwo},
+        // Dummy's doubleton 4-3 over declarer's singleton two: no third card to run down to,
+        // so the lower of the touching pair, the three.
+        {"doubleton over declarer's two: the lower card",
+         "N:432.432.32.AKQJT KQJ.AKQ.AKQJT.43 T98.T98.98.98765 A765.J765.7654.2", kTwo + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setUpTrick(c.deal, kNoSuit, {"CA"}, kWest);
+        ASSERT_EQ(g.curSeat, kEast);
+        g.notrumpLeadSuit = kDiamonds;
+        Flag decided = 0;
+        chooseCardInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, kClubs);
+        EXPECT_EQ(chosenRank(), c.expected);
+    }
+}
+
 TEST_F(CardInSuitLedTest, DeclarerInASuitMarkedWithoutTheAce) {
     // West declares 3NT with K-J-10-9 of clubs opposite dummy's 3-2; the ace and queen are
     // out, and the suit was marked at the start of play as one without the ace in either hand.
