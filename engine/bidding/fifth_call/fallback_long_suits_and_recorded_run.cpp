@@ -294,8 +294,11 @@ void fallbackLongSuitAndRecordedRunRules(FifthCallFallbackContext& ctx) {
         ourConvention("myForcing1NTF") && ctx.lastBidStrain == ctx.savedDStrain &&
         ctx.lastCallStrain < kHeartLetter && ctx.longLength >= 6 &&
         workRank(ctx.longSuit, 5) == kTen) {
+        // A jump from partner's three-level call: read its level before our four replaces it
+        // as the current call.
+        const bool fromThreeLevel = g.callLevel <= '3';
         ctx.bid('4', ctx.longLetter);
-        if (g.callLevel <= '3') setOurJumpBid();
+        if (fromThreeLevel) setOurJumpBid();
         return;
     }
     // 216. Partner's 3NT after his jump shift, a five-four with a singleton: his first suit.

@@ -105,4 +105,25 @@ TEST_F(FallbackLongSuitsTest, LongMinorOrNotrumpInstead) {
     }
 }
 
+// 1S, partner's forcing 1NT, 2C, his raise: a solid six-card spade suit with the ten fifth bids
+// 4S (rule 215). Over his 3C that is a jump and marks our side's jump bid; over his 4C it is
+// the cheapest spade bid and marks nothing.
+TEST_F(FallbackLongSuitsTest, FourOfOurSolidSuitIsAJumpOnlyFromTheThreeLevel) {
+    struct Row {
+        const char* raise;
+        Flag jumpBid;
+    };
+    for (const Row& row : {Row{"3c", 1}, Row{"4c", 0}}) {
+        southHolds("AKQJT2.2.32.KQ32", 16, 26);
+        g.nsForcing1NT = 1;
+        clearOurJumpBid();
+        auctionSoFar({"P", "P", "1s", "P", "1t", "P", "2c", "P", row.raise, "P"});
+        const std::string partners = std::string(row.raise) + "N";
+        records(partners, "1tN", "2cS", partners);
+        EXPECT_TRUE(run(longSuitGroup)) << row.raise;
+        EXPECT_EQ(madeCall(), "4s") << row.raise;
+        EXPECT_EQ(ourSideMadeJumpBid(), row.jumpBid) << row.raise;
+    }
+}
+
 }  // namespace
