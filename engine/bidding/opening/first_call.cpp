@@ -28,6 +28,11 @@ void FirstCallState::bid(char level, char strain) {
     decided = 1;
 }
 
+void FirstCallState::bidWithSeatMark(char level, char strain) {
+    bid(level, strain);
+    recordOurSeatMark();
+}
+
 Rank longSuitCard(const FirstCallState& s, std::int32_t k) {
     return workRank(s.longSuit, k);
 }

@@ -46,6 +46,8 @@ struct FirstCallState {
 
     // A rule bids: the level, the strain, and the decision.
     void bid(char level, char strain);
+    // A competitive bid that also notes the seat as our side's competitor.
+    void bidWithSeatMark(char level, char strain);
 };
 
 // The rank of the k-th card of the long suit; 0 on a shared length or a short suit.

@@ -28,11 +28,6 @@ bool theirSuitAtMost(const FirstCallState& s, std::int32_t n) {
     return workRank(s.theirStrainIndex, n + 1) == kNoCard;
 }
 
-void bidWithSeatMark(FirstCallState& s, char level, char strain) {
-    s.bid(level, strain);
-    recordOurSeatMark();
-}
-
 // Rule 4: a strong long suit over their four-level bid; six with the tricks, aces and values.
 bool strongEntryOverFourLevel(FirstCallState& s) {
     const AGlobal& g = sharedGlobal();
@@ -47,7 +42,7 @@ bool strongEntryOverFourLevel(FirstCallState& s) {
     const bool slam = s.longLength >= 7 && playingTricksLongSuit() + s.longLength >= 12 &&
                       points >= 28 && g.combinedPoints >= 29 && aceCount() >= 3 &&
                       theirSuitAtMost(s, 1);
-    bidWithSeatMark(s, slam ? '6' : '1', s.longSuitLetter);
+    s.bidWithSeatMark(slam ? '6' : '1', s.longSuitLetter);
     return true;
 }
 
@@ -103,7 +98,7 @@ bool competitiveEntries(FirstCallState& s) {
     const bool unusualShape = (s.theirStrain == kSpadeLetter && spadeUnusualShape()) ||
                               (s.theirStrain == kHeartLetter && heartUnusualShape());
     if (g.levelAdvanced && unusualShape && g.callLevel == '4' && !isPassedHand()) {
-        bidWithSeatMark(s, '1', kNotrumpLetter);
+        s.bidWithSeatMark('1', kNotrumpLetter);
         raiseAlert(g.alertUnusualNT, kAlertUnusualNotrump);
         return true;
     }
@@ -123,21 +118,21 @@ bool competitiveEntries(FirstCallState& s) {
         michaelsOrNtDefence(1) && points >= 15 && isMajorLetter(theirHighest) &&
         lengthOfSuit(theirLast) >= 2 && workRank(theirLast, 1) >= kKing &&
         (hasSingleton() || hasVoid())) {
-        bidWithSeatMark(s, '4', kNotrumpLetter);
+        s.bidWithSeatMark('4', kNotrumpLetter);
         raiseAlert(g.alertUnusualNT, kAlertUnusualNotrump);
         return true;
     }
     // 7. A long suit above their four-level sacrifice.
     if (s.theirSavedLevel == '4' && s.longLength >= 6 && s.longSuitLetter > s.theirStrain &&
         g.callLevel == '4' && hcp >= 14 && theirSuitAtMost(s, 1) && longMajorOverSacrifice()) {
-        bidWithSeatMark(s, '1', s.longSuitLetter);
+        s.bidWithSeatMark('1', s.longSuitLetter);
         return true;
     }
     // 8. Over their five-level bid, a long suit with eleven tricks.
     const bool overTheirFive = s.theirBidLevel == '5' && theirSeatMark() == kUnset;
     if (s.theirSavedBidder == kUnset && overTheirFive && points >= 22 && theirSuitAtMost(s, 2) &&
         s.longSuitLetter > g.callStrain && playingTricksLongSuit() + s.longLength >= 11) {
-        bidWithSeatMark(s, '1', s.longSuitLetter);
+        s.bidWithSeatMark('1', s.longSuitLetter);
         return true;
     }
     // 9. Over their five-level bid, a strong hand short in their suit doubles.
@@ -152,7 +147,7 @@ bool competitiveEntries(FirstCallState& s) {
     if (overTheirFive && hcp >= 17 && theirSuitAtMost(s, 1) && s.longLength >= 6 &&
         (s.longSuit == kSpades || s.longSuit == kHearts) && goodLongSuit &&
         lengthOf(otherMajorOf(s.longSuitLetter)) >= 4) {
-        bidWithSeatMark(s, '1', s.longSuitLetter);
+        s.bidWithSeatMark('1', s.longSuitLetter);
         return true;
     }
     // 11. A lead-directing double of their notrump after their club, with good clubs.
@@ -174,7 +169,7 @@ bool competitiveEntries(FirstCallState& s) {
     if (g.levelAdvanced && levelAllows && s.longLength >= 5 && longSuitCard(s, 4) >= kTen &&
         s.longSuitLetter != s.theirSavedStrain && s.longSuitLetter != s.theirBidStrain &&
         !s.weVulnerable && theirSeatMark() == kUnset && theirSideVulnerable()) {
-        bidWithSeatMark(s, '1', s.longSuitLetter);
+        s.bidWithSeatMark('1', s.longSuitLetter);
         return true;
     }
     return false;

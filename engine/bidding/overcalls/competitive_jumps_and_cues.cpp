@@ -20,11 +20,6 @@
 
 namespace {
 
-void bidWithSeatMark(FirstCallState& s, char level, char strain) {
-    s.bid(level, strain);
-    recordOurSeatMark();
-}
-
 // Two singletons that are not bare honours, or a void.
 bool wildShape() {
     return (hasTwoOrMoreSingletons() && !singletonHonourNotAce()) || hasVoid();
@@ -40,18 +35,18 @@ bool callNotPartnersNorDoubled() {
 void longSuitJump(FirstCallState& s, std::int32_t tricks) {
     AGlobal& g = sharedGlobal();
     if (g.callLevel == '3' && isMinorLetter(s.longSuitLetter) && g.callStrain > s.longSuitLetter) {
-        bidWithSeatMark(s, '5', s.longSuitLetter);
+        s.bidWithSeatMark('5', s.longSuitLetter);
         setJumpShift(s.longSuitLetter);
         return;
     }
     if (g.callLevel == '3' && s.ourCallStrain == kNoStrain && s.theirBidStrain != kNotrumpLetter &&
         tricks >= 13 && s.theirSavedBidder == kUnset && g.callStrain < s.longSuitLetter &&
         s.theirBidLevel == '3' && theirSeatMark() == kUnset && g.overcallMark != kUnset) {
-        bidWithSeatMark(s, '4', s.longSuitLetter);
+        s.bidWithSeatMark('4', s.longSuitLetter);
         setJumpShift(s.longSuitLetter);
         return;
     }
-    bidWithSeatMark(s, '1', s.longSuitLetter);
+    s.bidWithSeatMark('1', s.longSuitLetter);
 }
 
 // The level of an equal two-suiter's bid by its losers.
@@ -76,7 +71,7 @@ bool competitiveJumpsAndCues(FirstCallState& s) {
         isMajorLetter(s.theirBidStrain) && longSuitCard(s, 3) == kQueen &&
         (points >= 18 || (points == 17 && hasTwoOrMoreSingletons() && !singletonHonourNotAce())) &&
         !checkTheirTransferOrBrozel(true) && !hasVoid() && theirStage() == 1) {
-        bidWithSeatMark(s, '3', s.theirStrain);
+        s.bidWithSeatMark('3', s.theirStrain);
         raiseAlert(g.alertConsultM, kAlertConsultManual);
         return true;
     }
@@ -85,7 +80,7 @@ bool competitiveJumpsAndCues(FirstCallState& s) {
         tricks >= 10 && s.theirBidStrain == kClubLetter && s.theirBidLevel == '1' &&
         (points >= 18 || (points == 17 && (hasTwoOrMoreSingletons() || hasVoid()))) &&
         !ourConvention("myACOLF") && theirStage() >= 3) {
-        bidWithSeatMark(s, '3', kClubLetter);
+        s.bidWithSeatMark('3', kClubLetter);
         return true;
     }
     // 3. A pre-emptive jump in an eight-card minor.
@@ -98,7 +93,7 @@ bool competitiveJumpsAndCues(FirstCallState& s) {
         } else if (longSuitCard(s, 3) == kQueen && tricks >= 11) {
             level = '5';
         }
-        bidWithSeatMark(s, level, s.longSuitLetter);
+        s.bidWithSeatMark(level, s.longSuitLetter);
         g.overcallMark = g.actingLetter;
         raiseAlert(g.alertPreempt, kAlertPreemptiveBid);
         return true;
@@ -108,7 +103,7 @@ bool competitiveJumpsAndCues(FirstCallState& s) {
         cardOf(kClubLetter, 3) == kQueen && s.theirBidStrain == kNotrumpLetter &&
         s.theirBidLevel == '1' && (points >= 18 || (points >= 17 && (hasSingleton() || hasVoid()))) &&
         theirConvention("myACOLF") && theirStage() >= 2) {
-        bidWithSeatMark(s, '3', kClubLetter);
+        s.bidWithSeatMark('3', kClubLetter);
         return true;
     }
     // 5. A long-suit jump at the three or four level.
@@ -139,7 +134,7 @@ bool competitiveJumpsAndCues(FirstCallState& s) {
     if (g.callLevel == '3' && callNotPartnersNorDoubled() && hcp >= 12 && hcp <= 17 &&
         s.equalTwoSuitTop > g.callStrain && cardOf(s.equalTwoSuitTop, 2) >= kQueen &&
         s.theirSavedStrain != s.equalTwoSuitTop) {
-        bidWithSeatMark(s, levelByLosers(s.losers), s.equalTwoSuitTop);
+        s.bidWithSeatMark(levelByLosers(s.losers), s.equalTwoSuitTop);
         return true;
     }
     const bool callByOpponent = callNotPartnersNorDoubled() && g.callBidder != g.actingLetter;
@@ -158,7 +153,7 @@ bool competitiveJumpsAndCues(FirstCallState& s) {
         !isPassedHand() && s.theirSavedBidder == kUnset && !partnerIsPassedHand() &&
         lengthOfSuit(theirLastBidStrainIndex()) >= 4 && checkTheirJacobyTransfer(true) &&
         s.theirBidStrain != s.longSuitLetter && s.longLength >= 6 && tricks >= 10) {
-        bidWithSeatMark(s, '4', s.longSuitLetter);
+        s.bidWithSeatMark('4', s.longSuitLetter);
         return true;
     }
     // 11. Two passed hands double their low auction with shortness in their suit.

@@ -74,14 +74,8 @@ Terms loadTerms(const FirstCallState& s) {
     return t;
 }
 
-// A bid of this rule set, with the seat noted as our side's competitor.
-void bidWithSeatMark(FirstCallState& s, char level, char strain) {
-    s.bid(level, strain);
-    recordOurSeatMark();
-}
-
 // The cue bid: the cheapest bid in their suit.
-void cueBid(FirstCallState& s) { bidWithSeatMark(s, '1', s.theirStrain); }
+void cueBid(FirstCallState& s) { s.bidWithSeatMark('1', s.theirStrain); }
 
 void takeoutDouble(FirstCallState& s) { decideTakeoutDouble(s.decided); }
 
@@ -150,10 +144,10 @@ void overTheirTwoSuits(FirstCallState& s, const Terms& t) {
     }
     if (!s.decided && t.points == 16 && g.callLevel < '3' && !checkTheirTransferOrBrozel(true) &&
         t.spades >= 5 && cardOf(kSpadeLetter, 1) >= kQueen && cardOf(kSpadeLetter, 2) >= kTen) {
-        bidWithSeatMark(s, '1', kSpadeLetter);
+        s.bidWithSeatMark('1', kSpadeLetter);
     }
     if (!s.decided && hcpPlusShape() > 15 && g.callLevel < '3' && s.equalTwoSuitTop != '0') {
-        bidWithSeatMark(s, '1', s.theirBidStrain);
+        s.bidWithSeatMark('1', s.theirBidStrain);
         setOurSideFlagB();
         consultManualAlert();
     }
@@ -295,7 +289,7 @@ void shapedHands(FirstCallState& s, const Terms& t) {
         ((equal != '0' && equal != s.theirStrain && lengthOf(equal) >= 6) ||
          (t.twoSuiter == kSpadeLetter && s.theirStrain != kSpadeLetter)) &&
         firstSideSuitWithHonour() != s.theirStrain) {
-        bidWithSeatMark(s, '1', equal != '0' ? equal : s.longSuitLetter);
+        s.bidWithSeatMark('1', equal != '0' ? equal : s.longSuitLetter);
         if (s.bidStrain == s.longSuitLetter && g.callLevel < '4' && t.tricks > 9) {
             g.newBidLevel = '4';
             g.overcallMark = g.actingLetter;
@@ -405,7 +399,7 @@ void firstCallOverTheirSuit(FirstCallState& s) {
     if (g.levelAdvanced && g.callLevel == '1' && s.theirBidLevel == '1' && t.theirMajor &&
         s.longLength >= 7 && isMinorLetter(s.longSuitLetter) && longSuitCard(s, 3) == kQueen &&
         s.losers <= 10 && !checkTheirTransferOrBrozel(true) && theirStage() == 1 && !hasVoid()) {
-        bidWithSeatMark(s, '3', s.theirStrain);
+        s.bidWithSeatMark('3', s.theirStrain);
         consultManualAlert();
         return;
     }
@@ -426,19 +420,19 @@ void firstCallOverTheirSuit(FirstCallState& s) {
     // 9. Five-five in the majors overcalls their minor in spades.
     if (t.points > 15 && s.equalTwoSuitTop == kSpadeLetter && t.hearts >= 5 &&
         t.spades >= t.hearts && !t.flagF && t.theirMinor && s.theirBidStrain != kSpadeLetter) {
-        bidWithSeatMark(s, '1', kSpadeLetter);
+        s.bidWithSeatMark('1', kSpadeLetter);
         return;
     }
     // 10. Five of each major: the long one over their major.
     if (t.theirMajor && s.longLength == 5 && otherMajorFiveCards() &&
         ((t.hcp == 13 && longSuitCard(s, 2) >= kQueen) || within(t.hcp, 14, 16)) &&
         t.theirCards == 2) {
-        bidWithSeatMark(s, '1', s.longSuitLetter);
+        s.bidWithSeatMark('1', s.longSuitLetter);
         return;
     }
     // 11. A good suit of a two-suiter over their minor.
     if (goodSuitOverTheirMinor(s, t) && t.theirMinor && t.hcp < 19) {
-        bidWithSeatMark(s, '1', s.longSuit == 0 ? s.equalTwoSuitTop : s.longSuitLetter);
+        s.bidWithSeatMark('1', s.longSuit == 0 ? s.equalTwoSuitTop : s.longSuitLetter);
         return;
     }
     // 12. A balanced 19 or 20 doubles their two-level opening.
