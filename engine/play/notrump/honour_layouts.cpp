@@ -7,6 +7,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/stoppers.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/notrump/dummy_shape.h"
@@ -160,6 +161,9 @@ bool findMajorTenaceOverDummyTop() {
 }
 
 bool findUnbidSuitHeadedBy(std::int32_t rank) {
+    // The suits bid are marked afresh from the recorded calls of both sides, so that a suit
+    // named after the marks were last set during the auction does not pass as unbid.
+    markSuitsBidBySide();
     return findIn(kAllSuits, [rank](Suit suit) {
         return seatRankIn(suit, 1) == rank && playedCountOf(suit) <= 1 &&
                seatRankIn(suit, 2) <= kTen && isSuitUnbid(suit) && dummyLength(suit) >= 2 &&
