@@ -131,8 +131,8 @@ bool chosenSuitKingJackQueenOut() {
 bool chosenSuitLongQueenOutEstablish() {
     return inChosenSuit([] {
         const Suit suit = sharedGlobal().curSuit;
-        return lengthWithDummy() == 10 && !isRankAccountedFor(kQueen) && seatRank(2) >= kNine &&
-               seatRank(1) >= kKing && workHandLength(suit) >= 6 && partnerRank(4) >= kNine &&
+        return lengthWithDummy() == 10 && !isRankAccountedFor(kQueen) && seatRank(2) >= kEight &&
+               seatRank(1) >= kKing && workHandLength(suit) >= 6 && partnerRank(4) >= kEight &&
                findSuitToEstablish();
     });
 }

@@ -110,4 +110,37 @@ TEST_F(NotrumpSuitTestsTest, KingJackOnTopOnceTheAceHasFallen) {
     }
 }
 
+TEST_F(NotrumpSuitTestsTest, LongSuitWithTheQueenOutCountsTheEightAsSupport) {
+    // South's K-x-x-x-x-x of hearts opposite North's A-J-10-x, ten together with the queen out;
+    // clubs, South's 4-3 opposite North's bare ace, is the suit to set up first. The eight is
+    // good enough both as South's second card and as North's fourth.
+    struct Case {
+        std::string_view south;
+        std::string_view north;
+        bool found;
+    };
+    const Case cases[] = {
+        {"K85432", "AJT8", true},   // the eight in both hands
+        {"K95432", "AJT8", true},   // the eight fourth with North
+        {"K85432", "AJT9", true},   // the eight second with South
+        {"K75432", "AJT9", false},  // the seven second is too low
+        {"K95432", "AJT7", false},  // the seven fourth is too low
+        {"J95432", "AT87", false},  // no king or ace on top with South
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.south) + " / " + std::string(c.north));
+        setHolding(kSouth, kHearts, c.south);
+        setWorkHolding(kHearts, c.south);
+        setHolding(kNorth, kHearts, c.north);
+        setHolding(kSouth, kClubs, "43");
+        setHolding(kNorth, kClubs, "A");
+        combinedLengths(0, 10, 3, 0);
+        g.curSuit = kSpades;
+        g.chosenSuit = kHearts;
+        EXPECT_EQ(chosenSuitLongQueenOutEstablish(), c.found);
+        EXPECT_EQ(g.chosenSuit, c.found ? kClubs : kHearts);
+        EXPECT_EQ(g.curSuit, kSpades);
+    }
+}
+
 }  // namespace
