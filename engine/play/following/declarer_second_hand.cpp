@@ -139,10 +139,11 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
         seatRank(2) >= kJack && lengthWithDummy() == 6 && !isRankAccountedFor(kKing)) {
         return top(ctx);
     }
-    // 4. After our 1NT: unblock with the second card, keeping the ace's entry.
+    // 4. After our 1NT: unblock with the second card, keeping the ace's entry, when the seat
+    //    holds a third card and partner does not.
     if (h.lastBid[1] == '1' && h.lastBid[2] == kNotrumpLetter && !trumpContract() &&
         seatTop() == kAce && h.tricks == 0 && seatRank(2) >= kJack && partnerRank(1) >= kJack &&
-        seatRank(3) != kNoCard && partnerRank(2) == kNoCard && !isRankAccountedFor(kKing)) {
+        seatRank(3) != kNoCard && partnerRank(3) == kNoCard && !isRankAccountedFor(kKing)) {
         g.ewPlayPair[1] = h.suit;
         g.ewPlayPair[2] = g.curSeat;
         return recordIndex(ctx, 2);
