@@ -30,14 +30,20 @@ bool isPictureCard(int rank, int suit) {
     return (rank >= kJack && rank <= kKing) || (rank == kAce && suit == kSpades);
 }
 
-// Where a text of the top-left index stands: at `wanted`, moved towards the edge when its
-// ink would come nearer than kFrameClearance to a picture frame starting at `frameLeft` (0:
-// no picture), and never nearer than kEdgeClearance to the card's edge.
-qreal indexX(const QString& text, const QFont& font, qreal wanted, qreal frameLeft) {
+// The bottom-right index is drawn in coordinates moved to this point and turned half round.
+constexpr qreal kTurnedIndexX = 93;
+constexpr qreal kTurnedIndexY = 26;
+
+// Where a text of a corner index stands, in the coordinates it is drawn in: at `wanted`,
+// moved towards the card's edge (at `edge`) when its ink would come nearer than
+// kFrameClearance to a picture frame starting at `frameLeft` (no picture: no frame), and never
+// nearer than kEdgeClearance to the card's edge.
+qreal indexX(const QString& text, const QFont& font, qreal wanted, qreal edge, bool picture,
+             qreal frameLeft) {
     const QRectF ink = platform::textInkRect(text, font);
     qreal x = wanted;
-    if (frameLeft > 0) x = std::min(x, frameLeft - kFrameClearance - ink.right());
-    return std::max(x, kEdgeClearance - ink.left());
+    if (picture) x = std::min(x, frameLeft - kFrameClearance - ink.right());
+    return std::max(x, edge + kEdgeClearance - ink.left());
 }
 
 // Where the pips of a card stand, relative to the lower-left corner of a w x h centre
@@ -209,14 +215,17 @@ void CardView::drawFaceUp(platform::Canvas& canvas) {
     const bool picture = isPictureCard(cardRank, suit);
     const qreal inset = aceOfSpades ? 18.55 : 16.55;
     const QRectF centre(inset, inset, kWidth - 2 * inset, kHeight - 2 * inset);
-    const qreal frameLeft = picture ? inset : 0;
+    // In the turned coordinates of the bottom-right index, the card's right edge and the
+    // picture frame's right side.
+    const qreal turnedEdge = kTurnedIndexX - kWidth;
+    const qreal turnedFrame = inset - (kWidth - kTurnedIndexX);
 
     // 1. The rank in the top-left corner.
     const qreal rankX = (isTen || rank == QLatin1String("Q") || rank == QLatin1String("K")) ? 1
                         : isJack                                                            ? 5
                                                                                             : 4;
     const CardTextStyle rankStyle = rankFontAttributesWithSize(20);
-    const QPointF rankAt(indexX(rank, rankStyle.font, rankX, frameLeft), 134);
+    const QPointF rankAt(indexX(rank, rankStyle.font, rankX, 0, picture, inset), 134);
     drawText(canvas, rank, rankAt, rankStyle);
 
     // 2. An impossible rank ends the face here.
@@ -230,15 +239,23 @@ void CardView::drawFaceUp(platform::Canvas& canvas) {
     const qreal glyphSize = suit == kDiamonds ? 22 : 21;
     const qreal suitX = isTen ? 5 : isJack ? 2 : isAce ? 4 : 3;
     const CardTextStyle suitStyle = suitFontAttributesWithSize(glyphSize);
-    const QPointF suitAt(indexX(glyph, suitStyle.font, suitX, frameLeft), 117);
+    const QPointF suitAt(indexX(glyph, suitStyle.font, suitX, 0, picture, inset), 117);
     drawText(canvas, glyph, suitAt, suitStyle);
 
-    // 4. The same index in the bottom-right corner, turned about the card's centre.
+    // 4. The same index upside down in the bottom-right corner, at offsets of its own.
+    const qreal turnedRankX = isTen ? -2 : isJack ? 2 : 0;
+    const qreal turnedSuitX = isTen ? 0 : isJack ? -3 : isAce ? -1 : -2;
     canvas.save();
-    canvas.translate(kWidth, kHeight);
+    canvas.translate(kTurnedIndexX, kTurnedIndexY);
     canvas.rotate(180);
-    drawText(canvas, rank, rankAt, rankStyle);
-    drawText(canvas, glyph, suitAt, suitStyle);
+    drawText(
+        canvas, rank,
+        QPointF(indexX(rank, rankStyle.font, turnedRankX, turnedEdge, picture, turnedFrame), 0),
+        rankStyle);
+    drawText(
+        canvas, glyph,
+        QPointF(indexX(glyph, suitStyle.font, turnedSuitX, turnedEdge, picture, turnedFrame), -17),
+        suitStyle);
     canvas.restore();
 
     // 5. The centre: a picture in a frame, or the pips.

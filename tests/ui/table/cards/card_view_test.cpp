@@ -108,15 +108,21 @@ TEST(CardViewTest, TheIndexStandsInTheTopLeftAndUpsideDownInTheBottomRight) {
     struct Case {
         int rank;
         QPointF rankAt, suitAt, turnedRankAt, turnedSuitAt;
+        bool clearsFrame = false;  // the turned rank may stand nearer the edge than listed
     };
-    // The bottom-right index is the top-left one turned about the card's centre: a point
-    // (x, y) of it lands on (97 - x, 160 - y).
+    // The bottom-right index is drawn turned half round about (93, 26), at offsets of its own:
+    // the rank at x 0 (-2 for the ten, 2 for the jack), the suit 17 lower at x -2 (0 for the
+    // ten, -3 for the jack, -1 for the ace). A point (x, y) of it lands on (93 - x, 26 - y).
+    // The queen's and king's wide letters move right to keep clear of the picture frame (the
+    // test below sees that they do); the jack fits where the offsets put it.
     const Case cases[] = {
-        {11, {1, 134}, {3, 117}, {96, 26}, {94, 43}},  // queen
-        {9, {1, 134}, {5, 117}, {96, 26}, {92, 43}},   // ten
-        {10, {5, 134}, {2, 117}, {92, 26}, {95, 43}},  // jack
-        {13, {4, 134}, {4, 117}, {93, 26}, {93, 43}},  // ace
-        {3, {4, 134}, {3, 117}, {93, 26}, {94, 43}},   // four
+        {9, {1, 134}, {5, 117}, {95, 26}, {93, 43}},         // ten
+        {13, {4, 134}, {4, 117}, {93, 26}, {94, 43}},        // ace
+        {3, {4, 134}, {3, 117}, {93, 26}, {95, 43}},         // four
+        {8, {4, 134}, {3, 117}, {93, 26}, {95, 43}},         // nine
+        {10, {5, 134}, {2, 117}, {91, 26}, {96, 43}},        // jack
+        {11, {1, 134}, {3, 117}, {93, 26}, {95, 43}, true},  // queen
+        {12, {1, 134}, {3, 117}, {93, 26}, {95, 43}, true},  // king
     };
     for (const Case& c : cases) {
         auto view = viewOf(c.rank, 2);
@@ -129,7 +135,12 @@ TEST(CardViewTest, TheIndexStandsInTheTopLeftAndUpsideDownInTheBottomRight) {
         EXPECT_EQ(ranks[0].angle, 0);
         EXPECT_EQ(ranks[0].font.pointSizeF(), 20);
         EXPECT_EQ(ranks[0].color, QColor(Qt::red));
-        EXPECT_NEAR(ranks[1].origin.x(), c.turnedRankAt.x(), 1e-9) << c.rank;
+        if (c.clearsFrame) {
+            EXPECT_GE(ranks[1].origin.x(), c.turnedRankAt.x()) << c.rank;
+            EXPECT_LT(ranks[1].origin.x(), CardView::kWidth) << c.rank;
+        } else {
+            EXPECT_NEAR(ranks[1].origin.x(), c.turnedRankAt.x(), 1e-9) << c.rank;
+        }
         EXPECT_NEAR(ranks[1].origin.y(), c.turnedRankAt.y(), 1e-9) << c.rank;
         EXPECT_EQ(std::abs(ranks[1].angle), 180);
         ASSERT_GE(suits.size(), 2);
