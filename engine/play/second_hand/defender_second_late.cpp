@@ -664,10 +664,16 @@ Step laterLateRules(Terms& t) {
         t.played(3) >= kTen && w >= kNine && t.played(5) != kNoCard) {
         return topCard(t), Step::Decided;
     }
-    // 55. Notrump, void: the low card of a jack-headed suit planned.
-    if (t.nt() && t.tricks >= 5 && t.isVoid() && atLed(t, pickJackHeadedSuitForPlan())) {
-        t.ctx.decided = 1;
-        return Step::Decided;
+    // 55. Notrump, void: the low card of a jack-headed suit planned. The question leaves that
+    // card at the cursor, in the suit it took; the cursor is not put back on the suit led,
+    // where the seat holds no card.
+    if (t.nt() && t.tricks >= 5 && t.isVoid()) {
+        g.curSuit = t.led;
+        if (pickJackHeadedSuitForPlan()) {
+            t.ctx.decided = 1;
+            return Step::Decided;
+        }
+        g.curSuit = t.led;
     }
     // 56. A slam, jack fourth under an honour led: the second card.
     if (t.level() >= 6 && t.played(2) == kNoCard && t.own(4) != kNoCard && t.own(1) == kJack &&

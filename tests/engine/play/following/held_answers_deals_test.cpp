@@ -53,6 +53,13 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
         {"North's first-trick discard from the ace-king suit stays in that suit",
          {"--deal", "N:AKJ987542.9.K85. T.AQJ5.QT92.JT64 Q3.KT76.A63.Q953 6.8432.J74.AK872",
           "--dealer", "W", "--vul", "none", "--below-the-line", "60,0,0:40,0,0"}},
+        // 3NT by North, trick 6: dummy leads the heart three, West has no heart left. The
+        // void rule plans his jack-headed diamonds and takes the lowest, and the cursor was
+        // then put back on hearts under that card's index.
+        {"West's discard from the jack-headed suit he plans stays in that suit",
+         {"--deal", "N:K95.872.AK2.Q432 864.T65.98.KJT86 A7.KQJ3.Q654.A75 QJT32.A94.JT73.9",
+          "--dealer", "W", "--vul", "EW", "--below-the-line", "0,90,0:120,0,0", "--conventions",
+          "acol,15-17,no-defence,weak-twos:american,12-14,transfers,strong-twos,gerber,herbert"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
