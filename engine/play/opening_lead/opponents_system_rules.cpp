@@ -147,6 +147,14 @@ int cardOfThePair(const View& v, Flag& decided) {
     const Suit s = g.chosenSuit;
     if (!inSuitRange(s)) return 0;
     int card = equalPairLeadCard(s, true);
+    // Rule 5d's look for a touching major tripleton leaves the suit it found (J-T-x or T-9-x)
+    // as the suit to lead; the table's fourth best names no card from three, so the tripleton
+    // gives its own card as when it is found below: the jack from J-T-x, the nine from T-9-x.
+    const Rank top = r(s, 1);
+    if (card > len(s) && isMajor(s) && len(s) == 3 && (top == kTen || top == kJack) &&
+        r(s, 2) == top - 1) {
+        card = top == kTen ? 2 : 1;
+    }
     g.curCardIndex = card;
     if (len(s) <= 3 && pickMajorTouchingTripleton()) {
         card = r(g.chosenSuit, 1) == kTen ? 2 : 1;

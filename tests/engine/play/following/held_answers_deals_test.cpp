@@ -1,6 +1,7 @@
 // Whole deals, bid and played by the self-play driver as the soak dealt them, in which a rule
-// of the following tree once decided a card the seat did not hold (which the exit guard then
-// overruled): each row's seat now plays a card its rules chose from its own hand.
+// of the following tree or of the opening lead once decided a card the seat did not hold (which
+// the exit guard then overruled): each row's seat now plays a card its rules chose from its own
+// hand.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +61,14 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
          {"--deal", "N:K95.872.AK2.Q432 864.T65.98.KJT86 A7.KQJ3.Q654.A75 QJT32.A94.JT73.9",
           "--dealer", "W", "--vul", "EW", "--below-the-line", "0,90,0:120,0,0", "--conventions",
           "acol,15-17,no-defence,weak-twos:american,12-14,transfers,strong-twos,gerber,herbert"}},
+        // 1NT by West, the opening lead: North holds hearts A-T-7-6 and clubs A-J-9-3 and the
+        // spade J-T-6. The search for a touching major tripleton leaves spades as the suit, and
+        // the pair's fourth best was then led from three spades; now the spade jack.
+        {"North's lead from the touching spade tripleton is a card of three",
+         {"--deal", "N:JT6.AT76.J9.AJ93 754.J2.AT54.Q642 K982.K53.Q863.85 AQ3.Q984.K72.KT7",
+          "--dealer", "W", "--vul", "EW", "--below-the-line", "0,0,0:140,0,0", "--conventions",
+          "acol,15-17,transfers,weak-twos,lebensohl,benjamin:acol,12-14,becker,weak-twos,"
+          "lebensohl,herbert"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
