@@ -247,12 +247,13 @@ bool sectionFEarly(Terms& t) {
     bool skipF6 = false;
     bool skipF7 = false;
     // F4. The opening lead of a low card from the left: in notrump the queen under the top cards.
+    // The rule plays our second card, so it needs one: a bare queen left is played as it is.
     if (t.led == g.ledCardSuit && g.ledCardRank <= kSeven && t.openingLeadFromLho()) {
         if (t.tc) {
             skipF5 = true;
-        } else if (!b && a && t.s(1) == kQueen && t.d(2) > kNine && t.s(4) == kNoCard &&
-                   t.o(1) > kQueen && t.o(6) == kNoCard && t.ledRank() <= kSix &&
-                   t.p(1) < kTen) {
+        } else if (!b && a && t.s(1) == kQueen && t.s(2) != kNoCard && t.d(2) > kNine &&
+                   t.s(4) == kNoCard && t.o(1) > kQueen && t.o(6) == kNoCard &&
+                   t.ledRank() <= kSix && t.p(1) < kTen) {
             done(t);
             return true;
         }

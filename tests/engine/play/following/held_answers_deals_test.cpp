@@ -69,6 +69,14 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
           "--dealer", "W", "--vul", "EW", "--below-the-line", "0,0,0:140,0,0", "--conventions",
           "acol,15-17,transfers,weak-twos,lebensohl,benjamin:acol,12-14,becker,weak-twos,"
           "lebensohl,herbert"}},
+        // 3NT by West, trick 2: North led the spade four, South won the ace over West's ten and
+        // returns the three to West's bare queen. The notrump rule for a low opening lead from
+        // the left plays the second card under the queen, which West does not hold.
+        {"West's bare queen after the opening lead is played, not a second card",
+         {"--deal", "N:K874.863.JT2.642 J2.QJT.Q8765.QJ7 A9653.754.A94.T5 QT.AK92.K3.AK983",
+          "--dealer", "S", "--vul", "none", "--conventions",
+          "acol,16-18,becker,strong-twos,lebensohl,gerber,benjamin:acol,15-17,astro,strong-twos,"
+          "gerber,benjamin"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
