@@ -6,6 +6,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/trick.h"
 #include "engine/core/weak_two_bids.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -83,6 +84,9 @@ bool findJackTenNineLongSuit() {
 
 bool findUnbidSuitUnderDummyAce() {
     AGlobal& g = sharedGlobal();
+    // The suits bid are marked afresh from the recorded calls of both sides, so that a suit
+    // named after the marks were last set during the auction does not pass as unbid.
+    markSuitsBidBySide();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (dummyCard(suit, 1) != kAce || !isSuitUnbid(suit)) continue;
         const Rank top = leaderCard(suit, 1);

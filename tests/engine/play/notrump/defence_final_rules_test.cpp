@@ -90,6 +90,36 @@ TEST_F(DefenceFinalRulesTest, WeakTwoFinderAsksAboutTheAceOfItsOwnSuit) {
     }
 }
 
+TEST_F(DefenceFinalRulesTest, KingUnderDummysAceOnlyInASuitNobodyBid) {
+    // South's K-7-4 of hearts under dummy's A-8-5-2. The suits bid are read from the calls
+    // recorded for both sides, not from marks left over from the auction: a heart bid by
+    // anybody keeps South off the suit.
+    const struct {
+        const char* what;
+        const char* theirSavedCallA;  // West's first bid
+        const char* ourLastBid;       // North's last bid ("" none)
+        bool found;
+    } cases[] = {
+        {"nobody bid hearts", "1cW", "", true},
+        {"dummy opened 1h", "1hW", "", false},
+        {"partner overcalled 2h", "1cW", "2hN", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.suitBidInAuction = {};  // no mark left over from the auction
+        setCall(g.ewLastBid, "3tE");
+        setCall(g.ewSavedCallA, c.theirSavedCallA);
+        g.nsLastBid = {};
+        if (c.ourLastBid[0] != '\0') setCall(g.nsLastBid, c.ourLastBid);
+        setHolding(kSouth, kHearts, "K74");
+        setHolding(kWest, kHearts, "A852");
+        countHands();
+        g.chosenSuit = kNoSuit;
+        EXPECT_EQ(findUnbidSuitUnderDummyAce(), c.found);
+        EXPECT_EQ(g.chosenSuit, c.found ? kHearts : kNoSuit);
+    }
+}
+
 TEST_F(DefenceFinalRulesTest, PlaysOnInDummysShortestSuitUnlessPartnerShowedOut) {
     // Dummy's singleton spade king is its shortest suit: South, declarer's left-hand opponent,
     // plays on in spades with its lowest card; with dummy keeping two spades South cashes the
