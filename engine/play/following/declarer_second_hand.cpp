@@ -139,8 +139,8 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
         seatRank(2) >= kJack && lengthWithDummy() == 6 && !isRankAccountedFor(kKing)) {
         return top(ctx);
     }
-    // 4. After our 1NT: unblock with the second card, keeping the ace's entry, when the seat
-    //    holds a third card and partner does not.
+    // 4. After our 1NT, the king out: A-Q-x (or A-J-x) over partner's jack (or queen), single
+    //    or doubleton, wins with the second card now and keeps the ace as an entry.
     if (h.lastBid[1] == '1' && h.lastBid[2] == kNotrumpLetter && !trumpContract() &&
         seatTop() == kAce && h.tricks == 0 && seatRank(2) >= kJack && partnerRank(1) >= kJack &&
         seatRank(3) != kNoCard && partnerRank(3) == kNoCard && !isRankAccountedFor(kKing)) {
