@@ -1,8 +1,14 @@
 // The self-play driver's options for a test run: seed, deals, scoring, the engine at South, and
-// the plain habits (calls and cards only) when asked.
+// the plain habits (calls and cards only) when asked; and one board played alone from the
+// driver's own arguments.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "bench/selfplay.h"
 
@@ -15,4 +21,20 @@ inline selfplay::Options selfPlayOptions(std::uint64_t seed, int deals, bool chi
     options.engineSouth = engineSouth;
     if (plain) options.habits = selfplay::plainHabits();
     return options;
+}
+
+// Plays one board alone from the driver's arguments (a run's replay line: "--deal", "--dealer",
+// "--vul", "--below-the-line", "--conventions", …) and expects it to end clean: no law or record
+// broken, the board played, and no card of the rules replaced by the leading tree's guard or
+// overruled at the exit.
+inline void expectBoardPlaysClean(const std::vector<std::string>& arguments) {
+    selfplay::Options options;
+    std::string pbnPath;
+    ASSERT_EQ(selfplay::readArguments(arguments, options, pbnPath), "");
+    std::ostringstream report;
+    const selfplay::Summary summary = selfplay::run(options, &report);
+    EXPECT_TRUE(summary.violations.empty()) << report.str();
+    EXPECT_EQ(summary.played, 1) << report.str();
+    EXPECT_EQ(summary.answersReplaced, 0) << report.str();
+    EXPECT_EQ(summary.answersOverruled, 0) << report.str();
 }

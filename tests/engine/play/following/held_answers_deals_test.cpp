@@ -2,14 +2,13 @@
 // of the following tree or of the opening lead once decided a card the seat did not hold (which
 // the exit guard then overruled): each row's seat now plays a card its rules chose from its own
 // hand.
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "bench/selfplay.h"
 #include "tests/support/record_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -80,15 +79,7 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        selfplay::Options options;
-        std::string pbnPath;
-        ASSERT_EQ(selfplay::readArguments(row.deal, options, pbnPath), "");
-        std::ostringstream report;
-        const selfplay::Summary summary = selfplay::run(options, &report);
-        EXPECT_TRUE(summary.violations.empty()) << report.str();
-        EXPECT_EQ(summary.played, 1) << report.str();
-        EXPECT_EQ(summary.answersReplaced, 0) << report.str();
-        EXPECT_EQ(summary.answersOverruled, 0) << report.str();
+        expectBoardPlaysClean(row.deal);
     }
 }
 

@@ -2,14 +2,13 @@
 // North is dummy.
 #include "engine/play/north_play/early_rule_blocks.h"
 
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "bench/selfplay.h"
 #include "engine/core/card_ranks.h"
 #include "tests/support/record_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
 
@@ -49,7 +48,8 @@ TEST_F(EarlyRuleBlocksTest, PartnersTrumpsOutlastingTheOpponentsRememberTrumps) 
     // The remembered club suit is low with partner void. The seat holds the master trump and
     // more trumps than partner; when partner's two trumps outlast the opponents' (counted
     // from the trumps both hands hold and those played), trumps are remembered for the
-    // side's card rules. With the opponents holding as many trumps as partner, the clubs are played.
+    // side's card rules. With the opponents holding as many trumps as partner, the clubs are
+    // played.
     struct Row {
         const char* what;
         std::string_view westHearts;
@@ -248,14 +248,7 @@ TEST_F(EarlyRuleBlocksDealsTest, PartnersSingletonAceIsNoLeadFromAVoid) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        selfplay::Options options;
-        std::string pbnPath;
-        ASSERT_EQ(selfplay::readArguments(row.deal, options, pbnPath), "");
-        std::ostringstream report;
-        const selfplay::Summary summary = selfplay::run(options, &report);
-        EXPECT_TRUE(summary.violations.empty()) << report.str();
-        EXPECT_EQ(summary.played, 1) << report.str();
-        EXPECT_EQ(summary.answersReplaced, 0) << report.str();
+        expectBoardPlaysClean(row.deal);
     }
 }
 

@@ -1,15 +1,14 @@
 // The declaring side's last notrump lead rules: K-Q led towards partner's jack third, and the
 // short top-honour fit and bare-king finders.
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "bench/selfplay.h"
+#include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/notrump/declarer_lead_group12_finders.h"
 #include "engine/play/notrump/notrump_lead_suit.h"
-#include "engine/play/north_play/declarer_suit_finders.h"
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
+#include "tests/support/selfplay_options.h"
 #include "tests/support/whole_deal.h"
 
 namespace {
@@ -265,8 +264,9 @@ using DeclarerLeadGroup12DealsTest = WholeDealTest;
 // West's K-Q-10-6-5 of hearts opposite dummy's bare ace after the clubs are gone from his hand:
 // the winner count leaves dummy's clubs chosen, and West leads no top club from his void.
 TEST_F(DeclarerLeadGroup12DealsTest, NoTopCardOfASuitTheWinnerCountLeftChosen) {
-    expectEveryAnswerPlayable("N:Q82.974.QJ92.K72 9543.A.T84.AQJ83 K76.J832.653.T65 AJT.KQT65.AK7.94",
-                              kNoSuit, '3', kWest);
+    expectEveryAnswerPlayable(
+        "N:Q82.974.QJ92.K72 9543.A.T84.AQJ83 K76.J832.653.T65 AJT.KQT65.AK7.94", kNoSuit, '3',
+        kWest);
 }
 
 // The kept notrump suit's rules switched to another suit (the declaring side's card choice in
@@ -297,14 +297,7 @@ TEST_F(DeclarerLeadGroup12DealsTest, TheKeptSuitsCardIsLedInTheSuitItWasChosenFr
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        selfplay::Options options;
-        std::string pbnPath;
-        ASSERT_EQ(selfplay::readArguments(row.deal, options, pbnPath), "");
-        std::ostringstream report;
-        const selfplay::Summary summary = selfplay::run(options, &report);
-        EXPECT_TRUE(summary.violations.empty()) << report.str();
-        EXPECT_EQ(summary.played, 1) << report.str();
-        EXPECT_EQ(summary.answersReplaced, 0) << report.str();
+        expectBoardPlaysClean(row.deal);
     }
 }
 
