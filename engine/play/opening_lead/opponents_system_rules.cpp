@@ -136,6 +136,9 @@ void suitOfThePair(Flag& decided) {
         } else if (top < kJack || r(c, 3) != top - 2) {
             card = 4;
         }
+        // The suit may be the J-T-x that rule c turned to; its fourth card names no card there,
+        // so it leads the jack, the card a touching tripleton gives wherever it is found.
+        if (card > len(c)) card = 1;
         lead(c, card, decided);
     }
 }

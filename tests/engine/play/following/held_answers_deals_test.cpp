@@ -68,6 +68,12 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
           "--dealer", "W", "--vul", "EW", "--below-the-line", "0,0,0:140,0,0", "--conventions",
           "acol,15-17,transfers,weak-twos,lebensohl,benjamin:acol,12-14,becker,weak-twos,"
           "lebensohl,herbert"}},
+        // 3NT by West, the opening lead: North holds spades T-8-6-5-2 and clubs 9-7-5-3-2 and
+        // the heart J-T-8. The long weak spades give way to the touching heart tripleton, which
+        // was then led as a four-card suit (its fourth card); now the heart jack.
+        {"North's lead from the heart tripleton he turns to from weak spades is a card of three",
+         {"--deal", "N:T8652.JT8..97532 K97.Q65.Q853.QJ6 J3.A432.KT974.AT AQ4.K97.AJ62.K84",
+          "--dealer", "W", "--vul", "none"}},
         // 3NT by West, trick 2: North led the spade four, South won the ace over West's ten and
         // returns the three to West's bare queen. The notrump rule for a low opening lead from
         // the left plays the second card under the queen, which West does not hold.
