@@ -6,6 +6,8 @@
 
 #include "engine/bidding/fifth_call/fifth_call_secondary_context.h"
 
+#include <cstddef>
+
 #include "engine/bidding/competitive_support/stage_small_tests.h"
 #include "engine/bidding/fifth_call/fit_auction_terms.h"
 #include "engine/bidding/fifth_call/secondary_late_group_terms.h"
@@ -30,6 +32,19 @@
 #include "engine/core/valuation.h"
 
 namespace {
+
+// Our own last call, four calls back (before partner's bid and the opponents' calls), when it
+// was a bid in a major; else no strain.
+char ourLastCallMajor() {
+    const AGlobal& g = sharedGlobal();
+    const std::size_t n = g.auctionHistory.size();
+    if (n < 4) return kNoStrain;
+    const CallString& call = g.auctionHistory[n - 4];
+    if (call.size() != 2 || call[0] < '1' || call[0] > '7' || !isMajorLetter(call[1])) {
+        return kNoStrain;
+    }
+    return call[1];
+}
 
 // A cue bid of `cue` at the level held; when the control search found no suit ('0'), our top
 // suit at the level held instead, so the seat never calls without a strain.
@@ -617,6 +632,15 @@ void lastRules(FifthCallSecondaryContext& ctx) {
     // is left to the fallback rules; otherwise pass.
     if (ctx.strongMark || (g.callLevel == '2' && cp > 15)) {
         ctx.ended = true;
+        return;
+    }
+    // Partner's splinter below game, noted with its suit, raising our major: not passed (it
+    // leaves us in a suit partner does not hold); game in our major instead.
+    const char major = ourLastCallMajor();
+    if (g.auctionLetters[3] == partnerLetter() && g.callBidder == partnerLetter() &&
+        isSuitLetter(g.callStrain) && g.auctionLetters[4] == g.callStrain && !isGameContract() &&
+        major != kNoStrain && g.callLevel == '4' && g.callStrain < major) {
+        ctx.raiseAndBid('4', major);
         return;
     }
     ctx.wantPass();

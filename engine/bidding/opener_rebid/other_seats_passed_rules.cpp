@@ -20,6 +20,7 @@
 #include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -350,6 +351,14 @@ ThirdCallRoute notrumpAndNewSuits(ThirdCallContext& ctx, bool pt) {
             g.newBidLevel = '3';
             setJumpShift(kNotrumpLetter);
         }
+        return kEnding;
+    }
+    // Otherwise pass; but partner's answer below game to our strong opening that forces to
+    // game (a positive answer to the strong 2C) is not passed: game is bid instead.
+    if (partnersBidBelowGameInTheStrongOpeningsForce()) {
+        char level = '1';
+        const char game = gameInTheStrongOpeningsForce(level);
+        ctx.decide(level, game);
         return kEnding;
     }
     return passAtOnce();

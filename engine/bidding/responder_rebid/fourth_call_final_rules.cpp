@@ -6,6 +6,7 @@
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -14,6 +15,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 
 namespace {
@@ -166,6 +168,17 @@ void fourthCallFinalRules(Flag decided, char gameForcing, char theirStrain, char
         return;
     }
     if (g.keepContractMark) {
+        // A pass kept over partner's bid below game when our strong opening forces to game
+        // (opener's rebid after the strong 2C) is no call: game is bid instead.
+        if (partnersBidBelowGameInTheStrongOpeningsForce()) {
+            char level = '1';
+            const char game = gameInTheStrongOpeningsForce(level);
+            AGlobal& w = sharedGlobal();
+            w.keepContractMark = 0;
+            w.newBidLevel = level;
+            makeCall(game);
+            return;
+        }
         finalRulesPass();
         return;
     }

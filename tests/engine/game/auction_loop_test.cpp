@@ -1592,6 +1592,35 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .lebensohl = true, .gerber = true, .herbertNegatives = true},
           Side{.notrumpRange = 0, .defence = Defence::Astro, .strongTwos = true,
                .lebensohl = true}}},
+        // North opens the artificial 2c (strong twos) in fourth seat and South answers 2s. North,
+        // with 23 points and three spades, found partner's suit raised only when "we opened"
+        // read the side's opening mark, which the strong 2c leaves blank; the rebids for the
+        // other seats passed ended in a pass. The force stands: North raises to game.
+        {"North raises South's 2s answer to his strong 2c to game rather than pass it",
+         "N:AK2..AQ75.AK9654 63.8542.J984.T72 QJT974.QJ63.KT.J 85.AKT97.632.Q83", kEast, false,
+         true, {"hint", "hint", "hint"}, "P P P 2c P 2s P 4s P P P", "4s", kSouth, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Becker, .strongTwos = true, .gerber = true},
+          Side{.notrumpRange = 2, .defence = Defence::Natural, .lebensohl = true}},
+         {0, 0, 0, 0, 100, 80, 0}},
+        // West opens the artificial 2c (strong twos), North overcalls 2h and East passes; West
+        // rebids 3c. East's final rules chose a pass (no slam values on either side) and the
+        // pass was made: the strong 2c's game force passed below game. East bids game, 3NT.
+        {"East bids game over West's 3c after his strong 2c and North's 2h rather than pass it",
+         "N:J6.AJ9543.QT95.5 A98.KT76.87643.4 75432.82.A.T9876 KQT.Q.KJ2.AKQJ32", kNorth, true,
+         true, {"hint", "hint", "hint"}, "P P P 2c 2h P P 3c P 3t P P P", "3t", kEast, 0,
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Ripstra, .strongTwos = true,
+               .lebensohl = true, .herbertNegatives = true},
+          Side{.notrumpRange = 0, .defence = Defence::TransferOvercalls, .strongTwos = true,
+               .herbertNegatives = true}},
+         {0, 0, 0, 0, 0, 0, 150}},
+        // West opens 1c, East responds 1h and West rebids 1s; East, void in diamonds with four
+        // spades, splinters with 4d. West's rules took no notice of the splinter and their last
+        // rule passed it, leaving the side in 4d with East void. West signs off in 4s.
+        {"West bids 4s over East's 4d splinter rather than pass it",
+         "N:KT9.T92.J8532.62 AJ54.QJ754..KQJ5 76.K86.KQ764.943 Q832.A3.AT9.AT87", kWest, false,
+         false, {"hint", "hint", "hint"}, "1c P 1h P 1s P 4d P 4s P P P", "4s", kWest, 0,
+         {Side{.notrumpRange = 1, .defence = Defence::Dont, .gerber = true},
+          Side{.notrumpRange = 1, .defence = Defence::NoDefence, .lebensohl = true}}},
         // North opens 2NT, South transfers to spades and, with four of them, a singleton
         // heart and two aces, asks for aces with 4c over the completed transfer. North read
         // 4c as clubs by his notrump rebids and bid 4NT, which South passed: the ask leaves
