@@ -272,11 +272,14 @@ void lastSideSuitOrTrumps(Terms& t, Suit x) {
 bool endOfHandRules(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit tr = t.trumps;
-    // N1. Trumps drawn, the seat's last short side suit won by partner: its low card.
+    // N1. Trumps drawn, the seat's last short side suit won by partner: its low card. The low
+    // card of that side suit is a discard, so the rule does not fire while the seat can follow
+    // to the suit led (a trump led to the declarer who still holds trumps): it would revoke.
     if (!t.basic() && t.tc && t.acc &&
         (atLed(t, followSuitChoice(false)) || !atLed(t, opponentsWouldSetWith(1, false))) &&
         (atLed(t, partnerTopIsWinner()) || (t.p(tr, 1) != kNoCard && t.p(1) == kNoCard)) &&
-        atLed(t, lastSideSuitWonByPartner())) {
+        atLed(t, lastSideSuitWonByPartner()) &&
+        (t.s(1) == kNoCard || g.chosenSuit == t.led)) {
         const Suit x = g.chosenSuit;
         if (inSuitRange(x)) lowestOf(t, x);
         return true;

@@ -82,6 +82,20 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
           "--dealer", "S", "--vul", "none", "--conventions",
           "acol,16-18,becker,strong-twos,lebensohl,gerber,benjamin:acol,15-17,astro,strong-twos,"
           "gerber,benjamin"}},
+        // 3S by East, trick 9: North leads the spade queen, trumps drawn, East holds the
+        // spade 9-8-5 and the heart J-5, his last side suit, which West's ace wins. The
+        // end-of-hand rule for that side suit took its low heart while East could follow to
+        // the trump led; now he follows with a spade.
+        {"Declarer's low card of his last side suit waits while he can follow to the trump led",
+         {"--deal", "N:QJ76.T97.T54.652 K9853.J5.732.AQ4 2.KQ64.86.KJT873 AT4.A832.AKQJ9.9",
+          "--dealer", "E", "--vul", "EW", "--below-the-line", "0,20,0:100,90,0"}},
+        // 4S by South (Chicago, the fourth deal), trick 9: East leads the spade queen, South
+        // holds the spade 8-4-3 and clubs 9-5, his last side suit, which dummy's jack wins:
+        // the same rule took the club five; now South follows with a spade.
+        {"Declarer follows to the trump led before the low club of his last side suit",
+         {"--deal", "N:KT97.873.Q.KJ642 QJ5.Q654.A632.AT A8432.AKJ.K.Q953 6.T92.JT98754.87",
+          "--dealer", "S", "--vul", "both", "--below-the-line", "0,0,0:0,0,100",
+          "--chicago-deal", "4"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
