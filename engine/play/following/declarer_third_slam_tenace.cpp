@@ -314,10 +314,13 @@ bool smallSlamTrumpAgainstBid(PlayContext& ctx, const Group& r, const FollowingS
     return winOrLow(ctx);
 }
 
-// 13. Slam: the top trump with the ace and king between the hands.
+// 13. Slam: the top trump with the ace and king between the hands. A seat with no trump left
+// has no top trump to play on dummy's trump lead (the ace and king may be in dummy's hand):
+// the rule does not fire, and the seat discards by the later rules.
 bool slamTopTrump(PlayContext& ctx, const Group& r, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
     if (!r.slam || !trumpContract() || s.trumpsAccounted || r.led != s.trumps ||
+        seatLengthIn(s.trumps) == 0 ||
         !ourSideDealtTopHonours(s.trumps, true) || !slamTrumpDrawOpens(r, s) ||
         !findSideSuitWithAceKingQueen()) {
         g.curSuit = r.led;

@@ -96,6 +96,17 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
          {"--deal", "N:KT97.873.Q.KJ642 QJ5.Q654.A632.AT A8432.AKJ.K.Q953 6.T92.JT98754.87",
           "--dealer", "S", "--vul", "both", "--below-the-line", "0,0,0:0,0,100",
           "--chicago-deal", "4"}},
+        // 6C by East, trick 4: dummy leads the club king, East's one club, the ace, gone at
+        // trick 2. The slam rule for the top trump (ace and king between the hands) played a
+        // club East no longer holds; now he discards.
+        {"Declarer void in trumps discards on dummy's trump lead in a slam",
+         {"--deal", "N:AT93.Q.83.JT8752 KQ.AKT743.A952.A 872.J965.JT64.94 J654.82.KQ7.KQ63",
+          "--dealer", "E", "--vul", "EW", "--below-the-line", "0,0,0:110,0,0"}},
+        // 6S by South, tricks 3 and 4: South's single spade gone, dummy runs the ace and queen
+        // of its A-K-Q-J trumps; the same rule, twice.
+        {"Declarer with his single trump gone discards as dummy draws trumps in a slam",
+         {"--deal", "N:AKQJ85.KJ52.K5.4 T6432.6.AT6.KT98 7.AQ3.QJ984.AQJ7 9.T9874.732.6532",
+          "--dealer", "E", "--vul", "EW", "--below-the-line", "70,0,0:100,0,0"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
