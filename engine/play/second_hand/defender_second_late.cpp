@@ -424,8 +424,10 @@ bool earlyRules(Terms& t) {
     if (g.trumpPlanFlags[2] != 0 && t.trumpsLed() && t.flagA() && t.dummyHoldsTrumps()) {
         return winOrLow(t), true;
     }
-    // 13. Three notrump, void: lead off the top of a solid suit as a signal.
-    if (t.nt() && t.level() == 3 && t.tricks <= 5 && t.isVoid() && atLed(t, leadTopOfSolidSuit())) {
+    // 13. Three notrump, void: lead off the top of a solid suit as a signal. The picker leaves
+    // the solid suit at the cursor with its top card; that is the card played, so the cursor is
+    // not put back on the suit led (the seat holds none of it).
+    if (t.nt() && t.level() == 3 && t.tricks <= 5 && t.isVoid() && leadTopOfSolidSuit()) {
         updateTrickWinner();
         t.ctx.decided = 1;
         return true;

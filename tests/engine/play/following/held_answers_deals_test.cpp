@@ -107,6 +107,19 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
         {"Declarer with his single trump gone discards as dummy draws trumps in a slam",
          {"--deal", "N:AKQJ85.KJ52.K5.4 T6432.6.AT6.KT98 7.AQ3.QJ984.AQJ7 9.T9874.732.6532",
           "--dealer", "E", "--vul", "EW", "--below-the-line", "70,0,0:100,0,0"}},
+        // 3NT by South, tricks 2 to 4: dummy runs its diamonds, East void with the spade
+        // K-Q-J-T-9-6-5. The rule for a signal from a solid suit chose the spade king, and the
+        // cursor was then put back on the diamonds; now East throws the spade king.
+        {"East void in dummy's suit signals with the top of his solid spades in 3NT",
+         {"--deal", "N:A4.AQJ.JT97.T764 KQJT965.632..A95 73.85.AKQ85432.Q 82.KT974.6.KJ832",
+          "--dealer", "S", "--vul", "none", "--conventions",
+          "acol,16-18,transfers,strong-twos,lebensohl:acol,16-18,natural,weak-twos,gerber"}},
+        // 3NT by West (Chicago, the third deal), trick 5: dummy leads the diamond jack, South
+        // void with the heart K-Q-J-T-9-7-6: the same rule, now the heart king.
+        {"South void in dummy's suit signals with the top of his solid hearts in 3NT",
+         {"--deal", "N:AJT5..T98.J98742 73.A3.QJ7432.AK6 Q9842.KQJT976.5. K6.8542.AK6.QT53",
+          "--dealer", "E", "--vul", "EW", "--below-the-line", "0,0,100:0,0,0",
+          "--chicago-deal", "3"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
