@@ -1592,7 +1592,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .lebensohl = true, .gerber = true, .herbertNegatives = true},
           Side{.notrumpRange = 0, .defence = Defence::Astro, .strongTwos = true,
                .lebensohl = true}}},
-        // North opens the artificial 2c (strong twos) in fourth seat and South answers 2s. North,
+        // North opens 2c, his strong two in clubs, in fourth seat and South answers 2s. North,
         // with 23 points and three spades, found partner's suit raised only when "we opened"
         // read the side's opening mark, which the strong 2c leaves blank; the rebids for the
         // other seats passed ended in a pass. The force stands: North raises to game.
@@ -1602,7 +1602,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          {Side{.notrumpRange = 2, .defence = Defence::Becker, .strongTwos = true, .gerber = true},
           Side{.notrumpRange = 2, .defence = Defence::Natural, .lebensohl = true}},
          {0, 0, 0, 0, 100, 80, 0}},
-        // West opens the artificial 2c (strong twos), North overcalls 2h and East passes; West
+        // West opens 2c, his strong two in clubs, North overcalls 2h and East passes; West
         // rebids 3c. East's final rules chose a pass (no slam values on either side) and the
         // pass was made: the strong 2c's game force passed below game. East bids game, 3NT.
         {"East bids game over West's 3c after his strong 2c and North's 2h rather than pass it",
