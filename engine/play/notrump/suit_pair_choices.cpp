@@ -273,13 +273,13 @@ void choosePartnerTwoSuiterSuit(std::int32_t fallbackSuit, bool& found) {
     const Suit b = strainIndex(equalTwoSuiterTopSuit());
     const Suit c = strainIndex(firstOtherSuitWithTen());
     Suit choice = kNoSuit;
-    const auto aceKing = [](Suit x) {
-        return workHandRank(x, 1) == kAce && workHandRank(x, 2) == kKing;
-    };
+    // The top honours as dealt to the partnership, not to partner's hand alone: partner's
+    // A-Q-x-x-x opposite the leader's king runs as well as partner's own A-K-Q.
+    const auto aceKing = [](Suit x) { return ourSideDealtTopHonours(x, true); };
     if (inSuitRange(b) && inSuitRange(c) && b != c && aceKing(b) && aceKing(c)) {
         // The cards the side holds and the ones played; the fewer out, the sooner it runs.
         const auto known = [](Suit x) { return seatSuitLength(x) + playedCountOf(x); };
-        const auto topThree = [](Suit x) { return workHandRank(x, 3) == kQueen; };
+        const auto topThree = [](Suit x) { return ourSideDealtTopHonours(x, false); };
         if (topThree(b) && known(c) < known(b)) {
             choice = b;
         } else if (topThree(b) && known(b) < known(c)) {

@@ -99,15 +99,20 @@ TEST_F(SuitPairChoicesTest, TwoSuiterChoosesTheSuitWithAceKingQueenOrFewerOut) {
         std::string_view spades;
         std::string_view hearts;
         std::string_view heartsPlayed;
-        Suit choice;  // kClubs: the fallback, nothing chosen
+        std::string_view leaderSpades;  // the leader's (South's) spades as dealt
+        Suit choice;                    // kClubs: the fallback, nothing chosen
     };
-    // Five-five in the majors, both headed by the ace and king: at equal counts the suit with
-    // the queen too; with hearts further under way, hearts. Both or neither with the queen,
-    // or one suit without the king: no choice.
-    for (const Case c : {Case{"AKQ32", "AK432", "", kSpades}, Case{"AK432", "AKQ32", "", kHearts},
-                         Case{"AKQ32", "AK432", "T98", kHearts},
-                         Case{"AKQ32", "AKQ32", "", kClubs}, Case{"AQ432", "AKQ32", "", kClubs}}) {
-        SCOPED_TRACE(testing::Message() << c.spades << " " << c.hearts << " " << c.heartsPlayed);
+    // North, the hand under evaluation, five-five in the majors. Both suits headed by the ace
+    // and king: at equal counts the suit with the queen too; with hearts further under way,
+    // hearts. Both or neither with the queen, or one suit without the king: no choice. The
+    // honours count as dealt to the partnership: North's A-Q-x-x-x opposite South's king is
+    // A-K-Q dealt, and with hearts further under way hearts are chosen.
+    for (const Case& c :
+         {Case{"AKQ32", "AK432", "", "", kSpades}, Case{"AK432", "AKQ32", "", "", kHearts},
+          Case{"AKQ32", "AK432", "T98", "", kHearts}, Case{"AKQ32", "AKQ32", "", "", kClubs},
+          Case{"AQ432", "AKQ32", "", "", kClubs}, Case{"AQ432", "AKQ32", "T98", "K5", kHearts}}) {
+        SCOPED_TRACE(testing::Message() << c.spades << " " << c.hearts << " " << c.heartsPlayed
+                                        << " " << c.leaderSpades);
         setWorkHolding(kSpades, c.spades);
         setWorkHolding(kHearts, c.hearts);
         setWorkHolding(kClubs, "32");
@@ -116,6 +121,19 @@ TEST_F(SuitPairChoicesTest, TwoSuiterChoosesTheSuitWithAceKingQueenOrFewerOut) {
         g.workSuitLengths[kHearts] = 5;
         g.workSuitLengths[kClubs] = 2;
         g.workSuitLengths[kDiamonds] = 1;
+        // The same cards as dealt (North's from the holdings above, South's spades).
+        g.dealtHands[kNorth] = {};
+        g.dealtHands[kSouth] = {};
+        int slot = 1;
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            for (int k = 1; k <= 13 && g.workHand[suit][k].rank != kNoCard; ++k) {
+                g.dealtHands[kNorth][slot] = g.workHand[suit][k];
+                g.dealtHands[kNorth][slot++].seat = kNorth;
+            }
+        }
+        const auto leader = suitSlots(kSpades, c.leaderSpades, kSouth);
+        for (int k = 1; k <= 13 && leader[k].rank != kNoCard; ++k)
+            g.dealtHands[kSouth][k] = leader[k];
         setPlayed(kHearts, c.heartsPlayed);
         bool found = false;
         choosePartnerTwoSuiterSuit(kClubs, found);
