@@ -38,3 +38,17 @@ inline void expectBoardPlaysClean(const std::vector<std::string>& arguments) {
     EXPECT_EQ(summary.answersReplaced, 0) << report.str();
     EXPECT_EQ(summary.answersOverruled, 0) << report.str();
 }
+
+// A board of a table of replayed boards: its name in a failure, and the driver's arguments.
+struct ReplayedBoard {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+// Every board of the table played alone and clean, each named in a failure.
+inline void expectBoardsPlayClean(const std::vector<ReplayedBoard>& boards) {
+    for (const ReplayedBoard& board : boards) {
+        SCOPED_TRACE(board.name);
+        expectBoardPlaysClean(board.arguments);
+    }
+}

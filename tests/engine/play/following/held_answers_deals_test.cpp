@@ -15,11 +15,7 @@ namespace {
 using HeldAnswersDeals = RecordTest;
 
 TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
-    struct Row {
-        const char* name;
-        std::vector<std::string> deal;  // the driver's arguments
-    };
-    const std::vector<Row> rows = {
+    const std::vector<ReplayedBoard> boards = {
         // 4H by South, trick 3: dummy leads the heart king, East has no trump left and no
         // heart. The no-trumps-left rule's card stays on the suit led (it names no card there),
         // and was kept when the later rules chose nothing; now the following tree's own steps
@@ -121,10 +117,7 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
           "--dealer", "E", "--vul", "EW", "--below-the-line", "0,0,100:0,0,0",
           "--chicago-deal", "3"}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        expectBoardPlaysClean(row.deal);
-    }
+    expectBoardsPlayClean(boards);
 }
 
 }  // namespace

@@ -233,11 +233,7 @@ using EarlyRuleBlocksDealsTest = RecordTest;
 // dummy may be void in. The whole deals, bid and played by the self-play driver as the soak
 // dealt them, lead a card the seat holds.
 TEST_F(EarlyRuleBlocksDealsTest, PartnersSingletonAceIsNoLeadFromAVoid) {
-    struct Row {
-        const char* name;
-        std::vector<std::string> deal;  // the driver's arguments
-    };
-    const std::vector<Row> rows = {
+    const std::vector<ReplayedBoard> boards = {
         {"West in 6H at trick 6, dummy East down to A-K-Q-10-9-8-6 of spades and the heart ten "
          "opposite West's bare club ace: the heart ten, not a club from East's void",
          {"--deal", "N:3.9.8732.JT96543 AKQT986.QT6.4.K2 J52.A53.QJT96.Q7 74.KJ8742.AK5.A8",
@@ -246,10 +242,7 @@ TEST_F(EarlyRuleBlocksDealsTest, PartnersSingletonAceIsNoLeadFromAVoid) {
           "lebensohl,herbert",
           "--engine-south"}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        expectBoardPlaysClean(row.deal);
-    }
+    expectBoardsPlayClean(boards);
 }
 
 }  // namespace

@@ -274,11 +274,7 @@ TEST_F(DeclarerLeadGroup12DealsTest, NoTopCardOfASuitTheWinnerCountLeftChosen) {
 // card chosen in the other suit: a card past the leader's holding. The whole deals, bid and
 // played by the self-play driver as the soak dealt them, lead the card the rules chose.
 TEST_F(DeclarerLeadGroup12DealsTest, TheKeptSuitsCardIsLedInTheSuitItWasChosenFrom) {
-    struct Row {
-        const char* name;
-        std::vector<std::string> deal;  // the driver's arguments
-    };
-    const std::vector<Row> rows = {
+    const std::vector<ReplayedBoard> boards = {
         {"East in 6NT at trick 2, three diamonds and A-10-9-7-6 of clubs: the club six, not a "
          "fifth diamond",
          {"--deal", "N:JT432.T93.Q.8532 KQ8.42.K62.AT976 97.J8765.A974.Q4 A65.AKQ.JT853.KJ",
@@ -295,10 +291,7 @@ TEST_F(DeclarerLeadGroup12DealsTest, TheKeptSuitsCardIsLedInTheSuitItWasChosenFr
           "acol,16-18,no-defence,weak-twos,gerber:acol,16-18,ripstra,strong-twos,gerber",
           "--engine-south"}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        expectBoardPlaysClean(row.deal);
-    }
+    expectBoardsPlayClean(boards);
 }
 
 }  // namespace
