@@ -364,3 +364,13 @@ bool lastOpponentBidByRho() {
 bool lastOpponentBidByLho() {
     return lastOpponentBidBy(kLhoLetters);
 }
+
+char ownPreviousSuitBid() {
+    const AGlobal& g = sharedGlobal();
+    const std::size_t n = g.auctionHistory.size();
+    if (n < 4) return kNoStrain;
+    const CallString& call = g.auctionHistory[n - 4];
+    const bool suitBid =
+        call.size() == 2 && call[0] >= '1' && call[0] <= '7' && isSuitLetter(call[1]);
+    return suitBid ? call[1] : kNoStrain;
+}

@@ -52,6 +52,9 @@ std::int32_t partnerSavedCallAStrainIndex();
 char partnerLastCallStrain();  // strain of our last call when partner made it; 'b' otherwise
 std::int32_t partnerLastCallStrainIndex();
 std::int32_t ourLastCallStrainIndex();
+// The acting seat's own previous call, four calls back (before partner's call and the
+// opponents' two), when it was a suit bid: its suit letter; 'b' otherwise.
+char ownPreviousSuitBid();
 // Moves curSuit to the suit of our last call (notrump 0, a pass -1) and gives the hand's
 // length there; -1 and curSuit untouched when the last call names no strain. out gets the
 // result as well.

@@ -1,7 +1,5 @@
 #include "engine/core/strong_opening.h"
 
-#include <cstddef>
-
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -47,12 +45,7 @@ char gameInTheStrongOpeningsForce(char& level) {
     const AGlobal& g = sharedGlobal();
     const char partners = g.callStrain;
     // Our own last call: four calls back, before partner's bid and the opponents' passes.
-    const std::size_t n = g.auctionHistory.size();
-    const CallString ourCall = n >= 4 ? g.auctionHistory[n - 4] : CallString{};
-    const char ours = ourCall.size() == 2 && ourCall[0] >= '1' && ourCall[0] <= '7' &&
-                              isSuitLetter(ourCall[1])
-                          ? ourCall[1]
-                          : kNoStrain;
+    const char ours = ownPreviousSuitBid();
     const bool ourFive = isSuitLetter(ours) && lengthOf(ours) >= 5;
     char game = partners;
     if (isMajorLetter(partners) && lengthOf(partners) >= 3) {

@@ -6,8 +6,6 @@
 
 #include "engine/bidding/fifth_call/fifth_call_secondary_context.h"
 
-#include <cstddef>
-
 #include "engine/bidding/competitive_support/stage_small_tests.h"
 #include "engine/bidding/fifth_call/fit_auction_terms.h"
 #include "engine/bidding/fifth_call/secondary_late_group_terms.h"
@@ -36,14 +34,8 @@ namespace {
 // Our own last call, four calls back (before partner's bid and the opponents' calls), when it
 // was a bid in a major; else no strain.
 char ourLastCallMajor() {
-    const AGlobal& g = sharedGlobal();
-    const std::size_t n = g.auctionHistory.size();
-    if (n < 4) return kNoStrain;
-    const CallString& call = g.auctionHistory[n - 4];
-    if (call.size() != 2 || call[0] < '1' || call[0] > '7' || !isMajorLetter(call[1])) {
-        return kNoStrain;
-    }
-    return call[1];
+    const char ours = ownPreviousSuitBid();
+    return isMajorLetter(ours) ? ours : kNoStrain;
 }
 
 // A cue bid of `cue` at the level held; when the control search found no suit ('0'), our top
