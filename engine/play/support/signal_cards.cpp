@@ -240,5 +240,10 @@ void signalSuitPreference(Flag& decided) {
     g.signalSuit = w;
     recordSeatSuit();
     if (g.trumpContract && preferenceReadable(w, g.trumpSuit, s)) chooseSignalCard(decided);
-    if (!decided && inSuitRange(s) && chooseLowestOrTopInSuit() != 0) decided = 1;
+    // The lowest-or-top chooser keeps a top card (the ace over dummy's singleton) in
+    // chosenCardIndex alone; the card this answers is the cursor's, so it follows the choice.
+    if (!decided && inSuitRange(s) && chooseLowestOrTopInSuit() != 0) {
+        g.curCardIndex = g.chosenCardIndex;
+        decided = 1;
+    }
 }

@@ -45,8 +45,14 @@ protected:
     }
     // West's hand (spades.hearts.diamonds.clubs) against South's contract; the contract's
     // suit is the first listed suit.
-    void westLeads(std::string_view west, Suit trumps, char level, const Auction& a) {
-        ASSERT_TRUE(dealHandTo(kWest, west));
+    // North's hand (dummy), when given, is dealt too; the rest of the pack goes to the others.
+    void westLeads(std::string_view west, Suit trumps, char level, const Auction& a,
+                   std::string_view north = {}) {
+        if (north.empty()) {
+            ASSERT_TRUE(dealHandTo(kWest, west));
+        } else {
+            ASSERT_TRUE(dealFromPbn("W:" + std::string(west) + " " + std::string(north) + " - -"));
+        }
         startPlayForTest(kSouth, trumps, level);
         loadHandForEvaluation();
         countDealtSuitLengths();
@@ -482,6 +488,30 @@ TEST_F(LeadByAuctionTest, TheirRepeatedSuitAsksForPartnersSwitch) {
     const std::string led = leadByAuction();
     EXPECT_EQ(led.substr(0, 1), "D");
     EXPECT_EQ(g.signalSuit, kHearts);
+}
+
+TEST_F(LeadByAuctionTest, TheirRepeatedSuitLedFromTheAceOverDummysSingleton) {
+    // Declarer's diamonds opened and rebid, four hearts reached; five diamonds to the ace-queen,
+    // the club ace, and dummy's single diamond: the club ace is shown and no card of diamonds
+    // signals it over hearts as trumps, so the card is the chooser's top card, the diamond ace
+    // (not a card the cursor was left on by earlier rules).
+    struct Case {
+        const char* name;
+        int leftAtCursor;
+    };
+    const Case cases[] = {
+        {"cursor left beyond the suit", 13},
+        {"cursor left on a small diamond", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads("96.853.AQT74.A52", kHearts, '4',
+                  {{'4', 'h', 'S'}, {'1', 'd', 'S'}, {'2', 'd', 'S'}, {}, 'h', 'b'},
+                  "KQ84.AQ72.5.KJ93");
+        g.curCardIndex = c.leftAtCursor;
+        EXPECT_EQ(leadByAuction(), "DA");
+        EXPECT_EQ(g.signalSuit, kClubs);
+    }
 }
 
 TEST_F(LeadByAuctionTest, StrongOpeningOfOursAsksForATrump) {
