@@ -798,6 +798,8 @@ bool trumpHonourRules(PlayContext& ctx, const Late& t) {
         s(2) >= kTen && lengthWithDummy() == 7 && !accounted(kKing) && longSuit(t) &&
         t.c != t.suit && findSuitWithMasterForPlay(t.suit) == 0) {
         back();
+        // The held count is the acting hand's, which the entry made partner's: when it names a
+        // slot beyond the seat's own cards the rule passes rather than play a card not held.
         const int slot = heldCountOfCurrentSuit();
         if (findLongSuitMissingAce() && t.c == g.chosenSuit && s(slot) != kNoCard) {
             back();

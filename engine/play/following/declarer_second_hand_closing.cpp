@@ -336,7 +336,8 @@ bool lowCardOfHonourSuit(PlayContext& ctx, const Closing& c) {
     const Suit chosen = g.chosenSuit;
     g.curSuit = c.suit;
     const int slot = heldCountOfChosenSuit();
-    // The slot must name a card the seat holds.
+    // The held count is the acting hand's, which the entry made partner's: the slot must name a
+    // card the seat holds, else the rule passes.
     const Rank card = seatRankIn(chosen, slot);
     if (chosen == c.trump || seatLengthIn(chosen) == 0 || card == kNoCard || card > kNine ||
         opponentsWouldSetWith(1, false)) {
