@@ -299,8 +299,10 @@ bool findEntryToPartnerInPlannedSuit() {
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
         g.curSuit = s;
         if (!sidePlannedCurrentSuit() || seatLengthIn(s) == 0 || partnerLengthIn(s) == 0) continue;
-        // The seat's lowest card gets under partner's top card.
-        if (S(s, heldCountOfCurrentSuit()) < P(s, 1)) {
+        // The seat's lowest card gets under partner's top card. The seat's own lowest card:
+        // when dummy plays, the acting hand's counts are declarer's, whose slot can lie past
+        // dummy's cards (an empty slot, read as lower than anything) or short of its lowest.
+        if (S(s, seatLengthIn(s)) < P(s, 1)) {
             g.chosenSuit = s;
             return true;
         }

@@ -109,6 +109,37 @@ TEST_F(RuffEntryTest, EntryToPartnerInAPlannedSuit) {
     EXPECT_FALSE(findEntryToPartnerInPlannedSuit());
 }
 
+TEST_F(RuffEntryTest, DummysEntryToDeclarerReadsDummysOwnLowestCard) {
+    // Dummy (North) to lead with declarer's counts loaded, as in play: spades planned with
+    // dummy void and declarer holding them, diamonds planned with cards in both hands. Dummy
+    // crosses in diamonds only when its own lowest diamond is under declarer's top one.
+    struct Case {
+        const char* south;
+        const char* north;
+        bool entry;
+    };
+    const Case cases[] = {
+        // Dummy's K-Q over declarer's J-x-x-x: no card of dummy's gets under the jack.
+        {"AK65.QJ5.J432.65", "-.432.KQ.AKQJT987", false},
+        // Dummy's K-Q-x-x beside declarer's J-x: the two goes under the jack.
+        {"AK765.QJ5.J4.876", "-.432.KQ32.AKQJT9", true},
+        // Dummy's K-x under declarer's Q-J-x-x: the two goes under the queen.
+        {"AK65.QJ5.QJ43.65", "-.432.K2.AKQJT987", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.north);
+        position(c.south, c.north);  // declarer's counts in the acting hand
+        g.bidderSeat = kNorth;
+        g.curSeat = kNorth;
+        g.solidSuitRunNsBySuit[kSpades].flag = 1;
+        g.solidSuitRunNsBySuit[kDiamonds].flag = 1;
+        EXPECT_EQ(findEntryToPartnerInPlannedSuit(), c.entry);
+        if (c.entry) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
