@@ -41,10 +41,16 @@ void bidChosenStrain(FifthCallEarlyContext& c) {
 }
 
 // Rule 1. Drury: partner's call after his two-club answer to our opening as a passed hand. The
-// rules of the auctions begun by a two-club call choose the call, or the pass.
+// rules of the auctions begun by a two-club call choose the call, or the pass. Partner's 4NT on
+// record as his Blackwood ask is no Drury continuation: those rules have no answer to it and
+// would pass it, so it is left to the Blackwood reply (rule 15), as the sixth call hands
+// partner's 4NT after Drury to the slam conversation.
 bool druryContinuation(FifthCallEarlyContext& c) {
+    const bool partnersBlackwood = c.lastCallLevel == '4' && c.lastCallStrain == kNotrumpLetter &&
+                                   blackwoodAsker() == partnerLetter();
     if (!(ourConvention("myDruryF") && c.slamState == kUnset &&
-          sharedGlobal().auctionCharE == partnerLetter())) {
+          sharedGlobal().auctionCharE == partnerLetter()) ||
+        partnersBlackwood) {
         return false;
     }
     continuationRulesAfterTwoClubStart(c.decided, c.passWanted, c.strain);

@@ -1819,6 +1819,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "from a blank last bid",
          "N:.7543.JT9753.Q52 643.J98.AK8.A943 AKQJT875.Q.62.K7 92.AKT62.Q4.JT86", kWest, false,
          false, {"X", "3c", "hint"}, "P P 1c Db RD 2d P 3c 3h 3t P P P", "3t", kNorth},
+        // East-West play Acol with Drury. East opens 1h, West, a passed hand, answers the
+        // Drury 2c, and over North's 3s East bids 4h and West asks with 4NT. East's rules after
+        // Drury came first, had no answer to the ask and passed it: 4NT played, three down. East
+        // gives the Blackwood answer, 5c, and West signs off in 5h, which makes.
+        {"East answers West's 4NT after the Drury 2c rather than pass it",
+         "N:KT9862.4.KJ3.KJ7 7.KJ875.AQ62.A94 QJ.93.T75.Q86532 A543.AQT62.984.T", kWest, false,
+         false, {"hint", "hint", "hint", "hint"}, "P P 1h P 2c 3s 4h P 4t P 5c P 5h P P P", "5h",
+         kEast, 30,
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Becker, .strongTwos = true,
+               .lebensohl = true, .gerber = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Cappelletti,
+               .strongTwos = true, .lebensohl = true, .benjaminTwos = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
