@@ -2,6 +2,7 @@
 // and the attitude discard, normal or reversed.
 #include <string_view>
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
@@ -260,6 +261,47 @@ TEST_F(SignalChoiceTest, NoPreferenceForASuitTheSeatLacks) {
     g.suitPreferenceMemo = {};
     EXPECT_FALSE(choosePreferredSuitForRuff());
     EXPECT_EQ(g.suitPreferenceMemo[1], 0);
+}
+
+// 3NT by South. Dummy is void in spades, the suit led, and holds A-K-6-5-4 of clubs, the counted
+// long suit, dealt six; East, void in spades too, was dealt a short club holding. A club
+// holding East no longer has gives no card.
+TEST_F(SignalChoiceTest, ShortSuitUnderDummysKingWhenDummysVoidIsLed) {
+    const struct Case {
+        const char* name;
+        std::string_view eastClubsDealt, eastClubsHeld;
+        bool lowClub;  // East plays its lowest club
+    } cases[] = {
+        {"the singleton club already played: no club", "4", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kSouth, kNoSuit);
+        g.callLevel = '3';
+        g.callStrain = 't';
+        setHolding(kNorth, kHearts, "Q32");
+        setHolding(kNorth, kClubs, "AK654");
+        setHolding(kEast, kHearts, "T98");
+        setHolding(kEast, kDiamonds, "765");
+        setHolding(kEast, kClubs, c.eastClubsHeld);
+        g.dummyOriginalLengths[kClubs] = 6;
+        g.countedLongestSuit = kClubs;
+        const auto dealt = suitSlots(kClubs, c.eastClubsDealt);
+        for (int slot = 1; slot <= 13; ++slot) g.workHand[kClubs][slot] = dealt[slot];
+        countEastAndDummy();
+        g.curSuit = kSpades;
+        Flag decided = 0;
+        Flag played = 0;
+        chooseSuitPreferenceSignal(decided, played);
+        if (c.lowClub) {
+            EXPECT_EQ(played, 1);
+            EXPECT_EQ(g.curSuit, kClubs);
+            EXPECT_EQ(g.curCardIndex, 2);
+        } else if (played != 0) {
+            EXPECT_NE(heldRank(kEast, g.curSuit, g.curCardIndex), kNoCard);
+        }
+    }
 }
 
 }  // namespace
