@@ -96,9 +96,9 @@ bool pickShortSuitBelowDummyKing() {
     const Suit suit = g.countedLongestSuit;
     if (!inSuitRange(suit)) return false;
     if (dummyRankIn(suit, 2) != kKing || g.dummyOriginalLengths[suit] < 5) return false;
-    // Dealt three or fewer, and a card the seat still holds.
+    // Dealt three or fewer and headed by the nine or lower: a card the seat still holds.
     const Rank top = seatRankIn(suit, 1);
-    if (workHandLength(suit) > 3 || top == kNoCard || top > 7) return false;
+    if (workHandLength(suit) > 3 || top == kNoCard || top > kNine) return false;
     g.chosenSuit = suit;
     return true;
 }

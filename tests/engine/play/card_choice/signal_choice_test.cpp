@@ -264,14 +264,16 @@ TEST_F(SignalChoiceTest, NoPreferenceForASuitTheSeatLacks) {
 }
 
 // 3NT by South. Dummy is void in spades, the suit led, and holds A-K-6-5-4 of clubs, the counted
-// long suit, dealt six; East, void in spades too, was dealt a short club holding. A club
-// holding East no longer has gives no card.
+// long suit, dealt six; East, void in spades too, was dealt a short club holding. East's low
+// club goes from a holding topped by the nine or lower; a club holding East no longer has
+// gives no card.
 TEST_F(SignalChoiceTest, ShortSuitUnderDummysKingWhenDummysVoidIsLed) {
     const struct Case {
         const char* name;
         std::string_view eastClubsDealt, eastClubsHeld;
         bool lowClub;  // East plays its lowest club
     } cases[] = {
+        {"nine-two: the two", "92", "92", true},
         {"the singleton club already played: no club", "4", "", false},
     };
     for (const Case& c : cases) {
