@@ -470,7 +470,8 @@ bool findMasterSuitWithLowCardAt(std::int32_t excludedSuit) {
         g.curSuit = suit;
         if (seatLength() < 3 || !holdsMasterCard() || ourSideHoldsTopCards(false)) continue;
         if (chooseSuitForSeat(true) == 0) continue;
-        if (seatRank(g.chosenCardIndex) >= 6) continue;
+        // The seat's lowest card is below the eight.
+        if (seatRank(g.chosenCardIndex) >= kEight) continue;
         return true;
     }
     return false;

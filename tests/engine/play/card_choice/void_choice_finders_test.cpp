@@ -78,4 +78,34 @@ TEST_F(PlannedSuitFinderTest, ASuitTheSeatIsOutOfCounts) {
     EXPECT_EQ(g.curSuit, kSpades);
 }
 
+// South in 3NT holds the master of hearts with three cards, North three low ones: the suit is
+// found when South's lowest heart is below the eight.
+TEST_F(PlannedSuitFinderTest, MasterSuitWithALowCardBelowTheEight) {
+    const struct Case {
+        const char* name;
+        std::string_view southHearts;
+        bool found;
+    } cases[] = {
+        {"ace-eight-seven", "A87", true},
+        {"ace-nine-eight", "A98", false},
+        {"ace-four-three", "A43", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        contract(kSouth, kNoSuit, '3');
+        setHolding(kSouth, kHearts, c.southHearts);
+        setHolding(kNorth, kHearts, "542");
+        setHolding(kNorth, kSpades, "AK2");
+        countHands();
+        g.curSuit = kSpades;
+        g.chosenSuit = kNoSuit;
+        EXPECT_EQ(findMasterSuitWithLowCardAt(kSpades), c.found);
+        EXPECT_EQ(g.curSuit, kSpades);
+        if (c.found) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+        }
+    }
+}
+
 }  // namespace
