@@ -80,8 +80,11 @@ bool partnerSignalEncouragesSuit() {
     if (!inSeatRange(partner)) return false;
     const Rank first = g.playNoteTable[partner][suit][1].rank;
     const Rank second = g.playNoteTable[partner][suit][2].rank;
+    // Reversed: a low card (the four or lower) or a low-high encourages; no card recorded
+    // encourages nothing.
     if (ourConvention("myRevSignF")) {
-        return (second != kNoCard && first < second) || (second == kNoCard && first <= 3);
+        return (second != kNoCard && first < second) ||
+               (second == kNoCard && first != kNoCard && first <= 3);
     }
     return (second != kNoCard && second < first) || (second == kNoCard && first >= 8);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/signal_choice.h"
+#include "engine/play/card_choice/suit_marks.h"
 #include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -303,6 +304,41 @@ TEST_F(SignalChoiceTest, ShortSuitUnderDummysKingWhenDummysVoidIsLed) {
         } else if (played != 0) {
             EXPECT_NE(heldRank(kEast, g.curSuit, g.curCardIndex), kNoCard);
         }
+    }
+}
+
+// Partner's recorded club cards encourage East's clubs: under normal signals a high card or a
+// high-low, under reversed signals a low card or a low-high. No card recorded encourages nothing
+// either way.
+TEST_F(SignalChoiceTest, PartnersSignalEncouragesOnlyWithACardRecorded) {
+    const struct Case {
+        const char* name;
+        bool reversed;
+        std::string_view westClubSignals;  // West's first two club cards
+        bool encourages;
+    } cases[] = {
+        {"normal: no card", false, "", false},
+        {"normal: the nine", false, "9", true},
+        {"normal: the four", false, "4", false},
+        {"reversed: no card", true, "", false},
+        {"reversed: the four", true, "4", true},
+        {"reversed: the nine", true, "9", false},
+        {"reversed: four then nine", true, "49", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        eastDefends(kSpades);
+        g.ewReverseSignals = c.reversed ? 1 : 0;
+        setHolding(kNorth, kClubs, "J5");
+        setHolding(kEast, kClubs, "Q73");
+        setHolding(kEast, kHearts, "K84");
+        const auto signals = suitSlots(kClubs, c.westClubSignals);
+        g.playNoteTable[kWest][kClubs][1] = signals[1];
+        g.playNoteTable[kWest][kClubs][2] = signals[2];
+        countEastAndDummy();
+        g.curSuit = kClubs;
+        EXPECT_EQ(partnerSignalEncouragesSuit(), c.encourages);
     }
 }
 
