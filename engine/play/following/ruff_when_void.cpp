@@ -153,9 +153,11 @@ void ruffWhenVoid(Flag& decided) {
         adjustTopTrumpRuff(r);
         return finish(decided);
     }
-    // 4. Trumps out: the second trump keeps partner's control. Trumps drawn: over-ruff high.
+    // 4. Trumps out: the second trump keeps partner's control (a seat with a single trump
+    // has no second one: the later steps ruff with it). Trumps drawn: over-ruff high.
     if (r.out) {
-        if (partnerSecondTrumpBeatsOpponents() && rhoVoidInTrumps() && !trumpControlTest() &&
+        if (seatRankIn(r.trumps, 2) != kNoCard && partnerSecondTrumpBeatsOpponents() &&
+            rhoVoidInTrumps() && !trumpControlTest() &&
             lowTrump(r) < partnerRankIn(r.trumps, 1) && onlyOneSideSuitLeft(false) &&
             !holdsMasterInAnySuit(true) && findSuitWithMaster(true, false)) {
             g.curSuit = r.trumps;
