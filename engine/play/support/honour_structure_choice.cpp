@@ -253,10 +253,9 @@ bool partnerEntrySuitOutsideBidSuit() {
     bool found = false;
     for (Suit suit = 1; suit <= 4 && !found; ++suit) {
         if (suit == bid || isTrumpSuit(suit)) continue;
-        g.curSeat = seat;
-        const bool kingUnderAce = kingDoubletonUnderAce(seat, suit);
-        g.curSeat = partnerOf(seat);
-        if (kingUnderAce) continue;
+        // Not the suit where the seat's king doubleton sits under partner's guarded ace: the
+        // test reads partner, the seat under the cursor, as the hand holding the ace.
+        if (kingDoubletonUnderAce(seat, suit)) continue;
         g.curSuit = suit;
         if ((holdingLength(seat, suit) > 0 && holdsMasterCard()) || seatRank(1) == kAce) {
             g.chosenSuit = suit;

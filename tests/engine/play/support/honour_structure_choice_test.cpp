@@ -85,4 +85,31 @@ TEST_F(HonourStructureChoiceTest, BlankAceIsTheLead) {
     EXPECT_EQ(g.chosenSuit, kHearts);
 }
 
+// The entry to partner outside the side's bid suit passes over a suit where the seat's king
+// doubleton sits under partner's guarded ace; a king with more cards, or a bare ace, is no block.
+TEST_F(HonourStructureChoiceTest, PartnersEntryPassesOverOurKingDoubletonUnderItsAce) {
+    struct Row {
+        const char* southSpades;
+        const char* northSpades;
+        Suit entry;
+    };
+    const Row rows[] = {
+        {"K5", "A74", kHearts},
+        {"K52", "A74", kSpades},
+        {"K5", "A", kSpades},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.southSpades);
+        SCOPED_TRACE(row.northSpades);
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kSouth, kHearts, "Q62");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kNorth, kHearts, "A83");
+        g.chosenSuit = 0;
+        ASSERT_TRUE(partnerEntrySuitOutsideBidSuit());
+        EXPECT_EQ(g.chosenSuit, row.entry);
+        EXPECT_EQ(g.curSeat, kSouth);
+    }
+}
+
 }  // namespace
