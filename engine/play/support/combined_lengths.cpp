@@ -46,8 +46,9 @@ bool suitLeavesPartnerFree() {
     const Seat partner = partnerOf(seat);
     const Suit suit = g.curSuit;
     const Rank s1 = heldRank(seat, suit, 1);
-    // A void of the seat's in notrump, or a seat without trumps.
-    if ((s1 == kNoCard && !g.trumpContract) || heldRank(seat, g.trumpSuit, 1) == kNoCard) {
+    // A void of the seat's, in notrump or while the seat holds no trump to ruff with. A seat
+    // without trumps still blocks with a card of the suit, and in notrump it holds no trump.
+    if (s1 == kNoCard && (!g.trumpContract || heldRank(seat, g.trumpSuit, 1) == kNoCard)) {
         return true;
     }
     // The side holds the top cards and the seat's top card is small.

@@ -190,4 +190,30 @@ TEST_F(CardAccountingTest, NoSuitBlocksPartner) {
     EXPECT_EQ(g.curSuit, kSpades);
 }
 
+TEST_F(CardAccountingTest, BareKingBlocksPartnerInNotrumpAndWithoutTrumps) {
+    // South's bare king blocks North's A-Q-J in notrump, and in a trump contract where South
+    // holds no trump; South's void leaves the suit clear.
+    struct Row {
+        Suit trumps;
+        const char* southHearts;
+        bool clear;
+    };
+    const Row rows[] = {
+        {kNoSuit, "K", false},
+        {kNoSuit, "", true},
+        {kDiamonds, "K", false},
+        {kDiamonds, "", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "trumps " << row.trumps << ", hearts "
+                                          << row.southHearts);
+        setTrumps(row.trumps);
+        setHolding(kSouth, kSpades, "5");
+        setHolding(kNorth, kSpades, "AKQ");
+        setHolding(kSouth, kHearts, row.southHearts);
+        setHolding(kNorth, kHearts, "AQJ65");
+        EXPECT_EQ(noSuitBlocksPartner(), row.clear);
+    }
+}
+
 }  // namespace
