@@ -256,14 +256,16 @@ bool oneCardOfSuitOut() {
     if (!inSuitRange(g.curSuit)) return false;
     const Seat seat = g.curSeat;
     const bool dummyActs = g.actingLetter == g.dummyLetter;
+    const PerSuit<std::int32_t> actingCounts = g.actingHeldCounts;
     if (dummyActs) setActingSeatToPartner();
     const bool answer =
         heldCountOfCurrentSuit() + dummyHeldCount(true) + playedCountInSuit(false) == 12;
     if (dummyActs) {
-        // Back to the dummy as the acting seat, with its own counts again.
+        // Back to the dummy as the acting seat, with the counts it acted with: declarer's, as
+        // the play loads them for dummy, which the rules after this question go on reading.
         g.bidderSeat = seat;
         g.curSeat = seat;
-        recountActingHand();
+        g.actingHeldCounts = actingCounts;
     }
     return answer;
 }

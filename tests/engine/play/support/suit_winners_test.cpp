@@ -1,6 +1,7 @@
 // Top tricks, accounted honours and honour splits within one suit; South is the seat.
 #include "engine/play/support/suit_winners.h"
 
+#include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/support/support_position.h"
 
 namespace {
@@ -112,6 +113,29 @@ TEST_F(SuitWinnersTest, OneCardOutAsDummyKeepsTheDummyActing) {
     EXPECT_EQ(g.bidderSeat, kSouth);
     EXPECT_EQ(g.curSeat, kSouth);
     EXPECT_EQ(g.actingHeldCounts, before);
+}
+
+// Dummy plays with declarer's counts (the play loads them for it); asking whether one card of
+// the suit is out leaves them so, for the rules that read them after the question.
+TEST_F(SuitWinnersTest, OneCardOutAsDummyKeepsDeclarersCounts) {
+    contract(kNorth, kNoSuit, '3');  // South is dummy and acts
+    g.actingLetter = 'S';
+    g.dummyLetter = 'S';
+    setHolding(kSouth, kHearts, "T9");
+    setHolding(kSouth, kClubs, "8765");
+    setHolding(kNorth, kHearts, "AKQ");
+    setHolding(kNorth, kSpades, "A2");
+    setPlayed(kHearts, "J876543");  // the two is still out
+    g.curSuit = kHearts;
+    countHands();
+    setActingSeatToPartner();  // declarer's counts, as the play loads them for dummy
+    g.bidderSeat = kSouth;
+    const PerSuit<std::int32_t> declarers = g.actingHeldCounts;
+    ASSERT_EQ(declarers[kSpades], 2);
+    EXPECT_TRUE(oneCardOfSuitOut());  // 3 + 2 + 7 = 13 - 1
+    EXPECT_EQ(g.bidderSeat, kSouth);
+    EXPECT_EQ(g.curSeat, kSouth);
+    EXPECT_EQ(g.actingHeldCounts, declarers);
 }
 
 }  // namespace
