@@ -599,13 +599,16 @@ void stepX(const DeciderEntry& e, Flag& decided) {
             return;
         }
     }
-    // 3.3 Five trump honours between the hands and partner's singleton ace: the seat's lowest
-    // trump beside partner's K-J over the bid suit, else cash the ace.
+    // 3.3 Five trump honours between the hands and the seat's ace over partner's singleton:
+    // the seat's lowest trump beside partner's K-J over the bid suit, else cash the ace. The
+    // lowest trump sits at the slot of the acting hand's trump count, which is declarer's while
+    // dummy is on play: a dummy without a trump there cashes the ace.
     if (flagEClear() && countHighTrumpsWithPartner() == 5 && out(t, 2) == kNoCard &&
         isRankAccountedForIn(cur, kNine) && findSuitPartnerSingletonAce()) {
         const Suit c = g.chosenSuit;
         if (out(c, 1) == kNoCard && findSingletonSideSuit(true) == 0) {
-            if (topTrumpBeatsOpponents(true) && partnerKingJackOverBidSuit()) {
+            if (topTrumpBeatsOpponents(true) && partnerKingJackOverBidSuit() &&
+                seatTrumpCount() > 0 && seatLowestTrump(e) != kNoCard) {
                 playLowestTrump(e, decided);
                 rememberMemoSuit(t);
             } else {

@@ -2,6 +2,9 @@
 // planned suit's card. South declares four hearts and is on play, North is dummy.
 #include <string_view>
 
+#include "engine/core/card_ranks.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
 #include "engine/play/suit_decider/decider_entry.h"
 #include "tests/engine/play/suit_decider/decider_position.h"
 
@@ -210,6 +213,52 @@ TEST_F(ClosingRulesTest, FiveTrumpHonoursBetweenTheHandsCashTheAceOverPartnersSi
     ASSERT_EQ(run(), 1);
     EXPECT_EQ(g.chosenSuit, kClubs);
     EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(ClosingRulesTest, FiveTrumpHonoursTheLowTrumpTowardsPartnersKingJackOnlyFromAHeldTrump) {
+    // Six hearts by South; West bid diamonds last. The seat holds the club ace over partner's
+    // singleton club and a small singleton diamond under partner's K-J. With the seat's lowest
+    // trump held at the slot of the acting hand's trump count, it plays that trump. Dummy (North)
+    // on play holds fewer trumps than declarer, whose count the acting hand carries: no trump
+    // there, so the seat cashes the club ace rather than name an empty slot.
+    struct Row {
+        const char* what;
+        Seat seat;
+        std::string_view seatTrumps, partnerTrumps;
+        Suit suit;
+        int card;
+    };
+    const Row rows[] = {
+        {"declarer, the lowest trump", kSouth, "AKQ5", "JT4", kHearts, 4},
+        {"dummy short in trumps, the club ace", kNorth, "JT", "AKQ54", kClubs, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        markStarted(kHearts);
+        g.curSeat = row.seat;
+        const Seat partner = partnerOf(row.seat);
+        g.planTrickTarget = 7;
+        const bool south = row.seat == kSouth;
+        trumps(south ? row.seatTrumps : row.partnerTrumps,
+               south ? row.partnerTrumps : row.seatTrumps, "9", "876", "32");
+        setHolding(row.seat, kClubs, "A65");
+        setHolding(partner, kClubs, "7");
+        setHolding(row.seat, kDiamonds, "4");
+        setHolding(partner, kDiamonds, "KJ2");
+        setHolding(row.seat, kSpades, "K43");
+        setHolding(partner, kSpades, "Q98");
+        g.ewLastBid[kCallLevel] = '2';
+        g.ewLastBid[kCallStrain] = 'd';
+        g.ewLastBid[kCallLetter] = seatLetter(rhoOf(row.seat));
+        g.sideSeatLetterMark[2] = seatLetter(rhoOf(row.seat));
+        g.lastTrickWinner = {kNine, kHearts, 0, kSouth};
+        ASSERT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+        EXPECT_NE(heldRank(row.seat, g.chosenSuit, g.chosenCardIndex), kNoCard);
+    }
 }
 
 TEST_F(ClosingRulesTest, EarlyTheSeatsLongSuitWithTheQueenThirdIsCashedAndPlanned) {
