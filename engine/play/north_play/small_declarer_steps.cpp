@@ -7,6 +7,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/leading/honour_suit_rule.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -195,11 +196,16 @@ void continueFitSuitAfterVoidRule(Flag& decided) {
 void partnerMarkedTrumpRule(Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.curSuit = g.trumpSuit;
+    if (!inSeatRange(g.curSeat)) return;
     // Partner is the hand the plan marks in trumps: the top card of the suit chosen, when the
     // seat holds one.
-    if (inSeatRange(g.curSeat) && currentSeatSuitStatA() == partnerOf(g.curSeat) &&
-        heldRank(g.curSeat, g.chosenSuit, 1) != kNoCard) {
-        decided = 1;
-        g.chosenCardIndex = 1;
+    if (currentSeatSuitStatA() == partnerOf(g.curSeat)) {
+        if (heldRank(g.curSeat, g.chosenSuit, 1) != kNoCard) {
+            decided = 1;
+            g.chosenCardIndex = 1;
+        }
+        return;
     }
+    // Otherwise the trump card by where the honours of the two hands lie.
+    playHonourSuitRule(decided);
 }

@@ -1,5 +1,7 @@
 // The short rule steps of the declaring side: partner's singleton, partner's suit, and the
 // trump card when partner is the long trump hand.
+#include <string_view>
+
 #include "engine/play/north_play/small_declarer_steps.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
@@ -90,12 +92,53 @@ TEST_F(SmallDeclarerStepsTest, TopTrumpWhenThePlanMarksPartnerLong) {
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.chosenCardIndex, 1);
     EXPECT_EQ(g.curSuit, kHearts);
+    // The plan marks the seat itself: the honour rule decides, and with partner void in
+    // trumps that is the seat's top trump.
     g.solidSuitRunNsBySuit[kHearts].seat = kSouth;
     decided = 0;
+    g.chosenCardIndex = 0;
     g.curSuit = kClubs;
     partnerMarkedTrumpRule(decided);
-    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
     EXPECT_EQ(g.curSuit, kHearts);
+}
+
+// When the plan does not mark partner long in trumps, the trump card comes from where the
+// honours of the two hands lie: the ace from A-K-Q, and nothing yet from A-K-J with the queen
+// out (the master is held back beside the jack).
+TEST_F(SmallDeclarerStepsTest, TrumpsNotMarkedForPartnerTakeTheHonourRule) {
+    struct Row {
+        const char* what;
+        std::string_view south, east;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"ace-king-queen: the ace", "AKQ2", "JT9", 1},
+        {"ace-king-jack, the queen out: hold back", "AKJ2", "QT9", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kHearts, row.south);
+        setHolding(kNorth, kHearts, "7654");
+        setHolding(kEast, kHearts, row.east);
+        setHolding(kWest, kHearts, "83");
+        setHolding(kSouth, kClubs, "A5");
+        setHolding(kNorth, kClubs, "K4");
+        dealHoldings();
+        g.chosenSuit = kClubs;
+        g.chosenCardIndex = 0;
+        g.curSuit = kClubs;
+        Flag decided = 0;
+        partnerMarkedTrumpRule(decided);
+        EXPECT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
 }
 
 // The rule plays the top card of the suit already chosen; when the seat holds none of that
