@@ -363,9 +363,11 @@ void northDeclarerSuitRules(Flag& decided) {
         reset();
         return;
     }
-    // R20. The plan suit won the last trick and partner is void with trumps: cash it.
+    // R20. The plan suit won the last trick and partner is void with trumps: cash it. The
+    // seat's own card may have been that winner, its last of the suit: then it has none to
+    // cash and the rule does not apply.
     if (l == c && !opponentShowedOutOfCurrentSuit() && p(t, 1) != kNoCard &&
-        out(c, 9) == kNoCard && p(c, 1) == kNoCard && trumpPlan) {
+        out(c, 9) == kNoCard && p(c, 1) == kNoCard && trumpPlan && s(c, 1) != kNoCard) {
         commitTop(c, decided);
         g.chosenSuitMemo = 0;
         reset();

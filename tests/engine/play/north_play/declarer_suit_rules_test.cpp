@@ -65,6 +65,46 @@ TEST_F(DeclarerSuitRulesTest, MasterOppositePartnersVoidIsCashed) {
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
+// The plan suit (clubs) won the last trick and partner, with trumps, is void there: the seat
+// cashes its top club, even with eight clubs gone. When the seat's own club was the winner
+// and it has none left, there is no club to cash and no card is named.
+TEST_F(DeclarerSuitRulesTest, PlanSuitThatJustWonIsCashedOnlyFromAHeldCard) {
+    struct Row {
+        const char* what;
+        std::string_view south, played, east, west;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"seven-six left, eight clubs gone", "76", "AKQJT982", "5", "43", 1},
+        {"the seat's only club won", "", "A2", "KQJ7", "T9865", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kClubs, row.south);
+        setPlayed(kClubs, row.played);
+        setHolding(kEast, kClubs, row.east);
+        setHolding(kWest, kClubs, row.west);
+        setHolding(kSouth, kHearts, "K2");
+        setHolding(kNorth, kHearts, "A3");
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "Q76");
+        setHolding(kSouth, kDiamonds, "Q65");
+        setHolding(kNorth, kDiamonds, "K43");
+        dealHoldings();
+        markStarted(kHearts);
+        g.tricksPlayed = 5;
+        g.lastTrickWinner = {kAce, kClubs, 0, kSouth};
+        Flag decided = 0;
+        northDeclarerSuitRules(decided);
+        ASSERT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
 TEST_F(DeclarerSuitRulesTest, DoubletonHonourFacingPartnersHonourAndTen) {
     setHolding(kSouth, kSpades, "K4");
     setHolding(kNorth, kSpades, "AJT2");  // the ten third
