@@ -338,6 +338,9 @@ bool stepL(const Lead& x, Flag& decided) {
             }
         }
     }
+    // 9. (Game with eight trumps to the queen third, partner's one low trump: lead low in the
+    // suit the seat is void in that was led to the last trick.) Left out: the seat holds no
+    // card of that suit, so the lead it asks for never exists and the rule never decides.
     cur = g.curSuit;
     // 10. Partner's one trump and a void in our only other suit, the contract at risk from a
     // single trick: lead low in that suit for partner's ruff.
