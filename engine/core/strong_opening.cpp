@@ -1,5 +1,8 @@
 #include "engine/core/strong_opening.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -7,6 +10,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seat_members.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
@@ -35,10 +39,40 @@ bool ourStrongOpeningForcesToGame() {
     return false;
 }
 
+namespace {
+
+// Partner's current 2NT is his first rebid after his strong opening, over our waiting answer
+// (2D over the 2C, 2H over Benjamin's 2D) or over their overcall that we passed: the limited
+// balanced rebid, which we may pass.
+bool partnersLimitedTwoNotrumpRebid() {
+    const AGlobal& g = sharedGlobal();
+    if (!(g.callLevel == '2' && g.callStrain == kNotrumpLetter) || !inSeatRange(g.dealerSeat)) {
+        return false;
+    }
+    // Our side's bids, in order, with the seat that made each.
+    std::vector<std::pair<Seat, CallString>> ours;
+    Seat seat = g.dealerSeat;
+    for (const CallString& call : g.auctionHistory) {
+        if (call.size() == 2 && call[0] >= '1' && call[0] <= '7' && sideOfSeat(seat) == ourSide()) {
+            ours.emplace_back(seat, call);
+        }
+        seat = seatAfter(seat, 1);
+    }
+    if (ours.size() < 2 || ours.size() > 3) return false;
+    const Seat opener = ours.front().first;
+    if (seatLetter(opener) != partnerLetter() || ours.back().first != opener) return false;
+    if (ours.size() == 2) return true;
+    const CallString waiting = ours.front().second[1] == kDiamondLetter ? "2h" : "2d";
+    return ours[1].first != opener && ours[1].second == waiting;
+}
+
+}  // namespace
+
 bool partnersBidBelowGameInTheStrongOpeningsForce() {
     const AGlobal& g = sharedGlobal();
     return inSeatRange(g.bidderSeat) && g.callBidder == partnerLetter() &&
-           namesStrain(g.callStrain) && !isGameContract() && ourStrongOpeningForcesToGame();
+           namesStrain(g.callStrain) && !isGameContract() && ourStrongOpeningForcesToGame() &&
+           !partnersLimitedTwoNotrumpRebid();
 }
 
 char gameInTheStrongOpeningsForce(char& level) {

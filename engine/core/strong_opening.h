@@ -11,7 +11,8 @@
 bool ourStrongOpeningForcesToGame();
 
 // Partner's undoubled bid is the current call, below game, and our strong opening forces to
-// game: the auction may not stop there.
+// game: the auction may not stop there. Partner's 2NT as his first rebid after our waiting
+// answer, or after their overcall that we passed, is the limited rebid and may be passed.
 bool partnersBidBelowGameInTheStrongOpeningsForce();
 
 // The game the acting seat bids over partner's bid below game in that forced auction, when its

@@ -27,6 +27,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -305,7 +306,15 @@ void Rules::interference() {
         }
         return;
     }
-    // C.14
+    // C.14 Otherwise pass; but partner's bid below game in the auction our strong opening
+    // forces to game (the strong 2C opener's rebid over their pre-empt) is not passed: game is
+    // bid instead.
+    if (partnersBidBelowGameInTheStrongOpeningsForce()) {
+        char level = '1';
+        const char game = gameInTheStrongOpeningsForce(level);
+        bid(level, game);
+        return;
+    }
     pass();
 }
 

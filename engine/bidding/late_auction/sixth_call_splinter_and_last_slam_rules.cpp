@@ -15,6 +15,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -163,10 +164,17 @@ void afterPartnersFourLevelBid(SixthCallRuleSetContext& c) {
         (P >= 18 || !isPassedHand() || !lhoIsPassedHand())) {
         return sixthBid(c, hs);
     }
-    // Rule 182. Partner's four of his minor, a weak hand short in it: pass.
+    // Rule 182. Partner's four of his minor, a weak hand short in it: pass. But in the auction
+    // our strong opening forces to game (partner's strong 2C, then his minor) partner's bid
+    // below game is not passed: game is bid instead.
     if (partnersLastBid && hs == kNoStrain && c.lastCall.strain < kHeartLetter &&
         c.lastCall.strain == c.lastBid.strain && g.auctionCharB == kUnset && P <= 15 &&
         g.callLevel == '4' && HCP <= 8 && c.lastCallLen <= 1) {
+        if (partnersBidBelowGameInTheStrongOpeningsForce()) {
+            char level = '1';
+            const char game = gameInTheStrongOpeningsForce(level);
+            return sixthBidAt(c, level, game);
+        }
         g.newBidLevel = '1';
         return sixthPass(c);
     }

@@ -16,6 +16,7 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -466,8 +467,18 @@ ThirdCallRoute laterRaisesAndSuits(ThirdCallContext& ctx) {
         raiseAndDecide(ctx, ctx.lastCallStrain);
         return ThirdCallRoute::NextBlock;
     }
-    // Rule 39: partner bid our strain again: pass.
-    if (g.callBidder == partner && g.callStrain == ctx.ourBidStrain) return passAtOnce();
+    // Rule 39: partner bid our strain again: pass. But partner's bid below game in the auction
+    // our strong opening forces to game (the strong 2C opener's rebid over their overcall) is
+    // not passed: game is bid instead.
+    if (g.callBidder == partner && g.callStrain == ctx.ourBidStrain) {
+        if (partnersBidBelowGameInTheStrongOpeningsForce()) {
+            char level = '1';
+            const char game = gameInTheStrongOpeningsForce(level);
+            ctx.decide(level, game);
+            return ThirdCallRoute::CommonEnding;
+        }
+        return passAtOnce();
+    }
     return ThirdCallRoute::NextBlock;
 }
 

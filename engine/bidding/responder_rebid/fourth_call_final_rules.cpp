@@ -160,25 +160,26 @@ void fourthCallFinalRules(Flag decided, char gameForcing, char theirStrain, char
     agreedSuitsAndTwoOverOneRules(ctx);
     if (naturalRebidsAndCompetition(ctx)) return;
 
+    // A pass kept over partner's bid below game when our strong opening forces to game
+    // (opener's rebid after the strong 2C) is no call: game is bid instead. This comes before
+    // the stop test, whose flag our own strong 2C may have set in the other side's record.
+    const AGlobal& g = sharedGlobal();
+    if (g.keepContractMark && partnersBidBelowGameInTheStrongOpeningsForce()) {
+        char level = '1';
+        const char game = gameInTheStrongOpeningsForce(level);
+        AGlobal& w = sharedGlobal();
+        w.keepContractMark = 0;
+        w.newBidLevel = level;
+        makeCall(game);
+        return;
+    }
     // Stop test: over their two-level opening the call is left to others unless a pass is
     // chosen; a chosen pass is made.
-    const AGlobal& g = sharedGlobal();
     if (theirSideFlagFBit()) {
         if (g.keepContractMark) finalRulesPass();
         return;
     }
     if (g.keepContractMark) {
-        // A pass kept over partner's bid below game when our strong opening forces to game
-        // (opener's rebid after the strong 2C) is no call: game is bid instead.
-        if (partnersBidBelowGameInTheStrongOpeningsForce()) {
-            char level = '1';
-            const char game = gameInTheStrongOpeningsForce(level);
-            AGlobal& w = sharedGlobal();
-            w.keepContractMark = 0;
-            w.newBidLevel = level;
-            makeCall(game);
-            return;
-        }
         finalRulesPass();
         return;
     }

@@ -665,10 +665,10 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          true, {"P", "3s", "P", "P"}, "P P 2t P 3d 3s P 4s P P Db P P P", "4sx", kSouth},
         // South's 3d overcall of East's strong 2c in East's long suit: West passes over the
         // overcall, East doubles it with his solid diamonds, and West takes the double out
-        // into 3s.
+        // into 3s. East, five spades to the A-K, raises to game: the strong 2c forces to it.
         {"East doubles South's 3d overcall of his strong 2c",
          "N:9.AT9753.T62.T63 AKT42..AKQJ73.J9 853.QJ86.5.K8752 QJ76.K42.984.AQ4", kSouth, false,
-         true, {"P", "3d", "P", "P"}, "P P P 2c 3d P P Db P 3s P P P", "3s", kWest},
+         true, {"P", "3d", "P", "P"}, "P P P 2c 3d P P Db P 3s P 4s P P P", "4s", kWest},
         // After East's double of South's 3h pre-empt, West's call goes to the continuations
         // with doubles (partner's double of their bid over our side's bid): with five spades
         // and values the game-forcing cue bid, 4h. North doubles it and it is passed out.
@@ -1778,6 +1778,49 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Astro, .lebensohl = true,
                .gerber = true},
           Side{.notrumpRange = 1, .defence = Defence::Ripstra, .herbertNegatives = true}}},
+        // East opens the strong two-level 2c with strong twos; West answers 2s, North shows his
+        // diamonds, East his hearts, West his spades again and East his eight clubs. West, a
+        // singleton club and 6 points, passed 4c by the rule for partner's four of his minor
+        // with a weak hand short in it: a game force passed below game. He bids game in his own
+        // six spades (East then goes on to 5s: his own later rule).
+        {"West bids 4s over East's 4c after his strong 2c rather than pass it",
+         "N:AK.T82.KQT874.J6 2.A954..AKQT9832 8743.KQ6.J965.54 QJT965.J73.A32.7", kEast, false,
+         false, {"hint", "hint", "hint", "hint"}, "2c P 2s 3d 3h P 3s P 4c P 4s P 5s P P P",
+         "5s", kWest, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Dont, .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Natural, .strongTwos = true,
+               .herbertNegatives = true}}},
+        // South opens the artificial 2c (weak twos) and West pre-empts 4c; North, 3 points,
+        // passes, and South shows his diamonds. North, five diamonds to the king, passed 4d by
+        // the last rule over their four-level call: a game force passed below game. He raises
+        // to 5d.
+        {"North raises South's 4d to game after his strong 2c and West's 4c rather than pass it",
+         "N:64.953.K8765.T92 J875.JT42.942.J4 AQ32.AKQ7.AQJT3. KT9.86..AKQ87653", kSouth, true,
+         false, {"hint", "hint", "hint"}, "2c 4c P P 4d P 5d P P P", "5d", kSouth},
+        // East opens the strong two-level 2c with strong twos and South overcalls 2h; West,
+        // 7 points, passes, and East shows his clubs. West passed 3c by the rule for partner's
+        // bid in our side's last strain (the strong 2c's clubs): a game force passed below game.
+        // He bids 3NT.
+        {"West bids 3NT over East's 3c after his strong 2c and South's 2h rather than pass it",
+         "N:J84.976.7653.T75 K7.KJ8.AK.AKJ932 A6.AQT543.T982.6 QT9532.2.QJ4.Q84", kEast, false,
+         false, {"hint", "hint", "hint"}, "2c 2h P P 3c P 3t P P P", "3t", kWest, 0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Ripstra, .gerber = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::TransferOvercalls,
+               .strongTwos = true, .lebensohl = true, .gerber = true}}},
+        // West opens the artificial 2c (weak twos), North overcalls 2s and East, with nothing,
+        // doubles; West shows his hearts. East's final rules chose a pass, which the stop test
+        // made at once, reading a flag that West's own 2c had set in North-South's record: a
+        // game force passed below game. East bids 3NT.
+        {"East bids 3NT over West's 3h after his strong 2c and North's 2s rather than pass it",
+         "N:KQJ76.Q72.Q876.3 8542.83.T53.8742 T3.T65.A942.KT96 A9.AKJ94.KJ.AQJ5", kWest, false,
+         false, {"hint", "hint"}, "2c 2s Db P 3h P 3t P P P", "3t", kEast, 0, {},
+         {0, 70, 0, 0, 0, 0, 0}},
+        // East opens the artificial 2c (weak twos), West waits with 2d and East rebids 2NT, the
+        // limited balanced rebid that does not force to game. West, 5 points, passes it: the
+        // pass his final rules keep is made, not turned into the game the strong 2c forces.
+        {"West passes East's 2NT rebid after his strong 2c and the waiting 2d",
+         "N:K863.K5.Q863.J93 J95.AQ92.AK.AKQT AQT.J876.J94.654 742.T43.T752.872", kEast, false,
+         false, {"hint", "hint"}, "2c P 2d P 2t P P P", "2t", kEast},
         // South opens 1h, North answers 1NT and South cue-bids East's 3c with 4c. Nobody asked
         // for aces, but North's rules took the 4c for Gerber and answered 4d (no ace), and
         // South signed off in 4NT. North now bids 4d as his diamonds, and South stops there.
