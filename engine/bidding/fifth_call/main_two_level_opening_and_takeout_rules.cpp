@@ -144,9 +144,20 @@ void weakTwoOpenings(FifthCallMainContext& ctx) {
         ctx.bidAtHeldLevel(kNotrumpLetter, true);
         return;
     }
-    // Rule 60 Nobody of our side has asked with 4NT: pass.
+    // Rule 60 Nobody of our side has asked with 4NT: pass. But partner's new suit below game
+    // that names our side's fourth suit is forcing: game is bid instead.
     const char asker = g.auctionLetterPair[2];
-    if (benjaminGuard && asker != g.actingLetter && asker != partnerLetter()) ctx.pass();
+    if (benjaminGuard && asker != g.actingLetter && asker != partnerLetter()) {
+        if (ctx.theirBidLevel == kUnset && partnersFourthSuitBelowGame()) {
+            const char game = gameOverPartnersFourthSuit();
+            if (isSuitLetter(game) || game == kNotrumpLetter) {
+                if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
+                ctx.bid(isMajorLetter(game) ? '4' : game == kNotrumpLetter ? '3' : '5', game, true);
+                return;
+            }
+        }
+        ctx.pass();
+    }
 }
 
 // Rule 61's long suit after partner doubled their bid over his 3NT: seven cards, the current

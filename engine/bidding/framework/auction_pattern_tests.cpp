@@ -1,6 +1,7 @@
 #include "engine/bidding/framework/auction_pattern_tests.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "engine/core/suit_finders.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/side_flags.h"
@@ -289,4 +291,25 @@ char firstSuitOfSeatAt(std::size_t back) {
         if (suit != kNoStrain) first = suit;
     }
     return first;
+}
+
+bool partnersFourthSuitBelowGame() {
+    const AGlobal& g = sharedGlobal();
+    return g.callBidder == partnerLetter() && !isGameContract() && namesItsSidesFourthSuit(2);
+}
+
+char gameOverPartnersFourthSuit() {
+    const char fourth = suitBidAt(2);
+    const char partners = firstSuitOfSeatAt(2);
+    const char ours = firstSuitOfSeatAt(4);
+    const bool lowLevel = sharedGlobal().callLevel <= '3';
+    const bool support = isSuitLetter(partners) && lengthOf(partners) >= 3;
+    const std::int32_t longSuit = longestSuit();
+    const char longLetter = longSuit == kNoSuit ? kNoStrain : strainChar(longSuit);
+    if (lowLevel && suitStopper(strainIndex(fourth))) return kNotrumpLetter;
+    if (support && isMajorLetter(partners)) return partners;
+    if (longestSuitLength() >= 6 && isSuitLetter(longLetter)) return longLetter;
+    if (lowLevel) return kNotrumpLetter;
+    if (support) return partners;
+    return ours;
 }

@@ -35,6 +35,14 @@ bool namesItsSidesFourthSuit(std::size_t back);
 // ('b' none).
 char firstSuitOfSeatAt(std::size_t back);
 
+// Partner's bid below game names our side's fourth suit, forcing: no pass.
+bool partnersFourthSuitBelowGame();
+// The game strain for our answer to partner's fourth suit below game, when no rule has
+// chosen a call: 3NT from the three level with the fourth suit stopped; four of partner's
+// first suit, a major held three times; game in our six-card suit; 3NT from the three level;
+// five of partner's first suit, a minor held three times; game in our first suit.
+char gameOverPartnersFourthSuit();
+
 // The one suit nobody has named when three have been, or 'b'; may set a spade jump level.
 char unbidFourthSuit(bool flag);
 // Chooses the splinter suit and makes it the agreed strain's short-suit call, or declines.

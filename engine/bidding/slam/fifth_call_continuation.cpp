@@ -440,30 +440,6 @@ void partnersSuitRepeated(Context& c) {
     }
 }
 
-// The game strain for our answer to partner's fourth suit below game, when no rule has
-// chosen a call: 3NT from the three level with the fourth suit stopped; four of partner's
-// first suit, a major held three times; game in our six-card suit; 3NT from the three level;
-// five of partner's first suit, a minor held three times; game in our first suit.
-char gameOverPartnersFourthSuit(const Context& c) {
-    const char fourth = suitBidAt(2);
-    const char partners = firstSuitOfSeatAt(2);
-    const char ours = firstSuitOfSeatAt(4);
-    const bool lowLevel = sharedGlobal().callLevel <= '3';
-    const bool support = isSuitLetter(partners) && lengthOf(partners) >= 3;
-    if (lowLevel && suitStopper(strainIndex(fourth))) return kNotrumpLetter;
-    if (support && isMajorLetter(partners)) return partners;
-    if (c.longLength >= 6 && isSuitLetter(c.longLetter)) return c.longLetter;
-    if (lowLevel) return kNotrumpLetter;
-    if (support) return partners;
-    return ours;
-}
-
-// Partner's bid below game names our side's fourth suit, forcing: no pass.
-bool partnersFourthSuitBelowGame() {
-    const AGlobal& g = sharedGlobal();
-    return g.callBidder == partnerLetter() && !isGameContract() && namesItsSidesFourthSuit(2);
-}
-
 // The close: a penalty double, else the call decided or a pass.
 void close(Context& c) {
     AGlobal& g = sharedGlobal();
@@ -485,7 +461,7 @@ void close(Context& c) {
     // is bid instead.
     const bool passing = !c.decided || (c.passWanted && !g.doubleMark);
     if (passing && partnersFourthSuitBelowGame()) {
-        const char game = gameOverPartnersFourthSuit(c);
+        const char game = gameOverPartnersFourthSuit();
         if (isSuitLetter(game) || game == kNotrumpLetter) {
             if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
             g.newBidLevel = isMajorLetter(game) ? '4' : game == kNotrumpLetter ? '3' : '5';

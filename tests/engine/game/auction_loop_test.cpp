@@ -1821,6 +1821,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes East's 2NT rebid after his strong 2c and the waiting 2d",
          "N:K863.K5.Q863.J93 J95.AQ92.AK.AKQT AQT.J876.J94.654 742.T43.T752.872", kEast, false,
          false, {"hint", "hint"}, "2c P 2d P 2t P P P", "2t", kEast},
+        // South opens a weak 2s; North shows his diamonds, South his heart values, and North
+        // names the fourth suit, 4c. South, a singleton diamond and three small clubs, passed it
+        // by the last rule after our weak two: a forcing bid passed. He bids game in his six
+        // spades.
+        {"South bids 4s over North's fourth-suit 4c after his weak 2s rather than pass it",
+         "N:J.A6.AT542.AKQ42 Q743.KJT7.K63.T3 AKT852.Q83.8.987 96.9542.QJ97.J65", kEast, false,
+         false, {"hint", "hint", "hint"}, "P 2s P 3d P 3h P 4c P 4s P P P", "4s", kSouth},
         // South opens 1h, North answers 1NT and South cue-bids East's 3c with 4c. Nobody asked
         // for aces, but North's rules took the 4c for Gerber and answered 4d (no ace), and
         // South signed off in 4NT. North now bids 4d as his diamonds, and South stops there.
