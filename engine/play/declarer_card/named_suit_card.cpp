@@ -40,14 +40,17 @@ namespace {
 
 using tree_terms::seatCard;
 
-// Rule 2: at Advanced level, drawing trumps, an exit suit first.
+// Rule 2: at Advanced level, drawing trumps, an exit suit first, unless trumps are still out
+// and the exit suit has run down to its last rounds (eight cards gone); then the rules of the
+// trump suit itself go on. Answers true when it applied.
 bool exitWhileDrawing(DeclarerCardChoice& c, Suit named) {
     AGlobal& g = sharedGlobal();
     if (!(g.levelAdvanced && g.drawTrumpsFlag && named == c.trumps && pickSuitForExit(false))) {
         return false;
     }
     const Suit exit = g.chosenSuit;
-    if (c.trumpsAccounted || !playedAtLeast(exit, 8)) playTopCard(c, exit);
+    if (!c.trumpsAccounted && playedAtLeast(exit, 8)) return false;
+    playTopCard(c, exit);
     return true;
 }
 
@@ -113,7 +116,7 @@ bool kingOppositeJack(DeclarerCardChoice& c, Suit named) {
     const Suit cur = g.curSuit;
     if (!g.trumpContract && c.entrySuit == cur && g.playMemoSuitC > 0 && c.tricks < 5 &&
         holdsMasterCard() && lengthWithDummy() > 7 && !playedAtLeast(cur, 5) && c.declarer &&
-        !partnerLacksCardAtCount() && playedRank(cur, 2) <= kNine && resumeFromLeader(true)) {
+        !partnerLacksCardAtCount() && playedRank(cur, 2) <= kEight && resumeFromLeader(true)) {
         c.decided = 1;
         g.chosenSuitMemo = 0;
         return true;

@@ -136,3 +136,96 @@ TEST_F(NamedSuitCardTest, EarlyTheLongSideSuitGoesLowForPartnersRuff) {
         EXPECT_EQ(g.planMemoC[1] == kNorth, row.ruffPlan);
     }
 }
+
+TEST_F(NamedSuitCardTest, WhileDrawingTrumpsARunDownExitSuitLeavesTheTrumpHoldingToDecide) {
+    // Rule 2, then rule 4: South declares four spades with K-4 of spades under dummy's A-T-5,
+    // trumps still out and being drawn; the heart queen is South's master and dummy is void in
+    // hearts. With hearts not yet run down, South exits with the heart queen. Once eight hearts
+    // have gone, the exit rule does not apply, and South's king doubleton of trumps opposite
+    // dummy's length is cashed (the king) rather than the stage being left with no card.
+    struct Row {
+        const char* what;
+        std::string_view heartsPlayed;
+        Suit suit;
+        int index;
+    };
+    const Row rows[] = {
+        {"six hearts gone: the heart queen", "AKJT98", kHearts, 1},
+        {"eight hearts gone: the spade king", "AKJT9876", kSpades, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.drawTrumpsFlag = 1;
+        setHolding(kSouth, kSpades, "K4");
+        setHolding(kNorth, kSpades, "AT5");
+        setPlayed(kSpades, "32");
+        setHolding(kSouth, kHearts, "Q2");
+        setPlayed(kHearts, row.heartsPlayed);
+        setHolding(kSouth, kDiamonds, "543");
+        setHolding(kNorth, kDiamonds, "876");
+        setHolding(kNorth, kClubs, "AK4");
+        dealHoldings();
+        g.chosenSuitMemo = kSpades;
+        g.curSuit = kSpades;
+        decided_ = 0;
+        DeclarerCardChoice c(decided_);
+        c.declarer = true;
+        c.partner = kNorth;
+        c.entrySuit = kSpades;
+        c.trumps = kSpades;
+        c.tricks = 6;
+        c.trumpsAccounted = false;
+        namedSuitCardRules(c);
+        EXPECT_EQ(decided_, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(NamedSuitCardTest, KingOverPartnersJackCashedFromTheLeadOnlyBelowTheNine) {
+    // Rule 7: South declares three notrump with K-8-7-6 of hearts over dummy's J-5-4-3, the
+    // heart ace gone and the queen out, and dummy holds the master diamond beside South's
+    // diamonds. Early in the play, with the second-highest heart played the eight or lower,
+    // South goes on with the heart king from the lead; with the nine played second-highest the
+    // play turns to the diamonds, dummy's master suit.
+    struct Row {
+        const char* what;
+        std::string_view heartsPlayed;
+        bool heartKing;
+    };
+    const Row rows[] = {
+        {"the ace and the eight gone: the heart king", "A2", true},
+        {"the ace and the nine gone: no heart king", "A9", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kNoSuit, '3');
+        setHolding(kSouth, kHearts, "K876");
+        setHolding(kNorth, kHearts, "J543");
+        setPlayed(kHearts, row.heartsPlayed);
+        setHolding(kSouth, kDiamonds, "432");
+        setHolding(kNorth, kDiamonds, "AK5");
+        setHolding(kSouth, kSpades, "AQ2");
+        setHolding(kNorth, kSpades, "543");
+        dealHoldings();
+        combinedLengths(6, 8, 0, 6);
+        g.playMemoSuitC = kHearts;
+        g.savedLeadSeat = kSouth;
+        g.chosenSuitMemo = kHearts;
+        g.curSuit = kHearts;
+        decided_ = 0;
+        DeclarerCardChoice c(decided_);
+        c.declarer = true;
+        c.partner = kNorth;
+        c.entrySuit = kHearts;
+        c.trumps = kNoSuit;
+        c.tricks = 3;
+        namedSuitCardRules(c);
+        const bool heartKing = decided_ == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1;
+        EXPECT_EQ(heartKing, row.heartKing);
+    }
+}
