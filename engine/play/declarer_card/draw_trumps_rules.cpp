@@ -72,8 +72,11 @@ void drawingNow(Flag& decided, bool declarer, bool accounted) {
     }
     g.curSuit = trumps;
     const bool kingNotTop = playedRank(trumps, 1) != kKing;
+    // Dummy's queen over declarer's ace with the nine fifth. With the queen in dummy and the
+    // king not second, declarer holds at most three trumps above the nine, so the holding
+    // cannot arise: the rule never leads.
     if (!declarer && seatCard(trumps, 1) == kQueen && partnerCard(trumps, 1) == kAce &&
-        partnerCard(trumps, 2) != kKing && kingNotTop && partnerCard(trumps, 5) == kTen &&
+        partnerCard(trumps, 2) != kKing && kingNotTop && partnerCard(trumps, 5) == kNine &&
         resumeFromLeader(true)) {
         decided = 1;
         return;
