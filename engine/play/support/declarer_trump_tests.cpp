@@ -369,7 +369,9 @@ bool partnerTwoSuitsEntryTest() {
         if (!isSideSuit(s)) continue;
         g.curSuit = s;
         if (!sidePlannedCurrentSuit() || seatLengthIn(s) == 0 || partnerLengthIn(s) == 0) continue;
-        if (nextCardIsSafe() && seatLowestCard() < P(s, 1)) return true;
+        // The seat's own lowest card: while dummy is on play the acting hand's counts are
+        // declarer's, whose slot can lie past dummy's cards (an empty slot, lower than any card).
+        if (nextCardIsSafe() && S(s, seatLengthIn(s)) < P(s, 1)) return true;
     }
     return false;
 }

@@ -153,6 +153,30 @@ TEST_F(PlanPickersTest, DeclarerTrumpTests) {
     EXPECT_EQ(g.curSuit, kClubs);
 }
 
+TEST_F(PlanPickersTest, DummysEntryBesidePartnersSingletonReadsDummysOwnLowestCard) {
+    // Spades trumps, South out of them with a heart singleton and five diamonds; dummy (North)
+    // to play with declarer's counts loaded, as in play, and diamonds planned: the entry to
+    // declarer is there only when dummy's own lowest diamond is under declarer's jack.
+    struct Case {
+        const char* north;
+        bool entry;
+    };
+    const Case cases[] = {
+        {"AK.98.KQ.-", false},  // K-Q: nothing of dummy's gets under the jack
+        {"AK.98.K2.-", true},   // K-2: the two goes under it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.north);
+        setTrumps(kSpades);
+        position("-.5.J6432.-", c.north);  // declarer's counts in the acting hand
+        g.bidderSeat = kNorth;
+        g.curSeat = kNorth;
+        g.actingLetter = 'N';
+        g.solidSuitRunNsBySuit[kDiamonds].flag = 1;
+        EXPECT_EQ(partnerTwoSuitsEntryTest(), c.entry);
+    }
+}
+
 // The dealt hands of South and North as their cards in play (dealtHands, sorted by suit).
 void dealAsHeld(AGlobal& g) {
     for (Seat seat : {kSouth, kNorth}) {
