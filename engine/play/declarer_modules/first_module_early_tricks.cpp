@@ -253,12 +253,31 @@ bool trumpsStillOut(const ModuleEntry& e, Flag& decided) {
     return false;
 }
 
+// The slam plan noted earlier (its flag and its suit) goes on. No card is chosen here: the
+// plan's suit stays noted and the card is left to the lead modules that follow.
+void finishGrandSlamPlan(Flag& /*decided*/) {}
+
 // Rule 6: the plan to draw trumps does not hold. Each rule that applies ends the module.
 void trumpPlanFailedRules(const ModuleEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = e.trumps;
     const Seat seat = g.curSeat;
     const Suit w = e.winnerSuit;
+    // 6.1 The slam plan with its suit still in the side's hands, or at the second trick of a
+    //     grand slam on an eight-card fit with the five top trumps and no suit noted yet: the
+    //     slam plan goes on and the module ends.
+    {
+        const Suit planned = g.chosenSuitMemo;
+        const bool plannedSuitHeld =
+            inSuitRange(planned) && (seatLengthIn(planned) > 0 || partnerLengthIn(planned) > 0);
+        const bool grandSlamStart = e.tricks == 1 && g.callLevel == '7' &&
+                                    countHighTrumpsWithPartner() == 5 && g.trumpFitLength == 8 &&
+                                    planned == 0;
+        if (g.playRuleFlagE && (plannedSuitHeld || grandSlamStart)) {
+            finishGrandSlamPlan(decided);
+            return;
+        }
+    }
     // 6.2 A small slam on an eight-card fit without the top trumps, dummy's trumps over
     //     partner's: start the longest suit, from the top when the seat holds its master.
     const Suit longest = g.countedLongestSuit;

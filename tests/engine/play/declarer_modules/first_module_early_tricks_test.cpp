@@ -222,6 +222,52 @@ TEST_F(FirstModuleEarlyTricksTest, WithoutATrumpPlanTheSecondTrickGoesToTheSuitD
     }
 }
 
+TEST_F(FirstModuleEarlyTricksTest, TheSlamPlanKeepsItsSuitAndLeavesTheCardOpen) {
+    // Spades on an eight-card fit, the five top trumps between the hands, at the second trick.
+    // With the slam plan's flag and its suit still held (or, at a grand slam, no suit noted
+    // yet) the plan goes on: no card is chosen here and the noted suit is kept for the lead
+    // modules that follow. At a small slam with no suit noted the top trump; without the flag
+    // the trumps go to the suit decider in place of the noted suit.
+    struct Case {
+        const char* name;
+        char level;
+        Flag slamPlanFlag;
+        Suit memoBefore;
+        Flag decided;
+        Suit memoAfter;
+    };
+    const Case cases[] = {
+        {"the plan's hearts still held: left open, hearts kept", '4', 1, kHearts, 0, kHearts},
+        {"the plan's clubs held by partner alone: left open", '4', 1, kClubs, 0, kClubs},
+        {"a grand slam with no suit noted: left open", '7', 1, 0, 0, 0},
+        {"a small slam with no suit noted: the top trump", '6', 1, 0, 1, 0},
+        {"no slam plan: the trumps through the suit decider", '4', 0, kHearts, 1, kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        const bool southClubs = c.memoBefore != kClubs;
+        hands(southClubs ? "N:QJT4.QJ3.QJ3.Q76 987.T98.T98.KJT9 AK32.AK2.K54.432 65.7654.A762.A85"
+                         : "N:QJT4.QJ3.QJ3.Q76 987.T98.T98.KJT9 AK32.AK2.K76542. 65.7654.A.A85432");
+        combinedLengths(8, 6, southClubs ? 6 : 3, southClubs ? 6 : 9);
+        tricks(1, 1);
+        g.trumpFitLength = 8;
+        g.playRuleFlagE = c.slamPlanFlag;
+        g.chosenSuitMemo = c.memoBefore;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        EXPECT_EQ(g.chosenSuitMemo, c.memoAfter);
+        if (!c.decided) {
+            EXPECT_EQ(g.chosenCardIndex, 0);
+        }
+        if (c.level == '6') {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
 TEST_F(FirstModuleEarlyTricksTest, DownToOneSideSuitWithoutItsMaster) {
     // Later in four spades, the seat down to two trumps and three low hearts, partner to the
     // ace-king of trumps and of clubs: dummy crosses with a low trump to partner's clubs;
