@@ -480,8 +480,11 @@ Flag declarerSecondModule(Flag& decided) {
     // Group 3: a long trump fit early in the play, then its plan rules and late plan rules.
     switch (secondModuleLongTrumpRules(decided)) {
         case LongTrumpEnd::planRules:
-            // A plan rule that decides, or ends the group, goes on to group 4.
-            if (!secondModulePlanRules(decided)) secondModuleLatePlanRules(decided);
+            // A plan rule that ends the group goes on to group 4; a card fixed by any other
+            // goes on to the late plan rules, which may still replace it.
+            if (secondModulePlanRules(decided) == PlanRulesEnd::latePlanRules) {
+                secondModuleLatePlanRules(decided);
+            }
             break;
         case LongTrumpEnd::latePlanRules:
             secondModuleLatePlanRules(decided);

@@ -95,9 +95,9 @@ bool queenTowardsAceNine(Suit suit) {
 }
 
 // Rules 3.34 to 3.43: the plans of a long trump fit that start on the first tricks. Rule 3.33
-// (the master to cash for partner's discard) waits for its suit test. True when a rule decided
-// or ended the group.
-bool latePlanStarts(Flag& decided) {
+// (the master to cash for partner's discard) waits for its suit test. Answers whether the rule
+// that fixed the card ended the group.
+PlanRulesEnd latePlanStarts(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
     const Seat partner = partnerOf(g.curSeat);
@@ -115,7 +115,7 @@ bool latePlanStarts(Flag& decided) {
             !isRankAccountedForIn(c, kJack) && g.planSuit == t && g.planSeat == g.curSeat &&
             g.planFlag && isSideSuit(g.chosenSuitMemo) && g.suitChoiceFlags[1]) {
             playByChooser(t, decided);
-            return true;
+            return PlanRulesEnd::groupEnds;
         }
     }
     // 3.35 Early in a slam with the ace and king of trumps, the seat's trumps all under
@@ -124,7 +124,9 @@ bool latePlanStarts(Flag& decided) {
         playedRank(t, 2) == kNoCard && partnerHoldsTrump() &&
         seatRankIn(t, 1) < partnerLowestIn(t) && g.chosenSuitMemo == 0 && pickSideSingleton()) {
         const Suit c = g.chosenSuit;
-        if (partnerLengthIn(c) == 0 && !holdsMasterInSuit(c) && playLowest(c, decided)) return true;
+        if (partnerLengthIn(c) == 0 && !holdsMasterInSuit(c) && playLowest(c, decided)) {
+            return PlanRulesEnd::latePlanRules;
+        }
     }
     // 3.36 The third trick of a ten-card fit under partner's ace of trumps, the left-hand
     //      opponent leading top honours on both tricks in the suit of the seat's A-Q: trumps by
@@ -140,7 +142,7 @@ bool latePlanStarts(Flag& decided) {
             g.leaderLetter == lho && g.ledCardRank >= kKing && secondLead.rank >= kKing &&
             inSeatRange(secondLead.seat) && seatLetter(secondLead.seat) == lho) {
             playByChooser(t, decided);
-            return true;
+            return PlanRulesEnd::groupEnds;
         }
     }
     // 3.37 A small slam with king-high trumps in both hands, four of the top five, partner's
@@ -150,7 +152,7 @@ bool latePlanStarts(Flag& decided) {
         dealtRankIn(t, 1) >= kKing && countHighTrumpsWithPartner() == 4 &&
         findPartnerAceQueenJackSuit(true) && firstShownSuitOfSide() != kNoSuit) {
         g.chosenSuit = t;
-        if (playTop(t, decided)) return true;
+        if (playTop(t, decided)) return PlanRulesEnd::latePlanRules;
     }
     const bool quietStart = !g.playRuleFlagB && g.trumpSafetyFlag &&
                             !findSideSuitWhenDefenceNearSet() && g.chosenSuitMemo == 0 &&
@@ -168,7 +170,7 @@ bool latePlanStarts(Flag& decided) {
             g.planSeat = partner;
             g.planFlag = 0;
             playByChooser(t, decided);
-            return true;
+            return PlanRulesEnd::groupEnds;
         }
     }
     // 3.39 Declarer in a small slam on twelve trumps with the five top honours, first trick:
@@ -183,7 +185,7 @@ bool latePlanStarts(Flag& decided) {
             const Suit x = queenTowardsAceNine(v) ? v : queenTowardsAceNine(gs) ? gs : kNoSuit;
             if (x != kNoSuit) {
                 g.chosenSuit = x;
-                if (playTop(x, decided)) return true;
+                if (playTop(x, decided)) return PlanRulesEnd::latePlanRules;
             }
         }
     }
@@ -196,7 +198,7 @@ bool latePlanStarts(Flag& decided) {
             lacksMasterOutsideSuit(t, false) && playLowest(c, decided)) {
             g.chosenSuitMemo = c;
             g.suitChoiceFlags[1] = 1;
-            return true;
+            return PlanRulesEnd::latePlanRules;
         }
     }
     // 3.41 One trump out under partner's master trump, the seat void in a side suit partner
@@ -208,7 +210,7 @@ bool latePlanStarts(Flag& decided) {
             seatLowTrumpUnderPartnerTop() && !opponentShowedOutOf(c) &&
             !ourSideHoldsTopCardsOf(c) && lacksMasterOutsideSuit(t, false)) {
             playByChooser(t, decided);
-            return true;
+            return PlanRulesEnd::groupEnds;
         }
     }
     // 3.42 A slam with the five top trumps: the top of the suit beside partner's ace over
@@ -231,7 +233,7 @@ bool latePlanStarts(Flag& decided) {
                 g.suitChoiceFlags[1] = 1;
                 g.planFlag = 1;
                 g.planSeat = partner;
-                return true;
+                return PlanRulesEnd::latePlanRules;
             }
         }
     }
@@ -245,46 +247,46 @@ bool latePlanStarts(Flag& decided) {
             playTop(c, decided);
         }
     }
-    return decided != 0;
+    return PlanRulesEnd::latePlanRules;
 }
 }  // namespace
 }  // namespace declarer_modules
 
-bool secondModulePlanRules(Flag& decided) {
+PlanRulesEnd secondModulePlanRules(Flag& decided) {
     using namespace declarer_modules;
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
-    if (decided || !inSuitRange(t) || !inSeatRange(g.curSeat)) return false;
+    if (decided || !inSuitRange(t) || !inSeatRange(g.curSeat)) return PlanRulesEnd::latePlanRules;
     const bool declarer = isCurrentSeatDeclarer();
 
     // 3.10 Second trick, partner's singleton ace in the planned suit: the plan goes on there.
     if (completedTrickCount() == 2 && plannedLedSuitFromSeat(t) &&
         partnerLengthIn(g.planSuit) == 1 && partnerRankIn(g.planSuit, 1) == kAce) {
         playByChooser(g.planSuit, decided);
-        return true;
+        return PlanRulesEnd::groupEnds;
     }
     // 3.11 Partner void in the planned suit with a queen-high trump to ruff: the seat's top
     //      card of it (none when the seat holds none).
     if (g.trumpSafetyFlag && partnerRankIn(t, 1) >= kQueen && plannedLedSuitFromSeat(t) &&
         partnerLengthIn(g.planSuit) == 0 && seatLengthIn(g.ledCardSuit) <= 1) {
         g.chosenSuit = g.planSuit;
-        if (playTop(g.planSuit, decided)) return true;
+        if (playTop(g.planSuit, decided)) return PlanRulesEnd::latePlanRules;
     }
     // 3.12 Declarer's singleton opposite partner's long weak suit: low towards it.
     if (declarer && pickSingletonOppositePartnerFive() && playLowest(g.chosenSuit, decided)) {
-        return true;
+        return PlanRulesEnd::latePlanRules;
     }
     // 3.13 Dummy, the side's top trumps held: low from the long ace-headed suit opposite
     //      partner's shortness.
     const bool highTrumps = countHighTrumpsWithPartner() > 4;
     if (!declarer && highTrumps && pickAceSixCardSuitPartnerShort() &&
         playLowest(g.chosenSuit, decided)) {
-        return true;
+        return PlanRulesEnd::latePlanRules;
     }
     // 3.14 Dummy, the side's top trumps held: the top of the ace-headed suit to finesse for
     //      the king.
     if (!declarer && highTrumps && findSuitForFinesseOfKing() && playTop(g.chosenSuit, decided)) {
-        return true;
+        return PlanRulesEnd::latePlanRules;
     }
     const bool accounted = trumpsAccountedFor();
     // 3.15 Partner's ace over the missing king, both last tricks' late cards high and the seat's
@@ -297,7 +299,7 @@ bool secondModulePlanRules(Flag& decided) {
             fourth.seat == g.curSeat && fourth.rank >= kTen && third.rank >= kTen &&
             seatRankIn(cur, 1) >= kTen && seatRankIn(cur, 2) == kNine &&
             (accounted || playedSlotCount(cur) < 5) && playTop(g.chosenSuit, decided)) {
-            return true;
+            return PlanRulesEnd::latePlanRules;
         }
     }
     // 3.16 The seat plans a side suit with trumps under the cursor and no suit chosen: the plan
@@ -306,7 +308,7 @@ bool secondModulePlanRules(Flag& decided) {
         g.suitChoiceFlags[1] && !g.playRuleFlagB && !accounted && g.chosenSuitMemo == 0 &&
         seatLengthIn(g.planSuit) > 0) {
         playByChooser(g.planSuit, decided);
-        return true;
+        return PlanRulesEnd::groupEnds;
     }
     // 3.17 A small slam with trumps safe, an opponent out of them, a trick to spare and partner's
     //      king-queen in the plan suit: the top card of the planner's suit.
@@ -314,7 +316,7 @@ bool secondModulePlanRules(Flag& decided) {
         !opponentsWouldSetWith(1, false) && inSuitRange(g.planSideSuit) &&
         planSuitCountPartnerKingQueen()) {
         g.chosenSuit = g.planSideSuit;
-        if (playTop(g.chosenSuit, decided)) return true;
+        if (playTop(g.chosenSuit, decided)) return PlanRulesEnd::latePlanRules;
     }
     // 3.18 The seat down to two suits and its next trump unsafe: low in a suit partner ruffs
     //      with a low trump.
@@ -326,7 +328,7 @@ bool secondModulePlanRules(Flag& decided) {
             const Suit c = g.chosenSuit;
             if ((accounted || !opponentShowedOutOf(c)) && partnerHoldsTrump() &&
                 partnerLowestIn(t) <= kNine && playLowest(c, decided)) {
-                return true;
+                return PlanRulesEnd::latePlanRules;
             }
         }
     }
@@ -338,7 +340,7 @@ bool secondModulePlanRules(Flag& decided) {
             (lengthWithDummy() < 6 || accounted) && cur != t && partnerLengthIn(cur) == 0 &&
             partnerLengthIn(t) == 1) {
             g.chosenSuit = cur;
-            if (playTop(cur, decided)) return true;
+            if (playTop(cur, decided)) return PlanRulesEnd::latePlanRules;
         }
     }
     // 3.20 With trumps under the cursor and the left-hand opponent marked in them: when it
@@ -349,7 +351,7 @@ bool secondModulePlanRules(Flag& decided) {
         if (g.curSuit == t && lhoSuitMark() && inSuitRange(z) && z != g.curSuit &&
             lhoEncouragedIn(z) && !findSuitToCashOrEstablish(false) &&
             continueLastTrickSuitToQueen() && playLowest(g.chosenSuit, decided)) {
-            return true;
+            return PlanRulesEnd::latePlanRules;
         }
     }
     // 3.21 The seat's master in a suit partner is void in, both opponents still following and a
@@ -360,7 +362,7 @@ bool secondModulePlanRules(Flag& decided) {
             partnerLengthIn(cur) == 0 && !opponentShowedOutOfCurrentSuit() &&
             planTwoSuitsThreeTwo()) {
             g.chosenSuit = cur;
-            if (playTop(cur, decided)) return true;
+            if (playTop(cur, decided)) return PlanRulesEnd::latePlanRules;
         }
     }
     // 3.22 A ten-card fit missing the king of trumps, the seat's dealt trumps good enough and
@@ -372,7 +374,7 @@ bool secondModulePlanRules(Flag& decided) {
         twoShortSuitsFacingDoubleton() && !g.trumpSafetyFlag && seatLengthIn(t) > 0 &&
         dealtRankIn(t, seatLengthIn(t)) < partnerLowestIn(t) && findKingOverPartnerQueenSuit() &&
         playLowest(g.chosenSuit, decided)) {
-        return true;
+        return PlanRulesEnd::latePlanRules;
     }
     // The seat holds no master anywhere (a suit with the seat's master stays chosen), the side's
     // honour plan names a suit, and the plan memo does not name this seat and that suit open.
@@ -389,7 +391,7 @@ bool secondModulePlanRules(Flag& decided) {
         g.chosenSuitMemo = t;
         g.suitChoiceFlags[1] = 1;
         chooseDeclarerSideCard(decided);
-        return true;
+        return PlanRulesEnd::groupEnds;
     }
     // 3.24 No master, one trump out under the seat's queen-high trumps: note the long ace-king
     //      suit and draw the last trump by the chooser; group 3 ends.
@@ -398,7 +400,7 @@ bool secondModulePlanRules(Flag& decided) {
         g.chosenSuitMemo = g.chosenSuit;
         g.suitChoiceFlags[1] = 1;
         playByChooser(t, decided);
-        return true;
+        return PlanRulesEnd::groupEnds;
     }
     // 3.25 A slam, no master: with partner's singleton ace opposite the seat's low cards of it,
     //      the chooser's card in the plan suit.
@@ -407,7 +409,7 @@ bool secondModulePlanRules(Flag& decided) {
         const Suit c = g.chosenSuit;
         if (partnerRankIn(c, 1) == kAce && seatLengthIn(c) >= 2 && seatRankIn(c, 1) <= kTen &&
             playByChooser(g.curSuit, decided)) {
-            return true;
+            return PlanRulesEnd::latePlanRules;
         }
     }
     // 3.26 A small slam with the five top trumps, none played: low from the seat's singleton
@@ -427,7 +429,7 @@ bool secondModulePlanRules(Flag& decided) {
             g.suitChoiceFlags[1] = 1;
             g.planFlag = 1;
             g.planSeat = partnerOf(g.curSeat);
-            return true;
+            return PlanRulesEnd::latePlanRules;
         }
     }
     // 3.27 First trick below slam, the seat's singleton ace in a short side suit of partner's,
@@ -447,7 +449,7 @@ bool secondModulePlanRules(Flag& decided) {
             g.planFlag = 1;
             g.planSeat = partnerOf(g.curSeat);
             playByChooser(t, decided);
-            return true;
+            return PlanRulesEnd::groupEnds;
         }
     }
     // 3.28 One trump out under the seat's control, partner short in the led suit and in the
@@ -470,12 +472,12 @@ bool secondModulePlanRules(Flag& decided) {
             g.suitChoiceFlags[1] = 1;
             g.planFlag = 1;
             g.planSeat = partner;
-            return true;
+            return PlanRulesEnd::latePlanRules;
         }
     }
     // 3.29 Below slam: low from the jack-ten towards partner's singleton honour.
     if (belowSlam() && findJackTenOppositeSingletonHonour() && playLowest(g.chosenSuit, decided)) {
-        return true;
+        return PlanRulesEnd::latePlanRules;
     }
     // 3.30 A small slam with the five top trumps long in both hands: low from the seat's
     //      queen-ten towards partner's singleton ace, the seat to plan the suit.
@@ -491,7 +493,7 @@ bool secondModulePlanRules(Flag& decided) {
             g.suitChoiceFlags[1] = 1;
             g.planFlag = 1;
             g.planSeat = g.curSeat;
-            return true;
+            return PlanRulesEnd::latePlanRules;
         }
     }
     // 3.31 A small slam, the seat's plan suit with partner void, the last trick won by a high
@@ -504,7 +506,7 @@ bool secondModulePlanRules(Flag& decided) {
             countHighTrumpsWithPartner() == 4 && won.suit == t && won.rank >= kTen &&
             partnerLengthIn(m) == 0 && seatRankIn(m, 1) == kQueen) {
             g.chosenSuit = m;
-            if (playTop(m, decided)) return true;
+            if (playTop(m, decided)) return PlanRulesEnd::latePlanRules;
         }
     }
     // 3.32 A small slam on the first trick, partner's seven trumps and no ruff of the winning
@@ -521,7 +523,7 @@ bool secondModulePlanRules(Flag& decided) {
             if (playTop(led, decided)) {
                 g.planMemoD[1] = c;
                 g.planMemoD[2] = partnerOf(g.curSeat);
-                return true;
+                return PlanRulesEnd::latePlanRules;
             }
         }
     }

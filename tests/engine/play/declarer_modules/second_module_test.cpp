@@ -63,3 +63,44 @@ TEST_F(SecondModuleTest, AtASlamTheSidesTopTrumpsAreNotedToCarryThePlay) {
     EXPECT_EQ(g.playRuleFlagB, 1);
     EXPECT_EQ(g.curSuit, kSpades);
 }
+
+TEST_F(SecondModuleTest, ALatePlanRuleCanReplaceThePlanRulesCard) {
+    // Four spades on a ten-card fit at the Advanced level, the side drawing trumps, after a
+    // first trick won by declarer's ace of clubs. Declarer's singleton heart is led towards
+    // dummy's long weak hearts, but with dummy's ace doubleton of diamonds over the seat's
+    // queen-jack and their king still out, the low diamond towards the ace replaces it. Either
+    // way the cursor goes back to the last trick's suit.
+    struct Case {
+        const char* name;
+        const char* playedDiamonds;
+        int index;  // of the card chosen in its suit
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"their king still out: the low diamond", "", 3, kDiamonds},
+        {"their king gone: the singleton heart", "K", 1, kHearts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        dealtAndPlayed(kSouth, kClubs, "A");
+        dealtAndPlayed(kNorth, kClubs, "2");
+        hands("N:76543.J9843.A2. - AKQJT.5.QJ3.K76 -");
+        combinedLengths(10, 6, 5, 5);
+        playedTrumps("");
+        setPlayed(kClubs, "AQ42");
+        setPlayed(kDiamonds, c.playedDiamonds);
+        g.solidSuitRunNsBySuit[kHearts].flag = 0;
+        markStarted(kSpades);
+        tricks(1, 1);
+        g.trumpFitLength = 10;
+        g.planSideSuit = kClubs;
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        g.curSuit = kSpades;
+        Flag decided = 0;
+        EXPECT_EQ(declarerSecondModule(decided), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.curSuit, kClubs);
+    }
+}
