@@ -112,11 +112,12 @@ bool grandSlamPartnersSolidSuit(const LateEntry& e, Flag& decided) {
 }
 
 // The seat's flagged plan in a side suit it noted at a small slam on five high trumps, with a
-// suit partner can win and no danger of one more loser: the plans of 3.47 and 3.48.
+// suit partner can win and no danger of one more loser: the plans of 3.47 and 3.48. With no
+// plan suit there is no plan, whatever the noted suit.
 bool seatsNotedSidePlan(const LateEntry& e) {
     const AGlobal& g = sharedGlobal();
     return g.callLevel == '6' && !g.playRuleFlagB && g.suitChoiceFlags[1] &&
-           g.planSuit == g.chosenSuitMemo && g.planSuit != e.t;
+           inSuitRange(g.planSuit) && g.planSuit == g.chosenSuitMemo && g.planSuit != e.t;
 }
 
 // 3.47: early, the seat short in the suit now led: the chooser's card there, noted.

@@ -578,26 +578,29 @@ TEST_F(SecondModuleLatePlansTest, AtTrickThreeTheSevenCardSuitIsPlannedBeforeThe
 TEST_F(SecondModuleLatePlansTest, EarlyTheSeatShortInThePlanSuitPlaysTheChoosersCardThere) {
     // Six spades on five high trumps, trick two: diamonds noted and planned for South, flagged;
     // hearts the cursor suit, where South's bare five is a suit North can win; clubs the suit
-    // to plan (North's ace over South's queen).
+    // to plan (North's ace over South's queen). With no suit planned nor noted there is no plan
+    // to follow.
     struct Case {
         const char* name;
         const char* southClubs;
         Flag planFlag;
+        Suit planned;  // the plan suit and the noted suit
         bool clubPlayed;
     };
     const Case cases[] = {
-        {"South's bare queen: the chooser's club, noted", "Q", 1, true},
-        {"South's queen doubleton: not this way", "Q4", 1, false},
-        {"the plan not flagged: not this way", "Q", 0, false},
+        {"South's bare queen: the chooser's club, noted", "Q", 1, kDiamonds, true},
+        {"South's queen doubleton: not this way", "Q4", 1, kDiamonds, false},
+        {"the plan not flagged: not this way", "Q", 0, kDiamonds, false},
+        {"no suit planned nor noted: not this way", "Q", 1, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         contract(kSouth, kSpades, '6');
         hands(std::string("N:T987.432.432.A5 - AKQJ.5.765.") + c.southClubs + " -");
-        g.chosenSuitMemo = kDiamonds;
+        g.chosenSuitMemo = c.planned;
         g.suitChoiceFlags[1] = 1;
-        g.planSuit = kDiamonds;
+        g.planSuit = c.planned;
         g.planSeat = kSouth;
         g.planFlag = c.planFlag;
         g.playMemoI = 0;
