@@ -629,7 +629,15 @@ void GameViewController::undoLastTrick() {
             g.revokeUiFlag = 0;
             m_penaltyPileSeat = 0;
         }
+        const bool pileHeldACard = g.penaltyCard.rank > 0;
         ::undoLastTrick();
+        // The engine puts the pile's card back into its owner's hand with the trick it was
+        // revoked in (or while its owner still holds its suit): the pile shows it no more.
+        if (pileHeldACard && g.penaltyCard.rank == 0) {
+            m_revokedCardView->hide();
+            g.revokeUiFlag = 0;
+            m_penaltyPileSeat = 0;
+        }
     };
     const bool trickUnderWay = ui_logic::cardsInCurrentTrick() > 0;
     takeBack();

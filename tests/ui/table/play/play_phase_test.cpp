@@ -651,6 +651,35 @@ TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
 
 // ---- Undo --------------------------------------------------------------------------------
 
+TEST_F(PlayPhaseTest, UndoOfTheTrickOfARevokeEmptiesThePenaltyPile) {
+    // South revokes the jack of hearts on West's ace of spades, then follows with a spade; the
+    // trick is complete and waits on the table.
+    startContract(kRevokeDeal, kSouth, "3t");
+    AGlobal& g = sharedGlobal();
+    g.forcedLeadCard = "AS";
+    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kNorth; }));
+    ASSERT_TRUE(click(kNorth, "S2"));
+    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kSouth; }));
+    g.optRevoke = 0;
+    responder.acceptAlerts(1);
+    ASSERT_TRUE(click(kSouth, "HJ"));
+    ASSERT_FALSE(table.penaltyPileView()->isHidden());
+    ASSERT_TRUE(click(kSouth, "S7"));
+    ASSERT_TRUE(runUntil([this] { return table.isDiscardPileFull(); }));
+    ASSERT_EQ(ui_logic::completedTricks(), 1);
+    ASSERT_EQ(g.penaltyCard.rank, kJack);
+
+    // "Undo" takes the trick back, the revoke with it: the jack is in South's hand again and
+    // no longer shown in the penalty pile.
+    table.undoLastTrick();
+    EXPECT_EQ(ui_logic::completedTricks(), 0);
+    EXPECT_EQ(g.penaltyCard.rank, 0);
+    EXPECT_TRUE(table.penaltyPileView()->isHidden());
+    EXPECT_EQ(table.penaltyPileSeat(), 0);
+    EXPECT_TRUE(handsInPlayAgreeWithDeal());
+    EXPECT_EQ(responder.unusedAnswers(), 0);
+}
+
 TEST_F(PlayPhaseTest, UndoTakesTheLastTrickBackAndThePlayGoesOn) {
     startContract(kFourSolidSuits, kSouth, "3t");
     AGlobal& g = sharedGlobal();
