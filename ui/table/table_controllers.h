@@ -56,4 +56,7 @@ public:
     // The table waits for a card of the user's: no trick waits to be gathered, no card is in
     // the air, and the seat to move is one the user plays.
     virtual bool waitsForUsersCard() const = 0;
+    // A typed opening lead that the leader does not hold was refused: no card is led and no
+    // move is pending until the next one, a hint or another typed card.
+    virtual bool openingLeadLeftOpen() const { return false; }
 };

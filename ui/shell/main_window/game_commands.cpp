@@ -96,6 +96,14 @@ void MainWindowController::doHint() {
     // table waits for it (a hint while the computer's card is chosen or in the air would play
     // a second card into the same turn).
     if (g.penaltyCardState >= 0 || g.auctionOverFlag) {
+        // A typed lead that the leader does not hold left the opening lead open: the hint has
+        // the computer's seat lead by its own choice.
+        if (m_gameViewController && m_gameViewController->openingLeadLeftOpen()) {
+            if (QObject* play = playController()) {
+                QMetaObject::invokeMethod(play, "nextMove", Qt::DirectConnection);
+            }
+            return;
+        }
         const bool usersTurn = !m_gameViewController || m_gameViewController->waitsForUsersCard();
         if (!usersTurn || !ui_logic::requestHintInPlay()) {
             platform::beep();

@@ -210,6 +210,7 @@ void GameViewController::viewWillAppear(bool animated) {
     // comes back.
     const bool playedAgain = m_handFinished;
     m_handFinished = false;
+    m_leadLeftOpen = false;
     m_cardsInFlight = 0;
     // No card has been played to this contract yet: no seat has moved last.
     if (ui_logic::completedTricks() == 0 && ui_logic::cardsInCurrentTrick() == 0) g.nextSeatUi = 0;
@@ -445,6 +446,7 @@ void GameViewController::nextMove() {
     }
     // 4. The hand views by seat.
     refreshHandViewsArray();
+    m_leadLeftOpen = false;
 
     // 5. The card: the engine's choice, left at the cursor.
     const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
@@ -461,6 +463,7 @@ void GameViewController::nextMove() {
                 QStringLiteral("The card you selected is not present in the lead hand. Kindly "
                                "select another card or let the computer do so."),
                 QString(), QStringLiteral("OK"), QString(), QString(), QString(), m_gameView);
+            m_leadLeftOpen = true;
             return;
         case ui_logic::ComputerChoice::NoCard:
             g.logicErrorFlag = 1;
@@ -710,6 +713,12 @@ HandView* GameViewController::handViewToMove() const {
 bool GameViewController::waitsForUsersCard() const {
     HandView* view = handViewToMove();
     return view && !isDiscardPileFull() && !view->clickDisabled();
+}
+
+bool GameViewController::openingLeadLeftOpen() const {
+    return m_leadLeftOpen && ui_logic::completedTricks() == 0 &&
+           ui_logic::cardsInCurrentTrick() == 0 && m_cardsInFlight == 0 &&
+           !platform::RunLoop::main().isPending(m_pendingAutoMove);
 }
 
 void GameViewController::chooseCardByKey(int step) {

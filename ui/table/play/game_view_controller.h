@@ -164,6 +164,7 @@ private:
     void invokeOnMainWindow(const char* method);
     HandView* handViewToMove() const;
     bool waitsForUsersCard() const override;
+    bool openingLeadLeftOpen() const override;
 
     QPointer<GameView> m_gameView;
     HandView* m_topHandView = nullptr;
@@ -200,5 +201,6 @@ private:
     platform::RunLoop::MessageId m_pendingAutoMove = 0;
     platform::RunLoop::MessageId m_pendingClear = 0;
     bool m_handFinished = false;
+    bool m_leadLeftOpen = false;  // a typed lead the leader does not hold was refused
     int m_cardsInFlight = 0;  // cards on their way to the trick pile
 };

@@ -494,6 +494,34 @@ TEST_F(ReviewCommandsTest, TheLeadWindowClosesWithCancelOrEscape) {
     }
 }
 
+// A typed lead the leader does not hold is refused with its alert and forgotten; the lead stays
+// open, and a hint then has the computer lead by its own choice.
+TEST_F(ReviewCommandsTest, ATypedLeadTheLeaderDoesNotHoldIsRefusedAndAHintLeads) {
+    playTricks(0);
+    g().menuEnabled["Force Lead Card..."] = true;
+    window->showForceLeadCardWindow();
+    window->newLeadCardTextField()->setStringValue(QStringLiteral("AS"));  // North's ace
+    const int beeps = platform::beepCount();
+    responder.acceptAlerts(1);
+    window->setNewLeadCard();
+    clock.advance(2);
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+    ASSERT_EQ(responder.alerts().size(), 1);
+    EXPECT_EQ(responder.alerts().last().message,
+              "The card you selected is not present in the lead hand. Kindly select another "
+              "card or let the computer do so.");
+    EXPECT_EQ(responder.alerts().last().informative, QString());
+    EXPECT_EQ(g().forcedLeadCard, " ");
+    EXPECT_EQ(g().currentTrick[1].rank, 0);
+    EXPECT_TRUE(window->forceLeadCardWindow()->isVisible());
+
+    window->doHint();
+    clock.advance(2);
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+    EXPECT_EQ(g().currentTrick[1].seat, kWest);
+    EXPECT_NE(g().currentTrick[1].rank, 0);
+}
+
 // The typed lead replaces the opening lead and plays again from it, only while the first trick
 // is under way; its window goes once the lead is on the table. Later the deal stands.
 TEST_F(ReviewCommandsTest, ATypedLeadReplaysOnlyWhileTheFirstTrickIsUnderWay) {
