@@ -379,9 +379,11 @@ void runDrawTrumpsRules(NorthDecision& d) {
     const bool trumpPlan = seatHolds(t) && currentSideMarkC() && sidePlannedTrumpSuit() &&
                            d.trumpMajority && trumpControlTest() && g.callLevel <= '5' &&
                            d.tricks < 5 && g.lastTrickWinner.suit == t;
-    // H14: the trump plan under way: the queen finesse in another suit.
+    // H14: the trump plan under way: the queen finesse in another suit. "The chosen suit is
+    // the planned suit" needs a suit planned: with neither noted there is no plan to replace.
     if (g.playMemoL == t && !g.playRuleFlagB && g.trumpFitLength == 8 &&
-        pickSideSuitSeatIsVoidIn() && g.chosenSuitMemo == g.planSuit && trumpPlan &&
+        pickSideSuitSeatIsVoidIn() && inSuitRange(g.planSuit) &&
+        g.chosenSuitMemo == g.planSuit && trumpPlan &&
         findSuitQueenFinesse() && g.chosenSuit != g.chosenSuitMemo) {
         const Suit s = g.chosenSuit;
         commitTop(s, d.decided);

@@ -371,4 +371,52 @@ TEST_F(SideSuitRulesTest, AtAPartScoreLowTowardsPartnersSingletonHonour) {
     }
 }
 
+TEST_F(SideSuitRulesTest, TheQueenFinesseSuitReplacesOnlyAPlanThatNamesASuit) {
+    // Four spades on an eight-card fit, the opponents holding the top trumps, the side's trump
+    // plan under way and the last trick won with a trump; South void in diamonds with the
+    // ace-king of hearts opposite dummy's doubleton, the queen out. With the side's planned
+    // suit named (clubs) South cashes the heart ace and plans hearts instead. With no suit
+    // planned and none chosen there is no plan to replace: the rule does not take hearts up.
+    struct Row {
+        const char* what;
+        Suit planned;
+        bool heartsPlanned;
+    };
+    const Row rows[] = {
+        {"clubs planned: the heart ace, hearts planned", kClubs, true},
+        {"no suit planned: hearts not taken up", kNoSuit, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("JT54", "AKQ");
+        setHolding(kSouth, kSpades, "9876");
+        setHolding(kSouth, kHearts, "AK54");
+        setHolding(kNorth, kHearts, "32");
+        setHolding(kWest, kHearts, "QJT");
+        setHolding(kSouth, kClubs, "A8432");
+        setHolding(kNorth, kClubs, "QJ7");
+        setHolding(kSouth, kDiamonds, "");
+        setHolding(kNorth, kDiamonds, "7654");
+        setWorkHolding(kSpades, "9876");
+        dealHoldings();
+        combinedLengths(8, 6, 8, 4);
+        d.tricks = 3;
+        g.tricksPlayed = 3;
+        d.trumpsAccounted = false;
+        d.trumpMajority = true;
+        g.lastTrickWinner.suit = kSpades;
+        g.playMemoL = kSpades;
+        g.playRuleFlagB = 0;
+        g.solidSuitRunNs = 1;
+        markStarted(kSpades);
+        g.chosenSuitMemo = row.planned;
+        g.planSuit = row.planned;
+        runDrawTrumpsRules(d);
+        const bool heartsPlanned = d.decided && g.chosenSuit == kHearts &&
+                                   g.chosenCardIndex == 1 && g.planSuit == kHearts &&
+                                   g.chosenSuitMemo == kHearts;
+        EXPECT_EQ(heartsPlanned, row.heartsPlanned);
+    }
+}
+
 }  // namespace
