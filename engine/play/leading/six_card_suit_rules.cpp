@@ -42,7 +42,8 @@ void planSixCardSuitForPartner(NorthDecision& d) {
 }
 
 // Rule P2: the seat's own plan in the suit led, trumps untouched: continue the suit led,
-// noting the other side suit both hold for partner.
+// noting the other side suit both hold for partner. The suit led is the opening lead's, which
+// the seat may since have run out of: its top card needs a card of it.
 bool continueSixCardSuit(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     const Suit lw = d.lastTrickSuit;
@@ -50,7 +51,7 @@ bool continueSixCardSuit(NorthDecision& d) {
     if (!(!d.decided && g.callLevel <= '5' && !playedAtLeast(d.trumps, 1) && d.tricks <= 3 &&
           g.chosenSuitMemo == led && g.suitChoiceFlags[1] && g.planSuit == g.curSuit &&
           g.planSeat == d.seat && !g.planFlag && sixCardSuitWon(lw, true) &&
-          partnerCard(lw, 2) == kNoCard)) {
+          partnerCard(lw, 2) == kNoCard && seatHolds(led))) {
         return false;
     }
     g.planMemoD[1] = g.chosenSuit;

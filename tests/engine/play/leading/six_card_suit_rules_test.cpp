@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/core/card_ranks.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -103,6 +104,42 @@ TEST_F(SixCardSuitRulesTest, TheSeatsOwnPlanContinuesTheSuitLedWhenDummyIsShort)
         } else {
             EXPECT_EQ(g.planMemoD[2], 0);
             EXPECT_EQ(g.chosenSuitMemo, kSpades);
+        }
+    }
+}
+
+TEST_F(SixCardSuitRulesTest, TheSuitOfTheOpeningLeadIsContinuedOnlyFromAHandThatHoldsIt) {
+    // Four spades: South planned hearts for itself and won the last trick in them, dummy down
+    // to one heart; the suit chosen for the side is diamonds, the suit of the opening lead.
+    // South goes on with its top diamond; void in diamonds it has no diamond to lead, and the
+    // rule leaves the card to the later rules.
+    struct Row {
+        const char* what;
+        std::string_view southDiamonds;
+        bool decided;
+    };
+    const Row rows[] = {
+        {"South's A-3-2 of diamonds: the ace", "A32", true},
+        {"South void in diamonds: no card", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', 2, "AKQ32", "4");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        dealHoldings();
+        g.curSuit = kHearts;
+        g.ledCardSuit = kDiamonds;
+        g.chosenSuitMemo = kDiamonds;
+        g.suitChoiceFlags[1] = 1;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 0;
+        runSixCardSuitRules(d);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        if (d.decided) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard);
         }
     }
 }
