@@ -293,6 +293,9 @@ bool fourthTrumpForLongSuit(NorthDecision& d) {
           seatCard(w, 2) >= kJack && seatLengthIn(w) == 2)) {
         return false;
     }
+    // The fourth trump needs four trumps in the seat's hand; nothing in the rule's pattern
+    // keeps three or fewer out.
+    if (seatCard(t, 4) == kNoCard) return false;
     g.chosenSuit = t;
     g.chosenCardIndex = 4;
     d.decided = 1;

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/core/card_ranks.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -168,6 +169,54 @@ TEST_F(TrumpSuitRulesTest, TheTenOfTrumpsOppositePartnersQueenIsLedAtTheAdvanced
             EXPECT_EQ(g.chosenCardIndex, 1);
         } else {
             EXPECT_EQ(g.curSuit, kHearts);
+        }
+    }
+}
+
+TEST_F(TrumpSuitRulesTest, TheFourthTrumpForTheLongSuitIsPlayedOnlyFromFourTrumps) {
+    // Four hearts, South's long clubs headed by the ace-king after one club was played,
+    // dummy's Q-J-10 of clubs, both hands void in diamonds, and the spade king-queen doubleton
+    // opposite dummy's ace noted to cash: South plays its fourth trump, the two of A-K-3-2.
+    // Holding A-K-2 South has no fourth trump, and the rule answers no card.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, southClubs;
+        bool fourthTrump;
+    };
+    const Row rows[] = {
+        {"A-K-3-2 of trumps: the two", "AK32", "AK98765", true},
+        {"A-K-2 of trumps: no fourth trump", "AK2", "AK987654", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("", false);
+        contract(kSouth, kHearts, '4');
+        setHolding(kSouth, kHearts, row.southHearts);
+        setHolding(kNorth, kHearts, "QJ9876");
+        setHolding(kSouth, kSpades, "KQ");
+        setHolding(kNorth, kSpades, "A543");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, "QJT");
+        setHolding(kSouth, kDiamonds, "");
+        setHolding(kNorth, kDiamonds, "");
+        setPlayed(kClubs, "3");
+        dealHoldings();
+        setWorkHolding(kHearts, row.southHearts);
+        setWorkHolding(kSpades, "KQ");
+        setWorkHolding(kClubs, row.southClubs);
+        combinedLengths(6, 9, 11, 0);
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = 1;
+        markStarted(kSpades);
+        g.curSuit = kClubs;
+        d.trumps = kHearts;
+        d.tricks = 3;
+        d.lastTrickSuit = kClubs;
+        runTrumpSuitRules(d);
+        const bool fourthTrump = d.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 4;
+        EXPECT_EQ(fourthTrump, row.fourthTrump);
+        if (d.decided) {
+            EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard);
         }
     }
 }
