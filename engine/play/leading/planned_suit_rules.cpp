@@ -253,7 +253,9 @@ Next plannedSuitPlays(NorthDecision& d, bool c) {
         }
         if (common && playedCountOf(t) >= 7 && opponentsHoldHighTrump() &&
             pickLongSuitWithTopThree()) {
-            if (findUnplayedSideSuitWithAceKingQueen()) {
+            // B14b: the top of the untouched suit headed by our A-K-Q, which may be all
+            // partner's: the seat leads it only holding a card of it.
+            if (findUnplayedSideSuitWithAceKingQueen() && seatHolds(g.chosenSuit)) {
                 commitTop(g.chosenSuit, d.decided);
                 return Next::End;
             }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/core/card_ranks.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -237,6 +238,57 @@ TEST_F(PlannedSuitRulesTest, WithTrumpsOutThePlannedSuitNearlyRunIsRunFromTheSea
         } else {
             EXPECT_EQ(g.planSuit, 0);
             EXPECT_EQ(g.planSeat, 0);
+        }
+    }
+}
+
+TEST_F(PlannedSuitRulesTest, AtASmallSlamTheTopOfPartnersAceKingQueenSuitComesOnlyFromAHandHoldingIt) {
+    // Six spades on ten trumps with seven trumps played and the jack still out, South's
+    // hearts planned (eight between the hands headed by the ace-king-queen), each hand down
+    // to a singleton club, dummy's A-K-Q-4 of diamonds untouched. Holding a diamond South may
+    // lead the top of it; void in diamonds South has none to lead, and whatever card the rules
+    // choose is one South holds.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, southDiamonds;
+        bool topDiamond;
+    };
+    const Row rows[] = {
+        {"South's singleton diamond: its top", "AKQ765", "3", true},
+        {"South void in diamonds: a card South holds", "AKQ7654", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.southHearts, "", true);
+        contract(kSouth, kSpades, '6');
+        setHolding(kSouth, kSpades, "32");
+        setHolding(kNorth, kSpades, "54");
+        setHolding(kWest, kSpades, "J");
+        setHolding(kEast, kSpades, "");
+        setHolding(kNorth, kHearts, "8");
+        setHolding(kSouth, kClubs, "9");
+        setHolding(kNorth, kClubs, "8");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, "AKQ4");
+        setPlayed(kSpades, "AKQT987");
+        dealHoldings();
+        setWorkHolding(kHearts, row.southHearts);
+        setWorkHolding(kDiamonds, row.southDiamonds);
+        combinedLengths(10, 8, 2, 4);
+        g.trumpFitLength = 10;
+        g.trumpSafetyFlag = 0;
+        g.playMemoSuitC = kHearts;
+        g.playRuleFlagE = 1;
+        g.chosenSuitMemo = kHearts;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.curSuit = kHearts;
+        d.trumpsAccounted = false;
+        runPlannedSuitRules(d);
+        const bool topDiamond = d.decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1;
+        EXPECT_EQ(topDiamond, row.topDiamond);
+        if (d.decided) {
+            EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard);
         }
     }
 }
