@@ -1616,6 +1616,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // West opens 1c, East responds 1h and West rebids 1s; East, void in diamonds with four
         // spades, splinters with 4d. West's rules took no notice of the splinter and their last
         // rule passed it, leaving the side in 4d with East void. West signs off in 4s.
+        // East deals and passes, West opens 1h in third seat and North overcalls 1s; after
+        // East's second pass West, with 19 points, cue-bids 2s. East's answer on four points
+        // was refused as a weak hand's bid, and the forcing cue bid was passed, leaving West in
+        // North's spades with Q-5. East bids his clubs, the first of his five-five minors.
+        {"East answers West's 2s cue bid of North's overcall rather than pass it",
+         "N:AKJ874.74.AQ2.K7 T9.K.JT987.T9863 632.JT953.654.42 Q5.AQ862.K3.AQJ5", kEast, true,
+         false, {"hint", "hint", "hint"}, "P P 1h 1s P P 2s P 3c P P P", "3c", kEast, 0,
+         {Side{.notrumpRange = 1, .defence = Defence::TransferOvercalls, .lebensohl = true,
+               .gerber = true},
+          Side{.acol = true, .notrumpRange = 1, .defence = Defence::Astro, .strongTwos = true,
+               .lebensohl = true}},
+         {0, 120, 0, 0, 40, 0, 0}},
         {"West bids 4s over East's 4d splinter rather than pass it",
          "N:KT9.T92.J8532.62 AJ54.QJ754..KQJ5 76.K86.KQ764.943 Q832.A3.AT9.AT87", kWest, false,
          false, {"hint", "hint", "hint"}, "1c P 1h P 1s P 4d P 4s P P P", "4s", kWest, 0,

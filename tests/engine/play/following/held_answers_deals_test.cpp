@@ -40,12 +40,13 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
         // 2S by West, trick 9: dummy leads the club six, South void in clubs with the spade six
         // his one trump. The ruff's step that keeps partner's control with the second trump
         // (trumps still out) chose a second trump South does not hold; now he ruffs with the
-        // six and wins the trick.
+        // six and wins the trick. East now answers West's 2s cue bid with 3c; the auction as
+        // the soak bid it is given, so that the play reaches the same position.
         {"South with his single trump does not answer a second one under dummy's club lead",
          {"--deal", "N:AKJ874.74.AQ2.K7 T9.K.JT987.T9863 632.JT953.654.42 Q5.AQ862.K3.AQJ5",
           "--dealer", "E", "--vul", "NS", "--below-the-line", "120,0,0:40,0,0", "--conventions",
           "american,15-17,transfers,weak-twos,lebensohl,gerber:acol,15-17,astro,strong-twos,"
-          "lebensohl"}},
+          "lebensohl", "--auction", "P P 1h 1s P P 2s P P P"}},
         // 4C by East, trick 11: East leads the diamond seven, South void in diamonds with the
         // club five his one trump. The ruff's second-trump step (against an over-ruff) chose a
         // second trump South does not hold; now he ruffs with the five.
