@@ -261,8 +261,8 @@ bool oneCardOfSuitOut() {
     const bool answer =
         heldCountOfCurrentSuit() + dummyHeldCount(true) + playedCountInSuit(false) == 12;
     if (dummyActs) {
-        // Back to the dummy as the acting seat, with the counts it acted with: declarer's, as
-        // the play loads them for dummy, which the rules after this question go on reading.
+        // Back to the dummy as the acting seat, with the counts it came with: the question
+        // leaves them as it found them.
         g.bidderSeat = seat;
         g.curSeat = seat;
         g.actingHeldCounts = actingCounts;
