@@ -197,7 +197,7 @@ TEST_F(NamedSuitCardTest, KingOverPartnersJackCashedFromTheLeadOnlyBelowTheNine)
         bool heartKing;
     };
     const Row rows[] = {
-        {"the ace and the eight gone: the heart king", "A2", true},
+        {"the ace and the two gone: the heart king", "A2", true},
         {"the ace and the nine gone: no heart king", "A9", false},
     };
     for (const Row& row : rows) {
