@@ -259,6 +259,7 @@ Next plannedSuitPlays(NorthDecision& d, bool c) {
                 commitTop(g.chosenSuit, d.decided);
                 return Next::End;
             }
+            // B14c: the master of a short suit partner is void in.
             if (pickSuitPartnerIsVoidIn() && holdsMasterInSuit(g.chosenSuit) &&
                 lengthWithDummyOf(g.chosenSuit) <= 5) {
                 commitTop(g.chosenSuit, d.decided);
