@@ -343,6 +343,10 @@ void PrefsWindowController::enableNYCheckbox() {
 
 void PrefsWindowController::doGerberChangeBackSetPrefEnabled() {
     AGlobal& g = sharedGlobal();
+    // Only North-South's own suspension saved their slam switches: after East-West's alone the
+    // saved copy is stale, and North-South playing Gerber would lose it (neither Blackwood nor
+    // Gerber for the rest of the run).
+    if (!g.conventionsSaved) return;
     platform::RadioMatrix* slam = outlets(PrefsSide::NorthSouth).blackwoodGerber;
     QCheckBox* splinter = conventionCheckbox(PrefsSide::NorthSouth, QStringLiteral("Splinter"));
     const bool advanced = level() == kAdvanced;

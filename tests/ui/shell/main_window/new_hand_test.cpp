@@ -4,13 +4,17 @@
 #include <algorithm>
 
 #include "engine/core/chicago.h"
+#include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/game/auction_loop.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/ui/support/fake_clock.h"
+#include "ui/platform/user_defaults.h"
 #include "ui/shell/app/app_controller.h"
 #include "ui/shell/main_window/bidding_view.h"
 #include "ui/shell/main_window/main_window_controller.h"
+#include "ui/shell/prefs/prefs_window_controller.h"
+#include "ui/shell/prefs/settings_registry.h"
 #include "ui/table/auction/auction_grid.h"
 
 namespace {
@@ -208,6 +212,45 @@ TEST_F(NewHandTest, ASecondNewHandDuringThePauseDealsOnce) {
     clock.advance(5);
     EXPECT_EQ(g().dealerSeat, kWest);
     EXPECT_TRUE(dealIsWhole());
+}
+
+TEST_F(NewHandTest, TheOpponentsSlamSwitchesComeBackWithoutTouchingOurGerber) {
+    // North-South play Gerber, from their stored settings or chosen during the run; East's
+    // slam auction switched East-West to Gerber for its rest. The next deal puts East-West's
+    // Blackwood and splinters back and leaves North-South on Gerber.
+    struct Case {
+        const char* how;
+        void (*chooseGerber)(PrefsWindowController&);
+    };
+    const Case cases[] = {
+        {"stored setting",
+         [](PrefsWindowController&) {
+             platform::UserDefaults::standard().setInteger("TWBlackWood_Gerber", 1);
+             setCPPPrefstoCocoaPrefValues();
+         }},
+        {"chosen in the preferences",
+         [](PrefsWindowController& prefs) {
+             prefs.TWBlackWood_GerberRadioAction(PrefsSide::NorthSouth, 1);
+         }},
+    };
+    PrefsWindowController windowless;
+    app.setPrefsWindowController(&windowless);
+    for (const Case& c : cases) {
+        platform::UserDefaults::standard().setInteger("TWBlackWood_Gerber", 0);
+        setCPPPrefstoCocoaPrefValues();
+        c.chooseGerber(windowless);
+        ASSERT_EQ(g().nsGerber, 1) << c.how;
+        g().bidderSeat = kEast;
+        g().actingLetter = 'E';
+        suspendConventionSwitches();
+        window->playNewHand();
+        EXPECT_EQ(g().nsGerber, 1) << c.how;
+        EXPECT_EQ(g().nsBlackwood, 0) << c.how;
+        EXPECT_EQ(g().ewBlackwood, 1) << c.how;
+        EXPECT_EQ(g().ewGerber, 0) << c.how;
+        EXPECT_EQ(g().ewSplinter, 1) << c.how;
+        EXPECT_FALSE(conventionSwitchesSuspended()) << c.how;
+    }
 }
 
 TEST_F(NewHandTest, NewHandClearsTheReverseAndFlipStates) {
