@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
@@ -15,6 +16,7 @@
 #include "ui/platform/text_field.h"
 #include "ui/platform/user_defaults.h"
 #include "ui/platform/window.h"
+#include "ui/platform/window_utilities.h"
 #include "ui/shell/app/exit_window.h"
 #include "ui/shell/main_window/main_window_controller.h"
 #include "ui/shell/prefs/settings_registry.h"
@@ -154,8 +156,9 @@ void AppController::awakeFromNib() {
 
 void AppController::initUserDefaults() {
     registerDefaultSettings();
-    // What a damaged settings file left unreadable reads its default again.
-    discardUnreadableSettings();
+    // What a damaged settings file left unreadable reads its default again; the user is told
+    // once the table is up.
+    m_unreadableSettings = discardUnreadableSettings();
     m_resetButton = false;
 }
 
@@ -166,6 +169,22 @@ void AppController::initStartupValues() {
 void AppController::applicationDidFinishLaunching() {
     displayMainWindow();
     sharedGlobal().savedHandFocus = savedHandSlot(defaults().integerForKey(kSavedHandFocusKey));
+    reportUnreadableSettings();
+}
+
+// Settings that a damaged file left unreadable went back to their defaults: a sheet on the
+// table names them, so that the user can choose them again.
+void AppController::reportUnreadableSettings() {
+    if (m_unreadableSettings.isEmpty()) return;
+    const QStringList keys = std::exchange(m_unreadableSettings, {});
+    compatibleBeginSheetModalForWindow(
+        alertWithText(QStringLiteral("Some of your preferences could not be read."),
+                      QStringLiteral("OK"), QString(), QString(),
+                      QStringLiteral("The settings file %1 is damaged. These settings are back "
+                                     "to their defaults: %2. You can choose them again in "
+                                     "Preferences.")
+                          .arg(defaults().storagePath(), keys.join(QStringLiteral(", ")))),
+        m_mainWindowController->window(), [](int) {});
 }
 
 void AppController::displayMainWindow() {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -70,6 +71,7 @@ public:
 private:
     void connectBiddingBox();
     void connectPlayTable();
+    void reportUnreadableSettings();
     bool handPlayedOut() const;
     void invokeOnMainWindow(const char* method, QObject* sender);
 
@@ -79,6 +81,8 @@ private:
     std::function<QObject*()> m_sharedPrefsWindowController;
     QPointer<QAction> m_preferencesMenuItem;
     bool m_resetButton = false;
+    // The settings a damaged file left unreadable, named to the user after launch.
+    QStringList m_unreadableSettings;
     // The running totals as they stood at launch; a reset makes the run's rubbers so far count
     // for nothing.
     int m_totalWeAtLaunch = 0;

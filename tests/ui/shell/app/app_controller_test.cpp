@@ -104,6 +104,37 @@ TEST(AppControllerStartupTest, ADamagedSettingFallsBackToItsDefault) {
     EXPECT_EQ(defaults().integerForKey("TWLevel"), 2);
 }
 
+TEST(AppControllerStartupTest, DamagedSettingsAreNamedOnceTheTableIsUp) {
+    // Unreadable values go back to their defaults, and the user is told which; a readable
+    // setting is kept and not named. The next start, with the file mended, says nothing.
+    defaults().setString("TWLevel", "\x01\x02garbage");
+    defaults().setInteger("TWEnemyDefTo1NT", 42);
+    defaults().setBool("TWRKC", false);
+    FakeClock clock;
+    TestResponder responder;
+    responder.acceptAlerts();
+    {
+        AppController app;
+        app.awakeFromNib();
+        app.applicationDidFinishLaunching();
+        clock.advance(0);
+        ASSERT_EQ(responder.alerts().size(), 1);
+        const TestResponder::AlertRecord& alert = responder.alerts().first();
+        EXPECT_EQ(alert.message, "Some of your preferences could not be read.");
+        EXPECT_TRUE(alert.informative.contains("TWLevel")) << alert.informative.toStdString();
+        EXPECT_TRUE(alert.informative.contains("TWEnemyDefTo1NT")) << alert.informative.toStdString();
+        EXPECT_FALSE(alert.informative.contains("TWRKC")) << alert.informative.toStdString();
+        EXPECT_EQ(g().levelAdvanced, 1);
+        EXPECT_EQ(g().ewNatural, 1);
+        EXPECT_EQ(g().nsRkc, 0);
+    }
+    AppController again;
+    again.awakeFromNib();
+    again.applicationDidFinishLaunching();
+    clock.advance(0);
+    EXPECT_EQ(responder.alerts().size(), 1);
+}
+
 TEST(AppControllerStartupTest, TheSavedHandSlotInFocusComesBackAfterLaunch) {
     struct Case {
         QVariant stored;
