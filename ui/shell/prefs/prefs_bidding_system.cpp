@@ -156,7 +156,8 @@ void PrefsWindowController::weakNotrumpCheckboxAction(PrefsSide side, bool on) {
         return;
     }
     // 4. Off at Intermediate: the level's 16-18 and strong twos; elsewhere the side keeps
-    // its range and twos.
+    // its range and twos. The strong twos are stored as well as switched: the two-bid radio
+    // shows its stored value, and the next start would otherwise bring back weak twos.
     if (playingLevel == kIntermediate) {
         storeRange(side, kRange16to18);
         storeTwos(side, false);

@@ -227,6 +227,8 @@ void PrefsWindowController::enableBasicOrIntermediate(int enablingLevel) {
 }
 
 // At Advanced every convention control is open, then the rules below close some of them.
+// Opening them all first matters after a lower level: its enabling left most conventions
+// disabled, and Advanced would otherwise keep them so, with no way to change them.
 void PrefsWindowController::levelAdvancedSetPrefsEnabled() {
     enableEveryConventionControl();
     for (PrefsSide side : kBothSides) setCellsEnabled(outlets(side).wk2Bid, true);
