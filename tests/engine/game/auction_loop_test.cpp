@@ -1893,6 +1893,20 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .lebensohl = true, .gerber = true},
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Cappelletti,
                .strongTwos = true, .lebensohl = true, .benjaminTwos = true}}},
+        // West opens 1c and raises East's hearts to 2h; North doubles, South answers 3d and
+        // North bids 4c. Their side's last-bid record still held West's 1c, so South's rules
+        // took North's 4c for a cue bid of their suit and, with the clubs stopped, bid 4NT on
+        // a heart void; North read it as an ace ask and passed it. A 4NT over partner's
+        // four-level call needs the suit they bid last stopped too: South bids 4d, and North
+        // raises to 5d.
+        {"South, void in their raised hearts, bids 4d over North's 4c rather than 4NT",
+         "E:632.JT87654.862. K75.932.AJT3.Q93 QJ9.AKQ.74.J6542 AT84..KQ95.AKT87", kEast, false,
+         true, {"hint", "hint", "hint", "hint", "hint"},
+         "P P 1c P 1h P 2h Db P 3d P 4c P 4d P 5d P P P", "5d", kSouth, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Cappelletti, .gerber = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Dont, .lebensohl = true,
+               .gerber = true, .benjaminTwos = true}},
+         {0, 0, 70, 0, 100, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
