@@ -72,7 +72,12 @@ Terms readTerms() {
 // A2 Partner's major over our minor: raise our minor, ask, cue-bid or notrump.
 void minorRaise(const Terms& t, Rebid& rebid) {
     AGlobal& g = sharedGlobal();
-    const char minor = t.lastStrain == kHeartLetter ? kClubLetter : kDiamondLetter;
+    // The minor: clubs under partner's hearts, diamonds under his spades; but when our last
+    // bid was the other minor, that minor is ours (1c (2c) 2s: clubs, not the diamonds nobody
+    // bid, or an ace ask agrees a suit the side does not hold and the asker passes partner's
+    // answer in it).
+    char minor = t.lastStrain == kHeartLetter ? kClubLetter : kDiamondLetter;
+    if (isMinorLetter(t.ownStrain)) minor = t.ownStrain;
     rebid.decided() = 1;
     rebid.strain() = minor;
     const std::int32_t aces = aceCount();

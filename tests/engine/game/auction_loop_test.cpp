@@ -1907,6 +1907,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Dont, .lebensohl = true,
                .gerber = true, .benjaminTwos = true}},
          {0, 0, 70, 0, 100, 0, 0}},
+        // East opens 1c, South shows the majors with 2c, West cue-bids 2s and North raises to
+        // 3s. East's rules raise the minor under partner's spades, which they took for
+        // diamonds: with three aces and a singleton he asked with 4NT for diamonds agreed and
+        // passed West's 5d answer, a suit neither of them had bid (one diamond in West's hand).
+        // The minor is East's clubs: he passes West's 5c.
+        {"East asks with his clubs agreed after 1c (2c) 2s, not diamonds nobody bid",
+         "E:A.A52.J4.AKJT862 KJ9752.T8763.9.5 Q3.QJ4.KQ753.Q94 T864.K9.AT862.73", kEast, true,
+         true, {"hint", "hint", "hint"}, "1c 2c 2s 3s 4t P 5c P P P", "5c", kEast, 0,
+         {Side{.notrumpRange = 0, .defence = Defence::TransferOvercalls, .strongTwos = true,
+               .gerber = true, .herbertNegatives = true},
+          Side{.notrumpRange = 2, .defence = Defence::Ripstra, .strongTwos = true,
+               .gerber = true, .herbertNegatives = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
