@@ -319,6 +319,8 @@ void strongBidMarkClearRules(FifthCallFallbackContext& ctx) {
             return;
         }
         // 29. Partner's minor rebid, 15 points, an unbid suit stopped with Q second: notrump.
+        // Over his four-level rebid the notrump would be 4NT, beyond game, which partner reads
+        // as an ace ask and passes (1c 1d 1h 4d): game in his long minor instead.
         if (ctx.notGameForcing() && ctx.lastCallLength <= 2 && ctx.lastCallStrain < kHeartLetter &&
             ctx.theirStrain == kUnset && ctx.savedAStrain == ctx.lastCallStrain &&
             ctx.savedDStrain != ctx.lastBidStrain && ctx.highSuit == kNoStrain &&
@@ -326,6 +328,11 @@ void strongBidMarkClearRules(FifthCallFallbackContext& ctx) {
             const char stopped = firstUnbidSuitWithStopper();
             if (stopped != '0' && cardOf(stopped, 2) >= kQueen &&
                 !FifthCallFallbackContext::fourNotrumpException()) {
+                if (g.callLevel == '4' && g.callStrain == ctx.lastCallStrain &&
+                    FifthCallFallbackContext::partnersCurrentBid()) {
+                    ctx.raiseAndBid('5', ctx.lastCallStrain);
+                    return;
+                }
                 ctx.bidAtHeldLevel(kNotrumpLetter);
                 return;
             }

@@ -1919,6 +1919,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .gerber = true, .herbertNegatives = true},
           Side{.notrumpRange = 2, .defence = Defence::Ripstra, .strongTwos = true,
                .gerber = true, .herbertNegatives = true}}},
+        // South opens 1c, rebids 1h over North's 1d, and North jumps to 4d on seven solid
+        // diamonds. South, 17 points with a singleton diamond and K-Q-x in the unbid spades,
+        // bid the notrump his rule names over partner's minor rebid: 4NT, which North read as
+        // an ace ask, had no answer for and passed. South raises to game in diamonds.
+        {"South raises North's 4d jump rebid to 5d rather than bid a 4NT North passes",
+         "S:KQ2.KJ95.8.AKT52 J9875.QT.642.J96 T6.A.KQJT975.Q87 A43.876432.A3.43", kSouth, true,
+         true, {"hint", "hint", "hint"}, "1c P 1d P 1h P 4d P 5d P P P", "5d", kNorth, 0,
+         {Side{.notrumpRange = 0, .defence = Defence::Astro, .lebensohl = true,
+               .herbertNegatives = true},
+          Side{.notrumpRange = 0, .defence = Defence::Ripstra, .strongTwos = true,
+               .gerber = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
