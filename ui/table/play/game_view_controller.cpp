@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/scoring.h"
 #include "engine/core/seat_order.h"
@@ -716,7 +717,10 @@ bool GameViewController::waitsForUsersCard() const {
 }
 
 bool GameViewController::openingLeadLeftOpen() const {
-    return m_leadLeftOpen && ui_logic::completedTricks() == 0 &&
+    // The lead stays open only while a lead may still be typed for this table: a new deal's
+    // auction takes "Force Lead Card..." away, and its table is not wired until it is shown.
+    return m_leadLeftOpen && isMenuItemEnabled(menu_title::kForceLeadCard) &&
+           ui_logic::completedTricks() == 0 &&
            ui_logic::cardsInCurrentTrick() == 0 && m_cardsInFlight == 0 &&
            !platform::RunLoop::main().isPending(m_pendingAutoMove);
 }

@@ -522,6 +522,36 @@ TEST_F(ReviewCommandsTest, ATypedLeadTheLeaderDoesNotHoldIsRefusedAndAHintLeads)
     EXPECT_NE(g().currentTrick[1].rank, 0);
 }
 
+// A refused typed lead belongs to its deal's table. The user deals anew instead; the new
+// auction ends with South declaring and the table is still to come: a hint in that moment
+// leads nothing (West leads once the table is up, by the table's own move).
+TEST_F(ReviewCommandsTest, ARefusedTypedLeadLeavesNoLeadOpenForTheNextDeal) {
+    playTricks(0);
+    g().menuEnabled["Force Lead Card..."] = true;
+    window->showForceLeadCardWindow();
+    window->newLeadCardTextField()->setStringValue(QStringLiteral("AS"));  // North's ace
+    responder.acceptAlerts(1);
+    window->setNewLeadCard();
+    clock.advance(2);
+    ASSERT_EQ(responder.alerts().size(), 1);
+    ASSERT_EQ(g().currentTrick[1].rank, 0);
+
+    window->newHandAction();
+    clock.advance(4);
+    playTricks(0);  // the auction is over: South declares, West to lead
+    g().menuEnabled["Hint"] = true;  // as East's last call of the auction leaves it
+    const int beeps = platform::beepCount();
+    window->menus()->itemWithTitle(QStringLiteral("Hint"))->trigger();
+    EXPECT_EQ(g().currentTrick[1].rank, 0);
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+
+    window->showGameView();
+    clock.advance(2);
+    EXPECT_EQ(g().currentTrick[1].seat, kWest);
+    EXPECT_NE(g().currentTrick[1].rank, 0);
+    EXPECT_EQ(g().seatCardsPlayed[kWest], 1);
+}
+
 // The typed lead replaces the opening lead and plays again from it, only while the first trick
 // is under way; its window goes once the lead is on the table. Later the deal stands.
 TEST_F(ReviewCommandsTest, ATypedLeadReplaysOnlyWhileTheFirstTrickIsUnderWay) {
