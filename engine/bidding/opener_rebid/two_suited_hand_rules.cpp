@@ -241,11 +241,12 @@ ThirdCallRoute branchA(ThirdCallContext& ctx) {
     }
     // Rule 6: partner bid their suit: the third suit. Partner's cue bid in their suit, still
     // the current call, is forcing: the answer is made however weak the hand, rather than the
-    // weak hand's bid being refused and the cue bid passed.
+    // weak hand's bid being refused and the cue bid passed. Partner's rebid of our own noted
+    // suit, which they had cue-bid, is natural and may be passed.
     if ((ctx.lastCallStrain == ctx.theirStrain ||
          (ctx.lastCallStrain == ctx.theirRecordedStrain && !partnerHasDoubled())) &&
         (g.callLevel < '5' || g.callBidder == partner || ourSeatMark() == kUnset)) {
-        if (g.callBidder == partner) g.bidDecidedFlag = 1;
+        if (g.callBidder == partner && ctx.lastCallStrain != ctx.ourSuit) g.bidDecidedFlag = 1;
         ctx.decide('1', thirdSuit());
         return kOnward;
     }
