@@ -246,6 +246,10 @@ void commitCall(const SecondCallFinish& f) {
         passHere(false);
         return;
     }
+    // The call stands after partner's Acol strong two: two clubs (two diamonds with Benjamin
+    // twos), and also a strong two in a suit, which sets the side's strong-opening mark. Were
+    // the mark to exclude the test, the answer to partner's forcing 2s (3c, say) would be
+    // taken back for a pass.
     if (!g.responseMeaningA || acolStrongTwoOpening() || g.auctionCharB == g.actingLetter ||
         (f.decided && (g.callLevel < '3' || g.bidDecidedFlag))) {
         if (g.keepContractMark && isStrainChar(f.strain)) {
