@@ -1363,6 +1363,19 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          false, {"2c", "hint"}, "2c P 3c P P P", "3c", kSouth, 0,
          {Side{.acol = true, .strongTwos = true, .herbertNegatives = true}},
          {0, 90, 0, 0, 0, 0, 0}},
+        // North-South play Acol with strong twos and Herbert negatives: South opens a strong,
+        // forcing 2s on 21 points and North gives the negative 3c. A strong two in a suit sets
+        // the side's strong-opening mark; the commit of North's call keeps the answer to
+        // partner's strong two only when that mark counts, and otherwise takes the 3c back for
+        // a pass of the forcing opening.
+        {"North gives the negative 3c over South's strong Acol 2s rather than pass it",
+         "S:AQJ53.A.Q86.AK82 98.KJT53.K954.Q7 T642.Q74.AT73.43 K7.9862.J2.JT965", kSouth, false,
+         false, {"hint", "hint", "hint", "hint"}, "2s P 3c P 3s P 4s P 4t P 5d P 5s P P P", "5s",
+         kSouth, 0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Landy, .strongTwos = true,
+               .lebensohl = true, .herbertNegatives = true},
+          Side{.notrumpRange = 0, .defence = Defence::Ripstra, .strongTwos = true,
+               .lebensohl = true, .herbertNegatives = true}}},
         // West opens 1c with East-West a game up; North doubles and bids his spades, South
         // doubles East's 3h and West asks for aces with 4NT. North's fifth-call rules go back to
         // "our last bid" when partner's last call is in the suit nobody of ours has named, but
