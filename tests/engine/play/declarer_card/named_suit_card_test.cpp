@@ -36,21 +36,25 @@ protected:
         g.savedLeadSeat = kSouth;
     }
 
-    // Runs the card rules with hearts named and current.
-    void run() {
-        g.chosenSuitMemo = kHearts;
-        g.curSuit = kHearts;
+    // Runs the card rules for South, declaring opposite North, with the named suit current and
+    // the suit the choice started in.
+    void choose(Suit named, Suit trumps, int tricks, bool trumpsAccounted, bool trumpMajority) {
+        g.chosenSuitMemo = named;
+        g.curSuit = named;
         decided_ = 0;
         DeclarerCardChoice c(decided_);
         c.declarer = true;
         c.partner = kNorth;
-        c.entrySuit = kHearts;
-        c.trumps = kSpades;
-        c.tricks = 6;
-        c.trumpsAccounted = true;
-        c.trumpMajority = true;
+        c.entrySuit = named;
+        c.trumps = trumps;
+        c.tricks = tricks;
+        c.trumpsAccounted = trumpsAccounted;
+        c.trumpMajority = trumpMajority;
         namedSuitCardRules(c);
     }
+
+    // Runs the card rules with hearts named and current.
+    void run() { choose(kHearts, kSpades, 6, true, true); }
 
     Flag decided_ = 0;
 };
@@ -117,17 +121,7 @@ TEST_F(NamedSuitCardTest, EarlyTheLongSideSuitGoesLowForPartnersRuff) {
         setWorkHolding(kClubs, "2");
         dealtAndPlayed(kSouth, kClubs, "2");
         dealHoldings();
-        g.chosenSuitMemo = kHearts;
-        g.curSuit = kHearts;
-        decided_ = 0;
-        DeclarerCardChoice c(decided_);
-        c.declarer = true;
-        c.partner = kNorth;
-        c.entrySuit = kHearts;
-        c.trumps = kSpades;
-        c.tricks = row.tricks;
-        c.trumpMajority = true;
-        namedSuitCardRules(c);
+        choose(kHearts, kSpades, row.tricks, false, true);
         const bool lowHeart = decided_ == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 6;
         const bool planned = g.planMemoC[1] == kNorth && g.planMemoC[2] == kSpades &&
                              g.playRuleFlagG() == 1 && g.chosenSuitMemo == kClubs &&
@@ -168,17 +162,7 @@ TEST_F(NamedSuitCardTest, WhileDrawingTrumpsARunDownExitSuitLeavesTheTrumpHoldin
         setHolding(kNorth, kDiamonds, "876");
         setHolding(kNorth, kClubs, "AK4");
         dealHoldings();
-        g.chosenSuitMemo = kSpades;
-        g.curSuit = kSpades;
-        decided_ = 0;
-        DeclarerCardChoice c(decided_);
-        c.declarer = true;
-        c.partner = kNorth;
-        c.entrySuit = kSpades;
-        c.trumps = kSpades;
-        c.tricks = 6;
-        c.trumpsAccounted = false;
-        namedSuitCardRules(c);
+        choose(kSpades, kSpades, 6, false, false);
         EXPECT_EQ(decided_, 1);
         EXPECT_EQ(g.chosenSuit, row.suit);
         EXPECT_EQ(g.chosenCardIndex, row.index);
@@ -215,16 +199,7 @@ TEST_F(NamedSuitCardTest, KingOverPartnersJackCashedFromTheLeadOnlyBelowTheNine)
         combinedLengths(6, 8, 0, 6);
         g.playMemoSuitC = kHearts;
         g.savedLeadSeat = kSouth;
-        g.chosenSuitMemo = kHearts;
-        g.curSuit = kHearts;
-        decided_ = 0;
-        DeclarerCardChoice c(decided_);
-        c.declarer = true;
-        c.partner = kNorth;
-        c.entrySuit = kHearts;
-        c.trumps = kNoSuit;
-        c.tricks = 3;
-        namedSuitCardRules(c);
+        choose(kHearts, kNoSuit, 3, false, false);
         const bool heartKing = decided_ == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1;
         EXPECT_EQ(heartKing, row.heartKing);
     }
