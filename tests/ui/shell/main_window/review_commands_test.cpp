@@ -63,6 +63,18 @@ protected:
         }
     }
 
+    // At the opening lead, West's lead typed as North's ace of spades, which West does not
+    // hold: the refusal's alert is accepted.
+    void typeLeadWestDoesNotHold() {
+        playTricks(0);
+        g().menuEnabled["Force Lead Card..."] = true;
+        window->showForceLeadCardWindow();
+        window->newLeadCardTextField()->setStringValue(QStringLiteral("AS"));
+        responder.acceptAlerts(1);
+        window->setNewLeadCard();
+        clock.advance(2);
+    }
+
     FakeClock clock;
     TestResponder responder;
     AppController app;
@@ -497,14 +509,8 @@ TEST_F(ReviewCommandsTest, TheLeadWindowClosesWithCancelOrEscape) {
 // A typed lead the leader does not hold is refused with its alert and forgotten; the lead stays
 // open, and a hint then has the computer lead by its own choice.
 TEST_F(ReviewCommandsTest, ATypedLeadTheLeaderDoesNotHoldIsRefusedAndAHintLeads) {
-    playTricks(0);
-    g().menuEnabled["Force Lead Card..."] = true;
-    window->showForceLeadCardWindow();
-    window->newLeadCardTextField()->setStringValue(QStringLiteral("AS"));  // North's ace
     const int beeps = platform::beepCount();
-    responder.acceptAlerts(1);
-    window->setNewLeadCard();
-    clock.advance(2);
+    typeLeadWestDoesNotHold();
     EXPECT_EQ(platform::beepCount(), beeps + 1);
     ASSERT_EQ(responder.alerts().size(), 1);
     EXPECT_EQ(responder.alerts().last().message,
@@ -526,13 +532,7 @@ TEST_F(ReviewCommandsTest, ATypedLeadTheLeaderDoesNotHoldIsRefusedAndAHintLeads)
 // auction ends with South declaring and the table is still to come: a hint in that moment
 // leads nothing (West leads once the table is up, by the table's own move).
 TEST_F(ReviewCommandsTest, ARefusedTypedLeadLeavesNoLeadOpenForTheNextDeal) {
-    playTricks(0);
-    g().menuEnabled["Force Lead Card..."] = true;
-    window->showForceLeadCardWindow();
-    window->newLeadCardTextField()->setStringValue(QStringLiteral("AS"));  // North's ace
-    responder.acceptAlerts(1);
-    window->setNewLeadCard();
-    clock.advance(2);
+    typeLeadWestDoesNotHold();
     ASSERT_EQ(responder.alerts().size(), 1);
     ASSERT_EQ(g().currentTrick[1].rank, 0);
 

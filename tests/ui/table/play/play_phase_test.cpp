@@ -71,6 +71,16 @@ protected:
         table.flashGameMsg(true);
     }
 
+    // 3NT by South on the revoke deal: West leads the ace of spades (typed with "Force Lead
+    // Card..."), dummy plays the two, and South is to play.
+    void southToPlayToWestsSpadeAce() {
+        startContract(kRevokeDeal, kSouth, "3t");
+        sharedGlobal().forcedLeadCard = "AS";
+        ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kNorth; }));
+        ASSERT_TRUE(click(kNorth, "S2"));
+        ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kSouth; }));
+    }
+
     // The user's seat to play, when the table waits for it.
     int userSeatToPlay() const {
         const AGlobal& g = sharedGlobal();
@@ -569,12 +579,8 @@ TEST_F(PlayPhaseTest, TheTrickLiesNearTheMiddleOfTheTableAndDummyTakesEveryClick
 TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
     // West leads the ace of spades (typed with "Force Lead Card..."), then a club to the second
     // trick.
-    startContract(kRevokeDeal, kSouth, "3t");
+    southToPlayToWestsSpadeAce();
     AGlobal& g = sharedGlobal();
-    g.forcedLeadCard = "AS";
-    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kNorth; }));
-    ASSERT_TRUE(click(kNorth, "S2"));
-    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kSouth; }));
 
     // "TWRevoke" on: the heart is refused with the warning and stays in the hand.
     responder.acceptAlerts(1);
@@ -654,12 +660,8 @@ TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
 TEST_F(PlayPhaseTest, UndoOfTheTrickOfARevokeEmptiesThePenaltyPile) {
     // South revokes the jack of hearts on West's ace of spades, then follows with a spade; the
     // trick is complete and waits on the table.
-    startContract(kRevokeDeal, kSouth, "3t");
+    southToPlayToWestsSpadeAce();
     AGlobal& g = sharedGlobal();
-    g.forcedLeadCard = "AS";
-    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kNorth; }));
-    ASSERT_TRUE(click(kNorth, "S2"));
-    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kSouth; }));
     g.optRevoke = 0;
     responder.acceptAlerts(1);
     ASSERT_TRUE(click(kSouth, "HJ"));
