@@ -404,11 +404,12 @@ bool plannedRuffRules(const VoidPlay& v, Flag& decided, bool& closing) {
     }
     atTrumps(v);
     // R13. Dummy at the third hand with the dealt king second of four trumps: ruff with the top
-    // trump toward the planned suit.
+    // trump toward the planned suit. "The noted suit is the plan suit" needs a suit planned:
+    // two blank notes are no plan.
     if (declaring && v.position == 3 && !v.trumpsPlaced && g.levelAdvanced &&
         v.dummy == g.curSeat && !g.playRuleFlagB && g.callLevel <= '5' && sideTrumps() == 8 &&
         dummyKingSecondTrumps(v, 4) && partners(v, 3) == kNine &&
-        playedRank(v.trumps, 6) == kNoCard && highTrumps() == 4 &&
+        playedRank(v.trumps, 6) == kNoCard && highTrumps() == 4 && inSuitRange(g.planSuit) &&
         g.chosenSuitMemo == g.planSuit && v.partner == g.planSeat && g.planFlag &&
         findSuitWithMasterForPlay(v.trumps) == 0 && lacksMasterOutsideSuit(v.trumps, false) &&
         voidSuitPickedIs(v.led)) {

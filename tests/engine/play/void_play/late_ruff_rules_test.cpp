@@ -169,4 +169,47 @@ TEST_F(LateRuffRulesTest, TheHighRuffUnderTheTopTrumpsNeedsEveryCardOfTheSuitLed
     EXPECT_EQ(cursorCardName(), "S2");
 }
 
+// 4H by South, North dummy with the ace-king-five-four of hearts and no club; South holds the
+// queen-jack-nine-two and no side master once his bare spade ace has won the lead. South leads
+// a club; West follows and North, third to play, is void.
+constexpr std::string_view kDummyKingSecondDeal =
+    "N:8765.AK54.87654. KQJ9.T87.AKT.AKQ A.QJ92.QJ32.8765 T432.63.9.JT9432";
+
+TEST_F(LateRuffRulesTest, DummysTopRuffTowardsThePlannedSuitNeedsASuitPlanned) {
+    // With declarer's plan on record (its flag set) and the noted suit its suit, dummy ruffs
+    // with the ace towards it. With no suit planned and none noted, the two blank notes are
+    // no plan: the top ruff for a plan does not come into it, and dummy ruffs low.
+    const struct {
+        const char* name;
+        Suit planned;
+        const char* expected;
+    } cases[] = {
+        {"diamonds planned and noted: the ace", kDiamonds, "HA"},
+        {"no suit planned nor noted: the low ruff", kNoSuit, "H4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kDummyKingSecondDeal));
+        startPlayForTest(kSouth, kHearts, '4');
+        ASSERT_TRUE(playTrick({"S4", "S5", "S9", "SA"}));
+        ASSERT_TRUE(playCard("C5"));
+        ASSERT_TRUE(playCard("C2"));
+        loadSeatToPlay();
+        g.levelAdvanced = 1;
+        g.playRuleFlagB = 0;
+        g.trumpSafetyFlag = 0;
+        g.planTrickTarget = 8;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        g.planSuit = c.planned;
+        g.chosenSuitMemo = c.planned;
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
 }  // namespace
