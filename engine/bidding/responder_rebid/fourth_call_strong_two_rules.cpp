@@ -155,7 +155,8 @@ FourthCallRoute gameForcingContinuation(FourthCallContext& ctx) {
     // Notrump with their suit stopped. The suit read is their side's last-bid record, which
     // can still hold their opening after a later bid in another suit (1c … 2h). Over
     // partner's four-level call the notrump is 4NT, which partner reads as an ace ask: there
-    // the suit they bid last must be stopped too, or a void in their raised hearts bids it.
+    // the suit they bid last must be stopped too, or three small cards in their raised hearts
+    // bid it.
     if (checkTheirTransferOrBrozel(true) &&
         (g.callLevel < '4' || checkTheirTransferOrBrozel(false))) {
         return bidNowMarked(ctx, kNotrumpLetter);

@@ -1909,10 +1909,10 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // West opens 1c and raises East's hearts to 2h; North doubles, South answers 3d and
         // North bids 4c. Their side's last-bid record still held West's 1c, so South's rules
         // took North's 4c for a cue bid of their suit and, with the clubs stopped, bid 4NT on
-        // a heart void; North read it as an ace ask and passed it. A 4NT over partner's
+        // three small hearts; North, void in hearts, passed it. A 4NT over partner's
         // four-level call needs the suit they bid last stopped too: South bids 4d, and North
         // raises to 5d.
-        {"South, void in their raised hearts, bids 4d over North's 4c rather than 4NT",
+        {"South, no guard in their raised hearts, bids 4d over North's 4c rather than 4NT",
          "E:632.JT87654.862. K75.932.AJT3.Q93 QJ9.AKQ.74.J6542 AT84..KQ95.AKT87", kEast, false,
          true, {"hint", "hint", "hint", "hint", "hint"},
          "P P 1c P 1h P 2h Db P 3d P 4c P 4d P 5d P P P", "5d", kSouth, 0,
@@ -1923,7 +1923,8 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // East opens 1c, South shows the majors with 2c, West cue-bids 2s and North raises to
         // 3s. East's rules raise the minor under partner's spades, which they took for
         // diamonds: with three aces and a singleton he asked with 4NT for diamonds agreed and
-        // passed West's 5d answer, a suit neither of them had bid (one diamond in West's hand).
+        // passed West's 5d answer, a suit neither of them had bid (seven diamonds between them
+        // against ten clubs).
         // The minor is East's clubs: he passes West's 5c.
         {"East asks with his clubs agreed after 1c (2c) 2s, not diamonds nobody bid",
          "E:A.A52.J4.AKJT862 KJ9752.T8763.9.5 Q3.QJ4.KQ753.Q94 T864.K9.AT862.73", kEast, true,
@@ -1932,10 +1933,10 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .gerber = true, .herbertNegatives = true},
           Side{.notrumpRange = 2, .defence = Defence::Ripstra, .strongTwos = true,
                .gerber = true, .herbertNegatives = true}}},
-        // South opens 1c, rebids 1h over North's 1d, and North jumps to 4d on seven solid
-        // diamonds. South, 17 points with a singleton diamond and K-Q-x in the unbid spades,
-        // bid the notrump his rule names over partner's minor rebid: 4NT, which North read as
-        // an ace ask, had no answer for and passed. South raises to game in diamonds.
+        // South opens 1c, rebids 1h over North's 1d, and North jumps to 4d on seven diamonds to
+        // the king-queen-jack. South, 17 points with a singleton diamond and K-Q-x in the unbid
+        // spades, bid the notrump his rule names over partner's minor rebid: 4NT, which North
+        // read as an ace ask, had no answer for and passed. South raises to game in diamonds.
         {"South raises North's 4d jump rebid to 5d rather than bid a 4NT North passes",
          "S:KQ2.KJ95.8.AKT52 J9875.QT.642.J96 T6.A.KQJT975.Q87 A43.876432.A3.43", kSouth, true,
          true, {"hint", "hint", "hint"}, "1c P 1d P 1h P 4d P 5d P P P", "5d", kNorth, 0,
