@@ -118,6 +118,9 @@ void partnerEntryClosing(NorthDecision& d, Suit f) {
         };
         if (kingSecondShort(d.patternSuitA) || kingSecondShort(d.patternSuitB)) return;
     }
+    // The first of these rules, a small-slam lead low in a suit where partner holds one card,
+    // taken when the seat whose call was alerted is an opponent, is not built: no record keeps
+    // which seat's call was alerted (as for the trump lead keyed to the alerted call).
     // The seat's dealt K-J-9 over partner's king or ace: the top card.
     if (pickSuitDealtHonoursJackNine() && g.chosenSuit == c) {
         commitTop(c, d.decided);
