@@ -64,6 +64,11 @@ void UserDefaults::open() {
     m_settings = std::make_unique<QSettings>(storagePath(), QSettings::IniFormat);
     m_stored.clear();
     for (const QString& key : m_settings->allKeys()) m_stored.insert(key, m_settings->value(key));
+    m_storageDamaged = m_settings->status() != QSettings::NoError;
+}
+
+void UserDefaults::reopenForTesting() {
+    open();
 }
 
 void UserDefaults::registerDefaults(const QVariantMap& defaults) {

@@ -67,6 +67,11 @@ public:
 
     // The file the values are stored in.
     QString storagePath() const;
+    // True when the stored file could not be read in full at the last opening (malformed, or
+    // not readable): what it held that was not read answers its registered default.
+    bool storageDamaged() const { return m_storageDamaged; }
+    // Tests: reopens the storage as it stands on disk, as at a new start of the program.
+    void reopenForTesting();
     // Tests: reopens the storage (the XDG folders may have changed) and forgets the
     // registered values, the stored ones (emptying the file) and the bindings.
     void resetForTesting();
@@ -89,6 +94,7 @@ private:
     QVariantMap m_registered;
     QVariantMap m_stored;
     std::unique_ptr<QSettings> m_settings;
+    bool m_storageDamaged = false;
     QMap<QString, QList<Binding>> m_bindings;
 };
 

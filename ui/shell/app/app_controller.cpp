@@ -159,6 +159,7 @@ void AppController::initUserDefaults() {
     // What a damaged settings file left unreadable reads its default again; the user is told
     // once the table is up.
     m_unreadableSettings = discardUnreadableSettings();
+    m_settingsFileDamaged = defaults().storageDamaged();
     m_resetButton = false;
 }
 
@@ -174,16 +175,24 @@ void AppController::applicationDidFinishLaunching() {
 
 // Settings that a damaged file left unreadable went back to their defaults: a sheet on the
 // table names them, so that the user can choose them again.
+// A file that could not be read in full (malformed, or not readable) is named even when no
+// setting can be listed: whatever it held that was not read is at its default.
 void AppController::reportUnreadableSettings() {
-    if (m_unreadableSettings.isEmpty()) return;
+    const bool damagedFile = std::exchange(m_settingsFileDamaged, false);
+    if (m_unreadableSettings.isEmpty() && !damagedFile) return;
     const QStringList keys = std::exchange(m_unreadableSettings, {});
+    const QString informative =
+        keys.isEmpty()
+            ? QStringLiteral("The settings file %1 is damaged. The settings it held that could "
+                             "not be read are back to their defaults. You can choose them again "
+                             "in Preferences.")
+                  .arg(defaults().storagePath())
+            : QStringLiteral("The settings file %1 is damaged. These settings are back to "
+                             "their defaults: %2. You can choose them again in Preferences.")
+                  .arg(defaults().storagePath(), keys.join(QStringLiteral(", ")));
     compatibleBeginSheetModalForWindow(
         alertWithText(QStringLiteral("Some of your preferences could not be read."),
-                      QStringLiteral("OK"), QString(), QString(),
-                      QStringLiteral("The settings file %1 is damaged. These settings are back "
-                                     "to their defaults: %2. You can choose them again in "
-                                     "Preferences.")
-                          .arg(defaults().storagePath(), keys.join(QStringLiteral(", ")))),
+                      QStringLiteral("OK"), QString(), QString(), informative),
         m_mainWindowController->window(), [](int) {});
 }
 

@@ -83,6 +83,8 @@ private:
     bool m_resetButton = false;
     // The settings a damaged file left unreadable, named to the user after launch.
     QStringList m_unreadableSettings;
+    // The settings file could not be read in full at launch.
+    bool m_settingsFileDamaged = false;
     // The running totals as they stood at launch; a reset makes the run's rubbers so far count
     // for nothing.
     int m_totalWeAtLaunch = 0;

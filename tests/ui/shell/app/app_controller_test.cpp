@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 #include "engine/core/global.h"
@@ -133,6 +134,29 @@ TEST(AppControllerStartupTest, DamagedSettingsAreNamedOnceTheTableIsUp) {
     again.applicationDidFinishLaunching();
     clock.advance(0);
     EXPECT_EQ(responder.alerts().size(), 1);
+}
+
+TEST(AppControllerStartupTest, ASettingsFileThatCannotBeParsedIsNamedOnceTheTableIsUp) {
+    // A file of junk lists no setting it could read; it is named all the same, and every
+    // setting reads its default.
+    QFile file(defaults().storagePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[[[\x01\x02 TWLevel=\xff\xfe\n=\n[General\nTWRKC");
+    file.close();
+    defaults().reopenForTesting();
+    FakeClock clock;
+    TestResponder responder;
+    responder.acceptAlerts();
+    AppController app;
+    app.awakeFromNib();
+    app.applicationDidFinishLaunching();
+    clock.advance(0);
+    ASSERT_EQ(responder.alerts().size(), 1);
+    const TestResponder::AlertRecord& alert = responder.alerts().first();
+    EXPECT_EQ(alert.message, "Some of your preferences could not be read.");
+    EXPECT_TRUE(alert.informative.contains(defaults().storagePath()))
+        << alert.informative.toStdString();
+    EXPECT_EQ(g().levelAdvanced, 1);
 }
 
 TEST(AppControllerStartupTest, TheSavedHandSlotInFocusComesBackAfterLaunch) {
