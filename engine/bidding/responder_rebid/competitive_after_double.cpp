@@ -276,6 +276,9 @@ bool rulesAfterOurDouble(CompetitiveContext& c) {
           checkTheirTransferOrBrozel(false)) ||
          (c.theirBid.strain != kUnset && checkTheirTransferOrBrozel(true))) &&
         !hasVoid() && !hasSingleton()) {
+        // Over partner's game the cheapest notrump is past it (4NT over his major, which he
+        // reads as an ace ask or leaves in as natural): partner's game stands instead.
+        if (isGameContract() && isPartner(g.callBidder)) return c.passUnlessCompeting();
         return c.bid(kNotrumpLetter);
     }
     // D25. Partner's five-level answer to their strong two stands.

@@ -1944,6 +1944,29 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .herbertNegatives = true},
           Side{.notrumpRange = 0, .defence = Defence::Ripstra, .strongTwos = true,
                .gerber = true}}},
+        // Opener reopens with a double over their two-level overcall and partner jumps to game
+        // in a major. Opener, 19 points or more with five cards of his first suit and their
+        // suit stopped, bid the notrump his rule names at the cheapest level: 4NT, which
+        // partner (Blackwood or Gerber alike) left in. Partner's game stands.
+        {"North passes South's 4h jump over his reopening double rather than bid 4NT",
+         "N:KT8.Q7.AQ743.AK2 A96.KJ.K85.QJ943 Q2.AT8432.J6.T86 J7543.965.T92.75", kNorth, false,
+         true, {"hint", "hint"}, "1d 2c P P Db P 4h P P P", "4h", kSouth, 0, {},
+         {0, 0, 0, 0, 150, 0, 0}},
+        {"South passes North's 4h jump over his reopening double rather than bid 4NT",
+         "N:9.Q87532.JT8.J65 K542.964.754.874 AQT87.AKT.K63.K2 J63.J.AQ92.AQT93", kEast, true,
+         false, {"hint", "hint", "hint"}, "P 1s 2c P P Db P 4h P P P", "4h", kNorth, 0,
+         {Side{.acol = true, .notrumpRange = 2, .defence = Defence::Natural,
+               .lebensohl = true, .gerber = true, .benjaminTwos = true},
+          Side{.acol = true, .notrumpRange = 0, .defence = Defence::Astro, .lebensohl = true,
+               .gerber = true}},
+         {0, 160, 80, 0, 60, 60, 0}},
+        {"North passes South's 4s jump over his reopening double rather than bid 4NT",
+         "N:A83.AK875.QT5.AK 62.Q6.A97.Q97632 KT9754.J9.642.J5 QJ.T432.KJ83.T84", kNorth, false,
+         false, {"hint", "hint"}, "1h 2c P P Db P 4s P P P", "4s", kSouth, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Brozel, .strongTwos = true,
+               .gerber = true},
+          Side{.acol = true, .notrumpRange = 0, .defence = Defence::Brozel, .strongTwos = true,
+               .gerber = true, .benjaminTwos = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
