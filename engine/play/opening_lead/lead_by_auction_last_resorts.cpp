@@ -153,10 +153,12 @@ void leadTrumpAgainstTheirFit(AuctionLeadState& s) {
 }
 
 // Ten-fourth of trumps against their notrump bidding, with no single long suit: a trump.
+// The evaluated hand is read, so the leader must hold the four trumps too: after an undo back
+// to the opening lead the evaluated hand may still be another seat's.
 void leadTenOfTrumps(AuctionLeadState& s) {
     const AGlobal& g = sharedGlobal();
     if (s.longest == 0 && s.ts == kNotrumpLetter && g.workSuitLengths[s.trumps] >= 4 &&
-        g.workHand[s.trumps][1].rank == kTen) {
+        g.workHand[s.trumps][1].rank == kTen && len(s.trumps) >= 4) {
         leadTrumpSecondOrFourth(s.decided);
     }
 }

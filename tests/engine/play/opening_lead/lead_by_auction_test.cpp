@@ -480,6 +480,19 @@ TEST_F(LeadByAuctionTest, TenFourthOfTrumpsAgainstTheirNotrumpBidding) {
     }
 }
 
+TEST_F(LeadByAuctionTest, TenFourthOfTrumpsOnlyInTheLeadersOwnHand) {
+    // After an undo back to the opening lead the evaluated hand may still be another seat's:
+    // here dummy's ten-fourth of spades while West holds a single spade. No second or fourth
+    // trump is led from West's one trump; the king of K-Q-J stands.
+    westLeads("3.KQJ4.7652.T982", kSpades, '4',
+              {{'3', 't', 'N'}, {'1', 's', 'S'}, {}, {}, 's', 'b'}, "T862.A53.AKQ3.A5");
+    g.workHandSeat = kNorth;
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    g.curSeat = kWest;
+    EXPECT_EQ(leadByAuction(), "HK");
+}
+
 TEST_F(LeadByAuctionTest, TheirRepeatedSuitAsksForPartnersSwitch) {
     // Their diamonds opened and rebid, four spades reached; five diamonds and the heart ace
     // with two trumps: a diamond, asking partner for a heart.
