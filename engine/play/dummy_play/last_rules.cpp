@@ -406,11 +406,12 @@ bool topCardRules(DummyPlay& s, const LastTerms& t) {
         }
     }
     atLed(s);
-    // 223. Notrump, declarer's masters here and in his planned suit: the top card.
+    // 223. Notrump, declarer's masters here and in his planned suit: the top card (of the
+    // suit led, so only while dummy holds one).
     const PlanMemo& b = g.planMemoB;
     if (nt && w >= kQueen && declarerWins(s) && inSuitRange(b.suit) && b.suit != s.led &&
         b.seat == s.declarer && !b.flag && partnerHoldsMasterIn(b.suit) &&
-        partnerHoldsMasterIn(s.led)) {
+        partnerHoldsMasterIn(s.led) && s.dummyCount(s.led) > 0) {
         return topCard(s);
     }
     atLed(s);

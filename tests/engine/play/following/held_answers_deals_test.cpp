@@ -126,6 +126,14 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
          {"--deal", "N:AJT5..T98.J98742 73.A3.QJ7432.AK6 Q9842.KQJT976.5. K6.8542.AK6.QT53",
           "--dealer", "E", "--vul", "EW", "--below-the-line", "0,0,100:0,0,0",
           "--chicago-deal", "3"}},
+        // 3NT by East (Chicago, the second deal), trick 9: East leads the heart queen, West's
+        // dummy out of hearts. The rule for declarer's masters in the suit led and in his
+        // planned suit played dummy's top heart; now dummy discards.
+        {"Dummy void in the suit declarer's master leads discards, not a top card of it",
+         {"--deal", "N:Q852.T5432.J72.K AKJ.AQJ6.QT8653. T63.87.A94.QT654 974.K9.K.AJ98732",
+          "--dealer", "W", "--vul", "EW", "--below-the-line", "0,0,60:0,0,0", "--chicago-deal",
+          "2", "--conventions",
+          "american,12-14,becker,strong-twos,gerber:american,16-18,natural,strong-twos,gerber"}},
     };
     expectBoardsPlayClean(boards);
 }
