@@ -134,6 +134,13 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
           "--dealer", "W", "--vul", "EW", "--below-the-line", "0,0,60:0,0,0", "--chicago-deal",
           "2", "--conventions",
           "american,12-14,becker,strong-twos,gerber:american,16-18,natural,strong-twos,gerber"}},
+        // 6NT by West (Chicago, the first deal), trick 5: West leads the diamond queen, East's
+        // dummy out of diamonds after the jack: the same rule, now dummy discards.
+        {"Dummy void in the suit declarer's master leads in a slam discards",
+         {"--deal", "N:KQ9875.52.T87.T8 JT63.J64.J.KJ743 .KT98.96532.Q965 A42.AQ73.AKQ4.A2",
+          "--dealer", "E", "--vul", "none", "--chicago-deal", "1", "--conventions",
+          "acol,16-18,dont,weak-twos,lebensohl,gerber,benjamin:acol,12-14,becker,strong-twos,"
+          "lebensohl"}},
     };
     expectBoardsPlayClean(boards);
 }
