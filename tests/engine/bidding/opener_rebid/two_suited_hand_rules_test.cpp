@@ -134,4 +134,29 @@ TEST_F(TwoSuitedHandRulesTest, VoidInTheirSuitOnlyWhenTheyHaveBid) {
     }
 }
 
+// A weak hand five-five in the minors, over partner's bid in the suit the opponents bid last.
+// Partner's cue bid of their spades after our 1H is forcing: the clubs are bid however weak
+// the hand. Partner's 4S after our 1S, the opponents having cue-bid the spades, is partner's
+// own suit rebid: the weak hand passes it rather than bid 5C.
+TEST_F(TwoSuitedHandRulesTest, WeakAnswerToPartnersBidInTheirSuit) {
+    struct CaseRow {
+        std::string why;
+        std::vector<std::string> auction;
+        char ourSuit;
+        std::string expected;
+    };
+    const std::vector<CaseRow> rows = {
+        {"partner's 2S cue bid over their 1S: clubs", {"1h", "1s", "P", "P", "2s", "P"}, 'h',
+         "3c"},
+        {"partner's 4S rebid of our spades, which they cue-bid: pass",
+         {"1s", "2h", "P", "3s", "4s", "P"}, 's', "P"},
+    };
+    for (const CaseRow& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(northThirdCall("2.32.QJ543.J9876 - - -", kSouth, row.auction, row.ourSuit),
+                  row.expected)
+            << history();
+    }
+}
+
 }  // namespace
