@@ -167,6 +167,8 @@ void UserDefaults::resetForTesting() {
     m_settings->clear();
     m_settings->sync();
     m_stored.clear();
+    // The file is now empty, whatever the opening found in it.
+    m_storageDamaged = false;
 }
 
 }  // namespace platform

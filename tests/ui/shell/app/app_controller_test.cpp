@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "engine/core/global.h"
@@ -138,7 +140,9 @@ TEST(AppControllerStartupTest, DamagedSettingsAreNamedOnceTheTableIsUp) {
 
 TEST(AppControllerStartupTest, ASettingsFileThatCannotBeParsedIsNamedOnceTheTableIsUp) {
     // A file of junk lists no setting it could read; it is named all the same, and every
-    // setting reads its default.
+    // setting reads its default. The folder is made first: the test may be the first to write
+    // the file.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(defaults().storagePath()).path()));
     QFile file(defaults().storagePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[[[\x01\x02 TWLevel=\xff\xfe\n=\n[General\nTWRKC");
@@ -157,6 +161,25 @@ TEST(AppControllerStartupTest, ASettingsFileThatCannotBeParsedIsNamedOnceTheTabl
     EXPECT_TRUE(alert.informative.contains(defaults().storagePath()))
         << alert.informative.toStdString();
     EXPECT_EQ(g().levelAdvanced, 1);
+}
+
+TEST(AppControllerStartupTest, AFileEmptiedForTheNextTestIsNotDamaged) {
+    // A file of junk emptied by the reset between tests reads as the empty file it now is: the
+    // next start names nothing.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(defaults().storagePath()).path()));
+    QFile file(defaults().storagePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[[[\x01\x02 TWLevel=\xff\xfe\n=\n[General\nTWRKC");
+    file.close();
+    defaults().resetForTesting();
+    FakeClock clock;
+    TestResponder responder;
+    responder.acceptAlerts();
+    AppController app;
+    app.awakeFromNib();
+    app.applicationDidFinishLaunching();
+    clock.advance(0);
+    EXPECT_TRUE(responder.alerts().isEmpty());
 }
 
 TEST(AppControllerStartupTest, TheSavedHandSlotInFocusComesBackAfterLaunch) {
