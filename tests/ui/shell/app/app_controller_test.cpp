@@ -107,6 +107,24 @@ TEST(AppControllerStartupTest, ADamagedSettingFallsBackToItsDefault) {
     EXPECT_EQ(defaults().integerForKey("TWLevel"), 2);
 }
 
+// Writes a settings file of junk in place of the stored one; the folder is made first, since
+// the test may be the first to write the file.
+void writeJunkSettingsFile() {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(defaults().storagePath()).path()));
+    QFile file(defaults().storagePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[[[\x01\x02 TWLevel=\xff\xfe\n=\n[General\nTWRKC");
+    file.close();
+}
+
+// Starts the program until its table is up; the alerts it raised are the responder's.
+void launchToTheTable(FakeClock& clock) {
+    AppController app;
+    app.awakeFromNib();
+    app.applicationDidFinishLaunching();
+    clock.advance(0);
+}
+
 TEST(AppControllerStartupTest, DamagedSettingsAreNamedOnceTheTableIsUp) {
     // Unreadable values go back to their defaults, and the user is told which; a readable
     // setting is kept and not named. The next start, with the file mended, says nothing.
@@ -131,30 +149,19 @@ TEST(AppControllerStartupTest, DamagedSettingsAreNamedOnceTheTableIsUp) {
         EXPECT_EQ(g().ewNatural, 1);
         EXPECT_EQ(g().nsRkc, 0);
     }
-    AppController again;
-    again.awakeFromNib();
-    again.applicationDidFinishLaunching();
-    clock.advance(0);
+    launchToTheTable(clock);
     EXPECT_EQ(responder.alerts().size(), 1);
 }
 
 TEST(AppControllerStartupTest, ASettingsFileThatCannotBeParsedIsNamedOnceTheTableIsUp) {
     // A file of junk lists no setting it could read; it is named all the same, and every
-    // setting reads its default. The folder is made first: the test may be the first to write
-    // the file.
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(defaults().storagePath()).path()));
-    QFile file(defaults().storagePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[[[\x01\x02 TWLevel=\xff\xfe\n=\n[General\nTWRKC");
-    file.close();
+    // setting reads its default.
+    writeJunkSettingsFile();
     defaults().reopenForTesting();
     FakeClock clock;
     TestResponder responder;
     responder.acceptAlerts();
-    AppController app;
-    app.awakeFromNib();
-    app.applicationDidFinishLaunching();
-    clock.advance(0);
+    launchToTheTable(clock);
     ASSERT_EQ(responder.alerts().size(), 1);
     const TestResponder::AlertRecord& alert = responder.alerts().first();
     EXPECT_EQ(alert.message, "Some of your preferences could not be read.");
@@ -166,19 +173,12 @@ TEST(AppControllerStartupTest, ASettingsFileThatCannotBeParsedIsNamedOnceTheTabl
 TEST(AppControllerStartupTest, AFileEmptiedForTheNextTestIsNotDamaged) {
     // A file of junk emptied by the reset between tests reads as the empty file it now is: the
     // next start names nothing.
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(defaults().storagePath()).path()));
-    QFile file(defaults().storagePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[[[\x01\x02 TWLevel=\xff\xfe\n=\n[General\nTWRKC");
-    file.close();
+    writeJunkSettingsFile();
     defaults().resetForTesting();
     FakeClock clock;
     TestResponder responder;
     responder.acceptAlerts();
-    AppController app;
-    app.awakeFromNib();
-    app.applicationDidFinishLaunching();
-    clock.advance(0);
+    launchToTheTable(clock);
     EXPECT_TRUE(responder.alerts().isEmpty());
 }
 
