@@ -276,9 +276,12 @@ bool rulesAfterOurDouble(CompetitiveContext& c) {
           checkTheirTransferOrBrozel(false)) ||
          (c.theirBid.strain != kUnset && checkTheirTransferOrBrozel(true))) &&
         !hasVoid() && !hasSingleton()) {
-        // Over partner's game the cheapest notrump is past it (4NT over his major, which he
-        // reads as an ace ask or leaves in as natural): partner's game stands instead.
-        if (isGameContract() && isPartner(g.callBidder)) return c.passUnlessCompeting();
+        // Over partner's game, or his bid at the four level, the cheapest notrump is 4NT or
+        // past it (4NT over his 4c, which he reads as an ace ask or leaves in as natural):
+        // partner's bid stands instead.
+        if (isPartner(g.callBidder) && (isGameContract() || g.callLevel >= '4')) {
+            return c.passUnlessCompeting();
+        }
         return c.bid(kNotrumpLetter);
     }
     // D25. Partner's five-level answer to their strong two stands.

@@ -1967,6 +1967,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .gerber = true},
           Side{.acol = true, .notrumpRange = 0, .defence = Defence::Brozel, .strongTwos = true,
                .gerber = true, .benjaminTwos = true}}},
+        // The same rule over partner's free 4c after our double and their three-level raise:
+        // 4NT is the cheapest notrump, and partner left it in. North-South have a game
+        // and East-West 60 below the line, which make 4c their game; it stands.
+        {"East passes West's 4c over their 3h rather than bid 4NT",
+         "N:AQ7643.T832.2.82 K2.A97.AQT84.AKT 95.KQJ65.KJ976.4 JT8.4.53.QJ97653", kEast, true,
+         false, {"1h", "3h", "P"}, "1d 1h P 2h Db 3h 4c P P P", "4c", kWest, 0,
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Brozel, .gerber = true,
+               .benjaminTwos = true},
+          Side{.notrumpRange = 2, .defence = Defence::Astro, .strongTwos = true,
+               .herbertNegatives = true}},
+         {}, {"5cN", "2hE"}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
