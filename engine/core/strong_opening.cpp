@@ -66,8 +66,6 @@ bool partnersLimitedTwoNotrumpRebid() {
     return ours[1].first != opener && ours[1].second == waiting;
 }
 
-}  // namespace
-
 bool partnersBidBelowGameInTheStrongOpeningsForce() {
     const AGlobal& g = sharedGlobal();
     return inSeatRange(g.bidderSeat) && g.callBidder == partnerLetter() &&
@@ -75,7 +73,7 @@ bool partnersBidBelowGameInTheStrongOpeningsForce() {
            !partnersLimitedTwoNotrumpRebid();
 }
 
-char gameInTheStrongOpeningsForce(char& level) {
+ForcedGame gameInTheStrongOpeningsForce() {
     const AGlobal& g = sharedGlobal();
     const char partners = g.callStrain;
     // Our own last call: four calls back, before partner's bid and the opponents' passes.
@@ -100,8 +98,15 @@ char gameInTheStrongOpeningsForce(char& level) {
             }
         }
     }
-    level = game == kNotrumpLetter ? '3' : isMajorLetter(game) ? '4' : '5';
+    const char level = game == kNotrumpLetter ? '3' : isMajorLetter(game) ? '4' : '5';
     // A suit game is our side's highest named suit from here on.
     if (isSuitLetter(game)) raiseOurHighestSuitBid(game);
-    return game;
+    return {level, game};
+}
+
+}  // namespace
+
+std::optional<ForcedGame> gameTheStrongOpeningForces() {
+    if (!partnersBidBelowGameInTheStrongOpeningsForce()) return std::nullopt;
+    return gameInTheStrongOpeningsForce();
 }

@@ -322,10 +322,8 @@ void weakHandsChoosingOurSuit(FifthCallMainContext& ctx) {
     if (overOurWeakTwoDiamonds || weakAfterOurOwnBid) {
         // Partner's bid below game in the auction our strong opening forces to game: a game
         // instead of the pass.
-        if (partnersBidBelowGameInTheStrongOpeningsForce()) {
-            char level = '1';
-            const char game = gameInTheStrongOpeningsForce(level);
-            ctx.bid(level, game, true);
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            ctx.bid(forced->level, forced->strain, true);
             return;
         }
         ctx.pass();

@@ -207,10 +207,8 @@ void ourStrongTwoAmongWeakTwos(FifthCallMainContext& ctx) {
     // Rule 61 Our last call is the one of our last bid: pass. But partner's bid below game
     // stands in the auction our strong opening forces to game: a game instead.
     if (ctx.lastCallSeat == ctx.lastBidSeat) {
-        if (partnersBidBelowGameInTheStrongOpeningsForce()) {
-            char level = '1';
-            const char game = gameInTheStrongOpeningsForce(level);
-            ctx.bid(level, game, true);
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            ctx.bid(forced->level, forced->strain, true);
             return;
         }
         ctx.pass();

@@ -309,10 +309,8 @@ void Rules::interference() {
     // C.14 Otherwise pass; but partner's bid below game in the auction our strong opening
     // forces to game (the strong 2C opener's rebid over their pre-empt) is not passed: game is
     // bid instead.
-    if (partnersBidBelowGameInTheStrongOpeningsForce()) {
-        char level = '1';
-        const char game = gameInTheStrongOpeningsForce(level);
-        bid(level, game);
+    if (const auto forced = gameTheStrongOpeningForces()) {
+        bid(forced->level, forced->strain);
         return;
     }
     pass();

@@ -428,10 +428,8 @@ void seventhCallStrongTwoAceAskRules(LateCallContext& c) {
     }
     // Rule 42. Otherwise: pass. Partner's bid below game in the auction our strong opening
     // forces to game is no contract to stand, however: a game instead.
-    if (partnersBidBelowGameInTheStrongOpeningsForce()) {
-        char level = '1';
-        const char game = gameInTheStrongOpeningsForce(level);
-        return lateCallBid(c, level, game);
+    if (const auto forced = gameTheStrongOpeningForces()) {
+        return lateCallBid(c, forced->level, forced->strain);
     }
     lateCallPass(c);
 }

@@ -170,10 +170,8 @@ void afterPartnersFourLevelBid(SixthCallRuleSetContext& c) {
     if (partnersLastBid && hs == kNoStrain && c.lastCall.strain < kHeartLetter &&
         c.lastCall.strain == c.lastBid.strain && g.auctionCharB == kUnset && P <= 15 &&
         g.callLevel == '4' && HCP <= 8 && c.lastCallLen <= 1) {
-        if (partnersBidBelowGameInTheStrongOpeningsForce()) {
-            char level = '1';
-            const char game = gameInTheStrongOpeningsForce(level);
-            return sixthBidAt(c, level, game);
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            return sixthBidAt(c, forced->level, forced->strain);
         }
         g.newBidLevel = '1';
         return sixthPass(c);

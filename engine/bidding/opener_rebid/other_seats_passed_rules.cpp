@@ -355,10 +355,8 @@ ThirdCallRoute notrumpAndNewSuits(ThirdCallContext& ctx, bool pt) {
     }
     // Otherwise pass; but partner's answer below game to our strong opening that forces to
     // game (a positive answer to the strong 2C) is not passed: game is bid instead.
-    if (partnersBidBelowGameInTheStrongOpeningsForce()) {
-        char level = '1';
-        const char game = gameInTheStrongOpeningsForce(level);
-        ctx.decide(level, game);
+    if (const auto forced = gameTheStrongOpeningForces()) {
+        ctx.decide(forced->level, forced->strain);
         return kEnding;
     }
     return passAtOnce();

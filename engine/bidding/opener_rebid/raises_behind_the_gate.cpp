@@ -471,10 +471,8 @@ ThirdCallRoute laterRaisesAndSuits(ThirdCallContext& ctx) {
     // our strong opening forces to game (the strong 2C opener's rebid over their overcall) is
     // not passed: game is bid instead.
     if (g.callBidder == partner && g.callStrain == ctx.ourBidStrain) {
-        if (partnersBidBelowGameInTheStrongOpeningsForce()) {
-            char level = '1';
-            const char game = gameInTheStrongOpeningsForce(level);
-            ctx.decide(level, game);
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            ctx.decide(forced->level, forced->strain);
             return ThirdCallRoute::CommonEnding;
         }
         return passAtOnce();

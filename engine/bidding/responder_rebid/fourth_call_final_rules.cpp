@@ -164,13 +164,11 @@ void fourthCallFinalRules(Flag decided, char gameForcing, char theirStrain, char
     // (opener's rebid after the strong 2C) is no call: game is bid instead. This comes before
     // the stop test, whose flag our own strong 2C may have set in the other side's record.
     const AGlobal& g = sharedGlobal();
-    if (g.keepContractMark && partnersBidBelowGameInTheStrongOpeningsForce()) {
-        char level = '1';
-        const char game = gameInTheStrongOpeningsForce(level);
+    if (const auto forced = g.keepContractMark ? gameTheStrongOpeningForces() : std::nullopt) {
         AGlobal& w = sharedGlobal();
         w.keepContractMark = 0;
-        w.newBidLevel = level;
-        makeCall(game);
+        w.newBidLevel = forced->level;
+        makeCall(forced->strain);
         return;
     }
     // Stop test: over their two-level opening the call is left to others unless a pass is

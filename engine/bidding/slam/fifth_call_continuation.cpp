@@ -471,11 +471,9 @@ void close(Context& c) {
     }
     // Nothing chosen, or a pass, over partner's bid below game when our strong opening forces
     // to game: the force stands, game is bid instead.
-    if (passing && partnersBidBelowGameInTheStrongOpeningsForce()) {
-        char level = '1';
-        const char game = gameInTheStrongOpeningsForce(level);
-        g.newBidLevel = level;
-        makeCall(game);
+    if (const auto forced = passing ? gameTheStrongOpeningForces() : std::nullopt) {
+        g.newBidLevel = forced->level;
+        makeCall(forced->strain);
         return;
     }
     // 3. A pass, or the call. A bid that names no strain (a saved call or last bid the side

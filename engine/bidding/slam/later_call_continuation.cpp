@@ -547,11 +547,10 @@ void close(Context& c) {
     const bool named = namesStrain(c.strain);
     // Nothing chosen but a pass over partner's bid below game when our strong opening forces to
     // game: the force stands, game is bid instead.
-    if (!(c.decided && named) && !g.doubleMark && partnersBidBelowGameInTheStrongOpeningsForce()) {
-        char level = '1';
-        const char game = gameInTheStrongOpeningsForce(level);
-        g.newBidLevel = level;
-        makeCall(game);
+    const bool onlyPassChosen = !(c.decided && named) && !g.doubleMark;
+    if (const auto forced = onlyPassChosen ? gameTheStrongOpeningForces() : std::nullopt) {
+        g.newBidLevel = forced->level;
+        makeCall(forced->strain);
         return;
     }
     // 5. The call, or a pass. A bid that names no strain (no long suit, no cue suit, no last
