@@ -8,7 +8,9 @@
 #include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/bid_prompt_alerts.h"
+#include "engine/core/chicago.h"
 #include "engine/core/claims.h"
+#include "engine/core/scoring.h"
 #include "tests/engine/core/auction_fixture.h"
 #include "tests/support/scoring_fixture.h"
 #include "ui/logic/call_entry.h"
@@ -396,6 +398,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // Contracts made exactly, each scored through the closing of its hand, that bring the
         // rubber to the state the deal is dealt in ("4hN": four hearts by North).
         std::vector<std::string_view> scoredBefore{};
+        // The deal's number in a Chicago set (1 to 4), for a board of a Chicago set; 0 for
+        // rubber scoring.
+        int chicagoDeal = 0;
     };
     const std::vector<Case> cases = {
         // West's fourth call after South's Michaels 2h and South's double of East's 5h: the
@@ -1983,7 +1988,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     const auto bid = [this](const Case& c) {
         SetUp();
         ui_logic::initStartupValues();
-        selfplay::applyRegisteredSettings(false);
+        selfplay::applyRegisteredSettings(c.chicagoDeal != 0);
         if (c.conventions.northSouth) {
             selfplay::applySideConventions(false, *c.conventions.northSouth);
         }
@@ -1997,6 +2002,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         g.scoreRows[4][6] = c.ewPartScore;
         for (std::size_t row = 1; row <= 6; ++row) {
             if (c.belowTheLine[row] != 0) g.scoreRows[row][6] = c.belowTheLine[row];
+        }
+        if (c.chicagoDeal != 0) {
+            // A Chicago board is dealt as the replay deals it: its number in the set, and the
+            // game in play told by the points below the line.
+            g.chicagoState[kChicagoDealNumber] = c.chicagoDeal;
+            setGameRowStateFromRows();
         }
         deal(c.dealer, true, c.board);
         takeUnmadeCallCount();
