@@ -333,7 +333,9 @@ bool partnerShortTrumpsLowTopTest() {
     if (ourSideHasMasterSequence()) return false;
     if (inSuitRange(g.planSuitCount) && partnerLengthIn(g.planSuitCount) >= 2) return false;
     if (playedCountOf(g.curSuit) >= 3) return false;
-    if (partnerTrumpCount() < heldCountOfCurrentSuit()) return false;
+    // Partner's trumps first: the count leaves the acting hand's own counts loaded.
+    const std::int32_t partnerTrumps = partnerTrumpCount();
+    if (partnerTrumps < heldCountOfCurrentSuit()) return false;
     if (seatRank(1) <= kQueen) return partnerRank(1) < kKing;
     return false;
 }

@@ -259,7 +259,11 @@ Step markedVoidRules(DeclarerCardChoice& c, Suit n, bool fromRule20) {
         playedRank(n, 6) == kNoCard && !opponentShowedOutOf(n) && holdsMasterCard() &&
         partnerLengthIn(cur) <= 1 && partnerHoldsTrump() && seatLengthIn(cur) >= 3 &&
         !located(cur, own(cur, 1) - 1) && pickSideSuitSeatIsVoidIn() &&
-        partnerTrumpCount() >= heldCountOfCurrentSuit() - 1 && pickSideSingleton() &&
+        [] {
+            // Partner's trumps first: the count leaves the acting hand's own counts loaded.
+            const std::int32_t partnerTrumps = partnerTrumpCount();
+            return partnerTrumps >= heldCountOfCurrentSuit() - 1;
+        }() && pickSideSingleton() &&
         own(g.chosenSuit, 1) <= kTen && ourSideHoldsTopCards(true) &&
         countHighTrumpsWithPartner() == 5) {
         g.curSuit = cur;

@@ -139,7 +139,11 @@ bool findShortMasterSequenceSuit() {
 
 bool findSingletonOppositeLongSuit() {
     const AGlobal& g = sharedGlobal();
-    if (g.planTrickTarget < 8 || partnerTrumpCount() >= trumpHeldCount()) return false;
+    if (g.planTrickTarget < 8) return false;
+    // Partner's trumps are counted first: the count leaves the acting hand's own counts loaded,
+    // and the seat's trumps are read from them.
+    const std::int32_t partnerTrumps = partnerTrumpCount();
+    if (partnerTrumps >= trumpHeldCount()) return false;
     return pickFirstSuit([](Suit suit) {
         if (isTrumpSuit(suit)) return false;
         if (seatRankIn(suit, 1) == kNoCard || seatRankIn(suit, 2) != kNoCard) return false;
