@@ -7,6 +7,8 @@
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/strong_two_entry.h"
+#include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -302,6 +304,15 @@ bool laterRules(FifthCallContext& ctx) {
 
 void doubledFirstBidRules(FifthCallContext& ctx) {
     if (!partnerCalledAfterOurDoubledBid(ctx)) return;
+    // Partner's 4NT on record as his Blackwood ask: the group has no rule for it and would pass
+    // it (its last rule hands over to the Lebensohl continuations), so the ask is answered.
+    if (ctx.ourCall.level == '4' && ctx.ourCall.strain == kNotrumpLetter &&
+        blackwoodAsker() == partnerLetter()) {
+        blackwoodReply(ctx.strain);
+        makeAceReplyCall(ctx.strain);
+        ctx.close();
+        return;
+    }
     if (slamTryOrGameReached(ctx)) return;
     if (partnerBidOverOurDoubledBid(ctx)) return;
     if (ourDoubledBidWithoutRebid(ctx)) return;

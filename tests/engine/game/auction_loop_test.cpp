@@ -1983,6 +1983,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.notrumpRange = 2, .defence = Defence::Astro, .strongTwos = true,
                .herbertNegatives = true}},
          {}, {"5cN", "2hE"}},
+        // East, 20 points with both majors stopped over South's Michaels 2d, asks with 4NT
+        // over West's free 4c; West's rules after partner's double had no rule for the ask
+        // and passed it. West answers no ace, 5c, and East signs off in his diamonds.
+        {"West answers East's 4NT ask over his free 4c after South's Michaels 2d",
+         "N:752.J5.QJ82.AJT4 A4.AK83.A953.KQ6 KT9863.Q9642.K7. QJ.T7.T64.987532", kEast, false,
+         true, {"hint", "hint", "hint", "hint"}, "1d 2d P 2s Db 3s 4c P 4t P 5c P 5d Db P P P",
+         "5dx", kEast, 0,
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Astro, .strongTwos = true,
+               .gerber = true, .benjaminTwos = true},
+          Side{.notrumpRange = 2, .defence = Defence::Ripstra, .strongTwos = true,
+               .lebensohl = true, .herbertNegatives = true}},
+         {0, 0, 0, 0, 0, 0, 240}, {}, 3},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
