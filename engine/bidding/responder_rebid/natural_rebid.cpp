@@ -101,8 +101,11 @@ void pickPreferenceStrain(const NaturalRebid& r, std::int32_t bidTotal, std::int
         strain = partners;
         return;
     }
-    // 5. Our major or notrump over partner's minor.
-    if (bid > 'g' && partners < kHeartLetter) {
+    // 5. Our major or notrump over partner's minor. Not notrump over partner's four-level
+    // minor: the cheapest notrump there is 4NT, no natural preference (partner reads it as
+    // an ace ask or leaves it in).
+    const bool notrumpAtFour = bid == kNotrumpLetter && sharedGlobal().callLevel >= '4';
+    if (bid > 'g' && partners < kHeartLetter && !notrumpAtFour) {
         strain = bid;
         return;
     }

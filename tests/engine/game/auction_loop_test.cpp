@@ -1995,6 +1995,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.notrumpRange = 2, .defence = Defence::Ripstra, .strongTwos = true,
                .lebensohl = true, .herbertNegatives = true}},
          {0, 0, 0, 0, 0, 0, 240}, {}, 3},
+        // South's unusual 2NT shows the minors; North, five-five in the majors, gave
+        // preference to diamonds, and over South's 4c his preference rules named "our"
+        // notrump, the 2NT, at the cheapest level: 4NT, which South left in. North passes 4c.
+        {"North passes South's 4c after South's unusual 2NT rather than bid 4NT",
+         "N:87643.KJ975.84.A AKQT52.Q3.A7.J93 .A2.QJT32.KQ8642 J9.T864.K965.T75", kEast, false,
+         true, {"hint", "hint"}, "1s 2t P 3d 3s 4c P P P", "4c", kSouth, 0,
+         {Side{.notrumpRange = 0, .defence = Defence::Cappelletti, .strongTwos = true,
+               .lebensohl = true, .herbertNegatives = true},
+          Side{.notrumpRange = 0, .defence = Defence::Landy, .gerber = true}},
+         {0, 0, 0, 0, 0, 0, 140}, {}, 3},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
