@@ -77,11 +77,16 @@ void Rules::laterRules() {
         bid('1', twoSuiter);
         return;
     }
-    // D.7 Our doubled saved call, no stopper in theirs: a new suit, or no call.
+    // D.7 Our doubled saved call, no stopper in theirs: a new suit, or no call; but partner's
+    // bid below game after our double of their overcall of his strong opening, which forces
+    // to game, is not passed: the game the force asks for is bid instead.
     if (g_.callLevel < '4' && suit != kNotrumpLetter && t_.held <= 2 &&
         t_.savedABy == kDoubledMark && !checkTheirTransferOrBrozel(true)) {
         const char unbid = unbidSuitFiveOrGoodFour();
-        if (unbid == kNoStrain) {
+        const auto forced = unbid == kNoStrain ? gameTheStrongOpeningForces() : std::nullopt;
+        if (forced) {
+            bid(forced->level, forced->strain);
+        } else if (unbid == kNoStrain) {
             refuse();
         } else {
             bid(unbid);

@@ -1845,6 +1845,20 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KQJ76.Q72.Q876.3 8542.83.T53.8742 T3.T65.A942.KT96 A9.AKJ94.KJ.AQJ5", kWest, false,
          false, {"hint", "hint"}, "2c 2s Db P 3h P 3t P P P", "3t", kEast, 0, {},
          {0, 70, 0, 0, 0, 0, 0}},
+        // North opens the artificial 2c (weak twos) in the rubber's third game, East overcalls
+        // 2s and South, with nothing, doubles; North shows his clubs. South, two clubs and no
+        // stopper in spades, passed 3c by the rule for our doubled call with no stopper in
+        // theirs and no suit to name: a game force passed below game. He bids the game the
+        // force asks for, 3NT; North, void in spades, shows his diamonds and South's 5c ends it.
+        {"South bids game over North's 3c after his strong 2c and South's double of 2s rather "
+         "than pass it",
+         "N:.K6.AKQJ4.AQJT52 AQJ52.T2.963.K86 T9843.Q83.875.74 K76.AJ9754.T2.93", kEast, true,
+         true, {"hint", "hint", "hint", "hint"}, "P P P 2c 2s Db P 3c P 3t P 4d P 5c P P P",
+         "5c", kNorth, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Natural, .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 1, .defence = Defence::TransferOvercalls,
+               .herbertNegatives = true}},
+         {}, {"3hN", "3tE", "2hE", "5hN"}},
         // East opens the artificial 2c (weak twos), West waits with 2d and East rebids 2NT, the
         // limited balanced rebid that does not force to game. West, 5 points, passes it: the
         // pass his final rules keep is made, not turned into the game the strong 2c forces.
