@@ -12,6 +12,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 
 bool SixthCallContext::callMade() const {
     return decided != 0 || sharedGlobal().auctionHistory.size() > historyAtStart;
@@ -87,14 +88,20 @@ void sixthCallAceAsk(SixthCallContext& ctx) {
     makeCall(ctx.strain);
 }
 
-void sixthCallClosing(const SixthCallContext& ctx) {
-    const AGlobal& g = sharedGlobal();
+void sixthCallClosing(SixthCallContext& ctx) {
+    AGlobal& g = sharedGlobal();
     if (ctx.skipClosing) return;
     // 1-3. The seat has called in this turn: a pass (its own, or a refused bid recorded as one),
     // a double or a bid. It makes no second call; a bid of its own is kept as our first bid.
     if (g.auctionHistory.size() > ctx.historyAtStart) {
         if (!g.keepContractMark && g.callBidder == g.actingLetter) saveFirstBid();
         return;
+    }
+    // No rule fitted, or one asked to keep the contract, over partner's bid below game in the
+    // auction our strong opening forces to game: the force stands, game is bid instead.
+    if (const auto forced = gameTheStrongOpeningForces()) {
+        g.keepContractMark = 0;
+        return sixthCallBid(ctx, forced->level, forced->strain);
     }
     // 4. No call yet (no rule fitted, or a request to keep the contract): the pass exit.
     stageRoutinePass();

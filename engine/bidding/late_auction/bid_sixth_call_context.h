@@ -80,5 +80,7 @@ void sixthCallAceAsk(SixthCallContext& ctx);
 
 // The closing steps: the seat calls exactly once in its turn. A call recorded in the turn stands
 // (a bid of the seat's own is kept as our first bid when none is kept yet); otherwise the seat
-// passes. None of this runs when a rule's call ended the turn at once (skipClosing).
-void sixthCallClosing(const SixthCallContext& ctx);
+// passes, or over partner's bid below game in the auction our strong opening forces to game
+// bids the game the force asks for. None of this runs when a rule's call ended the turn at once
+// (skipClosing).
+void sixthCallClosing(SixthCallContext& ctx);

@@ -1859,6 +1859,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 1, .defence = Defence::TransferOvercalls,
                .herbertNegatives = true}},
          {}, {"3hN", "3tE", "2hE", "5hN"}},
+        // West opens the strong two-level 2c with strong twos (the fourth board of a Chicago
+        // set), East waits with 2d, West jumps to 3h and East shows his clubs; West bids his
+        // diamonds. No rule of East's sixth call fitted, and its closing step passed 4d: a game
+        // force passed below game. East bids game, 5d.
+        {"East bids game over West's 4d after his strong 2c rather than pass it",
+         "N:JT72.JT4.T63.J83 A95.76.975.76542 Q863.A832.84.AT9 K4.KQ95.AKQJ2.KQ", kNorth, true,
+         true, {"hint", "hint", "hint", "hint"}, "P P P 2c P 2d P 3h P 4c P 4d P 5d P P P", "5d",
+         kEast, 0,
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Dont, .benjaminTwos = true},
+          Side{.acol = true, .notrumpRange = 0, .defence = Defence::Brozel, .strongTwos = true,
+               .lebensohl = true, .herbertNegatives = true}},
+         {}, {}, 4},
         // East opens the artificial 2c (weak twos), West waits with 2d and East rebids 2NT, the
         // limited balanced rebid that does not force to game. West, 5 points, passes it: the
         // pass his final rules keep is made, not turned into the game the strong 2c forces.
