@@ -42,8 +42,8 @@ bool ourStrongOpeningForcesToGame() {
 namespace {
 
 // Partner's current 2NT is his first rebid after his strong opening, over our waiting answer
-// (2D over the 2C, 2H over Benjamin's 2D) or over their overcall that we passed: the limited
-// balanced rebid, which we may pass.
+// (2D over the 2C, 2H over Benjamin's 2D, the Herbert step over a natural strong two) or over
+// their overcall that we passed: the limited balanced rebid, which we may pass.
 bool partnersLimitedTwoNotrumpRebid() {
     const AGlobal& g = sharedGlobal();
     if (!(g.callLevel == '2' && g.callStrain == kNotrumpLetter) || !inSeatRange(g.dealerSeat)) {
@@ -62,6 +62,10 @@ bool partnersLimitedTwoNotrumpRebid() {
     const Seat opener = ours.front().first;
     if (seatLetter(opener) != partnerLetter() || ours.back().first != opener) return false;
     if (ours.size() == 2) return true;
+    // Over a natural strong two (our strong-opening mark) the step answer waits only as the
+    // Herbert negative; otherwise it names a suit, a positive answer after which the opener's
+    // 2NT is no limited rebid.
+    if (ourStrongOpeningMark() && !ourConvention("myHerbF")) return false;
     const CallString waiting = ours.front().second[1] == kDiamondLetter ? "2h" : "2d";
     return ours[1].first != opener && ours[1].second == waiting;
 }

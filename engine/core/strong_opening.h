@@ -19,7 +19,8 @@ bool ourStrongOpeningForcesToGame();
 // minor with three of it; five of our own last suit, a minor of five or more; game in a six-card
 // suit of ours; else game in partner's strain. A suit game is noted as our side's highest named
 // suit. Nothing when the force does not hold; partner's 2NT as his first rebid after our waiting
-// answer, or after their overcall that we passed, is the limited rebid and may be passed.
+// answer (not a positive suit over his natural strong two), or after their overcall that we
+// passed, is the limited rebid and may be passed.
 struct ForcedGame {
     char level;
     char strain;

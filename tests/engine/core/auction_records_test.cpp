@@ -511,6 +511,44 @@ TEST_F(AuctionRecordsTest, OurStrongOpeningForcesToGame) {
     EXPECT_FALSE(ourStrongOpeningForcesToGame());
 }
 
+// North opens a strong two-level 2C and rebids 2NT over South's 2D: whether South may pass the
+// 2NT, the limited rebid after a waiting answer, or must bid the game the opening forces.
+TEST_F(AuctionRecordsTest, PartnersTwoNotrumpRebidOverOurTwoDiamonds) {
+    struct Case {
+        const char* name;
+        bool weakTwos;
+        bool strongMark;  // a natural strong two, its game force noted
+        bool herbert;
+        bool gameForced;  // South must bid game (3NT)
+    };
+    const std::vector<Case> cases = {
+        {"the artificial 2C with weak twos: 2D waits, 2NT is limited", true, false, false, false},
+        {"a natural strong 2C with Herbert negatives: 2D is the negative, 2NT is limited", false,
+         true, true, false},
+        {"a natural strong 2C without Herbert negatives: 2D is a positive, the force stands",
+         false, true, false, true},
+    };
+    actAsTestSeat(kSouth);
+    g.dealerSeat = kNorth;
+    g.auctionHistory = {"2c", "P", "2d", "P", "2t", "P"};
+    g.callBidder = 'N';
+    g.callLevel = '2';
+    g.callStrain = 't';
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.nsTwoWeakBid = c.weakTwos;
+        g.nsStrongOpeningMark = c.strongMark;
+        g.nsGameForcing = c.strongMark;
+        g.nsHerbNeg = c.herbert;
+        const auto forced = gameTheStrongOpeningForces();
+        ASSERT_EQ(forced.has_value(), c.gameForced);
+        if (forced) {
+            EXPECT_EQ(forced->level, '3');
+            EXPECT_EQ(forced->strain, 't');
+        }
+    }
+}
+
 TEST_F(AuctionRecordsTest, RaiseOurHighestSuitBid) {
     struct Case {
         char before;
