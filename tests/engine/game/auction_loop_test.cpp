@@ -2031,6 +2031,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .lebensohl = true, .herbertNegatives = true},
           Side{.notrumpRange = 0, .defence = Defence::Landy, .gerber = true}},
          {0, 0, 0, 0, 0, 0, 140}, {}, 3},
+        // The third board of a Chicago set: South opens 1c, West shows the majors with 2c and
+        // North cue-bids 2h. South, 16 points with both majors held, bids notrump at a level
+        // his rule leaves unnamed; the level still held was one East's rules had written in
+        // the turn he passed, and South bid 4NT, which North left in. South's notrump is the
+        // cheapest, 2NT, and North passes it.
+        {"South bids 2NT over North's 2h cue bid of their Michaels 2c rather than 4NT",
+         "N:A75.92.QJ62.K965 9.T4.AT9843.JT32 KJT3.QJ76.K7.A74 Q8642.AK853.5.Q8", kSouth, true,
+         false, {"hint", "hint"}, "1c 2c 2h P 2t P P P", "2t", kSouth, 0, {},
+         {0, 0, 0, 120, 0, 0, 30}, {}, 3},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
