@@ -11,6 +11,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -134,7 +135,9 @@ void mainSlamReplyAndTwoNotrumpRules(FifthCallMainContext& ctx) {
     if (ctx.ended) return;
     AGlobal& g = sharedGlobal();
     const char last = ctx.lastCallStrain;
-    // 204 Partner's ace ask after our jump shift or two-over-one: the reply.
+    // 204 Partner's ace ask after our jump shift or two-over-one: the reply. His 4C is the
+    // Gerber ask only when he is on record as its asker: his raise of the clubs of our jump
+    // shift asks for nothing.
     if ((ctx.jumpShift && ctx.highSuit == kNoStrain) || ctx.twoOverOne) {
         if (ourConvention("myBlackWoodF") && ctx.lastCallLevel == '4' && last == kNotrumpLetter &&
             !theirBidAndSavedCallANamed()) {
@@ -144,7 +147,7 @@ void mainSlamReplyAndTwoNotrumpRules(FifthCallMainContext& ctx) {
             return;
         }
         if (ourConvention("myGerberF") && ctx.lastCallLevel == '4' && last == kClubLetter &&
-            ctx.savedAStrain != kClubLetter) {
+            ctx.savedAStrain != kClubLetter && partnerIsGerberAsker()) {
             answerAceAsk();
             ctx.decided = 1;
             ctx.handedOver();

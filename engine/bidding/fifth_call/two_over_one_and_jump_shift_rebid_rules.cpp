@@ -13,6 +13,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -587,7 +588,9 @@ void jumpShiftAnswersAndRebids(FifthCallContext& ctx) {
         }
         return;
     }
-    // Rule 31. Partner's Blackwood or Gerber ask after our jump: the answer.
+    // Rule 31. Partner's Blackwood or Gerber ask after our jump: the answer. His 4C is the
+    // Gerber ask only when he is on record as its asker: his raise of the clubs of our jump
+    // shift asks for nothing, and an ace answer to it would leave our side with no suit.
     const bool ourJumpShiftAuction =
         (ctx.savedD.strain != kNotrumpLetter && ctx.jumpShift && !named) || ourSideMadeJumpBid();
     const bool blackwoodAsked =
@@ -597,7 +600,7 @@ void jumpShiftAnswersAndRebids(FifthCallContext& ctx) {
         g.auctionLetterPair[2] != kNoStrain;
     const bool gerberAsked = ourJumpShiftAuction && ourConvention("myGerberF") &&
                              ctx.savedA.strain != kClubLetter && ctx.ourCall.level == '4' &&
-                             ctx.ourCall.strain == kClubLetter;
+                             ctx.ourCall.strain == kClubLetter && partnerIsGerberAsker();
     if (blackwoodAsked || gerberAsked) {
         answerAceAsk();
         ctx.decided = 1;

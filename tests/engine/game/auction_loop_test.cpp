@@ -953,14 +953,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:A9.KJ976.Q73.KT3 K3.A.J9862.QJ742 Q762.Q542.K4.A86 JT854.T83.AT5.95", kSouth, false,
          false, {"2c", "X", "P"}, "2c P 2h 2t Db 5d Db RD P P P", "5dxx", kWest},
         // North-South play strong twos, a 12-14 notrump and Gerber. South jump-shifts in
-        // diamonds and answers North's 4c as Gerber (4d); North, a passed hand with 8 HCP and no
-        // suit agreed, closes the conversation in the cheapest notrump. That 4NT is a sign-off,
-        // no ace ask of his: South passes it instead of showing his aces with 5s (which sent
-        // North on to 5NT, again a sign-off, one level higher).
-        {"South passes North's 4NT sign-off after answering his 4c",
+        // diamonds and North, a passed hand with 8 HCP, bids his clubs, 4c. South answered it
+        // as Gerber (4d); North, who had asked nothing, closed the conversation in the
+        // cheapest notrump, and South passed that 4NT (at first he showed his aces with 5s,
+        // which sent North on to 5NT). North's 4c is on record as no ask: South rebids his
+        // hearts, 4h, and North passes.
+        {"South rebids 4h over North's 4c after his jump shift rather than answer it as Gerber",
          "N:T9872.64.A.KJ764 QJ.T975.KJ942.Q5 A.AKJ83.QT63.A98 K6543.Q2.875.T32", kWest, false,
-         false, {"hint", "hint", "hint", "hint"}, "P P P 1h P 1s P 3d P 4c P 4d P 4t P P P", "4t",
-         kNorth, 0,
+         false, {"hint", "hint", "hint"}, "P P P 1h P 1s P 3d P 4c P 4h P P P", "4h", kSouth, 0,
          {Side{.notrumpRange = 0, .strongTwos = true, .lebensohl = true, .gerber = true}}},
         // East's lead-directing double of 6c, redoubled by South: the double of a slam with a
         // void comes round again at East's next call, and a second double is no call. East
@@ -2031,6 +2031,19 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .lebensohl = true, .herbertNegatives = true},
           Side{.notrumpRange = 0, .defence = Defence::Landy, .gerber = true}},
          {0, 0, 0, 0, 0, 0, 140}, {}, 3},
+        // South opens 1s, North answers 1NT as a passed hand and South jumps to 3c; North,
+        // seven clubs to the queen-jack-ten, raises to 4c. North-South play Gerber, and
+        // South's rules after his jump shift took the raise for the Gerber ask: 4h, one ace.
+        // The answer left the side's slam conversation at its decision, and North, who had
+        // asked nothing, bid 4NT from it, which South left in. North is not on record as the
+        // Gerber asker: South raises to 5c, and North passes.
+        {"South raises North's 4c raise of his jump-shift clubs to 5c rather than show aces",
+         "N:32.74.98.QJT8765 J95.A982.K7532.4 AKQT8.KQJ.Q4.K93 764.T653.AJT6.A2", kWest, false,
+         false, {"hint", "hint", "hint"}, "P P P 1s P 1t P 3c P 4c P 5c P P P", "5c", kSouth, 0,
+         {Side{.notrumpRange = 0, .defence = Defence::Ripstra, .strongTwos = true,
+               .gerber = true, .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Brozel, .lebensohl = true,
+               .gerber = true}}},
         // The third board of a Chicago set: South opens 1c, West shows the majors with 2c and
         // North cue-bids 2h. South, 16 points with both majors held, bids notrump at a level
         // his rule leaves unnamed; the level still held was one East's rules had written in
