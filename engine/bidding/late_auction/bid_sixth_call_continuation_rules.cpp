@@ -129,11 +129,23 @@ bool passAfterPartnersDouble(const SixthCallContext& c) {
     return c.stage == 5 && (partnersRaise || ourBidDoubled || weakFourOfOurMinor);
 }
 
+// Partner's 4NT asks for aces (the ace replies of 7.11 answer it): Blackwood is on, partner
+// asked, and our last call was no notrump (which would make the 4NT quantitative).
+bool partnersBlackwoodAsk(const SixthCallContext& c) {
+    const bool partnerAsked =
+        gerberAsker() == partnerLetter() || blackwoodAsker() == partnerLetter();
+    return ourConvention("myBlackWoodF") && c.lastCall.is('4', kNotrumpLetter) &&
+           c.callE.strain != kNotrumpLetter && partnerAsked;
+}
+
 // Rule 7.9: partner's double with our side's bid flag; the routine ends after this rule.
 void afterPartnersDoubleWithOurBid(SixthCallContext& c) {
     const AGlobal& g = sharedGlobal();
-    // 7.9.1. Partner's 4NT in our suit: the ace reply.
-    if (c.lastCall.is('4', kNotrumpLetter) && c.highSuit != kNoStrain) {
+    // 7.9.1. Partner's 4NT in our suit: the ace reply. So too his 4NT on record as his
+    // Blackwood ask with no suit of ours named (his long suit after our answer to his double):
+    // the stage-5 continuation reads it as a game reached and would pass it.
+    if (c.lastCall.is('4', kNotrumpLetter) &&
+        (c.highSuit != kNoStrain || partnersBlackwoodAsk(c))) {
         blackwoodReply(c.strain);
         return sixthCallAceReply(c);
     }
@@ -205,19 +217,6 @@ void sixthCallConventionContinuationRules(SixthCallContext& c) {
         sixthCallAceAsk(c);
     }
 }
-
-namespace {
-
-// Partner's 4NT asks for aces (the ace replies of 7.11 answer it): Blackwood is on, partner
-// asked, and our last call was no notrump (which would make the 4NT quantitative).
-bool partnersBlackwoodAsk(const SixthCallContext& c) {
-    const bool partnerAsked =
-        gerberAsker() == partnerLetter() || blackwoodAsker() == partnerLetter();
-    return ourConvention("myBlackWoodF") && c.lastCall.is('4', kNotrumpLetter) &&
-           c.callE.strain != kNotrumpLetter && partnerAsked;
-}
-
-}  // namespace
 
 void sixthCallSlamAnswerRules(SixthCallContext& c) {
     AGlobal& g = sharedGlobal();

@@ -2031,6 +2031,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .lebensohl = true, .herbertNegatives = true},
           Side{.notrumpRange = 0, .defence = Defence::Landy, .gerber = true}},
          {0, 0, 0, 0, 0, 0, 140}, {}, 3},
+        // North opens 1h in third seat, East doubles, West answers 2d and East cue-bids 3h
+        // over North's 2h; West raises to 4d, and East, 22 points with six spades to the
+        // ace-king-jack and the king of clubs bare, asks with 4NT. No suit of East-West was
+        // noted, and West's rules after his partner's double read a 4NT only in a named suit
+        // as an ask: he took it for a game reached and passed. West shows his aces, none, with
+        // 5c, and East signs off in 5s.
+        {"West answers East's 4NT ask after the double and the cue bid rather than pass it",
+         "N:Q4.KQ7652..AT862 AKJ986.AJ.AQ65.K T732.T3.J987.J95 5.984.KT432.Q743", kSouth, true,
+         false, {"hint", "hint", "hint", "hint", "hint"},
+         "P P 1h Db P 2d 2h 3h P 4d P 4t P 5c P 5s P P P", "5s", kEast, 0, {},
+         {0, 120, 0, 0, 0, 0, 0}},
         // South opens 1s, North answers 1NT as a passed hand and South jumps to 3c; North,
         // seven clubs to the queen-jack-ten, raises to 4c. North-South play Gerber, and
         // South's rules after his jump shift took the raise for the Gerber ask: 4h, one ace.
