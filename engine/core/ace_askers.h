@@ -18,6 +18,12 @@ inline bool partnerIsGerberAsker() {
     const char partner = partnerLetter();
     return partner != '\0' && gerberAsker() == partner;
 }
+// Partner is on record as our side's ace asker, by Gerber or by Blackwood (the user's 4C ask
+// over a suit of ours is noted as the Blackwood asker's while Blackwood is played).
+inline bool partnerIsAceAsker() {
+    const char partner = partnerLetter();
+    return partner != '\0' && (gerberAsker() == partner || blackwoodAsker() == partner);
+}
 // Nobody has asked for aces with 4C or 4NT.
 inline bool noAceAsker() {
     return gerberAsker() == kNoStrain && blackwoodAsker() == kNoStrain;

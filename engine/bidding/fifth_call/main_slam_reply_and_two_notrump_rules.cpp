@@ -136,7 +136,7 @@ void mainSlamReplyAndTwoNotrumpRules(FifthCallMainContext& ctx) {
     AGlobal& g = sharedGlobal();
     const char last = ctx.lastCallStrain;
     // 204 Partner's ace ask after our jump shift or two-over-one: the reply. His 4C is the
-    // Gerber ask only when he is on record as its asker: his raise of the clubs of our jump
+    // Gerber ask only when he is on record as an ace asker: his raise of the clubs of our jump
     // shift asks for nothing.
     if ((ctx.jumpShift && ctx.highSuit == kNoStrain) || ctx.twoOverOne) {
         if (ourConvention("myBlackWoodF") && ctx.lastCallLevel == '4' && last == kNotrumpLetter &&
@@ -147,7 +147,7 @@ void mainSlamReplyAndTwoNotrumpRules(FifthCallMainContext& ctx) {
             return;
         }
         if (ourConvention("myGerberF") && ctx.lastCallLevel == '4' && last == kClubLetter &&
-            ctx.savedAStrain != kClubLetter && partnerIsGerberAsker()) {
+            ctx.savedAStrain != kClubLetter && partnerIsAceAsker()) {
             answerAceAsk();
             ctx.decided = 1;
             ctx.handedOver();

@@ -589,7 +589,7 @@ void jumpShiftAnswersAndRebids(FifthCallContext& ctx) {
         return;
     }
     // Rule 31. Partner's Blackwood or Gerber ask after our jump: the answer. His 4C is the
-    // Gerber ask only when he is on record as its asker: his raise of the clubs of our jump
+    // Gerber ask only when he is on record as an ace asker: his raise of the clubs of our jump
     // shift asks for nothing, and an ace answer to it would leave our side with no suit.
     const bool ourJumpShiftAuction =
         (ctx.savedD.strain != kNotrumpLetter && ctx.jumpShift && !named) || ourSideMadeJumpBid();
@@ -600,7 +600,7 @@ void jumpShiftAnswersAndRebids(FifthCallContext& ctx) {
         g.auctionLetterPair[2] != kNoStrain;
     const bool gerberAsked = ourJumpShiftAuction && ourConvention("myGerberF") &&
                              ctx.savedA.strain != kClubLetter && ctx.ourCall.level == '4' &&
-                             ctx.ourCall.strain == kClubLetter && partnerIsGerberAsker();
+                             ctx.ourCall.strain == kClubLetter && partnerIsAceAsker();
     if (blackwoodAsked || gerberAsked) {
         answerAceAsk();
         ctx.decided = 1;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_main_later_fixture.h"
 
@@ -18,6 +19,40 @@ TEST_F(SlamReplyAndTwoNotrumpTest, AceReplyAfterTwoOverOne) {
     setOurTwoOverOne();
     EXPECT_EQ(run(mainSlamReplyAndTwoNotrumpRules), "5d");
     EXPECT_EQ(decided(), 1);
+}
+
+// Our 1s, partner's 1NT, our jump shift to 3c and his 4c: the Gerber answer (4h, one ace) when
+// partner is on record as the ace asker, as his Gerber ask, or as the user's 4c over a suit of
+// ours is noted under Blackwood; his 4c on record as no ask, a raise of our clubs, gets none.
+TEST_F(SlamReplyAndTwoNotrumpTest, PartnersFourClubsIsAnsweredOnlyAsHisRecordedAsk) {
+    struct Row {
+        const char* why;
+        char gerberAsker;  // the letters on record, 'b' none
+        char blackwoodAsker;
+        bool answered;
+    };
+    const Row rows[] = {
+        {"North on record as the Gerber asker", 'N', 'b', true},
+        {"North's 4c noted as the Blackwood asker's, as the user's ask is", 'b', 'N', true},
+        {"no asker on record: North raised our clubs", 'b', 'b', false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        newRow("AKQT8.KQJ.Q4.K93", 25);
+        g.nsGerber = 1;
+        auctionSoFar({"1s", "P", "1t", "P", "3c", "P", "4c", "P"});
+        ourRecords("3cS", "1sS", "4cN");
+        setCall(g.nsSavedCallD, "3cS");
+        g.seatFlagG[seatIndexNEWS(kSouth)] = 1;  // South made a jump shift
+        g.auctionLetterPair[1] = row.gerberAsker;
+        g.auctionLetterPair[2] = row.blackwoodAsker;
+        const std::string call = run(mainSlamReplyAndTwoNotrumpRules);
+        if (row.answered) {
+            EXPECT_EQ(call, "4h");
+        } else {
+            EXPECT_NE(call, "4h");
+        }
+    }
 }
 
 // Partner's 1H, our clubs raised to four by us, his 4H: with two aces and four hearts to the

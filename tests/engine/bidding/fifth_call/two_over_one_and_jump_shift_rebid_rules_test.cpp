@@ -136,3 +136,42 @@ TEST_F(TwoOverOneRebidRulesTest, PassOfPartnersSixOfAMinorNeedsTheirSuit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Our jump shift to 3c after our 1s, and partner's 4c: the Gerber answer (4h, one ace) when
+// partner is on record as the ace asker, as his Gerber ask, or as the user's 4c over a suit of
+// ours is noted under Blackwood; his 4c on record as no ask, a raise of our clubs, gets none.
+TEST_F(TwoOverOneRebidRulesTest, PartnersFourClubsIsAnsweredOnlyAsHisRecordedAsk) {
+    struct Row {
+        std::string why;
+        char gerberAsker;     // the letters on record, 'b' none
+        char blackwoodAsker;
+        bool answered;
+    };
+    const Row rows[] = {
+        {"North on record as the Gerber asker", 'N', 'b', true},
+        {"North's 4c noted as the Blackwood asker's, as the user's ask is", 'b', 'N', true},
+        {"no asker on record: North raised our clubs", 'b', 'b', false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::string call = run(
+            twoOverOneAndJumpShiftRebidRules,
+            {"AKQT8.KQJ.Q4.K93", "3cS", "4cN", "1sS", "3cS", "4cN", 'b', 25, false}, [&] {
+                g.seatFlagG[seatIndexNEWS(kSouth)] = 1;  // South made a jump shift
+                g.nsBlackwood = 1;
+                g.nsGerber = 1;
+                g.auctionLetterPair[1] = r.gerberAsker;
+                g.auctionLetterPair[2] = r.blackwoodAsker;
+                g.newBidLevel = '4';
+            });
+        if (r.answered) {
+            EXPECT_EQ(call, "4h");
+        } else {
+            EXPECT_NE(call, "4h");
+        }
+    }
+}
+
+}  // namespace
