@@ -158,8 +158,12 @@ bool singletonOppositeFourCards() {
         if (sideLengthInCurrentSuit() + playedCountInSuit(false) < 9) continue;
         if (!fourHighCardsAccounted(0)) continue;
         const Suit t = g.trumpSuit;
-        const bool ruffBelow = g.trumpContract && seatLengthIn(t) > 0 &&
-                               seatRankIn(t, trumpHeldCount()) < partnerRankIn(t, 1);
+        // The seat's own lowest trump under partner's top trump: entered with declarer's counts
+        // while dummy is on play, the acting hand's trump count can lie past dummy's trumps (an
+        // empty slot, lower than any card).
+        const std::int32_t trumps = seatLengthIn(t);
+        const bool ruffBelow =
+            g.trumpContract && trumps > 0 && seatRankIn(t, trumps) < partnerRankIn(t, 1);
         const Suit chosen = g.chosenSuit;
         if (findSuitToCashOrEstablish(false) || ruffBelow) {
             g.chosenSuit = suit;

@@ -76,4 +76,37 @@ TEST_F(SuitContinuationTest, SecondCardUnderDummysTop) {
     EXPECT_EQ(g.chosenCardIndex, 2);
 }
 
+TEST_F(SuitContinuationTest, DummysSingletonOppositeLengthReadsDummysOwnLowestTrump) {
+    // Spades trumps, South declares with Q-J-x-x-x of trumps and K-Q-10-9-8 of clubs, the clubs
+    // J-4-3 gone; dummy (North) to play its singleton club with declarer's counts loaded, and
+    // nothing to cash: the suit is answered only when dummy's own lowest trump is under
+    // declarer's queen.
+    struct Case {
+        const char* spades;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"AK", false},  // A-K: no trump of dummy's under the queen
+        {"A2", true},   // the two is
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spades);
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "QJ765");
+        setHolding(kSouth, kClubs, "KQT98");
+        setHolding(kNorth, kSpades, c.spades);
+        setHolding(kNorth, kHearts, "9876");
+        setHolding(kNorth, kDiamonds, "5432");
+        setHolding(kNorth, kClubs, "2");
+        setPlayed(kClubs, "J43");
+        countHands();  // declarer's counts in the acting hand
+        g.curSeat = kNorth;
+        g.bidderSeat = kNorth;
+        g.actingLetter = 'N';
+        g.chosenSuit = kNoSuit;
+        EXPECT_EQ(singletonOppositeFourCards(), c.answered);
+        EXPECT_EQ(g.chosenSuit, c.answered ? kClubs : kNoSuit);
+    }
+}
+
 }  // namespace
