@@ -190,9 +190,11 @@ void chooseSignalCard(Flag& decided) {
             v.c[2] >= kSeven && g.curCardIndex == 2 && lastWinnerCountMakesThirteen(v);
         if (!keep) return end(3);
     }
-    // 11. Reversed signals from J-10-x-x when the second hand followed.
+    // 11. Reversed signals from J-10-x-x when the second hand followed: a trick with a second
+    //     card of the suit led (the empty places of a trick the seat leads to are no suit).
     if (v.tricks >= 1 && playedCountInSuit(false) < 3 && v.c[4] != kNoCard && v.c[2] == kTen &&
-        v.c[1] == kJack && g.currentTrick[2].suit == g.currentTrick[1].suit && v.reversed) {
+        v.c[1] == kJack && g.currentTrick[2].rank != kNoCard &&
+        g.currentTrick[2].suit == g.currentTrick[1].suit && v.reversed) {
         return end(3);
     }
     // 12. Below the card shown first.

@@ -75,6 +75,39 @@ TEST_F(SignalCardsTest, ReversedSignalsPlayTheTopOfSmallCards) {
     EXPECT_EQ(g.curCardIndex, 1);
 }
 
+TEST_F(SignalCardsTest, ReversedSignalsFromJackTenFourthPlayTheThirdCardOnlyAfterTheSecondHand) {
+    // J-10-5-2 under reversed signals after two tricks, dummy Q-9-3: following after the
+    // second hand the third card; leading to an empty trick, the second hand has not followed.
+    struct Case {
+        const char* what;
+        bool following;
+        int index;
+    };
+    const Case cases[] = {
+        {"third hand after the second hand followed", true, 3},  // the five
+        {"leading to an empty trick", false, 1},                 // the jack
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setHolding(kSouth, kHearts, "JT52");
+        setHolding(kWest, kHearts, "Q93");
+        countHands();
+        g.nsRevSign = 1;
+        g.tricksPlayed = 2;
+        g.currentTrick = {};
+        if (c.following) {
+            g.currentTrick[1] = TheDeckRec{kEight, kHearts, 0, kEast};
+            g.currentTrick[2] = TheDeckRec{kSeven - 4, kHearts, 0, kWest};  // the three
+            g.trickPosition = 3;
+        } else {
+            g.trickPosition = 1;
+        }
+        Flag decided = 0;
+        chooseSignalCard(decided);
+        EXPECT_EQ(g.curCardIndex, c.index);
+    }
+}
+
 TEST_F(SignalCardsTest, HonourHoldingSignalsTheCountCard) {
     // A-J-10-7-2 after the queen has gone: the seven, the card below the ten.
     setHolding(kSouth, kHearts, "AJT72");
