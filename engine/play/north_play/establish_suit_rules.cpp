@@ -176,7 +176,9 @@ void northEstablishSuitRules(Flag& decided) {
         out(current, 3) == kNoCard && chooserInCurrent(decided)) {
         return;
     }
-    // E15. The top card of the suit to establish.
+    // E15. The top card of the suit to establish. Dummy may reach these rules void in that
+    // suit (early, with declarer holding the suit): then it has no card of it to play, and the
+    // trick stays undecided for the caller's next rules.
     g.chosenSuit = e;
-    commitPlayDecision(decided);
+    if (s(e, 1) != kNoCard) commitPlayDecision(decided);
 }

@@ -53,6 +53,35 @@ TEST_F(EstablishSuitRulesTest, TheLastRuleCashesTheTopCard) {
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
+TEST_F(EstablishSuitRulesTest, TheLastRuleCashesOnlyFromAHandHoldingTheSuit) {
+    // Dummy early, void in the clubs declarer holds: no card of the suit to commit, so the
+    // trick is left to the caller's next rules.
+    contract(kNorth, kHearts, '3');
+    setHolding(kSouth, kSpades, "J74");
+    setHolding(kSouth, kHearts, "Q83");
+    setHolding(kSouth, kDiamonds, "9652");
+    setHolding(kSouth, kClubs, "");
+    setHolding(kNorth, kClubs, "KQ754");
+    dealHoldings();
+    Flag decided = 0;
+    northEstablishSuitRules(decided);
+    EXPECT_EQ(decided, 0);
+    // With one club the seat plays it.
+    SetUp();
+    contract(kNorth, kHearts, '3');
+    setHolding(kSouth, kSpades, "J74");
+    setHolding(kSouth, kHearts, "Q83");
+    setHolding(kSouth, kDiamonds, "965");
+    setHolding(kSouth, kClubs, "2");
+    setHolding(kNorth, kClubs, "KQ754");
+    dealHoldings();
+    decided = 0;
+    northEstablishSuitRules(decided);
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
 TEST_F(EstablishSuitRulesTest, WithoutTheMasterTheSeatDucks) {
     setHolding(kSouth, kClubs, "Q54");
     setHolding(kNorth, kClubs, "K32");
