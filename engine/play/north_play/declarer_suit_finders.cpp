@@ -34,13 +34,18 @@ private:
     Seat saved_;
 };
 
-// Dummy's top card can be overtaken: not the ace, no card above the nine behind it, not the
-// master; and the entry seat holds the suit with a higher top card. curSeat is dummy.
+// Dummy's top card is no winner to keep: not the ace, no card above the nine behind it, not
+// the master. curSeat is dummy.
+bool dummyTopNotMaster(Suit suit) {
+    return dummyRankIn(suit, 1) != kAce && dummyRankIn(suit, 2) <= kNine && !holdsMasterCard();
+}
+
+// Dummy's top card can be overtaken: as above, and the entry seat holds the suit with a higher
+// top card. curSeat is dummy.
 bool dummyTopToUnblock(Suit suit, Seat entry) {
-    const Rank dummyTop = dummyRankIn(suit, 1);
-    if (dummyTop == kAce || dummyRankIn(suit, 2) > kNine || holdsMasterCard()) return false;
+    if (!dummyTopNotMaster(suit)) return false;
     const Rank entryTop = heldRank(entry, suit, 1);
-    return entryTop != kNoCard && entryTop > dummyTop;
+    return entryTop != kNoCard && entryTop > dummyRankIn(suit, 1);
 }
 
 // The hand holds one card of the suit, or two with the second the queen or higher.
@@ -179,7 +184,8 @@ bool findDummySuitToUnblockByCount() {
     return pickFirstSuit([entry, known, chosenLength, chosen](Suit suit) {
         if (suit == chosen || chosenLength < dummyHeldCount(true)) return false;
         if (chosenLength >= known || known < knownCardsInSuitFor(entry)) return false;
-        return dummyTopToUnblock(suit, entry);
+        // The entry seat leads the suit low: it needs a card of it, not one above dummy's.
+        return dummyTopNotMaster(suit) && heldRank(entry, suit, 1) != kNoCard;
     });
 }
 

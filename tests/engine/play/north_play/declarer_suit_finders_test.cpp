@@ -62,6 +62,43 @@ TEST_F(DeclarerSuitFindersTest, DummyQueenUnderTheSeatsAceIsUnblocked) {
     EXPECT_FALSE(findShortDummySuitToUnblock());
 }
 
+struct UnblockByCountCase {
+    const char* name;
+    const char* southClubs;
+    bool found;
+};
+
+TEST_F(DeclarerSuitFindersTest, SwitchBesideDummysLengthNeedsOnlyACardOfTheSuit) {
+    // South, with five spades, switches low in a suit where dummy (North) holds no more cards
+    // than in the chosen hearts: dummy's queen doubleton of clubs, not the master. Dummy's
+    // spades hold the ten behind the queen and its diamonds the ace.
+    const UnblockByCountCase cases[] = {
+        {"nine-three under dummy's queen", "93", true},
+        {"king-three over dummy's queen", "K3", true},
+        {"void in clubs", "", false},
+    };
+    for (const UnblockByCountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "AKJ75");
+        setHolding(kSouth, kHearts, "K2");
+        setHolding(kSouth, kClubs, c.southClubs);
+        setHolding(kSouth, kDiamonds, "Q86");
+        setHolding(kNorth, kSpades, "QT2");
+        setHolding(kNorth, kHearts, "8643");
+        setHolding(kNorth, kClubs, "Q4");
+        setHolding(kNorth, kDiamonds, "AJ52");
+        dealHoldings();
+        g.curSuit = kSpades;
+        g.chosenSuit = kHearts;
+        EXPECT_EQ(findDummySuitToUnblockByCount(), c.found);
+        if (c.found) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+        }
+        EXPECT_EQ(g.curSeat, kSouth);
+    }
+}
+
 TEST_F(DeclarerSuitFindersTest, PartnerLeadsTheSuitWithoutTheGapCard) {
     // North (partner of the seat asking) leads. In spades A-K-5 facing Q-2 has the queen, two
     // below North's ace, in South's hand: not led. Hearts A-4-3 facing 7-5 is safe.
