@@ -113,8 +113,11 @@ void playToPartnersSuit(Flag& decided) {
             return;
         }
     }
-    // 2. Partner's top two cards touch: the seat's top card unblocks.
-    if (partnerRank(2) != kNoCard && partnerRank(2) == partnerRank(1) - 1) {
+    // 2. Partner's top two cards touch: the seat's top card unblocks. A seat void in the suit
+    // (a suit found because partner can cash it) has nothing to unblock: the step does not
+    // apply.
+    if (seatRank(1) != kNoCard && partnerRank(2) != kNoCard &&
+        partnerRank(2) == partnerRank(1) - 1) {
         commitPlayDecision(decided);
         return;
     }

@@ -81,6 +81,19 @@ TEST_F(SmallDeclarerStepsTest, PartnersTouchingHonoursAreUnblockedAtOnce) {
     EXPECT_EQ(g.curSuit, kDiamonds);
 }
 
+// Partner's K-Q in a suit the seat is void in (a suit partner can cash): the seat has no card
+// there to unblock, so the step plays nothing and the rules after it decide.
+TEST_F(SmallDeclarerStepsTest, NoUnblockingCardFromASeatVoidInPartnersSuit) {
+    setHolding(kNorth, kDiamonds, "KQ5");
+    setHolding(kSouth, kDiamonds, "");
+    setHolding(kSouth, kClubs, "T9762");
+    dealHoldings();
+    g.chosenSuit = kDiamonds;
+    Flag decided = 0;
+    playToPartnersSuit(decided);
+    EXPECT_EQ(decided, 0);
+}
+
 TEST_F(SmallDeclarerStepsTest, TopTrumpWhenThePlanMarksPartnerLong) {
     setHolding(kSouth, kHearts, "K82");
     dealHoldings();
