@@ -112,7 +112,9 @@ bool partnerSingletonTrumpTouchesSeat() {
     const Suit trumps = sharedGlobal().trumpSuit;
     const Rank single = partnerRankIn(trumps, 1);
     if (single == kNoCard || partnerRankIn(trumps, 2) != kNoCard) return false;
-    return single == seatRankIn(trumps, 1) + 1 || topSequenceOfSeat() == single + 1;
+    // A seat without a trump has no top trump for partner's deuce to touch.
+    const Rank seatTop = seatRankIn(trumps, 1);
+    return (seatTop != kNoCard && single == seatTop + 1) || topSequenceOfSeat() == single + 1;
 }
 
 bool anotherSolidSixCardSuit() {

@@ -106,6 +106,14 @@ TEST_F(EarlyRuleTestsTest, PartnersSingletonTrumpTouchingTheSeatsTop) {
     EXPECT_FALSE(partnerSingletonTrumpTouchesSeat());
     setHolding(kNorth, kHearts, "K2");  // not a singleton
     EXPECT_FALSE(partnerSingletonTrumpTouchesSeat());
+    // Partner's bare deuce and the seat without a trump: nothing of the seat's to touch.
+    setHolding(kSouth, kHearts, "");
+    setHolding(kNorth, kHearts, "2");
+    EXPECT_FALSE(partnerSingletonTrumpTouchesSeat());
+    // Partner's bare trey over the seat's deuce touches it.
+    setHolding(kSouth, kHearts, "2");
+    setHolding(kNorth, kHearts, "3");
+    EXPECT_TRUE(partnerSingletonTrumpTouchesSeat());
 }
 
 TEST_F(EarlyRuleTestsTest, SideSuitToSwitchIsTheLastQualifying) {
