@@ -227,11 +227,12 @@ int cashAceKingForPlan(DeclarerCardChoice& c) {
     return 17;
 }
 
-// Rule 16: at the tenth trick ruff partner's void with the opponents' trumps nearly out.
+// Rule 16: at the tenth trick ruff partner's void with the opponents' trumps nearly out. The
+// plan must name the suit on hand: no plan and no suit on hand are not a plan to follow.
 void ruffForTenthTrick(DeclarerCardChoice& c) {
     AGlobal& g = sharedGlobal();
     if (g.drawTrumpsFlag == 0 && partnerCard(c, c.trumps, 1) >= kQueen &&
-        g.planSuit == c.entrySuit && c.tricks == 10 && ourSideHoldsTopTrumps() && trumpsAllOut(2) &&
+        inSuitRange(c.entrySuit) && g.planSuit == c.entrySuit && c.tricks == 10 && ourSideHoldsTopTrumps() && trumpsAllOut(2) &&
         !opponentsWouldSetWith(1, false) && rhoVoidInTrumps() && pickSuitPartnerIsVoidIn() &&
         seatCard(g.chosenSuit, 1) <= kTen && holdingLength(c.partner, c.trumps) >= 2 &&
         playLowestCard(c, g.chosenSuit)) {

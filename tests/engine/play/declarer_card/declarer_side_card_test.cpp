@@ -2,6 +2,7 @@
 // leaves the card open and the cursor where it was; the finders read honour patterns.
 #include <string_view>
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
@@ -12,6 +13,7 @@
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
+#include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
 
@@ -139,6 +141,64 @@ TEST_F(DeclarerSideCardTest, NamedSuitOfTenCardsGoesToTheSuitDecider) {
         chooseDeclarerSideCard(decided);
         EXPECT_EQ(g.playRuleFlagB, c.handedOver);
         EXPECT_EQ(g.curSuit == kClubs, c.handedOver == 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Declarer South in four hearts at the tenth trick, dummy North with the ace-king of trumps
+// and one diamond, West with the queen-jack of trumps, East out of trumps; South holds the
+// nine of trumps and two low clubs, dummy void in clubs.
+class TenthTrickRuffTest : public DeclarerPositionTest {
+protected:
+    void position(Suit entry, Suit plan) {
+        SetUp();
+        contract(kSouth, kHearts, '4');
+        setHolding(kSouth, kHearts, "9");
+        setHolding(kSouth, kClubs, "75");
+        setHolding(kNorth, kHearts, "AK");
+        setHolding(kNorth, kDiamonds, "3");
+        setHolding(kWest, kHearts, "QJ");
+        setPlayed(kHearts, "T8765432");
+        dealHoldings();
+        countHands();
+        g.tricksPlayed = 10;
+        g.nsTricksWon = 8;
+        g.trickShownOut[seatIndexNSEW(kEast)][kHearts] = 1;
+        g.trumpFitLength = 8;
+        g.drawTrumpsFlag = 0;
+        g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
+        g.planSuit = plan;
+        g.planSeat = plan == kNoSuit ? kNoSeat : kSouth;
+        g.curSuit = entry;
+    }
+};
+
+TEST_F(TenthTrickRuffTest, TheRuffForTheTenthTrickNeedsAPlanInTheSuitOnHand) {
+    // With the side's plan in clubs and clubs on hand, South leads a low club for dummy's
+    // ruff. With no plan and no suit on hand there is no plan suit to follow: the rule does
+    // not lead the club.
+    struct Row {
+        const char* what;
+        Suit entry, plan;
+        bool lowClub;
+    };
+    const Row rows[] = {
+        {"the plan in clubs, clubs on hand", kClubs, kClubs, true},
+        {"no plan, no suit on hand", kNoSuit, kNoSuit, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.entry, row.plan);
+        Flag decided = 0;
+        chooseDeclarerSideCard(decided);
+        const bool lowClub = decided && g.chosenSuit == kClubs &&
+                             heldRank(kSouth, kClubs, g.chosenCardIndex) == 4;
+        EXPECT_EQ(lowClub, row.lowClub) << "decided " << int(decided) << " suit " << g.chosenSuit
+                                        << " slot " << g.chosenCardIndex;
     }
 }
 
