@@ -303,12 +303,14 @@ Next trumpPlays(DeclarerCardChoice& c, Suit n) {
         return Next::Rule17;
     }
     // A suit of low second cards partner is void in: its top card (at a slam, the suit after
-    // the ace fell named next).
+    // the ace fell named next, when partner's lowest trump is below the seat's top trump; a
+    // partner out of trumps has no trump below it).
     if (pickSuitSecondCardLow()) {
         const Suit s = g.chosenSuit;
         if (findSuitWithMasterForPlay(s) == kNoSuit && partnerLengthIn(s) == 0 &&
             !playedAtLeast(s, 4) && !opponentShowedOutOf(s)) {
-            if (g.callLevel == '6' && partners(t, partnerLengthIn(t)) < own(t, 1) &&
+            if (g.callLevel == '6' && partnerLengthIn(t) > 0 &&
+                partners(t, partnerLengthIn(t)) < own(t, 1) &&
                 !opponentsWouldSetWith(1, false) && pickQueenJackDoubletonAfterAce()) {
                 g.chosenSuitMemo = g.chosenSuit;
                 g.suitChoiceFlags[1] = 1;

@@ -264,3 +264,52 @@ TEST_F(LateCardChoiceTest, TrumpsNamedWithTheSuitToEstablishAreDrawnOnlyWhenOurT
         }
     }
 }
+
+// A small slam in hearts with trumps named and East's ace-jack of trumps out: South holds
+// the spade ace-jack-five dummy is void in and the queen-jack of diamonds after dummy's ace
+// fell. South cashes the spade ace; with dummy's low trump under South's king the diamonds
+// are noted to follow. With dummy out of trumps there is no trump of dummy's below South's,
+// and nothing is noted.
+TEST_F(LateCardChoiceTest, AtASlamTheQueenJackSuitIsNotedOnlyOverPartnersLowTrump) {
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        bool noted;
+    };
+    const Row rows[] = {
+        {"dummy's three of trumps", "3", true},
+        {"dummy out of trumps", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        setHolding(kSouth, kHearts, "KQT");
+        setHolding(kNorth, kHearts, row.northHearts);
+        setHolding(kEast, kHearts, "AJ");
+        setHolding(kSouth, kSpades, "AJ5");
+        setHolding(kNorth, kSpades, "");
+        setHolding(kSouth, kDiamonds, "QJ");
+        setHolding(kNorth, kDiamonds, "5");
+        setHolding(kSouth, kClubs, "");
+        setHolding(kNorth, kClubs, "8765");
+        dealtAndPlayed(kNorth, kDiamonds, "A");
+        setPlayed(kDiamonds, "A4");
+        dealHoldings();
+        countHands();
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 1;
+        g.nsTricksWon = 1;
+        g.savedLeadSeat = kSouth;
+        g.curSuit = kClubs;
+        g.suitChoiceFlags[1] = 0;
+        DeclarerCardChoice c = choice(kHearts, false);
+        c.trumps = kHearts;
+        c.tricks = 1;
+        latePlanRules(c);
+        EXPECT_EQ(decided_, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        const bool noted = g.chosenSuitMemo == kDiamonds && g.suitChoiceFlags[1] == 1;
+        EXPECT_EQ(noted, row.noted) << "memo " << g.chosenSuitMemo;
+    }
+}
