@@ -151,8 +151,12 @@ void raiseOverTheirTwoLevelBid(ForcingResponseContext& c) {
         markSplinter(shortSuit);
         return;
     }
+    // The cue-bid raise and the splinter jump in their suit name their strain: with the
+    // opponents silent there is none to name, and neither applies.
+    const bool theyBid = isSuitLetter(theirs) || theirs == kNotrumpLetter;
     // The cue-bid raise, a splinter jump in their suit when short in it.
-    if (!g.levelBasic && g.bidderPoints >= 10 && g.bidderHcp <= 12 && c.supportLength >= 4) {
+    if (theyBid && !g.levelBasic && g.bidderPoints >= 10 && g.bidderHcp <= 12 &&
+        c.supportLength >= 4) {
         c.bid(theirs, '1');
         setOurSideFlagB();
         raiseOurHighestSuitBid(ours);
@@ -176,7 +180,7 @@ void raiseOverTheirTwoLevelBid(ForcingResponseContext& c) {
     const bool theirSingleton = lengthOf(c.theirBidStrain) == 1 &&
                                 (g.combinedPoints >= 19 || cardOf(c.theirBidStrain, 1) < kJack ||
                                  cardOf(c.theirBidStrain, 1) == kAce);
-    if (theirLength <= 1 && c.supportLength >= 4 && g.combinedPoints >= 17 &&
+    if (theyBid && theirLength <= 1 && c.supportLength >= 4 && g.combinedPoints >= 17 &&
         (lengthOf(c.theirBidStrain) == 0 || theirSingleton) && ourConvention("mySplinterF")) {
         c.bid(theirs, '1');
         setOurSideFlagB();

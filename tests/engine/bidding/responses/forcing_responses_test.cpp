@@ -66,6 +66,22 @@ TEST_F(ForcingResponsesTest, RaisesOverTheirOvercallOfPartnersMajor) {
     EXPECT_EQ(g.auctionLetters[4], 'c');
 }
 
+TEST_F(ForcingResponsesTest, NoCueBidRaiseWhenTheyHaveNotBid) {
+    // Partner's 2H, the opponents silent, limit raises played: eleven points and five trumps
+    // have no suit of theirs to cue-bid, and nineteen with four trumps and splinters played
+    // have no suit of theirs to splinter in; each raises to 3H. Their 2C overcall is the
+    // suit for the cue-bid raise.
+    const std::vector<RuleRow> rows = {
+        {"partner's 2h, they pass", "K32.QJ432.KQ3.32", kNorth, {"2h", "P"},
+         with({&Switches::limitRaises}), false, "3h", 0},
+        {"partner's 2h, they pass, splinters", "AK2.AK32.KQ3.432", kNorth, {"2h", "P"},
+         with({&Switches::limitRaises, &Switches::splinters}), false, "3h", 0},
+        {"partner's 1h, their 2c", "K32.QJ432.KQ3.32", kNorth, {"1h", "2c"},
+         with({&Switches::limitRaises}), false, "3c", kAlertConsultManual},
+    };
+    runRows(rows);
+}
+
 TEST_F(ForcingResponsesTest, SplinterShapesAndPassedHands) {
     const std::vector<RuleRow> rows = {
         // Five spades and two low singletons opposite 1S (limit raises): the good side suit as
