@@ -293,8 +293,10 @@ Next afterPlan(const Early& e, Flag& decided) {
     }
     const bool slamTenTrumps = e.level == '6' && g.planTrickTarget == 10 &&
                                g.playMemoSuitC > 0 && inSuitRange(l) && l == g.chosenSuitMemo;
-    // S4. The remembered suit won the last trick and the seat holds its ace or king: cash.
-    if (g.levelAdvanced && slamTenTrumps && s(l, 1) >= kKing) {
+    // S4. The remembered suit won the last trick and the seat holds its ace or king: cash the
+    // suit already chosen. A chosen suit the seat holds no card of is nothing to cash, and the
+    // rule does not apply.
+    if (g.levelAdvanced && slamTenTrumps && s(l, 1) >= kKing && s(g.chosenSuit, 1) != kNoCard) {
         commitTop(g.chosenSuit, decided);
         return Next::BlockC;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/card_ranks.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -387,6 +388,45 @@ TEST_F(DeclarerEarlyRulesTest, BothHandsWithTwoHonourTrumpsSwitchToTheSeatsOther
     EXPECT_EQ(g.chosenCardIndex, 3);
     EXPECT_EQ(g.chosenSuitMemo, kClubs);
     EXPECT_EQ(g.playRuleFlagB, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeclarerEarlyRulesTest, AtASmallSlamTheRememberedSuitsWinnerCashesOnlyASuitTheSeatHolds) {
+    // Six hearts at the Advanced level with ten trumps: the remembered diamonds won the last
+    // trick and South holds their ace. The rule cashes the suit already chosen: spades, which
+    // South holds; a chosen club, of which South holds none, is no card to cash.
+    struct Row {
+        const char* what;
+        Suit chosen;
+        bool cashes;
+    };
+    const Row rows[] = {
+        {"spades chosen", kSpades, true},
+        {"clubs chosen, South void in them", kClubs, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        g.levelAdvanced = 1;
+        g.planTrickTarget = 10;
+        g.playMemoSuitC = 1;
+        g.chosenSuitMemo = kDiamonds;
+        g.lastTrickWinner = {kKing, kDiamonds, 0, kSouth};
+        setHolding(kSouth, kDiamonds, "AQ3");
+        setHolding(kSouth, kClubs, "");
+        g.curSuit = kDiamonds;
+        g.chosenSuit = row.chosen;
+        const Exits x = run();
+        const bool cashes = x.decided == 1 && g.chosenSuit == row.chosen && g.chosenCardIndex == 1;
+        EXPECT_EQ(cashes, row.cashes);
+        if (x.decided == 1) {
+            EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard);
+        }
+    }
 }
 
 }  // namespace
