@@ -239,7 +239,8 @@ SequenceStep trumpPlanRules(NorthDecision& d) {
 }
 
 // Rule N13: the seat dealt the king second and the ten fourth of trumps, the right-hand
-// opponent out of trumps and a top trump fallen over a low one: the seat's third trump.
+// opponent out of trumps and a top trump fallen over a low one: the seat's third card of the
+// current suit.
 bool thirdTrumpAfterTopHonourFell(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     const Suit t = d.trumps;
@@ -247,9 +248,11 @@ bool thirdTrumpAfterTopHonourFell(NorthDecision& d) {
           sidePlannedTrumpSuit() && !g.trumpSafetyFlag && dealtRankIn(t, 2) == kKing &&
           dealtRankIn(t, 4) == kTen && seatCard(t, 1) >= kKing && playedRank(t, 1) >= kKing &&
           playedRank(t, 2) <= kNine && !playedAtLeast(t, 5) && partnerLengthIn(t) >= 2 &&
-          card_action::playInCurrent(d.decided))) {
+          seatCard(g.curSuit, 3) != kNoCard && card_action::playInCurrent(d.decided))) {
         return false;
     }
+    // The card played is the seat's third of the current suit; a seat holding fewer than
+    // three there has no such card, and the rule does not apply (tested above).
     g.chosenCardIndex = 3;
     return true;
 }
@@ -316,7 +319,7 @@ void trumpEndingRules(NorthDecision& d) {
         card_action::lowestOfChosen(d.decided)) {
         return;
     }
-    // N13: the seat's third trump after a top trump fell.
+    // N13: the seat's third card of the current suit after a top trump fell.
     if (thirdTrumpAfterTopHonourFell(d)) return;
     // N14: one trump out, partner's trump above the seat's: low to partner's touching honours
     // in a suit both hands are void in.

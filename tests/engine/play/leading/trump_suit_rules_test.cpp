@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/seat_order.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -215,6 +216,60 @@ TEST_F(TrumpSuitRulesTest, TheFourthTrumpForTheLongSuitIsPlayedOnlyFromFourTrump
         runTrumpSuitRules(d);
         const bool fourthTrump = d.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 4;
         EXPECT_EQ(fourthTrump, row.fourthTrump);
+        if (d.decided) {
+            EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrumpSuitRulesTest, TheThirdCardAfterTheTrumpAceFellComesOnlyFromAHandHoldingIt) {
+    // Four hearts; South was dealt A-K-Q-10 of trumps and the ace has gone under low trumps,
+    // East out of trumps, dummy with two trumps. In the current suit, spades, ours from the
+    // top, South plays its third card: the two of A-K-2 of spades. Holding A-K of spades
+    // South has no third card, and the rule answers none.
+    struct Row {
+        const char* what;
+        std::string_view southSpades;
+        bool thirdCard;
+    };
+    const Row rows[] = {
+        {"A-K-2 of spades: the two", "AK2", true},
+        {"A-K of spades: no third card", "AK", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("", false);
+        contract(kSouth, kHearts, '4');
+        setHolding(kSouth, kHearts, "KQT");
+        dealtAndPlayed(kSouth, kHearts, "A");
+        setHolding(kNorth, kHearts, "98");
+        setPlayed(kHearts, "A32");
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, "QJ3");
+        setHolding(kSouth, kClubs, "Q43");
+        setHolding(kNorth, kClubs, "J65");
+        setHolding(kSouth, kDiamonds, "");
+        setHolding(kNorth, kDiamonds, "");
+        dealHoldings();
+        setWorkHolding(kHearts, "AKQT");
+        setWorkHolding(kSpades, row.southSpades);
+        combinedLengths(6, 5, 6, 0);
+        g.trumpFitLength = 7;
+        g.trumpSafetyFlag = 0;
+        g.trickShownOut[seatIndexNSEW(kEast)][kHearts] = 1;
+        markStarted(kHearts);
+        g.curSuit = kSpades;
+        d.trumps = kHearts;
+        d.tricks = 2;
+        d.lastTrickSuit = kSpades;
+        runTrumpSuitRules(d);
+        const bool thirdCard = d.decided && g.chosenSuit == kSpades && g.chosenCardIndex == 3;
+        EXPECT_EQ(thirdCard, row.thirdCard) << "decided " << int(d.decided) << " suit "
+                                            << g.chosenSuit << " slot " << g.chosenCardIndex;
         if (d.decided) {
             EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard);
         }
