@@ -4,6 +4,7 @@
 
 #include "engine/core/conventions.h"
 #include "engine/core/deal.h"
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
@@ -385,6 +386,12 @@ void undoLastTrick() {
     }
 
     restoreNorthPlanSnapshot();
+    // 3. Back at the opening lead: the leader's dealt hand is loaded for play, as the start of
+    // play loads it last, so that the lead rules read the leader's own counts and suits again
+    // rather than the hand of the seat that played last before the undo.
+    if (g.tricksPlayed == 0 && g.currentTrick[1].rank == 0) {
+        loadHandForPlayOfSeat(g.lastTrickWinner.seat);
+    }
     g.curSeat = g.lastTrickWinner.seat;
     g.curSuit = g.lastTrickWinner.suit;
 }

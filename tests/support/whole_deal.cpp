@@ -80,32 +80,22 @@ PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level
     PlayedTrick trick;
     for (int card = 0; card < 52; ++card) {
         const int seat = ui_logic::seatToPlayByLaws();
-        if (ui_logic::cardsInCurrentTrick() == 0) {
+        const int position = ui_logic::cardsInCurrentTrick();
+        if (position == 0) {
             trick = PlayedTrick{};
             trick.leader = static_cast<Seat>(seat);
         }
-        if (ui_logic::userPlaysSeat(seat)) {
-            g.hintRequested = 1;
-            g.hintRequestedB = 1;
-        }
-        const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
+        const std::string name = playEngineCard();
         played.answersReplaced = decision_trace::trace.answersReplaced - replacedBefore;
-        if (move.choice != ui_logic::ComputerChoice::CardAtCursor || g.curSeat != seat ||
-            g.logicErrorFlag) {
-            played.failure = "no card for seat " + std::to_string(seat) + " at card " +
-                             std::to_string(card + 1);
+        if (name.empty()) {
+            played.failure =
+                "no card for seat " + std::to_string(seat) + " at card " + std::to_string(card + 1);
             return played;
         }
-        const int position = ui_logic::cardsInCurrentTrick();
-        const TheDeckRec committed = ui_logic::commitComputerCard();
-        g.hintRequested = 0;
-        g.hintRequestedB = 0;
-        g.nextSeatUi = seat;
-        trick.cards[static_cast<std::size_t>(position)] = nameOf(committed);
+        trick.cards[static_cast<std::size_t>(position)] = name;
         if (position == 3) {
             trick.winner = static_cast<Seat>(g.lastTrickWinner.seat);
             played.tricks.push_back(trick);
-            g.trickPosition = 1;
         }
     }
     ui_logic::endReplayOfCards();
@@ -114,6 +104,26 @@ PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level
         played.failure = whole.message();
     }
     return played;
+}
+
+std::string WholeDealTest::playEngineCard() {
+    const int seat = ui_logic::seatToPlayByLaws();
+    if (ui_logic::userPlaysSeat(seat)) {
+        g.hintRequested = 1;
+        g.hintRequestedB = 1;
+    }
+    const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
+    if (move.choice != ui_logic::ComputerChoice::CardAtCursor || g.curSeat != seat ||
+        g.logicErrorFlag) {
+        return {};
+    }
+    const int position = ui_logic::cardsInCurrentTrick();
+    const TheDeckRec committed = ui_logic::commitComputerCard();
+    g.hintRequested = 0;
+    g.hintRequestedB = 0;
+    g.nextSeatUi = seat;
+    if (position == 3) g.trickPosition = 1;
+    return nameOf(committed);
 }
 
 int firstLeadOf(const PlayedDeal& d, char suit) {

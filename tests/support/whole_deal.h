@@ -60,6 +60,10 @@ protected:
     std::string startDeal(std::string_view deal, Suit trumps, char level, Seat declarer = kSouth,
                           std::string_view openingLead = {});
 
+    // The engine's card for the seat to play, committed as the table commits it (a seat the user
+    // plays by the hint): the card's name ("HA"), empty when no card of the seat was chosen.
+    std::string playEngineCard();
+
     // Plays the deal out and expects every card the rules answered to be one the seat could
     // play: all 52 cards are the engine's and the general chooser replaced no answer.
     void expectEveryAnswerPlayable(std::string_view deal, Suit trumps, char level,

@@ -5,12 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/game/undo_trick.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
+#include "tests/support/whole_deal.h"
+#include "ui/logic/computer_card.h"
 
 namespace {
 
@@ -231,6 +234,67 @@ TEST_F(UndoTrickTest, PenaltyCardPlayedLaterFromThePileCompletesTheDeal) {
         ASSERT_TRUE(playInvariantsHold());
     }
     EXPECT_EQ(g.nsTricksWon, 8);
+}
+
+// Whole deals: the engine plays the first trick or two at every seat, then "Undo" takes them
+// back, as the table takes them back, to the opening lead.
+class UndoToOpeningLeadTest : public WholeDealTest {
+protected:
+    void undoAsTheTableDoes() {
+        g.trickPosition = 1;
+        g.trickDisplayFlag = 1;
+        undoLastTrick();
+        g.nextSeatUi = g.lastTrickWinner.seat;
+    }
+};
+
+TEST_F(UndoToOpeningLeadTest, LeaderLeadsFromHisOwnHandAgain) {
+    // The seat that played last before the undo (declarer, dummy or the leader's partner) is
+    // not the opening leader: the lead rules must read the leader's hand again, not that one,
+    // and lead the same card as the first time.
+    struct Case {
+        const char* what;
+        const char* deal;
+        Suit trumps;
+        char level;
+        Seat declarer;
+        int tricks;  // played before the undo
+    };
+    const Case cases[] = {
+        {"3NT by South, West leads from A-Q-J-9-5 of spades",
+         "N:642.AK54.KQ4.987 K87.876.98765.42 T3.QJ93.AJ3.AKQ6 AQJ95.T2.T2.JT53", kNoSuit, '3',
+         kSouth, 1},
+        {"3NT by South, two tricks taken back",
+         "N:642.AK54.KQ4.987 K87.876.98765.42 T3.QJ93.AJ3.AKQ6 AQJ95.T2.T2.JT53", kNoSuit, '3',
+         kSouth, 2},
+        {"3NT by West, North leads",
+         "N:43.KT52.A832.K74 AKT75.83.KT94.Q3 98.AJ964.J.AJ985 QJ62.Q7.Q765.T62", kNoSuit, '3',
+         kWest, 1},
+        {"3NT by North, East leads",
+         "N:865.KQJ9.T983.A2 Q73.64.A54.Q8643 AT942.AT53.KJ7.5 KJ.872.Q62.KJT97", kNoSuit, '3',
+         kNorth, 1},
+        {"3NT by East, South leads on the hint",
+         "N:732.KQJ98.A54.64 AT9.63.KJ83.KT72 64.AT74.Q96.AJ83 KQJ85.52.T72.Q95", kNoSuit, '3',
+         kEast, 1},
+        {"4H by South, West leads",
+         "N:543.763.9876.765 AKQJ2.852.A32.K2 T.QJT9.QJT.QJT98 9876.AK4.K54.A43", kHearts, '4',
+         kSouth, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(startDeal(c.deal, c.trumps, c.level, c.declarer), "");
+        const std::string lead = playEngineCard();
+        ASSERT_FALSE(lead.empty());
+        for (int card = 1; card < 4 * c.tricks; ++card) ASSERT_FALSE(playEngineCard().empty());
+        for (int t = 0; t < c.tricks; ++t) undoAsTheTableDoes();
+        ASSERT_EQ(ui_logic::completedTricks(), 0);
+        ASSERT_EQ(g.curSeat, c.declarer % 4 + 1);
+
+        const int overruled = decision_trace::trace.answersOverruled;
+        EXPECT_EQ(playEngineCard(), lead);
+        EXPECT_EQ(decision_trace::trace.answersOverruled, overruled)
+            << "the lead rules chose a card the leader does not hold";
+    }
 }
 
 }  // namespace
