@@ -42,8 +42,9 @@ bool ourStrongOpeningForcesToGame() {
 namespace {
 
 // Partner's current 2NT is his first rebid after his strong opening, over our waiting answer
-// (2D over the 2C, 2H over Benjamin's 2D, the Herbert step over a natural strong two) or over
-// their overcall that we passed: the limited balanced rebid, which we may pass.
+// (2D over the 2C, the Herbert negative too when the 2C is a natural strong two; 2H over
+// Benjamin's 2D) or over their overcall that we passed: the limited balanced rebid, which we
+// may pass. A 2NT after the answer to a strong two in another suit keeps the force.
 bool partnersLimitedTwoNotrumpRebid() {
     const AGlobal& g = sharedGlobal();
     if (!(g.callLevel == '2' && g.callStrain == kNotrumpLetter) || !inSeatRange(g.dealerSeat)) {
