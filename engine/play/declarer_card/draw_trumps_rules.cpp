@@ -157,12 +157,10 @@ void drawTrumpsTimeRules(Flag& decided) {
         g.curSuit = trumps;
         if (partnerCard(trumps, 2) >= kJack && lowestForSeat(decided)) return leave();
     }
-    // Rule 9: at a slam the master of the suit with a low trump ten third: low. Partner's
-    // trumps below the ten are trumps partner holds; a partner out of trumps has none.
+    // Rule 9: at a slam the master of the suit with a low trump ten third: low.
     if (slam && holdsMasterCard() && !opponentShowedOutOfCurrentSuit() &&
         seatCard(trumps, 3) == kTen && seatCard(trumps, 5) == kNoCard &&
-        partnerCard(trumps, 1) != kNoCard && partnerCard(trumps, 1) < kTen &&
-        lowestForSeat(decided)) {
+        partnerCard(trumps, 1) < kTen && lowestForSeat(decided)) {
         g.playRuleFlagB = 1;
         return leave();
     }
