@@ -334,10 +334,16 @@ bool invitationalHand(const Auction& a) {
         pass();
         return true;
     }
-    // 8. Partner's major with a four-card major of ours.
+    // 8. Partner's major with a four-card major of ours: notrump with their suit held. The
+    //    notrump is natural (no ace ask is recorded): over partner's game in a major it would be
+    //    4NT, which partner takes for an ace ask he cannot answer, so the game stands instead.
     if (major(lc) && ourLow && majorFour && a.points > 10 &&
         (notFour333() == 0 || a.points >= 12)) {
         if (checkTheirTransferOrBrozel(false)) {
+            if (level >= '4') {
+                pass();
+                return true;
+            }
             bid(kNotrumpLetter, '1', false, true);
         } else {
             bid(lc, '1', true);

@@ -2064,6 +2064,26 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:A75.92.QJ62.K965 9.T4.AT9843.JT32 KJT3.QJ76.K7.A74 Q8642.AK853.5.Q8", kSouth, true,
          false, {"hint", "hint"}, "1c 2c 2h P 2t P P P", "2t", kSouth, 0, {},
          {0, 0, 0, 120, 0, 0, 30}, {}, 3},
+        // The negative doubler, ten to twelve points with a four-card major and their suit
+        // held, over the opener's jump to game in a major: the natural notrump of the
+        // doubler's later rules would be 4NT, which the opener takes for an ace ask he
+        // cannot answer, and passed. The doubler leaves the game.
+        {"North passes South's 4h jump over his negative double rather than bid 4NT",
+         "N:AJ75.QJT6.A732.5 KT3.42.QT654.T94 8.A9875..KQJ8732 Q9642.K3.KJ98.A6", kSouth, false,
+         false, {"hint", "hint"}, "1c 1s Db P 4h P P P", "4h", kSouth, 0,
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Dont, .lebensohl = true,
+               .gerber = true, .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 1, .defence = Defence::NoDefence, .lebensohl = true,
+               .benjaminTwos = true}},
+         {0, 40, 0, 0, 40, 0, 0}},
+        {"West passes East's 4s jump over his negative double rather than bid 4NT",
+         "N:T853.J642.4.Q765 AK92.K97.AQ983.9 J.T3.KT65.AJT832 Q764.AQ85.J72.K4", kNorth, true,
+         false, {"hint", "hint"}, "P 1d 2c Db P 4s P P P", "4s", kEast, 0,
+         {Side{.acol = true, .notrumpRange = 2, .defence = Defence::Becker, .strongTwos = true,
+               .gerber = true, .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 1, .defence = Defence::Landy, .gerber = true,
+               .benjaminTwos = true}},
+         {0, 100, 60, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
