@@ -78,17 +78,24 @@ TEST_F(SignalCardsTest, ReversedSignalsPlayTheTopOfSmallCards) {
 TEST_F(SignalCardsTest, ReversedSignalsFromJackTenFourthPlayTheThirdCardOnlyAfterTheSecondHand) {
     // J-10-5-2 under reversed signals after two tricks, dummy Q-9-3: following after the
     // second hand the third card; leading to an empty trick, the second hand has not followed.
+    // Against 4S, with trumps still out, the lead keeps the jack whatever hand is under
+    // evaluation (at notrump the count card may follow from the lead's own later step).
     struct Case {
         const char* what;
+        Suit trumps;
         bool following;
         int index;
     };
     const Case cases[] = {
-        {"third hand after the second hand followed", true, 3},  // the five
-        {"leading to an empty trick", false, 1},                 // the jack
+        {"third hand after the second hand followed", kNoSuit, true, 3},  // the five
+        {"leading to an empty trick", kNoSuit, false, 1},                 // the jack
+        {"leading to an empty trick against 4S", kSpades, false, 1},      // the jack
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        contract(kEast, c.trumps, c.trumps == kNoSuit ? '3' : '4');
+        g.curSuit = kHearts;
+        setHolding(kSouth, kSpades, "T94");
         setHolding(kSouth, kHearts, "JT52");
         setHolding(kWest, kHearts, "Q93");
         countHands();
