@@ -386,9 +386,9 @@ void undoLastTrick() {
     }
 
     restoreNorthPlanSnapshot();
-    // 3. Back at the opening lead: the leader's dealt hand is loaded for play, as the start of
-    // play loads it last, so that the lead rules read the leader's own counts and suits again
-    // rather than the hand of the seat that played last before the undo.
+    // Back at the opening lead: the leader's dealt hand is loaded for play, as the start of play
+    // loads it last, so that the lead rules read the leader's own counts and suits again rather
+    // than the hand of the seat that played last before the undo.
     if (g.tricksPlayed == 0 && g.currentTrick[1].rank == 0) {
         loadHandForPlayOfSeat(g.lastTrickWinner.seat);
     }
