@@ -23,6 +23,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 
 namespace {
@@ -153,7 +154,7 @@ void raiseOverTheirTwoLevelBid(ForcingResponseContext& c) {
     }
     // The cue-bid raise and the splinter jump in their suit name their strain: with the
     // opponents silent there is none to name, and neither applies.
-    const bool theyBid = isSuitLetter(theirs) || theirs == kNotrumpLetter;
+    const bool theyBid = namesStrain(theirs);
     // The cue-bid raise, a splinter jump in their suit when short in it.
     if (theyBid && !g.levelBasic && g.bidderPoints >= 10 && g.bidderHcp <= 12 &&
         c.supportLength >= 4) {
