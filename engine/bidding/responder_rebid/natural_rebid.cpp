@@ -68,6 +68,9 @@ void pickPreferenceStrain(const NaturalRebid& r, std::int32_t bidTotal, std::int
     const char bid = r.bidStrain;
     const char partners = r.lastCallStrain;
     const bool partnerDoubled = r.lastCallMark == kDoubledMark;
+    // Notrump is no preference at the four level or above: the cheapest notrump there is 4NT,
+    // which partner reads as an ace ask or leaves in.
+    const bool notrumpAtFour = bid == kNotrumpLetter && sharedGlobal().callLevel >= '4';
     // 1. Spades over partner's hearts unless the hearts are two longer.
     if (r.bidSuitLength > 0 && bidTotal + 1 >= callTotal && partners == kHeartLetter &&
         bid == kSpadeLetter && !partnerDoubled &&
@@ -81,7 +84,9 @@ void pickPreferenceStrain(const NaturalRebid& r, std::int32_t bidTotal, std::int
             strain = bid;
             return;
         }
-    } else if (callTotal < bidTotal) {
+    } else if (callTotal < bidTotal && !notrumpAtFour) {
+        // With our notrump as the bid strain: a void in partner's suit, and not at the four
+        // level.
         strain = bid;
         return;
     }
@@ -101,10 +106,7 @@ void pickPreferenceStrain(const NaturalRebid& r, std::int32_t bidTotal, std::int
         strain = partners;
         return;
     }
-    // 5. Our major or notrump over partner's minor. Not notrump over partner's four-level
-    // minor: the cheapest notrump there is 4NT, no natural preference (partner reads it as
-    // an ace ask or leaves it in).
-    const bool notrumpAtFour = bid == kNotrumpLetter && sharedGlobal().callLevel >= '4';
+    // 5. Our major or notrump over partner's minor; not notrump at the four level.
     if (bid > 'g' && partners < kHeartLetter && !notrumpAtFour) {
         strain = bid;
         return;

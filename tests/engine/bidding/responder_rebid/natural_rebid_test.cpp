@@ -144,6 +144,13 @@ TEST_F(NaturalRebidTest, ChoosesTheNaturalRebid) {
          "1cN", "1hS", "1sN", "2dE", 26, true, 'd', '1', false},
         {"17 together, two aces and seven spades facing 4H: six hearts", kNone, "KQJ5432.AK32.A2.",
          "1hN", "1sS", "4hN", "", 17, true, 'h', '6', false},
+        // Partner's 2NT, then his four-level clubs, void in them: notrump would be bid at the
+        // cheapest level, 4NT, which is no preference. The weak hand passes; the strong one
+        // leaves the call to the rules after the block.
+        {"void in partner's 4C after his 2NT, 4 HCP: pass, not 4NT", kNone, "J9876.T864.K965.",
+         "2tN", "3dS", "4cN", "", 14, true, 'b', '1', true},
+        {"the same with 14 HCP and no long suit: nothing decided, not 4NT", kNone,
+         "AJ98.AT86.KQ965.", "2tN", "3dS", "4cN", "", 26, false, 'b', '1', false},
         // Fourth suit forcing with our major and game values needs a fourth suit to name: after
         // a jump of ours the chooser finds none, and the diamonds stand.
         {"13 HCP, five hearts, four diamonds after 1D 1H 1S, a jump made: diamonds", kAdvanced |
