@@ -80,6 +80,11 @@ void minorRaise(const Terms& t, Rebid& rebid) {
     if (isMinorLetter(t.ownStrain)) minor = t.ownStrain;
     rebid.decided() = 1;
     rebid.strain() = minor;
+    // Every call of the block but the ask (which names its own level) is made at the cheapest
+    // level. The block names none, and the level the call under construction still holds may
+    // be one an opponent's rules wrote in the turn they passed: a minimum would raise the
+    // minor to the four level over partner's 2h cue bid.
+    g.newBidLevel = '1';
     const std::int32_t aces = aceCount();
     const bool lowSingleton = hasSingleton() && !singletonHonourNotAce();
     // 1 Our minor agreed and slam values: ask, else raise it.

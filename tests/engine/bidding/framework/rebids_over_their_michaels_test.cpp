@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/call_recording.h"
 #include "engine/core/seat_order.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 
@@ -52,6 +53,39 @@ TEST_F(RebidOverTheirMichaelsTest, SixteenWithThreeOfPartnersSuitEscapesToClubs)
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(strain, c.strain);
         EXPECT_EQ(g.sideHighestSuitNamed[1], c.agreed);
+    }
+}
+
+// Our 1d, their 2d Michaels, partner's 2h cue bid, with the level 4 still held from an
+// opponent's turn: the minor raise block bids at the cheapest level whatever it chooses, the
+// minor with a minimum, notrump with every suit stopped, the minor with a major unstopped.
+TEST_F(RebidOverTheirMichaelsTest, MinorRaiseBlockBidsAtTheCheapestLevel) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        std::int32_t hcp;
+        std::int32_t points;
+        std::string call;
+    };
+    const std::vector<Case> cases = {
+        {"12 HCP with four hearts: diamonds", "K32.J432.AQ32.Q2", 12, 14, "3d"},
+        {"every suit stopped: notrump", "K32.Q32.AQ32.K32", 14, 17, "2t"},
+        {"spades unstopped: diamonds", "432.K32.AKQ2.A32", 16, 17, "3d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();  // each row a fresh deal: the call made by the last row is gone
+        ASSERT_TRUE(actWithHand(c.hand));
+        answered("1dS", "2hN");
+        points(c.hcp, c.points, c.points);
+        g.newBidLevel = '4';  // left by East's rules in the turn he passed
+        decided = 0;
+        strain = 'b';
+        rebidOverTheirMichaelsRulesA(decided, pass, strain);
+        ASSERT_EQ(decided, 1);
+        makeCall(strain);
+        const std::string made{g.callLevel, g.callStrain};
+        EXPECT_EQ(made, c.call);
     }
 }
 
