@@ -59,6 +59,34 @@ TEST_F(SeventhCallCueBidEntryTest, MinimumAfterOurJumpShift) {
     }
 }
 
+// Rule 7: partner's 4NT after our jump shift in diamonds, his 4C and our 4D answer to it, the
+// slam conversation marked over. With partner not on record as the 4NT asker his 4NT closed the
+// conversation, a sign-off, and is passed; as the recorded asker he gets the reply, 5S with
+// three aces.
+TEST_F(SeventhCallCueBidEntryTest, PartnersFourNotrumpAfterTheConversationClosed) {
+    struct Case {
+        const char* why;
+        char blackwoodAsker;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"no 4NT asker on record: his sign-off is passed", 'b', "P"},
+        {"North the recorded 4NT asker: the reply", 'N', "5s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reach(southHolds("A.AKJ83.QT63.A98"), {.current = "4tN", .lastCall = "4tN",
+                                               .lastBid = "4dS", .savedA = "1hS",
+                                               .savedD = "3dS", .savedE = "4cN",
+                                               .savedF = "4dS", .highSuit = 'd', .stage = 6},
+              22);
+        g.nsBlackwood = 1;
+        g.slamSequenceDone = 1;
+        g.auctionLetterPair[2] = c.blackwoodAsker;
+        EXPECT_EQ(groupCall(seventhCallCueBidAndJumpShiftRules), c.expected);
+    }
+}
+
 // Rule 12: their bid noted over our game. Their 5C over our 4S with no conversation running:
 // pass; partner's 5NT over their bid, asked by partner: the six-level answer by our trump
 // honours (six of our spades at the basic level). Rule 13: our strong opening and partner's ask
