@@ -19,6 +19,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -142,8 +143,14 @@ void passedPartnerStrongHand(JumpShiftContext& c) {
         c.bid('1', unbidFour);
         return;
     }
-    // A9. Our suit again with four cards, at game in a long minor; else pass.
+    // A9. Our suit again with four cards, at game in a long minor; else pass. But partner's
+    // answer below game to our strong opening that forces to game (his positive jump over
+    // Benjamin's 2D) is not passed: game is bid instead.
     if (c.bidSuitLength <= 3) {
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            c.bid(forced->level, forced->strain);
+            return;
+        }
         c.pass();
         return;
     }

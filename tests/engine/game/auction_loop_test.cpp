@@ -2084,6 +2084,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 1, .defence = Defence::Landy, .gerber = true,
                .benjaminTwos = true}},
          {0, 100, 60, 0, 0, 0, 0}},
+        // East-West play Benjamin twos: West, 23 points, opens the game-forcing 2d in third
+        // seat and East, a passed hand, jumps to 3h on five hearts to the king-queen. West's
+        // rules after partner's jump shift, with three diamonds and two hearts, passed the
+        // force below game. East-West have no part-score in this game: West bids 3NT.
+        {"West bids 3NT over passed East's 3h jump after his Benjamin 2d rather than pass it",
+         "N:93.J843.JT983.K7 J72.KQ762.K76.J9 Q8654.T9.54.8532 AKT.A5.AQ2.AQT64", kEast, true,
+         false, {"hint", "hint", "hint"}, "P P 2d P 3h P 3t P 6t P P P", "6t", kWest, 0,
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Dont, .strongTwos = true,
+               .lebensohl = true, .gerber = true, .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true,
+               .gerber = true, .benjaminTwos = true}},
+         {0, 120, 0, 0, 60, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
