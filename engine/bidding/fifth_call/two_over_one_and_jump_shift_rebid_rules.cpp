@@ -543,9 +543,13 @@ void jumpShiftSlamChoice(FifthCallContext& ctx) {
         raiseAndBid(ctx, isMinorLetter(partner) ? '5' : '4', partner);
         return;
     }
-    // The strain already chosen, at the six level; with none, a pass.
+    // The strain already chosen, at the six level; with none, a pass. But partner's bid below
+    // game in the auction our strong opening forces to game (his suit over our jump after the
+    // strong 2C and the waiting 2D) is not passed: game is bid instead.
     if (isStrainChar(ctx.strain)) {
         ctx.bidAndClose('6', ctx.strain);
+    } else if (const auto forced = gameTheStrongOpeningForces()) {
+        ctx.bidAndClose(forced->level, forced->strain);
     } else {
         ctx.pass();
     }

@@ -2096,6 +2096,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true,
                .gerber = true, .benjaminTwos = true}},
          {0, 120, 0, 0, 60, 0, 0}},
+        // East-West play strong twos: East opens the strong 2c, West waits with 2d, East
+        // jumps to 3h and West bids 3s. East's rebid rules after his own jump, two spades and
+        // no suit of his chosen, passed the force below game (3s is no game for East-West in
+        // this game of the rubber): East bids 3NT.
+        {"East bids 3NT over West's 3s after his strong 2c and his 3h jump rather than pass it",
+         "N:6.QJ952.K83.7652 94.AKT.AQ76.AKQJ AKQ85.874.JT4.43 JT732.63.952.T98", kEast, false,
+         true, {"hint", "hint", "hint"}, "2c P 2d P 3h P 3s P 3t P P P", "3t", kEast, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::NoDefence, .gerber = true},
+          Side{.notrumpRange = 0, .defence = Defence::Natural, .strongTwos = true,
+               .lebensohl = true, .herbertNegatives = true}},
+         {0, 0, 80, 0, 120, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
