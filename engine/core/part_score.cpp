@@ -200,8 +200,10 @@ void adjustGameBid(const PartScore& z) {
         }
     }
     // At four or five, step 2: partner's three-level contract already makes game; no major
-    // game bid over it.
-    if (c == '3' && isMajorLetter(s)) {
+    // game bid over it. Three of a minor undoubled scores 60: below 40 on the score it makes
+    // no game, and the major game is left to bid.
+    const bool minorPartScoreShort = isMinorLetter(cs) && g.doubleFactor < 2 && z.points < 40;
+    if (c == '3' && isMajorLetter(s) && !minorPartScoreShort) {
         const bool strongTwo = theirSideFlagFBit() && isOurStrongTwoBid();
         if (!(firstCopy && strongTwo)) {
             keepPartnersContract();

@@ -2107,6 +2107,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.notrumpRange = 0, .defence = Defence::Natural, .strongTwos = true,
                .lebensohl = true, .herbertNegatives = true}},
          {0, 0, 80, 0, 120, 0, 0}},
+        // North-South won the first game and hold 30 toward the second. North reverses with
+        // 2h over South's 1s, South bids the fourth suit, 3c, and North's rules bid 4s. The
+        // part-score rule refused a major game over partner's three-level contract as game
+        // already, and North passed 3c: 60 and 30 make no game. North bids 4s.
+        {"North bids 4s over South's fourth-suit 3c with 30 toward game rather than pass it",
+         "N:AKT.A943.AT632.6 832.J76.Q85.AK98 Q964.KQ8.J.T7542 J75.T52.K974.QJ3", kNorth, true,
+         false, {"hint", "hint", "hint"}, "1d P 1s P 2h P 3c P 4s P P P", "4s", kSouth, 0,
+         {Side{.notrumpRange = 0, .defence = Defence::TransferOvercalls, .lebensohl = true,
+               .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Natural, .strongTwos = true,
+               .gerber = true, .herbertNegatives = true}},
+         {0, 150, 30, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
