@@ -2042,6 +2042,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          false, {"hint", "hint", "hint", "hint", "hint"},
          "P P 1h Db P 2d 2h 3h P 4d P 4t P 5c P 5s P P P", "5s", kEast, 0, {},
          {0, 120, 0, 0, 0, 0, 0}},
+        // The first board of a Chicago set: East opens 1h, South doubles, North answers 1s,
+        // South jumps in his diamonds with 3d and North cue-bids 3h; South, a singleton heart
+        // and two aces, asks with 4NT. North's rules after his partner's double took the 4NT
+        // for a game reached and passed it. North shows his ace, one, with 5d, and South bids
+        // the slam.
+        {"North answers South's 4NT ask after his double and North's cue bid rather than pass it",
+         "N:8632.QJ64.2.AJT8 K754.AKT72.Q.764 AQJ9.3.AKJ654.K9 T.985.T9873.Q532", kEast, false,
+         false, {"hint", "hint", "hint", "hint"}, "1h Db P 1s P 3d P 3h P 4t P 5d P 6d P P P",
+         "6d", kSouth, 0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Cappelletti},
+          Side{.acol = true, .defence = Defence::Becker, .strongTwos = true}},
+         {}, {}, 1},
         // South opens 1s, North answers 1NT as a passed hand and South jumps to 3c; North,
         // seven clubs to the queen-jack-ten, raises to 4c. North-South play Gerber, and
         // South's rules after his jump shift took the raise for the Gerber ask: 4h, one ace.
@@ -2055,6 +2067,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .gerber = true, .herbertNegatives = true},
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Brozel, .lebensohl = true,
                .gerber = true}}},
+        // North answers South's 1s with 1NT and South jumps to 3h; North, six clubs to the
+        // king-jack, bids 4c, a suit of his own. North-South play Gerber, and South's rules
+        // after his jump shift took it for the Gerber ask: 4NT, the answer, which North left
+        // in. North is not on record as the asker: South bids game in his spades.
+        {"South bids 4s over North's 4c after his jump shift rather than answer it with 4NT",
+         "N:A75.Q6.87.KJ8764 932.85.KQJT4.QT2 KQJ84.AKJ4.63.A9 T6.T9732.A952.53", kEast, false,
+         false, {"hint", "hint", "hint"}, "P 1s P 1t P 3h P 4c P 4s P P P", "4s", kSouth, 0,
+         {Side{.acol = true, .defence = Defence::Ripstra, .strongTwos = true, .lebensohl = true,
+               .gerber = true, .benjaminTwos = true},
+          Side{.acol = true, .notrumpRange = 0, .defence = Defence::Ripstra, .strongTwos = true,
+               .benjaminTwos = true}}},
         // The third board of a Chicago set: South opens 1c, West shows the majors with 2c and
         // North cue-bids 2h. South, 16 points with both majors held, bids notrump at a level
         // his rule leaves unnamed; the level still held was one East's rules had written in
