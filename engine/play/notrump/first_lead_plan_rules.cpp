@@ -198,8 +198,10 @@ bool firstLeadPlanRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer, 
         if (g.callLevel >= '6' && findLongSuitBesideSolidSuit() &&
             g.leaderLetter == rhoSeatLetter() && rhoSuitMark() && led2 != g.curSuit) {
             const Suit m = g.chosenSuitMemo;
+            // The card led is the second of the long suit: the rule needs the leader to hold it.
             if (inSuitRange(m) && heldRank(p, m, 2) == kNoCard && heldRank(s, m, 2) != kNoCard &&
-                holdsMasterCard() && ourSideHoldsTopCards(false)) {
+                holdsMasterCard() && ourSideHoldsTopCards(false) &&
+                heldRank(s, g.chosenSuit, 2) != kNoCard) {
                 g.chosenCardIndex = 2;
                 decided = 1;
                 return false;

@@ -141,6 +141,14 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
           "--dealer", "E", "--vul", "none", "--chicago-deal", "1", "--conventions",
           "acol,16-18,dont,weak-twos,lebensohl,gerber,benjamin:acol,12-14,becker,strong-twos,"
           "lebensohl"}},
+        // 6NT by North (Chicago, the first deal), trick 9: dummy South on lead after the
+        // diamond ace, out of spades. The late slam rule for a long suit beside a solid one led
+        // the second spade, a card dummy does not hold; now the later rules lead a diamond.
+        {"Dummy out of the long suit beside the solid one does not lead its second card in a slam",
+         {"--deal", "N:QT3.853.QJ3.KQ62 J87542.J.6.JT843 AK6.AKQ4.AK72.A5 9.T9762.T9854.97",
+          "--dealer", "W", "--vul", "none", "--chicago-deal", "1", "--conventions",
+          "american,16-18,cappelletti,strong-twos,gerber,herbert:acol,12-14,no-defence,"
+          "strong-twos,lebensohl,gerber,benjamin", "--engine-south"}},
     };
     expectBoardsPlayClean(boards);
 }
