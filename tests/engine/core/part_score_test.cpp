@@ -77,6 +77,35 @@ TEST_F(PartScoreTest, BidIsFittedToThePartScore) {
     }
 }
 
+// North opens 1s, South answers 2c and North raises to 3c (or bids 3h); South bids game in
+// spades. Partner's three-level contract is refused only when it already makes game: three
+// of a major always, three of a minor (60) with 40 or more, or doubled (120) with any part score.
+TEST_F(PartScoreTest, MajorGameOverPartnersThreeLevelContract) {
+    struct ThreeLevelCase {
+        std::string name;
+        std::int32_t partScore;
+        std::string threeLevel;
+        std::string overIt;  // East's call over North's three-level bid
+        std::string history;
+    };
+    const std::vector<ThreeLevelCase> cases = {
+        {"30 over 3c: 90 is no game", 30, "3c", "P", "1s P 2c P 3c P 4s"},
+        {"20 over 3c: 80 is no game", 20, "3c", "P", "1s P 2c P 3c P 4s"},
+        {"40 over 3c makes game", 40, "3c", "P", "1s P 2c P 3c P P"},
+        {"30 over 3c doubled makes game", 30, "3c", "X", "1s P 2c P 3c Db P"},
+        {"30 over 3h makes game", 30, "3h", "P", "1s P 2c P 3h P P"},
+    };
+    for (const ThreeLevelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        newBoard(kNorth);
+        writeRows(g, {c.partScore});
+        calls(kNorth, {"1s", "P", "2c", "P", c.threeLevel, c.overIt});
+        g.sideHighestSuitNamed[1] = 's';  // spades stay the side's highest suit
+        call(kSouth, "4s");
+        EXPECT_EQ(history(), c.history);
+    }
+}
+
 TEST_F(PartScoreTest, NoAdjustmentUnderChicagoScoringOrWhenReplaying) {
     for (Flag AGlobal::*mode : {&AGlobal::scoringMode, &AGlobal::optNY, &AGlobal::noScoreMode}) {
         newBoard(kNorth);
