@@ -233,8 +233,9 @@ bool noSuitNamedRules(Context& c, const Lengths& l) {
         return true;
     }
     // Rule 13. Partner's four of our minor over their competition, his first suit ours: our
-    // first strain.
-    if (stage == 2 && partnersCall() && g.callLevel == '4' && isMajorOrNotrump(c.savedAStrain) &&
+    // first strain. A first strain of notrump is not named again: over partner's four-level
+    // call the cheapest notrump is 4NT, which partner takes for the ace ask and leaves in.
+    if (stage == 2 && partnersCall() && g.callLevel == '4' && isMajorLetter(c.savedAStrain) &&
         ranksBelow(s, c.savedAStrain) && isMinorLetter(c.bidStrain) &&
         c.bidStrain == c.savedDStrain && l.partners <= l.savedA + 1) {
         bidAndRaise(c, '1', c.savedAStrain);

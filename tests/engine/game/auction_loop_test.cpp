@@ -2142,6 +2142,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Natural, .strongTwos = true,
                .gerber = true, .herbertNegatives = true}},
          {0, 150, 30, 0, 0, 0, 0}},
+        // South opens 1c, West overcalls 1h, North answers 1NT; South jumps to 3c, West bids
+        // 3h and North, seven diamonds, bids 4d. The rule that takes South back to North's
+        // first strain over his four-level call named notrump, 4NT, which North left in as
+        // natural though it can only be read as the ace ask. South names his spades instead.
+        {"South does not go back to North's 1NT with 4NT over North's 4d after West's 3h",
+         "N:54.Q32.AT76543.9 KQT62.98.92.7643 AJ87.74.8.AKQT52 93.AKJT65.KQJ.J8", kSouth, true,
+         true, {"hint", "hint", "hint"}, "1c 1h 1t P 3c 3h 4d P 4s P P P", "4s", kSouth, 0,
+         {Side{.notrumpRange = 1, .defence = Defence::Landy},
+          Side{.notrumpRange = 0, .defence = Defence::Becker, .strongTwos = true,
+               .lebensohl = true}},
+         {0, 100, 0, 0, 60, 120, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
