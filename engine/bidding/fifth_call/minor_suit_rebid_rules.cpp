@@ -224,10 +224,12 @@ void chooseRebid(const RebidValues& v, Flag& decided, char& strain) {
             decided = 1;
             return;
         }
-        // Step 1.3 Balanced with doubletons at most: notrump.
+        // Step 1.3 Balanced with doubletons at most: notrump. Not above the three level: the
+        // cheapest notrump there is 4NT, which partner reads as the ace ask or leaves in; the
+        // first strain that fits is chosen instead.
         if (v.held <= v.recorded + 1 && v.held <= 2 && v.recorded <= 2 &&
             majorOrNotrump(v.savedA) && savedAUndoubled(v) && notrumpStillLow(v) && !hasVoid() &&
-            !hasSingleton()) {
+            !hasSingleton() && g.callLevel <= '3') {
             strain = kNotrumpLetter;
         } else {
             // Step 1.4 The first strain that fits.

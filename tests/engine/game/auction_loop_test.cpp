@@ -2153,6 +2153,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.notrumpRange = 0, .defence = Defence::Becker, .strongTwos = true,
                .lebensohl = true}},
          {0, 100, 0, 0, 60, 120, 0}},
+        // East opens 1c, South overcalls 1h and West bids 1s; East rebids 3c over North's 2h
+        // and West, 17 points, bids 4d over South's 3h. East, eleven points with a doubleton
+        // in each of West's suits, chose notrump as the balanced support for West's spades at
+        // the level held, 4NT, which West left in. East gives preference to the spades.
+        {"East prefers West's spades to a 4NT over West's 4d after South's 3h",
+         "N:A982.J865.Q2.T65 76.43.A3.AQJ8742 T4.AQT92.J9864.9 KQJ53.K7.KT75.K3", kNorth, false,
+         false, {"hint", "hint", "hint"}, "P 1c 1h 1s 2h 3c 3h 4d P 4s P P P", "4s", kWest, 0,
+         {Side{.acol = true, .notrumpRange = 2, .defence = Defence::Brozel, .gerber = true},
+          Side{.acol = true, .notrumpRange = 0, .defence = Defence::Natural, .strongTwos = true,
+               .lebensohl = true, .benjaminTwos = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
