@@ -2163,6 +2163,25 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          {Side{.acol = true, .notrumpRange = 2, .defence = Defence::Brozel, .gerber = true},
           Side{.acol = true, .notrumpRange = 0, .defence = Defence::Natural, .strongTwos = true,
                .lebensohl = true, .benjaminTwos = true}}},
+        // East opens 1c, West answers 1h and East jumps to 3c; North doubles West's pass and
+        // East runs to 4c. West, no ace, took the 4c for the Gerber ask after the jump and
+        // showed no ace with 4d; East, who had asked nothing, bid 4NT from the answer and West
+        // left it in. East is not on record as the asker: West passes 4c.
+        {"West passes East's 4c after North's double of 3c rather than show aces with 4d",
+         "N:A8642.K876.K75.T KQ9.A.A2.A975432 T7.J943.T863.KQ6 J53.QT52.QJ94.J8", kWest, true,
+         false, {"hint", "hint", "hint"}, "P P 1c P 1h P 3c P P Db 4c P P P", "4c", kEast, 0,
+         {Side{.notrumpRange = 0, .defence = Defence::Ripstra, .lebensohl = true, .gerber = true},
+          Side{.notrumpRange = 1, .defence = Defence::Becker, .lebensohl = true, .gerber = true,
+               .herbertNegatives = true}},
+         {0, 120, 0, 0, 0, 60, 0}},
+        {"West passes East's 4c after North's double of 3c, Acol with Gerber",
+         "N:QT96.KJT95.A93.T .AQ3.KJ8.KQJ8432 A8742.6.764.A976 KJ53.8742.QT52.5", kEast, false,
+         false, {"hint", "hint", "hint"}, "1c P 1h P 3c P P Db 4c P P P", "4c", kEast, 0,
+         {Side{.notrumpRange = 1, .defence = Defence::Astro, .strongTwos = true,
+               .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::TransferOvercalls,
+               .lebensohl = true, .gerber = true}},
+         {0, 60, 0, 0, 80, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
