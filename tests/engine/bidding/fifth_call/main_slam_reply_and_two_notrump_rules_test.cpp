@@ -5,6 +5,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_main_later_fixture.h"
+#include "tests/engine/bidding/fifth_call/partners_four_clubs_asker_rows.h"
 
 namespace {
 
@@ -25,18 +26,7 @@ TEST_F(SlamReplyAndTwoNotrumpTest, AceReplyAfterTwoOverOne) {
 // partner is on record as the ace asker, as his Gerber ask, or as the user's 4c over a suit of
 // ours is noted under Blackwood; his 4c on record as no ask, a raise of our clubs, gets none.
 TEST_F(SlamReplyAndTwoNotrumpTest, PartnersFourClubsIsAnsweredOnlyAsHisRecordedAsk) {
-    struct Row {
-        const char* why;
-        char gerberAsker;  // the letters on record, 'b' none
-        char blackwoodAsker;
-        bool answered;
-    };
-    const Row rows[] = {
-        {"North on record as the Gerber asker", 'N', 'b', true},
-        {"North's 4c noted as the Blackwood asker's, as the user's ask is", 'b', 'N', true},
-        {"no asker on record: North raised our clubs", 'b', 'b', false},
-    };
-    for (const Row& row : rows) {
+    for (const PartnersFourClubsAskerRow& row : kPartnersFourClubsAskerRows) {
         SCOPED_TRACE(row.why);
         newRow("AKQT8.KQJ.Q4.K93", 25);
         g.nsGerber = 1;

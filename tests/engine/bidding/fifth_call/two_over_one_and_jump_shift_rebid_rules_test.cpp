@@ -3,6 +3,7 @@
 
 #include "engine/core/seat_order.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_own_groups_fixture.h"
+#include "tests/engine/bidding/fifth_call/partners_four_clubs_asker_rows.h"
 
 namespace {
 
@@ -143,18 +144,7 @@ namespace {
 // partner is on record as the ace asker, as his Gerber ask, or as the user's 4c over a suit of
 // ours is noted under Blackwood; his 4c on record as no ask, a raise of our clubs, gets none.
 TEST_F(TwoOverOneRebidRulesTest, PartnersFourClubsIsAnsweredOnlyAsHisRecordedAsk) {
-    struct Row {
-        std::string why;
-        char gerberAsker;     // the letters on record, 'b' none
-        char blackwoodAsker;
-        bool answered;
-    };
-    const Row rows[] = {
-        {"North on record as the Gerber asker", 'N', 'b', true},
-        {"North's 4c noted as the Blackwood asker's, as the user's ask is", 'b', 'N', true},
-        {"no asker on record: North raised our clubs", 'b', 'b', false},
-    };
-    for (const Row& r : rows) {
+    for (const PartnersFourClubsAskerRow& r : kPartnersFourClubsAskerRows) {
         SCOPED_TRACE(r.why);
         const std::string call = run(
             twoOverOneAndJumpShiftRebidRules,
