@@ -2182,6 +2182,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::TransferOvercalls,
                .lebensohl = true, .gerber = true}},
          {0, 60, 0, 0, 80, 0, 0}},
+        // South opens a weak 1NT; West shows the majors with Becker's 2d, East takes hearts
+        // and West invites with 3h. South's notrump records no suit for his side, and East,
+        // with three aces and a spade singleton, once asked for aces with 4NT as in an auction
+        // the opponents had left alone; West passed the ask. East does not ask over South's
+        // opening: he passes partner's invitation.
+        {"East makes no ace ask over West's 3h after South's 1NT opening",
+         "N:Q52.K543.Q75.J84 7.A9.A643.AQT973 AJ93.T8.KJT8.K62 KT864.QJ762.92.5", kSouth, false,
+         false, {"hint", "hint", "hint"}, "1t 2d P 2h P 3h P P P", "3h", kEast, 0,
+         {Side{.notrumpRange = 0, .defence = Defence::Dont, .strongTwos = true, .gerber = true},
+          Side{.notrumpRange = 2, .defence = Defence::Becker, .strongTwos = true,
+               .lebensohl = true, .herbertNegatives = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
