@@ -195,6 +195,15 @@ void sixthCallConventionContinuationRules(SixthCallContext& c) {
         } else if (!sideCueBidMade()) {
             // 6.3.2. Without our cue bid the Drury rules choose.
             laterCallRulesAfterTwoLevelStart(c.decided, c.subPass, c.strain);
+            // Our own 4NT on record as our Blackwood ask, and partner's call his answer: where
+            // the Drury rules would pass the answer (leaving us in his answering suit), the
+            // asker's slam decision signs off in our suit or bids the slam.
+            const bool rulesPass = c.subPass || !namesStrain(c.strain);
+            if (rulesPass && c.callE.is('4', kNotrumpLetter) &&
+                blackwoodAsker() == g.actingLetter) {
+                dispatchSlamAskState(c.decided);
+                if (c.callMade()) return;
+            }
             if (c.subPass) return sixthCallPass(c);
             return sixthCallBidAtHeldLevel(c, c.strain);
         } else {

@@ -2193,6 +2193,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          {Side{.notrumpRange = 0, .defence = Defence::Dont, .strongTwos = true, .gerber = true},
           Side{.notrumpRange = 2, .defence = Defence::Becker, .strongTwos = true,
                .lebensohl = true, .herbertNegatives = true}}},
+        // East opens 1s, West, a passed hand, answers the Drury 2c over South's double, and
+        // over North's 2h East jumps to 4s; West asks with 4NT and East answers 5h, two key
+        // cards without the queen. West's rules after Drury came first, had no reading of the
+        // answer and passed it: 5h played in North's suit, seven down. The asker's slam
+        // decision takes the answer: West, a key card and the queen missing, signs off in 5s.
+        {"West signs off in 5s after East's answer to his 4NT, not pass the answer after Drury",
+         "N:3.KT873.753.T753 KJ974.AJ2.KQT4.4 QT.Q954.AJ2.KJ92 A8652.6.986.AQ86", kWest, false,
+         true, {"hint", "hint", "hint", "hint"}, "P P 1s Db 2c 2h 4s P 4t P 5h P 5s P P P", "5s",
+         kEast, 0, {}, {0, 0, 0, 0, 0, 0, 90}, {}, 2},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
