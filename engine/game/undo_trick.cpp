@@ -389,7 +389,7 @@ void undoLastTrick() {
     // Back at the opening lead: the leader's dealt hand is loaded for play, as the start of play
     // loads it last, so that the lead rules read the leader's own counts and suits again rather
     // than the hand of the seat that played last before the undo.
-    if (g.tricksPlayed == 0 && g.currentTrick[1].rank == 0) {
+    if (g.tricksPlayed == 0 && g.currentTrick[1].rank == kNoCard) {
         loadHandForPlayOfSeat(g.lastTrickWinner.seat);
     }
     g.curSeat = g.lastTrickWinner.seat;

@@ -110,9 +110,8 @@ void minorRaise(const Terms& t, Rebid& rebid) {
     }
     // 4 A minimum: the minor.
     if (g.bidderHcp < 13) return;
-    // 5 Every suit stopped: notrump, at the cheapest level. The rule names no level, and the
-    // one the call under construction still holds may be a level an opponent's rules wrote
-    // in the turn they passed: over partner's 2h cue bid that made 4NT, which partner left in.
+    // 5 Every suit stopped: notrump, at the cheapest level set at the block's head (over
+    // partner's 2h cue bid a level left by an opponent's turn once made it 4NT).
     const bool otherMinorStopped =
         (t.lastStrain == kSpadeLetter && diamonds() <= 2 && stop(kClubs)) ||
         (t.lastStrain == kHeartLetter && clubs() <= 2 && stop(kDiamonds));
@@ -120,7 +119,6 @@ void minorRaise(const Terms& t, Rebid& rebid) {
         !hasVoid() && stop(kSpades) && stop(kHearts) && longestSuitLength() <= 6;
     if ((g.callLevel <= '3' && majorsStopped && otherMinorStopped) ||
         (g.callLevel == '2' && majorsStopped)) {
-        g.newBidLevel = '1';
         rebid.strain() = kNotrumpLetter;
         raiseOurHighestSuitBid(kNoStrain);
     }

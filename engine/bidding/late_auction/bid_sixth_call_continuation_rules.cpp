@@ -132,10 +132,8 @@ bool passAfterPartnersDouble(const SixthCallContext& c) {
 // Partner's 4NT asks for aces (the ace replies of 7.11 answer it): Blackwood is on, partner
 // asked, and our last call was no notrump (which would make the 4NT quantitative).
 bool partnersBlackwoodAsk(const SixthCallContext& c) {
-    const bool partnerAsked =
-        gerberAsker() == partnerLetter() || blackwoodAsker() == partnerLetter();
     return ourConvention("myBlackWoodF") && c.lastCall.is('4', kNotrumpLetter) &&
-           c.callE.strain != kNotrumpLetter && partnerAsked;
+           c.callE.strain != kNotrumpLetter && partnerIsAceAsker();
 }
 
 // Rule 7.9: partner's double with our side's bid flag; the routine ends after this rule.

@@ -232,10 +232,10 @@ int cashAceKingForPlan(DeclarerCardChoice& c) {
 void ruffForTenthTrick(DeclarerCardChoice& c) {
     AGlobal& g = sharedGlobal();
     if (g.drawTrumpsFlag == 0 && partnerCard(c, c.trumps, 1) >= kQueen &&
-        inSuitRange(c.entrySuit) && g.planSuit == c.entrySuit && c.tricks == 10 && ourSideHoldsTopTrumps() && trumpsAllOut(2) &&
-        !opponentsWouldSetWith(1, false) && rhoVoidInTrumps() && pickSuitPartnerIsVoidIn() &&
-        seatCard(g.chosenSuit, 1) <= kTen && holdingLength(c.partner, c.trumps) >= 2 &&
-        playLowestCard(c, g.chosenSuit)) {
+        inSuitRange(c.entrySuit) && g.planSuit == c.entrySuit && c.tricks == 10 &&
+        ourSideHoldsTopTrumps() && trumpsAllOut(2) && !opponentsWouldSetWith(1, false) &&
+        rhoVoidInTrumps() && pickSuitPartnerIsVoidIn() && seatCard(g.chosenSuit, 1) <= kTen &&
+        holdingLength(c.partner, c.trumps) >= 2 && playLowestCard(c, g.chosenSuit)) {
         g.curSuit = c.entrySuit;
     }
 }

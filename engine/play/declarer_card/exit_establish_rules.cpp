@@ -198,6 +198,14 @@ Step checkpointRules(DeclarerCardChoice& c, Suit n) {
     return Step::Rule20;
 }
 
+// Partner's trumps are at least the seat's cards of the current suit less one. Partner's trumps
+// are counted first: the count leaves the acting hand's own counts loaded, and the seat's
+// cards of the suit are read from them.
+bool partnerTrumpsCoverCurrentSuit() {
+    const std::int32_t partnerTrumps = partnerTrumpCount();
+    return partnerTrumps >= heldCountOfCurrentSuit() - 1;
+}
+
 // Rules 20 to 31; answers where the rules go on.
 Step markedVoidRules(DeclarerCardChoice& c, Suit n, bool fromRule20) {
     AGlobal& g = sharedGlobal();
@@ -259,13 +267,8 @@ Step markedVoidRules(DeclarerCardChoice& c, Suit n, bool fromRule20) {
         playedRank(n, 6) == kNoCard && !opponentShowedOutOf(n) && holdsMasterCard() &&
         partnerLengthIn(cur) <= 1 && partnerHoldsTrump() && seatLengthIn(cur) >= 3 &&
         !located(cur, own(cur, 1) - 1) && pickSideSuitSeatIsVoidIn() &&
-        [] {
-            // Partner's trumps first: the count leaves the acting hand's own counts loaded.
-            const std::int32_t partnerTrumps = partnerTrumpCount();
-            return partnerTrumps >= heldCountOfCurrentSuit() - 1;
-        }() && pickSideSingleton() &&
-        own(g.chosenSuit, 1) <= kTen && ourSideHoldsTopCards(true) &&
-        countHighTrumpsWithPartner() == 5) {
+        partnerTrumpsCoverCurrentSuit() && pickSideSingleton() && own(g.chosenSuit, 1) <= kTen &&
+        ourSideHoldsTopCards(true) && countHighTrumpsWithPartner() == 5) {
         g.curSuit = cur;
         if (chooserInCurrent(c.decided)) return Step::End;
     }

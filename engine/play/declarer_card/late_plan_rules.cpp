@@ -310,8 +310,8 @@ Next trumpPlays(DeclarerCardChoice& c, Suit n) {
         if (findSuitWithMasterForPlay(s) == kNoSuit && partnerLengthIn(s) == 0 &&
             !playedAtLeast(s, 4) && !opponentShowedOutOf(s)) {
             if (g.callLevel == '6' && partnerLengthIn(t) > 0 &&
-                partners(t, partnerLengthIn(t)) < own(t, 1) &&
-                !opponentsWouldSetWith(1, false) && pickQueenJackDoubletonAfterAce()) {
+                partners(t, partnerLengthIn(t)) < own(t, 1) && !opponentsWouldSetWith(1, false) &&
+                pickQueenJackDoubletonAfterAce()) {
                 g.chosenSuitMemo = g.chosenSuit;
                 g.suitChoiceFlags[1] = 1;
             }
