@@ -493,7 +493,11 @@ void threeCardMajors(const View& v, Flag& decided) {
         if (listed(major) || len(major) != 3) continue;
         const Suit l = v.longest;
         const Rank top = r(major, 1);
-        if (inSuitRange(l) && !listed(l) && top <= kNine) return lead(l, touch(l) ? 1 : 4, decided);
+        // The long suit instead of a weak major; when the long suit is this major itself
+        // (three cards), there is nothing to lead instead, and the major's own card follows.
+        if (inSuitRange(l) && l != major && !listed(l) && top <= kNine) {
+            return lead(l, touch(l) ? 1 : 4, decided);
+        }
         if (top <= kNine) return lead(major, touch(major) ? 1 : 2, decided);
         if (g.levelAdvanced && g.callLevel == '3' && (g.bidderHcp == 6 || g.bidderHcp == 7) &&
             top == kAce && r(major, 2) == kQueen && v.ts != kNotrumpLetter &&

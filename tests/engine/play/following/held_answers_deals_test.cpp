@@ -80,6 +80,21 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
         {"North's lead from the heart tripleton he turns to from weak spades is a card of three",
          {"--deal", "N:T8652.JT8..97532 K97.Q65.Q853.QJ6 J3.A432.KT974.AT AQ4.K97.AJ62.K84",
           "--dealer", "W", "--vul", "none"}},
+        // 3NT by North after East's weak 2S and South's 3S, the opening lead: East holds the
+        // spade ace-jack sixth and the heart 6-4-2. Their 3S with his ace counts spades as bid,
+        // so the three hearts are his longest suit; the rule for a weak three-card major then led
+        // the fourth card of that long suit "instead", the same three hearts; now the heart four.
+        // The simulated user bid South's 3S; the auction as the soak bid it is given.
+        {"East's lead from three low hearts, his longest unbid suit, is a card of three",
+         {"--deal", "N:K97.873.A8.K8643 AJ8643.642.J7.J7 Q.AKQT.9542.AQ95 T52.J95.KQT63.T2",
+          "--dealer", "E", "--vul", "EW", "--below-the-line", "0,0,0:150,0,0", "--auction",
+          "2S 3S P 3NT P P P"}},
+        // The same auction after North's pass (Chicago, the second deal): East holds the spade
+        // ace-king sixth and the heart 9-5-2; now the heart five.
+        {"East's lead from nine-high hearts, his longest unbid suit, is a card of three",
+         {"--deal", "N:QJT4.AQ7.82.K732 AK8653.952.T9.64 97.K86.Q7653.AQJ 2.JT43.AKJ4.T985",
+          "--dealer", "N", "--vul", "NS", "--below-the-line", "0,0,0:0,0,70", "--chicago-deal",
+          "2", "--auction", "P 2S 3S P 3NT P P P"}},
         // 3NT by West, trick 2: North led the spade four, South won the ace over West's ten and
         // returns the three to West's bare queen. The notrump rule for a low opening lead from
         // the left plays the second card under the queen, which West does not hold.
