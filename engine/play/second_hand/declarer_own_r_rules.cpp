@@ -224,10 +224,12 @@ bool coverRules(Terms& t) {
         return true;
     }
     g.curSuit = t.led;
-    // R18. Notrump, trick three, our long suit with dummy: lead it from our second card.
+    // R18. Notrump, trick three, our long suit with dummy: play our second card of it. The
+    // card is a card of that suit, so the rule plays it only when the suit was led or the
+    // seat has no card of the suit led to follow with.
     if (!t.tc && t.tricks == 2 && atLed(t, longestSuitTenWithDummy()) && cls > 0 &&
-        inSuitRange(cls) && t.p(cls, 2) <= kNine && t.s(cls, 2) != kNoCard &&
-        t.s(cls, 2) <= kTen && t.p(cls, 7) != kNoCard) {
+        inSuitRange(cls) && (cls == t.led || t.s(1) == kNoCard) && t.p(cls, 2) <= kNine &&
+        t.s(cls, 2) != kNoCard && t.s(cls, 2) <= kTen && t.p(cls, 7) != kNoCard) {
         playCardOf(t, cls, 2);
         g.chosenSuitMemo = cls;
         markSuitSignalledBySide();

@@ -164,6 +164,15 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
           "--dealer", "W", "--vul", "none", "--chicago-deal", "1", "--conventions",
           "american,16-18,cappelletti,strong-twos,gerber,herbert:acol,12-14,no-defence,"
           "strong-twos,lebensohl,gerber,benjamin", "--engine-south"}},
+        // 3NT by North, trick 3: West leads the diamond two, North holds the diamond 9-7-5-4
+        // and the club A-9-3 opposite dummy's seven clubs. The rule for declarer's long suit
+        // with dummy at trick three played North's second club while he could follow to the
+        // diamond; now he follows with a diamond.
+        {"Declarer follows to the diamond led before his long suit with dummy at trick three",
+         {"--deal", "N:KT85.AK.9754.A93 32.T876532.83.KJ Q97.J.AK.T876542 AJ64.Q94.QJT62.Q",
+          "--dealer", "W", "--vul", "none", "--conventions",
+          "american,16-18,cappelletti,strong-twos,herbert:acol,12-14,natural,weak-twos,lebensohl,"
+          "benjamin"}},
     };
     expectBoardsPlayClean(boards);
 }
