@@ -175,8 +175,10 @@ void PrefsWindowController::applyLevelPreset(int presetLevel) {
             setEnabled(conventionCheckbox(side, QStringLiteral("Lebensohl")), true);
         }
     }
-    // 21. and 22. Rubber scoring.
-    g.scoringMode = 0;
+    // 21. and 22. Rubber scoring. A Chicago set under way ends only as the scoring radio ends
+    // it: the user is asked first, and "Cancel" keeps the set, its scores and its N-Y variant.
+    if (g.scoringMode != 0) TWScoreRadioAction(0);
+    if (g.scoringMode != 0) return;
     defaults().setInteger(QStringLiteral("TWScoring"), 0);
     setChecked(TWNYCheckbox, false);
     g.optNY = 0;

@@ -277,6 +277,64 @@ TEST_F(PrefsTest, ASuspendedSlamConventionShowsGerberUntilItIsChangedBack) {
     EXPECT_EQ(g().nsGerber, 0);
 }
 
+// A level chosen during a Chicago set: the set ends only when the user says so, as with the
+// scoring radio. "Cancel" keeps the set, its scores and N-Y, and the level's conventions still
+// take effect; "Change Scoring" gives the set up whole for rubber scoring.
+TEST_F(PrefsTest, ALevelChosenDuringAChicagoSetAsksBeforeEndingIt) {
+    defaults().setInteger("TWScoring", 1);
+    defaults().setInteger("TWNY", 1);
+    restart();
+    // The third deal of the set: North-South 620 and East-West 110 so far.
+    g().chicagoState = {0, 3, 2, 0, 0};
+    g().scoreEntriesNs = {120, 500};
+    g().scoreEntriesEw = {110};
+    g().scoreRows[3][1] = 120;
+    g().scoreRows[6][2] = 110;
+    const auto rows = g().scoreRows;
+    const QString question =
+        QStringLiteral("Change to rubber bridge scoring and end the Chicago set in progress?");
+    struct Case {
+        int level;
+        const char* answer;
+        bool setKept;
+    };
+    const Case cases[] = {
+        {kIntermediate, "Cancel", true},
+        {kBasic, "Change Scoring", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        responder.acceptAlerts(1);
+        responder.answerNextAlert(QString::fromLatin1(c.answer));
+        const auto alertsBefore = responder.alerts().size();
+        click(prefs->TWLevelRadioButton, c.level);
+        ASSERT_EQ(responder.alerts().size(), alertsBefore + 2);
+        EXPECT_EQ(responder.alerts().last().message, question);
+        // The level's conventions in any case.
+        EXPECT_EQ(defaults().integerForKey("TWLevel"), c.level);
+        EXPECT_EQ(g().nsTwoStrongBid, 1);
+        EXPECT_EQ(g().scoringMode, c.setKept ? 1 : 0);
+        EXPECT_EQ(defaults().integerForKey("TWScoring"), c.setKept ? 1 : 0);
+        EXPECT_EQ(prefs->TWChicagoRadio->selectedRow(), c.setKept ? 1 : 0);
+        EXPECT_EQ(g().optNY, c.setKept ? 1 : 0);
+        if (c.setKept) {
+            EXPECT_EQ(g().chicagoState, (Table1<std::int32_t, 4>{0, 3, 2, 0, 0}));
+            EXPECT_EQ(g().scoreEntriesNs, (std::vector<std::int32_t>{120, 500}));
+            EXPECT_EQ(g().scoreEntriesEw, (std::vector<std::int32_t>{110}));
+            EXPECT_EQ(g().scoreRows, rows);
+        } else {
+            EXPECT_TRUE(g().scoreEntriesNs.empty());
+            EXPECT_TRUE(g().scoreEntriesEw.empty());
+            EXPECT_EQ(g().scoreRows, (Table1<Table1<std::int32_t, 6>, 6>{}));
+        }
+    }
+    // Rubber scoring already: the level asks nothing more.
+    responder.acceptAlerts(1);
+    const auto alertsBefore = responder.alerts().size();
+    click(prefs->TWLevelRadioButton, kAdvanced);
+    EXPECT_EQ(responder.alerts().size(), alertsBefore + 1);
+}
+
 TEST_F(PrefsTest, AWindowlessControllerPresetsTheDefaultsAndTheRecordAlone) {
     PrefsWindowController windowless;
     windowless.levelBasicSetPrefs();
