@@ -47,7 +47,9 @@ void PrefsWindowController::TWTransfBdCheckboxAction(PrefsSide side, bool on) {
     defaults().setInteger(key(side, "TransfBd"), on ? 1 : 0);
 }
 
-// At Advanced, a splinter bidder asks for aces by Blackwood: Gerber is not offered.
+// At Advanced, a splinter bidder asks for aces by Blackwood: Gerber is not offered. The
+// Blackwood so chosen is stored too, so that the radio shown again and the next start play
+// the Blackwood the window showed, not a Gerber that the splinters exclude.
 void PrefsWindowController::TWSplinterCheckboxAction(PrefsSide side, bool on) {
     const SideSwitches& s = switchesOf(side);
     setMember(s.splinter, on);
@@ -59,6 +61,7 @@ void PrefsWindowController::TWSplinterCheckboxAction(PrefsSide side, bool on) {
             selectRow(slam, 0);
             setMember(s.blackwood, true);
             setMember(s.gerber, false);
+            defaults().setInteger(key(side, "BlackWood_Gerber"), 0);
         } else {
             setCellEnabled(slam, 1, true);
         }

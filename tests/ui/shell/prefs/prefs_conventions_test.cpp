@@ -9,6 +9,7 @@
 #include "tests/ui/shell/prefs/prefs_fixture.h"
 #include "tests/ui/support/fake_clock.h"
 #include "ui/logic/new_hand.h"
+#include "ui/platform/preferences_window_base.h"
 #include "ui/platform/sound.h"
 
 namespace {
@@ -150,7 +151,9 @@ TEST_F(PrefsTest, AtAdvancedSplintersAndGerberExcludeEachOther) {
     EXPECT_TRUE(box(PrefsSide::NorthSouth, "Splinter")->isEnabled());
     EXPECT_FALSE(box(PrefsSide::NorthSouth, "Splinter")->isChecked());
 
-    // Splinters on again: Blackwood is played and Gerber closed, the stored choice kept.
+    // Splinters on again: Blackwood is played and Gerber closed, and Blackwood is stored: the
+    // window opened again and the next start show and play the Blackwood chosen here, not
+    // Gerber beside splinters.
     click(ns().blackwoodGerber, 1);
     box(PrefsSide::NorthSouth, "Splinter")->setEnabled(true);
     box(PrefsSide::NorthSouth, "Splinter")->click();
@@ -159,7 +162,14 @@ TEST_F(PrefsTest, AtAdvancedSplintersAndGerberExcludeEachOther) {
     EXPECT_EQ(g().nsGerber, 0);
     EXPECT_EQ(ns().blackwoodGerber->selectedRow(), 0);
     EXPECT_FALSE(enabled(ns().blackwoodGerber, 1));
-    EXPECT_EQ(defaults().integerForKey("TWBlackWood_Gerber"), 1);
+    EXPECT_EQ(defaults().integerForKey("TWBlackWood_Gerber"), 0);
+    prefs->showWindow();
+    EXPECT_EQ(ns().blackwoodGerber->selectedRow(), 0);
+    prefs->window()->orderOut();
+    restart();
+    EXPECT_EQ(g().nsBlackwood, 1);
+    EXPECT_EQ(g().nsGerber, 0);
+    EXPECT_EQ(g().nsSplinter, 1);
     box(PrefsSide::NorthSouth, "Splinter")->click();
     EXPECT_TRUE(enabled(ns().blackwoodGerber, 1));
 }
