@@ -41,7 +41,7 @@ void GameViewMouseDownView::mouseDown(const QPointF&, QMouseEvent*) {
         alertWithMessageText(
             QStringLiteral("Hi Computer Buddy, would ya' be more careful in placing the cursor! "
                            "Kindly change your cursor position."),
-            QStringLiteral("Follow the directions just ablove the bottom hand."),
+            QStringLiteral("Follow the directions just above the bottom hand."),
             QStringLiteral("OK"), QString(), QString(), QString(), this);
     }
     ++record.strayClickCount;

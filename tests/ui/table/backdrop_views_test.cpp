@@ -63,7 +63,7 @@ TEST_F(BackdropTest, TheFirstTwoStrayClicksBringTheReminderAndLaterOnesOnlyBeep)
               "Hi Computer Buddy, would ya' be more careful in placing the cursor! Kindly change "
               "your cursor position.");
     EXPECT_EQ(responder.alerts()[0].informative,
-              "Follow the directions just ablove the bottom hand.");
+              "Follow the directions just above the bottom hand.");
     EXPECT_EQ(responder.alerts()[0].buttons, QStringList({"OK"}));
     EXPECT_EQ(sharedGlobal().strayClickCount, 4);
 }
