@@ -435,6 +435,8 @@ void MainWindowController::showForceLeadCardWindow() {
     }
     if (!m_forceLeadCardWindow) buildReviewWindows();
     m_forceLeadCardWindow->makeKeyAndOrderFront();
+    // No typed lead is stored empty or as one blank (each new deal stores the blank): either
+    // way the field starts empty, rather than show the card typed for the deal before.
     const std::string& typed = sharedGlobal().forcedLeadCard;
     if (typed.empty() || typed == " ") m_newLeadCardTextField->setStringValue(QString());
     m_newLeadCardTextField->setFocus();

@@ -564,6 +564,10 @@ void GameViewController::clickScreenToClear() {
     AGlobal& g = sharedGlobal();
     // Only a trick that waits is gathered, and only once however often the user clicks.
     if (!isDiscardPileFull() || platform::RunLoop::main().isPending(m_pendingClear)) return;
+    // The wait ends with the gathering, however it was asked for (a card, the table, Return or
+    // the button): a card of the winner's hand clicked before the next move is played, not
+    // swallowed as one more request to clear. The last trick's leader is the twelfth trick's
+    // winner either way.
     g.cardViewFlag = 0;
     m_pendingClear =
         platform::RunLoop::main().performAfter(kClearDelay, this, [this] { clearPileAction(); });

@@ -552,6 +552,26 @@ TEST_F(ReviewCommandsTest, ARefusedTypedLeadLeavesNoLeadOpenForTheNextDeal) {
     EXPECT_EQ(g().seatCardsPlayed[kWest], 1);
 }
 
+// "No typed lead" is stored as a blank as well as empty, and every new deal stores the blank:
+// the lead window of a new deal opens empty, not with the card typed on the deal before.
+TEST_F(ReviewCommandsTest, TheLeadWindowOfANewDealOpensEmpty) {
+    playTricks(0);
+    g().menuEnabled["Force Lead Card..."] = true;
+    window->showForceLeadCardWindow();
+    window->newLeadCardTextField()->setStringValue(QStringLiteral("KH"));
+    window->setNewLeadCard();
+    clock.advance(2);
+    ASSERT_EQ(g().currentTrick[1].rank, kKing);
+
+    window->newHandAction();
+    clock.advance(4);
+    playTricks(0);
+    ASSERT_EQ(g().forcedLeadCard, " ");
+    g().menuEnabled["Force Lead Card..."] = true;
+    window->showForceLeadCardWindow();
+    EXPECT_EQ(window->newLeadCardTextField()->stringValue(), QString());
+}
+
 // The typed lead replaces the opening lead and plays again from it, only while the first trick
 // is under way; its window goes once the lead is on the table. Later the deal stands.
 TEST_F(ReviewCommandsTest, ATypedLeadReplaysOnlyWhileTheFirstTrickIsUnderWay) {
