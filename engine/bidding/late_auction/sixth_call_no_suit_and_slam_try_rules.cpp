@@ -12,6 +12,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strong_opening.h"
 
 namespace {
 
@@ -21,10 +22,15 @@ void noSuitPassesAndJumpAuctions(SixthCallRuleSetContext& c) {
     const std::int32_t points = g.bidderPoints;
     const char last = c.lastCall.strain;
 
-    // Rule 25. A weak hand with partner's suit repeated, not forced or at game: pass.
+    // Rule 25. A weak hand with partner's suit repeated, not forced or at game: pass. Our
+    // side's game-forcing note does not record the force of partner's artificial 2C opening: his
+    // suit repeated below game there is bid to the game the force asks for, not passed.
     if (points <= 10 && !c.jumpBid && c.lastCallLen >= 2 && !c.partnerJumpShift &&
         last == c.savedD.strain && last != c.lastBid.strain &&
         (!c.gameForcing || isGameContract())) {
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            return sixthBidAt(c, forced->level, forced->strain);
+        }
         return sixthPass(c);
     }
     // Rule 26. Partner's 3NT after his jump shift over our notrump, an unbalanced strong hand:

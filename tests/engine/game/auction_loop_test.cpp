@@ -2208,6 +2208,19 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West makes no ace ask over South's 1NT overcall of East's 1s",
          "N:.T8765.76.T98743 AJ987.KJ4.Q5.K62 T6.AQ93.T98.AQJ5 KQ5432.2.AKJ432.", kEast, false,
          false, {"1t", "P"}, "1s 1t 3s P P P", "3s", kEast},
+        // North opens the artificial 2c (weak twos), East overcalls 2h and South, three points
+        // with the heart king, doubles; North bids 2s, South 2NT and North 3s. South's rule for
+        // a weak hand facing partner's suit repeated passes when the side is not forced, and
+        // the side's game-forcing note does not record the 2c's force: 3s, no game here, was
+        // passed. South bids the game the force asks for, 3NT; North goes on to 6s.
+        {"South bids 3NT over North's 3s after his 2c and South's double of 2h rather than pass it",
+         "N:AKQJ87..AK43.KQ2 6.AQJ654.QT652.3 92.KT83.97.T8754 T543.972.J8.AJ96", kSouth, false,
+         true, {"hint", "hint", "hint", "hint", "hint"},
+         "P P 2c 2h Db P 2s P 2t P 3s P 3t P 6s P P P", "6s", kNorth, 0,
+         {Side{.acol = true, .notrumpRange = 2, .defence = Defence::Astro},
+          Side{.notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true,
+               .lebensohl = true, .gerber = true}},
+         {0, 0, 0, 0, 120, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
