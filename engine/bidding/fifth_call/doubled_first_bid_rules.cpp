@@ -20,6 +20,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -231,9 +232,14 @@ bool laterRules(FifthCallContext& ctx) {
         return true;
     }
     // Rule 19. No strong-bid mark, partner's strain not theirs, and our last bid not ours:
-    // pass.
+    // pass. But partner's bid below game after his strong two, whose game force stands, is
+    // not passed: the game the force asks for is bid instead.
     if (!ctx.flagB && ctx.ourCall.strain != ctx.theirBid.strain &&
         ctx.ourBid.bidder != g.actingLetter) {
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            ctx.bidAndEnd(forced->level, forced->strain);
+            return true;
+        }
         ctx.pass();
         return true;
     }

@@ -2221,6 +2221,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true,
                .lebensohl = true, .gerber = true}},
          {0, 0, 0, 0, 120, 0, 0}},
+        // East-West play strong twos: East opens a natural strong 2c, South overcalls 2s and
+        // West passes; East doubles, West bids 2NT and East rebids 3c. West's rule after
+        // partner's call over the double passed it, though the strong two's game force stands
+        // (the opening notes it): West bids the game the force asks for, 3NT.
+        {"West bids 3NT over East's 3c after his strong two in clubs rather than pass it",
+         "N:AT85.J65.K32.872 6.KQ982.8.AKQT54 QJ9743.A3.QJT4.J K2.T74.A9765.963", kSouth, true,
+         true, {"hint", "hint", "hint", "hint", "hint"}, "P P P 2c 2s P P Db P 2t P 3c P 3t P P P",
+         "3t", kWest, 0,
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Brozel, .gerber = true},
+          Side{.acol = true, .notrumpRange = 0, .defence = Defence::Natural, .strongTwos = true,
+               .lebensohl = true, .gerber = true, .herbertNegatives = true}},
+         {}, {}, 4},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
