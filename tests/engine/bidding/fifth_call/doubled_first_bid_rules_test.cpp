@@ -141,4 +141,31 @@ TEST_F(DoubledFirstBidRulesTest, GameInOurMajorOverPartnersLongSuit) {
     }
 }
 
+// Rule 19: partner's 3C over our 2NT, no strong-bid mark, is passed; but after partner's strong
+// two, whose game force stands (the opening's mark with the side's game-forcing note), the
+// pass would leave the auction below game: the game the force asks for, 3NT, is bid instead.
+TEST_F(DoubledFirstBidRulesTest, PartnersBidBelowGameInTheStrongTwosForce) {
+    struct Case {
+        const char* what;
+        bool strongTwo;
+        bool gameForcing;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"no strong opening: pass", false, false, "P"},
+        {"the strong two's mark without the game-forcing note: pass", true, false, "P"},
+        {"the strong two's game force: 3NT", true, true, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach("K2.T74.A9765.963", {"3cN", "3cN", "2cN", "2tS", "3cN"}));
+        doubleMarks(g, kUnset);
+        g.nsStrongOpeningMark = c.strongTwo;
+        g.nsGameForcing = c.gameForcing;
+        EXPECT_EQ(groupCall(doubledFirstBidRules), c.made);
+        EXPECT_EQ(ctx.exit,
+                  c.strongTwo && c.gameForcing ? FifthCallExit::Ended : FifthCallExit::Passed);
+    }
+}
+
 }  // namespace

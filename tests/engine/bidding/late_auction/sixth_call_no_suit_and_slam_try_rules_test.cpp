@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/engine/bidding/late_auction/sixth_call_rule_set_fixture.h"
 
@@ -201,6 +202,36 @@ TEST_F(SixthCallNoSuitAndSlamTryRulesTest, WeakHandsReturnOrPass) {
               14);
         handPoints = 9;
         flags({});
+        EXPECT_EQ(throughSlamTries(), c.expected);
+    }
+}
+
+// Rule 25: a weak hand facing partner's spades repeated after our 2NT, the game-forcing note
+// clear: pass; but after partner's artificial 2C (weak twos), whose force that note does not
+// record, the spades below game are bid to the game the force asks for, 3NT.
+TEST_F(SixthCallNoSuitAndSlamTryRulesTest, WeakHandAfterPartnersArtificialTwoClubs) {
+    struct Case {
+        std::vector<std::string> history;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"1s", "2h", "Db", "P", "2s", "P", "2t", "P", "3s", "P"}, "pass"},
+        {{"2c", "2h", "Db", "P", "2s", "P", "2t", "P", "3s", "P"}, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.history.front());
+        reach(southHolds("92.KT83.97.T8754"),
+              {.current = "3sN",
+               .lastCall = "3sN",
+               .lastBid = "2tS",
+               .savedD = "2sN",
+               .savedE = "2tS",
+               .stage = 5},
+              3);
+        flags({.their = "2hE"});
+        g.nsTwoWeakBid = 1;
+        g.auctionHistory = c.history;
+        noteCallsSoFar();
         EXPECT_EQ(throughSlamTries(), c.expected);
     }
 }
