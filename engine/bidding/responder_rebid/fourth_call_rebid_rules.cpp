@@ -238,7 +238,7 @@ void sacrificeAndMinorRules(RebidRulesContext& ctx) {
 void gameLevelRules(RebidRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     const std::int32_t aces = aceCount();
-    const bool quiet = !ctx.theyHaveBid();
+    const bool quiet = ctx.quietAuction();
     const bool partnersMajorGame = ctx.lastCall.strain >= kHeartLetter &&
                                    ctx.lastCall.level == '4' && isGameContract();
 

@@ -29,11 +29,6 @@ namespace {
 bool theyHaveNoLastBid(const RebidRulesContext& ctx) {
     return ctx.theirBid.bidder == kUnset;
 }
-// The opponents have not bid: no suit of theirs recorded and no last bid of theirs. Their
-// notrump bid records no suit, so their last bid is checked as well.
-bool quietAuction(const RebidRulesContext& ctx) {
-    return !ctx.theyHaveBid() && theyHaveNoLastBid(ctx);
-}
 // A singleton that is not a bare king, queen or jack, unless the hand holds 18 HCP.
 bool usefulSingleton() {
     return hasSingleton() && (!singletonHonourNotAce() || sharedGlobal().bidderHcp >= 18);
@@ -88,7 +83,7 @@ void passedHandAndJumpRules(RebidRulesContext& ctx) {
     // R49. Our major agreed in a quiet auction, 18 combined, the aces and a singleton (or a
     // void with Gerber): ask for aces, unless a weak hand holds an honour doubleton outside.
     if (ctx.open() && ctx.lastBid.strain != ctx.ourHigh && !g.levelBasic &&
-        isMajorLetter(ctx.ourHigh) && quietAuction(ctx) && g.combinedPoints >= 18 &&
+        isMajorLetter(ctx.ourHigh) && ctx.quietAuction() && g.combinedPoints >= 18 &&
         ctx.losers <= 10 && acesOrOneWithTrumpKing(aces) &&
         (hasSingleton() || (hasVoid() && ourConvention("myGerberF"))) &&
         !(g.bidderHcp < 17 && hasUnsafeDoubletonInUnbidSuit())) {
@@ -97,7 +92,7 @@ void passedHandAndJumpRules(RebidRulesContext& ctx) {
     }
     // R50. A strong partnership with a side suit not controlled: pass at game; otherwise a
     // cue bid with a void, or five of our minor (four of our major).
-    if (ctx.open() && !g.levelBasic && quietAuction(ctx) && g.bidderHcp <= 15 &&
+    if (ctx.open() && !g.levelBasic && ctx.quietAuction() && g.bidderHcp <= 15 &&
         g.callLevel < '5' && ctx.ourHigh != kNoStrain && g.combinedPoints >= 19 &&
         firstUncontrolledSideSuit() != kNoStrain) {
         if (isGameContract()) {
@@ -115,7 +110,7 @@ void passedHandAndJumpRules(RebidRulesContext& ctx) {
     // R51. At the two level with 19 combined and a singleton (Advanced): a good unbid suit
     // above ours.
     const char unbidSuit = unbidSuitFiveOrGoodFour();
-    if (ctx.open() && g.levelAdvanced && quietAuction(ctx) && g.callLevel == '2' &&
+    if (ctx.open() && g.levelAdvanced && ctx.quietAuction() && g.callLevel == '2' &&
         ctx.ourHigh != kNoStrain && g.combinedPoints >= 19 && usefulSingleton() &&
         isSuitLetter(unbidSuit) && ctx.ourHigh < unbidSuit && cardOf(unbidSuit, 4) >= kNine) {
         ctx.choose(unbidSuit);
@@ -123,7 +118,7 @@ void passedHandAndJumpRules(RebidRulesContext& ctx) {
     }
     // R52. 19 combined and a singleton below the five level: ask for aces, agreeing our last
     // bid's suit first when partner's suit is no longer.
-    if (ctx.open() && !g.levelBasic && quietAuction(ctx) && g.callLevel < '5' &&
+    if (ctx.open() && !g.levelBasic && ctx.quietAuction() && g.callLevel < '5' &&
         ctx.ourHigh != kNoStrain && g.combinedPoints >= 19 && usefulSingleton() &&
         !slamAskUnsafe()) {
         const bool partnersNoLonger = ctx.lastCallLength <= ctx.lastBidLength;
@@ -215,7 +210,7 @@ void strengthShowingRules(RebidRulesContext& ctx) {
         ctx.theyHaveBid() && ctx.lastCallLength >= 6 && suitWithLength(1) == ctx.theirStrain &&
         aceHeads(ctx.theirStrain) && acesOrOneWithTrumpKing(aces);
     const bool quietWithAces =
-        quietAuction(ctx) && ctx.lastCallLength >= 5 &&
+        ctx.quietAuction() && ctx.lastCallLength >= 5 &&
         (aces >= 3 || (ctx.ourHigh > kClubLetter && acesOrOneWithTrumpKing(aces)));
     if (sharedRepeatTerms && (singletonAceInTheirSuit || quietWithAces)) {
         askForAcesFourNotrump(ctx.decided, ctx.strain);
@@ -225,7 +220,7 @@ void strengthShowingRules(RebidRulesContext& ctx) {
     // uncontested: the fourth suit, forcing.
     if (ctx.open() && ctx.lastBidLength < 4 && ctx.lastBid.strain != ctx.lastCall.strain &&
         g.bidderHcp >= 15 && ctx.lastCallLength >= 4 && isMinorLetter(ctx.lastCall.strain) &&
-        currentBidByPartner() && quietAuction(ctx) && ctx.longLength >= 6 &&
+        currentBidByPartner() && ctx.quietAuction() && ctx.longLength >= 6 &&
         playingTricksLongSuit() + ctx.longLength >= 10 &&
         unbidFourthSuit(ctx.jumpShift != 0) != kNoStrain) {
         const char fourthSuit = unbidFourthSuit(false);

@@ -43,8 +43,11 @@ struct RebidRulesContext : FourthCallChoice {
     // A rule may still fire: nothing is decided, no pass is wanted, no call is made.
     bool open() const { return !decided && !passWanted && !callMade; }
 
-    // The opponents have bid (their last-bid strain is set).
+    // The opponents have bid a suit (their last-bid strain is set: it records suit bids only).
     bool theyHaveBid() const { return theirStrain != kUnset; }
+    // The opponents have not bid: no suit of theirs recorded and no last bid of theirs. Their
+    // notrump bid records no suit, so their last bid is checked as well.
+    bool quietAuction() const { return !theyHaveBid() && theirBid.bidder == kUnset; }
 
     // The driver is asked to pass.
     void askForPass() { passWanted = 1; }

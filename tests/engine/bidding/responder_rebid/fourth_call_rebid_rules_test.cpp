@@ -1,5 +1,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_rebid_rules.h"
 
+#include <string>
+
 #include "engine/bidding/responder_rebid/rebid_rules_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
@@ -190,6 +192,42 @@ TEST_F(FourthCallRebidRulesTest, NaturalRebidInCompetition) {
         const BlockOutcome out = run();
         EXPECT_EQ(out.decided, vulnerable ? 0 : 1);
         EXPECT_EQ(out.passWanted, 0);
+    }
+}
+
+// R13, R14 and R16 are for an auction the opponents have left alone: over partner's 4S, with
+// hearts our highest suit, South asks for aces with 13 HCP and an ace (R13, Blackwood on),
+// cue-bids with 11 (R14) and bids our suit with no ace (R16). After East's 1NT overcall, a bid that records no
+// suit of theirs, none of them fires.
+TEST_F(FourthCallRebidRulesTest, GameLevelSlamMovesOnlyWhenTheOpponentsHaveNotBid) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        char strain;  // the call of the quiet auction, at newBidLevel
+        char level;
+    };
+    const Row rows[] = {
+        {"R13 ace ask", "KQJ52.Q53.J52.A3", 't', '4'},
+        {"R14 cue bid", "KJ652.Q53.Q52.A3", 'c', '1'},
+        {"R16 our suit without an ace", "KQJ52.KQ3.QJ2.32", 'h', '1'},
+    };
+    for (const Row& row : rows) {
+        for (const bool theirNotrump : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (theirNotrump ? ", East's 1NT" : ", quiet"));
+            southHolds(row.hand, 26);
+            if (theirNotrump) eastBidNotrumpEarlier("1tE");
+            ourCalls("4sN", "4sN", "1sS", "1sS");
+            ourSuit('h');
+            g.nsBlackwood = 1;
+            const BlockOutcome out = runRebidGroups(rebidRulesFirstGroup);
+            if (theirNotrump) {
+                EXPECT_EQ(out.decided, 0);
+                continue;
+            }
+            EXPECT_EQ(out.decided, 1);
+            EXPECT_EQ(out.strain, row.strain);
+            EXPECT_EQ(out.level, row.level);
+        }
     }
 }
 

@@ -59,6 +59,13 @@ protected:
         g.auctionHistory.push_back(std::string(bid.substr(0, 2)));
     }
 
+    // East's earlier notrump bid as the call recorder keeps it: their last bid, but no last-bid
+    // strain (that record holds suit bids only). The current bid is left as it is.
+    void eastBidNotrumpEarlier(std::string_view bid) {
+        setCall(g.ewLastBid, bid);
+        g.ewLastBidStrain = kUnset;
+    }
+
     void ourSuit(char strain) { g.sideHighestSuitNamed[kNorthSouth] = strain; }
     void theirSuit(char strain) { g.sideHighestSuitNamed[kEastWest] = strain; }
 
