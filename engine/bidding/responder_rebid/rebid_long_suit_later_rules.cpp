@@ -48,7 +48,7 @@ bool repeatedSuitRules(RebidRulesContext& ctx) {
     if (!ctx.twoOverOne && currentBidByPartner()) {
         // L36. Partner's two-level rebid of hearts or spades, two of it and a suit short of
         // game tricks: raise it.
-        if (ctx.lastCall.level == '2' && !ctx.theyHaveBid() && combined >= 10 &&
+        if (ctx.lastCall.level == '2' && ctx.quietAuction() && combined >= 10 &&
             combined <= 15 && partnerRepeatsHigh && ctx.lastCallLength >= 2 &&
             ctx.longLength >= 6 && tricks < 10) {
             raiseOurHighestSuitBid(ctx.lastCall.strain);
@@ -57,7 +57,7 @@ bool repeatedSuitRules(RebidRulesContext& ctx) {
         }
         // L37. The same with 18 combined and little of partner's suit: a side suit with two
         // top honours.
-        if (ctx.lastCall.level == '2' && !ctx.theyHaveBid() && combined >= 18 &&
+        if (ctx.lastCall.level == '2' && ctx.quietAuction() && combined >= 18 &&
             partnerRepeatsHigh && ctx.lastCallLength < 2 && ctx.longLength >= 6 &&
             tricks < 10 && unbidSuitFiveOrGoodFour() == kNoStrain) {
             const char side = sideSuitWithTwoTopHonours();
@@ -145,7 +145,7 @@ bool raiseAndShortnessRules(RebidRulesContext& ctx) {
 
     // L44. Four of partner's new major in a quiet auction with 15 combined: a jump raise, or
     // a splinter with the aces and a shortness below partner's suit.
-    if (ctx.lastBid.strain < partnerMajor && !ctx.theyHaveBid() && newMajorOfPartner &&
+    if (ctx.lastBid.strain < partnerMajor && ctx.quietAuction() && newMajorOfPartner &&
         combined >= 15 && ctx.longLength <= 6 && ctx.lastCallLength >= 4 && g.callLevel == '1') {
         const std::int32_t aces = aceCount();
         const bool kingHigh = cardOf(partnerMajor, 1) == kKing || cardOf(partnerMajor, 2) == kKing;
@@ -233,7 +233,7 @@ bool notrumpAndGameRules(RebidRulesContext& ctx) {
     const char suitA = ctx.callA.strain;
 
     // L52. Partner's 1NT over our one-level minor, no void and 14: 3NT.
-    if (g.callLevel == '1' && !ctx.theyHaveBid() && ctx.lastCall.strain == kNotrumpLetter &&
+    if (g.callLevel == '1' && ctx.quietAuction() && ctx.lastCall.strain == kNotrumpLetter &&
         isMinorLetter(suitA) && ctx.longLength < 7 && longestIsMinor(ctx) && !hasVoid() &&
         (g.bidderPoints >= 14 || g.bidderHcp >= 14)) {
         bidAndFinish(ctx, '3', kNotrumpLetter);
@@ -403,7 +403,7 @@ void levelForCallA(RebidRulesContext& ctx) {
         return;
     }
     // F4. Partner's one-level call in a quiet auction after our one-level start, 10: a jump.
-    if (noSuitNamed && hcp >= 10 && ctx.callA.level == '1' && !ctx.theyHaveBid() &&
+    if (noSuitNamed && hcp >= 10 && ctx.callA.level == '1' && ctx.quietAuction() &&
         ctx.lastCall.level == '1') {
         jumpTo('3');
         return;
@@ -416,7 +416,7 @@ void levelForCallA(RebidRulesContext& ctx) {
     }
     // F6. A six-card suit with 9 over partner's one-level call other than 1NT: a jump.
     if (noSuitNamed && hcp >= 9 && ctx.longLength >= 6 && g.callLevel == '1' &&
-        !ctx.theyHaveBid() && !lastCallIs(ctx, '1', kNotrumpLetter)) {
+        ctx.quietAuction() && !lastCallIs(ctx, '1', kNotrumpLetter)) {
         jumpTo('3');
         return;
     }

@@ -202,7 +202,7 @@ bool newSuitAndPreferenceRules(RebidRulesContext& ctx) {
     if (!ctx.twoOverOne) {
         // L12. A quiet auction, an opening hand and a new suit above both of ours: a jump
         // shift, forcing to game.
-        if (!ctx.theyHaveBid() && hcp >= 13 && newSuit > ctx.callA.strain &&
+        if (ctx.quietAuction() && hcp >= 13 && newSuit > ctx.callA.strain &&
             newSuit > ctx.longLetter && g.callLevel == '2' && ctx.longLength >= 6 &&
             ctx.longLetter > ctx.lastBid.strain) {
             setJumpShift(newSuit);
@@ -373,7 +373,7 @@ bool noSuitNamedRules(RebidRulesContext& ctx, std::int32_t lenA) {
 
     // L26. A quiet auction, four of our last bid's suit and 9 to 11 with 15 combined: a limit
     // jump in it.
-    if (!ctx.theyHaveBid() && ctx.lastBidLength >= 4 && g.callLevel == '1' &&
+    if (ctx.quietAuction() && ctx.lastBidLength >= 4 && g.callLevel == '1' &&
         g.combinedPoints >= 15 && hcp >= 9 && hcp <= 11 && ctx.lastCallLength <= 2 &&
         newSuitToShow && (ctx.lastBid.strain != kClubLetter || ourConvention("myACOLF")) &&
         lenA <= 6 && callACard(ctx, 2) < kTen && majorOrNoGoodMajor) {

@@ -167,7 +167,7 @@ void situationMinorSequenceRules(RebidRulesContext& ctx) {
          ctx.lastCallLength < 4) ||
         (ctx.lastBid.strain == kClubLetter && ctx.lastCall.strain == kClubLetter &&
          ctx.lastCallLength < 3);
-    if (noSuitNamed && g.callLevel < '4' && !ctx.theyHaveBid() &&
+    if (noSuitNamed && g.callLevel < '4' && ctx.quietAuction() &&
         ((hcp >= 11 && hcp <= 12) || (hcp == 10 && ourConvention("myACOLF"))) &&
         shortInRaisedMinor && isBalanced()) {
         if (g.callLevel == '1') setJumpShift(kNotrumpLetter);
@@ -237,11 +237,11 @@ void situationMinorSequenceRules(RebidRulesContext& ctx) {
         }
     }
     // C8. Jumps over partner's 1NT in a quiet auction.
-    if (!ctx.theyHaveBid() && jumpOverPartnersNotrump(ctx)) return;
+    if (ctx.quietAuction() && jumpOverPartnersNotrump(ctx)) return;
     // C9. Partner's two-level major after our minor, under 13 combined and call A's suit
     // headed below the jack (Advanced, not Acol): notrump.
     if (g.levelAdvanced && isMajorLetter(ctx.ourHigh) && isMinorLetter(ctx.lastBid.strain) &&
-        !ctx.theyHaveBid() && g.callLevel == '2' && ctx.lastCall.level == '2' &&
+        ctx.quietAuction() && g.callLevel == '2' && ctx.lastCall.level == '2' &&
         isMajorLetter(ctx.lastCall.strain) && g.combinedPoints < 13 &&
         callACard(ctx, 1) < kJack && !ourConvention("myACOLF")) {
         ctx.choose(kNotrumpLetter);

@@ -51,7 +51,7 @@ void situationNotrumpSubBlock(RebidRulesContext& ctx) {
     }
     // T3. Partner's notrump with a flat 12 in a quiet auction: notrump.
     if (g.callLevel <= '2' && ctx.lastCall.strain == kNotrumpLetter && !shortSomewhere() &&
-        g.bidderHcp >= 12 && !ctx.theyHaveBid()) {
+        g.bidderHcp >= 12 && ctx.quietAuction()) {
         ctx.choose(kNotrumpLetter);
         return;
     }

@@ -197,8 +197,8 @@ TEST_F(FourthCallRebidRulesTest, NaturalRebidInCompetition) {
 
 // R13, R14 and R16 are for an auction the opponents have left alone: over partner's 4S, with
 // hearts our highest suit, South asks for aces with 13 HCP and an ace (R13, Blackwood on),
-// cue-bids with 11 (R14) and bids our suit with no ace (R16). After East's 1NT overcall, a bid that records no
-// suit of theirs, none of them fires.
+// cue-bids with 11 (R14) and bids our suit with no ace (R16). After East's 1NT overcall, a bid
+// that records no suit of theirs, none of them fires.
 TEST_F(FourthCallRebidRulesTest, GameLevelSlamMovesOnlyWhenTheOpponentsHaveNotBid) {
     struct Row {
         const char* name;

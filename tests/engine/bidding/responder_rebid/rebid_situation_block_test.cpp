@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/bidding/responder_rebid/rebid_situation_groups.h"
@@ -360,6 +361,58 @@ TEST_F(RebidSituationBlockTest, ClosingRulePlacesCallASuit) {
         EXPECT_EQ(out.strain, row.strain);
         EXPECT_EQ(out.level, row.level);
         EXPECT_EQ(g.bidDecidedFlag, row.decided);
+    }
+}
+
+// The situation block's rules for an auction the opponents have left alone, each shown on the
+// auction where it fires and again after East's earlier 1NT overcall (a bid that records no
+// suit of theirs), where it no longer does: notrump with a flat 12 over partner's 2NT (T3), the
+// game-forcing jump shift (L12), the side suit of two top honours (L37), notrump over partner's
+// minor raise (C1), the limit jump in our last bid's suit (L26), the raise of partner's
+// repeated major (L36), the jump raise of partner's new major (L44), 3NT over partner's 1NT
+// (L52), the jumps in call A's suit (F4, F6), 3NT over partner's 1NT after our minor (C8) and
+// notrump over partner's weak major (C9, Advanced).
+TEST_F(RebidSituationBlockTest, QuietAuctionRulesWantTheOpponentsSilent) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        std::int32_t combined, points, hcp;
+        std::string_view calls;  // last bid, last call, call A and call D
+        bool advanced;
+        char strain;  // the call of the quiet auction
+        char level;
+        char ourHigh = kNoStrain;
+    };
+    const Row rows[] = {
+        {"T3 notrump", "KQ52.73.Q632.AJ5", 18, 9, 12, "1hN 2tN 1sS 2tN", false, 't', '1'},
+        {"L12 jump shift", "5.AKJ4.AQJ852.63", 24, 16, 15, "2cN 2cN 1dS 1sN", false, 'h', '3'},
+        {"L37 side suit", "KJ8652.5.AQ4.763", 18, 11, 10, "1hN 2hN 1sS 1sS", false, 'd', '1'},
+        {"F4 jump in call A's suit", "5.AQ9852.K73.J63", 11, 10, 10, "1sN 1sN 1hS 1hS", false, 'h',
+         '3'},
+        {"C1 notrump", "K52.AJ73.Q52.J62", 12, 10, 11, "1dN 2dN 1hS 1hS", false, 't', '1'},
+        {"L26 limit jump", "A87532.5.KQ74.63", 15, 10, 9, "1dS 1hN 1sS 1sS", false, 'd', '3'},
+        {"L36 raise", "KJ8652.Q5.A74.63", 13, 11, 10, "2hN 2hN 1sS 1hN", false, 'h', '1'},
+        {"L44 jump raise", "5.K873.AQJ852.63", 15, 11, 10, "1dS 1hN 1dS 1dS", false, 'h', '3'},
+        {"L52 3NT", "K5.A73.AQJ852.K3", 26, 18, 17, "1tN 1tN 1dS 1dS", false, 't', '3'},
+        {"C8 3NT", "KQ52.A73.KJ52.63", 25, 13, 13, "1dS 1tN 1dS 1dS", false, 't', '3'},
+        {"C9 notrump", "K5.Q73.T9852.K63", 12, 10, 8, "1dS 2hN 1dS 1dS", true, 't', '1', 'h'},
+        {"F6 jump", "5.AQ9852.Q73.J63", 11, 10, 9, "1sN 1sN 1hS 1hS", false, 'h', '3'},
+    };
+    for (const Row& row : rows) {
+        for (const bool theirNotrump : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (theirNotrump ? ", East's 1NT" : ", quiet"));
+            southHolds(row.hand, row.combined);
+            southPoints(row.points, row.hcp);
+            g.levelAdvanced = row.advanced ? 1 : 0;
+            if (theirNotrump) eastBidNotrumpEarlier("1tE");
+            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
+                     row.calls.substr(12, 3));
+            ourSuit(row.ourHigh);
+            const BlockOutcome out = runRebidGroups(rebidSituationBlock);
+            const bool quietCall =
+                out.decided && out.strain == row.strain && out.level == row.level;
+            EXPECT_EQ(quietCall, !theirNotrump);
+        }
     }
 }
 
