@@ -125,7 +125,7 @@ void stopperAndNewSuitRules(ClosingRulesContext& ctx) {
 // K37 to K42: partner's 1NT (or 2NT) in a quiet auction where we opened nothing.
 void quietNotrumpRules(ClosingRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
-    const bool quietUnopened = !ctx.theyHaveBid() && ourSeatMark() == kUnset;
+    const bool quietUnopened = ctx.quietAuction() && ourSeatMark() == kUnset;
     const bool overOneNotrump = ctx.ourHigh == kNoStrain && ctx.partnersOneNotrump();
 
     // K37. A good five-card major with 12: the major.

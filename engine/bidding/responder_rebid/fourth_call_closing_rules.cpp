@@ -205,15 +205,15 @@ void twoNotrumpAndRaiseRules(ClosingRulesContext& ctx) {
     const bool support = ctx.lastBidLength >= 4 ||
                          (ctx.lastBidLength == 3 && headedBy(lastBid, kJack));
     if (ctx.open() && ctx.partnersTwoNotrump() &&
-        (!ctx.theyHaveBid() || g.bidderPoints >= 12) && g.bidderPoints >= 6 && support &&
+        (ctx.quietAuction() || g.bidderPoints >= 12) && g.bidderPoints >= 6 && support &&
         g.callLevel < '4') {
         g.newBidLevel = '1';
         const bool gameRaise =
-            !ctx.theyHaveBid() && g.callLevel == '2' && g.combinedPoints >= 10 &&
+            ctx.quietAuction() && g.callLevel == '2' && g.combinedPoints >= 10 &&
             isMajorLetter(ctx.ourHigh) && isBalanced() &&
             (ctx.lastBidLength >= 4 || (ctx.lastBidLength == 3 && headedBy(lastBid, kQueen) &&
                                         !ourConvention("myACOLF")));
-        const bool notrump = !ctx.theyHaveBid() && g.bidderHcp >= 9 && ctx.lastBidLength <= 3 &&
+        const bool notrump = ctx.quietAuction() && g.bidderHcp >= 9 && ctx.lastBidLength <= 3 &&
                              isBalanced() &&
                              !(ctx.ourHigh == kNoStrain && ctx.callA.strain != kNotrumpLetter);
         const bool weak = g.bidderHcp < 10 && !hasVoid();
@@ -227,7 +227,7 @@ void twoNotrumpAndRaiseRules(ClosingRulesContext& ctx) {
             ctx.strain = kNotrumpLetter;
         } else if (!isMinorLetter(lastBid)) {
             ctx.strain = lastBid;
-        } else if (!ctx.theyHaveBid()) {
+        } else if (ctx.quietAuction()) {
             // A weak hand stops in partner's 2NT; otherwise the minor, also when our side
             // has named no suit yet (the call would else stand without a strain).
             if (weak) {

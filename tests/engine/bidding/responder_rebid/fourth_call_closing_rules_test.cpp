@@ -1,5 +1,8 @@
 #include "engine/bidding/responder_rebid/fourth_call_closing_rules.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
@@ -218,6 +221,40 @@ TEST_F(FourthCallClosingRulesTest, SecondSuitBesideFiveCardSuit) {
         EXPECT_EQ(out.decided, 1);
         EXPECT_EQ(out.strain, row.strain);
         EXPECT_TRUE(ourSideFlagB());
+    }
+}
+
+// The closing rules for an auction the opponents have left alone, each shown where it fires and
+// again after East's earlier 1NT overcall, a bid that records no suit of theirs, where it no
+// longer does: the stop in partner's 2NT with a weak hand and our minor (K14, for an auction
+// where they have no last bid) and the good six-card suit over partner's 1NT (K41).
+TEST_F(FourthCallClosingRulesTest, QuietAuctionRulesWantTheOpponentsSilent) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        std::int32_t combined;
+        std::string_view calls;  // last bid, last call, call A and call D
+        char strain;             // the call of the quiet auction at its level, or a stop
+        char level;
+        Flag stop;
+    };
+    const Row rows[] = {
+        {"K14 stop", "95.Q73.KQ832.Q52", 12, "2dS 2tN 1dS 1hN", kNoStrain, '1', 1},
+        {"K41 long suit", "52.KJ9852.Q86.62", 8, "1tN 1tN 1cS 1cS", 'h', '1', 0},
+    };
+    for (const Row& row : rows) {
+        for (const bool theirNotrump : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (theirNotrump ? ", East's 1NT" : ", quiet"));
+            southHolds(row.hand, row.combined);
+            g.keepContractMark = 0;
+            if (theirNotrump) eastBidNotrumpEarlier("1tE");
+            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
+                     row.calls.substr(12, 3));
+            const BlockOutcome out = run();
+            const bool quietCall = out.decided && g.keepContractMark == row.stop &&
+                                   (row.stop || out.strain == row.strain) && out.level == row.level;
+            EXPECT_EQ(quietCall, !theirNotrump);
+        }
     }
 }
 
