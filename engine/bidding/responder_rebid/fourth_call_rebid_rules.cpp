@@ -104,7 +104,7 @@ void askRaiseAndCompetitiveRules(RebidRulesContext& ctx) {
     if (ctx.open() && !ctx.twoOverOne && belowFourOfOurSuit && ourConvention("myLmtRF") &&
         ctx.lastBid.strain >= kHeartLetter && g.combinedPoints >= 13 &&
         (ctx.lastBidLength >= 4 ||
-         (ctx.lastBidLength == 3 && ctx.theyHaveBid() && ctx.theirBid.level < '3' &&
+         (ctx.lastBidLength == 3 && !ctx.quietAuction() && ctx.theirBid.level < '3' &&
           !ourConvention("myACOLF") && (hasSingleton() || hasVoid())))) {
         const char game = ctx.lastBid.strain;
         raiseOurHighestSuitBid(game);
@@ -308,7 +308,7 @@ void gameLevelRules(RebidRulesContext& ctx) {
         return;
     }
     // R19. Partner's 3NT in competition over our minor with 15 or fewer: pass.
-    if (ctx.open() && isMinorLetter(ctx.ourHigh) && ctx.theyHaveBid() &&
+    if (ctx.open() && isMinorLetter(ctx.ourHigh) && !ctx.quietAuction() &&
         g.bidderPoints <= 15 && isGameContract() && g.callLevel == '3' &&
         g.callStrain == kNotrumpLetter && currentBidByPartner()) {
         ctx.askForPass();

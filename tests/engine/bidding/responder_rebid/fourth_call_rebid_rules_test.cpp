@@ -1,6 +1,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_rebid_rules.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/bidding/responder_rebid/rebid_rules_context.h"
 #include "engine/core/auction_records.h"
@@ -227,6 +228,41 @@ TEST_F(FourthCallRebidRulesTest, GameLevelSlamMovesOnlyWhenTheOpponentsHaveNotBi
             EXPECT_EQ(out.decided, 1);
             EXPECT_EQ(out.strain, row.strain);
             EXPECT_EQ(out.level, row.level);
+        }
+    }
+}
+
+// R3 and R19 are for an auction the opponents have bid in, and their notrump overcall is such a
+// bid though it records no suit of theirs: after East's 1NT over our 1H and partner's limit
+// raise, three hearts and a singleton go to 4H (R3); partner's 3NT over our diamonds after
+// East's 1NT is passed with 15 points (R19). Without the overcall neither rule fires.
+TEST_F(FourthCallRebidRulesTest, RulesForAContestedAuctionSeeTheirNotrumpBid) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        std::int32_t combined;
+        std::string_view calls;  // last bid, last call, call A and call D
+        char ourHigh;
+    };
+    const Row rows[] = {
+        {"R3 game raise", "5.KQ7.AK832.J652", 13, "3hN 3hN 1hS 1hS", 'h'},
+        {"R19 pass of 3NT", "A5.K3.KQ832.J652", 15, "3tN 3tN 1cS 2dS", 'd'},
+    };
+    for (const Row& row : rows) {
+        for (const bool theirNotrump : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (theirNotrump ? ", East's 1NT" : ", quiet"));
+            southHolds(row.hand, row.combined);
+            g.nsLmtR = 1;
+            if (theirNotrump) eastBidNotrumpEarlier("1tE");
+            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
+                     row.calls.substr(12, 3));
+            ourSuit(row.ourHigh);
+            const BlockOutcome out = runRebidGroups(rebidRulesFirstGroup);
+            if (row.ourHigh == 'h') {
+                EXPECT_EQ(out.decided && out.strain == 'h' && out.level == '4', theirNotrump);
+            } else {
+                EXPECT_EQ(out.passWanted != 0, theirNotrump);
+            }
         }
     }
 }
