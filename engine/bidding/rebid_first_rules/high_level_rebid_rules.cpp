@@ -21,6 +21,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 using namespace first_rules;
@@ -130,6 +131,13 @@ Step backToOurStrain(FirstRulesContext& c) {
     if (c.lastCallLevel == '5' && isActing(ourSeatMark()) && c.lastCallLength >= 1 &&
         c.longestLength < 7 && c.theirLevel == '2' && theirConvention("myTwoWeakBidF") &&
         !isTheirStrongTwoBid()) {
+        return passHere(c);
+    }
+    // Our notrump again over partner's four-level bid in our own long suit would be a 4NT
+    // partner can only read as an ace ask: he has named the suit our notrump was built on, and
+    // we leave him there, as over his five-level call in it above.
+    if (c.ourBidStrain == kNotrumpLetter && c.lastCallLevel == '4' &&
+        isSuitLetter(c.lastCallStrain) && c.lastCallStrain == c.longestStrain) {
         return passHere(c);
     }
     c.bid(c.ourBidStrain);

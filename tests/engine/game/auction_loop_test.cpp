@@ -2233,6 +2233,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 0, .defence = Defence::Natural, .strongTwos = true,
                .lebensohl = true, .gerber = true, .herbertNegatives = true}},
          {}, {}, 4},
+        // South opens 1s and West overcalls 3NT on nine diamonds to the A-K; North doubles and
+        // East, no defence, runs to the minor his club king says is West's, 4d. West went back
+        // to his notrump, a 4NT that East can only read as an ace ask, and East left it in.
+        // East has named the suit West's notrump was built on: West passes 4d.
+        {"West passes East's 4d run-out from North's double of his 3NT rather than bid 4NT",
+         "N:T6.KQJ3.Q2.QJ532 Q92.87652.J.K987 A7543.AT9.5.AT64 KJ8.4.AKT987643.", kSouth, false,
+         false, {"hint", "hint"}, "1s 3t Db 4d P P P", "4d", kEast, 0,
+         {Side{.notrumpRange = 0, .defence = Defence::TransferOvercalls, .strongTwos = true,
+               .lebensohl = true, .gerber = true},
+          Side{.acol = true, .notrumpRange = 1, .defence = Defence::Natural, .strongTwos = true,
+               .benjaminTwos = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
