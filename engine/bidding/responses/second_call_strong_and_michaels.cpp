@@ -13,7 +13,6 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opener_rebid/first_call_competitive_rules.h"
 #include "engine/bidding/responses/response_helpers.h"
-#include "engine/bidding/responses/second_call_group_steps.h"
 #include "engine/bidding/responses/second_call_group_terms.h"
 #include "engine/bidding/responses/second_call_opening_groups.h"
 #include "engine/bidding/responses/small_response_tests.h"
@@ -339,12 +338,12 @@ bool cueRaise(SecondCallContext& ctx) {
 }
 
 // Rule 7. Partner's major uncontested, five trumps, 19 points and two short suits: ask for
-// aces. Their notrump bid records no suit, so their last bid is checked as well.
+// aces.
 bool aceAskWithShortness(SecondCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const bool shortness =
         (hasVoid() && hasSingleton()) || twoOrMoreSingletons() || twoOrMoreVoids();
-    if (!isMajorLetter(ctx.ourCallStrain) || ctx.theirStrain != kUnset || theyHaveBid(ctx) ||
+    if (!isMajorLetter(ctx.ourCallStrain) || ctx.theirStrain != kUnset ||
         g.combinedPoints < 19 || ctx.supportLength < 5 || !shortness) {
         return false;
     }

@@ -2202,12 +2202,6 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:3.KT873.753.T753 KJ974.AJ2.KQT4.4 QT.Q954.AJ2.KJ92 A8652.6.986.AQ86", kWest, false,
          true, {"hint", "hint", "hint", "hint"}, "P P 1s Db 2c 2h 4s P 4t P 5h P 5s P P P", "5s",
          kEast, 0, {}, {0, 0, 0, 0, 0, 0, 90}, {}, 2},
-        // East opens 1s and South overcalls 1NT. West, six spades with a club void and a
-        // singleton heart, once asked for aces with 4NT as in an uncontested auction (South's
-        // notrump records no suit of theirs; East answered 5d). He raises East's spades.
-        {"West makes no ace ask over South's 1NT overcall of East's 1s",
-         "N:.T8765.76.T98743 AJ987.KJ4.Q5.K62 T6.AQ93.T98.AQJ5 KQ5432.2.AKJ432.", kEast, false,
-         false, {"1t", "P"}, "1s 1t 3s P P P", "3s", kEast},
         // North opens the artificial 2c (weak twos), East overcalls 2h and South, three points
         // with the heart king, doubles; North bids 2s, South 2NT and North 3s. South's rule for
         // a weak hand facing partner's suit repeated passes when the side is not forced, and

@@ -131,30 +131,15 @@ TEST_F(SecondCallStrongAndMichaelsTest, NoSecondDoubleOnceAnEarlierRuleHasDouble
 
 TEST_F(SecondCallStrongAndMichaelsTest, AceAskWithTwoShortSuits) {
     // Partner's 1S uncontested, five spades, a void and a singleton and slam values: 4NT with
-    // Blackwood, 4C without it. East's 1NT overcall records no suit of theirs, but it is a bid:
-    // the auction is no longer uncontested and the rule makes no ask.
-    struct Case {
-        const char* name;
-        const char* east;
-        bool blackwood;
-        const char* expected;
-    };
-    const std::vector<Case> cases = {
-        {"Blackwood", "P", true, "4t"},
-        {"Gerber", "P", false, "4c"},
-        {"over East's 1NT, Blackwood", "1t", true, "open"},
-        {"over East's 1NT, Gerber", "1t", false, "open"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        bidTo("KQ5432.A.AKJ432.", kNorth, {"1s", c.east});
-        g.nsBlackwood = c.blackwood;
+    // Blackwood, 4C without it.
+    for (const bool blackwood : {true, false}) {
+        SCOPED_TRACE(blackwood ? "Blackwood" : "Gerber");
+        bidTo("KQ5432.A.AKJ432.", kNorth, {"1s", "P"});
+        g.nsBlackwood = blackwood;
         SecondCallContext ctx = enterAs();
         strongHandAndMichaelsRules(ctx);
-        EXPECT_EQ(outcome(ctx), c.expected);
-        if (std::string(c.expected) != "open") {
-            EXPECT_EQ(ourHighestSuitBid(), 's');
-        }
+        EXPECT_EQ(outcome(ctx), blackwood ? "4t" : "4c");
+        EXPECT_EQ(ourHighestSuitBid(), 's');
     }
 }
 
