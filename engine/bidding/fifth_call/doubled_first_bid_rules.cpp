@@ -117,15 +117,26 @@ bool partnerBidOverOurDoubledBid(FifthCallContext& ctx) {
         return true;
     }
     // Rule 9. Our suit named, a weak or passed hand facing their bidding: pass partner's bid.
+    // But partner's bid below game after his strong opening, whose game force stands, is not
+    // passed: the game the force asks for is bid instead.
     if (!isGameContract() && ctx.ourTopSuit != kNoStrain &&
         ((isPassedHand() && theirSideBidFlag()) || g.bidderPoints <= 8) &&
         partnerMadeCurrentBid()) {
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            ctx.bidAndEnd(forced->level, forced->strain);
+            return true;
+        }
         ctx.pass();
         return true;
     }
-    // Rule 10. No suit of ours, 9 points or fewer and short in partner's suit: pass.
+    // Rule 10. No suit of ours, 9 points or fewer and short in partner's suit: pass. Inside
+    // the force of partner's strong opening, as at rule 9, the game it asks for instead.
     if (!isGameContract() && g.callLevel <= '3' && ctx.ourTopSuit == kNoStrain &&
         g.bidderPoints <= 9 && partnerMadeCurrentBid() && ctx.ourCallLength < 3) {
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            ctx.bidAndEnd(forced->level, forced->strain);
+            return true;
+        }
         ctx.pass();
         return true;
     }

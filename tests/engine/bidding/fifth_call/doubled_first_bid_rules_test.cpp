@@ -168,4 +168,38 @@ TEST_F(DoubledFirstBidRulesTest, PartnersBidBelowGameInTheStrongTwosForce) {
     }
 }
 
+// Rules 9 and 10: partner's rebid over our answer to his doubled first bid is passed by a weak
+// hand. After partner's artificial 2C (weak twos), doubled, and our 2D, his 2S or 3C is below
+// the game the 2C forces: the game the force asks for is bid instead (4S with three spades;
+// 3NT short in his clubs). His 2NT rebid is the limited one and is still passed, and so is the
+// same rebid after a natural 1C.
+TEST_F(DoubledFirstBidRulesTest, WeakHandInsidePartnersTwoClubForce) {
+    struct Case {
+        const char* what;
+        const char* hand;
+        const char* opening;
+        const char* rebid;
+        char topSuit;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"rule 9, 1C: pass", "Q32.J432.5432.32", "1c", "2s", 's', "P"},
+        {"rule 9, 2C: game in his spades", "Q32.J432.5432.32", "2c", "2s", 's', "4s"},
+        {"rule 10, 1C: pass", "QJ32.J432.5432.2", "1c", "3c", 'b', "P"},
+        {"rule 10, 2C: 3NT", "QJ32.J432.5432.2", "2c", "3c", 'b', "3t"},
+        {"rule 10, 2C and his limited 2NT: pass", "QJ32.J432.5432.2", "2c", "2t", 'b', "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string rebid = std::string(c.rebid) + "N";
+        ASSERT_TRUE(reach(c.hand, {rebid, rebid, std::string(c.opening) + "D", "2dS", rebid}));
+        doubleMarks(g, kUnset);
+        g.sideHighestSuitNamed[1] = c.topSuit;
+        g.nsTwoWeakBid = 1;
+        g.auctionHistory = {c.opening, "Db", "2d", "P", c.rebid, "P"};
+        noteCallsSoFar();
+        EXPECT_EQ(groupCall(doubledFirstBidRules), c.made);
+    }
+}
+
 }  // namespace

@@ -59,6 +59,9 @@ protected:
         return madeCall();
     }
 
+    // The calls a row wrote into the auction after reach stand as made before the turn.
+    void noteCallsSoFar() { before_ = g.auctionHistory.size(); }
+
     // The call recorded since reach: "none" when none, "many" when more than one.
     std::string madeCall() const {
         const std::size_t after = g.auctionHistory.size();
