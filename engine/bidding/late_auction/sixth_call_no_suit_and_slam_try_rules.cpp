@@ -290,8 +290,13 @@ void heartsSlamTriesAndJumpShiftAsk(SixthCallRuleSetContext& c) {
         return sixthCueBid(c);
     }
     // Rule 52. A seat mark on our side, partner back in our top suit over his notrump: pass.
+    // Below game inside the force of partner's strong opening, which the side's game-forcing
+    // note need not record, the game the force asks for is bid instead.
     if (ourSeatMark() != kUnset && c.lastBid.strain != c.savedA.strain && c.lastCall.strain == hs &&
         c.savedD.strain == kNotrumpLetter) {
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            return sixthBidAt(c, forced->level, forced->strain);
+        }
         return sixthPass(c);
     }
     // Rule 53. Our jump shift in a long suit with the queen third, our first suit agreed (or

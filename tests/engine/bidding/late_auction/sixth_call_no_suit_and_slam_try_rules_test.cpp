@@ -236,6 +236,45 @@ TEST_F(SixthCallNoSuitAndSlamTryRulesTest, WeakHandAfterPartnersArtificialTwoClu
     }
 }
 
+// Rule 52: our seat mark, partner back in our top suit, spades, over his notrump: pass. After
+// partner's artificial 2C (weak twos), our positive 2H, his 2NT and our 3H, his 3S is below
+// the game the 2C forces: our six hearts are bid to game instead. His 4S, a game, is passed;
+// so is his 3S after a natural 1C, where no force stands.
+TEST_F(SixthCallNoSuitAndSlamTryRulesTest, SeatMarkPassInsidePartnersTwoClubForce) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> history;
+        std::string_view current;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"1C opening, no force: pass",
+         {"1c", "P", "2h", "P", "2t", "P", "3h", "P", "3s", "P"}, "3sN", "pass"},
+        {"2C opening, 3S below game: game in our hearts",
+         {"2c", "P", "2h", "P", "2t", "P", "3h", "P", "3s", "P"}, "3sN", "4h"},
+        {"2C opening, 4S a game: pass",
+         {"2c", "P", "2h", "P", "2t", "P", "3h", "P", "4s", "P"}, "4sN", "pass"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reach(southHolds("T2.KQJ854.Q32.32"),
+              {.current = c.current,
+               .lastCall = c.current,
+               .lastBid = c.current,
+               .savedA = std::string_view(c.history.front() == "1c" ? "1cN" : "2cN"),
+               .savedD = "2tN",
+               .savedE = "3hS",
+               .highSuit = 's',
+               .stage = 5});
+        flags({});
+        g.sideSeatLetterMark[1] = 'N';
+        g.nsTwoWeakBid = 1;
+        g.auctionHistory = c.history;
+        noteCallsSoFar();
+        EXPECT_EQ(throughSlamTries(), c.expected);
+    }
+}
+
 // Partner's 3NT after his raise, a strong hand: the ace ask with the convention switches
 // suspended, so 4C even where Blackwood is played.
 TEST_F(SixthCallNoSuitAndSlamTryRulesTest, StrongHandAsksWithFourClubsOverThreeNotrump) {
