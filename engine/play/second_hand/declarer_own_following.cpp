@@ -761,11 +761,14 @@ void sectionG(Terms& t) {
         return;
     }
     g.curSuit = t.led;
-    // G4. Trick three, void in a side suit, our long king suit: its low card.
+    // G4. Trick three, void in a side suit, our long king suit: its low card. The card is a
+    // card of that suit, so the rule plays it only when that suit was led or the seat has no
+    // card of the suit led to follow with.
     const Suit ls = t.longest;
     if (t.tc && t.tricks == 2 && t.advanced() && t.level <= '5' &&
         countHighTrumpsWithPartner() == 5 && t.tgt() == 7 && longestSuitLength() > 5 &&
-        inSuitRange(ls) && ls != tr && atLed(t, pickSideSuitSeatIsVoidIn()) &&
+        inSuitRange(ls) && ls != tr && (ls == t.led || voidLed) &&
+        atLed(t, pickSideSuitSeatIsVoidIn()) &&
         t.s(ls, 2) == kKing && t.s(ls, 3) <= kNine && t.p(ls, 3) == kNoCard &&
         t.p(ls, 1) <= kTen && !atLed(t, opponentsWouldSetWith(1, false))) {
         lowestOf(t, ls);

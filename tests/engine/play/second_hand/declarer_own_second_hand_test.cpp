@@ -358,4 +358,46 @@ TEST_F(DeclarerOwnSecondHandTest, VoidDeclarerRuffsTheThirdRoundWithATrumpHeHold
     EXPECT_EQ(g.curSuit, kSpades);
 }
 
+// 4H by East, void in diamonds with A-K-8-6-5-4 of clubs and K-Q-J of hearts opposite dummy's
+// A-T-5-4 and club T-2, at the Advanced level: North wins the first two spades and leads at
+// trick three. The rule for the long ace-king suit plays its lowest club when East has none of
+// the suit led (a diamond); it played that club under a trump lead too, though East follows.
+constexpr const char* kLongAceKingSuitVoidInDiamonds =
+    "N:AK53.987.AKQ4.QJ 9742.KQJ..AK8654 QJT.632.JT93.973 86.AT54.87652.T2";
+
+TEST_F(DeclarerOwnSecondHandTest, LongSuitRuleAtTrickThreeOnlyWhenNotFollowing) {
+    const struct {
+        const char* name;
+        const char* lead;
+        Suit led;
+        const char* expected;  // nullptr: any card of the suit led, or no choice yet
+    } cases[] = {
+        {"a diamond led, East void: the lowest club", "D4", kDiamonds, "C4"},
+        {"a trump led: East follows with a trump", "H7", kHearts, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kLongAceKingSuitVoidInDiamonds));
+        startPlayForTest(kEast, kHearts, '4');
+        ASSERT_TRUE(playTrick({"ST", "S6", "SK", "S2"}));
+        ASSERT_TRUE(playTrick({"SA", "S4", "SJ", "S8"}));
+        ASSERT_TRUE(playCard(c.lead));
+        ASSERT_EQ(seatToPlay(), kEast);
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.planTrickTarget = 7;  // the seven trumps between the hands
+        const PlayContext ctx = runEast(c.led);
+        if (c.expected != nullptr) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), c.expected);
+        } else if (ctx.decided) {
+            EXPECT_EQ(g.curSuit, c.led);
+        }
+        if (ctx.decided) {
+            EXPECT_TRUE(cursorCardIsLegal());
+        }
+    }
+}
+
 }  // namespace
