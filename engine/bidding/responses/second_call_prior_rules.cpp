@@ -222,7 +222,9 @@ void cueBidAnswers(PriorCall& s) {
                                 theirSavedCallA(2) != s.theirStrain && g.callLevel <= '3' &&
                                 g.callBidder != kDoubledMark && !isPartner(g.callBidder) &&
                                 g.callBidder != g.actingLetter;
-        g.newBidLevel = jumpToGame ? '4' : '1';
+        // The jump to game in notrump is 3NT: a 4NT here would be read as the ace ask.
+        const char gameLevel = s.bidStrain == kNotrumpLetter ? '3' : '4';
+        g.newBidLevel = jumpToGame ? gameLevel : '1';
         s.decided = 1;
         g.bidDecidedFlag = 1;
         return;
