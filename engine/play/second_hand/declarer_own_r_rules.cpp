@@ -546,12 +546,15 @@ bool lastRules(Terms& t) {
         return true;
     }
     g.curSuit = t.led;
-    // R51. Short high holdings: top card.
-    if (t.o(3) == kNoCard && t.d(3) == kNoCard && t.d(1) >= kQueen && t.p(2) >= kQueen) {
+    // R51. Short high holdings: top card. The holdings are read as dealt, so the seat must
+    // still hold a card of the suit led: one that threw its short honour away has no top card.
+    const bool holdsLed = t.s(1) != kNoCard;
+    if (holdsLed && t.o(3) == kNoCard && t.d(3) == kNoCard && t.d(1) >= kQueen &&
+        t.p(2) >= kQueen) {
         topCard(t);
         return true;
     }
-    if (t.tc && t.tricks >= 1 && t.o(2) == kNoCard && t.w() <= kSix && t.led != tr &&
+    if (holdsLed && t.tc && t.tricks >= 1 && t.o(2) == kNoCard && t.w() <= kSix && t.led != tr &&
         t.d(4) == kNoCard && t.d(1) >= kQueen && t.p(1) <= kJack) {
         topCard(t);
         return true;

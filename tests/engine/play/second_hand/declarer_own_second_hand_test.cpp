@@ -400,4 +400,26 @@ TEST_F(DeclarerOwnSecondHandTest, LongSuitRuleAtTrickThreeOnlyWhenNotFollowing) 
     }
 }
 
+// 3NT by East, dealt the bare diamond ace opposite dummy's K-Q-J-7-3, threw the ace on the
+// third heart; North then leads the diamond two. The rule for short high holdings reads the
+// holding as dealt and played the top diamond East no longer holds; a seat with no diamond
+// left is not answered a diamond.
+TEST_F(DeclarerOwnSecondHandTest, ShortHighHoldingThrownAwayAnswersNoCardOfIt) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(
+        "N:8.AKJ.T9652.KQT4 AT9652.75.A.J932 J43.Q642.84.8765 KQ7.T983.KQJ73.A"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"H2", "H8", "HK", "H7"}));
+    ASSERT_TRUE(playTrick({"HA", "H5", "H4", "H9"}));
+    ASSERT_TRUE(playTrick({"HJ", "DA", "H6", "H3"}));
+    ASSERT_TRUE(playCard("D2"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 0;
+    g.levelBasic = 0;
+    const PlayContext ctx = runEast(kDiamonds);
+    if (ctx.decided) {
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
+}
+
 }  // namespace
