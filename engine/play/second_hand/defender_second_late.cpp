@@ -594,9 +594,12 @@ Step laterLateRules(Terms& t) {
         w != t.dum(1) + 1 && !atLed(t, cardHeldOrPlayed(false, 2, w - 1))) {
         return topCard(t), Step::Decided;
     }
-    // 42. A queen doubleton against dummy's unsupported long suit: the top card.
+    // 42. A queen doubleton against dummy's unsupported long suit: the top card. The holding is
+    // read as dealt, so the seat must still hold a card of the suit led: a dealt singleton queen
+    // already played leaves no top card.
     if ((t.nt() || (!t.dummyHoldsTrumps() && !t.trumpsLed())) && t.played(4) == kNoCard &&
-        t.dealt(1) == kQueen && t.dealt(3) == kNoCard && atLed(t, dummyLongSuitUnsupported())) {
+        t.dealt(1) == kQueen && t.dealt(3) == kNoCard && t.own(1) != kNoCard &&
+        atLed(t, dummyLongSuitUnsupported())) {
         return topCard(t), Step::Decided;
     }
     // 43. Notrump, king third behind dummy's jack second, no master elsewhere: the top.

@@ -297,3 +297,28 @@ TEST_F(DefenderSecondHandTest, RuffLowWithTouchingTopTrumps) {
         EXPECT_EQ(cursorCardName(), c.expected);
     }
 }
+
+// 1NT redoubled by South, North's dummy with the diamond A-K-J-T-5-3-2 and no entry beside the
+// heart ace: East, dealt the bare diamond queen, threw it on the third spade, and dummy now
+// leads the diamond ace. The rule for a queen doubleton against dummy's unsupported long suit
+// reads the holding as dealt and played the top diamond East no longer holds; a seat with no
+// diamond left is not answered a diamond.
+TEST_F(DefenderSecondHandTest, QueenAlreadyPlayedAnswersNoCardOfTheSuit) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(
+        "N:6542.A.AKJT532.4 T3.KJ965.Q.KQJT8 AKQ.Q84.74.A9752 J987.T732.986.63"));
+    startPlayForTest(kSouth, kNoSuit, '1');
+    ASSERT_TRUE(playTrick({"S7", "S2", "ST", "SA"}));
+    ASSERT_TRUE(playTrick({"SK", "S9", "S4", "S3"}));
+    ASSERT_TRUE(playTrick({"SQ", "SJ", "S5", "DQ"}));
+    ASSERT_TRUE(playTrick({"H4", "H7", "HA", "H5"}));
+    ASSERT_TRUE(playCard("DA"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 0;
+    g.countedLongestSuit = kDiamonds;  // dummy's long suit, as the play counts it
+    g.levelBasic = 0;
+    const PlayContext ctx = runDefender(kDiamonds);
+    if (ctx.decided) {
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
+}
