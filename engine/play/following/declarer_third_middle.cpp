@@ -508,8 +508,10 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
         }
     }
     reset();
-    // 26. Trumps led into an overcall on the left, nine trumps: the jack finesse.
-    if (m.trumpsLed && m.master && !isRankAccountedFor(kQueen) && trumpCount() == 12 &&
+    // 26. Trumps led into an overcall on the left, nine trumps: the jack finesse, played with
+    // the seat's second trump; a bare master has none to play.
+    if (m.trumpsLed && m.master && trump(2) != kNoCard && !isRankAccountedFor(kQueen) &&
+        trumpCount() == 12 &&
         lastOpponentBidByLho() && theirLastBid(3) == g.overcallMark &&
         partnershipTrumpCount() == 9 &&
         (trump(2) == kJack || (m.dummyWinning && winning() == kJack))) {

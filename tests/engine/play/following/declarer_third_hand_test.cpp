@@ -742,6 +742,29 @@ TEST_F(DeclarerThirdHandTest, GroupsNeverAnswerASecondCardTheSeatLacks) {
              g.planMemoB.flag = 0;
          },
          declarerThirdNotrumpEarlyRules},
+        // 5H by East after South's heart overcall, nine trumps between the hands: East, left
+        // with the bare heart ace, and dummy leads the jack, North discarding. The jack finesse
+        // against the overcaller on the left plays the second trump, which East does not hold.
+        {"trumps led into the overcall on the left: the bare ace",
+         {"N:K873.3.T76.T9765 .A75.AKJ985432.A QT9542.Q92.Q.Q82 AJ6.KJT864..KJ43",
+          kEast,
+          kHearts,
+          '5',
+          {{"H2", "H4", "H3", "H5"},
+           {"DA", "DQ", "C3", "D6"},
+           {"DK", "C2", "C4", "D7"},
+           {"H7", "H9", "HK", "DT"}},
+          "HJ",
+          "C5"},
+         9,
+         false,
+         [](AGlobal& g) {
+             g.nsLastBid[kCallLevel] = '4';
+             g.nsLastBid[kCallStrain] = 'h';
+             g.nsLastBid[kCallLetter] = 'S';
+             g.overcallMark = 'S';
+         },
+         declarerThirdMiddleRules},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
