@@ -36,9 +36,10 @@ struct ClosingRulesContext : FourthCallChoice {
     bool open() const { return !decided && !callMade; }
     // The opponents have bid a suit (their last-bid strain records suit bids only).
     bool theyHaveBid() const { return theirStrain != kUnset; }
-    // The opponents have not bid: no suit of theirs recorded and no last bid of theirs. Their
-    // notrump bid records no suit, so their last bid is checked as well.
-    bool quietAuction() const { return !theyHaveBid() && theirBid.bidder == kUnset; }
+    // The opponents have not bid: no suit of theirs recorded and no level in their last bid.
+    // Their notrump bid records no suit, so their last bid is checked as well; their take-out
+    // double puts only a letter there, and a double is no bid.
+    bool quietAuction() const { return !theyHaveBid() && theirBid.level == kUnset; }
     // Partner's last call is 1NT, or 2NT.
     bool partnersOneNotrump() const { return lastCall.level == '1' && lastCall.strain == 't'; }
     bool partnersTwoNotrump() const { return lastCall.level == '2' && lastCall.strain == 't'; }

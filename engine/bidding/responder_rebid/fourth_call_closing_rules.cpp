@@ -204,16 +204,18 @@ void twoNotrumpAndRaiseRules(ClosingRulesContext& ctx) {
     // the suit itself; a weak hand in a minor lets the side stop.
     const bool support = ctx.lastBidLength >= 4 ||
                          (ctx.lastBidLength == 3 && headedBy(lastBid, kJack));
-    if (ctx.open() && ctx.partnersTwoNotrump() &&
-        (ctx.quietAuction() || g.bidderPoints >= 12) && g.bidderPoints >= 6 && support &&
-        g.callLevel < '4') {
+    // No last bid of theirs: the record is blank (their notrump bid fills it, and so does
+    // their take-out double, with its letter).
+    const bool noLastBidOfTheirs = ctx.theirBid.bidder == kUnset;
+    if (ctx.open() && ctx.partnersTwoNotrump() && (noLastBidOfTheirs || g.bidderPoints >= 12) &&
+        g.bidderPoints >= 6 && support && g.callLevel < '4') {
         g.newBidLevel = '1';
         const bool gameRaise =
-            ctx.quietAuction() && g.callLevel == '2' && g.combinedPoints >= 10 &&
+            noLastBidOfTheirs && g.callLevel == '2' && g.combinedPoints >= 10 &&
             isMajorLetter(ctx.ourHigh) && isBalanced() &&
             (ctx.lastBidLength >= 4 || (ctx.lastBidLength == 3 && headedBy(lastBid, kQueen) &&
                                         !ourConvention("myACOLF")));
-        const bool notrump = ctx.quietAuction() && g.bidderHcp >= 9 && ctx.lastBidLength <= 3 &&
+        const bool notrump = noLastBidOfTheirs && g.bidderHcp >= 9 && ctx.lastBidLength <= 3 &&
                              isBalanced() &&
                              !(ctx.ourHigh == kNoStrain && ctx.callA.strain != kNotrumpLetter);
         const bool weak = g.bidderHcp < 10 && !hasVoid();

@@ -227,7 +227,9 @@ TEST_F(FourthCallClosingRulesTest, SecondSuitBesideFiveCardSuit) {
 // The closing rules for an auction the opponents have left alone, each shown where it fires and
 // again after East's earlier 1NT overcall, a bid that records no suit of theirs, where it no
 // longer does: the stop in partner's 2NT with a weak hand and our minor (K14, for an auction
-// where they have no last bid) and the good six-card suit over partner's 1NT (K41).
+// where they have no last bid) and the good six-card suit over partner's 1NT (K41). East's
+// take-out double is no bid, and K41 still fires after it; it fills their last-bid record with
+// East's letter, so K14, which asks for no last bid of theirs, wants 12 points after it.
 TEST_F(FourthCallClosingRulesTest, QuietAuctionRulesWantTheOpponentsSilent) {
     struct Row {
         const char* name;
@@ -237,23 +239,26 @@ TEST_F(FourthCallClosingRulesTest, QuietAuctionRulesWantTheOpponentsSilent) {
         char strain;             // the call of the quiet auction at its level, or a stop
         char level;
         Flag stop;
+        bool afterDouble;  // the call is made after East's take-out double
     };
     const Row rows[] = {
-        {"K14 stop", "95.Q73.KQ832.Q52", 12, "2dS 2tN 1dS 1hN", kNoStrain, '1', 1},
-        {"K41 long suit", "52.KJ9852.Q86.62", 8, "1tN 1tN 1cS 1cS", 'h', '1', 0},
+        {"K14 stop", "95.Q73.KQ832.Q52", 12, "2dS 2tN 1dS 1hN", kNoStrain, '1', 1, false},
+        {"K41 long suit", "52.KJ9852.Q86.62", 8, "1tN 1tN 1cS 1cS", 'h', '1', 0, true},
     };
     for (const Row& row : rows) {
-        for (const bool theirNotrump : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (theirNotrump ? ", East's 1NT" : ", quiet"));
+        for (const EastEarlier east :
+             {EastEarlier::Silent, EastEarlier::Notrump, EastEarlier::Doubled}) {
+            SCOPED_TRACE(std::string(row.name) + eastEarlierText(east));
             southHolds(row.hand, row.combined);
             g.keepContractMark = 0;
-            if (theirNotrump) eastBidNotrumpEarlier("1tE");
+            eastEarlier(east);
             ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
                      row.calls.substr(12, 3));
             const BlockOutcome out = run();
             const bool quietCall = out.decided && g.keepContractMark == row.stop &&
                                    (row.stop || out.strain == row.strain) && out.level == row.level;
-            EXPECT_EQ(quietCall, !theirNotrump);
+            EXPECT_EQ(quietCall, east == EastEarlier::Silent ||
+                                     (east == EastEarlier::Doubled && row.afterDouble));
         }
     }
 }

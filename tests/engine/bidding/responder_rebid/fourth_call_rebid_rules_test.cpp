@@ -199,7 +199,8 @@ TEST_F(FourthCallRebidRulesTest, NaturalRebidInCompetition) {
 // R13, R14 and R16 are for an auction the opponents have left alone: over partner's 4S, with
 // hearts our highest suit, South asks for aces with 13 HCP and an ace (R13, Blackwood on),
 // cue-bids with 11 (R14) and bids our suit with no ace (R16). After East's 1NT overcall, a bid
-// that records no suit of theirs, none of them fires.
+// that records no suit of theirs, none of them fires; East's take-out double is no bid, and
+// each still fires after it.
 TEST_F(FourthCallRebidRulesTest, GameLevelSlamMovesOnlyWhenTheOpponentsHaveNotBid) {
     struct Row {
         const char* name;
@@ -213,10 +214,12 @@ TEST_F(FourthCallRebidRulesTest, GameLevelSlamMovesOnlyWhenTheOpponentsHaveNotBi
         {"R16 our suit without an ace", "KQJ52.KQ3.QJ2.32", 'h', '1'},
     };
     for (const Row& row : rows) {
-        for (const bool theirNotrump : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (theirNotrump ? ", East's 1NT" : ", quiet"));
+        for (const EastEarlier east :
+             {EastEarlier::Silent, EastEarlier::Notrump, EastEarlier::Doubled}) {
+            SCOPED_TRACE(std::string(row.name) + eastEarlierText(east));
+            const bool theirNotrump = east == EastEarlier::Notrump;
             southHolds(row.hand, 26);
-            if (theirNotrump) eastBidNotrumpEarlier("1tE");
+            eastEarlier(east);
             ourCalls("4sN", "4sN", "1sS", "1sS");
             ourSuit('h');
             g.nsBlackwood = 1;
@@ -235,7 +238,8 @@ TEST_F(FourthCallRebidRulesTest, GameLevelSlamMovesOnlyWhenTheOpponentsHaveNotBi
 // R3 and R19 are for an auction the opponents have bid in, and their notrump overcall is such a
 // bid though it records no suit of theirs: after East's 1NT over our 1H and partner's limit
 // raise, three hearts and a singleton go to 4H (R3); partner's 3NT over our diamonds after
-// East's 1NT is passed with 15 points (R19). Without the overcall neither rule fires.
+// East's 1NT is passed with 15 points (R19). Without the overcall neither rule fires, nor after
+// East's take-out double alone (a double is no bid).
 TEST_F(FourthCallRebidRulesTest, RulesForAContestedAuctionSeeTheirNotrumpBid) {
     struct Row {
         const char* name;
@@ -249,11 +253,13 @@ TEST_F(FourthCallRebidRulesTest, RulesForAContestedAuctionSeeTheirNotrumpBid) {
         {"R19 pass of 3NT", "A5.K3.KQ832.J652", 15, "3tN 3tN 1cS 2dS", 'd'},
     };
     for (const Row& row : rows) {
-        for (const bool theirNotrump : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (theirNotrump ? ", East's 1NT" : ", quiet"));
+        for (const EastEarlier east :
+             {EastEarlier::Silent, EastEarlier::Notrump, EastEarlier::Doubled}) {
+            SCOPED_TRACE(std::string(row.name) + eastEarlierText(east));
+            const bool theirNotrump = east == EastEarlier::Notrump;
             southHolds(row.hand, row.combined);
             g.nsLmtR = 1;
-            if (theirNotrump) eastBidNotrumpEarlier("1tE");
+            eastEarlier(east);
             ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
                      row.calls.substr(12, 3));
             ourSuit(row.ourHigh);

@@ -66,6 +66,31 @@ protected:
         g.ewLastBidStrain = kUnset;
     }
 
+    // East's earlier take-out double as the call recorder keeps it: a double as the side's
+    // first call puts East's letter in their last-bid record, with no level and no strain. A
+    // double is no bid.
+    void eastDoubledEarlier() {
+        setCall(g.ewLastBid, "  E");
+        g.ewLastBidStrain = kUnset;
+    }
+
+    // What East did earlier in an auction where the current bid is our side's.
+    enum class EastEarlier { Silent, Notrump, Doubled };
+    void eastEarlier(EastEarlier what) {
+        if (what == EastEarlier::Notrump) eastBidNotrumpEarlier("1tE");
+        if (what == EastEarlier::Doubled) eastDoubledEarlier();
+    }
+    static const char* eastEarlierText(EastEarlier what) {
+        switch (what) {
+            case EastEarlier::Notrump:
+                return ", East's 1NT";
+            case EastEarlier::Doubled:
+                return ", East's double";
+            default:
+                return ", quiet";
+        }
+    }
+
     void ourSuit(char strain) { g.sideHighestSuitNamed[kNorthSouth] = strain; }
     void theirSuit(char strain) { g.sideHighestSuitNamed[kEastWest] = strain; }
 

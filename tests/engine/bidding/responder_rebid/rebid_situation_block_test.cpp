@@ -371,7 +371,8 @@ TEST_F(RebidSituationBlockTest, ClosingRulePlacesCallASuit) {
 // minor raise (C1), the limit jump in our last bid's suit (L26), the raise of partner's
 // repeated major (L36), the jump raise of partner's new major (L44), 3NT over partner's 1NT
 // (L52), the jumps in call A's suit (F4, F6), 3NT over partner's 1NT after our minor (C8) and
-// notrump over partner's weak major (C9, Advanced).
+// notrump over partner's weak major (C9, Advanced). East's take-out double is no bid: each
+// still fires after it.
 TEST_F(RebidSituationBlockTest, QuietAuctionRulesWantTheOpponentsSilent) {
     struct Row {
         const char* name;
@@ -399,12 +400,14 @@ TEST_F(RebidSituationBlockTest, QuietAuctionRulesWantTheOpponentsSilent) {
         {"F6 jump", "5.AQ9852.Q73.J63", 11, 10, 9, "1sN 1sN 1hS 1hS", false, 'h', '3'},
     };
     for (const Row& row : rows) {
-        for (const bool theirNotrump : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (theirNotrump ? ", East's 1NT" : ", quiet"));
+        for (const EastEarlier east :
+             {EastEarlier::Silent, EastEarlier::Notrump, EastEarlier::Doubled}) {
+            SCOPED_TRACE(std::string(row.name) + eastEarlierText(east));
+            const bool theirNotrump = east == EastEarlier::Notrump;
             southHolds(row.hand, row.combined);
             southPoints(row.points, row.hcp);
             g.levelAdvanced = row.advanced ? 1 : 0;
-            if (theirNotrump) eastBidNotrumpEarlier("1tE");
+            eastEarlier(east);
             ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
                      row.calls.substr(12, 3));
             ourSuit(row.ourHigh);
