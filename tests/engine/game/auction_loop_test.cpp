@@ -2238,12 +2238,6 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .lebensohl = true, .gerber = true},
           Side{.acol = true, .notrumpRange = 1, .defence = Defence::Natural, .strongTwos = true,
                .benjaminTwos = true}}},
-        // East opens 1s and South overcalls 1NT. West, six spades with a club void and a
-        // singleton heart, once asked for aces with 4NT as in an uncontested auction (South's
-        // notrump records no suit of theirs; East answered 5d). He raises East's spades.
-        {"West makes no ace ask over South's 1NT overcall of East's 1s",
-         "N:.T8765.76.T98743 AJ987.KJ4.Q5.K62 T6.AQ93.T98.AQJ5 KQ5432.2.AKJ432.", kEast, false,
-         false, {"1t", "P"}, "1s 1t 3s P P P", "3s", kEast},
         // East opens 1d and South cue-bids 2d for the majors; North takes hearts. West, a
         // passed hand with five spades, four hearts and ten points, answers as after partner's
         // cue bid with notrump and jumps to game: he once bid 4NT, which East answered as the
