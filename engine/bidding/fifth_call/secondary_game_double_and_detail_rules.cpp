@@ -330,6 +330,13 @@ void detailMiddleRules(FifthCallSecondaryContext& ctx) {
                          (isMajorLetter(top) && (points < 12 || (points >= 12 && cp <= 14)));
     if (!jumped && !partnerJumpShifted && !ctx.strongMark && !partnerInTheirSuit &&
         !ctx.jumpShift && minimum) {
+        // Partner's splinter raising our major is forcing to game: the minimum signs off in
+        // game in the major rather than leave us in partner's short suit.
+        const char major = majorPartnersSplinterRaises();
+        if (major != kNoStrain) {
+            ctx.raiseAndBid('4', major);
+            return;
+        }
         ctx.wantPass();
         return;
     }

@@ -7,6 +7,8 @@
 
 #include "engine/bidding/fifth_call/fifth_call_secondary_context.h"
 #include "engine/bidding/fifth_call/fifth_call_terms.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
@@ -35,6 +37,20 @@ inline bool recordedOneNotrump(const FifthCallSecondaryContext& ctx) {
 }
 inline bool callDIs(const FifthCallSecondaryContext& ctx, char level, char strain) {
     return ctx.callDLevel == level && ctx.callDStrain == strain;
+}
+
+// Partner's current bid is his splinter (noted with its suit) raising the major of our own
+// last call, made below four of that major: the major, which the splinter forces to game;
+// else no strain.
+inline char majorPartnersSplinterRaises() {
+    const AGlobal& g = sharedGlobal();
+    const char major = ownPreviousSuitBid();
+    if (!isMajorLetter(major) || g.auctionLetters[3] != partnerLetter() ||
+        g.callBidder != partnerLetter() || !isSuitLetter(g.callStrain) ||
+        g.auctionLetters[4] != g.callStrain || isGameContract()) {
+        return kNoStrain;
+    }
+    return g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < major) ? major : kNoStrain;
 }
 
 // The opponents have made no bid in the auction (their last bid's bidder blank).

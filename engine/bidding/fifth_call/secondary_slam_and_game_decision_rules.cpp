@@ -31,13 +31,6 @@
 
 namespace {
 
-// Our own last call, four calls back (before partner's bid and the opponents' calls), when it
-// was a bid in a major; else no strain.
-char ourLastCallMajor() {
-    const char ours = ownPreviousSuitBid();
-    return isMajorLetter(ours) ? ours : kNoStrain;
-}
-
 // A cue bid of `cue` at the level held; when the control search found no suit ('0'), our top
 // suit at the level held instead, so the seat never calls without a strain.
 void cueOrTopSuit(FifthCallSecondaryContext& ctx, char cue) {
@@ -628,10 +621,8 @@ void lastRules(FifthCallSecondaryContext& ctx) {
     }
     // Partner's splinter below game, noted with its suit, raising our major: not passed (it
     // leaves us in a suit partner does not hold); game in our major instead.
-    const char major = ourLastCallMajor();
-    if (g.auctionLetters[3] == partnerLetter() && g.callBidder == partnerLetter() &&
-        isSuitLetter(g.callStrain) && g.auctionLetters[4] == g.callStrain && !isGameContract() &&
-        major != kNoStrain && g.callLevel == '4' && g.callStrain < major) {
+    const char major = majorPartnersSplinterRaises();
+    if (major != kNoStrain) {
         ctx.raiseAndBid('4', major);
         return;
     }

@@ -2245,6 +2245,24 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West jumps to 3NT, not 4NT, over North's 2h after South's cue bid of East's 1d",
          "N:6.K9.J864.K86542 Q.74.AQ9532.AQ97 AK9873.JT862..J3 JT542.AQ53.KT7.T", kEast, false,
          false, {"hint", "hint", "hint"}, "1d 2d P 2h P P 3t P P P", "3t", kWest},
+        // North opens 1c, South answers 1d and North rebids 1h; South, 23 points with four
+        // hearts and the bare spade king, splinters with 3s. North's rule for a minimum in our
+        // suit passed it, leaving the side in three of a suit South holds one card of; the
+        // splinter forces to game: North bids 4h, and South goes on to slam.
+        {"North bids 4h over South's 3s splinter after 1c 1d 1h rather than pass it",
+         "N:AT7.QJ32.862.AQ7 9652.76.Q5.T9852 K.AKT8.AK943.K43 QJ843.954.JT7.J6", kNorth, true,
+         false, {"hint", "hint", "hint", "hint"}, "1c P 1d P 1h P 3s P 4h P 4t P 5s P 7h P P P",
+         "7h", kNorth, 0, {}, {0, 0, 0, 0, 0, 0, 210}, {}, 3},
+        // East opens 1c, West answers 1d and East rebids 1h; West, six diamonds and five hearts
+        // with a singleton spade, splinters with 3s. East, a minimum, passed it by the same
+        // rule; he signs off in game in hearts.
+        {"East bids 4h over West's 3s splinter after 1c 1d 1h rather than pass it",
+         "N:A9762..963.JT873 QJ53.KQ62.T2.KQ5 KT4.T943.K5.A642 8.AJ875.AQJ874.9", kEast, true,
+         true, {"hint", "hint", "hint"}, "1c P 1d P 1h P 3s P 4h P P P", "4h", kEast, 0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Cappelletti,
+               .lebensohl = true, .herbertNegatives = true},
+          Side{.notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true}},
+         {0, 0, 0, 120, 0, 0, 0}, {}, 4},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
