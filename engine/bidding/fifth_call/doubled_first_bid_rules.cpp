@@ -158,9 +158,14 @@ bool ourDoubledBidWithoutRebid(FifthCallContext& ctx) {
         return false;
     }
     // Rule 12. Partner's own bid, not their strain, four cards or fewer in it, under 12
-    // points: pass.
+    // points: pass. Inside the force of partner's strong opening, as at rule 9, the game it
+    // asks for instead.
     if (ctx.ourBid.bidder == partnerLetter() && ctx.theirBid.strain != ctx.ourCall.strain &&
         ctx.ourCallLength <= 4 && g.bidderPoints < 12) {
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            ctx.bidAndEnd(forced->level, forced->strain);
+            return true;
+        }
         ctx.pass();
         return true;
     }
@@ -255,10 +260,15 @@ bool laterRules(FifthCallContext& ctx) {
         return true;
     }
     // Rule 20. Partner rebid our suit over their overcall of our first suit, no jump on our
-    // side and three cards or fewer in it: pass.
+    // side and three cards or fewer in it: pass. Inside the force of partner's strong opening,
+    // as at rule 19, the game it asks for instead.
     if (ctx.ourTopSuit != kNoStrain && ctx.theirBid.strain == ctx.savedA.strain &&
         !isGameContract() && partnerMadeCurrentBid() && g.callStrain == ctx.ourTopSuit &&
         !ourSideMadeJumpBid() && !partnerMadeJumpShift() && lengthOf(ctx.ourTopSuit) <= 3) {
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            ctx.bidAndEnd(forced->level, forced->strain);
+            return true;
+        }
         ctx.pass();
         return true;
     }

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/bidding/fifth_call/fifth_call_context.h"
 #include "engine/core/game_test.h"
@@ -197,6 +198,49 @@ TEST_F(DoubledFirstBidRulesTest, WeakHandInsidePartnersTwoClubForce) {
         g.sideHighestSuitNamed[1] = c.topSuit;
         g.nsTwoWeakBid = 1;
         g.auctionHistory = {c.opening, "Db", "2d", "P", c.rebid, "P"};
+        noteCallsSoFar();
+        EXPECT_EQ(groupCall(doubledFirstBidRules), c.made);
+    }
+}
+
+// Rules 12 and 20 pass partner's rebid below game. After partner's artificial 2C (weak twos),
+// doubled, the 2C's force stands: rule 12 (we passed the double, partner's 2S, three spades)
+// bids 4S, and rule 20 (our 2D, their 3C, partner's 3S, a singleton spade and our strong-bid
+// mark) bids 3NT. Partner's limited 2NT and the same auctions after a natural 1C are passed.
+TEST_F(DoubledFirstBidRulesTest, PassesBelowGameInsidePartnersTwoClubForce) {
+    struct Case {
+        const char* what;
+        const char* hand;
+        const char* opening;
+        std::vector<std::string> rest;  // the calls after the opening and their double
+        const char* savedD;
+        char letterB;
+        const char* theirBid;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"rule 12, 1C: pass", "Q32.J432.5432.32", "1c", {"P", "P", "2s", "P"}, "", 'S', "", "P"},
+        {"rule 12, 2C: game in his spades", "Q32.J432.5432.32", "2c", {"P", "P", "2s", "P"}, "",
+         'S', "", "4s"},
+        {"rule 12, 2C and his limited 2NT: pass", "Q32.J432.5432.32", "2c",
+         {"P", "P", "2t", "P"}, "", 'S', "", "P"},
+        {"rule 20, 1C: pass", "2.KJ32.Q5432.K32", "1c", {"2d", "3c", "3s", "P"}, "2dS", kUnset,
+         "3cW", "P"},
+        {"rule 20, 2C: 3NT", "2.KJ32.Q5432.K32", "2c", {"2d", "3c", "3s", "P"}, "2dS", kUnset,
+         "3cW", "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string rebid = c.rest[2] + "N";
+        ASSERT_TRUE(
+            reach(c.hand, {rebid, rebid, std::string(c.opening) + "D", c.savedD, rebid}));
+        doubleMarks(g, c.letterB);
+        setCall(g.ewLastBid, c.theirBid);
+        g.sideHighestSuitNamed[1] = c.rest[2][1] == 't' ? 'b' : c.rest[2][1];
+        g.nsStrongBidMark = 1;
+        g.nsTwoWeakBid = 1;
+        g.auctionHistory = {c.opening, "Db"};
+        g.auctionHistory.insert(g.auctionHistory.end(), c.rest.begin(), c.rest.end());
         noteCallsSoFar();
         EXPECT_EQ(groupCall(doubledFirstBidRules), c.made);
     }
