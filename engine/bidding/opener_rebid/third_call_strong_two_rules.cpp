@@ -18,6 +18,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -170,9 +171,15 @@ bool mainSection(const Terms& t, RuleOutcome& out) {
         out.choose('6', t.bidStrain);
         return true;
     }
-    // Rule 10: a passed partner's raise to four under strong twos: no bid.
+    // Rule 10: a passed partner's raise to four under strong twos: no bid. His raise of our
+    // minor to four is no game, and inside the game force of our strong two it is not
+    // passed: the game is bid instead.
     if (raisedUs && t.lastLevel == '4' && t.acol && g.callBidder == partnerLetter() &&
         g.callLevel >= '4' && partnerIsPassedHand()) {
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            out.choose(forced->level, forced->strain);
+            return true;
+        }
         out.stop();
         return true;
     }

@@ -2263,6 +2263,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .lebensohl = true, .herbertNegatives = true},
           Side{.notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true}},
          {0, 0, 0, 120, 0, 0, 0}, {}, 4},
+        // South, 21 points with five clubs, opens a strong two in clubs in third seat, game
+        // forcing; North, a passed hand with the spade ace and four clubs, raises to 4c. The
+        // rule for a passed partner's raise to four passed it, as if it were game: the force
+        // was dropped at 4c. North-South won the first game (East-West had 60 in it), so 4c
+        // is no game in the second. South bids the game, 5c.
+        {"South bids 5c over passed North's 4c raise of his strong two in clubs rather than pass",
+         "N:AT.J865.QT2.JT86 J6532.T92.987.A9 K.AK7.AK64.KQ743 Q9874.Q43.J53.52", kNorth, true,
+         false, {"hint", "hint"}, "P P 2c P 4c P 5c P P P", "5c", kSouth, 0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Brozel, .strongTwos = true,
+               .lebensohl = true, .gerber = true, .herbertNegatives = true},
+          Side{.notrumpRange = 1, .defence = Defence::Ripstra, .lebensohl = true}},
+         {}, {"2hE", "4hN"}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
