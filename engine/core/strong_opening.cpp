@@ -71,11 +71,33 @@ bool partnersLimitedTwoNotrumpRebid() {
     return ours[1].first != opener && ours[1].second == waiting;
 }
 
+// Our side has already passed a bid of its own that stood as the current call: the auction
+// was let stop in our contract (the limited 2NT, or a part score that made game) and the
+// opponents reopened it. The force ended there.
+bool ourSidePassedItsOwnBid() {
+    const AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.dealerSeat)) return false;
+    bool oursStands = false;  // the current call so far is an undoubled bid of our side
+    Seat seat = g.dealerSeat;
+    for (const CallString& call : g.auctionHistory) {
+        const bool bid = call.size() == 2 && call[0] >= '1' && call[0] <= '7';
+        if (bid) {
+            oursStands = sideOfSeat(seat) == ourSide();
+        } else if (call == "P") {
+            if (oursStands && sideOfSeat(seat) == ourSide()) return true;
+        } else {
+            oursStands = false;
+        }
+        seat = seatAfter(seat, 1);
+    }
+    return false;
+}
+
 bool partnersBidBelowGameInTheStrongOpeningsForce() {
     const AGlobal& g = sharedGlobal();
     return inSeatRange(g.bidderSeat) && g.callBidder == partnerLetter() &&
            namesStrain(g.callStrain) && !isGameContract() && ourStrongOpeningForcesToGame() &&
-           !partnersLimitedTwoNotrumpRebid();
+           !partnersLimitedTwoNotrumpRebid() && !ourSidePassedItsOwnBid();
 }
 
 ForcedGame gameInTheStrongOpeningsForce() {
@@ -91,6 +113,9 @@ ForcedGame gameInTheStrongOpeningsForce() {
         game = ours;
     } else if (g.callLevel <= '3') {
         game = kNotrumpLetter;
+    } else if (isMajorLetter(ourHighestSuitBid())) {
+        // A major agreed: partner's four-level minor is a cue bid, not a suit to play in.
+        game = ourHighestSuitBid();
     } else if (isMinorLetter(partners) && lengthOf(partners) >= 3) {
         game = partners;
     } else if (ourFive) {

@@ -15,12 +15,14 @@ bool ourStrongOpeningForcesToGame();
 // Partner's undoubled bid is the current call, below game, and our strong opening forces to
 // game, so the auction may not stop there: the game the acting seat bids over it when its rules
 // chose no call, with its level. Four of partner's major with three of it; four of our own last
-// suit, a major of five cards or more; 3NT from the three level or below; five of partner's
-// minor with three of it; five of our own last suit, a minor of five or more; game in a six-card
-// suit of ours; else game in partner's strain. A suit game is noted as our side's highest named
-// suit. Nothing when the force does not hold; partner's 2NT as his first rebid after our waiting
-// answer (not a positive suit over his natural strong two), or after their overcall that we
-// passed, is the limited rebid and may be passed.
+// suit, a major of five cards or more; 3NT from the three level or below; four of the major our
+// side agreed (partner's four-level minor is then a cue bid); five of partner's minor with three
+// of it; five of our own last suit, a minor of five or more; game in a six-card suit of ours;
+// else game in partner's strain. A suit game is noted as our side's highest named suit. Nothing
+// when the force does not hold; partner's 2NT as his first rebid after our waiting answer (not a
+// positive suit over his natural strong two), or after their overcall that we passed, is the
+// limited rebid and may be passed. Nothing either once our side has passed a bid of its own:
+// the force ended there, and the opponents reopened the auction.
 struct ForcedGame {
     char level;
     char strain;

@@ -549,6 +549,55 @@ TEST_F(AuctionRecordsTest, PartnersTwoNotrumpRebidOverOurTwoDiamonds) {
     }
 }
 
+// North opens the artificial 2C (weak twos) and South, with three hearts and three clubs, is
+// to call over North's bid below game: the game the opening forces, or nothing once the force
+// has ended.
+TEST_F(AuctionRecordsTest, GameOverPartnersBidBelowGameAfterOurTwoClubs) {
+    struct Case {
+        const char* name;
+        const char* auction;  // the calls from North, apart by spaces
+        char level;           // partner's current bid
+        char strain;
+        char agreed;  // our side's highest suit named
+        bool forced;
+        char gameLevel = ' ';
+        char gameStrain = ' ';
+    };
+    const std::vector<Case> cases = {
+        {"hearts agreed, partner's 4C cue bid: four hearts, not five of his clubs",
+         "2c P 2d P 2h P 3h P 4c P", '4', 'c', 'h', true, '4', 'h'},
+        {"no suit agreed, partner's 4C: five clubs with three of them", "2c P 2d P 2h P 3h P 4c P",
+         '4', 'c', 'b', true, '5', 'c'},
+        {"the limited 2NT passed and reopened, partner's 3H: the force ended",
+         "2c P 2d P 2t P P 3c 3h P", '3', 'h', 'b', false},
+        {"our pass over their overcall ends nothing: four of partner's hearts", "2c 2s P P 3h P",
+         '3', 'h', 'b', true, '4', 'h'},
+    };
+    actAsTestSeat(kSouth);
+    g.dealerSeat = kNorth;
+    g.nsTwoWeakBid = 1;
+    g.workSuitLengths[kSpades] = 3;
+    g.workSuitLengths[kHearts] = 3;
+    g.workSuitLengths[kClubs] = 3;
+    g.workSuitLengths[kDiamonds] = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.auctionHistory.clear();
+        std::istringstream calls(c.auction);
+        for (std::string call; calls >> call;) g.auctionHistory.push_back(call);
+        g.callBidder = 'N';
+        g.callLevel = c.level;
+        g.callStrain = c.strain;
+        g.sideHighestSuitNamed[1] = c.agreed;
+        const auto forced = gameTheStrongOpeningForces();
+        ASSERT_EQ(forced.has_value(), c.forced);
+        if (forced) {
+            EXPECT_EQ(forced->level, c.gameLevel);
+            EXPECT_EQ(forced->strain, c.gameStrain);
+        }
+    }
+}
+
 TEST_F(AuctionRecordsTest, RaiseOurHighestSuitBid) {
     struct Case {
         char before;

@@ -2275,6 +2275,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .lebensohl = true, .gerber = true, .herbertNegatives = true},
           Side{.notrumpRange = 1, .defence = Defence::Ripstra, .lebensohl = true}},
          {}, {"2hE", "4hN"}},
+        // With 60 toward game South opens 2c and passes North's positive 3c, game with the part
+        // score; West reopens with a double, North runs to 4c and South names his diamonds.
+        // The force of the 2c ended when South passed 3c, but North took it for still standing
+        // and bid 5c over 4d, South went back to 5d, one down. North passes 4d, game again.
+        {"North passes South's 4d after the 2c force ended in a part-score game West reopened",
+         "N:J96.KJ5.J6.AQ973 AT42.Q764.9754.4 KQ53.2.AKQT832.6 87.AT983..KJT852", kEast, false,
+         false, {"hint", "hint", "hint"}, "P 2c P 3c P P Db 4c P 4d P P P", "4d", kSouth, 0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::Ripstra, .lebensohl = true,
+               .gerber = true, .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::Landy, .strongTwos = true,
+               .herbertNegatives = true}},
+         {0, 60, 0, 0, 0, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
