@@ -301,12 +301,15 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         commitPlayDecision(decided);
         return;
     }
-    // 7.5f10 Masters in both long suits, one dealt solid and long: the top.
+    // 7.5f10 Masters in both long suits, one dealt solid and long: the top. The top is of the
+    // chosen suit as the rules above left it, so it must be one of the two suits the leader
+    // holds; a marked suit he is void in has nothing to lead by this rule.
     std::int32_t a = 0;
     std::int32_t b = 0;
     if (longSuitsPattern(a, b) && holdsMasterInSuit(a) && holdsMasterInSuit(b) &&
         ((dealtTop(b) && lengthOf(L, b) >= 3 && lengthOf(P, a) <= 1) ||
-         (dealtTop(a) && lengthOf(L, a) >= 3 && lengthOf(P, b) <= 1))) {
+         (dealtTop(a) && lengthOf(L, a) >= 3 && lengthOf(P, b) <= 1)) &&
+        holds(L, g.chosenSuit)) {
         commitPlayDecision(decided);
         return;
     }

@@ -173,6 +173,15 @@ TEST_F(HeldAnswersDeals, EveryCardDecidedIsOneTheSeatHolds) {
           "--dealer", "W", "--vul", "none", "--conventions",
           "american,16-18,cappelletti,strong-twos,herbert:acol,12-14,natural,weak-twos,lebensohl,"
           "benjamin"}},
+        // 3NT by North, trick 6: dummy South on lead with the spade J-7-6-5-2 and the club A-Q-3,
+        // masters in both, declarer's spade queen gone and the club A-K-Q dealt between them.
+        // The rule for masters in both long suits led the top of the marked suit, one dummy
+        // does not hold; now the later rules lead the spade jack, which wins the trick.
+        {"Dummy with masters in its two long suits leads one of them, not the marked suit's top",
+         {"--deal", "N:Q.AJT.KJT954.K76 93.KQ864.AQ763.J KJ7652.75.82.AQ3 AT84.932..T98542",
+          "--dealer", "W", "--vul", "none", "--below-the-line", "0,0,0:70,0,0", "--conventions",
+          "american,12-14,no-defence,strong-twos,lebensohl,gerber:american,16-18,no-defence,"
+          "strong-twos,herbert", "--engine-south"}},
     };
     expectBoardsPlayClean(boards);
 }
