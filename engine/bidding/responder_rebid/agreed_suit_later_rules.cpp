@@ -393,10 +393,13 @@ void closingStep(MainRulesContext& ctx) {
     const bool jumped = ourSideMadeJumpBid() != 0;
     const bool quiet = ctx.theirStrain == kUnset;
     // T1 13 points, balanced, their suit stopped below game: notrump at the level chosen.
+    // Game chosen at four in our suit (B22) becomes the notrump game, 3NT: a 4NT over
+    // partner's suit names no contract partner can read but an ask.
     if (g.bidderHcp >= 13 && g.callLevel <= '3' && !quiet && isBalanced() &&
         checkTheirTransferOrBrozel(false)) {
         ctx.strainToBid = kNotrumpLetter;
         raiseOurHighestSuitBid(kNoStrain);
+        if (g.newBidLevel == '4') g.newBidLevel = '3';
     } else if (g.bidderHcp >= 16 && ctx.lastBidSeat == partnerLetter() &&
                ctx.lastCallStrain == ctx.highSuit && ctx.highSuit != kNoStrain && quiet &&
                g.callLevel == '4' && hasVoid() && aceCount() == 3) {

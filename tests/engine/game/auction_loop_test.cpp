@@ -2287,6 +2287,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::Landy, .strongTwos = true,
                .herbertNegatives = true}},
          {0, 60, 0, 0, 0, 0, 0}},
+        // West opens 1c and North overcalls 1d; South, a balanced 17 with the clubs stopped,
+        // jumps to 2s and North rebids 3d. South chose game in the diamonds at the four level
+        // and turned it into notrump at that level, 4NT, which North, playing Blackwood, could
+        // only read as an ask, and left in. South bids the notrump game, 3NT.
+        {"South bids 3NT, not 4NT, over North's 3d rebid after his 2s jump over West's 1c",
+         "N:A73.864.KJT53.T2 8542.JT53.986.96 QJ96.K72.AQ4.AJ7 KT.AQ9.72.KQ8543", kWest, false,
+         true, {"hint", "hint"}, "1c 1d P 2s P 3d P 3t P P P", "3t", kSouth, 0,
+         {Side{.notrumpRange = 0, .defence = Defence::Brozel, .gerber = true,
+               .herbertNegatives = true},
+          Side{.acol = true, .notrumpRange = 0, .defence = Defence::Brozel, .lebensohl = true,
+               .gerber = true, .herbertNegatives = true}},
+         {0, 0, 40, 0, 120, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
