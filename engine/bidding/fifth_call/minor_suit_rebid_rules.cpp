@@ -57,8 +57,9 @@ char firstFittingStrain(const RebidValues& v) {
     if (c <= r + 1 && majorOrNotrump(v.savedA) && savedAUndoubled(v) && notrumpStillLow(v)) {
         return v.savedA;
     }
-    // (b) At least as long in the recorded strain.
-    if (c <= r && savedAUndoubled(v)) return v.savedA;
+    // (b) At least as long in the recorded strain. Not a notrump record above the three level:
+    // the cheapest notrump there is 4NT, which partner reads as the ace ask or leaves in.
+    if (c <= r && savedAUndoubled(v) && notrumpStillLow(v)) return v.savedA;
     // (c) Near-equal lengths with a major record, our minor, or the longer record.
     if (savedAUndoubled(v) && c <= r + 1 &&
         (majorOrNotrump(v.savedA) || isMinorLetter(v.strain) || c <= r) && notrumpStillLow(v)) {

@@ -2299,6 +2299,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 0, .defence = Defence::Brozel, .lebensohl = true,
                .gerber = true, .herbertNegatives = true}},
          {0, 0, 40, 0, 120, 0, 0}},
+        // North opens a weak 3d on eight diamonds with a spade void, South bids 3NT and North
+        // goes back to 4d; South names his spades, 4s, game. North's minor-suit rebid went
+        // back to partner's notrump at 4NT, which South can read only as the ace ask, and South
+        // left it in. A notrump record is not chosen above the three level: North passes 4s.
+        {"North passes South's 4s after 3d 3NT 4d rather than go back to notrump with 4NT",
+         "N:.QT.KJ765432.863 KQ54.KJ9.Q98.Q72 AT82.A832.AT.A54 J9763.7654..KJT9", kNorth, false,
+         false, {"hint", "hint"}, "3d P 3t P 4d P 4s P P P", "4s", kSouth, 0,
+         {Side{.acol = true, .notrumpRange = 1, .defence = Defence::Dont, .lebensohl = true,
+               .herbertNegatives = true},
+          Side{.notrumpRange = 1, .defence = Defence::Natural, .strongTwos = true,
+               .lebensohl = true}}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
