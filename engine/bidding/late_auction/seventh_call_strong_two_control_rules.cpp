@@ -17,6 +17,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 
 namespace {
@@ -64,11 +65,15 @@ void seventhCallStrongTwoControlRules(LateCallContext& c) {
             currentSuitCard(3) == kQueen && partnerBidMeaning() &&
             c.savedD.strain != c.savedF.strain && c.savedE.strain != c.lastCall.strain &&
             c.savedE.strain != kNotrumpLetter && aceCount() == 3;
-        // Rule 3. Three aces, partner's second suit our void: pass.
+        // Rule 3. Three aces, partner's second suit our void: pass. Partner's bid below game
+        // in the auction our strong opening forces to game is no contract to stand: the game.
         if (P < 30 && currentSuitCard(3) == kQueen && (c.longLen == 5 || c.longLen == 6) &&
             partnerBidMeaning() && c.savedD.strain != c.savedF.strain &&
             c.savedE.strain == suitWithLength(0) && c.savedE.strain != kNotrumpLetter &&
             aceCount() == 3 && c.savedE.strain != c.lastCall.strain) {
+            if (const auto forced = gameTheStrongOpeningForces()) {
+                return lateCallBid(c, forced->level, forced->strain);
+            }
             return lateCallPass(c);
         }
         // Rule 4. Three aces and the values: ask for aces.

@@ -2310,6 +2310,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .herbertNegatives = true},
           Side{.notrumpRange = 1, .defence = Defence::Natural, .strongTwos = true,
                .lebensohl = true}}},
+        // West opens 2c on a heart void with three aces, six diamonds to the queen and five clubs;
+        // East answers 2d, bids his hearts over West's 3d and gives preference to 4d over
+        // West's 4c. West passed 4d, partner's second suit being his void, below the game his
+        // 2c forces. West bids the game, 5d.
+        {"West bids 5d over East's 4d preference after 2c 2d 3d 3h 4c rather than pass",
+         "N:JT6.A63.T7.KQ954 8432.Q98754.84.7 KQ75.KJT2.962.J6 A9..AKQJ53.AT832", kWest, false,
+         false, {"hint", "hint", "hint", "hint"}, "2c P 2d P 3d P 3h P 4c P 4d P 5d P P P", "5d",
+         kEast, 0, {}, {}, {}, 1},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
