@@ -15,6 +15,16 @@
 #include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 
+namespace {
+
+// A call of the auction's record that is a bid (a level and a strain), not a pass, a double
+// or a redouble.
+bool isBidCall(const CallString& call) {
+    return call.size() == 2 && call[0] >= '1' && call[0] <= '7';
+}
+
+}  // namespace
+
 bool ourStrongOpeningForcesToGame() {
     const AGlobal& g = sharedGlobal();
     if (ourSide() == 0) return false;
@@ -24,7 +34,7 @@ bool ourStrongOpeningForcesToGame() {
     // The opening: the first bid of the auction and the seat that made it.
     Seat seat = g.dealerSeat;
     for (const CallString& call : g.auctionHistory) {
-        if (call.size() == 2 && call[0] >= '1' && call[0] <= '7') {
+        if (isBidCall(call)) {
             if (sideOfSeat(seat) != ourSide() || call[0] != '2') return false;
             if (ourConvention("myBenjF")) return call[1] == kDiamondLetter;
             // The artificial 2C: every 2C opening with weak twos; with strong twos the strong
@@ -54,7 +64,7 @@ bool partnersLimitedTwoNotrumpRebid() {
     std::vector<std::pair<Seat, CallString>> ours;
     Seat seat = g.dealerSeat;
     for (const CallString& call : g.auctionHistory) {
-        if (call.size() == 2 && call[0] >= '1' && call[0] <= '7' && sideOfSeat(seat) == ourSide()) {
+        if (isBidCall(call) && sideOfSeat(seat) == ourSide()) {
             ours.emplace_back(seat, call);
         }
         seat = seatAfter(seat, 1);
@@ -80,7 +90,7 @@ bool ourSidePassedItsOwnBid() {
     bool oursStands = false;  // the current call so far is an undoubled bid of our side
     Seat seat = g.dealerSeat;
     for (const CallString& call : g.auctionHistory) {
-        const bool bid = call.size() == 2 && call[0] >= '1' && call[0] <= '7';
+        const bool bid = isBidCall(call);
         if (bid) {
             oursStands = sideOfSeat(seat) == ourSide();
         } else if (call == "P") {

@@ -27,6 +27,15 @@ namespace {
 
 // The group's condition: partner made our last call with the double's marks standing for our
 // side, no cue bid, and the auction's B letter not partner's.
+// Partner's bid below game inside the force of his strong opening is not passed: the game
+// the force asks for is bid instead. True when it was bid.
+bool bidTheForcedGame(FifthCallContext& ctx) {
+    const auto forced = gameTheStrongOpeningForces();
+    if (!forced) return false;
+    ctx.bidAndEnd(forced->level, forced->strain);
+    return true;
+}
+
 bool partnerCalledAfterOurDoubledBid(const FifthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     return g.auctionCharB != partnerLetter() && g.auctionFlagD &&
@@ -122,10 +131,7 @@ bool partnerBidOverOurDoubledBid(FifthCallContext& ctx) {
     if (!isGameContract() && ctx.ourTopSuit != kNoStrain &&
         ((isPassedHand() && theirSideBidFlag()) || g.bidderPoints <= 8) &&
         partnerMadeCurrentBid()) {
-        if (const auto forced = gameTheStrongOpeningForces()) {
-            ctx.bidAndEnd(forced->level, forced->strain);
-            return true;
-        }
+        if (bidTheForcedGame(ctx)) return true;
         ctx.pass();
         return true;
     }
@@ -133,10 +139,7 @@ bool partnerBidOverOurDoubledBid(FifthCallContext& ctx) {
     // the force of partner's strong opening, as at rule 9, the game it asks for instead.
     if (!isGameContract() && g.callLevel <= '3' && ctx.ourTopSuit == kNoStrain &&
         g.bidderPoints <= 9 && partnerMadeCurrentBid() && ctx.ourCallLength < 3) {
-        if (const auto forced = gameTheStrongOpeningForces()) {
-            ctx.bidAndEnd(forced->level, forced->strain);
-            return true;
-        }
+        if (bidTheForcedGame(ctx)) return true;
         ctx.pass();
         return true;
     }
@@ -162,10 +165,7 @@ bool ourDoubledBidWithoutRebid(FifthCallContext& ctx) {
     // asks for instead.
     if (ctx.ourBid.bidder == partnerLetter() && ctx.theirBid.strain != ctx.ourCall.strain &&
         ctx.ourCallLength <= 4 && g.bidderPoints < 12) {
-        if (const auto forced = gameTheStrongOpeningForces()) {
-            ctx.bidAndEnd(forced->level, forced->strain);
-            return true;
-        }
+        if (bidTheForcedGame(ctx)) return true;
         ctx.pass();
         return true;
     }
@@ -252,10 +252,7 @@ bool laterRules(FifthCallContext& ctx) {
     // not passed: the game the force asks for is bid instead.
     if (!ctx.flagB && ctx.ourCall.strain != ctx.theirBid.strain &&
         ctx.ourBid.bidder != g.actingLetter) {
-        if (const auto forced = gameTheStrongOpeningForces()) {
-            ctx.bidAndEnd(forced->level, forced->strain);
-            return true;
-        }
+        if (bidTheForcedGame(ctx)) return true;
         ctx.pass();
         return true;
     }
@@ -265,10 +262,7 @@ bool laterRules(FifthCallContext& ctx) {
     if (ctx.ourTopSuit != kNoStrain && ctx.theirBid.strain == ctx.savedA.strain &&
         !isGameContract() && partnerMadeCurrentBid() && g.callStrain == ctx.ourTopSuit &&
         !ourSideMadeJumpBid() && !partnerMadeJumpShift() && lengthOf(ctx.ourTopSuit) <= 3) {
-        if (const auto forced = gameTheStrongOpeningForces()) {
-            ctx.bidAndEnd(forced->level, forced->strain);
-            return true;
-        }
+        if (bidTheForcedGame(ctx)) return true;
         ctx.pass();
         return true;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/bidding/responder_rebid/fourth_call_choice.h"
+#include "engine/bidding/responder_rebid/fourth_call_context.h"
 #include "engine/bidding/responder_rebid/rebid_rules_context.h"
 #include "engine/core/global.h"
 #include "engine/core/types.h"
@@ -36,10 +37,8 @@ struct ClosingRulesContext : FourthCallChoice {
     bool open() const { return !decided && !callMade; }
     // The opponents have bid a suit (their last-bid strain records suit bids only).
     bool theyHaveBid() const { return theirStrain != kUnset; }
-    // The opponents have not bid: no suit of theirs recorded and no level in their last bid.
-    // Their notrump bid records no suit, so their last bid is checked as well; their take-out
-    // double puts only a letter there, and a double is no bid.
-    bool quietAuction() const { return !theyHaveBid() && theirBid.level == kUnset; }
+    // The opponents have not bid (their notrump bid counts; their take-out double does not).
+    bool quietAuction() const { return opponentsQuiet(theirStrain, theirBid); }
     // Partner's last call is 1NT, or 2NT.
     bool partnersOneNotrump() const { return lastCall.level == '1' && lastCall.strain == 't'; }
     bool partnersTwoNotrump() const { return lastCall.level == '2' && lastCall.strain == 't'; }

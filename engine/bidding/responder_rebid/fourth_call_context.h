@@ -16,6 +16,13 @@ struct FourthCallRecord {
     char bidder = kUnset;
 };
 
+// The opponents have not bid: no suit of theirs recorded (their last-bid strain records suit
+// bids only) and no level in their last bid. Their notrump bid records no suit, so their last
+// bid is checked as well; their take-out double puts only a letter there, and a double is no bid.
+inline bool opponentsQuiet(char theirStrain, const FourthCallRecord& theirBid) {
+    return theirStrain == kUnset && theirBid.level == kUnset;
+}
+
 struct FourthCallContext {
     // Out-flags of one run, passed by address to the blocks.
     Flag callChosen = 0;      // a call (or a pass) is chosen: every later rule is skipped

@@ -45,10 +45,8 @@ struct RebidRulesContext : FourthCallChoice {
 
     // The opponents have bid a suit (their last-bid strain is set: it records suit bids only).
     bool theyHaveBid() const { return theirStrain != kUnset; }
-    // The opponents have not bid: no suit of theirs recorded and no level in their last bid.
-    // Their notrump bid records no suit, so their last bid is checked as well; their take-out
-    // double puts only a letter there, and a double is no bid.
-    bool quietAuction() const { return !theyHaveBid() && theirBid.level == kUnset; }
+    // The opponents have not bid (their notrump bid counts; their take-out double does not).
+    bool quietAuction() const { return opponentsQuiet(theirStrain, theirBid); }
 
     // The driver is asked to pass.
     void askForPass() { passWanted = 1; }
