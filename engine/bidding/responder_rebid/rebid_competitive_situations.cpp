@@ -39,7 +39,7 @@ void competitiveRules(RebidRulesContext& ctx) {
     if (quietSides) {
         // A2. Partner's three-level bid in competition with three of our agreed major and
         // 12 combined: the major.
-        if (ctx.lastCallLength >= 3 && combined >= 12 && ctx.theyHaveBid() &&
+        if (ctx.lastCallLength >= 3 && combined >= 12 && !ctx.quietAuction() &&
             lastCallByPartner(ctx) && ctx.lastCall.level == '3' && majorAgreed &&
             ctx.ourHigh == ctx.lastBid.strain && g.callLevel <= '3' && noJumpByUs() &&
             ourMarkIsPartner()) {
@@ -56,9 +56,9 @@ void competitiveRules(RebidRulesContext& ctx) {
             return;
         }
         // A4. A balanced 10 to 12 with their suit stopped after our one-level start, support
-        // doubles off: notrump.
+        // doubles off: notrump. Over their notrump there is no suit of theirs to stop.
         if (ourHighSet && ctx.ourHigh != ctx.lastBid.strain && ctx.lastCallLength <= 4 &&
-            hcp >= 10 && hcp <= 12 && lastCallByPartner(ctx) && ctx.theyHaveBid() &&
+            hcp >= 10 && hcp <= 12 && lastCallByPartner(ctx) && !ctx.quietAuction() &&
             g.callLevel <= '2' && noJumpByUs() && ctx.callA.level == '1' && isBalanced() &&
             checkTheirTransferOrBrozel(true) && !ourConvention("mySupportDbF")) {
             ctx.choose(kNotrumpLetter);
@@ -74,7 +74,7 @@ void competitiveRules(RebidRulesContext& ctx) {
         // A6. Four cards of our agreed major over their low bid: the major, to game after our
         // one-level start while they have bid little.
         if (ctx.lastCallLength >= 4 && combined >= 10 && majorAgreed && lastCallByPartner(ctx) &&
-            ctx.theyHaveBid() && g.callLevel <= '2' && currentBidTheirsUndoubled() &&
+            !ctx.quietAuction() && g.callLevel <= '2' && currentBidTheirsUndoubled() &&
             noJumpByUs()) {
             if (ctx.callA.level == '1' && theirStage() <= 2) {
                 if (lastCallIs(ctx, '2', ctx.ourHigh)) setOurJumpBid();
@@ -85,7 +85,7 @@ void competitiveRules(RebidRulesContext& ctx) {
             return;
         }
         // A7. Partner's minor with no more cards there than in our major: back to the major.
-        if (majorAgreed && ctx.ourHigh != g.callStrain && ctx.theyHaveBid() &&
+        if (majorAgreed && ctx.ourHigh != g.callStrain && !ctx.quietAuction() &&
             currentBidByPartner() && isMajorLetter(ctx.lastBid.strain) &&
             isMinorLetter(ctx.lastCall.strain) && ctx.lastBidLength >= ctx.lastCallLength &&
             g.callLevel <= '3' && noJumpByUs()) {
@@ -115,9 +115,8 @@ void competitiveRules(RebidRulesContext& ctx) {
         }
         // A10. Partner's new suit, short in it, with five cards of our last bid: our suit.
         if (combined >= 10 && ctx.lastCallLength <= 2 &&
-            ctx.lastBid.strain != ctx.lastCall.strain &&
-            ctx.lastCall.strain != kNotrumpLetter && ctx.theyHaveBid() &&
-            ctx.lastBidLength >= 5 && g.callLevel <= '2' &&
+            ctx.lastBid.strain != ctx.lastCall.strain && ctx.lastCall.strain != kNotrumpLetter &&
+            !ctx.quietAuction() && ctx.lastBidLength >= 5 && g.callLevel <= '2' &&
             ctx.callA.strain != ctx.theirStrain) {
             raiseOurHighestSuitBid(ctx.lastBid.strain);
             ctx.chooseFirm(ctx.lastBid.strain);
@@ -128,7 +127,7 @@ void competitiveRules(RebidRulesContext& ctx) {
     if (!(!quietSides && ourHighSet) &&
         ((ctx.lastCallLength >= 5 && combined <= 10) ||
          (ctx.lastCallLength <= 4 && combined <= 12 && hcp <= 12)) &&
-        lastCallByPartner(ctx) && majorAgreed && ctx.theyHaveBid() && g.callLevel <= '3' &&
+        lastCallByPartner(ctx) && majorAgreed && !ctx.quietAuction() && g.callLevel <= '3' &&
         noJumpByUs()) {
         ctx.askForPass();
         return;
@@ -153,7 +152,7 @@ void competitiveRules(RebidRulesContext& ctx) {
     }
     // A14. Five or more cards of our agreed major in competition: the major, at the cheapest
     // level with a minimum or over their forcing bid, else game.
-    if (ctx.lastCallLength >= 5 && majorAgreed && combined >= 10 && ctx.theyHaveBid() &&
+    if (ctx.lastCallLength >= 5 && majorAgreed && combined >= 10 && !ctx.quietAuction() &&
         g.callLevel <= '3' && ourSeatMark() == kUnset) {
         const bool negativeDoubleHearts =
             ctx.lastCallLength == 5 && g.callLevel == '2' && ctx.ourHigh == kHeartLetter &&

@@ -419,4 +419,80 @@ TEST_F(RebidSituationBlockTest, QuietAuctionRulesWantTheOpponentsSilent) {
     }
 }
 
+// The competitive rules read the opponents' notrump as a bid and their take-out double as none:
+// each row is an auction where East's only bid was notrump (it records no suit of theirs), the
+// 1NT earlier or the 2NT just made, and the rule then makes its call; the same auction with
+// East silent, or with his earlier double, makes no call here. Partner's 3H with three hearts
+// and 12 combined: 4H (A2). A balanced 12 after partner's diamond rebid over our hearts:
+// notrump, there is no suit of theirs to stop (A4). Four of our agreed hearts over their 2NT:
+// game with 14 combined (A6), a pass with 9 (A11). Partner's clubs with four hearts and three
+// clubs: back to hearts (A7). Partner's hearts, a singleton, with five diamonds: diamonds
+// (A10). Five of our agreed hearts: 3H with 11 combined, 4H with 14 (A14).
+TEST_F(RebidSituationBlockTest, CompetitiveRulesHearTheirNotrump) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        std::int32_t combined, points, hcp;
+        std::string_view calls;  // last bid, last call, call A and call D
+        char ourHigh;
+        bool notrumpIsCurrentBid;  // East's 2NT is the current bid, else his 1NT came earlier
+        bool partnerMark;          // our side's seat mark is North's
+        Flag passWanted;
+        char strain;  // the call after East's notrump
+        char level;
+        bool jump;
+    };
+    const Row rows[] = {
+        {"A2 our major", "K84.QJ7.A652.J62", 12, 11, 11, "3hN 3hN 1hN 2hN", 'h', false, true, 0,
+         'h', '1', false},
+        {"A4 notrump", "KJ5.QJ73.K52.Q63", 12, 12, 12, "2dN 2dN 1dN 1hS", 'h', false, false, 0, 't',
+         '1', false},
+        {"A6 game", "84.KJ73.AQ52.J62", 14, 11, 11, "2hN 2hN 1hN 2hN", 'h', true, false, 0, 'h',
+         '4', true},
+        {"A11 pass", "84.KJ73.AQ52.J62", 9, 11, 11, "2hN 2hN 1hN 2hN", 'h', true, false, 1,
+         kNoStrain, '1', false},
+        {"A7 our major", "K52.QJ73.K52.Q63", 12, 12, 12, "1hS 2cN 1cN 1hS", 'h', false, false, 0,
+         'h', '1', false},
+        {"A10 our suit", "AQ72.5.KJ852.Q63", 12, 12, 12, "1dS 2hN 1cN 1dS", 'h', false, false, 0,
+         'd', '1', false},
+        {"A14 cheapest", "84.KJ973.AQ5.J62", 11, 11, 11, "2hN 2hN 1hN 2hN", 'h', false, false, 0,
+         'h', '1', false},
+        {"A14 game", "84.KJ973.AQ5.J62", 14, 11, 11, "2hN 2hN 1hN 2hN", 'h', false, false, 0, 'h',
+         '4', true},
+    };
+    for (const Row& row : rows) {
+        for (const EastEarlier east :
+             {EastEarlier::Silent, EastEarlier::Notrump, EastEarlier::Doubled}) {
+            const bool theirNotrump = east == EastEarlier::Notrump;
+            const bool theirNotrumpNow = theirNotrump && row.notrumpIsCurrentBid;
+            SCOPED_TRACE(std::string(row.name) +
+                         (theirNotrumpNow ? ", East's 2NT" : eastEarlierText(east)));
+            southHolds(row.hand, row.combined);
+            southPoints(row.points, row.hcp);
+            g.auctionCharC = '0';
+            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
+                     row.calls.substr(12, 3));
+            ourSuit(row.ourHigh);
+            if (row.partnerMark) g.sideSeatLetterMark[kNorthSouth] = 'N';
+            if (theirNotrumpNow) {
+                eastBidNotrumpEarlier("2tE");
+                setCurrentCall("2tE");
+            } else {
+                eastEarlier(east);
+            }
+            const BlockOutcome out = runRebidGroups(situationCompetitiveRules);
+            if (!theirNotrump) {
+                EXPECT_EQ(out.decided, 0);
+                EXPECT_EQ(out.passWanted, 0);
+                continue;
+            }
+            EXPECT_EQ(out.decided, row.passWanted ? 0 : 1);
+            EXPECT_EQ(out.passWanted, row.passWanted);
+            EXPECT_EQ(out.strain, row.strain);
+            EXPECT_EQ(out.level, row.level);
+            EXPECT_EQ(ourSideMadeJumpBid() != 0, row.jump);
+        }
+    }
+}
+
 }  // namespace
