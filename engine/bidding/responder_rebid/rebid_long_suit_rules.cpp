@@ -270,11 +270,12 @@ bool newSuitAndPreferenceRules(RebidRulesContext& ctx) {
         passAndFinish(ctx);
         return true;
     }
-    // L20. Their three-level bid over partner's repeated suit, 13 points and no jump of
-    // ours (Advanced): a new suit above theirs and call A's.
+    // L20. Partner's repeated suit at the three level after a bid of theirs (their notrump
+    // counts), 13 points and no jump of ours (Advanced): a new suit above the current bid and
+    // call A's.
     if (g.levelAdvanced && g.callLevel == '3' && ctx.lastBid.strain == ctx.lastCall.strain &&
-        g.bidderPoints >= 13 && ctx.theyHaveBid() && !ourSideMadeJumpBid() &&
-        !madeJumpShift() && newSuit > g.callStrain && newSuit > ctx.callA.strain) {
+        g.bidderPoints >= 13 && !ctx.quietAuction() && !ourSideMadeJumpBid() && !madeJumpShift() &&
+        newSuit > g.callStrain && newSuit > ctx.callA.strain) {
         setOurSideFlagB();
         bidAndFinish(ctx, '1', newSuit);
         return true;
@@ -328,19 +329,19 @@ bool longSuitOverNotrumpRules(RebidRulesContext& ctx) {
             return true;
         }
     }
-    // L24. After our jump in a minor, their bid above the three level and under 15 combined:
-    // pass.
-    if (isMinorLetter(ctx.ourHigh) && g.callLevel > '3' && ourSideMadeJumpBid() &&
-        combined < 15 && ctx.theyHaveBid() && ctx.lastCallLength < 7) {
+    // L24. After our jump in a minor, the bidding past the three level in a contested auction
+    // (their notrump counts) and under 15 combined: pass.
+    if (isMinorLetter(ctx.ourHigh) && g.callLevel > '3' && ourSideMadeJumpBid() && combined < 15 &&
+        !ctx.quietAuction() && ctx.lastCallLength < 7) {
         passAndFinish(ctx);
         return true;
     }
     if (ctx.ourHigh == kNoStrain) return false;
-    // L25. (a) Our minor agreed after our two-over-one, their suit stopped and no void:
-    // notrump. (b) Else after our two-over-one with 13 combined (forcing 1NT on): a four-card
-    // or three-card suit.
+    // L25. (a) Our minor agreed after our two-over-one in a contested auction, their suit
+    // stopped (over their notrump there is none to stop) and no void: notrump. (b) Else after
+    // our two-over-one with 13 combined (forcing 1NT on): a four-card or three-card suit.
     if (isMinorLetter(ctx.ourHigh) && g.callLevel < '4' && ctx.twoOverOne &&
-        ctx.lastBid.strain != ctx.ourHigh && ctx.theyHaveBid() && ctx.longLength < 7 &&
+        ctx.lastBid.strain != ctx.ourHigh && !ctx.quietAuction() && ctx.longLength < 7 &&
         !ourSideMadeJumpBid() && !hasVoid() && checkTheirTransferOrBrozel(true)) {
         bidAtHeldLevel(ctx, kNotrumpLetter);
         return true;
@@ -438,11 +439,12 @@ bool noSuitNamedRules(RebidRulesContext& ctx, std::int32_t lenA) {
         bidAtHeldLevel(ctx, ctx.strain);
         return true;
     }
-    // L30 and L31. Partner's 2NT over our minor in a quiet auction, with a minimum for our
-    // notrump range: pass, or with five of partner's suit, notrump.
+    // L30 and L31. Partner's 2NT over our minor in an auction the opponents left alone (not
+    // even a notrump bid), with a minimum for our notrump range: pass, or with five of
+    // partner's suit, notrump.
     const bool notrumpMinimum = (g.nsT16To18 && points < 6) || (g.nsT15To17 && points < 7);
     const bool overTwoNotrump = isMinorLetter(ctx.lastBid.strain) &&
-                                lastCallIs(ctx, '2', kNotrumpLetter) && !ctx.theyHaveBid() &&
+                                lastCallIs(ctx, '2', kNotrumpLetter) && ctx.quietAuction() &&
                                 ctx.callA.level == '1' && notrumpMinimum;
     if (overTwoNotrump && ctx.longLength < 6 && ctx.lastCallLength < 5) {
         passAndFinish(ctx);
@@ -526,9 +528,9 @@ bool lateLongSuitRules(RebidRulesContext& ctx) {
         bidAndFinish(ctx, '6', ctx.lastCall.strain);
         return true;
     }
-    // L35. Partner's three-level minor over their bid, our long minor, 11 and the suits
-    // stopped: 3NT.
-    if (g.callLevel == '3' && ctx.lastCall.level == '3' && ctx.theyHaveBid() &&
+    // L35. Partner's three-level minor over a bid of theirs (their notrump counts, with no
+    // suit of theirs to stop), our long minor, 11 and the suits stopped: 3NT.
+    if (g.callLevel == '3' && ctx.lastCall.level == '3' && !ctx.quietAuction() &&
         longestIsMinor(ctx) && isMinorLetter(ctx.lastBid.strain) && ctx.lastCallLength < 3 &&
         hcp >= 11 && stoppedSuitCount(false) >= 2 &&
         ((theirHighestSuitBid() == kNoStrain && checkTheirTransferOrBrozel(true)) ||

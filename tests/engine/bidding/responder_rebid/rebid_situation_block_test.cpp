@@ -495,4 +495,66 @@ TEST_F(RebidSituationBlockTest, CompetitiveRulesHearTheirNotrump) {
     }
 }
 
+// The long-suit rules read "the opponents have bid" as any bid of theirs, notrump included, and
+// their take-out double as no bid. Each row is shown in a quiet auction, after East's earlier
+// 1NT overcall (a bid that records no suit of theirs) and after East's take-out double. The
+// pass of partner's 2NT over our minor with a minimum for our 16-18 notrump (L30) wants an
+// auction they left alone: it waits when East bid 1NT (a weak 6-6 hand below the points the
+// block asks for, so shown on its group alone). The rules for a contested auction fire after
+// East's 1NT, and neither when East was silent nor after his double: a new suit over partner's
+// repeated clubs at the three level (L20), the pass of partner's 4D over our jump in diamonds
+// (L24), notrump with our diamonds agreed after our two-over-one, nothing of theirs to stop
+// (L25), and 3NT over partner's 3C with our long diamonds (L35). Level '1' is the cheapest.
+TEST_F(RebidSituationBlockTest, LongSuitRulesReadTheirNotrumpAsABid) {
+    enum Setting { kPlain, kAdvanced, kOurJumpInDiamonds, kOurTwoOverOneInDiamonds, kGroupAlone };
+    struct Row {
+        const char* name;
+        const char* hand;
+        std::int32_t combined, points, hcp;
+        std::string_view calls;  // last bid, last call, call A and call D
+        Setting setting;
+        bool quietRule;  // the rule wants the opponents silent
+        char strain;     // the rule's call, 'p' its pass
+        char level;
+    };
+    const Row rows[] = {
+        {"L30 pass", "5.986532..QJ8752", 10, 5, 3, "1dN 2tN 1hS 2tN", kGroupAlone, true, 'p', '1'},
+        {"L20 new suit", "AKJ5.73.KQ9852.6", 16, 14, 13, "1cN 3cN 1dS 3cN", kAdvanced, false, 's',
+         '1'},
+        {"L24 pass", "K5.Q73.KJ9852.63", 14, 10, 9, "1cN 4dN 1dS 4dN", kOurJumpInDiamonds, false,
+         'p', '1'},
+        {"L25 notrump", "K5.Q73.AQJ852.63", 16, 12, 12, "1sN 3dN 2dS 3dN", kOurTwoOverOneInDiamonds,
+         false, 't', '1'},
+        {"L35 3NT", "Q5.A73.KQJ852.63", 16, 13, 12, "1cN 3cN 1dS 3cN", kPlain, false, 't', '1'},
+    };
+    for (const Row& row : rows) {
+        for (const EastEarlier east :
+             {EastEarlier::Silent, EastEarlier::Notrump, EastEarlier::Doubled}) {
+            SCOPED_TRACE(std::string(row.name) + eastEarlierText(east));
+            const bool theirNotrump = east == EastEarlier::Notrump;
+            southHolds(row.hand, row.combined);
+            southPoints(row.points, row.hcp);
+            g.levelAdvanced = row.setting == kAdvanced ? 1 : 0;
+            g.nsT16To18 = 1;  // our notrump range is 16 to 18
+            eastEarlier(east);
+            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
+                     row.calls.substr(12, 3));
+            if (row.setting == kOurJumpInDiamonds || row.setting == kOurTwoOverOneInDiamonds) {
+                ourSuit('d');
+            }
+            if (row.setting == kOurJumpInDiamonds) setOurJumpBid();
+            if (row.setting == kOurTwoOverOneInDiamonds) setOurTwoOverOne();
+            const BlockOutcome out = row.setting == kGroupAlone
+                                         ? runRebidGroups(situationLongSuitRules)
+                                         : runRebidGroups(rebidSituationBlock);
+            const bool ruleCall = row.strain == 'p' ? out.passWanted != 0
+                                                    : out.decided && out.strain == row.strain &&
+                                                          out.level == row.level;
+            EXPECT_EQ(ruleCall, row.quietRule != theirNotrump)
+                << "decided " << static_cast<int>(out.decided) << " pass "
+                << static_cast<int>(out.passWanted) << " " << out.strain << out.level;
+        }
+    }
+}
+
 }  // namespace
