@@ -111,7 +111,7 @@ bool repeatedSuitRules(RebidRulesContext& ctx) {
     // L42 and L43. Our minor outbid at the three level, partner's major headed by the king
     // with a doubleton (three under Acol) of it, no stopper in their suit: partner's major.
     const bool partnersKingMajor = ctx.lastBid.strain > 'g' && cardOf(ctx.lastBid.strain, 1) >= kKing;
-    const bool minorOutbid = hcp < 13 && ctx.theyHaveBid() && isMinorLetter(ctx.callA.strain) &&
+    const bool minorOutbid = hcp < 13 && !ctx.quietAuction() && isMinorLetter(ctx.callA.strain) &&
                              noSuitNamed && ctx.lastCallLength < 4 && combined >= 13;
     if (ctx.callA.level > '1' && minorOutbid && g.callLevel == '3' &&
         ctx.callA.strain < g.callStrain && partnersKingMajor && !checkTheirTransferOrBrozel(true) &&
@@ -165,7 +165,7 @@ bool raiseAndShortnessRules(RebidRulesContext& ctx) {
     }
     // L45. Partner's new major above our last bid in a quiet auction, a weak hand with a long
     // minor and shortness: back to our last bid's suit.
-    if (partnerMajor > ctx.lastBid.strain && !ctx.theyHaveBid() && ctx.longLength >= 6 &&
+    if (partnerMajor > ctx.lastBid.strain && ctx.quietAuction() && ctx.longLength >= 6 &&
         hcp < 9 && newMajorOfPartner && ctx.lastCallLength < 4 &&
         ctx.lastCallLength <= ctx.lastBidLength && longestIsMinor(ctx) && g.callLevel == '1' &&
         shortSomewhere()) {
@@ -175,7 +175,7 @@ bool raiseAndShortnessRules(RebidRulesContext& ctx) {
     }
     // L46. Five of partner's new major over their bid with a long minor and shortness: a jump
     // raise.
-    if (ctx.lastBid.strain < partnerMajor && ctx.theyHaveBid() && newMajorOfPartner &&
+    if (ctx.lastBid.strain < partnerMajor && !ctx.quietAuction() && newMajorOfPartner &&
         combined >= 10 && ctx.longLength <= 6 && ctx.lastCallLength >= 5 && g.callLevel == '1' &&
         longestIsMinor(ctx) && shortSomewhere()) {
         raiseOurHighestSuitBid(partnerMajor);
@@ -217,7 +217,7 @@ bool raiseAndShortnessRules(RebidRulesContext& ctx) {
                            hasVoid();
     const bool sevenWithFit = ctx.sevenSuit != '0' && noSuitNamed && ctx.lastCallLength >= 4 &&
                               combined >= 18 && ctx.lastBid.strain != partnerMajor &&
-                              currentBidByPartner() && !ctx.theyHaveBid() && shortness;
+                              currentBidByPartner() && ctx.quietAuction() && shortness;
     if (ourConvention("mySplinterF") && sevenWithFit && splinterAndFinish(ctx)) return true;
     if (sevenWithFit && unbidFourthSuit(ctx.jumpShift != 0) != kNoStrain) {
         fourthSuitAndFinish(ctx);
@@ -251,7 +251,7 @@ bool notrumpAndGameRules(RebidRulesContext& ctx) {
     // L54. At the four level and above (not partner's quiet four-level bid below call A's
     // suit): pass their game without a strong guard in their suit, else call A's suit.
     const bool quietFourBelowOurSuit =
-        !ctx.theyHaveBid() && g.callLevel == '4' && !(suitA < g.callStrain);
+        ctx.quietAuction() && g.callLevel == '4' && !(suitA < g.callStrain);
     if (g.callLevel >= '4' && !quietFourBelowOurSuit) {
         if (isGameContract() && theirHighestSuitBid() != kNoStrain &&
             !checkTheirJacobyTransfer(false)) {
@@ -263,7 +263,7 @@ bool notrumpAndGameRules(RebidRulesContext& ctx) {
     }
     // L55. Partner's 1NT as call D, call A's major and 12 (Advanced): game in the major,
     // with shortness in our last bid's suit or no shortness at all.
-    if (g.levelAdvanced && !ctx.theyHaveBid() && isMajorLetter(suitA) && g.bidderHcp >= 12 &&
+    if (g.levelAdvanced && ctx.quietAuction() && isMajorLetter(suitA) && g.bidderHcp >= 12 &&
         g.combinedPoints < 19 && ctx.callD.level == '1' && ctx.callD.strain == kNotrumpLetter &&
         (lengthOf(ctx.lastBid.strain) <= 1 || !shortSomewhere())) {
         bidAndFinish(ctx, '4', suitA);
@@ -374,7 +374,7 @@ void levelForCallA(RebidRulesContext& ctx) {
 
     // F1. A quiet auction over partner's low bid below call A's one-level suit with 10: a
     // jump, or game with a long suit of nine tricks and 15 to 18 combined.
-    if (noSuitNamed && !ctx.theyHaveBid() && ctx.callA.level == '1' && suitA > g.callStrain &&
+    if (noSuitNamed && ctx.quietAuction() && ctx.callA.level == '1' && suitA > g.callStrain &&
         hcp >= 10 && g.callLevel <= '2') {
         if (ctx.longLength >= 7 && tricks >= 9 && ctx.lastCallLength <= 2 &&
             !theyHaveLastBid(ctx) && combined >= 15 && combined <= 18) {
@@ -393,9 +393,10 @@ void levelForCallA(RebidRulesContext& ctx) {
         return;
     }
     // F3. A good seven-card major over partner's raised minor after their low bid, their
-    // right-hand seat a passed hand: a jump.
+    // right-hand seat a passed hand: a jump. Their notrump names no suit: our major ranks
+    // above their blank strain.
     if (noSuitNamed && ctx.lastCallLength <= 2 && ctx.lastCall.strain == ctx.lastBid.strain &&
-        isMinorLetter(ctx.lastCall.strain) && g.callLevel == '2' && ctx.theyHaveBid() &&
+        isMinorLetter(ctx.lastCall.strain) && g.callLevel == '2' && !ctx.quietAuction() &&
         suitA > ctx.theirStrain && combined >= 12 && ctx.longLength >= 7 &&
         isMajorLetter(suitA) && callACard(ctx, 2) >= kQueen && callACard(ctx, 5) >= kSeven &&
         rhoIsPassedHand()) {
@@ -435,7 +436,7 @@ void levelForCallA(RebidRulesContext& ctx) {
     }
     // F9. Partner's major over their bid after our minor, a minimum with a fit for it: pass.
     if (noSuitNamed && isMinorLetter(suitA) && isMajorLetter(ctx.lastCall.strain) &&
-        points < 13 && !ctx.twoOverOne && ourMarkIsPartner() && ctx.theyHaveBid() &&
+        points < 13 && !ctx.twoOverOne && ourMarkIsPartner() && !ctx.quietAuction() &&
         currentBidByPartner() && ctx.longLength < 7 && ctx.lastBid.strain != ctx.lastCall.strain &&
         ctx.lastBidLength < 3 &&
         (ctx.lastCallLength >= 4 || (ctx.lastCallLength == 3 && callACard(ctx, 1) >= kQueen))) {
@@ -454,7 +455,7 @@ void levelForCallA(RebidRulesContext& ctx) {
     }
     // F12. Our minor agreed in a quiet auction with 15 combined: five.
     if (!noSuitNamed && isMinorLetter(ctx.ourHigh) && ctx.ourHigh == ctx.lastBid.strain &&
-        combined >= 15 && !ctx.theyHaveBid()) {
+        combined >= 15 && ctx.quietAuction()) {
         bidAndFinish(ctx, '5', suitA);
         return;
     }

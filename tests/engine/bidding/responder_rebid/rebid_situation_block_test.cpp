@@ -557,4 +557,82 @@ TEST_F(RebidSituationBlockTest, LongSuitRulesReadTheirNotrumpAsABid) {
     }
 }
 
+// The later rules of the long-suit branch that read whether the opponents have bid, each on
+// its own and in three auctions: the opponents silent, West's earlier 1NT overcall (a bid that
+// records no suit of theirs) and West's earlier take-out double (no bid). East passed at his
+// first turn. The rules for an auction they left alone fire when they are silent or have only
+// doubled, and not after their 1NT: the return to our minor over partner's new major (L45),
+// the seven-card suit's splinter over partner's reverse (L50), game in call A's major over
+// partner's 1NT (L55, Advanced), the jump in call A's suit (F1: after their 1NT game with the
+// jack third) and five of our agreed minor (F12). The rules for an auction they have bid in
+// fire after their 1NT only: the preference for partner's major when our three-level minor is
+// outbid (L43), the jump raise of partner's new major (L46), call A's suit at the cheapest
+// level over partner's four-level bid below it (L54: in an auction they left alone the level
+// cascade places it), the jump in a good seven-card major over partner's raised minor (F3) and
+// the pass of partner's major with a fit (F9).
+TEST_F(RebidSituationBlockTest, LongSuitLaterRulesReadTheirNotrumpAsABid) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        std::int32_t combined, points, hcp;
+        std::string_view calls;  // last bid, last call, call A and call D
+        bool wantsQuiet;         // the rule is for an auction the opponents left alone
+        bool pass;               // the rule passes
+        char strain;             // else the rule's call
+        char level;
+        char ourHigh = kNoStrain;
+        bool advanced = false;
+        bool splinters = false;
+    };
+    const Row rows[] = {
+        {"L45 back to our minor", "5.K73.KQ9852.763", 10, 13, 8, "1dS 1hN 1dS 1dS", true, false,
+         'd', '1'},
+        {"L50 splinter", "5.KQ73.AKJ8652.4", 20, 16, 13, "1cN 2hN 1dS 2hN", true, false, 's', '3',
+         kNoStrain, false, true},
+        {"L54 call A's suit", "AQ9852.K73.5.AJ3", 20, 14, 14, "1cN 4cN 2sS 2sS", false, false, 's',
+         '1'},
+        {"L55 game in our major", "AQ9852.K73.K5.63", 17, 12, 12, "1cN 1tN 1sS 1tN", true, false,
+         's', '4', kNoStrain, true},
+        {"F1 jump", "AKJ9852.73.K5.63", 12, 11, 11, "1dN 2cN 1sS 1sS", true, false, 's', '3'},
+        {"F12 five of our minor", "K5.A73.AQJ852.63", 26, 16, 14, "2dN 2dN 1dS 1dS", true, false,
+         'd', '5', 'd'},
+        {"L43 partner's major", "K5.Q5.J83.AJ9852", 13, 11, 11, "1hN 3dN 3cS 3cS", false, false,
+         'h', '1'},
+        {"L46 jump raise", "5.KJ873.AQ9852.6", 12, 12, 10, "1dS 1hN 1dS 1dS", false, false, 'h',
+         '3'},
+        {"F3 jump in our major", "AQ98752.J5.Q3.63", 12, 11, 9, "2dN 2dN 1sS 1sS", false, false,
+         's', '3'},
+        {"F9 pass", "5.Q873.KJ9852.63", 10, 8, 6, "1cN 2hN 1dS 1dS", false, true, kNoStrain, '1'},
+    };
+    struct Before {
+        const char* text;
+        const char* westsCall;  // their last-bid record as the call recorder keeps it
+    };
+    const Before befores[] = {{"quiet", ""}, {"West's 1NT", "1tW"}, {"West's double", "  W"}};
+    for (const Row& row : rows) {
+        for (const Before& before : befores) {
+            SCOPED_TRACE(std::string(row.name) + ", " + before.text);
+            const bool theirNotrump = before.westsCall[0] == '1';
+            southHolds(row.hand, row.combined);
+            actAsTestSeat(kEast);
+            markPassedHand();
+            actAs(kSouth);
+            southPoints(row.points, row.hcp);
+            g.levelAdvanced = row.advanced ? 1 : 0;
+            g.nsSplinter = row.splinters ? 1 : 0;
+            g.sideSeatLetterMark[kNorthSouth] = 'N';
+            setCall(g.ewLastBid, before.westsCall);
+            g.ewLastBidStrain = kUnset;
+            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
+                     row.calls.substr(12, 3));
+            ourSuit(row.ourHigh);
+            const BlockOutcome out = runRebidGroups(situationLongSuitLaterRules);
+            const bool ruleCall =
+                row.pass ? out.passWanted == 1
+                         : out.decided && out.strain == row.strain && out.level == row.level;
+            EXPECT_EQ(ruleCall, row.wantsQuiet != theirNotrump);
+        }
+    }
+}
+
 }  // namespace
