@@ -112,7 +112,7 @@ void preferenceAndLongSuitRules(ClosingRulesContext& ctx) {
     const char newSuit = unbidSuitFiveOrGoodFour();
     if (ctx.open() && twoSuitsNoNotrump && ctx.callA.strain != lastCall && g.bidderHcp >= 13 &&
         ctx.lastCall.bidder == kDoubledMark && isMinorLetter(lastBid) &&
-        ctx.lastBidLength <= 4 && ctx.theyHaveBid() && rhoIsPassedHand() &&
+        ctx.lastBidLength <= 4 && !ctx.quietAuction() && rhoIsPassedHand() &&
         ourConvention("mySupportDbF") && isSuitLetter(newSuit)) {
         setOurSideFlagB();
         ctx.choose('1', newSuit);
@@ -146,7 +146,7 @@ void naturalRebidOverPartnersNotrump(ClosingRulesContext& ctx) {
     const bool length =
         ctx.lastBidLength >= 4 || (ctx.lastBidLength == 3 && isMajorLetter(ctx.callA.strain) &&
                                    !ourConvention("myACOLF"));
-    if (ctx.open() && ctx.theyHaveBid() && g.callLevel < '3' && g.bidderPoints >= 9 &&
+    if (ctx.open() && !ctx.quietAuction() && g.callLevel < '3' && g.bidderPoints >= 9 &&
         ctx.partnersOneNotrump() && ctx.lastBid.strain != kNotrumpLetter &&
         ctx.callA.strain != kNotrumpLetter && length) {
         chooseNaturalRebid(ctx.decided, ctx.strain);
@@ -254,7 +254,7 @@ void twoNotrumpAndRaiseRules(ClosingRulesContext& ctx) {
     const bool veryLong =
         ctx.longLength >= 8 || (ctx.longLength == 7 && namedSuit && ctx.lastCallLength <= 1) ||
         (ctx.longLength == 6 && ctx.lastCallLength == 0);
-    if (ctx.open() && !ctx.theyHaveBid() && g.levelAdvanced &&
+    if (ctx.open() && ctx.quietAuction() && g.levelAdvanced &&
         ctx.lastCall.strain != kNotrumpLetter && !theirSideBidFlag() && veryLong &&
         ctx.callA.level == '1' && ctx.callA.strain == kNotrumpLetter && pointsBetween(5, 8)) {
         ctx.chooseFirm('1', ctx.longLetter);
@@ -296,7 +296,7 @@ void newSuitAndDoubleRules(ClosingRulesContext& ctx) {
     // K19. Our major agreed, partner's other suit without four-card support: name another
     // side suit (Advanced).
     const char sideSuit = firstUnbidSuitLetter();
-    if (ctx.open() && !ctx.theyHaveBid() && g.callLevel < '4' && g.levelAdvanced &&
+    if (ctx.open() && ctx.quietAuction() && g.callLevel < '4' && g.levelAdvanced &&
         isMajorLetter(ctx.ourHigh) && g.combinedPoints >= 13 && lastBid != ctx.ourHigh &&
         ctx.lastBidLength < 4 && sideSuit != kNoStrain) {
         setOurSideFlagB();
@@ -356,7 +356,7 @@ void partnersNotrumpRules(ClosingRulesContext& ctx) {
     if (ctx.open() && ctx.ourHigh == kNoStrain && lastBid != kNotrumpLetter &&
         ctx.lastBid.bidder != kUnset && cardOf(lastBid, 4) == kNoCard &&
         isMinorLetter(firstSideSuitWithHonour()) && hcpBetween(10, 12) && oneNotrumpNow &&
-        !ctx.theyHaveBid() && firstUnbidSuitStopped() && ourConvention("myACOLF")) {
+        ctx.quietAuction() && firstUnbidSuitStopped() && ourConvention("myACOLF")) {
         ctx.choose(kNotrumpLetter);
         return;
     }

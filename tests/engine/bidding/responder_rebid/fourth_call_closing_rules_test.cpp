@@ -1,5 +1,6 @@
 #include "engine/bidding/responder_rebid/fourth_call_closing_rules.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -259,6 +260,87 @@ TEST_F(FourthCallClosingRulesTest, QuietAuctionRulesWantTheOpponentsSilent) {
                                    (row.stop || out.strain == row.strain) && out.level == row.level;
             EXPECT_EQ(quietCall, east == EastEarlier::Silent ||
                                      (east == EastEarlier::Doubled && row.afterDouble));
+        }
+    }
+}
+
+// The closing rules that ask whether the opponents have bid, each run four ways: East silent,
+// after their notrump bid (it records no suit of theirs, but it is a bid), after East's take-out
+// double (no bid) and after their suit bid. A row gives its rule's call and the auctions in
+// which it is made: K15, K19 and K24 are for an auction the opponents left alone (K24's 1NT is
+// partner's, not East's 1NT as the current bid); K6 and K18 are for one where they bid.
+TEST_F(FourthCallClosingRulesTest, RulesAskingWhetherTheOpponentsBidSeeTheirNotrump) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        std::int32_t combined;
+        std::string_view calls;    // last bid, last call, call A and call D
+        const char* theirNotrump;  // the opponents' notrump bid
+        const char* theirSuit;     // and their suit bid
+        bool theirBidNow;          // the current bid, else an earlier one
+        char strain;               // the rule's call
+        char level;
+        char mark;              // and its mark: 'F' firm, 'B' our side marked strong, ' ' none
+        const char* madeAfter;  // 'Y' or 'N': silent, their notrump, East's double, their suit
+        bool advanced;
+        bool acol;
+        bool supportDoubles;
+        char ourMajor;  // our side's agreed suit, 'b' none
+        bool flagD;     // a notrump-flagged sequence of ours
+        bool eastPassed;
+    };
+    const Row rows[] = {
+        {"K15 long suit", "8.Q976532.5.J852", 8, "3dN 3dN 1tS 1dN", "2tE", "2cE", false, 'h', '1',
+         'F', "YNYN", true, false, false, 'b', false, false},
+        {"K19 new suit", "KJ83.52.AQJ5.852", 20, "3hN 3hN 1sN 2sS", "1tE", "2cE", false, 'd', '1',
+         'B', "YNYN", true, false, false, 's', false, false},
+        {"K24 notrump", "Q83.K52.A83.Q852", 10, "1dN 1tN 1dN 1hS", "1tE", "2cE", true, 't', '1',
+         ' ', "YNYN", false, true, false, 'b', false, false},
+        {"K18 our suit", "K85.Q53.9832.KQ5", 10, "1hN 1tN 1hN 1sS", "2tE", "2cE", true, 'h', '1',
+         ' ', "NYNY", false, false, false, 'b', false, false},
+        // Last: East stays a passed hand for the rest of the test.
+        {"K6 new suit", "AKJ85.Q5.KQ83.52", 15, "2dS 2hD 1cN 1dS", "1tW", "1hW", false, 's', '1',
+         'B', "NYNY", false, false, true, 'b', false, true},
+    };
+    for (const Row& row : rows) {
+        for (std::size_t east = 0; east < 4; ++east) {
+            static const char* const kEastText[] = {", quiet", ", their notrump", ", East's double",
+                                                    ", their suit"};
+            SCOPED_TRACE(std::string(row.name) + kEastText[east]);
+            southHolds(row.hand, row.combined);
+            g.keepContractMark = 0;
+            g.bidDecidedFlag = 0;
+            g.nsStrongBidMark = 0;
+            g.levelAdvanced = row.advanced ? 1 : 0;
+            g.nsAcol = row.acol ? 1 : 0;
+            g.nsSupportDb = row.supportDoubles ? 1 : 0;
+            ourSuit(row.ourMajor);
+            g.auctionFlagD = row.flagD ? 1 : 0;
+            g.nsBidRuleMark = row.flagD ? 1 : 0;
+            if (row.eastPassed) {
+                actAsTestSeat(kEast);
+                markPassedHand();
+                actAs(kSouth);
+            }
+            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
+                     row.calls.substr(12, 3));
+            setCall(g.ewLastBid, "");
+            const char* theirBid = east == 1 ? row.theirNotrump : row.theirSuit;
+            if (east == 2) {
+                eastDoubledEarlier();
+            } else if (east != 0 && row.theirBidNow) {
+                eastBids(theirBid);
+            } else if (east != 0) {
+                setCall(g.ewLastBid, theirBid);
+            }
+            // Their last-bid strain records suit bids only.
+            g.ewLastBidStrain = east == 3 ? callChar(theirBid, 1) : kUnset;
+            const BlockOutcome out = run();
+            const bool made = out.decided && !out.callMade && out.strain == row.strain &&
+                              out.level == row.level &&
+                              (row.mark != 'F' || g.bidDecidedFlag == 1) &&
+                              (row.mark != 'B' || ourSideFlagB());
+            EXPECT_EQ(made, row.madeAfter[east] == 'Y');
         }
     }
 }
