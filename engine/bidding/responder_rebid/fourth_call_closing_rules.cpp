@@ -244,9 +244,10 @@ void twoNotrumpAndRaiseRules(ClosingRulesContext& ctx) {
         }
         return;
     }
-    // After partner's 2NT over their bid, a hand that holds support below the four level but
-    // lacks the 12 points of K14 skips K15 to K17.
-    if (ctx.partnersTwoNotrump() && ctx.theyHaveBid() && support && g.callLevel < '4') return;
+    // After partner's 2NT when they have a last bid, a hand that holds support below the four
+    // level but lacks the 12 points of K14 skips K15 to K17. "A last bid" is read as in K14's
+    // own test: their notrump bid and their take-out double count, as they do there.
+    if (ctx.partnersTwoNotrump() && !noLastBidOfTheirs && support && g.callLevel < '4') return;
 
     // K15. Our 1NT call A and a weak hand with a very long suit, short in partner's suit
     // (Advanced).

@@ -268,7 +268,10 @@ TEST_F(FourthCallClosingRulesTest, QuietAuctionRulesWantTheOpponentsSilent) {
 // after their notrump bid (it records no suit of theirs, but it is a bid), after East's take-out
 // double (no bid) and after their suit bid. A row gives its rule's call and the auctions in
 // which it is made: K15, K19 and K24 are for an auction the opponents left alone (K24's 1NT is
-// partner's, not East's 1NT as the current bid); K6 and K18 are for one where they bid.
+// partner's, not East's 1NT as the current bid); K6 and K18 are for one where they bid. After
+// partner's 2NT, a hand with support that K14 turns down for want of 12 points once they have a
+// last bid (their notrump and their double count there) does not reach K16's four-level long
+// suit; without support it does, whatever East did.
 TEST_F(FourthCallClosingRulesTest, RulesAskingWhetherTheOpponentsBidSeeTheirNotrump) {
     struct Row {
         const char* name;
@@ -298,6 +301,10 @@ TEST_F(FourthCallClosingRulesTest, RulesAskingWhetherTheOpponentsBidSeeTheirNotr
          ' ', "YNYN", false, true, false, 'b', false, false},
         {"K18 our suit", "K85.Q53.9832.KQ5", 10, "1hN 1tN 1hN 1sS", "2tE", "2cE", true, 'h', '1',
          ' ', "NYNY", false, false, false, 'b', false, false},
+        {"K16 with support", "KQ8652.5.Q832.52", 8, "2dN 2tN 1dN 1sS", "1tE", "1hE", false, 's',
+         '4', 'F', "NNNN", true, false, false, 'b', true, false},
+        {"K16 without support", "KQ8652.532.83.52", 8, "2dN 2tN 1dN 1sS", "1tE", "1hE", false, 's',
+         '4', 'F', "YYYY", true, false, false, 'b', true, false},
         // Last: East stays a passed hand for the rest of the test.
         {"K6 new suit", "AKJ85.Q5.KQ83.52", 15, "2dS 2hD 1cN 1dS", "1tW", "1hW", false, 's', '1',
          'B', "NYNY", false, false, true, 'b', false, true},
