@@ -54,7 +54,7 @@ void stopperAndNewSuitRules(ClosingRulesContext& ctx) {
     }
     // K31. Partner's 1NT in a quiet auction, 11 and every suit stopped: 1NT.
     if (ctx.open() && g.callLevel == '1' && ctx.partnersOneNotrump() && g.bidderHcp >= 11 &&
-        !ctx.theyHaveBid() && stoppedSuitCount(true) >= 3 && stoppedSuitCount(false) >= 3 &&
+        ctx.quietAuction() && stoppedSuitCount(true) >= 3 && stoppedSuitCount(false) >= 3 &&
         isBalanced()) {
         ctx.choose('1', kNotrumpLetter);
         return;
@@ -182,7 +182,7 @@ void competitiveNotrumpRules(ClosingRulesContext& ctx) {
     // above theirs.
     const char unbid = unbidSuitFiveOrGoodFour();
     if (ctx.open() && ctx.lastCall.strain == ctx.lastBid.strain && g.callLevel == '3' &&
-        g.bidderPoints >= 12 && ctx.theyHaveBid() && unopened && isBalanced() &&
+        g.bidderPoints >= 12 && !ctx.quietAuction() && unopened && isBalanced() &&
         unbid > g.callStrain) {
         ctx.choose(unbid);
         return;
@@ -191,7 +191,7 @@ void competitiveNotrumpRules(ClosingRulesContext& ctx) {
     // and a void: the long suit.
     if (ctx.open() && ctx.longLength >= 6 && ctx.longLetter > g.callStrain &&
         ctx.lastCall.strain == ctx.lastBid.strain && isMinorLetter(ctx.lastCall.strain) &&
-        g.callLevel == '2' && g.bidderHcp >= 6 && !ctx.theyHaveBid() && unopened &&
+        g.callLevel == '2' && g.bidderHcp >= 6 && ctx.quietAuction() && unopened &&
         longSuitCard(ctx, 2) >= kJack && hasVoid()) {
         ctx.chooseFirm(ctx.longLetter);
         return;
@@ -199,7 +199,7 @@ void competitiveNotrumpRules(ClosingRulesContext& ctx) {
     // K45. Partner's 2NT after their bid above our two-level call A, a flat 10 with their
     // suit stopped: notrump.
     if (ctx.open() && ctx.longLength < 6 && partnersCurrentBid('2', kNotrumpLetter) &&
-        ctx.theyHaveBid() && g.bidderHcp >= 10 && ctx.callA.strain < ctx.theirBid.strain &&
+        !ctx.quietAuction() && g.bidderHcp >= 10 && ctx.callA.strain < ctx.theirBid.strain &&
         unopened && ctx.callA.level == '2' && isBalanced() && theirSuitStopped()) {
         ctx.choose(kNotrumpLetter);
         return;
@@ -217,7 +217,7 @@ void competitiveNotrumpRules(ClosingRulesContext& ctx) {
     // K47. Partner's one-level suit after our one-level suit, a five-card suit ranking below
     // his with 10: the long suit.
     if (ctx.open() && currentBidByPartner() && g.callLevel == '1' && isSuitLetter(g.callStrain) &&
-        ctx.callA.level == '1' && isSuitLetter(ctx.callA.strain) && !ctx.theyHaveBid() &&
+        ctx.callA.level == '1' && isSuitLetter(ctx.callA.strain) && ctx.quietAuction() &&
         g.bidderHcp >= 10 && unopened && ctx.longLength >= 5 && ctx.lastCallLength < 4 &&
         ctx.longLetter < ctx.lastCall.strain) {
         ctx.choose(ctx.longLetter);
@@ -253,7 +253,7 @@ void lastClosingRules(ClosingRulesContext& ctx) {
     // K50. Partner's minor twice, at most one card of it, a five-card major and 10: hearts.
     if (ctx.open() && noSuitNamed && partnersRepeatedMinor && ctx.lastBidLength <= 1 &&
         g.bidderHcp >= 10 && currentBidByPartner() && g.callLevel == '2' &&
-        g.callStrain != kNotrumpLetter && !ctx.theyHaveBid() && ctx.longLength >= 5 &&
+        g.callStrain != kNotrumpLetter && ctx.quietAuction() && ctx.longLength >= 5 &&
         isMajorLetter(ctx.longLetter) && !partnerIsPassedHand() &&
         unbidSuitFiveOrGoodFour() == kHeartLetter) {
         ctx.choose(kHeartLetter);
@@ -264,7 +264,7 @@ void lastClosingRules(ClosingRulesContext& ctx) {
     if (ctx.open() && ctx.ourHigh != kNoStrain && partnersRepeatedMinor &&
         ctx.lastBidLength >= 4 && g.combinedPoints >= 12 && g.callLevel < '4' &&
         g.callStrain != kNotrumpLetter && ctx.theirBid.bidder != kUnset &&
-        ctx.theirBid.bidder != kDoubledMark && ourSeatMark() == kUnset && ctx.theyHaveBid() &&
+        ctx.theirBid.bidder != kDoubledMark && ourSeatMark() == kUnset && !ctx.quietAuction() &&
         ctx.theirStrain != ctx.theirBid.strain && !theirSideVulnerable()) {
         ctx.choose(ctx.ourHigh);
         return;
@@ -272,7 +272,7 @@ void lastClosingRules(ClosingRulesContext& ctx) {
     // K52. Partner's 1NT over our one-level suit held short, a good six-card suit with 10:
     // the long suit.
     if (ctx.open() && noSuitNamed && ctx.lastBid.level == '1' && ctx.lastBidLength <= 2 &&
-        g.bidderPoints >= 10 && currentCallIs('1', kNotrumpLetter) && !ctx.theyHaveBid() &&
+        g.bidderPoints >= 10 && currentCallIs('1', kNotrumpLetter) && ctx.quietAuction() &&
         ctx.longLength >= 6 && longSuitCard(ctx, 3) >= kNine &&
         ctx.callA.strain != ctx.longLetter && !partnerIsPassedHand()) {
         ctx.choose(ctx.longLetter);
@@ -289,7 +289,7 @@ void lastClosingRules(ClosingRulesContext& ctx) {
     // K54. Partner's new suit in a quiet auction at the one level, a five-card suit with the
     // jack or better second and 10 or 11 HCP: the long suit.
     if (ctx.open() && noSuitNamed && hcpFrom(10, 11) && ctx.lastBid.strain != ctx.lastCall.strain &&
-        currentBidByPartner() && !ctx.theyHaveBid() && ctx.longLength >= 5 &&
+        currentBidByPartner() && ctx.quietAuction() && ctx.longLength >= 5 &&
         g.callLevel == '1' && ctx.longLetter != ctx.callA.strain &&
         longSuitCard(ctx, 2) >= kJack) {
         ctx.choose(ctx.longLetter);
@@ -308,9 +308,9 @@ void lastClosingRules(ClosingRulesContext& ctx) {
                        theirSeatMark() != kUnset && theirSuitStopped() && noVoid &&
                        theirCallAUnset;
     const bool caseB = ctx.longLength < 7 && isMinorLetter(ctx.longLetter) &&
-                       !ctx.theyHaveBid() && partnersTwoNotrumpNow && ourOneNotrumpA &&
+                       ctx.quietAuction() && partnersTwoNotrumpNow && ourOneNotrumpA &&
                        hcpFrom(11, 12) && noVoid && theirCallAUnset && firstUnbidSuitStopped();
-    const bool caseC = ctx.longSuit == 0 && !ctx.theyHaveBid() && partnersTwoNotrumpNow &&
+    const bool caseC = ctx.longSuit == 0 && ctx.quietAuction() && partnersTwoNotrumpNow &&
                        ourOneNotrumpA && hcpFrom(7, 12) && noVoid;
     if (ctx.open() && noSuitNamed && (caseA || caseB || caseC)) {
         ctx.choose(kNotrumpLetter);

@@ -352,4 +352,50 @@ TEST_F(FourthCallClosingRulesTest, RulesAskingWhetherTheOpponentsBidSeeTheirNotr
     }
 }
 
+// The later closing rules read "the opponents have not bid" as no bid of theirs at all, not even
+// notrump: each quiet-auction rule fires in a silent auction and after East's earlier take-out
+// double (a double is no bid), but not after East's earlier 1NT, a bid that records no suit of
+// theirs. The rules for an auction they have bid in fire after that 1NT and in neither of the
+// others (over their notrump there is no suit of theirs to stop).
+TEST_F(FourthCallClosingRulesTest, LaterRulesReadTheirNotrumpAsABid) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        std::int32_t combined;
+        std::string_view calls;  // last bid, last call, call A and call D
+        char ourHigh;            // our side's highest suit, 'b' none
+        bool rhoPassed;          // East passed since South's last bid
+        char strain;             // the rule's call, at the level held
+        bool contested;          // a rule for an auction the opponents have bid in
+    };
+    const Row rows[] = {
+        {"K31 1NT", "KQ5.J85.K852.QJ5", 11, "1cN 1tN 1cN    ", kNoStrain, true, 't', false},
+        {"K44 void", "KJ8752.Q852..K52", 10, "2dN 2dN 1dN 1hS", kNoStrain, false, 's', false},
+        {"K47 suit", "K52.Q5.AQJ83.852", 12, "1hN 1hN 1cN    ", kNoStrain, true, 'd', false},
+        {"K50 hearts", "K52.AQJ82.K852.5", 12, "2cN 2cN 1cN 1sS", kNoStrain, false, 'h', false},
+        {"K52 suit", "KT9852.5.A52.Q52", 10, "1hN 1tN 1hN    ", kNoStrain, true, 's', false},
+        {"K54 suit", "AJ852.Q5.K52.852", 10, "1dS 1hN 1hN    ", kNoStrain, true, 's', false},
+        {"K55(b) 2NT", "K52.Q5.AQ852.J52", 10, "2tN 2tN 1tS 1cN", kNoStrain, false, 't', false},
+        {"K55(c) 2NT", "Q873.K852.983.Q5", 10, "2tN 2tN 1tS 1cN", kNoStrain, false, 't', false},
+        {"K43 new suit", "AKJ82.Q5.K52.Q52", 12, "3dN 3dN 2dN 2hS", kNoStrain, false, 's', true},
+        {"K45 notrump", "K52.Q852.K52.Q52", 10, "2tN 2tN 2dN    ", kNoStrain, false, 't', true},
+        {"K51 our suit", "K52.Q5.K852.Q852", 12, "3dN 3dN 2dN    ", 'd', false, 'd', true},
+    };
+    for (const Row& row : rows) {
+        for (const EastEarlier east :
+             {EastEarlier::Silent, EastEarlier::Notrump, EastEarlier::Doubled}) {
+            SCOPED_TRACE(std::string(row.name) + eastEarlierText(east));
+            southHolds(row.hand, row.combined);
+            ourSuit(row.ourHigh);
+            g.southPassCount = row.rhoPassed ? 1 : 0;
+            eastEarlier(east);
+            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
+                     row.calls.substr(12, 3));
+            const BlockOutcome out = run();
+            const bool ruleCall = out.decided && out.strain == row.strain && out.level == '1';
+            EXPECT_EQ(ruleCall, (east == EastEarlier::Notrump) == row.contested);
+        }
+    }
+}
+
 }  // namespace
