@@ -550,6 +550,12 @@ void jumpShiftSlamChoice(FifthCallContext& ctx) {
         ctx.bidAndClose('6', ctx.strain);
     } else if (const auto forced = gameTheStrongOpeningForces()) {
         ctx.bidAndClose(forced->level, forced->strain);
+    } else if (!isGameContract() && theyHaveNotBid(ctx) && isMajorLetter(ctx.savedA.strain) &&
+               lengthOf(ctx.savedA.strain) >= 3) {
+        // Our jump shift forces to game: partner's new suit below game (the fourth suit) is
+        // not passed. With three cards of his first-bid major, that major at the cheapest
+        // level (game over his four-level bid).
+        raiseAndBid(ctx, '1', ctx.savedA.strain);
     } else {
         ctx.pass();
     }

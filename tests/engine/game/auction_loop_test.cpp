@@ -2318,6 +2318,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:JT6.A63.T7.KQ954 8432.Q98754.84.7 KQ75.KJT2.962.J6 A9..AKQJ53.AT832", kWest, false,
          false, {"hint", "hint", "hint", "hint"}, "2c P 2d P 3d P 3h P 4c P 4d P 5d P P P", "5d",
          kEast, 0, {}, {}, {}, 1},
+        // South opens 1d on 21 points, North answers 1s and South jump-shifts to 3h, forcing
+        // to game; North names the fourth suit, 4c. South's slam choice after his jump shift
+        // found no strain and passed 4c below game. With three cards of North's spades he
+        // bids game in them, 4s.
+        {"South bids 4s over North's fourth-suit 4c after his 3h jump shift rather than pass it",
+         "N:KJT82.843..AK964 765.65.QT965.852 AQ9.AQJ9.AK87.J3 43.KT72.J432.QT7", kSouth, true,
+         true, {"hint", "hint", "hint"}, "1d P 1s P 3h P 4c P 4s P P P", "4s", kNorth, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true,
+               .lebensohl = true, .gerber = true, .herbertNegatives = true},
+          Side{.notrumpRange = 0, .defence = Defence::TransferOvercalls, .strongTwos = true,
+               .lebensohl = true, .gerber = true, .herbertNegatives = true}},
+         {0, 0, 0, 210, 0, 0, 120}, {}, 4},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

@@ -92,17 +92,32 @@ namespace {
 
 // Our jump shift with 22 HCP, four cards in partner's first spades and in his hearts, no long
 // suit of our own: none of the six-level choices applies and no strain has been chosen, so the
-// seat passes instead of bidding six with no strain.
-TEST_F(TwoOverOneRebidRulesTest, SixLevelChoiceWithNoStrainPasses) {
-    const std::string call = run(
-        twoOverOneAndJumpShiftRebidRules,
-        {"AKQ2.KQJ2.AK32.2", "2dS", "3hN", "1sN", "2dS", "3hN", 'b', 24, false}, [&] {
-            g.seatFlagG[seatIndexNEWS(kSouth)] = 1;
-            g.newBidLevel = '3';
-            g.logicErrorFlag = 0;
-        });
-    EXPECT_FALSE(g.logicErrorFlag);
-    EXPECT_EQ(call, "P");
+// seat does not bid six with no strain. Partner's new suit at game is passed; below game, in
+// the auction our jump shift forces to game, it is not: his spades at the cheapest level.
+TEST_F(TwoOverOneRebidRulesTest, SixLevelChoiceWithNoStrainPassesOnlyAtGame) {
+    struct Row {
+        std::string why;
+        std::string_view current;  // partner's new suit, the current bid
+        char level;                // the current bid's level
+        std::string call;
+    };
+    const Row rows[] = {
+        {"partner's 3h below game: his spades, not a pass", "3hN", '3', "3s"},
+        {"partner's 4h at game: a pass", "4hN", '4', "P"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::string call = run(
+            twoOverOneAndJumpShiftRebidRules,
+            {"AKQ2.KQJ2.AK32.2", "2dS", r.current, "1sN", "2dS", r.current, 'b', 24, false},
+            [&] {
+                g.seatFlagG[seatIndexNEWS(kSouth)] = 1;
+                g.newBidLevel = r.level;
+                g.logicErrorFlag = 0;
+            });
+        EXPECT_FALSE(g.logicErrorFlag);
+        EXPECT_EQ(call, r.call);
+    }
 }
 
 }  // namespace
