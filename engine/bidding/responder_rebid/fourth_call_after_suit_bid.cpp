@@ -16,6 +16,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_rebid_rules.h"
 #include "engine/bidding/responder_rebid/passed_hand_fourth_call.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/auction_position.h"
@@ -114,7 +115,8 @@ bool passedHandsAround(const FourthCallContext& ctx) {
 // Partner's five-level answer to our own 4NT (Blackwood), the opponents passing both, in
 // a suit our side never named: the pass the rules chose would leave the side in a suit it has
 // no fit in. The asker bids instead the first suit our side named in which he holds three
-// cards, at the five level when it ranks above the answer. True when the bid is made.
+// cards, at the five level when it ranks above the answer; holding three in none, his own long
+// suit. True when the bid is made.
 bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     if (!ctx.callChosen || !g.keepContractMark || g.doubleMark ||
@@ -134,10 +136,33 @@ bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
         return call.size() == 2 && call[0] >= '1' && call[0] <= '7' && isSuitLetter(call[1]);
     };
     char firstHeld = kNoStrain;
+    bool namedOne = false;
     for (std::size_t i = count % 2; i + 4 <= count; i += 2) {
         if (!isSuitBid(calls[i])) continue;
         if (calls[i][1] == answer[1]) return false;
+        namedOne = true;
         if (firstHeld == kNoStrain && lengthOf(calls[i][1]) >= 3) firstHeld = calls[i][1];
+    }
+    if (firstHeld == kNoStrain && namedOne) {
+        // No three cards in any suit our side named: the asker's own suit of six or more, one
+        // the opponents have not bid, at the cheapest level. At the six level only with at
+        // most one ace missing (his own and those the answer showed); the contract placed
+        // ends the slam conversation, so partner does not take it on.
+        const std::int32_t longest = longestSuit();
+        const char own = longest > 0 ? strainChar(longest) : kNoStrain;
+        // Partner's answer in it leaves the side in the asker's own long suit: it stands.
+        if (!isSuitLetter(own) || own == answer[1] || longestSuitLength() < 6) return false;
+        for (std::size_t i = (count + 1) % 2; i + 1 < count; i += 2) {
+            if (isSuitBid(calls[i]) && calls[i][1] == own) return false;
+        }
+        if (own < answer[1] && aceCount() + ctx.sideAces < 3) return false;
+        ctx.callChosen = 0;
+        g.keepContractMark = 0;
+        g.slamSequenceDone = 1;
+        g.auctionFlagF = 1;
+        clearSlamAskState();
+        bidNow(ctx, '1', own);
+        return true;
     }
     // Only a sign-off at the five level: below the answer's suit our suit would be a slam
     // bid opposite an answer that may show aces missing.

@@ -2330,6 +2330,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.notrumpRange = 0, .defence = Defence::TransferOvercalls, .strongTwos = true,
                .lebensohl = true, .gerber = true, .herbertNegatives = true}},
          {0, 0, 0, 210, 0, 0, 120}, {}, 4},
+        // North opens 1d and East shows the majors with 2d; South, 20 points with six clubs,
+        // asks with 4NT and North shows two aces with 5h, East's suit. South passed the answer,
+        // holding a single diamond and no suit of his own named. With every ace held he places
+        // the contract in his clubs, 6c, and North, the conversation ended, passes it.
+        {"South bids 6c over North's 5h answer to his 4NT after East's 2d, not pass it",
+         "N:A84.T53.AK8732.3 QJT53.QJ987.64.8 K97.AK4.Q.AKJ976 62.62.JT95.QT542", kNorth, false,
+         false, {"hint", "hint"}, "1d 2d 4t P 5h P 6c P P P", "6c", kSouth, 0,
+         {Side{.acol = true, .notrumpRange = 0, .defence = Defence::TransferOvercalls,
+               .gerber = true},
+          Side{.notrumpRange = 1, .defence = Defence::TransferOvercalls, .strongTwos = true,
+               .lebensohl = true}},
+         {}, {}, 1},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
