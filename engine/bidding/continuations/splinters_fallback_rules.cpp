@@ -190,9 +190,11 @@ bool firstRules(SplinterContext& ctx, bool strong) {
         return true;
     }
     // Rule G4. After our negative double, 16 high-card points opposite partner's call: the
-    // cue bid in their last strain.
+    // cue bid in their last strain. Over their notrump alone there is no suit of theirs to
+    // cue-bid, and the rule does not fire (a cue bid of nothing would pass partner's call).
     if (hasCall(ctx) && hcp() >= 16 && currentByPartner() && auctionCharCOurs() &&
-        ctx.longSuit != kNoSuit && ctx.losingTricks <= 12 && pws <= 19 && noGame) {
+        ctx.longSuit != kNoSuit && ctx.losingTricks <= 12 && pws <= 19 && noGame &&
+        isSuitLetter(theirLastBidStrain())) {
         splinterCueBid(ctx, theirLastBidStrain());
         return true;
     }

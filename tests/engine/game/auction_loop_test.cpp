@@ -2342,6 +2342,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.notrumpRange = 1, .defence = Defence::TransferOvercalls, .strongTwos = true,
                .lebensohl = true}},
          {}, {}, 1},
+        // South opens 1NT, East doubles it in fourth seat with 16 high-card points, five hearts
+        // and a singleton club, and West answers 2c. East's rule for 16 points opposite
+        // partner's answer cue-bids their last suit, and they have bid none: the cue bid of no
+        // suit passed 2c. Without a suit of theirs the rule stays out: East bids his hearts.
+        {"East bids 2h over West's 2c answer to his double of South's 1NT rather than pass it",
+         "N:JT93.74.T752.KT7 K74.AQ852.AQJ9.2 AQ8.J963.83.AJ63 652.KT.K64.Q9854", kSouth, true,
+         true, {"hint", "hint", "hint"}, "1t P P Db P 2c P 2h P P P", "2h", kEast, 0,
+         {Side{.notrumpRange = 0, .defence = Defence::Ripstra, .strongTwos = true},
+          Side{.defence = Defence::Cappelletti, .lebensohl = true, .gerber = true,
+               .herbertNegatives = true}},
+         {0, 180, 60, 0, 0, 120, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
