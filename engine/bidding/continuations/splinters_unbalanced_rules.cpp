@@ -136,9 +136,11 @@ bool sectionD(SplinterContext& ctx, bool strong) {
         jumpShiftInLongSuit(ctx);
         return true;
     }
-    // Rule D10. The cue bid in their last strain.
-    if (ctx.losingTricks <= 4 || (level() <= '3' && pws >= 22 && ctx.losingTricks <= 6 &&
-                                  !isBalanced() && (currentByPartner() || level() <= '2'))) {
+    // Rule D10. The cue bid in their last strain; over their notrump alone they have named
+    // no suit to cue-bid, and the rule stays out (a cue bid of nothing would pass).
+    if (isSuitLetter(theirLastBidStrain()) &&
+        (ctx.losingTricks <= 4 || (level() <= '3' && pws >= 22 && ctx.losingTricks <= 6 &&
+                                   !isBalanced() && (currentByPartner() || level() <= '2')))) {
         gameForcingCueBid(ctx, theirLastBidStrain());
         return true;
     }

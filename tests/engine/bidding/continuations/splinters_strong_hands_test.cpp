@@ -197,4 +197,18 @@ TEST_F(SplintersContinuationTest, ShapelyStrongHands) {
     });
 }
 
+// West opened 1NT, South doubled it and North answered 2C: their only bid is notrump, and they
+// have named no suit to cue-bid. A strong hand that would cue-bid their last suit bids on
+// instead: with both majors, five spades and five hearts and three losers, spades.
+const LateAuction kPartnersAnswerOverTheirNotrump{"2cN", "2cN", "2cN", "", "", "", "", 'b', 2};
+// Their last-bid strain records suit bids only: after their 1NT alone it is blank.
+const auto theirNotrumpOnly = [](AGlobal& g) { g.ewLastBidStrain = ' '; };
+
+TEST_F(SplintersContinuationTest, NoCueBidOverTheirNotrumpAlone) {
+    check({
+        {"5-5 in the majors, 21 high-card points, three losers: 2S", "AKQ54.AKJ54.A2.2",
+         kPartnersAnswerOverTheirNotrump, 24, -1, "1tW", "1tW", theirNotrumpOnly, "2s"},
+    });
+}
+
 }  // namespace
