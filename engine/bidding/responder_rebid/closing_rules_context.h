@@ -39,6 +39,9 @@ struct ClosingRulesContext : FourthCallChoice {
     bool theyHaveBid() const { return theirStrain != kUnset; }
     // The opponents have not bid (their notrump bid counts; their take-out double does not).
     bool quietAuction() const { return opponentsQuiet(theirStrain, theirBid); }
+    // The opponents have no last bid: they have not entered the auction (their notrump bid and
+    // their take-out double both count).
+    bool noLastBidOfTheirs() const { return !opponentsHaveALastBid(theirBid); }
     // Partner's last call is 1NT, or 2NT.
     bool partnersOneNotrump() const { return lastCall.level == '1' && lastCall.strain == 't'; }
     bool partnersTwoNotrump() const { return lastCall.level == '2' && lastCall.strain == 't'; }

@@ -54,7 +54,7 @@ void stopperAndNewSuitRules(ClosingRulesContext& ctx) {
     }
     // K31. Partner's 1NT in a quiet auction, 11 and every suit stopped: 1NT.
     if (ctx.open() && g.callLevel == '1' && ctx.partnersOneNotrump() && g.bidderHcp >= 11 &&
-        ctx.quietAuction() && stoppedSuitCount(true) >= 3 && stoppedSuitCount(false) >= 3 &&
+        ctx.noLastBidOfTheirs() && stoppedSuitCount(true) >= 3 && stoppedSuitCount(false) >= 3 &&
         isBalanced()) {
         ctx.choose('1', kNotrumpLetter);
         return;
@@ -253,7 +253,7 @@ void lastClosingRules(ClosingRulesContext& ctx) {
     // K50. Partner's minor twice, at most one card of it, a five-card major and 10: hearts.
     if (ctx.open() && noSuitNamed && partnersRepeatedMinor && ctx.lastBidLength <= 1 &&
         g.bidderHcp >= 10 && currentBidByPartner() && g.callLevel == '2' &&
-        g.callStrain != kNotrumpLetter && ctx.quietAuction() && ctx.longLength >= 5 &&
+        g.callStrain != kNotrumpLetter && ctx.noLastBidOfTheirs() && ctx.longLength >= 5 &&
         isMajorLetter(ctx.longLetter) && !partnerIsPassedHand() &&
         unbidSuitFiveOrGoodFour() == kHeartLetter) {
         ctx.choose(kHeartLetter);
@@ -272,7 +272,7 @@ void lastClosingRules(ClosingRulesContext& ctx) {
     // K52. Partner's 1NT over our one-level suit held short, a good six-card suit with 10:
     // the long suit.
     if (ctx.open() && noSuitNamed && ctx.lastBid.level == '1' && ctx.lastBidLength <= 2 &&
-        g.bidderPoints >= 10 && currentCallIs('1', kNotrumpLetter) && ctx.quietAuction() &&
+        g.bidderPoints >= 10 && currentCallIs('1', kNotrumpLetter) && ctx.noLastBidOfTheirs() &&
         ctx.longLength >= 6 && longSuitCard(ctx, 3) >= kNine &&
         ctx.callA.strain != ctx.longLetter && !partnerIsPassedHand()) {
         ctx.choose(ctx.longLetter);
@@ -308,9 +308,9 @@ void lastClosingRules(ClosingRulesContext& ctx) {
                        theirSeatMark() != kUnset && theirSuitStopped() && noVoid &&
                        theirCallAUnset;
     const bool caseB = ctx.longLength < 7 && isMinorLetter(ctx.longLetter) &&
-                       ctx.quietAuction() && partnersTwoNotrumpNow && ourOneNotrumpA &&
+                       ctx.noLastBidOfTheirs() && partnersTwoNotrumpNow && ourOneNotrumpA &&
                        hcpFrom(11, 12) && noVoid && theirCallAUnset && firstUnbidSuitStopped();
-    const bool caseC = ctx.longSuit == 0 && ctx.quietAuction() && partnersTwoNotrumpNow &&
+    const bool caseC = ctx.longSuit == 0 && ctx.noLastBidOfTheirs() && partnersTwoNotrumpNow &&
                        ourOneNotrumpA && hcpFrom(7, 12) && noVoid;
     if (ctx.open() && noSuitNamed && (caseA || caseB || caseC)) {
         ctx.choose(kNotrumpLetter);

@@ -146,7 +146,7 @@ void naturalRebidOverPartnersNotrump(ClosingRulesContext& ctx) {
     const bool length =
         ctx.lastBidLength >= 4 || (ctx.lastBidLength == 3 && isMajorLetter(ctx.callA.strain) &&
                                    !ourConvention("myACOLF"));
-    if (ctx.open() && !ctx.quietAuction() && g.callLevel < '3' && g.bidderPoints >= 9 &&
+    if (ctx.open() && !ctx.noLastBidOfTheirs() && g.callLevel < '3' && g.bidderPoints >= 9 &&
         ctx.partnersOneNotrump() && ctx.lastBid.strain != kNotrumpLetter &&
         ctx.callA.strain != kNotrumpLetter && length) {
         chooseNaturalRebid(ctx.decided, ctx.strain);
@@ -204,9 +204,7 @@ void twoNotrumpAndRaiseRules(ClosingRulesContext& ctx) {
     // the suit itself; a weak hand in a minor lets the side stop.
     const bool support = ctx.lastBidLength >= 4 ||
                          (ctx.lastBidLength == 3 && headedBy(lastBid, kJack));
-    // No last bid of theirs: the record is blank (their notrump bid fills it, and so does
-    // their take-out double, with its letter).
-    const bool noLastBidOfTheirs = ctx.theirBid.bidder == kUnset;
+    const bool noLastBidOfTheirs = ctx.noLastBidOfTheirs();
     if (ctx.open() && ctx.partnersTwoNotrump() && (noLastBidOfTheirs || g.bidderPoints >= 12) &&
         g.bidderPoints >= 6 && support && g.callLevel < '4') {
         g.newBidLevel = '1';
@@ -255,7 +253,7 @@ void twoNotrumpAndRaiseRules(ClosingRulesContext& ctx) {
     const bool veryLong =
         ctx.longLength >= 8 || (ctx.longLength == 7 && namedSuit && ctx.lastCallLength <= 1) ||
         (ctx.longLength == 6 && ctx.lastCallLength == 0);
-    if (ctx.open() && ctx.quietAuction() && g.levelAdvanced &&
+    if (ctx.open() && ctx.noLastBidOfTheirs() && g.levelAdvanced &&
         ctx.lastCall.strain != kNotrumpLetter && !theirSideBidFlag() && veryLong &&
         ctx.callA.level == '1' && ctx.callA.strain == kNotrumpLetter && pointsBetween(5, 8)) {
         ctx.chooseFirm('1', ctx.longLetter);
@@ -297,7 +295,7 @@ void newSuitAndDoubleRules(ClosingRulesContext& ctx) {
     // K19. Our major agreed, partner's other suit without four-card support: name another
     // side suit (Advanced).
     const char sideSuit = firstUnbidSuitLetter();
-    if (ctx.open() && ctx.quietAuction() && g.callLevel < '4' && g.levelAdvanced &&
+    if (ctx.open() && ctx.noLastBidOfTheirs() && g.callLevel < '4' && g.levelAdvanced &&
         isMajorLetter(ctx.ourHigh) && g.combinedPoints >= 13 && lastBid != ctx.ourHigh &&
         ctx.lastBidLength < 4 && sideSuit != kNoStrain) {
         setOurSideFlagB();
@@ -357,7 +355,7 @@ void partnersNotrumpRules(ClosingRulesContext& ctx) {
     if (ctx.open() && ctx.ourHigh == kNoStrain && lastBid != kNotrumpLetter &&
         ctx.lastBid.bidder != kUnset && cardOf(lastBid, 4) == kNoCard &&
         isMinorLetter(firstSideSuitWithHonour()) && hcpBetween(10, 12) && oneNotrumpNow &&
-        ctx.quietAuction() && firstUnbidSuitStopped() && ourConvention("myACOLF")) {
+        ctx.noLastBidOfTheirs() && firstUnbidSuitStopped() && ourConvention("myACOLF")) {
         ctx.choose(kNotrumpLetter);
         return;
     }

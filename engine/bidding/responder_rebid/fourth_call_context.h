@@ -23,6 +23,12 @@ inline bool opponentsQuiet(char theirStrain, const FourthCallRecord& theirBid) {
     return theirStrain == kUnset && theirBid.level == kUnset;
 }
 
+// The opponents have a last bid: its seat is set. Their notrump bid sets it, and so does their
+// take-out double with its letter, so "no last bid" is an auction they have not entered at all.
+inline bool opponentsHaveALastBid(const FourthCallRecord& theirBid) {
+    return theirBid.bidder != kUnset;
+}
+
 struct FourthCallContext {
     // Out-flags of one run, passed by address to the blocks.
     Flag callChosen = 0;      // a call (or a pass) is chosen: every later rule is skipped

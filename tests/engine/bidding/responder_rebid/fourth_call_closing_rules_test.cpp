@@ -54,8 +54,8 @@ TEST_F(FourthCallClosingRulesTest, NotrumpOverPartnersTwoNotrumpWithoutALongSuit
         const char* hand;
         Flag decided;
     };
-    for (const Row row : {Row{"Q873.K852.983.Q5", 1}, Row{"Q873.K852.983.J5", 0},
-                          Row{"Q8732.K8532.Q83.", 0}}) {
+    for (const Row row :
+         {Row{"Q873.K852.983.Q5", 1}, Row{"Q873.K852.983.J5", 0}, Row{"Q8732.K8532.Q83.", 0}}) {
         SCOPED_TRACE(row.hand);
         southHolds(row.hand, 10);
         ourCalls("2tN", "2tN", "1tS", "1cN");
@@ -186,7 +186,6 @@ TEST_F(FourthCallClosingRulesTest, NewFiveCardSuitJumps) {
     }
 }
 
-
 // K8: after partner's pass over their bid, our six hearts as our side's last bid and 1NT as
 // call A, the natural rebid choice decides: the hearts again.
 TEST_F(FourthCallClosingRulesTest, NaturalRebidAfterPartnersPass) {
@@ -266,9 +265,10 @@ TEST_F(FourthCallClosingRulesTest, QuietAuctionRulesWantTheOpponentsSilent) {
 
 // The closing rules that ask whether the opponents have bid, each run four ways: East silent,
 // after their notrump bid (it records no suit of theirs, but it is a bid), after East's take-out
-// double (no bid) and after their suit bid. A row gives its rule's call and the auctions in
-// which it is made: K15, K19 and K24 are for an auction the opponents left alone (K24's 1NT is
-// partner's, not East's 1NT as the current bid); K6 and K18 are for one where they bid. After
+// double and after their suit bid. A row gives its rule's call and the auctions in which it is
+// made: K15, K19 and K24 want the opponents to have no last bid at all (their double is one;
+// K24's 1NT is partner's, not East's 1NT as the current bid); K18 wants them to have a last bid,
+// their double included; K6 is for an auction they have bid in (a double is no bid). After
 // partner's 2NT, a hand with support that K14 turns down for want of 12 points once they have a
 // last bid (their notrump and their double count there) does not reach K16's four-level long
 // suit; without support it does, whatever East did.
@@ -294,13 +294,13 @@ TEST_F(FourthCallClosingRulesTest, RulesAskingWhetherTheOpponentsBidSeeTheirNotr
     };
     const Row rows[] = {
         {"K15 long suit", "8.Q976532.5.J852", 8, "3dN 3dN 1tS 1dN", "2tE", "2cE", false, 'h', '1',
-         'F', "YNYN", true, false, false, 'b', false, false},
+         'F', "YNNN", true, false, false, 'b', false, false},
         {"K19 new suit", "KJ83.52.AQJ5.852", 20, "3hN 3hN 1sN 2sS", "1tE", "2cE", false, 'd', '1',
-         'B', "YNYN", true, false, false, 's', false, false},
+         'B', "YNNN", true, false, false, 's', false, false},
         {"K24 notrump", "Q83.K52.A83.Q852", 10, "1dN 1tN 1dN 1hS", "1tE", "2cE", true, 't', '1',
-         ' ', "YNYN", false, true, false, 'b', false, false},
+         ' ', "YNNN", false, true, false, 'b', false, false},
         {"K18 our suit", "K85.Q53.9832.KQ5", 10, "1hN 1tN 1hN 1sS", "2tE", "2cE", true, 'h', '1',
-         ' ', "NYNY", false, false, false, 'b', false, false},
+         ' ', "NYYY", false, false, false, 'b', false, false},
         {"K16 with support", "KQ8652.5.Q832.52", 8, "2dN 2tN 1dN 1sS", "1tE", "1hE", false, 's',
          '4', 'F', "NNNN", true, false, false, 'b', true, false},
         {"K16 without support", "KQ8652.532.83.52", 8, "2dN 2tN 1dN 1sS", "1tE", "1hE", false, 's',
@@ -355,8 +355,9 @@ TEST_F(FourthCallClosingRulesTest, RulesAskingWhetherTheOpponentsBidSeeTheirNotr
 // The later closing rules read "the opponents have not bid" as no bid of theirs at all, not even
 // notrump: each quiet-auction rule fires in a silent auction and after East's earlier take-out
 // double (a double is no bid), but not after East's earlier 1NT, a bid that records no suit of
-// theirs. The rules for an auction they have bid in fire after that 1NT and in neither of the
-// others (over their notrump there is no suit of theirs to stop).
+// theirs. The rules that want the opponents to have "no last bid" stand aside after the double
+// as well: it is their last call on record. The rules for an auction they have bid in fire after
+// that 1NT and in neither of the others (over their notrump there is no suit of theirs to stop).
 TEST_F(FourthCallClosingRulesTest, LaterRulesReadTheirNotrumpAsABid) {
     struct Row {
         const char* name;
@@ -367,19 +368,28 @@ TEST_F(FourthCallClosingRulesTest, LaterRulesReadTheirNotrumpAsABid) {
         bool rhoPassed;          // East passed since South's last bid
         char strain;             // the rule's call, at the level held
         bool contested;          // a rule for an auction the opponents have bid in
+        bool noLastBid;          // a quiet-auction rule that wants no last bid of theirs
     };
     const Row rows[] = {
-        {"K31 1NT", "KQ5.J85.K852.QJ5", 11, "1cN 1tN 1cN    ", kNoStrain, true, 't', false},
-        {"K44 void", "KJ8752.Q852..K52", 10, "2dN 2dN 1dN 1hS", kNoStrain, false, 's', false},
-        {"K47 suit", "K52.Q5.AQJ83.852", 12, "1hN 1hN 1cN    ", kNoStrain, true, 'd', false},
-        {"K50 hearts", "K52.AQJ82.K852.5", 12, "2cN 2cN 1cN 1sS", kNoStrain, false, 'h', false},
-        {"K52 suit", "KT9852.5.A52.Q52", 10, "1hN 1tN 1hN    ", kNoStrain, true, 's', false},
-        {"K54 suit", "AJ852.Q5.K52.852", 10, "1dS 1hN 1hN    ", kNoStrain, true, 's', false},
-        {"K55(b) 2NT", "K52.Q5.AQ852.J52", 10, "2tN 2tN 1tS 1cN", kNoStrain, false, 't', false},
-        {"K55(c) 2NT", "Q873.K852.983.Q5", 10, "2tN 2tN 1tS 1cN", kNoStrain, false, 't', false},
-        {"K43 new suit", "AKJ82.Q5.K52.Q52", 12, "3dN 3dN 2dN 2hS", kNoStrain, false, 's', true},
-        {"K45 notrump", "K52.Q852.K52.Q52", 10, "2tN 2tN 2dN    ", kNoStrain, false, 't', true},
-        {"K51 our suit", "K52.Q5.K852.Q852", 12, "3dN 3dN 2dN    ", 'd', false, 'd', true},
+        // After East's double K31 stands aside, but K38 bids the same 1NT for a flat 11 over
+        // partner's 1NT in an auction where they have not bid.
+        {"K31 1NT", "KQ5.J85.K852.QJ5", 11, "1cN 1tN 1cN    ", kNoStrain, true, 't', false, false},
+        {"K44 void", "KJ8752.Q852..K52", 10, "2dN 2dN 1dN 1hS", kNoStrain, false, 's', false,
+         false},
+        {"K47 suit", "K52.Q5.AQJ83.852", 12, "1hN 1hN 1cN    ", kNoStrain, true, 'd', false, false},
+        {"K50 hearts", "K52.AQJ82.K852.5", 12, "2cN 2cN 1cN 1sS", kNoStrain, false, 'h', false,
+         true},
+        {"K52 suit", "KT9852.5.A52.Q52", 10, "1hN 1tN 1hN    ", kNoStrain, true, 's', false, true},
+        {"K54 suit", "AJ852.Q5.K52.852", 10, "1dS 1hN 1hN    ", kNoStrain, true, 's', false, false},
+        {"K55(b) 2NT", "K52.Q5.AQ852.J52", 10, "2tN 2tN 1tS 1cN", kNoStrain, false, 't', false,
+         true},
+        {"K55(c) 2NT", "Q873.K852.983.Q5", 10, "2tN 2tN 1tS 1cN", kNoStrain, false, 't', false,
+         true},
+        {"K43 new suit", "AKJ82.Q5.K52.Q52", 12, "3dN 3dN 2dN 2hS", kNoStrain, false, 's', true,
+         false},
+        {"K45 notrump", "K52.Q852.K52.Q52", 10, "2tN 2tN 2dN    ", kNoStrain, false, 't', true,
+         false},
+        {"K51 our suit", "K52.Q5.K852.Q852", 12, "3dN 3dN 2dN    ", 'd', false, 'd', true, false},
     };
     for (const Row& row : rows) {
         for (const EastEarlier east :
@@ -393,7 +403,8 @@ TEST_F(FourthCallClosingRulesTest, LaterRulesReadTheirNotrumpAsABid) {
                      row.calls.substr(12, 3));
             const BlockOutcome out = run();
             const bool ruleCall = out.decided && out.strain == row.strain && out.level == '1';
-            EXPECT_EQ(ruleCall, (east == EastEarlier::Notrump) == row.contested);
+            EXPECT_EQ(ruleCall, (east == EastEarlier::Notrump) == row.contested &&
+                                    !(east == EastEarlier::Doubled && row.noLastBid));
         }
     }
 }
