@@ -25,10 +25,6 @@
 
 namespace {
 
-// The opponents have no last bid.
-bool theyHaveNoLastBid(const RebidRulesContext& ctx) {
-    return ctx.theirBid.bidder == kUnset;
-}
 // A singleton that is not a bare king, queen or jack, unless the hand holds 18 HCP.
 bool usefulSingleton() {
     return hasSingleton() && (!singletonHonourNotAce() || sharedGlobal().bidderHcp >= 18);
@@ -65,7 +61,7 @@ void passedHandAndJumpRules(RebidRulesContext& ctx) {
     // R47. Our jump in a major in a quiet auction with 19 combined or six losers (Advanced):
     // six of the major.
     if (ctx.open() && g.levelAdvanced && ourSideMadeJumpBid() && isMajorLetter(ctx.ourHigh) &&
-        theyHaveNoLastBid(ctx) && !theirSideBidFlag() &&
+        ctx.noLastBidOfTheirs() && !theirSideBidFlag() &&
         (g.combinedPoints >= 19 || ctx.losers == 6)) {
         ctx.choose('6', ctx.ourHigh);
         return;
@@ -73,7 +69,7 @@ void passedHandAndJumpRules(RebidRulesContext& ctx) {
     // R48. No jump, our major in a quiet auction and slam values (Advanced): a three-level
     // probe in the suit the top-honour probe noted.
     if (ctx.open() && g.levelAdvanced && !ourSideMadeJumpBid() && isMajorLetter(ctx.ourHigh) &&
-        theyHaveNoLastBid(ctx) && !theirSideBidFlag() &&
+        ctx.noLastBidOfTheirs() && !theirSideBidFlag() &&
         (g.combinedPoints >= 19 || (g.bidderPoints >= 16 && g.bidderPoints <= 18) ||
          ctx.losers == 6) &&
         probeTopHonourSuits() && g.auctionFlagI) {
@@ -333,7 +329,7 @@ void longMinorRules(RebidRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
 
     // R67. Partner's notrump, uncontested, 19 points and a long minor: ask for aces.
-    if (ctx.open() && ctx.lastCall.strain == kNotrumpLetter && theyHaveNoLastBid(ctx) &&
+    if (ctx.open() && ctx.lastCall.strain == kNotrumpLetter && ctx.noLastBidOfTheirs() &&
         g.bidderPoints >= 19 && minorIsLongest(ctx) && !slamAskUnsafe()) {
         askForAcesFourNotrump(ctx.decided, ctx.strain);
         return;

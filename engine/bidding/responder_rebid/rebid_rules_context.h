@@ -47,6 +47,9 @@ struct RebidRulesContext : FourthCallChoice {
     bool theyHaveBid() const { return theirStrain != kUnset; }
     // The opponents have not bid (their notrump bid counts; their take-out double does not).
     bool quietAuction() const { return opponentsQuiet(theirStrain, theirBid); }
+    // The opponents have no last bid: they have not entered the auction (their notrump bid and
+    // their take-out double both count).
+    bool noLastBidOfTheirs() const { return !opponentsHaveALastBid(theirBid); }
 
     // The driver is asked to pass.
     void askForPass() { passWanted = 1; }

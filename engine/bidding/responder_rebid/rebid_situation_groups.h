@@ -54,7 +54,7 @@ inline bool ourMarkIsPartner() {
 }
 // The opponents have a last bid (its seat is set).
 inline bool theyHaveLastBid(const RebidRulesContext& ctx) {
-    return opponentsHaveALastBid(ctx.theirBid);
+    return !ctx.noLastBidOfTheirs();
 }
 // The strictly longest suit is a major, or a minor.
 inline bool longestIsMajor(const RebidRulesContext& ctx) {
