@@ -150,13 +150,17 @@ void seventhCallStrongTwoAceAskRules(LateCallContext& c) {
             return lateCallBidAtHeldLevel(c, c.longSuit);
         }
         // Rule 12. Otherwise: six in partner's suit with a void, or the better suit of our
-        // two-suiter against his second suit; else pass.
+        // two-suiter against his second suit; else pass. Partner's bid below game in the auction
+        // our strong opening forces to game is no contract to stand, however: a game instead.
         if (twoSuiterTop == '0') {
             if (P >= 24 && c.savedA.strain == c.savedE.strain &&
                 c.savedE.strain == c.lastCall.strain && hasVoid() && aceCount() >= 2 &&
                 isSuitLetter(chooseNewSuitToBid())) {
                 raiseOurHighestSuitBid(c.savedA.strain);
                 return lateCallBid(c, '6', c.savedA.strain);
+            }
+            if (const auto forced = gameTheStrongOpeningForces()) {
+                return lateCallBid(c, forced->level, forced->strain);
             }
             return lateCallPass(c);
         }

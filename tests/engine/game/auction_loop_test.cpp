@@ -2353,6 +2353,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.defence = Defence::Cappelletti, .lebensohl = true, .gerber = true,
                .herbertNegatives = true}},
          {0, 180, 60, 0, 0, 120, 0}},
+        // West opens 2c on five spades to the ace-king, seven clubs to the ace-queen and a
+        // heart void; East answers 2h, bids his diamonds over West's 3c and again over West's
+        // 3s. West, a singleton in partner's diamonds and no clubs good enough to bid on,
+        // passed 4d below the game his 2c forces. West bids the game in his own spades, 4s.
+        {"West bids 4s over East's 4d after 2c 2h 3c 3d 3s rather than pass it",
+         "N:832.8743.A75.KJT T4.AJ965.KQT98.4 Q76.KQT2.J643.75 AKJ95..2.AQ98632", kWest, false,
+         true, {"hint", "hint", "hint", "hint"}, "2c P 2h P 3c P 3d P 3s P 4d P 4s P P P", "4s",
+         kWest, 0, {}, {}, {}, 2},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
