@@ -61,10 +61,13 @@ void withoutLongSuit(const SplinterContext& ctx) {
 
 // Rule A2, a five-card suit with few losers: the Michaels cue bid with the convention and six
 // losers or fewer; else the double over a three-level call, or the jump shift in the long suit
-// below it.
+// below it. The cue bid names their suit: when their last bid is notrump (or they have bid
+// nothing) there is none to cue-bid, since a "cue bid" of notrump would be a natural or
+// ace-asking notrump call, and the hand doubles or jumps as without the convention.
 void withFewLosers(SplinterContext& ctx) {
     AGlobal& g = sharedGlobal();
-    if (ourConvention("myMichaelsCueBF") && ctx.losingTricks <= 6 && level() <= '3') {
+    if (ourConvention("myMichaelsCueBF") && ctx.losingTricks <= 6 && level() <= '3' &&
+        isSuitLetter(ctx.theirBidStrain)) {
         setOurSideGameForcing(1);
         noteBidOverThem();
         splinterCueBid(ctx, ctx.theirBidStrain);

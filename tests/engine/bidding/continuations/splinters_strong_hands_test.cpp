@@ -211,4 +211,36 @@ TEST_F(SplintersContinuationTest, NoCueBidOverTheirNotrumpAlone) {
     });
 }
 
+// South opened 1S and West overcalled 1NT (or jumped to 3NT); North and East passed. Their
+// last bid is notrump: the Michaels cue bid has no suit of theirs to name (2NT or 4NT would be
+// a natural or ace-asking notrump, not a cue bid), so the strong six-card spade suit with six
+// half losers jumps to 3S over 1NT and doubles 3NT, as with the convention off.
+const LateAuction kTheirOneNotrump{"1tW", "1sS", "1sS", "1sS", "", "", "", 'b', 1};
+const LateAuction kTheirThreeNotrump{"3tW", "1sS", "1sS", "1sS", "", "", "", 'b', 1};
+const auto michaelsOverTheirOneNotrump = [](AGlobal& g) {
+    g.nsMichaelsCueB = 1;
+    g.ewLastBidStrain = ' ';
+    g.auctionHistory = {"P", "P", "1s", "1t", "P", "P"};
+};
+const auto michaelsOverTheirThreeNotrump = [](AGlobal& g) {
+    g.nsMichaelsCueB = 1;
+    g.ewLastBidStrain = ' ';
+    g.auctionHistory = {"P", "P", "1s", "3t", "P", "P"};
+};
+
+TEST_F(SplintersContinuationTest, NoMichaelsCueBidOverTheirNotrump) {
+    check({
+        {"six half losers, Michaels on, over their 1NT: 3S", "AKQJ32.2.AKQ2.32", kTheirOneNotrump,
+         24, 20, "1tW", "1tW", michaelsOverTheirOneNotrump, "3s"},
+        {"six half losers, Michaels on, over their 3NT: double", "AKQJ32.2.AKQ2.32",
+         kTheirThreeNotrump, 24, 20, "3tW", "3tW", michaelsOverTheirThreeNotrump, "Db"},
+    });
+    // No cue bid was made: neither the cue bid's flag nor the game force is up.
+    run({"over their 1NT", "AKQJ32.2.AKQ2.32", kTheirOneNotrump, 24, 20, "1tW", "1tW",
+         michaelsOverTheirOneNotrump, "3s"});
+    char forcing = 0;
+    EXPECT_EQ(ourSideFlagB(), 0);
+    EXPECT_EQ(ourSideGameForcing(forcing), 0);
+}
+
 }  // namespace
