@@ -37,7 +37,7 @@ void situationNotrumpSubBlock(RebidRulesContext& ctx) {
         (ctx.lastBidLength >= 4 && (isMajorLetter(ctx.lastBid.strain) || hasVoid() ||
                                     hasSingleton() || g.bidderHcp < 12));
     const bool longMinorOpening = longestIsMinor(ctx) && ctx.longLength < 6 && !hasVoid() &&
-                                  g.bidderHcp >= 13 && g.bidderHcp <= 15 && ctx.theyHaveBid();
+                                  g.bidderHcp >= 13 && g.bidderHcp <= 15 && !ctx.quietAuction();
     if (noSuitNamed && supportForOurSuit && !longMinorOpening) {
         raiseOurHighestSuitBid(ctx.lastBid.strain);
         const bool gerberRoom =

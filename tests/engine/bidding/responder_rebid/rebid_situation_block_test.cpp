@@ -635,4 +635,22 @@ TEST_F(RebidSituationBlockTest, LongSuitLaterRulesReadTheirNotrumpAsABid) {
     }
 }
 
+
+// T2's raise of our last bid's major over partner's 2NT gives way, with an opening hand whose
+// longest suit is a five-card minor, when the opponents have bid; East's earlier 1NT overcall is
+// such a bid, though it records no suit of theirs, and his take-out double is not.
+TEST_F(RebidSituationBlockTest, RaiseOverPartnersTwoNotrumpSeesTheirNotrumpBid) {
+    for (const EastEarlier east :
+         {EastEarlier::Silent, EastEarlier::Notrump, EastEarlier::Doubled}) {
+        SCOPED_TRACE(std::string("T2 raise") + eastEarlierText(east));
+        southHolds("K52.QJ7.AK832.Q5", 12);
+        southPoints(9, 13);
+        eastEarlier(east);
+        ourCalls("1hN", "2tN", "1sS", "2tN");
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
+        const bool raise = out.decided && out.strain == 'h' && out.level == '1';
+        EXPECT_EQ(raise, east != EastEarlier::Notrump);
+    }
+}
+
 }  // namespace
