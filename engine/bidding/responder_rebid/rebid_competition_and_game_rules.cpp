@@ -72,7 +72,7 @@ void ourSuitInCompetitionRules(RebidRulesContext& ctx) {
 
     // R20. Game reached in competition (Advanced): our suit again at the cheapest level; firm
     // only with six cards, a void in their suit and 12 to 15 over their four-level bid.
-    if (ctx.open() && g.levelAdvanced && ctx.theyHaveBid() && ctx.ourHigh != kNoStrain &&
+    if (ctx.open() && g.levelAdvanced && !ctx.quietAuction() && ctx.ourHigh != kNoStrain &&
         g.combinedPoints >= 11 && isGameContract() &&
         ((g.callLevel < '4' && (g.callLevel > '2' || !isPassedHand() || !lhoIsPassedHand())) ||
          (g.callLevel == '4' && g.callStrain < ctx.ourHigh))) {
@@ -90,7 +90,7 @@ void ourSuitInCompetitionRules(RebidRulesContext& ctx) {
     // 3NT only a major).
     if (ctx.open() && g.combinedPoints >= 12 && byPartner(ctx.lastBid.bidder) &&
         ctx.lastCall.strain == kNotrumpLetter && ctx.lastCall.level < '4' &&
-        ctx.ourHigh == kNoStrain && ctx.theyHaveBid() && ctx.lastBid.strain < 'e' &&
+        ctx.ourHigh == kNoStrain && !ctx.quietAuction() && ctx.lastBid.strain < 'e' &&
         twoSuiter && isSuitLetter(otherFive) && otherFive != ctx.theirStrain &&
         (!currentCallIs('3', kNotrumpLetter) || isMajorLetter(otherFive))) {
         ctx.choose('1', otherFive);
@@ -136,7 +136,7 @@ void ourSuitInCompetitionRules(RebidRulesContext& ctx) {
     const bool acesForStrain = ctx.lastCall.strain == kClubLetter      ? aces >= 3
                                : ctx.lastCall.strain == kDiamondLetter ? aces >= 2
                                                                        : true;
-    if (ctx.open() && ctx.lastCall.level == '4' && ctx.theyHaveBid() && ctx.callA.level <= '2' &&
+    if (ctx.open() && ctx.lastCall.level == '4' && !ctx.quietAuction() && ctx.callA.level <= '2' &&
         ctx.ourHigh == ctx.lastCall.strain &&
         (g.combinedPoints >= 17 || (g.combinedPoints >= 13 && hasSingleton())) &&
         (aces >= 2 || (aces == 1 && trumpKing) || (trumpKing && holdsAgreedSuitQueen())) &&

@@ -1,6 +1,7 @@
 // The fourth call's rebid rules after their first rules: group 1's competitive and game-level
 // rules and group 2's passed-hand, slam and two-over-one rules, run through the whole block.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/bidding/responder_rebid/fourth_call_rebid_rules.h"
@@ -200,6 +201,46 @@ TEST_F(RebidCompetitionAndSlamRulesTest, RaiseOfOurSuitAfterTwoOverOne) {
         EXPECT_EQ(out.strain, 'h');
         EXPECT_EQ(out.level, row.level);
         EXPECT_EQ(ourHighestSuitBid(), 'h');
+    }
+}
+
+
+// Three rules for an auction where the opponents have bid, each shown where it fires after
+// East's earlier 1NT overcall, a bid that records no suit of theirs: our agreed hearts again
+// over partner's 3NT game (R20, Advanced), the other suit of a two-suiter over partner's 2NT
+// (R21) and the ace ask over partner's four-level raise (R25; 4C, Gerber, as Blackwood is off).
+// In an auction they left alone, or after East's take-out double (no bid), none of them fires.
+TEST_F(RebidCompetitionAndSlamRulesTest, CompetitiveRulesSeeTheirNotrumpBid) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        std::int32_t combined;
+        std::string_view calls;  // last bid, last call, call A and call D
+        char ourHigh;
+        bool advanced;
+        char strain;  // the rule's call
+        char level;
+    };
+    const Row rows[] = {
+        {"R20 our suit", "A5.KQ73.K832.J52", 12, "2hN 3tN 1hS 1hS", 'h', true, 'h', '1'},
+        {"R21 other suit", "AQJ52.KQ873.5.32", 12, "1dN 2tN 1sS 1sS", kNoStrain, false, 'h', '1'},
+        {"R25 ace ask", "A5.KQ873.A8.K532", 17, "1hS 4hN 1hS 1hS", 'h', false, 'c', '4'},
+    };
+    for (const Row& row : rows) {
+        for (const EastEarlier east :
+             {EastEarlier::Silent, EastEarlier::Notrump, EastEarlier::Doubled}) {
+            SCOPED_TRACE(std::string(row.name) + eastEarlierText(east));
+            southHolds(row.hand, row.combined);
+            g.levelAdvanced = row.advanced ? 1 : 0;
+            eastEarlier(east);
+            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
+                     row.calls.substr(12, 3));
+            ourSuit(row.ourHigh);
+            const BlockOutcome out = runRebidGroups(rebidRulesCompetitiveGroup);
+            const bool ruleCall =
+                out.decided && out.strain == row.strain && out.level == row.level;
+            EXPECT_EQ(ruleCall, east == EastEarlier::Notrump);
+        }
     }
 }
 
