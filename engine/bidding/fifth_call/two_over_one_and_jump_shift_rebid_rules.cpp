@@ -550,6 +550,11 @@ void jumpShiftSlamChoice(FifthCallContext& ctx) {
         ctx.bidAndClose('6', ctx.strain);
     } else if (const auto forced = gameTheStrongOpeningForces()) {
         ctx.bidAndClose(forced->level, forced->strain);
+    } else if (!isGameContract() && theyHaveNotBid(ctx) && isMajorLetter(partner) &&
+               partner == ctx.savedD.strain) {
+        // Partner's raise of our jump-shift major below game: game in it, the fit he has
+        // shown, not his first major.
+        raiseAndBid(ctx, '1', partner);
     } else if (!isGameContract() && theyHaveNotBid(ctx) && isMajorLetter(ctx.savedA.strain) &&
                lengthOf(ctx.savedA.strain) >= 3) {
         // Our jump shift forces to game: partner's new suit below game (the fourth suit) is

@@ -120,6 +120,22 @@ TEST_F(TwoOverOneRebidRulesTest, SixLevelChoiceWithNoStrainPassesOnlyAtGame) {
     }
 }
 
+// 1d 1h 2s 3s: partner raises our jump-shift spades below game, and the six-level choice finds
+// no strain. With three cards of his first hearts as well, the spade fit he has shown is bid,
+// game in it, not his first major (the board: N:9632.6.874.98753 AKJ8.AQ9.KT62.KJ
+// T.K8543.QJ95.A42 Q754.JT72.A3.QT6, East's 4h over West's 3s).
+TEST_F(TwoOverOneRebidRulesTest, SixLevelChoiceWithNoStrainBidsGameInPartnersRaise) {
+    const std::string call = run(
+        twoOverOneAndJumpShiftRebidRules,
+        {"AKJ8.AQ9.KT62.KJ", "1dS", "3sN", "1hN", "2sS", "3sN", 's', 27, false}, [&] {
+            g.seatFlagG[seatIndexNEWS(kSouth)] = 1;
+            g.newBidLevel = '3';
+            g.logicErrorFlag = 0;
+        });
+    EXPECT_FALSE(g.logicErrorFlag);
+    EXPECT_EQ(call, "4s");
+}
+
 }  // namespace
 
 namespace {
