@@ -92,10 +92,11 @@ bool declarerThirdUnblockRules(PlayContext& ctx, const FollowingState& s) {
         return second(ctx);
     }
     reset();
-    // 3. The third card from a long ace holding in the seat's noted suit.
+    // 3. The third card from a long ace holding in the seat's noted suit; the fourth card is
+    // read as dealt, so the rule waits for a seat that still holds a third card to play.
     if (planTrickMargin() >= 1 && (!l.trumps || (s.trumpsAccounted && l.led != l.t)) &&
         !isRankAccountedFor(kKing) && playedCountOf(l.led) < 8 && seatRank(1) == kAce &&
-        workHandRank(l.led, 4) >= kTen && seatRank(2) >= kTen &&
+        seatRank(3) != kNoCard && workHandRank(l.led, 4) >= kTen && seatRank(2) >= kTen &&
         seatRank(2) > g.currentTrick[2].rank && g.planMemoB.suit == l.led &&
         g.planMemoB.seat == g.curSeat && !g.planMemoB.flag && g.currentTrick[1].rank <= kEight &&
         !allCardsOfSuitAccounted()) {

@@ -848,4 +848,41 @@ TEST_F(DeclarerThirdHandTest, PlanSuitThirdCardRuleWaitsForDummysWinner) {
     EXPECT_EQ(g.chosenSuitMemo, kNoSuit);
 }
 
+// 3NT by West, dummy East, trick 11: West dealt the club A-Q-J-10 and the plan noted on his
+// clubs, the queen won at trick 2 and the ten thrown at trick 8. Dummy leads the three of its
+// 9-7-3 and South plays the eight under his king; West holds the ace-jack alone. The rule for
+// the third card from a long ace holding reads the fourth card as dealt; it has no third card
+// to play here, so the group answers a card West holds or leaves the choice to the later rules.
+TEST_F(DeclarerThirdHandTest, ThirdCardFromTheDealtAceHoldingWaitsForAThirdCard) {
+    const Position p{"N:AQJ94.Q87.T42.54 K2.K965.AJ8.9732 765.T42.Q953.K86 T83.AJ3.K76.AQJT",
+                     kWest,
+                     kNoSuit,
+                     '3',
+                     {{"SQ", "SK", "S6", "S3"},
+                      {"C2", "C6", "CQ", "C5"},
+                      {"H3", "H7", "HK", "H2"},
+                      {"H5", "H4", "HJ", "HQ"},
+                      {"SA", "S2", "S5", "S8"},
+                      {"SJ", "D8", "S7", "ST"},
+                      {"S9", "DJ", "D3", "D6"},
+                      {"S4", "H6", "HT", "CT"},
+                      {"H8", "H9", "D5", "HA"},
+                      {"D7", "D2", "DA", "D9"}},
+                     "C3",
+                     "C8"};
+    ASSERT_NO_FATAL_FAILURE(reach(p));
+    g.ewCardChosenFlag = 1;
+    g.planTrickMargin = 1;
+    g.planMemoB.suit = kClubs;
+    g.planMemoB.seat = kWest;
+    g.planMemoB.flag = 0;
+    const FollowingState s = entryState(p, 8);
+    g.curSuit = s.led;
+    PlayContext ctx;
+    declarerThirdUnblockRules(ctx, s);
+    if (ctx.decided) {
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
+}
+
 }  // namespace
