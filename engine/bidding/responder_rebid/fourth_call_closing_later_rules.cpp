@@ -60,7 +60,7 @@ void stopperAndNewSuitRules(ClosingRulesContext& ctx) {
         return;
     }
     // K32. Partner's 1NT in competition, 10 and a 5-3-3-2 hand short in their suit: 3NT.
-    if (ctx.open() && ctx.theyHaveBid() && g.callLevel == '1' && ctx.partnersOneNotrump() &&
+    if (ctx.open() && !ctx.noLastBidOfTheirs() && g.callLevel == '1' && ctx.partnersOneNotrump() &&
         g.bidderHcp >= 10 && notFive332() == 0 && lengthOf(ctx.theirBid.strain) <= 2) {
         ctx.choose('3', kNotrumpLetter);
         return;
@@ -85,7 +85,7 @@ void stopperAndNewSuitRules(ClosingRulesContext& ctx) {
     // ten second and at most one card of partner's suit: a six-card suit is bid again; with
     // five, another good suit (or the longer suit nobody has named) shows a strong hand. A
     // choice that finds no suit is no call, and the rules go on.
-    if (ctx.open() && g.bidderHcp >= 10 && ctx.callA.level == '1' && ctx.theyHaveBid() &&
+    if (ctx.open() && g.bidderHcp >= 10 && ctx.callA.level == '1' && !ctx.noLastBidOfTheirs() &&
         rhoIsPassedHand() && ctx.longLength >= 5 && ctx.longLetter != ctx.theirBid.strain &&
         g.callLevel < '3' && ctx.lastCall.strain < ctx.longLetter && ctx.lastCallLength < 2 &&
         longSuitCard(ctx, 1) >= kQueen && longSuitCard(ctx, 2) >= kTen &&
@@ -228,7 +228,7 @@ void competitiveNotrumpRules(ClosingRulesContext& ctx) {
     // points, no void, partner not a passed hand).
     const bool threeOverShortMinor =
         isMinorLetter(ctx.lastBid.strain) && ctx.lastBidLength <= 3 && theirSeatMark() != kUnset &&
-        g.callLevel == '3' && g.callStrain != kNotrumpLetter && ctx.theyHaveBid() &&
+        g.callLevel == '3' && g.callStrain != kNotrumpLetter && !ctx.noLastBidOfTheirs() &&
         theirSuitStopped() && theirStage() == 1;
     if (ctx.open() && threeOverShortMinor && isBalanced() && g.bidderHcp >= 10) {
         ctx.choose(kNotrumpLetter);
@@ -318,7 +318,7 @@ void lastClosingRules(ClosingRulesContext& ctx) {
     }
     // K56. Partner's four-level minor over their bid, four of it with a singleton and no void:
     // five of the minor.
-    if (ctx.open() && ctx.theyHaveBid() && ctx.longLength >= 5 && ctx.longLength <= 6 &&
+    if (ctx.open() && !ctx.noLastBidOfTheirs() && ctx.longLength >= 5 && ctx.longLength <= 6 &&
         currentBidByPartner() && g.callLevel == '4' && g.callStrain != kNotrumpLetter &&
         ctx.lastCallLength >= 4 && ctx.callA.level == '1' && isSuitLetter(ctx.callA.strain) &&
         isMinorLetter(ctx.lastCall.strain) && g.combinedPoints >= 12 && !theirCallAUnset &&

@@ -409,4 +409,66 @@ TEST_F(FourthCallClosingRulesTest, LaterRulesReadTheirNotrumpAsABid) {
     }
 }
 
+// The later closing rules that want the opponents to have a last bid take any last bid of
+// theirs: their notrump bid, which records no suit of theirs, and their take-out double, its
+// letter alone. Each row runs quiet, after East's 1NT and after East's double (their seat mark,
+// stage, call A and the doubler's flag written as their call left them). Where the rule goes on to
+// read their suit, a notrump bid or a double names none: no length of theirs to be short in (K32),
+// no suit of theirs for our long suit to avoid (K34), nothing of theirs to stop (K48, K49).
+TEST_F(FourthCallClosingRulesTest, RulesWantingALastBidOfTheirsTakeTheirNotrumpAndDouble) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        std::int32_t combined;
+        std::string_view calls;  // last bid, last call, call A and call D
+        bool eastPassedHand;
+        char strain;            // the rule's call
+        char level;             // at this level ('1' the cheapest)
+        const char* madeAfter;  // 'Y' or 'N': quiet, East's 1NT, East's double
+    };
+    const Row rows[] = {
+        {"K32 3NT", "KQ852.K85.Q52.85", 10, "1cN 1tN 1cN    ", false, 't', '3', "NYY"},
+        // East a passed hand: in play the 1NT or the double is West's, the same last bid.
+        {"K34 long suit", "QT9852.AJ2.5.K52", 10, "2dN 2dN 1dN    ", true, 's', '1', "NYY"},
+        {"K48 flat 3NT", "KJ5.Q852.K52.Q52", 10, "3dN 3dN 1dN    ", false, 't', '1', "NYY"},
+        {"K49 3NT", "KJ5.AQ852.5.Q852", 12, "3dN 3dN 1dN    ", false, 't', '1', "NYY"},
+        // After their double K56 stands aside all the same: it wants no double of theirs.
+        {"K56 five of the minor", "KQ852.5.Q852.852", 12, "4dN 4dN 1dN    ", false, 'd', '1',
+         "NYN"},
+    };
+    for (const Row& row : rows) {
+        for (const EastEarlier east :
+             {EastEarlier::Silent, EastEarlier::Notrump, EastEarlier::Doubled}) {
+            SCOPED_TRACE(std::string(row.name) + eastEarlierText(east));
+            southHolds(row.hand, row.combined);
+            ourSuit(kNoStrain);
+            g.bidDecidedFlag = 0;
+            g.southPassCount = 1;
+            if (row.eastPassedHand) {
+                actAsTestSeat(kEast);
+                markPassedHand();
+                actAs(kSouth);
+            }
+            eastEarlier(east);
+            if (east == EastEarlier::Doubled) {
+                actAsTestSeat(kEast);
+                recordDouble();
+                actAs(kSouth);
+            }
+            const bool eastCalled = east != EastEarlier::Silent;
+            g.sideSeatLetterMark[kEastWest] = eastCalled ? 'E' : kUnset;
+            g.ewCallStage = eastCalled ? 1 : 0;
+            setCall(g.ewSavedCallA, east == EastEarlier::Notrump   ? "1tE"
+                                    : east == EastEarlier::Doubled ? "  E"
+                                                                   : "");
+            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
+                     row.calls.substr(12, 3));
+            const BlockOutcome out = run();
+            const bool made =
+                out.decided && !out.callMade && out.strain == row.strain && out.level == row.level;
+            EXPECT_EQ(made, row.madeAfter[static_cast<std::size_t>(east)] == 'Y');
+        }
+    }
+}
+
 }  // namespace
