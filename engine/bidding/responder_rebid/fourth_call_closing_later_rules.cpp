@@ -104,9 +104,11 @@ void stopperAndNewSuitRules(ClosingRulesContext& ctx) {
     }
 
     // K35. Partner opened, their bid was in call A's suit and our last bid a two-level minor:
-    // over partner's 2NT, exactly 12 bids notrump (Advanced).
+    // over partner's 2NT, exactly 12 bids notrump (Advanced). A blank call A is no bid in
+    // their suit: they must have bid a suit.
     if (ctx.open() && g.levelAdvanced && currentBidByPartner() && g.bidderHcp == 12 &&
-        ctx.partnersTwoNotrump() && ctx.callA.strain == ctx.theirBid.strain &&
+        ctx.partnersTwoNotrump() && isSuitLetter(ctx.theirBid.strain) &&
+        ctx.callA.strain == ctx.theirBid.strain &&
         ctx.lastBid.level == '2' && isMinorLetter(ctx.lastBid.strain) && partnerOpened) {
         ctx.choose(kNotrumpLetter);
         return;

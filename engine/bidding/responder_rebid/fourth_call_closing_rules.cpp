@@ -324,9 +324,11 @@ void newSuitAndDoubleRules(ClosingRulesContext& ctx) {
         }
     }
     // K22. Partner's bid and their three-level bid in a suit below our agreed suit: our suit.
+    // Their 3NT alone names no suit of theirs: the rule wants a suit they have bid.
     const char theirHigh = theirHighestSuitBid();
     if (ctx.open() && g.combinedPoints >= 10 && g.callLevel == '3' && !currentBidByPartner() &&
-        ctx.lastBid.bidder == partnerLetter() && theirHigh < ctx.ourHigh &&
+        ctx.lastBid.bidder == partnerLetter() && isSuitLetter(theirHigh) &&
+        theirHigh < ctx.ourHigh &&
         ctx.ourHigh != lastBid && theirHigh != ctx.theirBid.strain) {
         ctx.choose('1', ctx.ourHigh);
         return;

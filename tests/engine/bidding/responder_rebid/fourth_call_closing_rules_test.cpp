@@ -471,4 +471,48 @@ TEST_F(FourthCallClosingRulesTest, RulesWantingALastBidOfTheirsTakeTheirNotrumpA
     }
 }
 
+// K22: partner's three-level diamonds under our agreed hearts and East's 3NT over them. When
+// they bid clubs earlier, a suit below ours, our hearts go on at the four level; when 3NT is
+// their only bid they have named no suit, and the rule does not bid the hearts.
+TEST_F(FourthCallClosingRulesTest, OurSuitOverTheirThreeLevelBidWantsASuitOfTheirs) {
+    struct Row {
+        char theirEarlierSuit;  // 'b': none
+        bool hearts;
+    };
+    for (const Row row : {Row{'c', true}, Row{kNoStrain, false}}) {
+        SCOPED_TRACE(row.theirEarlierSuit);
+        southHolds("K5.Q8732.Q83.J52", 10);
+        ourSuit('h');
+        theirSuit(row.theirEarlierSuit);
+        ourCalls("3dN", "3dN", "1hS", "");
+        eastBids("3tE");
+        g.ewLastBidStrain = row.theirEarlierSuit == kNoStrain ? kUnset : row.theirEarlierSuit;
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided && out.strain == 'h', row.hearts);
+    }
+}
+
+// K35 (Advanced): partner opened, our two-level diamonds and his 2NT, 12 HCP. After our cue
+// bid of their hearts the rule bids notrump at the level held; in a quiet auction, where call
+// A was never saved, the blank call A and their blank last bid do not make a cue-bid auction.
+TEST_F(FourthCallClosingRulesTest, NotrumpOverPartnersTwoNotrumpWantsTheirSuitCueBid) {
+    struct Row {
+        bool cueBid;
+    };
+    for (const Row row : {Row{true}, Row{false}}) {
+        SCOPED_TRACE(row.cueBid);
+        southHolds("AQ5.KJ873.98.Q52", 24);
+        g.levelAdvanced = 1;
+        g.sideSeatLetterMark[kNorthSouth] = 'N';
+        ourCalls("2dS", "2tN", row.cueBid ? "2hS" : "", "1sN");
+        if (row.cueBid) {
+            setCall(g.ewLastBid, "1hE");
+            g.ewLastBidStrain = 'h';
+            theirSuit('h');
+        }
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided && out.strain == 't' && out.level == '1', row.cueBid);
+    }
+}
+
 }  // namespace
