@@ -494,7 +494,9 @@ bool lateLongSuitRules(RebidRulesContext& ctx) {
     }
     // L33. Partner's call in our agreed suit after our cue bid of theirs (Advanced): the suit
     // with 16 combined and shape, notrump when balanced with their suit stopped, else pass.
-    if (ctx.ourHigh != kNoStrain && g.levelAdvanced && ctx.callA.strain == ctx.theirBid.strain &&
+    // A blank call A is no cue bid: they must have bid a suit.
+    if (ctx.ourHigh != kNoStrain && g.levelAdvanced && isSuitLetter(ctx.theirBid.strain) &&
+        ctx.callA.strain == ctx.theirBid.strain &&
         ctx.lastCall.strain == ctx.ourHigh) {
         if (combined >= 16 && !isBalanced()) {
             if (g.callLevel == '3' && isMinorLetter(ctx.lastCall.strain)) {

@@ -653,4 +653,28 @@ TEST_F(RebidSituationBlockTest, RaiseOverPartnersTwoNotrumpSeesTheirNotrumpBid) 
     }
 }
 
+// L33 (Advanced): partner's three hearts in our agreed hearts, a flat 12 HCP. After our cue
+// bid of their diamonds the side stops there; in a quiet auction, where call A was never
+// saved, the blank call A and their blank last bid make no cue-bid auction, and no pass is
+// asked.
+TEST_F(RebidSituationBlockTest, PassAfterOurCueBidWantsTheirSuit) {
+    struct Row {
+        bool cueBid;
+    };
+    for (const Row row : {Row{true}, Row{false}}) {
+        SCOPED_TRACE(row.cueBid);
+        southHolds("KQ5.K873.Q82.J52", 22);
+        g.levelAdvanced = 1;
+        ourSuit('h');
+        ourCalls("2hS", "3hN", row.cueBid ? "2dS" : "", "1hN");
+        if (row.cueBid) {
+            setCall(g.ewLastBid, "1dE");
+            g.ewLastBidStrain = 'd';
+            theirSuit('d');
+        }
+        const BlockOutcome out = runRebidGroups(situationLongSuitRules);
+        EXPECT_EQ(out.passWanted, row.cueBid ? 1 : 0);
+    }
+}
+
 }  // namespace
