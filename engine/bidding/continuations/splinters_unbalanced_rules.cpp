@@ -168,9 +168,13 @@ bool sectionEFirstRules(SplinterContext& ctx) {
         splinterAskForAces(ctx);
         return true;
     }
-    // Rule E2.
+    // Rule E2. The cue bid in their last strain over partner's four of a minor. Over their
+    // notrump alone, or when they have not bid, there is no suit of theirs to cue-bid (4NT
+    // would read as an ace ask, a blank strain as a pass inside the force), and the rule stays
+    // out for the later rules to choose.
     if (currentByPartner() && level() == '4' && support >= 6 &&
-        workRank(ctx.longSuit, 2) >= kNine && !isGameContract()) {
+        workRank(ctx.longSuit, 2) >= kNine && !isGameContract() &&
+        isSuitLetter(ctx.theirBidStrain)) {
         gameForcingCueBid(ctx, ctx.theirBidStrain);
         return true;
     }

@@ -243,4 +243,43 @@ TEST_F(SplintersContinuationTest, NoMichaelsCueBidOverTheirNotrump) {
     EXPECT_EQ(ourSideGameForcing(forcing), 0);
 }
 
+// South opened 1C and North jumped to 4C, over West's 1NT overcall or with East-West silent.
+// The strong hand with six of partner's clubs would cue-bid their last strain, and they have
+// named no suit: 4NT would be read as an ace ask, and a cue bid of nothing would pass with
+// the force set. Without a suit of theirs the later rules choose: below 22 points counting
+// shortness the hand lets partner's 4C stand; with more it jumps to 6C.
+const LateAuction kPartnersFourClubs{"4cN", "4cN", "4cN", "1cS", "", "", "", 'c', 2};
+const auto fourClubsOverTheirNotrump = [](AGlobal& g) {
+    g.ewLastBidStrain = ' ';
+    g.auctionHistory = {"P", "P", "1c", "1t", "4c", "P"};
+};
+const auto fourClubsInSilence = [](AGlobal& g) {
+    g.auctionHistory = {"P", "P", "1c", "P", "4c", "P"};
+};
+
+TEST_F(SplintersContinuationTest, NoCueBidOverPartnersFourClubsWithoutTheirSuit) {
+    check({
+        {"over their 1NT, six clubs, 20 points: pass", "A2.KQ2.A3.AK9432", kPartnersFourClubs, 26,
+         20, "1tW", "1tW", fourClubsOverTheirNotrump, "P"},
+        {"over their 1NT, six clubs, 23 points: 6C", "A2.KQ2.A3.AK9432", kPartnersFourClubs, 29, 23,
+         "1tW", "1tW", fourClubsOverTheirNotrump, "6c"},
+        {"they have not bid, six clubs, 23 points: 6C", "A2.KQ2.A3.AK9432", kPartnersFourClubs, 29,
+         23, "", "", fourClubsInSilence, "6c"},
+    });
+    // The pass names no cue bid: neither the cue bid's flag nor the game force is up.
+    const std::vector<Row> passes{
+        {"over their 1NT", "A2.KQ2.A3.AK9432", kPartnersFourClubs, 26, 20, "1tW", "1tW",
+         fourClubsOverTheirNotrump, "P"},
+        {"they have not bid", "A2.KQ2.A3.AK9432", kPartnersFourClubs, 26, 20, "", "",
+         fourClubsInSilence, "P"},
+    };
+    for (const Row& r : passes) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(run(r), "P");
+        char forcing = 0;
+        EXPECT_EQ(ourSideFlagB(), 0);
+        EXPECT_EQ(ourSideGameForcing(forcing), 0);
+    }
+}
+
 }  // namespace
