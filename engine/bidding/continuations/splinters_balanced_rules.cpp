@@ -258,11 +258,14 @@ bool lastRules(SplinterContext& ctx) {
         splinterBidAt(ctx, '1', ctx.freeSuit);
         return true;
     }
-    // Rule B26. Below game: the cue bid in their last strain.
+    // Rule B26. Below game: the cue bid in their last strain. Over their notrump alone, or
+    // when they have not bid, there is no suit of theirs to cue-bid: the hand passes without
+    // raising the cue bid's flag.
     if (!isGameContract()) {
-        if (currentCallByOpponent() && level() == '3' &&
-            (strain() == kSpadeLetter || strain() == kNotrumpLetter) &&
-            theirHighestSuitBid() != kNoStrain && partnerIsPassedHand()) {
+        if ((currentCallByOpponent() && level() == '3' &&
+             (strain() == kSpadeLetter || strain() == kNotrumpLetter) &&
+             theirHighestSuitBid() != kNoStrain && partnerIsPassedHand()) ||
+            !isSuitLetter(theirLastBidStrain())) {
             splinterPass();
         } else {
             splinterCueBid(ctx, theirLastBidStrain());

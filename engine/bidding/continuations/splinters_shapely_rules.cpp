@@ -309,7 +309,13 @@ void lastRules(SplinterContext& ctx) {
         splinterPass();
         return;
     }
-    // Rule F30. The forcing cue bid in their last strain.
+    // Rule F30. The forcing cue bid in their last strain. Over their notrump alone, or when
+    // they have not bid, there is no suit of theirs to cue-bid: the hand passes without
+    // setting the force or the cue bid's flag.
+    if (!isSuitLetter(theirLastBidStrain())) {
+        splinterPass();
+        return;
+    }
     setOurSideGameForcing(1);
     splinterCueBid(ctx, theirLastBidStrain());
 }

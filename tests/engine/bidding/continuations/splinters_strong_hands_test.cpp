@@ -282,4 +282,30 @@ TEST_F(SplintersContinuationTest, NoCueBidOverPartnersFourClubsWithoutTheirSuit)
     }
 }
 
+// East opened 1NT, South doubled it and North took it out to 4C. A strong hand that would
+// cue-bid their last suit below game lets 4C stand, as before, but with no suit of theirs
+// named its pass is no cue bid: a balanced hand leaves the cue bid's flag down, and a shapely
+// one the game force too.
+const LateAuction kPartnersFourClubsOverTheirNotrump{"4cN", "4cN", "4cN", "", "", "", "", 'b', 2};
+const auto fourClubsAfterOurDouble = [](AGlobal& g) {
+    g.ewLastBidStrain = ' ';
+    g.auctionHistory = {"P", "1t", "Db", "P", "4c", "P"};
+};
+
+TEST_F(SplintersContinuationTest, NoForceOnAPassOverTheirNotrump) {
+    const std::vector<Row> passes{
+        {"balanced, 19 points", "AQ32.KQ2.AJ2.K32", kPartnersFourClubsOverTheirNotrump, 24, 19,
+         "1tE", "1tE", fourClubsAfterOurDouble, "P"},
+        {"4-4-4-1, 19 points", "AQ32.KQ32.AJ32.2", kPartnersFourClubsOverTheirNotrump, 24, 19,
+         "1tE", "1tE", fourClubsAfterOurDouble, "P"},
+    };
+    for (const Row& r : passes) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(run(r), "P");
+        char forcing = 0;
+        EXPECT_EQ(ourSideFlagB(), 0);
+        EXPECT_EQ(ourSideGameForcing(forcing), 0);
+    }
+}
+
 }  // namespace
