@@ -117,7 +117,7 @@ void stopperAndNewSuitRules(ClosingRulesContext& ctx) {
     // four cards and 7 (Advanced).
     if (ctx.open() && ctx.ourHigh != kNoStrain && ctx.ourHigh == ctx.lastCall.strain &&
         g.levelAdvanced && ctx.lastCall.level == '3' && g.callLevel < '4' &&
-        ctx.lastBidLength >= 4 && g.bidderPoints >= 7 && ctx.theyHaveBid() &&
+        ctx.lastBidLength >= 4 && g.bidderPoints >= 7 && !ctx.quietAuction() &&
         ourSeatMark() == kUnset && theirSavedCallA(static_cast<std::int32_t>(kCallLevel)) > '2') {
         ctx.chooseFirm(ctx.ourHigh);
         return;

@@ -515,4 +515,37 @@ TEST_F(FourthCallClosingRulesTest, NotrumpOverPartnersTwoNotrumpWantsTheirSuitCu
     }
 }
 
+
+// K36 (Advanced): after our 1S and partner's raise to 3S, four spades and 7 points compete in
+// spades over the opponents' three-level first call, their 3NT as well as their 3H (a notrump
+// bid records no suit of theirs, but it is a bid). East's take-out double, no bid, and a
+// silent East leave the rule aside.
+TEST_F(FourthCallClosingRulesTest, RaiseAgainOverTheirThreeLevelCallSeesTheirNotrump) {
+    struct Row {
+        const char* east;  // East's first call, made over partner's 3S; "" silent
+        bool raised;       // K36 bids spades again
+    };
+    const Row rows[] = {{"3tE", true}, {"3hE", true}, {"  E", false}, {"", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("East: ") + row.east);
+        southHolds("KJ85.Q52.J852.52", 14);
+        g.levelAdvanced = 1;
+        g.southPassCount = 1;
+        ourSuit(kSpadeLetter);
+        ourCalls("1sS", "3sN", "1sS", "");
+        const std::string_view east = row.east;
+        if (east == "  E") {
+            eastDoubledEarlier();
+            setCall(g.ewSavedCallA, east);
+        } else if (!east.empty()) {
+            setCall(g.ewSavedCallA, east);
+            eastBids(east);
+            // Their last-bid strain records suit bids only.
+            if (east[1] == kNotrumpLetter) g.ewLastBidStrain = kUnset;
+        }
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided && out.strain == kSpadeLetter && out.level == '1', row.raised);
+    }
+}
+
 }  // namespace
