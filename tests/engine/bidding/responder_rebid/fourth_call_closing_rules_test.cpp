@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/bidding/framework/doubles.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
@@ -412,7 +413,8 @@ TEST_F(FourthCallClosingRulesTest, LaterRulesReadTheirNotrumpAsABid) {
 // The later closing rules that want the opponents to have a last bid take any last bid of
 // theirs: their notrump bid, which records no suit of theirs, and their take-out double, its
 // letter alone. Each row runs quiet, after East's 1NT and after East's double (their seat mark,
-// stage, call A and the doubler's flag written as their call left them). Where the rule goes on to
+// stage and call A written as their call left them; the double here also sets East's has-doubled
+// flag, which only a penalty double sets). Where the rule goes on to
 // read their suit, a notrump bid or a double names none: no length of theirs to be short in (K32),
 // no suit of theirs for our long suit to avoid (K34), nothing of theirs to stop (K48, K49).
 TEST_F(FourthCallClosingRulesTest, RulesWantingALastBidOfTheirsTakeTheirNotrumpAndDouble) {
@@ -432,7 +434,8 @@ TEST_F(FourthCallClosingRulesTest, RulesWantingALastBidOfTheirsTakeTheirNotrumpA
         {"K34 long suit", "QT9852.AJ2.5.K52", 10, "2dN 2dN 1dN    ", true, 's', '1', "NYY"},
         {"K48 flat 3NT", "KJ5.Q852.K52.Q52", 10, "3dN 3dN 1dN    ", false, 't', '1', "NYY"},
         {"K49 3NT", "KJ5.AQ852.5.Q852", 12, "3dN 3dN 1dN    ", false, 't', '1', "NYY"},
-        // After their double K56 stands aside all the same: it wants no double of theirs.
+        // With East's has-doubled flag set K56 stands aside: it wants no double of theirs. After
+        // a take-out double alone it raises (the test after this one).
         {"K56 five of the minor", "KQ852.5.Q852.852", 12, "4dN 4dN 1dN    ", false, 'd', '1',
          "NYN"},
     };
@@ -545,6 +548,47 @@ TEST_F(FourthCallClosingRulesTest, RaiseAgainOverTheirThreeLevelCallSeesTheirNot
         }
         const BlockOutcome out = run();
         EXPECT_EQ(out.decided && out.strain == kSpadeLetter && out.level == '1', row.raised);
+    }
+}
+
+// K56 after their take-out double: East doubles North's 1D through the take-out double, which
+// puts East's letter in their last-bid record and sets no has-doubled flag (only a penalty
+// double sets it). Their saved call A is written by hand, as K56 wants it set. Over partner's
+// 4D South, with five spades, four diamonds and a singleton, raises to 5D as over their suit
+// bid. The raise stands aside when an opponent's has-doubled flag is set, as after West's
+// penalty double.
+TEST_F(FourthCallClosingRulesTest, RaiseToFiveOfPartnersMinorAfterTheirTakeoutDouble) {
+    struct Row {
+        const char* name;
+        bool westPenaltyDouble;
+        bool raised;
+    };
+    for (const Row row : {Row{"East's take-out double", false, true},
+                          Row{"and West's penalty double", true, false}}) {
+        SCOPED_TRACE(row.name);
+        southHolds("KQ852.5.Q852.852", 12);
+        ourSuit(kNoStrain);
+        g.bidDecidedFlag = 0;
+        g.southPassCount = 1;
+        // 1D by North, doubled by East.
+        g.auctionHistory = {"1d"};
+        setCurrentCall("1dN");
+        actAsTestSeat(kEast);
+        Flag doubled = 0;
+        decideTakeoutDouble(doubled);
+        ASSERT_EQ(doubled, 1);
+        if (row.westPenaltyDouble) {
+            actAsTestSeat(kWest);
+            recordDouble();
+        }
+        actAs(kSouth);
+        g.sideSeatLetterMark[kEastWest] = 'E';
+        g.ewCallStage = 1;
+        setCall(g.ewSavedCallA, "  E");
+        ourCalls("4dN", "4dN", "1dN", "");
+        const BlockOutcome out = run();
+        const bool raised = out.decided && !out.callMade && out.strain == 'd' && out.level == '1';
+        EXPECT_EQ(raised, row.raised);
     }
 }
 
