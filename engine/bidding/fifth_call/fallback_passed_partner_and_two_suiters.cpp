@@ -606,10 +606,11 @@ void fallbackPassedPartnerAndTwoSuiterRules(FifthCallFallbackContext& ctx) {
         ctx.bidCheapest(kNotrumpLetter);
         return;
     }
-    // 166. Partner's game after our notrump, their suit his first: ask for aces.
+    // 166. Partner's game after our notrump, their suit his first: ask for aces. They must
+    // have bid a suit: an unsaved call A and their missing suit bid are both blank.
     if (ctx.savedDStrain == kNotrumpLetter && partnersContract() && ctx.highSuit != kNoStrain &&
         ctx.lastCallStrain != ctx.savedAStrain && !ctx.notGameForcing() && isGameContract() &&
-        ctx.savedAStrain == ctx.theirStrain) {
+        isSuitLetter(ctx.theirStrain) && ctx.savedAStrain == ctx.theirStrain) {
         ctx.askForAces();
     }
 }

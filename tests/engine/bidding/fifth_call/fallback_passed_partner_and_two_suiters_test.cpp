@@ -139,4 +139,38 @@ TEST_F(FallbackPassedPartnerTest, AceAskOverPartnersGame) {
     EXPECT_EQ(decided(), 1);
 }
 
+// Rule 166 needs a suit of theirs: after their 2S over partner's 1S our call A in spades meets
+// their last suit and the ace ask over partner's 4H follows; in an auction they left alone,
+// with call A never saved, the blank call A and their blank last suit name nothing, and no
+// ace ask is made over partner's game.
+TEST_F(FallbackPassedPartnerTest, AceAskOverPartnersGameWantsTheirSuit) {
+    struct Row {
+        const char* what;
+        bool theyBidSpades;
+        bool ended;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"their 2S, call A in spades", true, true, "4t"},
+        {"a quiet auction, call A blank", false, false, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        southHolds("AK32.AQ32.K2.432", 16, 26);
+        if (row.theyBidSpades) {
+            auctionSoFar({"1s", "2s", "3h", "P", "4h", "P"});
+            records("4hN", "1sN", "2tS", "4hN");
+            theyBid("2sE");
+        } else {
+            auctionSoFar({"1s", "P", "2h", "P", "2t", "P", "3h", "P", "4h", "P"});
+            records("4hN", "", "2tN", "4hN");
+        }
+        raiseOurHighestSuitBid(kHeartLetter);
+        g.nsGameForcing = 1;
+        g.nsBlackwood = 1;
+        EXPECT_EQ(run(passedPartnerGroup), row.ended);
+        EXPECT_EQ(madeCall(), row.call);
+    }
+}
+
 }  // namespace
