@@ -135,12 +135,13 @@ bool aceAskReply(const FourthCallSlam& c) {
 }
 
 // Step 4 (Advanced): our long suit with values and little of partner's suit after our call
-// in their suit; our five-card major again over partner's 3NT.
+// in their suit; our five-card major again over partner's 3NT. Our call in their suit needs a
+// suit they bid: an unsaved call A and their missing bid are both blank.
 bool advancedLongSuit(const FourthCallSlam& c) {
     const AGlobal& g = sharedGlobal();
     if (!g.levelAdvanced || g.callLevel >= '5') return false;
     if (g.bidderPoints >= 16 && c.longLength >= 6 && c.callSuitLength <= 2 &&
-        c.ourA[kCallStrain] == c.theirStrain) {
+        isSuitLetter(c.theirStrain) && c.ourA[kCallStrain] == c.theirStrain) {
         fourthCallBid(c.longStrain);
         return true;
     }

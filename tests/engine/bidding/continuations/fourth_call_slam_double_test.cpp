@@ -551,4 +551,30 @@ TEST_F(FourthCallSlamDoubleTest, LongerHoldingsCountAsTheLengthNamed) {
     });
 }
 
+// Step 4 (Advanced): 16 points, six diamonds and no notrump of our own opposite partner's
+// 3NT. After our cue bid of their hearts (call A in their suit) the long diamonds go on; in an
+// auction they left alone, where call A was never saved, the blank call A and their blank last
+// bid make no cue-bid auction, and step 13 passes 3NT.
+TEST_F(FourthCallSlamDoubleTest, LongSuitAfterOurCallInTheirSuitWantsTheirBid) {
+    constexpr const char* kDeal =
+        "A32.K2.AKQ432.32 T98.JT98.JT9.AJT KQJ5.AQ5.65.KQ54 764.7643.87.9876";
+    Marks cueBid;
+    cueBid.advanced = 1;
+    cueBid.combined = 29;
+    cueBid.savedA[0] = '2';
+    cueBid.savedA[1] = 'h';
+    cueBid.savedA[2] = 'N';
+    cueBid.theirBid = "1hE";
+    cueBid.theirHighest = 'h';
+    Marks quiet;
+    quiet.advanced = 1;
+    quiet.combined = 29;
+    check({
+        {"our 2H cue bid of their 1H, partner's 3NT: 4D", kDeal,
+         {"1d", "1h", "1s", "P", "2h", "P", "3t", "P"}, cueBid, "4d", "4dN"},
+        {"a quiet auction, call A blank: step 13 passes 3NT", kDeal,
+         {"1d", "P", "1s", "P", "3d", "P", "3t", "P"}, quiet, "P", ""},
+    });
+}
+
 }  // namespace
