@@ -42,7 +42,10 @@ void stopperAndNewSuitRules(ClosingRulesContext& ctx) {
     const bool partnerOpened = ourSeatMark() == partnerLetter();
 
     // K30. Partner opened our minor and raised it after their cue bid: 3NT with 16, the
-    // suits stopped and a flat hand.
+    // suits stopped and a flat hand. When our call A went unrecorded (a passed hand's response
+    // is not saved) and they never bid, the test of their cue bid holds between two blanks: the
+    // rule then bids the same 3NT over partner's raise, the call a flat 16 makes there, for
+    // which neither the situation block nor these closing rules has another rule; it is kept.
     if (ctx.open() && g.callLevel < '4' && isMinorLetter(ctx.ourHigh) &&
         ctx.ourHigh == ctx.lastCall.strain && ctx.ourHigh == ctx.lastBid.strain &&
         g.bidderHcp >= 16 && ctx.lastCallLength < 3 && ctx.callA.strain == ctx.theirBid.strain &&
