@@ -206,10 +206,12 @@ void situationMinorSequenceRules(RebidRulesContext& ctx) {
             return;
         }
         // C5. Their cue bid of call A's suit, partner's three-level minor, a balanced opening
-        // hand with three of it: the minor.
+        // hand with three of it: the minor. A blank call A is no suit of ours they bid: they
+        // must have bid a suit.
         if (isMinorLetter(ctx.lastCall.strain) && hcp >= 13 && g.callLevel == '3' &&
             ctx.lastCallLength >= 3 && ctx.lastBid.strain == ctx.lastCall.strain &&
-            ctx.callA.strain == ctx.theirBid.strain && ourMarkIsPartner() && isBalanced()) {
+            isSuitLetter(ctx.theirBid.strain) && ctx.callA.strain == ctx.theirBid.strain &&
+            ourMarkIsPartner() && isBalanced()) {
             raiseOurHighestSuitBid(ctx.lastCall.strain);
             ctx.choose('1', ctx.lastCall.strain);
             return;

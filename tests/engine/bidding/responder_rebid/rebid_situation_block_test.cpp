@@ -677,4 +677,31 @@ TEST_F(RebidSituationBlockTest, PassAfterOurCueBidWantsTheirSuit) {
     }
 }
 
+// C5: partner opened 1D and bid 3D, a balanced 14 with three diamonds. When they cue-bid
+// our hearts the diamonds go on; in a quiet auction, where call A was never saved, the blank
+// call A and their blank last bid make no cue-bid auction, and the flat hand bids notrump.
+TEST_F(RebidSituationBlockTest, MinorOverTheirCueBidWantsTheirSuit) {
+    struct Row {
+        bool cueBid;
+        char strain;
+    };
+    for (const Row row : {Row{true, 'd'}, Row{false, 't'}}) {
+        SCOPED_TRACE(row.cueBid);
+        southHolds("KQ5.AJ73.Q82.J52", 29);
+        southPoints(14, 14);
+        g.sideSeatLetterMark[kNorthSouth] = 'N';
+        if (row.cueBid) {
+            ourCalls("3dN", "3dN", "1hS", "1dN");
+            setCall(g.ewLastBid, "2hE");
+            g.ewLastBidStrain = 'h';
+            theirSuit('h');
+        } else {
+            ourCalls("3dN", "3dN", "", "1dN");
+        }
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, row.strain);
+    }
+}
+
 }  // namespace
