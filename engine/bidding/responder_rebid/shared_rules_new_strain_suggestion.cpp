@@ -12,6 +12,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
@@ -150,7 +151,8 @@ void ourSuitInOtherCases(SharedRulesContext& ctx) {
         ctx.choose(kNotrumpLetter);
         return;
     }
-    if (ctx.callAStrain == ctx.theirStrain) {
+    // A blank call A is no cue bid of theirs: they must have bid a suit.
+    if (isSuitLetter(ctx.theirStrain) && ctx.callAStrain == ctx.theirStrain) {
         if (combined >= 15 && g.callLevel == '2' && g.callStrain > ctx.lastBid.strain) {
             g.newBidLevel = '4';
             setOurJumpBid();

@@ -182,4 +182,18 @@ TEST_F(SharedRulesBranchTest, NewStrainSuggestion) {
     for (const BranchRow& row : rows) expectRow(sharedRulesNewStrainSuggestion, row);
 }
 
+// C7 (Advanced): our diamonds again over partner's two-level hearts with 16 combined. After our
+// cue bid of their clubs the suit jumps to game; in a quiet auction, where call A was never
+// saved, the blank call A and their blank last bid make no cue-bid auction, and the suit is
+// bid at the cheapest level.
+TEST_F(SharedRulesBranchTest, GameJumpInOurSuitWantsTheirSuitCueBid) {
+    advanced = 1;
+    const BranchRow rows[] = {
+        {"cue bid of their clubs", "K52.A73.KQJ82.52", 16, "1dS", "2hN", "2cS", "1cE", 1, 'd', 1, 1,
+         'd', '4', 0},
+        {"quiet auction", "K52.A73.KQJ82.52", 16, "1dS", "2hN", "", "", 1, 'd', 1, 1, 'd', '1', 0},
+    };
+    for (const BranchRow& row : rows) expectRow(sharedRulesNewStrainSuggestion, row);
+}
+
 }  // namespace
