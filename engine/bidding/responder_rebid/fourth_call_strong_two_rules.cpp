@@ -267,7 +267,9 @@ FourthCallRoute otherContinuations(FourthCallContext& ctx) {
 char levelOverPartnersFiveLevelCall(const FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     if (firstShortSuitIs(ctx.ourCall.strain) && lowerSuitsLackFirstRoundControl()) return '1';
-    if (ctx.theirBid.strain == ctx.ourCallA.strain && g.combinedPoints >= 17 &&
+    // A blank call A is no suit of partner's that they bid: they must have bid a suit.
+    if (isSuitLetter(ctx.theirBid.strain) && ctx.theirBid.strain == ctx.ourCallA.strain &&
+        g.combinedPoints >= 17 &&
         ctx.ourBid.strain == ctx.ourTopSuit && ctx.ourCall.strain != kNotrumpLetter &&
         ctx.ourCall.strain != ctx.ourBid.strain && !theirSideBidFlag() &&
         ctx.ourBidLength >= 5 && aceCount() >= 2) {

@@ -396,4 +396,34 @@ TEST_F(FourthCallEarlyGroupsTest, RunningConversationAnswersPartnersAsk) {
     EXPECT_EQ(madeCall(), "P");
 }
 
+// A2 (Advanced): partner's 5C with our spades agreed, five of them, two aces and the values
+// for slam. After their bid of the suit of our call A the spades go to six; in a quiet
+// auction, where call A was never saved, the blank call A and their blank last bid name no
+// suit of theirs, and the spades stay at the cheapest level.
+TEST_F(FourthCallEarlyGroupsTest, SlamOverPartnersFiveLevelCallWantsTheirBidInCallASuit) {
+    struct Row {
+        const char* east;
+        const char* call;
+    };
+    const Row rows[] = {{"2s", "6s"}, {"P", "5s"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.east);
+        const bool theyBid = std::string(row.east) != "P";
+        reach(south("KQ852.A3.AK2.432"), kNorth, {"1s", row.east, "3s", "P", "5c", "P"}, [&] {
+            AGlobal& g = sharedGlobal();
+            raiseOurHighestSuitBid('s');
+            g.levelAdvanced = 1;
+            g.nsBlackwood = 0;
+            g.nsGerber = 0;
+            // Partner's 5C, written as its rules would leave it.
+            setCurrentCall("5cN");
+            setCall(g.nsLastCall, "5cN");
+            if (theyBid) setCall(g.nsSavedCallA, "1sN");
+        });
+        runGroup(strongTwoAndAceReplyGroup);
+        EXPECT_GE(g.combinedPoints, 17);
+        EXPECT_EQ(madeCall(), row.call);
+    }
+}
+
 }  // namespace
