@@ -145,11 +145,12 @@ void ourSuitInCompetitionRules(RebidRulesContext& ctx) {
         return;
     }
     // R26. Their game over our bidding: our last bid's major, above our other suits and
-    // theirs, with three of it.
+    // theirs, with three of it. Their 3NT alone names no suit to rank ours above.
     if (ctx.open() && isGameContract() && g.callLevel <= '5' && theirSeatMarked() &&
         g.combinedPoints >= 13 && !currentBidByPartner() && g.callBidder != kDoubledMark &&
         ctx.ourHigh != kNoStrain && ctx.lastBid.strain > ctx.ourHigh &&
-        ctx.lastBid.strain >= kHeartLetter && ctx.lastBid.strain > ctx.theirStrain &&
+        ctx.lastBid.strain >= kHeartLetter && isSuitLetter(ctx.theirStrain) &&
+        ctx.lastBid.strain > ctx.theirStrain &&
         ctx.lastBidLength >= 3) {
         raiseOurHighestSuitBid(ctx.lastBid.strain);
         ctx.choose('1', ctx.lastBid.strain);
@@ -210,12 +211,13 @@ void overTheirGameRules(RebidRulesContext& ctx) {
         return;
     }
     // R31. Their four-level bid in their cue-bid suit (our call A): a long, good suit of ours
-    // again, with 16 when vulnerable.
+    // again, with 16 when vulnerable. A blank call A is no cue bid: they must have bid a suit.
     const bool theirSuitRepeated =
         theirHighestSuitBid() == ctx.theirStrain ||
         theirSavedCallA(static_cast<std::int32_t>(kCallStrain)) == ctx.theirBid.strain;
     if (ctx.open() && g.combinedPoints >= 13 && g.callLevel == '4' &&
-        ctx.lastBid.strain == ctx.lastCall.strain && ctx.callA.strain == ctx.theirStrain &&
+        ctx.lastBid.strain == ctx.lastCall.strain && isSuitLetter(ctx.theirStrain) &&
+        ctx.callA.strain == ctx.theirStrain &&
         !currentBidByPartner() && theirSeatMarked() &&
         (ctx.lastCallLength >= 6 ||
          (ctx.lastCallLength == 5 &&

@@ -244,4 +244,53 @@ TEST_F(RebidCompetitionAndSlamRulesTest, CompetitiveRulesSeeTheirNotrumpBid) {
     }
 }
 
+// R26: our hearts over their game, above our agreed diamonds and above their suit. Their 3NT
+// after their clubs, or their 5C, is passed by the hearts; their 3NT alone (the call recorder
+// keeps no last-bid strain for notrump) names no suit of theirs to rank the hearts above.
+TEST_F(RebidCompetitionAndSlamRulesTest, OurMajorOverTheirGameWantsTheirSuit) {
+    struct Row {
+        const char* theirGame;
+        char theirLastSuit;  // their last suit bid, ' ' when they bid none
+        bool hearts;
+    };
+    for (const Row row : {Row{"5cE", 'c', true}, Row{"3tE", 'c', true}, Row{"3tE", ' ', false}}) {
+        SCOPED_TRACE(std::string(row.theirGame) + row.theirLastSuit);
+        southHolds("A5.KQ73.K832.J52", 14);
+        ourCalls("2hS", "3dN", "1dN", "1dN");
+        ourSuit('d');
+        eastBids(row.theirGame);
+        g.ewLastBidStrain = row.theirLastSuit;
+        g.sideSeatLetterMark[kEastWest] = 'E';
+        const BlockOutcome out = runRebidGroups(rebidRulesCompetitiveGroup);
+        EXPECT_EQ(out.decided && out.strain == 'h' && out.level == '1', row.hearts);
+    }
+}
+
+// R31: partner's hearts again, six good hearts of ours, and their four-level bid in the suit
+// of our call A. After our cue bid of their spades, over their 4S the hearts are bid again;
+// when their only bids were notrump (1NT, then 4NT), our unsaved call A and their missing
+// last-bid strain are both blank, no cue-bid auction, and the rule stays out.
+TEST_F(RebidCompetitionAndSlamRulesTest, LongSuitOverTheirCueBidSuitWantsTheirSuit) {
+    struct Row {
+        bool cueBid;
+    };
+    for (const Row row : {Row{true}, Row{false}}) {
+        SCOPED_TRACE(row.cueBid);
+        southHolds("A5.KQT873.K83.52", 14);
+        ourCalls("3hN", "3hN", row.cueBid ? "2sS" : "", "1hN");
+        ourSuit('h');
+        if (row.cueBid) {
+            eastBids("4sE");
+            theirSuit('s');
+        } else {
+            eastBids("4tE");
+            g.ewLastBidStrain = kUnset;
+            setCall(g.ewSavedCallA, "1tE");
+        }
+        g.sideSeatLetterMark[kEastWest] = 'E';
+        const BlockOutcome out = runRebidGroups(rebidRulesCompetitiveGroup);
+        EXPECT_EQ(out.decided && out.strain == 'h' && out.level == '1', row.cueBid);
+    }
+}
+
 }  // namespace
