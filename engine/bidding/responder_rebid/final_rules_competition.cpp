@@ -237,8 +237,11 @@ bool naturalChoice(FinalRulesContext& ctx) {
         setOurSideFlagB();
         ctx.choose('1', newSuit);
     }
-    // 3. Back to our agreed suit at game when partner's suit is short with us.
-    if (!ctx.decided && isGameContract() && ctx.savedAStrain == ctx.theirBidStrain &&
+    // 3. Back to our agreed suit at game when partner's suit is short with us, after they bid
+    // call A's suit: they must have bid a suit (an unsaved call A and their missing bid are
+    // both blank).
+    if (!ctx.decided && isGameContract() && isSuitLetter(ctx.theirBidStrain) &&
+        ctx.savedAStrain == ctx.theirBidStrain &&
         g.callLevel <= '5' && ctx.lastCallStrain != ctx.highSuit &&
         ctx.lastCallStrain != kNotrumpLetter &&
         ctx.lastCallSuitLength + 2 <= ctx.lastBidSuitLength && isSuitLetter(ctx.highSuit)) {

@@ -118,4 +118,30 @@ TEST_F(FinalRulesCompetitionTest, InvertedMinorRaiseContinued) {
     }
 }
 
+// Natural choice rule 3: partner's 4H after our 3S rebid, six spades and a singleton heart.
+// When East has bid partner's first suit (2C over his 1C) the rule takes us back to 4S; in the
+// quiet 1C 1S 2H 3S 4H, where call A was never saved, the blank call A and their missing bid
+// make no such auction, and the rule does not bid the spades (partner's game stands).
+TEST_F(FinalRulesCompetitionTest, BackToOurSuitAtGameWantsTheirBidOfOurFirstSuit) {
+    struct Row {
+        bool theyBidOurSuit;
+    };
+    for (const Row row : {Row{true}, Row{false}}) {
+        SCOPED_TRACE(row.theyBidOurSuit);
+        southHolds("KQJ832.2.K32.Q32", 11, 13);
+        if (row.theyBidOurSuit) {
+            auctionSoFar({"1c", "2c", "2s", "P", "3h", "P", "3s", "P", "4h", "P"});
+            ourRecords("3sS", "1cN", "4hN");
+            theyBid("2cE");
+        } else {
+            auctionSoFar({"1c", "P", "1s", "P", "2h", "P", "3s", "P", "4h", "P"});
+            ourRecords("3sS", "", "4hN");
+        }
+        g.southPassCount = 1;
+        g.newBidLevel = '1';
+        run(kSpadeLetter, kUnset, row.theyBidOurSuit ? kClubLetter : kUnset);
+        EXPECT_EQ(madeCall() == "4s" && g.bidDecidedFlag == 1, row.theyBidOurSuit) << madeCall();
+    }
+}
+
 }  // namespace
