@@ -88,6 +88,9 @@ void startGame() {
     clearPlayedCardsTable();
     resetCallEntryState();
     clearHonourPointsPlayed();
+    // A new deal has no trick yet: the last deal's tricks leave the trick review, which the
+    // user may open during the auction.
+    clearTrickHistory();
     g.trickPosition = 1;
     g.forcedLeadCard.assign(1, ' ');
     g.auctionOverFlag = 0;

@@ -192,6 +192,34 @@ TEST_F(ReviewCommandsTest, TheTrickReviewGoesWithItsDeal) {
     EXPECT_FALSE(review->isVisible());
 }
 
+// Opened during the auction of the next deal (a new hand, or the same cards bid again), the
+// trick review lists no trick: the tricks of the deal played before are gone with it.
+TEST_F(ReviewCommandsTest, TheTrickReviewOfTheNextAuctionListsNoTrick) {
+    struct Case {
+        const char* command;
+        std::function<void(MainWindowController*)> nextDeal;
+    };
+    const Case cases[] = {
+        {"New Hand", [](MainWindowController* w) { w->newHandAction(); }},
+        {"Rebid Hand", [](MainWindowController* w) { w->displayRebidHand(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        playTricks(13);
+        window->showScoreWindow(nullptr);
+        c.nextDeal(window);
+        clock.advance(4);
+        ASSERT_LT(g().penaltyCardState, 0);  // the auction, no card played
+        window->showReviewTricksWindow();
+        ASSERT_TRUE(window->reviewTricksWindow()->isVisible());
+        ReviewTricksView* view = window->reviewTricksView();
+        RecordingCanvas canvas(view->height());
+        view->drawRect(canvas, view->bounds());
+        EXPECT_TRUE(canvas.texts().isEmpty()) << canvas.textStrings().join(' ').toStdString();
+        window->reviewTricksWindow()->orderOut();
+    }
+}
+
 TEST_F(ReviewCommandsTest, ThePreviousBoardIsReviewedAndTheCurrentDealPutBack) {
     // The previous board: West dealt, East-West vulnerable, a short auction.
     g().printBoardDealer = kWest;
