@@ -241,9 +241,8 @@ bool naturalChoice(FinalRulesContext& ctx) {
     // call A's suit: they must have bid a suit (an unsaved call A and their missing bid are
     // both blank).
     if (!ctx.decided && isGameContract() && isSuitLetter(ctx.theirBidStrain) &&
-        ctx.savedAStrain == ctx.theirBidStrain &&
-        g.callLevel <= '5' && ctx.lastCallStrain != ctx.highSuit &&
-        ctx.lastCallStrain != kNotrumpLetter &&
+        ctx.savedAStrain == ctx.theirBidStrain && g.callLevel <= '5' &&
+        ctx.lastCallStrain != ctx.highSuit && ctx.lastCallStrain != kNotrumpLetter &&
         ctx.lastCallSuitLength + 2 <= ctx.lastBidSuitLength && isSuitLetter(ctx.highSuit)) {
         g.bidDecidedFlag = 1;
         ctx.choose('1', ctx.highSuit);

@@ -111,8 +111,8 @@ void stopperAndNewSuitRules(ClosingRulesContext& ctx) {
     // their suit: they must have bid a suit.
     if (ctx.open() && g.levelAdvanced && currentBidByPartner() && g.bidderHcp == 12 &&
         ctx.partnersTwoNotrump() && isSuitLetter(ctx.theirBid.strain) &&
-        ctx.callA.strain == ctx.theirBid.strain &&
-        ctx.lastBid.level == '2' && isMinorLetter(ctx.lastBid.strain) && partnerOpened) {
+        ctx.callA.strain == ctx.theirBid.strain && ctx.lastBid.level == '2' &&
+        isMinorLetter(ctx.lastBid.strain) && partnerOpened) {
         ctx.choose(kNotrumpLetter);
         return;
     }
@@ -231,10 +231,10 @@ void competitiveNotrumpRules(ClosingRulesContext& ctx) {
     // K48 and K49. Their three-level bid after their single call, our last bid a short minor
     // and their suit stopped: notrump (K48 flat with 10; K49 partner's repeat, 12 HCP and 13
     // points, no void, partner not a passed hand).
-    const bool threeOverShortMinor =
-        isMinorLetter(ctx.lastBid.strain) && ctx.lastBidLength <= 3 && theirSeatMark() != kUnset &&
-        g.callLevel == '3' && g.callStrain != kNotrumpLetter && !ctx.noLastBidOfTheirs() &&
-        theirSuitStopped() && theirStage() == 1;
+    const bool threeOverShortMinor = isMinorLetter(ctx.lastBid.strain) && ctx.lastBidLength <= 3 &&
+                                     theirSeatMark() != kUnset && g.callLevel == '3' &&
+                                     g.callStrain != kNotrumpLetter && !ctx.noLastBidOfTheirs() &&
+                                     theirSuitStopped() && theirStage() == 1;
     if (ctx.open() && threeOverShortMinor && isBalanced() && g.bidderHcp >= 10) {
         ctx.choose(kNotrumpLetter);
         return;
@@ -266,11 +266,11 @@ void lastClosingRules(ClosingRulesContext& ctx) {
     }
     // K51. Our suit named, partner's minor twice with four of it, their new suit in a
     // competitive auction when they are not vulnerable: our suit.
-    if (ctx.open() && ctx.ourHigh != kNoStrain && partnersRepeatedMinor &&
-        ctx.lastBidLength >= 4 && g.combinedPoints >= 12 && g.callLevel < '4' &&
-        g.callStrain != kNotrumpLetter && ctx.theirBid.bidder != kUnset &&
-        ctx.theirBid.bidder != kDoubledMark && ourSeatMark() == kUnset && !ctx.quietAuction() &&
-        ctx.theirStrain != ctx.theirBid.strain && !theirSideVulnerable()) {
+    if (ctx.open() && ctx.ourHigh != kNoStrain && partnersRepeatedMinor && ctx.lastBidLength >= 4 &&
+        g.combinedPoints >= 12 && g.callLevel < '4' && g.callStrain != kNotrumpLetter &&
+        ctx.theirBid.bidder != kUnset && ctx.theirBid.bidder != kDoubledMark &&
+        ourSeatMark() == kUnset && !ctx.quietAuction() && ctx.theirStrain != ctx.theirBid.strain &&
+        !theirSideVulnerable()) {
         ctx.choose(ctx.ourHigh);
         return;
     }
@@ -294,9 +294,8 @@ void lastClosingRules(ClosingRulesContext& ctx) {
     // K54. Partner's new suit in a quiet auction at the one level, a five-card suit with the
     // jack or better second and 10 or 11 HCP: the long suit.
     if (ctx.open() && noSuitNamed && hcpFrom(10, 11) && ctx.lastBid.strain != ctx.lastCall.strain &&
-        currentBidByPartner() && ctx.quietAuction() && ctx.longLength >= 5 &&
-        g.callLevel == '1' && ctx.longLetter != ctx.callA.strain &&
-        longSuitCard(ctx, 2) >= kJack) {
+        currentBidByPartner() && ctx.quietAuction() && ctx.longLength >= 5 && g.callLevel == '1' &&
+        ctx.longLetter != ctx.callA.strain && longSuitCard(ctx, 2) >= kJack) {
         ctx.choose(ctx.longLetter);
         return;
     }

@@ -111,9 +111,9 @@ void preferenceAndLongSuitRules(ClosingRulesContext& ctx) {
     // K6. After partner's double and our minor, with 13 and support doubles: a new suit.
     const char newSuit = unbidSuitFiveOrGoodFour();
     if (ctx.open() && twoSuitsNoNotrump && ctx.callA.strain != lastCall && g.bidderHcp >= 13 &&
-        ctx.lastCall.bidder == kDoubledMark && isMinorLetter(lastBid) &&
-        ctx.lastBidLength <= 4 && !ctx.quietAuction() && rhoIsPassedHand() &&
-        ourConvention("mySupportDbF") && isSuitLetter(newSuit)) {
+        ctx.lastCall.bidder == kDoubledMark && isMinorLetter(lastBid) && ctx.lastBidLength <= 4 &&
+        !ctx.quietAuction() && rhoIsPassedHand() && ourConvention("mySupportDbF") &&
+        isSuitLetter(newSuit)) {
         setOurSideFlagB();
         ctx.choose('1', newSuit);
         return;
@@ -328,8 +328,7 @@ void newSuitAndDoubleRules(ClosingRulesContext& ctx) {
     const char theirHigh = theirHighestSuitBid();
     if (ctx.open() && g.combinedPoints >= 10 && g.callLevel == '3' && !currentBidByPartner() &&
         ctx.lastBid.bidder == partnerLetter() && isSuitLetter(theirHigh) &&
-        theirHigh < ctx.ourHigh &&
-        ctx.ourHigh != lastBid && theirHigh != ctx.theirBid.strain) {
+        theirHigh < ctx.ourHigh && ctx.ourHigh != lastBid && theirHigh != ctx.theirBid.strain) {
         ctx.choose('1', ctx.ourHigh);
         return;
     }

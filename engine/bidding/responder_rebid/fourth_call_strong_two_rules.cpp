@@ -269,10 +269,9 @@ char levelOverPartnersFiveLevelCall(const FourthCallContext& ctx) {
     if (firstShortSuitIs(ctx.ourCall.strain) && lowerSuitsLackFirstRoundControl()) return '1';
     // A blank call A is no suit of partner's that they bid: they must have bid a suit.
     if (isSuitLetter(ctx.theirBid.strain) && ctx.theirBid.strain == ctx.ourCallA.strain &&
-        g.combinedPoints >= 17 &&
-        ctx.ourBid.strain == ctx.ourTopSuit && ctx.ourCall.strain != kNotrumpLetter &&
-        ctx.ourCall.strain != ctx.ourBid.strain && !theirSideBidFlag() &&
-        ctx.ourBidLength >= 5 && aceCount() >= 2) {
+        g.combinedPoints >= 17 && ctx.ourBid.strain == ctx.ourTopSuit &&
+        ctx.ourCall.strain != kNotrumpLetter && ctx.ourCall.strain != ctx.ourBid.strain &&
+        !theirSideBidFlag() && ctx.ourBidLength >= 5 && aceCount() >= 2) {
         return '6';
     }
     const char theirTop = theirHighestSuitBid();

@@ -90,8 +90,8 @@ void ourSuitInCompetitionRules(RebidRulesContext& ctx) {
     // 3NT only a major).
     if (ctx.open() && g.combinedPoints >= 12 && byPartner(ctx.lastBid.bidder) &&
         ctx.lastCall.strain == kNotrumpLetter && ctx.lastCall.level < '4' &&
-        ctx.ourHigh == kNoStrain && !ctx.quietAuction() && ctx.lastBid.strain < 'e' &&
-        twoSuiter && isSuitLetter(otherFive) && otherFive != ctx.theirStrain &&
+        ctx.ourHigh == kNoStrain && !ctx.quietAuction() && ctx.lastBid.strain < 'e' && twoSuiter &&
+        isSuitLetter(otherFive) && otherFive != ctx.theirStrain &&
         (!currentCallIs('3', kNotrumpLetter) || isMajorLetter(otherFive))) {
         ctx.choose('1', otherFive);
         return;
@@ -150,8 +150,7 @@ void ourSuitInCompetitionRules(RebidRulesContext& ctx) {
         g.combinedPoints >= 13 && !currentBidByPartner() && g.callBidder != kDoubledMark &&
         ctx.ourHigh != kNoStrain && ctx.lastBid.strain > ctx.ourHigh &&
         ctx.lastBid.strain >= kHeartLetter && isSuitLetter(ctx.theirStrain) &&
-        ctx.lastBid.strain > ctx.theirStrain &&
-        ctx.lastBidLength >= 3) {
+        ctx.lastBid.strain > ctx.theirStrain && ctx.lastBidLength >= 3) {
         raiseOurHighestSuitBid(ctx.lastBid.strain);
         ctx.choose('1', ctx.lastBid.strain);
         return;
@@ -217,11 +216,9 @@ void overTheirGameRules(RebidRulesContext& ctx) {
         theirSavedCallA(static_cast<std::int32_t>(kCallStrain)) == ctx.theirBid.strain;
     if (ctx.open() && g.combinedPoints >= 13 && g.callLevel == '4' &&
         ctx.lastBid.strain == ctx.lastCall.strain && isSuitLetter(ctx.theirStrain) &&
-        ctx.callA.strain == ctx.theirStrain &&
-        !currentBidByPartner() && theirSeatMarked() &&
-        (ctx.lastCallLength >= 6 ||
-         (ctx.lastCallLength == 5 &&
-          (ctx.lastBid.strain > kClubLetter || ourConvention("myACOLF")))) &&
+        ctx.callA.strain == ctx.theirStrain && !currentBidByPartner() && theirSeatMarked() &&
+        (ctx.lastCallLength >= 6 || (ctx.lastCallLength == 5 && (ctx.lastBid.strain > kClubLetter ||
+                                                                 ourConvention("myACOLF")))) &&
         currentSuitRank(2) >= kTen && !(g.combinedPoints < 16 && ourSideVulnerable()) &&
         theirSuitRepeated) {
         raiseAndChooseOurSuit(ctx, ctx.lastCall.strain);

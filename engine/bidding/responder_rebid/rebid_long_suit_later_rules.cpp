@@ -165,10 +165,9 @@ bool raiseAndShortnessRules(RebidRulesContext& ctx) {
     }
     // L45. Partner's new major above our last bid in a quiet auction, a weak hand with a long
     // minor and shortness: back to our last bid's suit.
-    if (partnerMajor > ctx.lastBid.strain && ctx.quietAuction() && ctx.longLength >= 6 &&
-        hcp < 9 && newMajorOfPartner && ctx.lastCallLength < 4 &&
-        ctx.lastCallLength <= ctx.lastBidLength && longestIsMinor(ctx) && g.callLevel == '1' &&
-        shortSomewhere()) {
+    if (partnerMajor > ctx.lastBid.strain && ctx.quietAuction() && ctx.longLength >= 6 && hcp < 9 &&
+        newMajorOfPartner && ctx.lastCallLength < 4 && ctx.lastCallLength <= ctx.lastBidLength &&
+        longestIsMinor(ctx) && g.callLevel == '1' && shortSomewhere()) {
         raiseOurHighestSuitBid(ctx.lastBid.strain);
         bidAtHeldLevel(ctx, ctx.lastBid.strain);
         return true;
@@ -397,9 +396,8 @@ void levelForCallA(RebidRulesContext& ctx) {
     // above their blank strain.
     if (noSuitNamed && ctx.lastCallLength <= 2 && ctx.lastCall.strain == ctx.lastBid.strain &&
         isMinorLetter(ctx.lastCall.strain) && g.callLevel == '2' && !ctx.quietAuction() &&
-        suitA > ctx.theirStrain && combined >= 12 && ctx.longLength >= 7 &&
-        isMajorLetter(suitA) && callACard(ctx, 2) >= kQueen && callACard(ctx, 5) >= kSeven &&
-        rhoIsPassedHand()) {
+        suitA > ctx.theirStrain && combined >= 12 && ctx.longLength >= 7 && isMajorLetter(suitA) &&
+        callACard(ctx, 2) >= kQueen && callACard(ctx, 5) >= kSeven && rhoIsPassedHand()) {
         jumpTo('3');
         return;
     }
@@ -435,10 +433,9 @@ void levelForCallA(RebidRulesContext& ctx) {
         return;
     }
     // F9. Partner's major over their bid after our minor, a minimum with a fit for it: pass.
-    if (noSuitNamed && isMinorLetter(suitA) && isMajorLetter(ctx.lastCall.strain) &&
-        points < 13 && !ctx.twoOverOne && ourMarkIsPartner() && !ctx.quietAuction() &&
-        currentBidByPartner() && ctx.longLength < 7 && ctx.lastBid.strain != ctx.lastCall.strain &&
-        ctx.lastBidLength < 3 &&
+    if (noSuitNamed && isMinorLetter(suitA) && isMajorLetter(ctx.lastCall.strain) && points < 13 &&
+        !ctx.twoOverOne && ourMarkIsPartner() && !ctx.quietAuction() && currentBidByPartner() &&
+        ctx.longLength < 7 && ctx.lastBid.strain != ctx.lastCall.strain && ctx.lastBidLength < 3 &&
         (ctx.lastCallLength >= 4 || (ctx.lastCallLength == 3 && callACard(ctx, 1) >= kQueen))) {
         passAndFinish(ctx);
         return;

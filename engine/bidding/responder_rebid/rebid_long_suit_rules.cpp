@@ -496,8 +496,7 @@ bool lateLongSuitRules(RebidRulesContext& ctx) {
     // with 16 combined and shape, notrump when balanced with their suit stopped, else pass.
     // A blank call A is no cue bid: they must have bid a suit.
     if (ctx.ourHigh != kNoStrain && g.levelAdvanced && isSuitLetter(ctx.theirBid.strain) &&
-        ctx.callA.strain == ctx.theirBid.strain &&
-        ctx.lastCall.strain == ctx.ourHigh) {
+        ctx.callA.strain == ctx.theirBid.strain && ctx.lastCall.strain == ctx.ourHigh) {
         if (combined >= 16 && !isBalanced()) {
             if (g.callLevel == '3' && isMinorLetter(ctx.lastCall.strain)) {
                 setOurJumpBid();
