@@ -253,8 +253,7 @@ TEST_F(FourthCallClosingRulesTest, QuietAuctionRulesWantTheOpponentsSilent) {
             southHolds(row.hand, row.combined);
             g.keepContractMark = 0;
             eastEarlier(east);
-            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
-                     row.calls.substr(12, 3));
+            ourCalls(row.calls);
             const BlockOutcome out = run();
             const bool quietCall = out.decided && g.keepContractMark == row.stop &&
                                    (row.stop || out.strain == row.strain) && out.level == row.level;
@@ -330,8 +329,7 @@ TEST_F(FourthCallClosingRulesTest, RulesAskingWhetherTheOpponentsBidSeeTheirNotr
                 markPassedHand();
                 actAs(kSouth);
             }
-            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
-                     row.calls.substr(12, 3));
+            ourCalls(row.calls);
             setCall(g.ewLastBid, "");
             const char* theirBid = east == 1 ? row.theirNotrump : row.theirSuit;
             if (east == 2) {
@@ -400,8 +398,7 @@ TEST_F(FourthCallClosingRulesTest, LaterRulesReadTheirNotrumpAsABid) {
             ourSuit(row.ourHigh);
             g.southPassCount = row.rhoPassed ? 1 : 0;
             eastEarlier(east);
-            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
-                     row.calls.substr(12, 3));
+            ourCalls(row.calls);
             const BlockOutcome out = run();
             const bool ruleCall = out.decided && out.strain == row.strain && out.level == '1';
             EXPECT_EQ(ruleCall, (east == EastEarlier::Notrump) == row.contested &&
@@ -464,8 +461,7 @@ TEST_F(FourthCallClosingRulesTest, RulesWantingALastBidOfTheirsTakeTheirNotrumpA
             setCall(g.ewSavedCallA, east == EastEarlier::Notrump   ? "1tE"
                                     : east == EastEarlier::Doubled ? "  E"
                                                                    : "");
-            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
-                     row.calls.substr(12, 3));
+            ourCalls(row.calls);
             const BlockOutcome out = run();
             const bool made =
                 out.decided && !out.callMade && out.strain == row.strain && out.level == row.level;

@@ -260,8 +260,7 @@ TEST_F(FourthCallRebidRulesTest, RulesForAContestedAuctionSeeTheirNotrumpBid) {
             southHolds(row.hand, row.combined);
             g.nsLmtR = 1;
             eastEarlier(east);
-            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
-                     row.calls.substr(12, 3));
+            ourCalls(row.calls);
             ourSuit(row.ourHigh);
             const BlockOutcome out = runRebidGroups(rebidRulesFirstGroup);
             if (row.ourHigh == 'h') {

@@ -50,6 +50,12 @@ protected:
         setCall(g.nsSavedCallD, callD);
         setCurrentCall(lastCall);
     }
+    // The same four records from one text of three-character calls, "lastBid lastCall callA
+    // callD" ("1hN 2tN 1sS    ": blanks for a call not made).
+    void ourCalls(std::string_view fourCalls) {
+        ourCalls(fourCalls.substr(0, 3), fourCalls.substr(4, 3), fourCalls.substr(8, 3),
+                 fourCalls.substr(12, 3));
+    }
 
     // East's bid: the opponents' last bid and the current bid.
     void eastBids(std::string_view bid) {

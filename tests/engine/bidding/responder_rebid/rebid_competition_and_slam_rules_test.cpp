@@ -233,8 +233,7 @@ TEST_F(RebidCompetitionAndSlamRulesTest, CompetitiveRulesSeeTheirNotrumpBid) {
             southHolds(row.hand, row.combined);
             g.levelAdvanced = row.advanced ? 1 : 0;
             eastEarlier(east);
-            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
-                     row.calls.substr(12, 3));
+            ourCalls(row.calls);
             ourSuit(row.ourHigh);
             const BlockOutcome out = runRebidGroups(rebidRulesCompetitiveGroup);
             const bool ruleCall =

@@ -408,8 +408,7 @@ TEST_F(RebidSituationBlockTest, QuietAuctionRulesWantTheOpponentsSilent) {
             southPoints(row.points, row.hcp);
             g.levelAdvanced = row.advanced ? 1 : 0;
             eastEarlier(east);
-            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
-                     row.calls.substr(12, 3));
+            ourCalls(row.calls);
             ourSuit(row.ourHigh);
             const BlockOutcome out = runRebidGroups(rebidSituationBlock);
             const bool quietCall =
@@ -470,8 +469,7 @@ TEST_F(RebidSituationBlockTest, CompetitiveRulesHearTheirNotrump) {
             southHolds(row.hand, row.combined);
             southPoints(row.points, row.hcp);
             g.auctionCharC = '0';
-            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
-                     row.calls.substr(12, 3));
+            ourCalls(row.calls);
             ourSuit(row.ourHigh);
             if (row.partnerMark) g.sideSeatLetterMark[kNorthSouth] = 'N';
             if (theirNotrumpNow) {
@@ -537,8 +535,7 @@ TEST_F(RebidSituationBlockTest, LongSuitRulesReadTheirNotrumpAsABid) {
             g.levelAdvanced = row.setting == kAdvanced ? 1 : 0;
             g.nsT16To18 = 1;  // our notrump range is 16 to 18
             eastEarlier(east);
-            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
-                     row.calls.substr(12, 3));
+            ourCalls(row.calls);
             if (row.setting == kOurJumpInDiamonds || row.setting == kOurTwoOverOneInDiamonds) {
                 ourSuit('d');
             }
@@ -623,8 +620,7 @@ TEST_F(RebidSituationBlockTest, LongSuitLaterRulesReadTheirNotrumpAsABid) {
             g.sideSeatLetterMark[kNorthSouth] = 'N';
             setCall(g.ewLastBid, before.westsCall);
             g.ewLastBidStrain = kUnset;
-            ourCalls(row.calls.substr(0, 3), row.calls.substr(4, 3), row.calls.substr(8, 3),
-                     row.calls.substr(12, 3));
+            ourCalls(row.calls);
             ourSuit(row.ourHigh);
             const BlockOutcome out = runRebidGroups(situationLongSuitLaterRules);
             const bool ruleCall =
