@@ -222,6 +222,13 @@ const auto michaelsOverTheirOneNotrump = [](AGlobal& g) {
     g.ewLastBidStrain = ' ';
     g.auctionHistory = {"P", "P", "1s", "1t", "P", "P"};
 };
+// A call that names no cue bid leaves neither the cue bid's flag nor the game force up.
+void expectNoCueBidOnRecord() {
+    char forcing = 0;
+    EXPECT_EQ(ourSideFlagB(), 0);
+    EXPECT_EQ(ourSideGameForcing(forcing), 0);
+}
+
 const auto michaelsOverTheirThreeNotrump = [](AGlobal& g) {
     g.nsMichaelsCueB = 1;
     g.ewLastBidStrain = ' ';
@@ -238,9 +245,7 @@ TEST_F(SplintersContinuationTest, NoMichaelsCueBidOverTheirNotrump) {
     // No cue bid was made: neither the cue bid's flag nor the game force is up.
     run({"over their 1NT", "AKQJ32.2.AKQ2.32", kTheirOneNotrump, 24, 20, "1tW", "1tW",
          michaelsOverTheirOneNotrump, "3s"});
-    char forcing = 0;
-    EXPECT_EQ(ourSideFlagB(), 0);
-    EXPECT_EQ(ourSideGameForcing(forcing), 0);
+    expectNoCueBidOnRecord();
 }
 
 // South opened 1C and North jumped to 4C, over West's 1NT overcall or with East-West silent.
@@ -276,9 +281,7 @@ TEST_F(SplintersContinuationTest, NoCueBidOverPartnersFourClubsWithoutTheirSuit)
     for (const Row& r : passes) {
         SCOPED_TRACE(r.why);
         EXPECT_EQ(run(r), "P");
-        char forcing = 0;
-        EXPECT_EQ(ourSideFlagB(), 0);
-        EXPECT_EQ(ourSideGameForcing(forcing), 0);
+        expectNoCueBidOnRecord();
     }
 }
 
@@ -302,9 +305,7 @@ TEST_F(SplintersContinuationTest, NoForceOnAPassOverTheirNotrump) {
     for (const Row& r : passes) {
         SCOPED_TRACE(r.why);
         EXPECT_EQ(run(r), "P");
-        char forcing = 0;
-        EXPECT_EQ(ourSideFlagB(), 0);
-        EXPECT_EQ(ourSideGameForcing(forcing), 0);
+        expectNoCueBidOnRecord();
     }
 }
 
