@@ -673,8 +673,9 @@ TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
 }
 
 // A group answers a card the seat holds, or leaves the choice: never a slot the seat has
-// emptied. Each row calls one group with a single card of the suit led in the seat's hand, so
-// no second card to play.
+// emptied. Each row calls one group with fewer cards of the suit led in the seat's hand than
+// its rule's card asks for: a single card, so no second card to play, or (the last row) two
+// left of a holding dealt longer, so no third.
 TEST_F(DeclarerThirdHandTest, GroupsNeverAnswerASecondCardTheSeatLacks) {
     const struct {
         const char* name;
@@ -765,6 +766,36 @@ TEST_F(DeclarerThirdHandTest, GroupsNeverAnswerASecondCardTheSeatLacks) {
              g.overcallMark = 'S';
          },
          declarerThirdMiddleRules},
+        // 3NT by West, dummy East, trick 11: West dealt the club A-Q-J-10 and the plan noted on
+        // his clubs, the queen won at trick 2 and the ten thrown at trick 8. Dummy leads the
+        // three of its 9-7-3 and South plays the eight under his king; West holds the ace-jack
+        // alone. The rule for the third card from a long ace holding reads the fourth card as
+        // dealt; it has no third card to play here.
+        {"the dealt ace holding, the ten thrown: the ace-jack left",
+         {"N:AQJ94.Q87.T42.54 K2.K965.AJ8.9732 765.T42.Q953.K86 T83.AJ3.K76.AQJT",
+          kWest,
+          kNoSuit,
+          '3',
+          {{"SQ", "SK", "S6", "S3"},
+           {"C2", "C6", "CQ", "C5"},
+           {"H3", "H7", "HK", "H2"},
+           {"H5", "H4", "HJ", "HQ"},
+           {"SA", "S2", "S5", "S8"},
+           {"SJ", "D8", "S7", "ST"},
+           {"S9", "DJ", "D3", "D6"},
+           {"S4", "H6", "HT", "CT"},
+           {"H8", "H9", "D5", "HA"},
+           {"D7", "D2", "DA", "D9"}},
+          "C3",
+          "C8"},
+         8,
+         false,
+         [](AGlobal& g) {
+             g.planMemoB.suit = kClubs;
+             g.planMemoB.seat = kWest;
+             g.planMemoB.flag = 0;
+         },
+         declarerThirdUnblockRules},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -846,43 +877,6 @@ TEST_F(DeclarerThirdHandTest, PlanSuitThirdCardRuleWaitsForDummysWinner) {
     declarerThirdHonourRules(ctx, s);
     EXPECT_EQ(ctx.decided, 0);
     EXPECT_EQ(g.chosenSuitMemo, kNoSuit);
-}
-
-// 3NT by West, dummy East, trick 11: West dealt the club A-Q-J-10 and the plan noted on his
-// clubs, the queen won at trick 2 and the ten thrown at trick 8. Dummy leads the three of its
-// 9-7-3 and South plays the eight under his king; West holds the ace-jack alone. The rule for
-// the third card from a long ace holding reads the fourth card as dealt; it has no third card
-// to play here, so the group answers a card West holds or leaves the choice to the later rules.
-TEST_F(DeclarerThirdHandTest, ThirdCardFromTheDealtAceHoldingWaitsForAThirdCard) {
-    const Position p{"N:AQJ94.Q87.T42.54 K2.K965.AJ8.9732 765.T42.Q953.K86 T83.AJ3.K76.AQJT",
-                     kWest,
-                     kNoSuit,
-                     '3',
-                     {{"SQ", "SK", "S6", "S3"},
-                      {"C2", "C6", "CQ", "C5"},
-                      {"H3", "H7", "HK", "H2"},
-                      {"H5", "H4", "HJ", "HQ"},
-                      {"SA", "S2", "S5", "S8"},
-                      {"SJ", "D8", "S7", "ST"},
-                      {"S9", "DJ", "D3", "D6"},
-                      {"S4", "H6", "HT", "CT"},
-                      {"H8", "H9", "D5", "HA"},
-                      {"D7", "D2", "DA", "D9"}},
-                     "C3",
-                     "C8"};
-    ASSERT_NO_FATAL_FAILURE(reach(p));
-    g.ewCardChosenFlag = 1;
-    g.planTrickMargin = 1;
-    g.planMemoB.suit = kClubs;
-    g.planMemoB.seat = kWest;
-    g.planMemoB.flag = 0;
-    const FollowingState s = entryState(p, 8);
-    g.curSuit = s.led;
-    PlayContext ctx;
-    declarerThirdUnblockRules(ctx, s);
-    if (ctx.decided) {
-        EXPECT_TRUE(cursorCardIsLegal());
-    }
 }
 
 }  // namespace
