@@ -85,10 +85,8 @@ FourthCallRoute earlyFourthCallGroup(FourthCallContext& ctx) {
         ctx.ourTopSuit == kNoStrain && (g.ewSlamAskState == '0' || g.nsSlamAskState == '0') &&
         isShortHand() && workRank(longestSuit(), 4) == kJack) {
         const bool allAces = countTopHonoursOfRank(kAce) + ctx.sideAces == 4;
-        g.slamSequenceDone = 1;
-        g.auctionFlagF = 1;
+        endSlamConversationWithOurContract();
         ctx.callChosen = 1;
-        clearSlamAskState();
         return bidNow(ctx, allAces ? '7' : '6', ctx.sevenSuit);
     }
 

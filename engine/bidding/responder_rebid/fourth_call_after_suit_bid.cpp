@@ -158,9 +158,7 @@ bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
         if (own < answer[1] && aceCount() + ctx.sideAces < 3) return false;
         ctx.callChosen = 0;
         g.keepContractMark = 0;
-        g.slamSequenceDone = 1;
-        g.auctionFlagF = 1;
-        clearSlamAskState();
+        endSlamConversationWithOurContract();
         bidNow(ctx, '1', own);
         return true;
     }

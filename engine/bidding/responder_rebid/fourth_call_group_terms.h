@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/bidding/responder_rebid/fourth_call_context.h"
+#include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
@@ -28,6 +29,15 @@ inline bool firstShortSuitIs(char strain) {
 
 inline bool isShortHand() {
     return hasSingleton() || hasVoid();
+}
+
+// Our side places the contract itself: the slam conversation is over and no ask is open, so
+// partner does not take the contract on.
+inline void endSlamConversationWithOurContract() {
+    AGlobal& g = sharedGlobal();
+    g.slamSequenceDone = 1;
+    g.auctionFlagF = 1;
+    clearSlamAskState();
 }
 
 // The current contract stands doubled.
