@@ -331,11 +331,13 @@ ExitFlow towardsPartnerRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided)
         return ExitFlow::ToMemoSuitRule;
     }
     // 3.32. Declarer with dummy's longest suit solid: cash it.
+    //      Declarer may have no card of dummy's suit left (a short holding already played):
+    //      there is nothing to lead there then, and the rule does not apply.
     const Suit q = t.declarer ? dummyStrictlyLongestSuit() : kNoSuit;
     if (q > 0 && q != c1 && rankOf(L, c1, 1) >= kKing && reachesNotedSuit(q, c1) &&
         q != g.chosenSuit && untouched(g.chosenSuit) && !sidePlannedChosenSuit() &&
         lengthWithDummyOf(q) >= 7 && lengthWithDummyOf(q) == lengthWithDummyOfChosen() &&
-        dealtTop(q)) {
+        dealtTop(q) && holds(L, q)) {
         card_action::commitSuit(q, decided);
         noteAndFlag(q);
         return ExitFlow::ToMemoSuitRule;

@@ -88,3 +88,17 @@ TEST_F(DeclarerLeadExitBranchDealsTest, TopOfKingJackFourthLedOnlyFromASuitTheLe
 }
 
 }  // namespace
+
+namespace {
+
+// Rule 3.32 cashes dummy's long suit only from a declarer that holds a card of it: East
+// declares three notrump with K-9 of diamonds opposite West's A-Q-10-8-5-3; South leads the
+// diamond seven, East wins with the nine and cashes the king. On lead at the third trick with
+// the A-K-J of hearts, East has no diamond left to lead: the rule does not apply and East leads
+// a card it holds.
+TEST_F(DeclarerLeadExitBranchDealsTest, DummysLongSuitNotCashedFromADeclarerVoidInIt) {
+    expectEveryAnswerPlayable("S:873.Q7.J742.AJ72 AJ5.T6.AQT853.T6 9642.95432.6.954 KQT.AKJ8.K9.KQ83",
+                              kNoSuit, '3', kEast, "7D");
+}
+
+}  // namespace
