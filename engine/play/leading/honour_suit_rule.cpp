@@ -143,8 +143,11 @@ void playTowardsTopCardSuit(Flag& decided) {
 
 std::int32_t firstFlaggedHeldSuit() {
     const AGlobal& g = sharedGlobal();
+    // The suits the start-of-play estimate found without the ace on top in either hand of the
+    // declaring side; the flags are kept in the order spades, hearts, diamonds, clubs.
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if ((g.suitFlagsF[suit] & 1) != 0 && heldRank(g.curSeat, suit, 1) != kNoCard) return suit;
+        if (g.defenceSuitFlags[suitIndexSHDC(suit)] != 0 && heldRank(g.curSeat, suit, 1) != kNoCard)
+            return suit;
     }
     return kNoSuit;
 }

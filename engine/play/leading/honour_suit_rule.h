@@ -15,7 +15,9 @@ void playHonourSuitRule(Flag& decided);
 void playTowardsTopCardSuit(Flag& decided);
 
 // Neighbours of these rules.
-// The first suit (spades, hearts, clubs, diamonds) flagged in suitFlagsF that the seat holds.
+// The first suit (spades, hearts, clubs, diamonds) that the start-of-play estimate flagged as
+// lacking the ace on top in both hands of the declaring side (defenceSuitFlags) and that the
+// seat holds; 0 none.
 std::int32_t firstFlaggedHeldSuit();
 // The last side suit in which the side holds the effective top card with a card in the other
 // hand: partner's ace with a card of the seat's; partner's king over the seat's ace with three

@@ -1,11 +1,16 @@
 // The card within a fixed notrump suit: the declaring side's top card from a short suit partner
-// is void in and from the master, the defender's top of a three-card sequence at trick two, and
-// the chosen suit's doubleton master cashed.
+// is void in and from the master, its low card in the first suit without the ace on top, the
+// defender's top of a three-card sequence at trick two, and the chosen suit's doubleton master
+// cashed.
 #include "engine/play/notrump/notrump_card_choice.h"
 
 #include <string_view>
 
+#include "engine/core/final_contract.h"
+#include "engine/play/north_defence/play_start_estimate.h"
 #include "tests/engine/play/support/support_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
 
 namespace {
 
@@ -54,6 +59,29 @@ TEST_F(NotrumpCardChoiceTest, DummyLeadsItsOwnLowestCardBelowTheMaster) {
     EXPECT_EQ(chooseIn(kSpades), 1);
     EXPECT_EQ(g.chosenSuit, kSpades);
     EXPECT_EQ(g.handCards[kNorth][kSpades][g.chosenCardIndex].rank, 2);  // the three
+}
+
+TEST_F(NotrumpCardChoiceTest, NorthDeclarerLeadsLowInTheSuitWithoutTheAce) {
+    // 3NT by North, the declarer's estimate run before the lead: hearts, K-x opposite dummy's
+    // J-x-x, are the first suit North holds without the ace on top in either hand. After
+    // North's king of diamonds wins the first trick (dummy's diamonds cannot beat it), the
+    // low heart goes towards the jack rather than the king from the short hand.
+    ASSERT_TRUE(
+        dealFromPbn("N:AK43.K5.K65.A762 QT8.AT84.AJ92.T4 765.J73.83.KQJ98 J92.Q962.QT74.53"));
+    startPlayForTest(kNorth, kNoSuit, '3');
+    loadNorthHandForPlay();
+    planPlayAtStart();
+    playAsSeat(kEast);
+    ASSERT_TRUE(playTrick({"D2", "D3", "D4", "DK"}));
+    playAsSeat(kNorth);
+    recountActingHand();
+    g.curSuit = kHearts;
+    g.savedLeadSeat = kNorth;
+    Flag decided = 0;
+    chooseNotrumpCardInSuit(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 2);
 }
 
 TEST_F(NotrumpCardChoiceTest, DefenderLeadsTheTopOfAThreeCardSequenceAtTrickTwo) {
