@@ -208,12 +208,16 @@ Route lastGroups(NotrumpRebidContext& c) {
 }
 
 // Partner's new suit below game after our completed transfer shows game values and is
-// forcing: a position the rules end without a call is no pass.
+// forcing: a position the rules end without a call is no pass. At the four level it is a new
+// suit below the transferred major, a slam try after our acceptance.
 bool forcingNewSuitAfterTransfer(const NotrumpRebidContext& c) {
     const AGlobal& g = sharedGlobal();
     const char last = c.lastCallStrain;
+    const char target = c.transferTarget();
+    const bool belowOurMajorGame =
+        g.callLevel == '4' && isMajorLetter(target) && last < target;
     return g.auctionFlagB && !c.callDecided && !g.keepContractMark && c.partnersBid() &&
-           isSuitLetter(last) && last != c.transferTarget() && g.callLevel <= '3' &&
+           isSuitLetter(last) && last != target && (g.callLevel <= '3' || belowOurMajorGame) &&
            !isGameContract();
 }
 

@@ -1160,6 +1160,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East bids game over West's 2s after the heart transfer rather than pass it",
          "N:T63.A82.T75.AJ93 AQ7.KJ4.KQ83.Q65 952.Q6.J964.KT72 KJ84.T9753.A2.84", kEast, false,
          false, {"P", "P", "P"}, "1t P 2d P 2h P 2s P 4h P P P", "4h", kEast},
+        // South's 1NT, North's 2d transfer accepted with a jump to 3h, then North's 4c: a new
+        // suit below the heart game, a slam try and forcing. South's rules read it as an
+        // answer to his 1NT and ended without a call, passing 4c. With five hearts South signs
+        // off in the heart game.
+        {"South bids 4h over North's 4c after the heart transfer and 3h rather than pass it",
+         "N:.AQ632.T92.A9654 K98765..K5.Q8732 AQ2.KT984.AJ7.KT JT43.J75.Q8643.J", kSouth, false,
+         false, {"hint", "hint", "hint"}, "1t P 2d P 3h P 4c P 4h P P P", "4h", kSouth},
         // North-South play Acol with strong twos and Benjamin: North's 2c, East's 4d, South's
         // double, North's 5c and South's 5d in their suit. The strong-two rules, at North's
         // turn, make no call; the fifth call ended the turn there and left North's call to
