@@ -231,8 +231,13 @@ FourthCallRoute slamCueBidAndSplinterGroup(FourthCallContext& ctx) {
                                        ctx.ourCall.level == '4' &&
                                        ctx.ourCall.strain != ctx.ourBid.strain;
 
-    // P3. Partner's four-level call stands with a weak hand.
+    // P3. Partner's four-level call stands with a weak hand. A new suit below our agreed
+    // suit is a slam try, forcing: the weak hand signs off in our suit at the cheapest level.
     if (g.bidderPoints <= 5 && partnersFourLevelCall) {
+        if (isSuitLetter(ctx.ourTopSuit) && isSuitLetter(ctx.ourCall.strain) &&
+            ctx.ourCall.strain < ctx.ourTopSuit) {
+            return bidNow(ctx, '1', ctx.ourTopSuit);
+        }
         ctx.wantPass();
         return FourthCallRoute::NextGroup;
     }

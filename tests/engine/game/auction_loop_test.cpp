@@ -2368,6 +2368,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:832.8743.A75.KJT T4.AJ965.KQT98.4 Q76.KQT2.J643.75 AKJ95..2.AQ98632", kWest, false,
          true, {"hint", "hint", "hint", "hint"}, "2c P 2h P 3c P 3d P 3s P 4d P 4s P P P", "4s",
          kWest, 0, {}, {}, {}, 2},
+        // East opens 1h and jumps to 4d over West's raise to 2h: a new suit below the agreed
+        // hearts, a slam try and forcing. West, five points and four hearts, let 4d stand as
+        // partner's four-level call with a weak hand; he signs off in 4h instead, and East goes
+        // on to slam.
+        {"West bids 4h over East's 4d after 1h 2h rather than pass it",
+         "N:JT98.K5.QT42.KJ3 A5.AQT93.AK873.Q KQ432.J8.J9.8642 76.7642.65.AT975", kEast, true,
+         true, {"hint", "hint", "hint", "hint"}, "1h P 2h P 4d P 4h P 4t P 5d P 6h P P P", "6h",
+         kEast},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
