@@ -66,7 +66,9 @@ char responseTreeStrain(ResponseContext& c) {
             setOurSideFlagB();
             return kNotrumpLetter;
         }
-        setOurTwoOverOne();
+        // Otherwise the long suit; below partner's suit it goes in at the two level, a
+        // two-over-one. Above it, it is a one-level response and marks nothing.
+        if (L < c.ourBidStrain) setOurTwoOverOne();
         return L;
     }
     // 3. The notrump jump with a flat opening hand and every suit stopped.

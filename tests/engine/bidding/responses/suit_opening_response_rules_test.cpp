@@ -109,6 +109,36 @@ TEST_F(ResponseTest, OpeningValuesWithFourTrumpsAndShortnessSplinter) {
     }
 }
 
+TEST_F(ResponseTest, TheForcingNotrumpProbeMarksTwoOverOneOnlyAtTheTwoLevel) {
+    // Opposite partner's 1D with forcing 1NT on, eleven points, a five-card suit and four good
+    // spades: the long suit is bid. Hearts go in at the one level, which is no two-over-one:
+    // no game force, no mark and no alert; clubs go in at the two level, a two-over-one with
+    // its alert.
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* auction;
+        Flag twoOverOne;
+    };
+    Switches forcing;
+    forcing.forcingNotrump = true;
+    const std::vector<Case> cases = {
+        {"five hearts: one over one", "AKJ2.T9876.32.K2", "1d P 1h", 0},
+        {"five clubs: two over one", "AKJ2.32.32.KT987", "1d P 2c", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareTurn(c.hand, kNorth, {"1d", "P"}, forcing);
+        g.alertTwoOver1 = 1;
+        chooseCallNorthSouth();
+        EXPECT_EQ(history(), c.auction);
+        EXPECT_EQ(ourSideMadeTwoOverOne(), c.twoOverOne);
+        EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], c.twoOverOne);
+        char forcingGame = 0;
+        EXPECT_EQ(ourSideGameForcing(forcingGame), c.twoOverOne);
+    }
+}
+
 TEST_F(ResponseTest, EveryResponseIsOneLegalCall) {
     // Whatever the hand, South's turn ends with one call recorded and no logic error.
     const std::vector<const char*> hands = {
