@@ -132,6 +132,12 @@ std::string checkScoreForZeroValue(std::int32_t value) {
 WinText composeWinText() {
     AGlobal& g = sharedGlobal();
     WinText text;
+    // A board played for no score (a previous board or a saved hand replayed) has no winner:
+    // its sheet is empty, and nothing is said or sounded about who won.
+    if (g.noScoreMode) {
+        g.rubberTotalsEqual = 0;
+        return text;
+    }
     if (g.winTextMark) {
         northSouthWonLines(text);
     } else {

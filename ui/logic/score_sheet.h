@@ -21,7 +21,8 @@ struct WinText {
 // The captions of the deal just scored. The rubber's tie is told when both final totals are
 // filled in and equal. Clears rubberTotalsEqual, as showing the sheet does. A board played
 // without scoring stays unscored while its sheet is shown, so that "Continue" puts back the
-// rubber it interrupted and "Rebid" or "Replay Cards" do not score it.
+// rubber it interrupted and "Rebid" or "Replay Cards" do not score it; its captions are empty,
+// since a board that scores nothing has no winner.
 WinText composeWinText();
 
 // One side's figures as the sheet's fields show them.

@@ -253,8 +253,8 @@ struct RubberImage {
     friend bool operator==(const RubberImage&, const RubberImage&) = default;
 };
 
-// A saved hand played in the middle of a rubber: its sheet tells who won it and nothing of the
-// rubber, and after it the rubber goes on as it stood: the same games, part scores, items above
+// A saved hand played in the middle of a rubber: its sheet scores nothing, so it names no
+// winner and shows nothing of the rubber, and after it the rubber goes on as it stood: the same games, part scores, items above
 // the line and vulnerability, the interrupted deal's dealer dealing again.
 TEST_F(GameCommandsTest, ASavedHandPlayedInTheRubberLeavesTheRubberAsItStood) {
     // North-South make game with an overtrick: vulnerable, 30 above the line.
@@ -275,12 +275,13 @@ TEST_F(GameCommandsTest, ASavedHandPlayedInTheRubberLeavesTheRubberAsItStood) {
     ASSERT_TRUE(window->saveCurrentHandWithName(QStringLiteral("Slam"), 1));
     ASSERT_TRUE(window->loadSavedHandAtPosition(1));
     window->playSavedHand();
-    // South makes seven spades: the sheet shows only this hand, and nothing of the rubber.
+    // South makes seven spades: the sheet is empty, with no winner named, and shows nothing of
+    // the rubber.
     finishDeal("7sS", 13);
     g().dummyLetter = 'N';
     showSheet();
-    EXPECT_EQ(score.caption(1), QStringLiteral("WE have won."));
-    EXPECT_EQ(score.caption(4), QStringLiteral("- and it's a Grand Slam!"));
+    EXPECT_EQ(score.caption(1), QString());
+    EXPECT_EQ(score.caption(4), QString());
     EXPECT_TRUE(g().scoreEntriesNs.empty());
     EXPECT_EQ(g().scoreRows[1][6], 0);
     // While its sheet is up the hand is still one played without scoring.

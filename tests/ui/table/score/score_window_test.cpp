@@ -47,6 +47,7 @@ constexpr std::string_view kScoreSheetDeal =
 class ScoreWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        g().noScoreMode = 0;
         resetRubber();
         g().scoreEntriesNs.clear();
         g().scoreEntriesEw.clear();
@@ -227,6 +228,41 @@ TEST_F(ScoreWindowTest, ThirteenItemsAboveTheLineTakeTwoColumns) {
     EXPECT_FALSE(score.aboveField(kNorthSouth, 3, false)->isVisibleTo(score.window()));
     EXPECT_EQ(ui_logic::aboveColumns(kNorthSouth, 13, false).left[0], 21);
     EXPECT_EQ(ui_logic::aboveColumns(kEastWest, 30, true).left[0], 200);
+}
+
+// A board played for no score (the previous board, or a saved hand replayed) leaves the sheet
+// empty, and its captions name no winner and sound nothing, whoever took the tricks.
+TEST_F(ScoreWindowTest, ABoardPlayedForNoScoreNamesNoWinner) {
+    platform::UserDefaults::standard().setBool(QStringLiteral("TWPlaySounds"), true);
+    struct Case {
+        const char* name;
+        const char* call;
+        int tricks;
+    };
+    const Case cases[] = {
+        {"their game made", "3tW", 9},
+        {"their part score made", "1tE", 8},
+        {"our game made", "4hS", 10},
+        {"our contract defeated", "4hS", 8},
+        {"our small slam made", "6sS", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g().noScoreMode = 1;
+        FakeSounds sounds;
+        finishDeal(c.call, c.tricks);
+        show();
+        EXPECT_EQ(above(kNorthSouth), "");
+        EXPECT_EQ(above(kEastWest), "");
+        EXPECT_EQ(below(kNorthSouth, 1), "");
+        EXPECT_EQ(below(kEastWest, 1), "");
+        EXPECT_EQ(captions(), (QStringList{"", "", "", ""}));
+        EXPECT_TRUE(sounds.names().isEmpty()) << sounds.names().join(' ').toStdString();
+        // The board stays unscored while its sheet is up.
+        EXPECT_EQ(g().noScoreMode, 1);
+    }
+    g().noScoreMode = 0;
 }
 
 // ---- Chicago ----------------------------------------------------------------------------------
