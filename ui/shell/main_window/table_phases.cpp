@@ -34,6 +34,13 @@ void MainWindowController::playHand() {
 
 void MainWindowController::showEnterBidMessage() {
     AGlobal& g = sharedGlobal();
+    // Four passes have ended the deal: no call is asked for, so the line is emptied (the
+    // pass-out sheet says what comes next).
+    if (ui_logic::allPositionsPassed()) {
+        platform::RunLoop::main().cancel(m_pendingPrompt);
+        setBiddingMessage(QString());
+        return;
+    }
     // 1. The prompt waits for the window to be the key window.
     if (!m_window || !m_window->isActiveWindow()) {
         m_pendingPrompt = platform::RunLoop::main().performAfter(kPromptRetry, this,

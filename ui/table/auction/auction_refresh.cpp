@@ -70,6 +70,8 @@ void BidButtonsController::showPassOutSheet() {
 void BidButtonsController::allPositionsPassedAlert() {
     if (m_passOutSheetUp) return;
     m_passOutSheetUp = true;
+    // The prompt under the table no longer applies: the main window empties it.
+    emit enterBidMessageRequested();
     // The sheet stands over the whole auction: the field and the grids show every call.
     showAccumulator();
     refreshLargeBidViews();

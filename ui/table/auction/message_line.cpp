@@ -27,6 +27,8 @@ MessageTextField::MessageTextField(QWidget* parent) : platform::Label(parent) {}
 void MessageTextField::setStringValue(const QString& text) {
     // 2.1 The text is shown as by any text field.
     platform::Label::setStringValue(text);
+    // An emptied line is no new message: nothing sounds or flashes.
+    if (text.isEmpty()) return;
     const bool alertBeep = defaultOn("TWAlertBeep");
 
     // 2.2 The sound: once, or three times with the alert beep on.

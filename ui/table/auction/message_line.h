@@ -2,7 +2,7 @@
 // South.", "Select Enter or Return to Continue."): every new message shows in yellow. With
 // "TWAlertBeep" on it turns red 1.2 s later and yellow again at 2.0 s; with "TWPlaySounds" on
 // it sounds "Dit", three times (0.9 s apart) when "TWAlertBeep" is on too. A new message does
-// not cancel the flash or the sounds of the one before.
+// not cancel the flash or the sounds of the one before. Emptying the line is silent.
 #pragma once
 
 #include "ui/platform/text_field.h"

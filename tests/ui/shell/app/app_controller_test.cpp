@@ -483,6 +483,32 @@ protected:
     }
 };
 
+// Four passes end the deal: the pass-out sheet stands over an empty message line, not over
+// the prompt that asked South to bid; the same deal bid again prompts South once more.
+TEST_F(QuitCancelledTest, ThePassOutSheetStandsOverNoPrompt) {
+    const QString yourBid = QStringLiteral("Enter your bid - - - - - You are South.");
+    MainWindowController* window = app.mainWindowController();
+    // The prompt is written once the table's window has the keyboard.
+    QCoreApplication::processEvents();
+    clock.advance(1);
+    ASSERT_EQ(window->biddingMessage(), yourBid);
+    QStringList messagesBehindSheets;
+    responder.whenAlertShows([&](const TestResponder::AlertRecord& alert) {
+        if (alert.message == kPassedOut) messagesBehindSheets.append(window->biddingMessage());
+        leaveTheKeyboardNowhere();
+    });
+    responder.answerNextAlert(QStringLiteral("Rebid"));
+    responder.acceptAlerts(kNoticesAllowed);
+    type({Qt::Key_P, Qt::Key_Return});
+    clock.advance(4);
+    responder.whenAlertShows(nullptr);
+    EXPECT_EQ(messagesBehindSheets, QStringList{QString()});
+    ASSERT_TRUE(g().auctionHistory.empty());
+    QCoreApplication::processEvents();
+    clock.advance(1);
+    EXPECT_EQ(window->biddingMessage(), yourBid);
+}
+
 TEST_F(QuitCancelledTest, RebidBidsTheSameDealAgain) {
     quitCancelThen(QStringLiteral("Rebid"));
     EXPECT_EQ(g().dealerSeat, kSouth);

@@ -59,6 +59,15 @@ TEST_F(MessageLineTest, WithTheAlertBeepTheMessageFlashesRedAndSoundsThreeTimes)
     EXPECT_NEAR(sounds.plays()[2].time - sounds.plays()[1].time, 0.9, 1e-6);
 }
 
+TEST_F(MessageLineTest, EmptyingTheLineNeitherSoundsNorFlashes) {
+    setSounds(true, true);
+    line.setStringValue(QString());
+    EXPECT_EQ(line.stringValue(), QString());
+    clock.advance(5);
+    EXPECT_TRUE(sounds.names().isEmpty()) << sounds.names().join(' ').toStdString();
+    EXPECT_NE(line.textColor(), QColor(Qt::red));
+}
+
 TEST_F(MessageLineTest, WithSoundsOffTheAlertBeepOnlyFlashes) {
     setSounds(false, true);
     line.setStringValue(kPrompt);
