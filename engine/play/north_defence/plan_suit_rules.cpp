@@ -257,9 +257,11 @@ void planSuitRules(DefenceTerms& t, Flag& decided, bool atPlanSuit) {
         pickSideSingleton() && g.chosenSuit != trumps) {
         g.defenceTarget = t.lastWon;
         g.curSuit = g.chosenSuit;
+        // The singleton's suit is the suit shown; the card played names the target suit.
+        const Suit singleton = g.chosenSuit;
         Flag scratch = 0;
         if (playTargetSuitWithPreference(false, decided, scratch)) {
-            g.signalSuit = g.chosenSuit;
+            g.signalSuit = singleton;
             recordSeatSuit();
             // The suit-preference card is chosen at its slot in the suit of the last trick: where
             // the singleton's suit has no card at that slot, the card led is the last trick's.

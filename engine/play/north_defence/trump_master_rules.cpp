@@ -110,7 +110,8 @@ void trumpMasterRules(DefenceTerms& t, Flag& decided) {
             g.chosenSuit = ace;
             Flag scratch = 0;
             if (playTargetSuitWithPreference(false, decided, scratch)) {
-                g.signalSuit = g.chosenSuit;
+                // The ace's suit is the suit shown; the card played names the long suit.
+                g.signalSuit = ace;
                 recordSeatSuit();
                 recordPlan(g.curSuit);
                 g.chosenSuit = w;

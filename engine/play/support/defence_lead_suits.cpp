@@ -197,7 +197,11 @@ void playSignalOrDecide(bool dryRun, Flag& decided, Flag& outFlag) {
         return;
     }
     chooseSignalCard(decided);
-    if (decided) g.chosenCardIndex = g.curCardIndex;
+    if (!decided) return;
+    // The signal card is the target suit's, as the lowest card is: the answer names that suit,
+    // not the suit a picker left in chosenSuit, so the seat plays the card it chose.
+    g.chosenSuit = g.curSuit;
+    g.chosenCardIndex = g.curCardIndex;
 }
 
 bool playLowestOfCurrentSuit(bool dryRun, Flag& decided) {

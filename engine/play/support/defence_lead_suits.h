@@ -8,8 +8,9 @@
 
 bool chooseLeadSuitByRules(bool dryRun, Flag& decided, Flag& outFlag);
 // The same, answering also the suit the rules chose to show (the suit partner is asked to
-// lead), 0 when none: when the card is the target suit's lowest, chosenSuit names the target
-// suit so that the card is one the seat holds, and the suit shown is read from here.
+// lead), 0 when none: when the card is played in the target suit (a suit-preference card or
+// its lowest), chosenSuit names the target suit so that the card is one the seat holds, and
+// the suit shown is read from here.
 bool chooseLeadSuitByRules(bool dryRun, Flag& decided, Flag& outFlag, Suit& shownSuit);
 bool playTargetSuitWithPreference(bool dryRun, Flag& decided, Flag& outFlag);
 void playSignalOrDecide(bool dryRun, Flag& decided, Flag& outFlag);

@@ -65,6 +65,44 @@ TEST_F(DefenceLeadSuitsTest, TheSuitShownIsThePickersWhenTheCardIsTheTargetsLowe
     EXPECT_EQ(g.chosenCardIndex, 3);
 }
 
+// Partner's spades are the target and South holds the ace-king-queen of another suit: the card
+// is a suit-preference spade, and the answer names spades (the suit of that card), while the
+// suit shown is the picker's. With hearts trumps the ace-king-queen is in diamonds.
+TEST_F(DefenceLeadSuitsTest, TheSignalCardNamesTheTargetSuit) {
+    struct Case {
+        const char* name;
+        Suit trumps;
+        Suit shownSuit;  // the ace-king-queen suit, dummy holding two of it
+    };
+    const Case cases[] = {
+        {"clubs trumps, hearts shown", kClubs, kHearts},
+        {"diamonds trumps, hearts shown", kDiamonds, kHearts},
+        {"hearts trumps, diamonds shown", kHearts, kDiamonds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        contract(kEast, c.trumps, '4');
+        setHolding(kSouth, kSpades, "952");
+        setHolding(kSouth, c.shownSuit, "AKQ4");
+        setHolding(kWest, c.shownSuit, "75");
+        setHolding(kWest, c.trumps, "863");
+        countHands();
+        g.defenceTarget = kSpades;
+        g.curSuit = kSpades;
+        g.chosenSuit = kNoSuit;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        Flag out = 0;
+        Suit shown = kNoSuit;
+        ASSERT_TRUE(chooseLeadSuitByRules(false, decided, out, shown));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(shown, c.shownSuit);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 1);  // the nine
+    }
+}
+
 TEST_F(DefenceLeadSuitsTest, DryRunDecidesWithoutChoosingACard) {
     setHolding(kSouth, kSpades, "AKQ4");
     setHolding(kWest, kSpades, "75");
