@@ -69,9 +69,12 @@ bool partnerEncourages(Rank rank, bool reversed) {
     return reversed ? rank < 4 : rank >= 5 && rank <= kJack;
 }
 
+bool partnerSignalFiveOrLower(Rank rank) {
+    return rank != kNoCard && rank <= 4;
+}
+
 bool partnerEncouragesFiveOrLower(Rank rank, bool reversed) {
-    if (rank == kNoCard) return false;
-    return reversed ? rank <= 4 : rank >= 5 && rank <= kJack;
+    return reversed ? partnerSignalFiveOrLower(rank) : rank >= 5 && rank <= kJack;
 }
 
 CallChars theirLastBidCopy() {

@@ -69,6 +69,9 @@ bool partnerHighLow(Suit suit);
 // The rank of the seat's dealt card reads as encouraging for the signal convention: six to the
 // jack with normal signals, the four or lower (an empty slot too) with reversed ones.
 bool partnerEncourages(Rank rank, bool reversed);
+// Partner's kept card is the five or lower. An empty slot (rank 0: partner kept no card of the
+// suit, as when its card led or won the trick) is no signal, not a low card.
+bool partnerSignalFiveOrLower(Rank rank);
 // The continuation rules' reading: with reversed signals the five or lower encourages;
 // otherwise the six to the jack. An empty slot (no card of the suit played) is no signal.
 bool partnerEncouragesFiveOrLower(Rank rank, bool reversed);

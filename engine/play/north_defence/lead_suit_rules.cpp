@@ -170,11 +170,13 @@ void partnersSuitRules(const LeadSuitTerms& t, Suit& target, Flag& decided) {
         decided = 1;
         return;
     }
-    // 14. Partner's count in the suit won: cash its master when the suit is short.
+    // 14. Partner's count in the suit won: cash its master when the suit is short. With no
+    // card of partner's kept in that suit there is no signal, so nothing encourages the cash.
     const Rank n = partnerKept(w, 1);
     if (g.callLevel <= '3' && w != t.trumps && ownLength(b) > 0 &&
         (b != target || t.completed > 5) && playedCount(w) == 4 && !opponentShowedOutOf(w) &&
-        ((t.reversed && n <= 4) || (!t.reversed && n >= kEight && n <= kJack))) {
+        ((t.reversed && partnerSignalFiveOrLower(n)) ||
+         (!t.reversed && n >= kEight && n <= kJack))) {
         if (holdsMasterInSuit(w) && ownLength(w) + dummyHeldCount(false) <= 7) leadTop(w, decided);
         return;
     }
@@ -188,8 +190,9 @@ void partnersSuitRules(const LeadSuitTerms& t, Suit& target, Flag& decided) {
             return;
         }
     }
-    // 16. Return partner's suit unless partner discouraged it.
-    const bool discouraged = t.reversed ? n >= kSeven && n <= kJack : n <= 4;
+    // 16. Return partner's suit unless partner discouraged it; no card kept in the suit won is
+    // no signal, so it does not discourage.
+    const bool discouraged = t.reversed ? n >= kSeven && n <= kJack : partnerSignalFiveOrLower(n);
     if (ownLength(b) > 0 && (b != target || t.completed > 5) && !dummyTopNextBelowPlayed() &&
         (t.drawn || (b != firstSuitOpponentRuffed() && playedCount(b) < 8)) && !discouraged) {
         g.curSuit = b;
