@@ -69,7 +69,7 @@ Seat firstTrickWinner() {
     return sharedGlobal().trickWinners[1];
 }
 
-// Where rule 6 goes on.
+// Where rule 6 goes on: the next step, rule 7, rule 8 (past rules 6.4 and 7) or rule 6.4.
 enum class Next { Step, Rule7, Rule8, Rule64 };
 
 // Rule 6.3, first steps: partner's first signal in the opening-lead suit o at the second and
@@ -199,7 +199,11 @@ Next afterPartnersOpeningLead(Flag& decided, const NotrumpLeadTerms& t, Suit o) 
         const bool worth = t.tricks < 9 || holdsMasterCard() || m == kNoSuit ||
                            (known <= 11 && (dummyLengthOf(m) < leaderLength(m) ||
                                             2 * leaderLength(m) + playedCountOf(m) <= 11));
-        if (worth && pickCardIn(o, decided)) return Next::Rule8;
+        // Partner's suit is still the one to work on: the card in it while it is worth it, and
+        // in any case on to the card in the current suit (rule 8), past the switches after
+        // partner's suit, even when the leader has no card of it left to return.
+        if (worth) pickCardIn(o, decided);
+        return Next::Rule8;
     }
     return Next::Step;
 }
@@ -564,9 +568,9 @@ void notrumpDefenceSignalRules(Flag& decided, const NotrumpLeadTerms& t) {
         }
     }
 
-    // 7. After the opening-lead suit.
-    bool skipRule8 = next == Next::Rule8;
-    if (!decided && !skipRule8) skipRule8 = afterOpeningLeadSuit(decided, t);
+    // 7. After the opening-lead suit, unless rule 6 went straight on to rule 8.
+    bool skipRule8 = false;
+    if (!decided && next != Next::Rule8) skipRule8 = afterOpeningLeadSuit(decided, t);
 
     // 8. The card in the current suit.
     if (!decided && !skipRule8) currentSuitCard(decided, t);

@@ -112,4 +112,37 @@ TEST_F(DefenceSignalRulesTest, PartnersSignalAtTheThirdTrickSwitchesToAnUnbidKin
     }
 }
 
+// North led the queen of hearts against three notrump and East won the king; South won the
+// diamond switch with the ace. South and dummy are out of hearts, and dummy's shortest suit is A-3 of spades under South's Q-J-4. Partner's
+// suit is still the suit the defence works on: with no heart to return, South goes on to the
+// card in that suit and then to the suits headed by honours, and does not switch to the top of
+// dummy's short spades with a plan in them.
+TEST_F(DefenceSignalRulesTest, NoCardOfPartnersSuitLeftGoesOnPastTheSwitchToDummysShortSuit) {
+    g.ledCardRank = kQueen;
+    g.levelAdvanced = 1;
+    setHolding(kWest, kSpades, "A3");
+    setHolding(kWest, kHearts, "");
+    setHolding(kWest, kDiamonds, "KQ54");
+    setHolding(kSouth, kSpades, "QJ4");
+    setHolding(kSouth, kHearts, "");
+    setHolding(kSouth, kDiamonds, "8763");
+    setHolding(kSouth, kClubs, "6542");
+    setPlayed(kHearts, "KQ");
+    setPlayed(kDiamonds, "AT32");
+    g.lastTrick[1] = {kTen, kDiamonds, 0, kEast};
+    g.lastTrick[2] = {kAce, kDiamonds, 0, kSouth};
+    g.lastTrick[3] = {2, kDiamonds, 0, kWest};
+    g.lastTrick[4] = {1, kDiamonds, 0, kNorth};
+    g.lastTrickWinner = g.lastTrick[2];
+    g.curSuit = kDiamonds;
+    t.lastWinnerSuit = kDiamonds;
+    t.tricks = 2;
+    countHands();
+    Flag decided = 0;
+    notrumpDefenceSignalRules(decided, t);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.defencePlanFlag, 0);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
 }  // namespace
