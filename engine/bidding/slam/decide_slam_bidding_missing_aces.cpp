@@ -276,9 +276,11 @@ bool strongHandAndTwoBidRules(SlamDecisionContext& ctx) {
     const bool ours = byActingSeat(ctx.bidder);
     const std::int32_t cp = g.combinedPoints;
     // Rule 73. Advanced Acol after a strong opening and our 3NT in saved call A, a singleton
-    // honour, one ace and three kings, 23 together at most: our suit again, as an ask.
+    // honour, one ace and three kings, 23 together at most: our suit again, as an ask. Our
+    // side's last call need only rank below notrump: a suit bid, and also partner's pass ('b')
+    // or redouble (blank) over their interference.
     if (agreed && g.levelAdvanced && ourConvention("myACOLF") && ourStrongOpeningMark() &&
-        isSuitLetter(ctx.lastStrain) && gerber() && ours &&
+        ctx.lastStrain < kNotrumpLetter && gerber() && ours &&
         savedCallAIs(ctx, '3', kNotrumpLetter) && cp <= 23 && singletonHonourNotAce() &&
         aceCount() == 1 && kingCount() >= 3) {
         g.newBidLevel = '1';

@@ -87,6 +87,35 @@ TEST_F(DecideSlamBiddingTest, ThreeAcesAndShortnessAfterAStrongOpeningOrTheirBid
     }
 }
 
+// Rule 73 when Advanced under Acol and Gerber, after our strong opening and our 3NT in saved
+// call A, our own 4H standing with a singleton king, one ace, three kings and 23 together at
+// most: our hearts again at the cheapest level over their 5C, as an ask. Our side's last call
+// need only rank below notrump: partner's pass or redouble over their 5C ranks below it as a
+// suit bid does.
+TEST_F(DecideSlamBiddingTest, AskInOurSuitWithASingletonHonourAfterOurThreeNotrump) {
+    struct Case {
+        std::string_view why;
+        std::string_view lastCall;  // our side's last call
+    };
+    const Case cases[] = {
+        {"partner's pass", "0b "},
+        {"partner's redouble", "  Z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start("K.AKQ543.K432.53", {.current = "5cE", .lastCall = c.lastCall, .lastBid = "4hS",
+                                   .savedA = "3tS", .highSuit = 'h', .stage = 6},
+              22, 1);
+        theirCalls("5cE", "1cE");
+        g.levelAdvanced = 1;
+        g.nsAcol = 1;
+        g.nsGerber = 1;
+        g.nsStrongOpeningMark = 1;
+        EXPECT_EQ(decide(), "5h");
+        EXPECT_EQ(g.nsSlamAskState, '1');
+    }
+}
+
 // Rules 78 and 79 under Gerber at stage 4 after our weak two clubs and partner's 2NT: six
 // clubs with the queen second, three aces between us and 24 together; six notrump with exactly
 // six clubs, 25 points and no shortness.
