@@ -5,6 +5,7 @@
 #include "engine/bidding/responder_rebid/convention_terms.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
@@ -143,13 +144,17 @@ ConventionRoute majorCompetitionAtThreeLevel(ConventionContext& c) {
         return bidAndEnd(c, c.lastCallStrain);
     }
 
-    // R20. A maximal overcall double: a strong hand doubles their three-level bid.
+    // R20. A maximal overcall double: a strong hand doubles their three-level bid. Only a
+    // double the auction allows is made, and only that double carries the alert; over
+    // partner's own current bid there is nothing of theirs to double, and the hand passes
+    // with R21 rather than leave the decision to later groups.
     const bool bothInOurSuit = c.lastBidStrain == c.highSuit && c.lastCallStrain == c.highSuit;
     const bool passedPartnersBid = isPartner(g.callBidder) && partnerIsPassedHand();
     const bool afterRedoubleAndPass = g.auctionCharB == kUnset && c.highSuit != kNoStrain &&
                                       g.redoublerLetter != kUnset &&
                                       c.lastCallStrain == kNoStrain && ourSideBidFlag();
-    if (g.bidderPoints >= 16 && !bothInOurSuit && !passedPartnersBid && !afterRedoubleAndPass) {
+    if (g.bidderPoints >= 16 && !bothInOurSuit && !passedPartnersBid && !afterRedoubleAndPass &&
+        doubleIsLegalNow()) {
         raiseAlert(g.alertMaxOverCallDb, kAlertMaximalOvercallDouble);
         return doubleAndEnd(c, false, false);
     }

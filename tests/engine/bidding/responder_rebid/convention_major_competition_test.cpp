@@ -75,6 +75,18 @@ TEST_F(MajorCompetitionTest, MaximalOvercallDoubleAlertFollowsItsSwitch) {
     }
 }
 
+// A strong hand with partner's own 3D the current call (1S 2H 3D P) has nothing of theirs to
+// double: the side stops with a pass, and the double's alert is not raised for a double never
+// made.
+TEST_F(MajorCompetitionTest, StrongHandPassesWhenPartnersBidIsCurrent) {
+    competition("AKQ87.A54.K3.942", 18, "3dN", "3dN", "3dN");
+    g.auctionHistory = {"1s", "2h", "3d", "P"};
+    g.alertMaxOverCallDb = 1;
+    g.callAlertFlags[kAlertMaximalOvercallDouble] = 0;
+    EXPECT_EQ(runGroup(majorCompetitionAtThreeLevel), "pass");
+    EXPECT_EQ(g.callAlertFlags[kAlertMaximalOvercallDouble], 0);
+}
+
 // Over our hearts the opponents' suit must be diamonds; correcting to our suit after their
 // double works only for the pairs diamonds-hearts, hearts-spades and clubs-diamonds.
 TEST_F(MajorCompetitionTest, CorrectionToOurSuitOverTheirDoubleOnlyForNeighbourPairs) {
