@@ -94,6 +94,33 @@ TEST_F(OvercallRulesTest, OverTheirNotrumpAndAboveTheFiveLevel) {
     }
 }
 
+// Over their weak notrump passed round to South, a solid five-card spade suit beside three
+// hearts to the king: the take-out double replaces the jump in spades, both on the overcall
+// rules' own decision and as South's whole first call.
+TEST_F(OvercallRulesTest, ProtectiveDoubleOfTheirWeakNotrumpReplacesTheJump) {
+    const auto weakNotrumpOpponents = [this] {
+        resetSharedGlobalForTests();
+        useConventions();
+        g.ewNtRange15to17 = 0;
+        g.ewNtRange12to14 = 1;
+    };
+    weakNotrumpOpponents();
+    EXPECT_EQ(southOvercalls({"the overcall rules", "AKQ54.K32.32.432", kWest, {"1t", "P", "P"},
+                              false, ""}),
+              "Db");
+
+    weakNotrumpOpponents();
+    newBoard(kWest, "S:AKQ54.K32.32.432 - - -");
+    for (Seat seat : {kWest, kNorth, kEast}) {
+        call(seat, seat == kWest ? "1t" : "P");
+        if (seat != kWest) markPassedHand();
+    }
+    actAs(kSouth);
+    chooseCallNorthSouth();
+    EXPECT_EQ(history(), "1t P P Db");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 TEST_F(OvercallRulesTest, OverTheirSuitBid) {
     const std::vector<OvercallCase> cases = {
         // A balanced 13 with a diamond guard and no five-card suit: 1NT over their 1D.
