@@ -53,7 +53,9 @@ void minorWithSupport(Flag& decided, Flag& passRequest, char& strain, char minor
     passRequest = 1;
 }
 
-// Rule 2: the notrump probe, showing the stopped major.
+// Rule 2: the notrump probe, naming the one major we have not stopped, so that partner can
+// bid notrump with a stopper there; with both majors unstopped, or the current call already
+// at or above that major, the side passes.
 void notrumpProbe(Flag& decided, Flag& passRequest, char& strain) {
     const bool hearts = suitStopper(kHearts);
     const bool spades = suitStopper(kSpades);

@@ -587,7 +587,11 @@ void secondCallClosingRules(const SecondCallTerms& t) {
         return;
     }
     if (!pass) return;
-    // Rule 43. A pass: the notrump sequence starts again.
+    // Rule 43. A pass: the notrump sequence starts again. Outside a transfer sequence, or
+    // over an opponent's undoubled bid, it does so only after partner's redouble of their
+    // D.O.N.T. or Brozel. Only a pass comes this far, never a double or redouble (the calls
+    // with no level), so a call's want of a level is not asked here: the bidding box leaves a
+    // pass's level blank, and asking it would send every pass down the first branch.
     const bool outsideTransfer = !g.auctionFlagC ||
                                  (isOpponentLetter(byOf(previousBid())) &&
                                   byOf(previousBid()) != kDoubledMark);
@@ -603,6 +607,9 @@ void secondCallClosingRules(const SecondCallTerms& t) {
     }
     g.auctionFlagB = 1;
     g.auctionFlagC = 0;
+    // The restart is noted as contested when partner's contract strain is set, or when the
+    // opponents have doubled at any point of an auction with flag G set: either opponent's
+    // double counts, as it does for the transfers over their double.
     if (g.partnerContractStrain != 0 || (g.auctionFlagG && anOpponentHasDoubled())) {
         g.auctionFlagH = 1;
     }

@@ -41,7 +41,9 @@ bool answerSuitIfOtherSuitLowBoth(Suit a);
 
 // A side suit the seat holds two of while partner, void, has few trumps to ruff it.
 bool partnerVoidSuitWithFewTrumps();
-// Partner's solid ace-king-queen suit and the seat's queen third elsewhere.
+// Partner holds the ace-king-queen of a suit of five or more whose jack neither of us holds
+// nor has been played, and the seat holds the ace-king-queen of a suit too: its jack likewise
+// out, or at the head of partner's holding with neither hand longer than three.
 bool partnerAndSeatHoldSolidTops();
 // After a side suit the seat is void in, another side suit whose winners stand.
 bool sideSuitWinnersAfterVoid();
