@@ -54,8 +54,9 @@ void minorWithSupport(Flag& decided, Flag& passRequest, char& strain, char minor
 }
 
 // Rule 2: the notrump probe, naming the one major we have not stopped, so that partner can
-// bid notrump with a stopper there; with both majors unstopped, or the current call already
-// at or above that major, the side passes.
+// bid notrump with a stopper there. With both majors unstopped the strain the caller left
+// stands, and with none left the side passes; a probe that is not above the current call
+// passes too.
 void notrumpProbe(Flag& decided, Flag& passRequest, char& strain) {
     const bool hearts = suitStopper(kHearts);
     const bool spades = suitStopper(kSpades);

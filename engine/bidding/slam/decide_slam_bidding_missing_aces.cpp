@@ -277,8 +277,9 @@ bool strongHandAndTwoBidRules(SlamDecisionContext& ctx) {
     const std::int32_t cp = g.combinedPoints;
     // Rule 73. Advanced Acol after a strong opening and our 3NT in saved call A, a singleton
     // honour, one ace and three kings, 23 together at most: our suit again, as an ask. Our
-    // side's last call need only rank below notrump: a suit bid, and also partner's pass ('b')
-    // or redouble (blank) over their interference.
+    // side's last call, partner's, need only rank below notrump: his double of their suit bid
+    // (the record keeps its strain), his pass ('b') over their interference, or his redouble
+    // (blank) before it.
     if (agreed && g.levelAdvanced && ourConvention("myACOLF") && ourStrongOpeningMark() &&
         ctx.lastStrain < kNotrumpLetter && gerber() && ours &&
         savedCallAIs(ctx, '3', kNotrumpLetter) && cp <= 23 && singletonHonourNotAce() &&

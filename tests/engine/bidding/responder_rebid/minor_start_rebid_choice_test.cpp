@@ -25,10 +25,11 @@ struct Row {
     char newBidLevel;
 };
 
-// Our minor with support: the ace ask with three aces and shortness (not with two), the raise (a jump to five at the three level with five cards and 16
-// combined, none at the four level), the pass when partner bid both; the notrump probe showing
-// the stopped major, or the pass with neither stopped; six of our agreed minor after our cue bid
-// with the other minor's ace; the pass over partner's 3NT without a long suit or a void.
+// Our minor with support: the ace ask with three aces and shortness (not with two), the raise (a
+// jump to five at the three level with five cards and 16 combined, none at the four level), the
+// pass when partner bid both; the notrump probe naming the unstopped major, or the pass with
+// neither stopped and no strain left by the caller; six of our agreed minor after our cue bid with
+// the other minor's ace; the pass over partner's 3NT without a long suit or a void.
 TEST_F(MinorStartRebidChoiceTest, RaisesProbesAndSlams) {
     const LateAuction clubsAtThree = {
         .current = "3cN", .lastCall = "3cN", .lastBid = "3cN", .savedA = "1dS", .stage = 3};

@@ -90,8 +90,8 @@ TEST_F(DecideSlamBiddingTest, ThreeAcesAndShortnessAfterAStrongOpeningOrTheirBid
 // Rule 73 when Advanced under Acol and Gerber, after our strong opening and our 3NT in saved
 // call A, our own 4H standing with a singleton king, one ace, three kings and 23 together at
 // most: our hearts again at the cheapest level over their 5C, as an ask. Our side's last call
-// need only rank below notrump: partner's pass or redouble over their 5C ranks below it as a
-// suit bid does.
+// need only rank below notrump: partner's pass over their 5C, or his redouble before it, ranks
+// below it as the strain of his double of their suit does.
 TEST_F(DecideSlamBiddingTest, AskInOurSuitWithASingletonHonourAfterOurThreeNotrump) {
     struct Case {
         std::string_view why;
