@@ -50,20 +50,15 @@ using card_action::lowestOfChosen;
 using card_action::noteChosenSuit;
 using card_action::playInCurrent;
 
-// The seat's lowest card of the suit by its count; no decision when it holds none there.
-// The count is the acting hand's, which need not be the seat's own (with dummy on play it can
-// be declarer's): when the seat holds no card at that slot the rule does not apply and the
-// cascade goes on, the suit chosen before the rule kept.
+// The seat's lowest card of the suit, at the slot of the seat's own count: while dummy is on
+// play the acting hand's counts are declarer's, whose slot can lie past dummy's cards or above
+// its lowest one. When the seat holds none of the suit the rule does not apply and the cascade
+// goes on, the suit chosen before the rule kept.
 bool lowestByCount(Suit suit, Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    const Suit kept = g.chosenSuit;
-    g.chosenSuit = suit;
-    const std::int32_t n = heldCountOfChosenSuit();
+    const int n = seatLengthIn(suit);
     if (n < 1) return false;
-    if (own(suit, n) == kNoCard) {
-        g.chosenSuit = kept;
-        return false;
-    }
+    AGlobal& g = sharedGlobal();
+    g.chosenSuit = suit;
     g.chosenCardIndex = n;
     decided = 1;
     return true;

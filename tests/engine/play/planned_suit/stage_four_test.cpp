@@ -2,6 +2,7 @@
 // towards partner's ace-king, and the branch's default trump lead.
 #include "tests/engine/play/planned_suit/planned_suit_position.h"
 #include "tests/support/auction_state.h"
+#include "tests/support/partnership_position.h"
 #include "tests/support/whole_deal.h"
 
 namespace {
@@ -13,7 +14,9 @@ using StageFourDealsTest = WholeDealTest;
 
 TEST_F(StageFourDealsTest, DummysLowCardIsOneDummyHolds) {
     expectEveryAnswerPlayable({
-        {"six spades by North", "N:AJ64.K.T96.AKQ63 982.QT98653.KJ.7 KQ75.J.AQ72.J984 T3.A742.8543.T52", kSpades, '6', kNorth},
+        {"six spades by North",
+         "N:AJ64.K.T96.AKQ63 982.QT98653.KJ.7 KQ75.J.AQ72.J984 T3.A742.8543.T52", kSpades, '6',
+         kNorth},
     });
 }
 
@@ -31,6 +34,18 @@ protected:
         setHolding(kNorth, kClubs, "5432");
         combinedLengths(4, 6, 4, 1);
         countHands();
+    }
+
+    // Six spades by South with dummy (North) to play: the acting hand's counts are
+    // declarer's, as they are while dummy is on play. Hands in deal order.
+    void dummyOnPlay(const char* declarer, const char* dummy) {
+        contract(kSouth, kSpades, '6');
+        holdHand(kSouth, declarer);
+        holdHand(kNorth, dummy);
+        askFor(kSouth);
+        g.curSeat = kNorth;
+        g.savedLeadSeat = kNorth;
+        g.trumpSafetyFlag = 1;
     }
 };
 
@@ -238,6 +253,68 @@ TEST_F(StageFourTest, FiveTopTrumpsBetweenTheHandsTheAceOverLowOnesLeadsTheLowes
         planned_suit::stageFourTopCards(entry(), decided);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+TEST_F(StageFourTest, DummyInASmallSlamLeadsItsOwnLowestCard) {
+    // Dummy on play in six spades, a rule choosing the lowest card of a suit: the card is at
+    // the slot of dummy's own count of the suit, not of declarer's.
+    // R67: dummy won the first diamond with the queen, declarer void there; dummy's K-8-4-3.
+    // R68: dummy's A-9-5-4-3 of the long suit opposite declarer's ten, singleton or doubleton.
+    // R88: dummy won the first club with the jack; its 9-8-4 beside declarer's A-K-Q-6, and
+    //      its 9-8-4-2 beside declarer's A-K.
+    // R87: dummy's A-3-2 of trumps opposite declarer's K-Q-J-10-9.
+    // R91: trick two, dummy's K-8-6-5-4-3 of the long suit opposite declarer's singleton queen.
+    struct Row {
+        const char* what;
+        const char* declarer;
+        const char* dummy;
+        const char* dummyTrumpsDealt;
+        int fit;
+        Suit longest;
+        TheDeckRec lastWinner;
+        Suit playedSuit;
+        const char* playedCards;
+        Suit suit;
+        int card;
+    };
+    const TheDeckRec diamondQueen{kQueen, kDiamonds, 0, kNorth};
+    const TheDeckRec clubJack{kJack, kClubs, 0, kNorth};
+    const Row rows[] = {
+        {"R67 declarer void", "AKJT76.AKQ2.-.AK", "Q82.J95.K843.52", "Q82", 9, kNoSuit,
+         diamondQueen, kDiamonds, "QJ4", kDiamonds, 4},
+        {"R68 singleton ten", "AKJT76.T.A2.AK3", "Q82.A9543.K4.52", "Q82", 9, kHearts, diamondQueen,
+         kDiamonds, "QJ43", kHearts, 5},
+        {"R68 ten doubleton", "AKJT76.T2.A2.AK", "Q82.A9543.K4.52", "Q82", 9, kHearts, diamondQueen,
+         kDiamonds, "QJ43", kHearts, 5},
+        {"R88 declarer longer", "AKJ65.AK.A.AKQ6", "Q84.753.962.984", "Q84", 8, kNoSuit, clubJack,
+         kClubs, "J532", kClubs, 3},
+        {"R88 declarer shorter", "AKJ65.AK3.AK.AK", "Q84.75.962.9842", "Q84", 8, kNoSuit, clubJack,
+         kClubs, "J532", kClubs, 4},
+        {"R87 ace over low trumps", "KQJT9.AK.AK.AK3", "A32.753.962.984", "A32", 8, kNoSuit,
+         clubJack, kClubs, "J532", kSpades, 3},
+        {"R91 singleton queen", "AKQJT43.Q.T5.54", "92.K86543.AK72.-", "92", 9, kHearts,
+         diamondQueen, kDiamonds, "QJ43", kHearts, 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        dummyOnPlay(row.declarer, row.dummy);
+        setWorkHolding(kSpades, row.dummyTrumpsDealt);
+        g.trumpFitLength = row.fit;
+        g.countedLongestSuit = row.longest;
+        g.lastTrickWinner = row.lastWinner;
+        setPlayed(row.playedSuit, row.playedCards);
+        markStarted(row.playedSuit);
+        g.tricksPlayed = 1;
+        g.nsTricksWon = 1;  // dummy won the first trick
+        planned_suit::PlanState st = entry();
+        st.partner = kSouth;
+        Flag decided = 0;
+        planned_suit::stageFourTopCards(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
         EXPECT_EQ(g.chosenCardIndex, row.card);
     }
 }
