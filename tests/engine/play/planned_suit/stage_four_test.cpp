@@ -7,9 +7,10 @@
 
 namespace {
 
-// R88 leads low in the suit of the last trick at the slot of the acting hand's count; with
-// dummy on lead that count can be declarer's, longer than dummy's holding. Six spades by
-// North: dummy wins the first club with the jack and holds three clubs to declarer's four.
+// R88 leads low in the suit of the last trick; with dummy on lead the acting hand's count is
+// declarer's, longer than dummy's holding here, so the card must come from dummy's own count.
+// Six spades by North: dummy wins the first club with the jack and holds three clubs to
+// declarer's four.
 using StageFourDealsTest = WholeDealTest;
 
 TEST_F(StageFourDealsTest, DummysLowCardIsOneDummyHolds) {
