@@ -44,7 +44,6 @@ using declarer_reads::levelAtMost;
 using declarer_reads::located;
 using declarer_reads::nonePlayed;
 using declarer_reads::own;
-using declarer_reads::ownLowestTrump;
 using declarer_reads::partners;
 using declarer_reads::playedAtLeast;
 using declarer_reads::smallSlam;
@@ -169,13 +168,12 @@ void longSuitAndRuffRules(const MainState& st, Flag& decided) {
         commitTop(chosen(), decided);
         return;
     }
-    // M9. The right-hand opponent out of trumps and no master to cash: the lowest trump, at the
-    //     slot of the acting hand's count. That count is declarer's while dummy is on play; when
-    //     dummy holds no trump at that slot the rule does not apply.
+    // M9. The right-hand opponent out of trumps and no master to cash: the seat's lowest trump,
+    //     at the slot of its own trump count (dummy's own while dummy is on play).
     if (!decided && levelAtMost('5') && trumpsOut && holdsTrump(st) && ruffingPositionOpen(st) &&
-        !partnerCanWinElsewhere(false) && ownLowestTrump(t) != kNoCard) {
+        !partnerCanWinElsewhere(false)) {
         g.chosenSuit = t;
-        g.chosenCardIndex = trumpHeldCount();
+        g.chosenCardIndex = seatLengthIn(t);
         decided = 1;
         return;
     }

@@ -53,9 +53,11 @@ inline bool located(Suit suit, Rank rank) {
 inline int cardsSeen(Suit suit) {
     return seatLengthIn(suit) + partnerLengthIn(suit) + playedSlotCount(suit);
 }
-// The seat's lowest trump, at the slot of the acting hand's trump count.
+// The seat's lowest trump, at the slot of the seat's own trump count: while dummy is on play
+// the acting hand's counts are declarer's, whose slot can lie past dummy's trumps or above its
+// lowest one. No card when the seat holds no trump.
 inline Rank ownLowestTrump(Suit trumps) {
-    return own(trumps, trumpHeldCount());
+    return own(trumps, seatLengthIn(trumps));
 }
 // Two ranks next to each other.
 inline bool adjacent(Rank a, Rank b) {

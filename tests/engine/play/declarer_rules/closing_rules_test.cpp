@@ -6,6 +6,7 @@
 #include "engine/core/seat_order.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/auction_state.h"
+#include "tests/support/partnership_position.h"
 #include "tests/support/whole_deal.h"
 
 namespace {
@@ -29,6 +30,21 @@ protected:
         st.trumps = kSpades;
         st.tricks = 2;
         st.declarer = true;
+        return st;
+    }
+
+    // South declares with North (dummy) to play: the hands in deal order; the acting hand's
+    // counts stay declarer's, as they are while dummy is on play.
+    MainState dummyOnPlay(const char* declarer, const char* dummy) {
+        holdHand(kSouth, declarer);
+        holdHand(kNorth, dummy);
+        dealHoldings();
+        g.curSeat = kNorth;
+        g.savedLeadSeat = kNorth;
+        g.actingLetter = 'N';
+        MainState st = state();
+        st.partner = kSouth;
+        st.declarer = false;
         return st;
     }
 };
@@ -639,5 +655,81 @@ TEST_F(MainClosingRulesTest, ASmallSlamSwitchesToTheSeatsPlannedSuit) {
         EXPECT_EQ(g.chosenSuit, c.suit);
         EXPECT_EQ(g.chosenCardIndex, 1);
         EXPECT_EQ(g.planFlag, c.suit == kHearts ? 1 : 0);
+    }
+}
+
+TEST_F(MainClosingRulesTest, DummyInASmallSlamWeighsItsOwnLowestTrumpAgainstPartnersTop) {
+    // Six spades by South, dummy (North) on play in trumps with partner's K-Q-J-9-5 of hearts
+    // waiting: the trump plays towards partner's hearts only when dummy's lowest trump is below
+    // declarer's top trump, dummy's lowest being the trump at dummy's own count.
+    struct Row {
+        const char* what;
+        const char* declarer;
+        const char* dummy;
+        const char* west;
+        const char* played;
+        bool planned;  // partner's hearts planned and a trump played
+    };
+    const Row rows[] = {
+        {"dummy's K-5-4 opposite declarer's bare queen: the four is below it", "Q.KQJ95.-.-",
+         "K54.-.AKQ.AK5", "8762", "AJT93", true},
+        {"dummy's K-J opposite declarer's 10-3-2: both above the ten", "T32.KQJ95.-.-",
+         "KJ.-.AKQ.AK5", "7654", "AQ98", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        setHolding(kWest, kSpades, row.west);
+        setPlayed(kSpades, row.played);
+        const MainState st = dummyOnPlay(row.declarer, row.dummy);
+        g.curSuit = kSpades;
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = 1;
+        g.playMemoSuitC = 0;
+        g.planSuit = 0;
+        Flag decided = 0;
+        closingRules(st, decided);
+        EXPECT_EQ(g.planSuit == kHearts, row.planned);
+        if (row.planned) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.planSeat, kSouth);
+        }
+    }
+}
+
+TEST_F(MainClosingRulesTest, DummyOutOfSideSuitsButOneLeadsItsTopTrumpWhenDeclarerHasNone) {
+    // Trumps drawn, dummy (North) on play with two trumps and the last three clubs, declarer
+    // with neither: dummy's trumps are above declarer's none, so with the A-K-Q of clubs the
+    // top trump goes first and trumps are noted.
+    struct Row {
+        const char* what;
+        const char* declarer;
+        const char* dummy;
+        Suit suit;  // the suit of the card played
+    };
+    const Row rows[] = {
+        {"dummy's 5-4 of trumps and A-K-Q of clubs: the top trump first", "-.K54.J87.-",
+         "54.-.-.AKQ", kSpades},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        setPlayed(kSpades, "AKQJT987632");
+        g.nsTrumpsPlayed = 5;
+        g.ewTrumpsPlayed = 6;
+        setPlayed(kClubs, "JT98765432");
+        MainState st = dummyOnPlay(row.declarer, row.dummy);
+        st.trumpsLocated = true;
+        g.trumpFitLength = 8;
+        g.plannedSuitB = 0;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.plannedSuitB, row.suit == kSpades ? kSpades : 0);
     }
 }

@@ -96,26 +96,27 @@ TEST_F(MiddleRulesTest, TheSeatsLowestTrumpOnceTheRightHandOpponentIsOutOfTrumps
     }
 }
 
-// M9 leads the trump at the slot of the acting hand's trump count. While dummy is on play that
-// count is declarer's: with North declaring four spades, South (dummy, 7-5-4) holds no fourth
-// trump when declarer's count is four, and the rule does not apply; with a count of three the
-// slot is dummy's four.
+// M9 leads the seat's lowest trump, at the slot of its own trump count. While dummy is on play
+// the acting hand's count is declarer's: with North declaring four spades, South (dummy, 7-5-4)
+// leads its four whether declarer holds four trumps, three or two.
 TEST_F(MiddleRulesTest, DummysLowestTrumpIsAtASlotDummyFills) {
     struct Case {
         const char* name;
-        int actingTrumps;  // the acting hand's count of trumps (declarer's)
-        int slot;          // the trump slot M9 leads, 0 when it does not apply
+        const char* north;  // declarer's trumps
+        int actingTrumps;   // the acting hand's count of trumps (declarer's)
+        int slot;           // the trump slot M9 leads, 0 when it does not apply
     };
     const Case cases[] = {
-        {"declarer's four trumps: no fourth trump in dummy", 4, 0},
-        {"a count of three: dummy's third trump", 3, 3},
+        {"declarer's four trumps: dummy's own third trump", "KQ83", 4, 3},
+        {"a count of three: dummy's third trump", "KQ83", 3, 3},
+        {"declarer's king-queen: dummy's third trump, not its second", "KQ", 2, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         contract(kNorth, kSpades, '4');
         setHolding(kSouth, kSpades, "754");
-        setHolding(kNorth, kSpades, "KQ83");
+        setHolding(kNorth, kSpades, c.north);
         setHolding(kWest, kSpades, "JT9");
         setPlayed(kSpades, "A");
         sideSuitsWithoutMasters();

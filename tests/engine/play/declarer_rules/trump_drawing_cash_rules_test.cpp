@@ -7,6 +7,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/play/declarer_rules/main_rules.h"
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/partnership_position.h"
 
 namespace {
 
@@ -797,5 +798,54 @@ TEST_F(TrumpDrawingCashRulesTest, PartnersQueenThirdOfTrumpsWithAVoidEachTakesTh
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, kSpades);
         EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(TrumpDrawingCashRulesTest, DummyAtTheFiveLevelWeighsItsOwnLowestTrumpAgainstPartnersTop) {
+    // Five spades by South with two trumps out, dummy (North) on play with partner's K-Q-J-9-5
+    // of hearts waiting: the trump plays towards partner's hearts only when dummy's lowest
+    // trump is below declarer's top trump, dummy's lowest being the trump at dummy's own count
+    // (the acting hand's counts stay declarer's while dummy is on play).
+    struct Row {
+        const char* what;
+        const char* declarer;
+        const char* dummy;
+        const char* west;
+        const char* played;
+        bool planned;  // partner's hearts planned and a trump played
+    };
+    const Row rows[] = {
+        {"dummy's K-5-4 opposite declarer's bare queen: the four is below it", "Q.KQJ95.-.-",
+         "K54.-.AKQ.AK5", "32", "AJT9876", true},
+        {"dummy's K-J opposite declarer's 10-3-2: both above the ten", "T32.KQJ95.-.-",
+         "KJ.-.AKQ.AK5", "54", "AQ9876", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '5');
+        setHolding(kWest, kSpades, row.west);
+        setPlayed(kSpades, row.played);
+        holdHand(kSouth, row.declarer);
+        holdHand(kNorth, row.dummy);
+        dealHoldings();
+        g.curSeat = kNorth;
+        g.savedLeadSeat = kNorth;
+        g.actingLetter = 'N';
+        MainState st = state();
+        st.partner = kSouth;
+        st.declarer = false;
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = 1;
+        g.chosenSuitMemo = 0;
+        g.planSuit = 0;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(st, decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(g.planSuit == kHearts, row.planned);
+        if (row.planned) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.planSeat, kSouth);
+        }
     }
 }
