@@ -41,6 +41,7 @@ using declarer_reads::dealt;
 using declarer_reads::located;
 using declarer_reads::nonePlayed;
 using declarer_reads::own;
+using declarer_reads::ownLowestTrump;
 using declarer_reads::partners;
 using declarer_reads::playedAtLeast;
 
@@ -119,8 +120,7 @@ bool twoTrumpsOutLowTrump(const MainState& st, Flag& decided) {
         partnerLengthIn(e) == 0) {
         return false;
     }
-    if (seatLengthIn(e) != 0 || seatLengthIn(t) == 0 ||
-        own(t, trumpHeldCount()) >= partners(t, 1)) {
+    if (seatLengthIn(e) != 0 || seatLengthIn(t) == 0 || ownLowestTrump(t) >= partners(t, 1)) {
         return false;
     }
     if (pickSuitForExit(false)) {

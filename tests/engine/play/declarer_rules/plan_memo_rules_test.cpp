@@ -6,6 +6,7 @@
 #include "engine/core/valuation.h"
 #include "engine/play/north_defence/declarer_rule_tests.h"
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/partnership_position.h"
 
 namespace {
 
@@ -128,6 +129,50 @@ TEST_F(PlanMemoRulesTest, TwoTrumpsOutTheSeatVoidInPartnersLongSuitLeadsALowTrum
         if (c.decided) {
             EXPECT_EQ(g.chosenSuit, kSpades);
             EXPECT_EQ(g.chosenCardIndex, 2);
+        }
+    }
+}
+
+TEST_F(PlanMemoRulesTest, DummyVoidInPartnersLongSuitWeighsItsOwnLowestTrump) {
+    // Dummy (North) on play with two trumps out, void in declarer's long hearts, the acting
+    // hand's counts declarer's: the low trump goes towards declarer's top trump only when dummy's
+    // lowest trump, the trump at dummy's own count, is below it.
+    struct Row {
+        const char* what;
+        const char* declarer;
+        const char* dummy;
+        const char* played;
+        Flag decided;
+        int card;  // the trump led
+    };
+    const Row rows[] = {
+        {"dummy's A-K-2 opposite declarer's Q-5: the two", "Q5.KQJ32.K84.K4", "AK2.-.J7632.Q6532",
+         "JT9876", 1, 3},
+        {"dummy's bare king opposite declarer's Q-3: no trump here", "Q3.KQJ32.K84.K4",
+         "K.-.J7632.Q6532", "JT987654", 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setPlayed(kSpades, row.played);
+        holdHand(kSouth, row.declarer);
+        holdHand(kNorth, row.dummy);
+        dealHoldings();
+        g.curSeat = kNorth;
+        g.savedLeadSeat = kNorth;
+        g.actingLetter = 'N';
+        g.trumpFitLength = 8;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        MainState st = state(kHearts);
+        st.partner = kSouth;
+        st.declarer = false;
+        Flag decided = 0;
+        twoTrumpsOutRule(st, decided);
+        EXPECT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, row.card);
         }
     }
 }
