@@ -113,10 +113,10 @@ TEST_F(DefenceSignalRulesTest, PartnersSignalAtTheThirdTrickSwitchesToAnUnbidKin
 }
 
 // North led the queen of hearts against three notrump and East won the king; South won the
-// diamond switch with the ace. South and dummy are out of hearts, and dummy's shortest suit is A-3 of spades under South's Q-J-4. Partner's
-// suit is still the suit the defence works on: with no heart to return, South goes on to the
-// card in that suit and then to the suits headed by honours, and does not switch to the top of
-// dummy's short spades with a plan in them.
+// diamond switch with the ace. South and dummy are out of hearts, and dummy's shortest suit is
+// A-3 of spades under South's Q-J-4. Partner's suit is still the suit the defence works on:
+// with no heart to return, South goes on to the card in that suit and then to the suits headed
+// by honours, and does not switch to the top of dummy's short spades with a plan in them.
 TEST_F(DefenceSignalRulesTest, NoCardOfPartnersSuitLeftGoesOnPastTheSwitchToDummysShortSuit) {
     g.ledCardRank = kQueen;
     g.levelAdvanced = 1;
