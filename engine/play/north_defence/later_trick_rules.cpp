@@ -117,10 +117,11 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
         return true;
     }
     // 9. Partner signalled in the seat's singleton suit: leave the choice to the later rules
-    // when a ruff would set the contract, unless the suit can simply be cashed.
+    // when a ruff would set the contract, unless the suit can simply be cashed. Partner with no
+    // card kept in the suit (void at the first trick) has given no signal in it.
     if (g.levelAdvanced && t.singletonLeadSuit == led && led != kNoSuit &&
         holdsTrumpCard(g.curSeat) && early && t.partnerSuit == kNoSuit) {
-        const bool signal = t.reversed ? partnerKept(led, 1) < 5
+        const bool signal = t.reversed ? partnerSignalFiveOrLower(partnerKept(led, 1))
                                        : partnerHighLow(led) && partnerKept(led, 1) >= kSeven;
         if (signal && seatLedOpening() && !partnerEncouragedOpeningSuit()) {
             const bool cashNow = holdsMasterInSuit(led) && playedCount(led) < 5 &&
