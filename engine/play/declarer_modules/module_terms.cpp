@@ -146,8 +146,8 @@ bool plannedAndSafe() { return sidePlannedTrumpSuit() && sharedGlobal().trumpSaf
 
 bool playLowestTrump(Suit trumps, Flag& decided) {
     AGlobal& g = sharedGlobal();
-    const std::int32_t count = trumpHeldCount();
-    if (count < 1 || heldRank(g.curSeat, trumps, count) == kNoCard) return false;
+    const std::int32_t count = seatLengthIn(trumps);
+    if (count < 1) return false;
     g.chosenSuit = trumps;
     g.chosenCardIndex = count;
     decided = 1;

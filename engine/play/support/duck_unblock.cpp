@@ -140,13 +140,10 @@ bool findSuitForUnblock() {
         g.playMemoI = suit;
         return true;
     }
-    // 2. The trump queen-jack under partner's ace: the lowest trump, at the slot of the acting
-    // hand's count. That count is declarer's while dummy is on play; when dummy holds no trump
-    // at that slot the rule does not apply, and the suit chosen before it stands (the slot is
-    // asked before the test that names the trump suit).
-    if (g.levelAdvanced && seatRankIn(g.trumpSuit, trumpHeldCount()) != kNoCard &&
-        trumpQueenJackUnderPartnerAce()) {
-        g.chosenCardIndex = trumpHeldCount();
+    // 2. The trump queen-jack under partner's ace: the seat's lowest trump, at the slot of its
+    // own trump count (dummy's own while dummy is on play).
+    if (g.levelAdvanced && trumpQueenJackUnderPartnerAce()) {
+        g.chosenCardIndex = seatLengthIn(g.trumpSuit);
         return true;
     }
     // 3. Trumps still out: the seat's trump honour under partner's ace goes.

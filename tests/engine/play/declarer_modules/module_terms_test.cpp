@@ -58,3 +58,37 @@ TEST_F(ModuleTermsTest, ACardActionDecidesOnlyForASuitTheSeatHolds) {
         }
     }
 }
+
+TEST_F(ModuleTermsTest, DummyOnPlayLeadsItsOwnLowestTrump) {
+    // Dummy (North) on play with the acting hand's counts declarer's: its lowest trump is the
+    // trump at dummy's own count, whatever declarer holds.
+    struct Row {
+        const char* what;
+        const char* pbn;
+        Flag decided;
+        int index;  // the slot of dummy's trump led
+    };
+    const Row rows[] = {
+        {"dummy's 8-6-4-2 opposite declarer's A-K: the two", "N:8642.K32.J4.T98 - AK..AQ5. -", 1,
+         4},
+        {"dummy's 8-6 opposite declarer's A-K-Q-5: the six", "N:86.K32.J4.T9876 - AKQ5..AQ5. -", 1,
+         2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        hands(row.pbn);
+        g.curSeat = kNorth;
+        g.actingLetter = 'N';
+        g.actingHeldCounts[kSpades] = holdingLength(kSouth, kSpades);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        EXPECT_EQ(playLowestTrump(kSpades, decided), row.decided != 0);
+        EXPECT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, row.index);
+        }
+    }
+}

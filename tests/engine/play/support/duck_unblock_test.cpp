@@ -117,16 +117,16 @@ TEST_F(DuckUnblockTest, AceTenaceOverOneMissingHonour) {
     EXPECT_TRUE(aceTenaceOverOneMissingHonour());
 }
 
-// Rule 2 plays the trump at the slot of the acting hand's trump count under partner's ace. While
-// dummy is on play that count is declarer's: South, dummy with Q-J-3 in North's four spades,
-// holds no fifth trump when declarer's count is five, and the rule does not apply (rule 3 lets
-// the queen go); with a count of three the slot is dummy's three.
-TEST_F(DuckUnblockTest, DummysLowTrumpUnderPartnersAceIsOneDummyHolds) {
+// Rule 2 plays the seat's lowest trump under partner's ace, at the slot of the seat's own trump
+// count. While dummy is on play the acting hand's count is declarer's: South, dummy with Q-J-3 in
+// North's five spades, plays its three whether declarer's count is five (past dummy's trumps),
+// two (dummy's jack) or three.
+TEST_F(DuckUnblockTest, DummysLowTrumpUnderPartnersAceIsItsOwnLowest) {
     struct Row {
         int actingTrumps;  // the acting hand's count of trumps (declarer's)
         int cardIndex;     // the trump slot played
     };
-    const Row rows[] = {{5, 1}, {3, 3}};
+    const Row rows[] = {{5, 3}, {2, 3}, {3, 3}};
     for (const Row& row : rows) {
         resetSharedGlobalForTests();
         contract(kNorth, kSpades, '4');
@@ -143,18 +143,17 @@ TEST_F(DuckUnblockTest, DummysLowTrumpUnderPartnersAceIsOneDummyHolds) {
     }
 }
 
-// With the trumps drawn rule 3 does not follow rule 2. Dummy's Q-J-3 holds no trump at a
-// declarer's count of five: rule 2 does not apply, nothing is found and the suit chosen before
-// (hearts) stands, not the trump suit the rule's test would name. With a count of three dummy's
-// three is played.
-TEST_F(DuckUnblockTest, DummyWithoutTheCountedTrumpLeavesTheChosenSuitOnceTrumpsAreDrawn) {
+// With the trumps drawn rule 3 does not follow rule 2, and rule 2 alone decides: dummy's Q-J-3
+// under North's ace plays dummy's three whatever declarer's count of trumps on record (five,
+// past dummy's trumps; two, dummy's jack; three).
+TEST_F(DuckUnblockTest, DummyPlaysItsOwnLowTrumpUnderPartnersAceOnceTrumpsAreDrawn) {
     struct Row {
         int actingTrumps;  // the acting hand's count of trumps (declarer's)
         bool found;
         Suit suit;      // chosenSuit afterwards
         int cardIndex;  // the trump slot played, when found
     };
-    const Row rows[] = {{5, false, kHearts, 0}, {3, true, kSpades, 3}};
+    const Row rows[] = {{5, true, kSpades, 3}, {2, true, kSpades, 3}, {3, true, kSpades, 3}};
     for (const Row& row : rows) {
         resetSharedGlobalForTests();
         contract(kNorth, kSpades, '4');
