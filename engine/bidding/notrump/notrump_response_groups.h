@@ -92,7 +92,7 @@ inline bool partnersCurrentCall() {
 }
 
 // A double or redouble made here, the call completed and noted as our side's bid; the common
-// end is not run.
+// end is not run. A double of partner's bid is not made: the seat passes.
 void doubleTail(OneNotrumpResponseContext& ctx);
 // An ace ask made here, noted as our saved call E; the common end is not run.
 void askTail(OneNotrumpResponseContext& ctx);

@@ -116,8 +116,11 @@ bool advancedOverShapeShowingDefence(OneNotrumpResponseContext& ctx, Resume& res
         resume = Resume::NextGroup;
         return true;
     }
-    // 2D. Doubles over D.O.N.T. at the two level.
+    // 2D. Doubles over D.O.N.T. at the two level. They double their bid: once partner has
+    // bid again over it (1NT 2C, our 2H, partner's 2S) the current bid is his, there is
+    // nothing of theirs to double, and the later groups choose the call.
     if (!(theirSeatMarkSet && g.callLevel == '2' && theyPlay("myD_O_N_TF"))) return false;
+    if (!doubleIsLegalNow()) return false;
     // 2D.1 No five-card suit over their red suit: double.
     if (ctx.longestSuitLength < 5 &&
         (ctx.theirBidStrain == kDiamondLetter || ctx.theirBidStrain == kHeartLetter) &&

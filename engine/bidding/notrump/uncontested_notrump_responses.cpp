@@ -1,11 +1,15 @@
 #include "engine/bidding/notrump/uncontested_notrump_responses.h"
 
+#include <cstddef>
+
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump/notrump_response_groups.h"
+#include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
+#include "engine/core/global.h"
 #include "engine/core/side_flags.h"
 
 void uncontestedNotrumpResponseGroups(OneNotrumpResponseContext& ctx) {
@@ -28,10 +32,20 @@ void uncontestedNotrumpResponseGroups(OneNotrumpResponseContext& ctx) {
 }
 
 void doubleTail(OneNotrumpResponseContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const std::size_t callsBefore = g.auctionHistory.size();
     recordDoubleOrRedouble();
+    ctx.returnAtOnce = 1;
+    // Partner's bid on top is never doubled, and no double is recorded: the seat passes. The
+    // double's bookkeeping would make it the last bidder and take the passes before it off
+    // the count, and the auction would miss its end.
+    if (g.auctionHistory.size() == callsBefore) {
+        recordPass();
+        countPassForLho();
+        return;
+    }
     finishCallBookkeeping();
     recordContractAsSideBid();
-    ctx.returnAtOnce = 1;
 }
 
 void askTail(OneNotrumpResponseContext& ctx) {

@@ -11,6 +11,7 @@
 #include "engine/core/chicago.h"
 #include "engine/core/claims.h"
 #include "engine/core/scoring.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
 #include "tests/support/scoring_fixture.h"
 #include "ui/logic/call_entry.h"
@@ -2376,6 +2377,18 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:JT98.K5.QT42.KJ3 A5.AQT93.AK873.Q KQ432.J8.J9.8642 76.7642.65.AT975", kEast, true,
          true, {"hint", "hint", "hint", "hint"}, "1h P 2h P 4d P 4h P 4t P 5d P 6h P P P", "6h",
          kEast},
+        // North's 1NT (16-18), East's D.O.N.T. 2c, South's 2h, and North bids his own spades.
+        // South's answer to partner's notrump doubled East's clubs as Stayman with four spades,
+        // though partner's 2s was now the bid on top: no double was made, yet South was marked
+        // the last bidder, his pass came from the dispatch, and North bid 3NT after the
+        // auction's three passes. There is nothing of theirs to double: South passes 2s.
+        {"South passes North's 2s after East's D.O.N.T. 2c and his 2h rather than double it",
+         "N:AQ763.KT.AT5.QJ5 54.97.KJ872.A832 JT92.AQJ4.63.K94 K8.86532.Q94.T76", kNorth, true,
+         false, {"2h", "hint"}, "1t 2c 2h P 2s P P P", "2s", kNorth, 0,
+         {Side{.notrumpRange = 2, .defence = Defence::Ripstra, .lebensohl = true,
+               .herbertNegatives = true},
+          Side{.defence = Defence::Dont, .strongTwos = true, .herbertNegatives = true}},
+         {}, {}, 2},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
@@ -2448,6 +2461,33 @@ TEST_F(AuctionLoopTest, LongSuitRebidAtTheCheapestLevelIsNoJumpShift) {
     ASSERT_EQ(history(), "P P 1c Db 2d P 2h P 3d P");
     EXPECT_EQ(g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kNorth))], 0);
     EXPECT_EQ(g.callAlertFlags[kAlertJumpShift], 0);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// North's 1NT, East's D.O.N.T. 2c, South's 2h and North's own 2s. The double of their 2c as
+// Stayman is for their bid on top: over partner's 2s South passes, and his pass neither asks
+// for the majors nor sets a game force for the side.
+TEST_F(AuctionLoopTest, NoStaymanDoubleOverPartnersBidAfterTheirDontClubs) {
+    SetUp();
+    ui_logic::initStartupValues();
+    selfplay::applyRegisteredSettings(true);
+    selfplay::applySideConventions(false, Side{.notrumpRange = 2, .defence = Defence::Ripstra,
+                                               .lebensohl = true, .herbertNegatives = true});
+    selfplay::applySideConventions(true, Side{.defence = Defence::Dont, .strongTwos = true,
+                                              .herbertNegatives = true});
+    g.nsVulnerable = 1;
+    g.ewVulnerable = 0;
+    g.chicagoState[kChicagoDealNumber] = 2;
+    setGameRowStateFromRows();
+    deal(kNorth, true,
+         "N:AQ763.KT.AT5.QJ5 54.97.KJ872.A832 JT92.AQJ4.63.K94 K8.86532.Q94.T76");
+    southActs("2h");
+    southActs("hint");
+    EXPECT_EQ(history(), "1t 2c 2h P 2s P P P");
+    actAsSouth();
+    EXPECT_EQ(ourSideBidStayman(), 0);
+    char gameForcing = 0;
+    EXPECT_EQ(ourSideGameForcing(gameForcing), 0);
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 

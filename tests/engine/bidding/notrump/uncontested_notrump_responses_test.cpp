@@ -3,11 +3,13 @@
 // when partner's notrump did not open our bidding, strong hands, the game-going five-card suits,
 // the invitations and the doubled contract. Hands in PBN (spades.hearts.diamonds.clubs); only
 // South's hand is given.
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/bidding/notrump/notrump_response_groups.h"
 #include "tests/engine/bidding/notrump/notrump_answer_fixture.h"
 
 namespace {
@@ -221,6 +223,41 @@ TEST_F(UncontestedNotrumpResponsesTest, FiveCardMinorRunsWhenTheTransfersFindNot
     g.ewCappelletti = 1;
     g.ewBidRuleMark = 1;
     EXPECT_EQ(southAnswers(), "2c");
+}
+
+// The double tail doubles their bid on top. Over partner's bid on top (his 2s after East's 2c
+// and our 2h) no double is made: the seat passes, and partner stays the side's last bidder, so
+// that the three passes after his bid end the auction.
+TEST_F(UncontestedNotrumpResponsesTest, TheDoubleTailDoublesOnlyTheirBid) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> before;
+        const char* call;
+        Seat lastBidder;
+        char callBidder;
+    };
+    const std::vector<Case> cases = {
+        {"East's 2c on top: the double", {"1t", "2c"}, "Db", kSouth, 'D'},
+        {"North's 2s on top: a pass", {"1t", "2c", "2h", "P", "2s", "P"}, "P", kNorth, 'N'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auctionTo("S:JT92.AQJ4.63.K94 - - -", kNorth, {}, kNatural);
+        Seat seat = kNorth;
+        for (std::string_view text : c.before) {
+            noteCall(seat, text);
+            seat = seat % 4 + 1;
+        }
+        actAs(kSouth);
+        ctx = enterAnswer();
+        const std::size_t callsBefore = g.auctionHistory.size();
+        doubleTail(ctx);
+        EXPECT_EQ(g.auctionHistory.size(), callsBefore + 1) << history();
+        EXPECT_EQ(g.auctionHistory.back(), c.call);
+        EXPECT_EQ(g.lastBidderSeat, c.lastBidder);
+        EXPECT_EQ(g.callBidder, c.callBidder);
+        EXPECT_EQ(ctx.returnAtOnce, 1);
+    }
 }
 
 }  // namespace
