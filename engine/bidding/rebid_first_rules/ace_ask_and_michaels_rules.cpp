@@ -2,6 +2,8 @@
 // rebids of the seat that opened our bidding with a long suit, the Advanced follow-ups after
 // partner opened and rebid (raises, the favourable sacrifice, the grand slam force), the
 // double of their minor, the strong-two rebids and the answer to partner's splinter.
+#include <cstddef>
+
 #include "engine/bidding/framework/later_call_continuations.h"
 #include "engine/bidding/framework/michaels_bidder.h"
 #include "engine/bidding/framework/rebids_over_their_michaels.h"
@@ -124,7 +126,16 @@ bool ourMichaels(FirstRulesContext& c) {
             c.bid('1', g.auctionLetters[4]);
             return false;
         }
-        return handOver(c, michaelsContinuationRules);
+        // The penalty double of their high contract is recorded by the continuation itself:
+        // it is the seat's call and ends the routine, with no pass of a later rule after it.
+        const std::size_t callsBefore = g.auctionHistory.size();
+        if (handOver(c, michaelsContinuationRules)) return true;
+        if (g.auctionHistory.size() != callsBefore) {
+            c.decided = 0;
+            c.callMade = 1;
+            return true;
+        }
+        return false;
     }
     if (isPartner(g.michaelsBidderLetter())) {
         return handOver(c, laterCallRulesA);

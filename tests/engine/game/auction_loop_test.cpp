@@ -2389,6 +2389,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .herbertNegatives = true},
           Side{.defence = Defence::Dont, .strongTwos = true, .herbertNegatives = true}},
          {}, {}, 2},
+        // East's Michaels 2s over North's 1s, West's 3h, North's 4s and South's 5d. East, the
+        // Michaels bidder, doubles 5d by his continuation, which records the double itself: the
+        // later first rules then also passed for him, two calls in one turn, and the auction
+        // stopped at West. The double is East's call; North redoubles 5d.
+        {"East doubles South's 5d after his Michaels 2s and makes no second call",
+         "N:KQJ763.JT8.53.A9 T.Q9654.AKQJ8.K7 942.K.T962.QJ854 A85.A732.74.T632", kWest, true,
+         true, {"2t", "5d", "P", "P"}, "P 1s 2s 2t 3h 4s P 5d P P Db P P RD P P P", "5dxx",
+         kSouth, 0, {}, {}, {}, 4},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
