@@ -52,6 +52,18 @@ void clearPlayNotes(AGlobal& g) {
     }
 }
 
+// The hands in play are filled when the play begins. Left from the last deal, the few bidding
+// rules that read a seat's card in its hand in play (a singleton's top card) would read the
+// last deal's cards in the next auction, and a board would be bid otherwise than when it is
+// dealt alone: a new deal starts with every seat's hand in play empty.
+void clearHandsInPlay(AGlobal& g) {
+    for (std::size_t seat = 1; seat <= 4; ++seat) {
+        for (std::size_t suit = 1; suit <= 4; ++suit) {
+            for (std::size_t slot = 1; slot <= 13; ++slot) emptyCard(g.handCards[seat][suit][slot]);
+        }
+    }
+}
+
 // Rows of seatShownOut run East, South, West, North.
 void clearShownOutRow(std::size_t row) {
     for (std::size_t suit = 1; suit <= 4; ++suit) sharedGlobal().seatShownOut[row][suit] = 0;
@@ -278,6 +290,7 @@ void resetForNewDeal() {
     resetTrickAndPlayCounters(g);
     resetInferenceMemory(g);
     resetPlayPlansAndMemos(g);
+    clearHandsInPlay(g);
 }
 
 void resetAuctionState() {

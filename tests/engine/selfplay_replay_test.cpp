@@ -218,6 +218,10 @@ const ReplayRun kReplayRuns[] = {
     // Late boards of a long run, where a defender's rules ask who led to the first trick: the
     // run's first deal must not stand in for each deal's own opening leader (deals 133, 139).
     {"ChicagoVariedConventionsLate", 9, 140, true, true, 130},
+    // A board bid after a played deal: the last deal's hands in play must not stand in the next
+    // auction, where a splinter rule reads the acting seat's singleton in them (deal 27: South
+    // bid 2s over North's 1h and East's 2h, and 4d when the board was dealt alone).
+    {"RubberAfterPlayedDeals", 9, 27, false, false, 27},
 };
 
 class SelfPlayReplayAlone : public RecordTest, public ::testing::WithParamInterface<ReplayRun> {};

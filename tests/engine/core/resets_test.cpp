@@ -166,6 +166,27 @@ TEST_F(ResetsTest, ANewDealStartsWithNoCallNoContractAndNoCardPlayed) {
                  return r.playNoteTable[kSouth][kHearts][1] == TheDeckRec{} &&
                         r.playNoteTable[kSouth][kHearts][2] == TheDeckRec{};
              }},
+            // The hands in play are filled when the play begins. The last deal's, left in
+            // them, were read by the splinter rules of the next auction (a singleton's top
+            // card), so a board of a run was bid otherwise than dealt alone.
+            {"every seat's hand in play",
+             [](AGlobal& r) {
+                 r.handCards[kNorth][kSpades][1] = {kKing, kSpades, 0, kNorth};
+                 r.handCards[kEast][kHearts][2] = {kTen, kHearts, 0, kEast};
+                 r.handCards[kSouth][kClubs][1] = {kAce, kClubs, 0, kSouth};
+                 r.handCards[kWest][kDiamonds][13] = {kQueen, kDiamonds, 0, kWest};
+             },
+             [](const AGlobal& r) {
+                 for (std::size_t seat = 1; seat <= 4; ++seat) {
+                     for (std::size_t suit = 1; suit <= 4; ++suit) {
+                         for (std::size_t slot = 1; slot <= 13; ++slot) {
+                             const TheDeckRec& card = r.handCards[seat][suit][slot];
+                             if (card.rank != 0 || card.suit != 0 || card.seat != 0) return false;
+                         }
+                     }
+                 }
+                 return true;
+             }},
             {"solid-suit runs",
              [](AGlobal& r) {
                  r.solidSuitRunNs = 1, r.solidSuitRunEwBySuit[2] = {3, 1},
