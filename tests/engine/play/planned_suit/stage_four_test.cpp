@@ -319,3 +319,38 @@ TEST_F(StageFourTest, DummyInASmallSlamLeadsItsOwnLowestCard) {
         EXPECT_EQ(g.chosenCardIndex, row.card);
     }
 }
+
+TEST_F(StageFourTest, DummyInASmallSlamLeadsLowInDeclarersVoidWithThreeTrumpsOut) {
+    // R80 with dummy on play in six spades: after a round of trumps that East showed out of,
+    // West holds the J-10-9 over declarer's A-K-6-5-4 and dummy's Q-8. Declarer is void in
+    // diamonds, so at declarer's count there is no diamond: dummy leads its own lowest one.
+    struct Row {
+        const char* what;
+        const char* dummy;
+        int card;  // the slot of dummy's lowest diamond
+    };
+    const Row rows[] = {
+        {"dummy's K-8-6-4-3 of diamonds: the three", "Q8.53.K8643.542", 5},
+        {"dummy's K-8 of diamonds: the eight", "Q8.53.K8.J96542", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        dummyOnPlay("AK654.AKQ2.-.AK3", row.dummy);
+        setWorkHolding(kSpades, "Q82");
+        setPlayed(kSpades, "732");
+        g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        g.trumpFitLength = 9;
+        g.countedLongestSuit = kNoSuit;
+        g.lastTrickWinner = TheDeckRec{kSeven, kSpades, 0, kSouth};
+        g.tricksPlayed = 1;
+        g.nsTricksWon = 1;  // declarer won the round of trumps
+        planned_suit::PlanState st = entry();
+        st.partner = kSouth;
+        Flag decided = 0;
+        planned_suit::stageFourTopCards(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
