@@ -263,7 +263,9 @@ void lowestCardInFlaggedSuit() {
     g.chosenCardIndex = 0;
     if (!inSuitRange(suit) || !inSeatRange(g.curSeat)) return;
     if (dummyActs()) {
-        // Dummy plays low when declarer's hand holds no more of the suit than dummy.
+        // Dummy plays low when declarer's hand holds no more of the suit than dummy. Dummy
+        // plays with declarer's counts: the second change of acting seat leaves them counted,
+        // and the rules after this one go on reading them.
         const Seat seat = g.curSeat;
         const Seat acting = g.bidderSeat;
         setActingSeatToPartner();
@@ -276,7 +278,6 @@ void lowestCardInFlaggedSuit() {
         }
         g.curSeat = seat;
         g.bidderSeat = acting;
-        recountActingHand();
         return;
     }
     if (g.dummyHeldCounts[suit] < g.actingHeldCounts[suit] && ourSideHoldsTopCards(false)) {

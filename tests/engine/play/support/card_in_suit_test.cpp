@@ -3,7 +3,12 @@
 #include "engine/play/support/card_in_suit.h"
 
 #include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
+#include "engine/play/support/play_cursor.h"
+#include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -134,6 +139,49 @@ TEST_F(CardInSuitTest, AdvancedTrumpLead) {
             EXPECT_EQ(g.chosenSuit, kHearts);
             EXPECT_EQ(g.chosenCardIndex, 4);
         }
+    }
+}
+
+// The first suit flagged at the start of play (spades here) in 3NT by North: the lowest card of
+// it when the side's top cards sit with the hand that holds no more of the suit than the other.
+// Dummy plays with declarer's counts, as the play loads them for it; the rule leaves them so
+// for the lead rules that read them after it, whether or not it names a card.
+TEST_F(CardInSuitTest, LowestCardInFlaggedSuitKeepsTheCountsItPlaysWith) {
+    struct Case {
+        const char* why;
+        const char* deal;
+        Seat actor;
+        int chosenIndex;  // 0: no card named
+    } const cases[] = {
+        {"dummy's 7-6-5 opposite declarer's A-K-Q: dummy's five",
+         "N:AKQ.AKQ2.AKQ2.32 JT98.JT9.JT9.JT9 765.876.876.8765 432.543.543.AKQ4", kSouth, 3},
+        {"dummy's 7-6-5 opposite declarer's A-K-Q-J: no card from dummy",
+         "N:AKQJ.AKQ.AKQ2.32 T98.JT92.JT9.JT9 765.876.876.8765 432.543.543.AKQ4", kSouth, 0},
+        {"declarer's 7-6-5-4-3 under dummy's A-K-Q: declarer's three",
+         "N:76543.AKQ.AKQ.32 JT9.JT9.JT92.JT9 AKQ.876.876.8765 82.5432.543.AKQ4", kNorth, 5},
+        {"declarer's A-K-Q level with dummy's 7-6-5: no card from declarer",
+         "N:AKQ.AKQ2.AKQ2.32 JT98.JT9.JT9.JT9 765.876.876.8765 432.543.543.AKQ4", kNorth, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kNorth, kNoSuit);
+        playAsSeat(c.actor);
+        recountActingHand();
+        refreshDummySuitCounts();
+        if (c.actor == kSouth) {
+            setActingSeatToPartner();  // declarer's counts, as the play loads them for dummy
+            g.bidderSeat = kSouth;
+        }
+        g.seatFlagK[suitIndexSHDC(kSpades)] = 1;
+        const PerSuit<std::int32_t> counts = g.actingHeldCounts;
+        lowestCardInFlaggedSuit();
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.chosenIndex);
+        EXPECT_EQ(g.curSeat, c.actor);
+        EXPECT_EQ(g.bidderSeat, c.actor);
+        EXPECT_EQ(g.actingHeldCounts, counts);
     }
 }
 
