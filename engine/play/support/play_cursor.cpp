@@ -145,11 +145,14 @@ std::int32_t partnerSuitCount(bool useChosen) {
     AGlobal& g = sharedGlobal();
     const Seat savedSeat = g.curSeat;
     const Seat savedBidder = g.bidderSeat;
+    const PerSuit<std::int32_t> savedCounts = g.actingHeldCounts;
     setActingSeatToPartner();
     const std::int32_t count = useChosen ? heldCountOfChosenSuit() : heldCountOfCurrentSuit();
     g.curSeat = savedSeat;
     g.bidderSeat = savedBidder;
-    recountActingHand();
+    // The acting hand's counts as they were: dummy plays with declarer's counts, which a
+    // recount of dummy's own hand would replace under the rules that ask this.
+    g.actingHeldCounts = savedCounts;
     return count;
 }
 

@@ -168,4 +168,24 @@ TEST_F(PlayCursorTest, PartnersCountKeepsTheActingSeat) {
     EXPECT_EQ(g.planSeat, 0);
 }
 
+// Dummy plays with declarer's counts, as the play loads them for it: asking for partner's
+// count (declarer's own) leaves dummy on play with those counts, not with its own hand's.
+TEST_F(PlayCursorTest, PartnersCountKeepsTheCountsDummyPlaysWith) {
+    ASSERT_TRUE(
+        dealFromPbn("N:AQ543.AK2.AK2.32 JT9.QJT9.QJT.JT9 K2.8765.8765.876 876.43.943.AKQ54"));
+    startPlayForTest(kNorth, kNoSuit);  // South is dummy and acts
+    playAsSeat(kSouth);
+    setActingSeatToPartner();  // declarer's counts, as the play loads them for dummy
+    g.bidderSeat = kSouth;
+    g.curSuit = kSpades;
+    g.chosenSuit = kClubs;
+    const PerSuit<std::int32_t> declarers = g.actingHeldCounts;
+    ASSERT_EQ(declarers[kSpades], 5);
+    EXPECT_EQ(partnerSuitCount(false), 5);
+    EXPECT_EQ(partnerSuitCount(true), 2);
+    EXPECT_EQ(g.bidderSeat, kSouth);
+    EXPECT_EQ(g.curSeat, kSouth);
+    EXPECT_EQ(g.actingHeldCounts, declarers);
+}
+
 }  // namespace
