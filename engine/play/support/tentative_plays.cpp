@@ -101,15 +101,17 @@ bool tentativeStep(bool cash) {
     return success;
 }
 
-// partnerTrumpCount with the acting seat and its counts as they were.
+// partnerTrumpCount with the acting seat and its counts as they were: dummy plays with
+// declarer's counts, which a recount of dummy's own hand would replace.
 std::int32_t partnerTrumps() {
     AGlobal& g = sharedGlobal();
     const Seat savedBidder = g.bidderSeat;
     const Seat savedSeat = g.curSeat;
+    const PerSuit<std::int32_t> savedCounts = g.actingHeldCounts;
     const std::int32_t trumps = partnerTrumpCount();
     g.curSeat = savedSeat;
     g.bidderSeat = savedBidder;
-    recountActingHand();
+    g.actingHeldCounts = savedCounts;
     return trumps;
 }
 

@@ -144,6 +144,25 @@ TEST_F(PlayInvarianceTest, QuestionsAboutAnotherSeatKeepTheActingSeat) {
     }
 }
 
+// Dummy on play with declarer's counts, as the play loads them for dummy (North is dummy in the
+// notrump positions): every question leaves dummy acting with those counts.
+TEST_F(PlayInvarianceTest, QuestionsKeepTheCountsDummyPlaysWith) {
+    for (MidPlay position : {MidPlay::kDummyDown, MidPlay::kAfterTwoTricks, MidPlay::kVoidShown}) {
+        for (const Question& question : questions()) {
+            for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+                ASSERT_TRUE(setUpMidPlay(position));
+                ASSERT_EQ(g.curSeat, kNorth);
+                setActingSeatToPartner();  // declarer's counts
+                g.bidderSeat = kNorth;
+                g.curSuit = suit;
+                g.chosenSuit = suit % 4 + 1;
+                EXPECT_TRUE(leavesPlayAsFound(question.name, question.ask))
+                    << midPlayName(position) << ", suit " << suit;
+            }
+        }
+    }
+}
+
 // The check itself catches a question that forgets to put a card back.
 TEST_F(PlayInvarianceTest, ACardLeftOutIsReported) {
     ASSERT_TRUE(setUpMidPlay(MidPlay::kVoidShown));
