@@ -293,6 +293,16 @@ char firstSuitOfSeatAt(std::size_t back) {
     return first;
 }
 
+bool opponentsBidSuitFirst(char suit) {
+    if (!isSuitLetter(suit)) return false;
+    // From the first call on: an odd count back is an opponent's call (1: the seat on our
+    // right), an even one our side's.
+    for (std::size_t back = sharedGlobal().auctionHistory.size(); back >= 1; --back) {
+        if (suitBidAt(back) == suit) return back % 2 == 1;
+    }
+    return false;
+}
+
 bool partnersFourthSuitBelowGame() {
     const AGlobal& g = sharedGlobal();
     return g.callBidder == partnerLetter() && !isGameContract() && namesItsSidesFourthSuit(2);

@@ -34,6 +34,9 @@ bool namesItsSidesFourthSuit(std::size_t back);
 // The first suit named by the seat whose calls stand there and every fourth call before it
 // ('b' none).
 char firstSuitOfSeatAt(std::size_t back);
+// The opponents bid the suit before our side did: a bid of ours in it is a cue bid of their
+// suit, which names no holding. False for a suit nobody has bid, or one our side bid first.
+bool opponentsBidSuitFirst(char suit);
 
 // Partner's bid below game names our side's fourth suit, forcing: no pass.
 bool partnersFourthSuitBelowGame();

@@ -138,11 +138,18 @@ void pickPreferenceStrain(const NaturalRebid& r, std::int32_t bidTotal, std::int
 
 // A preference names one of our side's recorded strains, ours or partner's; where the records
 // hold no strain (calls made on the bidding box leave them empty) there is none to prefer,
-// and the choice goes on without one.
+// and the choice goes on without one. Our last bid in a suit the opponents bid first was a cue
+// bid of theirs and names no holding: it is no strain to prefer, and the preference goes to
+// partner's last call, unless that was a double or a cue bid of theirs too.
 void choosePreferenceStrain(const NaturalRebid& r, std::int32_t bidTotal, std::int32_t callTotal,
                             char& strain) {
     char chosen = strain;
     pickPreferenceStrain(r, bidTotal, callTotal, chosen);
+    if (chosen == r.bidStrain && opponentsBidSuitFirst(r.bidStrain)) {
+        const bool partnersNatural =
+            r.lastCallMark != kDoubledMark && !opponentsBidSuitFirst(r.lastCallStrain);
+        chosen = partnersNatural ? r.lastCallStrain : strain;
+    }
     if (isStrainChar(chosen)) strain = chosen;
 }
 

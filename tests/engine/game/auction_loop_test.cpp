@@ -2397,6 +2397,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KQJ763.JT8.53.A9 T.Q9654.AKQJ8.K7 942.K.T962.QJ854 A85.A732.74.T632", kWest, true,
          true, {"2t", "5d", "P", "P"}, "P 1s 2s 2t 3h 4s P 5d P P Db P P RD P P P", "5dxx",
          kSouth, 0, {}, {}, {}, 4},
+        // East opens 1d, West answers 1s, and North, a diamond void with six hearts and six
+        // clubs, cue-bids 2d; South bids 2NT over East's double and North bids his clubs, 4c.
+        // South, eight points with three clubs and three diamonds, gave a preference to "our"
+        // diamonds, which only North's cue bid had named: 4d, and the side ended in 5d with
+        // East's suit as trumps. A cue bid names no holding, and South leaves North in 4c.
+        {"South leaves North's 4c after North's cue bid of East's 1d rather than prefer diamonds",
+         "N:A.KQ7642..AT6532 Q63.A83.A7643.K4 K8742.95.KJ9.J87 JT95.JT.QT852.Q9", kEast, false,
+         false, {"hint", "hint", "hint"}, "1d P 1s 2d Db 2t P 4c P P P", "4c", kNorth, 90},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
