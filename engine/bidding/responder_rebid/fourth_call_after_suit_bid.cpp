@@ -115,8 +115,8 @@ bool passedHandsAround(const FourthCallContext& ctx) {
 // Partner's five-level answer to our own 4NT (Blackwood), the opponents passing both, in
 // a suit our side never named: the pass the rules chose would leave the side in a suit it has
 // no fit in. The asker bids instead the first suit our side named in which he holds three
-// cards, at the five level when it ranks above the answer; holding three in none, his own long
-// suit. True when the bid is made.
+// cards, at the five level when it ranks above the answer, at the six level below it with at
+// most one ace missing; holding three in none, his own long suit. True when the bid is made.
 bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     if (!ctx.callChosen || !g.keepContractMark || g.doubleMark ||
@@ -162,9 +162,18 @@ bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
         bidNow(ctx, '1', own);
         return true;
     }
-    // Only a sign-off at the five level: below the answer's suit our suit would be a slam
-    // bid opposite an answer that may show aces missing.
-    if (firstHeld == kNoStrain || firstHeld < answer[1]) return false;
+    if (firstHeld == kNoStrain) return false;
+    // Below the answer's suit our suit is a slam bid: made only with at most one ace missing
+    // (his own and those the answer showed), and the contract placed ends the slam
+    // conversation. Above it, a sign-off at the five level.
+    if (firstHeld < answer[1]) {
+        if (aceCount() + ctx.sideAces < 3) return false;
+        ctx.callChosen = 0;
+        g.keepContractMark = 0;
+        endSlamConversationWithOurContract();
+        bidNow(ctx, '1', firstHeld);
+        return true;
+    }
     ctx.callChosen = 0;
     g.keepContractMark = 0;
     bidNow(ctx, '1', firstHeld);

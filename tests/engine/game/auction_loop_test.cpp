@@ -2405,6 +2405,15 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South leaves North's 4c after North's cue bid of East's 1d rather than prefer diamonds",
          "N:A.KQ7642..AT6532 Q63.A83.A7643.K4 K8742.95.KJ9.J87 JT95.JT.QT852.Q9", kEast, false,
          false, {"hint", "hint", "hint"}, "1d P 1s 2d Db 2t P 4c P P P", "4c", kNorth, 90},
+        // South opens 1c and West shows the majors with 2c; North asks with 4NT and South shows
+        // two aces with 5h, West's suit. The rules over their Michaels cue bid read the answer
+        // as partner's opening and passed it, leaving the side in West's hearts with three
+        // between the hands; South's clubs, which North holds four times, rank below the
+        // answer, so no sign-off at the five level was open. With every ace held North bids
+        // the slam in clubs, 6c.
+        {"North bids 6c over South's 5h answer to his 4NT after West's 2c rather than pass it",
+         "N:K53.AJ.K984.AKQ4 T74.T983.652.T96 AJ.2.AQJ3.J87532 Q9862.KQ7654.T7.", kSouth, false,
+         true, {"hint", "hint", "hint"}, "1c 2c 4t P 5h P 6c P P P", "6c", kSouth, 120},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
