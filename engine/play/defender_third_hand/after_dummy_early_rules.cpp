@@ -118,6 +118,9 @@ void groupC(const DefenderThirdState& d, Flag& decided) {
         if (chooseLeadSuitByRules(false, decided, shown, wanted)) {
             g.signalSuit = wanted;
             recordSuitForPartner();
+            // The card the lead rules chose in the suit led, the suit-preference card or the
+            // lowest: the lowest is named only in the answer, not at the cursor.
+            g.curCardIndex = g.chosenCardIndex;
             return;
         }
         g.curSuit = s;

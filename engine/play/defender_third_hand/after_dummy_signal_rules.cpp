@@ -146,7 +146,11 @@ bool partnersAceAtTrickOne(const DefenderThirdState& d, Flag& decided) {
         d.ourBid[kCallStrain] != kUnset && ourSeatMark() == kUnset && pwAce &&
         theirSideFlagFBit()) {
         g.defenceTarget = s;
-        if (!suitSwitch(decided)) {
+        if (suitSwitch(decided)) {
+            // The card the lead rules chose in the suit led, the suit-preference card or the
+            // lowest: the lowest is named only in the answer, not at the cursor.
+            g.curCardIndex = g.chosenCardIndex;
+        } else {
             g.curSuit = s;
             signalOrPlayWinningOrLow(decided);
         }

@@ -153,4 +153,24 @@ TEST_F(AfterDummyEarlyTest, FirstTrickThirdHand) {
     }
 }
 
+// Spades by South. West's opening diamond ace holds and West goes on with the queen, the suit
+// the defence works on; East's K-7-4 with the club ace-king: the lead rules ask for clubs and
+// play the lowest diamond under partner's queen, not the king.
+TEST_F(AfterDummyEarlyTest, PartnersTargetSuitAgainShowsTheSwitchWithTheLowestCard) {
+    ASSERT_TRUE(dealFromPbn(
+        "N:KQ76.AQ4.865.QJ7 42.865.K743.AK94 AJT9.KT3.2.T8532 853.J972.AQJT9.6"));
+    startPlayForTest(kSouth, kSpades, '4');
+    ASSERT_TRUE(playTrick({"DA", "D5", "D3", "D2"}));
+    // West's opening lead, as the table records it, and diamonds the defence's suit.
+    g.ledCardSuit = kDiamonds;
+    g.leaderLetter = 'W';
+    g.defenceTarget = kDiamonds;
+    ASSERT_TRUE(playCard("DQ"));
+    ASSERT_TRUE(playCard("D6"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "D4");
+    EXPECT_EQ(g.signalSuit, kClubs);
+}
+
 }  // namespace

@@ -221,4 +221,23 @@ TEST_F(AfterDummySignalTest, LongHonoursTouchingPartnersJack) {
     }
 }
 
+// Spades by South after West's two-diamond overcall over a strong sequence. West leads the
+// diamond ace; East's K-7-3 under it, with the club ace-king to show: the lead rules ask for
+// clubs and play the lowest diamond, not the king the cursor was left on.
+TEST_F(AfterDummySignalTest, OurTwoLevelSuitUnderPartnersAceShowsTheSwitchWithTheLowestCard) {
+    ASSERT_TRUE(dealFromPbn(
+        "N:KQ76.AQ4.865.QJ7 42.8652.K73.AK94 AJT9.KT3.2.T8532 853.J97.AQJT94.6"));
+    startPlayForTest(kSouth, kSpades, '4');
+    g.ewLastBid[kCallLevel] = '2';
+    g.ewLastBid[kCallStrain] = 'd';
+    g.ewLastBid[kCallLetter] = 'W';
+    g.nsSideMarkF = 1;
+    ASSERT_TRUE(playCard("DA"));
+    ASSERT_TRUE(playCard("D5"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "D3");
+    EXPECT_EQ(g.signalSuit, kClubs);
+}
+
 }  // namespace
