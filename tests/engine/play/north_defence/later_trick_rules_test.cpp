@@ -53,7 +53,7 @@ TEST_F(LaterTrickRulesTest, PartnerVoidInTheSingletonSuitIsNoSignalAndGetsItsSec
     // West leads the nine of clubs from 9-3 against South's four spades; East, void, ruffs with
     // the two and puts West in with the heart ace. With reversed signals East's empty club slot
     // is no low card asking for the suit, so the rules do not hand the choice on: West leads
-    // its last club at once for partner's second ruff, the setting trick.
+    // its last club at once for partner's second ruff.
     constexpr std::string_view kDeal =
         "N:KQ7.K63.A.KQJ872 432.QT98.QT6432. AJT98.52.K.AT654 65.AJ74.J9875.93";
     ASSERT_TRUE(playFromDeal(kDeal, kSouth, {{"C9", "C2", "S2", "C4"}, {"H8", "H2", "HA", "H3"}},
