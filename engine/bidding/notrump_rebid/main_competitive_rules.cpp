@@ -222,13 +222,16 @@ bool forcingNewSuitAfterTransfer(const NotrumpRebidContext& c) {
 }
 
 // Game opposite partner's forcing new suit: four of partner's major with four cards of it,
-// else four of the transferred major with three cards, else 3NT.
+// else four of the transferred major with three cards, else 3NT. Over a four-level new suit
+// 3NT is gone: the sign-off is four of the transferred major, partner's five-card suit,
+// whatever our length in it.
 Route gameAfterForcingNewSuit(NotrumpRebidContext& c) {
     const char last = c.lastCallStrain;
     const char target = c.transferTarget();
+    const bool fourLevel = sharedGlobal().callLevel == '4';
     if (isMajorLetter(last) && c.callSuitLength >= 4) {
         c.raiseAndDecide('4', last);
-    } else if (isMajorLetter(target) && lengthOf(target) >= 3) {
+    } else if (isMajorLetter(target) && (lengthOf(target) >= 3 || fourLevel)) {
         c.raiseAndDecide('4', target);
     } else {
         c.decide('3', kNotrumpLetter);

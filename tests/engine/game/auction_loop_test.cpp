@@ -1168,6 +1168,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South bids 4h over North's 4c after the heart transfer and 3h rather than pass it",
          "N:.AQ632.T92.A9654 K98765..K5.Q8732 AQ2.KT984.AJ7.KT JT43.J75.Q8643.J", kSouth, false,
          false, {"hint", "hint", "hint"}, "1t P 2d P 3h P 4c P 4h P P P", "4h", kSouth},
+        // North's 1NT, South's 2d transfer accepted with 2h, then South's 4d: a four-level
+        // suit below the heart game, forcing. With two hearts the rules ended without a call,
+        // and the forcing call's game in notrump came out as 5NT over 4d; North signs off in
+        // partner's five-card hearts.
+        {"North bids 4h with two hearts over South's 4d after the heart transfer",
+         "N:K874.K2.AQJ5.A93 J62.T54.K962.T86 Q5.AJ9876.3.KQJ2 AT93.Q3.T874.754", kNorth, false,
+         false, {"2d", "4d", "P"}, "1t P 2d P 2h P 4d P 4h P P P", "4h", kNorth},
         // North-South play Acol with strong twos and Benjamin: North's 2c, East's 4d, South's
         // double, North's 5c and South's 5d in their suit. The strong-two rules, at North's
         // turn, make no call; the fifth call ended the turn there and left North's call to
