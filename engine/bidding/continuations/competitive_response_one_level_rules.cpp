@@ -195,8 +195,10 @@ bool minorAndNotrumpResponses(CompetitiveResponseContext& c) {
         workRank(c.longIdx, 1) <= kNine) {
         const std::int32_t other = threeCardSuitWithTwoHonours();
         if (other != 0) {
+            // Below partner's suit the three-card suit goes in at the two level, a
+            // two-over-one; above it, it is a one-level response and marks nothing.
             responseBid(c, '1', strainChar(other));
-            setOurTwoOverOne();
+            if (strainChar(other) < c.callStrain) setOurTwoOverOne();
             return true;
         }
     }

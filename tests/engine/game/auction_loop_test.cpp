@@ -2523,6 +2523,29 @@ TEST_F(AuctionLoopTest, NoStaymanDoubleOverPartnersBidAfterTheirDontClubs) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// West opens 1d and East, ten points with four weak clubs and A-Q-x of hearts, shows the
+// hearts at the one level: a suit above partner's, no two-over-one. At South's turn
+// East-West carry no two-over-one mark and no alert names East's 1h.
+TEST_F(AuctionLoopTest, ThreeCardSuitAtTheOneLevelIsNoTwoOverOne) {
+    SetUp();
+    ui_logic::initStartupValues();
+    selfplay::applyRegisteredSettings(false);
+    selfplay::applySideConventions(false, Side{.notrumpRange = 0,
+                                               .defence = Defence::TransferOvercalls,
+                                               .gerber = true});
+    selfplay::applySideConventions(true, Side{.acol = true, .notrumpRange = 0,
+                                              .lebensohl = true, .gerber = true});
+    g.alertTwoOver1 = 1;
+    g.nsVulnerable = 1;
+    g.ewVulnerable = 1;
+    deal(kWest, true,
+         "N:K93.9765.QT974.5 642.AQ3.AJ2.9876 JT7.KJT4.3.KJT43 AQ85.82.K865.AQ2");
+    ASSERT_EQ(history(), "1d P 1h");
+    EXPECT_EQ(g.sideFlagH[kEastWest], 0);
+    EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], 0);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // South opens a strong 2c and rebids 2h over North's 2d; North, with spades stopped, bids
 // 2NT, the cheapest notrump. The rule looks up the fourth suit, spades, and that lookup
 // prepares a spade jump shift; North's 2NT is no jump shift, so it is not marked as one.

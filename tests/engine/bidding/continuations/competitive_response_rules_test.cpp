@@ -76,8 +76,9 @@ TEST_F(CompetitiveResponseTest, MinorsAndNotrump) {
          kOneHeart, 3, "1t B", forcingNotrump},
         {"rule 9 first without forcing 1NT: the raise", "J32.432.AKJ2.K32", kNorth,
          kOneHeart, 3, "1h"},
+        // Spades go in at the one level over 1H: no two-over-one mark.
         {"rule 15: a weak four diamonds: the three spades with two honours", "KQ2.432.9876.AJ2",
-         kNorth, kOneHeart, 3, "1s 2/1", combinedNine},
+         kNorth, kOneHeart, 3, "1s", combinedNine},
     });
 }
 
