@@ -101,17 +101,17 @@ bool tentativeStep(bool cash) {
     return success;
 }
 
-// partnerTrumpCount with the acting seat and its counts as they were: dummy plays with
-// declarer's counts, which a recount of dummy's own hand would replace.
+// Partner's trump count (partnerTrumpCount) with the acting seat as it was. The acting hand is
+// recounted afterwards, as the count of partner's trumps recounts it: dummy on play reads its
+// own counts after this, not the declarer's counts the play loaded for it.
 std::int32_t partnerTrumps() {
     AGlobal& g = sharedGlobal();
     const Seat savedBidder = g.bidderSeat;
     const Seat savedSeat = g.curSeat;
-    const PerSuit<std::int32_t> savedCounts = g.actingHeldCounts;
     const std::int32_t trumps = partnerTrumpCount();
     g.curSeat = savedSeat;
     g.bidderSeat = savedBidder;
-    g.actingHeldCounts = savedCounts;
+    recountActingHand();
     return trumps;
 }
 

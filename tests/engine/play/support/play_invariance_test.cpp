@@ -145,10 +145,13 @@ TEST_F(PlayInvarianceTest, QuestionsAboutAnotherSeatKeepTheActingSeat) {
 }
 
 // Dummy on play with declarer's counts, as the play loads them for dummy (North is dummy in the
-// notrump positions): every question leaves dummy acting with those counts.
+// notrump positions): every question leaves dummy acting with those counts, except the one that
+// counts partner's trumps first whatever the contract; that count recounts dummy's own hand, and
+// the tentative plays' tests hold it to that.
 TEST_F(PlayInvarianceTest, QuestionsKeepTheCountsDummyPlaysWith) {
     for (MidPlay position : {MidPlay::kDummyDown, MidPlay::kAfterTwoTricks, MidPlay::kVoidShown}) {
         for (const Question& question : questions()) {
+            if (question.name == "trumpsThenWinnersMakeContract") continue;
             for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
                 ASSERT_TRUE(setUpMidPlay(position));
                 ASSERT_EQ(g.curSeat, kNorth);

@@ -4,7 +4,10 @@
 
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "engine/play/support/play_cursor.h"
+#include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/play_invariance.h"
 #include "tests/support/record_fixture.h"
 
@@ -184,6 +187,44 @@ TEST_F(TentativePlaysTest, TrumpsThenSideWinners) {
     g.chosenSuit = 0;
     EXPECT_FALSE(trumpsThenWinnersMakeContract());
     EXPECT_EQ(g.chosenSuit, 0);
+}
+
+// Four spades by North, South dummy on play with declarer's counts, as the play loads them for
+// dummy. Both questions take partner's trumps (declarer's five) by the count that recounts the
+// cursor seat's own hand, so dummy goes on with its own counts afterwards, as after every other
+// count of partner's trumps.
+TEST_F(TentativePlaysTest, PartnersTrumpsLeaveDummyWithItsOwnCounts) {
+    struct Case {
+        const char* why;
+        std::int32_t (*ask)();
+        std::int32_t answer;
+    } const cases[] = {
+        {"dummy holds no side-suit master: no plan of trumps then winners",
+         [] { return static_cast<std::int32_t>(trumpsThenWinnersMakeContract()); }, 0},
+        {"dummy's K-2 of trumps under declarer's A-Q-5-4-3: declarer's five",
+         [] { return trumpLengthForSureTricks(); }, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:AQ543.AK2.AK2.32 JT9.QJT9.QJT.JT9 K2.8765.8765.876 876.43.943.AKQ54"));
+        startPlayForTest(kNorth, kSpades, '4');
+        playAsSeat(kSouth);
+        recountActingHand();
+        refreshDummySuitCounts();
+        const PerSuit<std::int32_t> dummys = g.actingHeldCounts;
+        ASSERT_EQ(dummys[kSpades], 2);
+        setActingSeatToPartner();  // declarer's counts, as the play loads them for dummy
+        g.bidderSeat = kSouth;
+        g.curSuit = kHearts;
+        ASSERT_EQ(g.actingHeldCounts[kSpades], 5);
+        EXPECT_EQ(c.ask(), c.answer);
+        EXPECT_EQ(g.curSeat, kSouth);
+        EXPECT_EQ(g.bidderSeat, kSouth);
+        EXPECT_EQ(g.curSuit, kHearts);
+        EXPECT_EQ(g.actingHeldCounts, dummys);
+    }
 }
 
 }  // namespace
