@@ -78,8 +78,9 @@ bool seatHoldsSideSuits(int n);
 // win there; the side holds its top cards.
 bool honoursAllWinIn(Suit suit);
 bool ourSideHoldsTopCardsOf(Suit suit);
-// The seat's lowest trump: the trump suit at the slot of the acting hand's trump count; not
-// decided when the seat holds no trump.
+// The seat's lowest trump: the trump suit at the slot of the seat's own trump length, so dummy
+// on play leads its own lowest trump whatever declarer's counts say; not decided when the seat
+// holds no trump.
 bool playLowestTrump(Suit trumps, Flag& decided);
 // Notes the suit as the side's plan for the seat (playRuleFlagB cleared) and as the
 // remembered chosen suit.
