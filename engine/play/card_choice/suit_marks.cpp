@@ -311,7 +311,10 @@ bool findCashingSuitFromPattern() {
             partnerLength() == 0) {
             continue;
         }
-        const std::int32_t tricks = heldCountOfCurrentSuit() + partnerTrumpCount();
+        // The seat's count of the suit is read before partner's trumps are counted: that count
+        // recounts the acting hand, which with dummy on play would change the first term.
+        const std::int32_t held = heldCountOfCurrentSuit();
+        const std::int32_t tricks = held + partnerTrumpCount();
         if ((holdsMasterCard() && wouldMakeContractWith(tricks)) ||
             (!ourSideHasMasterSequence() && wouldMakeContractWith(tricks + 1))) {
             g.chosenSuit = x;
