@@ -303,14 +303,9 @@ void overTheirMajorMichaelsRules(Flag& decided, Flag& pass, char& strain) {
         reply.bid(t.ownStrain);
         return;
     }
-    // B3 The splinter. The singleton's top card is read in the acting seat's hand (the play
-    // cursor, which the auction does not move, may point at any seat).
-    const Seat seat = inSeatRange(g.bidderSeat) ? g.bidderSeat : kNoSeat;
-    const std::int32_t singletonSuit =
-        inSuitRange(strainIndex(singleton)) ? strainIndex(singleton) : 0;
-    const Rank singletonTop =
-        g.handCards[static_cast<std::size_t>(seat)][static_cast<std::size_t>(singletonSuit)][1]
-            .rank;
+    // B3 The splinter. The singleton's top card is read in the bidder's own hand (the hand
+    // under evaluation): a bare ace or king is a stopper, not a splinter singleton.
+    const Rank singletonTop = workRank(strainIndex(singleton), 1);
     const bool splinterShape =
         (hasVoid() && n >= 4) || (!hasVoid() && hasSingleton() && singletonTop <= kQueen && n >= 4);
     if (ourConvention("mySplinterF") && !ourConvention("myGerberF") && !theirSideFlagFBit() &&

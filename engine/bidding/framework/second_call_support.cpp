@@ -287,14 +287,10 @@ bool slamRules(const Terms& t, RuleOutcome& out) {
         setOurSideFlagB();
         return true;
     }
-    // Z.8 The splinter with a short minor.
+    // Z.8 The splinter with a short minor. A singleton allows it only when it is the king or
+    // the ace, read in the bidder's own hand (the hand under evaluation).
     const char singleton = suitWithLength(1);
-    const bool singletonHigh =
-        !hasSingleton() ||
-        g.handCards[static_cast<std::size_t>(inSeatRange(g.bidderSeat) ? g.bidderSeat : 0)]
-                   [static_cast<std::size_t>(
-                       inSuitRange(strainIndex(singleton)) ? strainIndex(singleton) : 0)][1]
-                       .rank >= kKing;
+    const bool singletonHigh = !hasSingleton() || cardOf(singleton, 1) >= kKing;
     if (ourConvention("mySplinterF") && g.combinedPoints >= 22 && t.rhoPassed && fit &&
         (lengthOfSuit(kClubs) <= 1 || lengthOfSuit(kDiamonds) <= 1) &&
         ourLastBidStrainIndex() <= 2 && singletonHigh) {

@@ -205,10 +205,10 @@ void seventhCallStrongTwoControlRules(LateCallContext& c) {
          (lengthOf(hs) == 3 && (cardOf(hs, 2) == kKing || isMajorLetter(hs))))) {
         return lateCallBid(c, '4', hs);
     }
-    // Rule 17. A long suit of our own headed down to the queen: the cheapest bid in it.
+    // Rule 17. A long suit of our own headed down to the queen: the cheapest bid in it. The
+    // queen is read as the third card of the suit in the bidder's own hand.
     if (suitAgreed && g.callLevel < '6' && c.longLen >= 6 && c.longSuit != hs &&
-        inSeatRange(g.bidderSeat) && inSuitRange(c.longIdx) &&
-        g.handCards[g.bidderSeat][c.longIdx][3].rank == kQueen && !partnerBidMeaning() &&
+        workRank(c.longIdx, 3) == kQueen && !partnerBidMeaning() &&
         (c.savedA.strain == kNotrumpLetter || c.savedE.strain == kNotrumpLetter)) {
         return lateCallBid(c, '1', c.longSuit);
     }

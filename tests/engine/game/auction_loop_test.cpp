@@ -2421,6 +2421,28 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North bids 6c over South's 5h answer to his 4NT after West's 2c rather than pass it",
          "N:K53.AJ.K984.AKQ4 T74.T983.652.T96 AJ.2.AQJ3.J87532 Q9862.KQ7654.T7.", kSouth, false,
          true, {"hint", "hint", "hint"}, "1c 2c 4t P 5h P 6c P P P", "6c", kSouth, 120},
+        // North opens 1s and East's 2s shows hearts and a minor. South, six spades and the bare
+        // ace of hearts, splintered 4h over the cue bid: the singleton's rank was read from
+        // the hands in play, empty during the auction, so the ace passed for a low card. A bare
+        // ace is no splinter singleton; South raises to game, 4s.
+        {"South raises North's 1s to 4s over East's Michaels 2s rather than splinter on the ace",
+         "N:AKT72.Q53.KQ7.83 Q.KJT72.94.96542 J98543.A.J852.QT 6.9864.AT63.AKJ7", kNorth, true,
+         false, {"hint"}, "1s 2s 4s P P P", "4s", kNorth},
+        // East opens a weak 2h. West, three hearts with the bare ace of clubs and a strong
+        // hand, has the splinter with a short minor that is the king or the ace; its rank was
+        // read from the hands in play, empty during the auction, and West asked with 2NT
+        // instead. West splinters 4c and East signs off in 4h.
+        {"West splinters 4c with the bare ace of clubs over East's weak 2h",
+         "N:8764.874.T6.QT43 5.AKJ952.875.J95 AJT.T.QJ92.K8762 KQ932.Q63.AK43.A", kNorth, true,
+         false, {"hint", "hint"}, "P 2h P 4c P 4h P P P", "4h", kEast},
+        // North opens a strong 2c, South answers 2NT, North shows his diamonds and South bids
+        // 3NT; South raises North's 4s to 5s. North, six diamonds headed by the ace-king-queen,
+        // bids the cheapest diamonds, 6d: the queen was read from the hands in play, empty
+        // during the auction, and North passed 5s.
+        {"North bids 6d over South's 5s after his strong 2c with diamonds to the ace-king-queen",
+         "N:KQ764.8.AKQ972.A J3.Q94.J5.QT9862 A52.AJ32.T84.K73 T98.KT765.63.J54", kWest, true,
+         true, {"hint", "hint", "hint", "hint"}, "P 2c P 2t P 3d P 3t P 4s P 5s P 6d P P P", "6d",
+         kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
