@@ -561,9 +561,7 @@ bool groupKDummyWins(const DefenderThirdState& d, Flag& decided) {
         (ledRank() == kTwo || (dummyLength(s) == 1 && d1 == kTwo && equivalent(ledRank(), kTwo))) &&
         !master && planDummyCashingSuit()) {
         g.curSuit = s;
-        playTryCard(decided);
-        g.curSuit = s;
-        followSuitLowOrOver(decided);
+        showSuitAndFollow(decided);
         updateTrickWinner();
         return true;
     }

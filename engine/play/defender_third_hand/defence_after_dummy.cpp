@@ -16,7 +16,9 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/count_signals.h"
 #include "engine/play/east_west_defence/defence_holding_finders.h"
+#include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -37,6 +39,13 @@ bool third_hand::suitSwitch(Flag& decided) {
     g.signalSuit = switchSuit;
     recordSeatSuit();
     return true;
+}
+
+void third_hand::showSuitAndFollow(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    playTryCard(decided);
+    if (decided && g.chosenSuit == g.currentTrick[1].suit) g.curCardIndex = g.chosenCardIndex;
+    followSuitLowOrOver(decided);
 }
 
 namespace {

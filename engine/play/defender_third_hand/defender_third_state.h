@@ -95,6 +95,10 @@ inline void playIndex(int slot, Flag& decided) {
 // The suit we want partner to switch to, shown by the card of the suit led (signalSuit and our
 // recorded suit); true when found.
 bool suitSwitch(Flag& decided);
+// The suit-preference try for the suit we want, then the card in the suit led. When the try
+// chose a card of the suit led, the seat plays that card: the try names its lowest card only in
+// the answer, not at the cursor.
+void showSuitAndFollow(Flag& decided);
 
 }  // namespace third_hand
 

@@ -13,10 +13,8 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/count_signals.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
-#include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
-#include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/notrump/lead_terms.h"
 #include "engine/play/support/following.h"
 #include "engine/play/support/master_cards.h"
@@ -45,12 +43,6 @@ bool shortHonourOfTen(Suit suit) {
 bool aceToCashElsewhere(Suit excluded) {
     const CurSuitGuard keep;
     return findAceSuitToCash(excluded);
-}
-// Rules 62 and 63: the suit-preference try for the suit we want, then the card in the suit
-// led.
-void showSuitAndFollow(Flag& decided) {
-    playTryCard(decided);
-    followSuitLowOrOver(decided);
 }
 // Rules 51 to 54 end alike: win cheaply and lead the suit back later.
 void overtakeAndNoteSuit(Flag& decided) {

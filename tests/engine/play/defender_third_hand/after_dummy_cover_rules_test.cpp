@@ -166,4 +166,23 @@ TEST_F(AfterDummyCoverTest, SignalledSuitClosingBlock) {
     }
 }
 
+// 5D by South. West leads the spade two and dummy's eight wins, dummy keeping the heart ace
+// to cash; East's T-5-3 can beat the eight but not declarer's honours, and East holds the club
+// ace-king: the trial play asks for clubs with the lowest spade, not the ten.
+TEST_F(AfterDummyCoverTest, DummysCardOverPartnersTwoShowsTheSwitchWithTheLowestCard) {
+    ASSERT_TRUE(
+        dealFromPbn("N:86.AK52.QJ94.Q73 T53.QJ73.65.AK62 AK9.T9.AKT82.JT4 QJ742.864.73.985"));
+    startPlayForTest(kSouth, kDiamonds, '5');
+    ASSERT_TRUE(playCard("S2"));
+    // West's opening lead, as the table records it.
+    g.ledCardSuit = kSpades;
+    g.ledCardRank = kTwo;
+    g.leaderLetter = 'W';
+    ASSERT_TRUE(playCard("S8"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "S3");
+    EXPECT_EQ(g.signalSuit, kClubs);
+}
+
 }  // namespace

@@ -605,6 +605,30 @@ TEST_F(DefenderThirdHandTest, RulesLeaveTheCardToTheChooserOrTheSuitPreferenceTr
     }
 }
 
+// 4S. West led the club four to East's ace; East's king holds over dummy's six, declarer's
+// ten following and the queen still out. West, with the diamond ace to cash, shows it with the
+// lowest club from J-8-3, the card the suit-preference try chose, not the jack.
+TEST_F(DefenderThirdHandTest, PartnersKingAfterTheAceShowsTheAceWithTheLowestCard) {
+    const Position p{"N:KQJT.AKQJ.KQJ.65 54.432.9876.AK72 A9832.T9.T32.QT9 76.8765.A54.J843",
+                     kSpades,
+                     '4',
+                     {"C4", "C5", "CA", "C9", "CK", "CT"}};
+    ASSERT_NO_FATAL_FAILURE(reach(p));
+    g.leaderLetter = 'W';
+    g.ledCardSuit = kClubs;
+    g.ledCardRank = 3;
+    g.levelBasic = 0;
+    g.levelAdvanced = 0;
+    prepareThirdHand();
+    DefenderThirdState d = entryTerms();
+    Flag decided = 0;
+    EXPECT_TRUE(defenderFollowingRules(d, decided));
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "C3");
+    EXPECT_EQ(g.signalSuit, kDiamonds);
+}
+
 }  // namespace
 
 // 2NT by North. East leads the heart ace; dummy (South) follows from king-four-three. West,
