@@ -31,12 +31,13 @@ bool otherPlannedSuitForDuck() {
     CurSuitGuard keep;
     if (!planSuitFromFlags(false) || !sidePlannedCurrentSuit()) return false;
     const Suit planned = g.curSuit;
+    // Every other suit is tried in chosenSuit, and one the side has started must be the suit
+    // the duck falls in. The cursor stays where the plan left it, so the duck is measured
+    // against the run of top cards played in the planned suit.
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
         if (s == planned) continue;
-        g.curSuit = s;
-        if (!sidePlannedCurrentSuit()) continue;
         g.chosenSuit = s;
-        if (findSuitForDuck() && g.curSuit == s) return true;
+        if (sidePlannedChosenSuit() && findSuitForDuck() && g.curSuit == s) return true;
     }
     return false;
 }
