@@ -145,7 +145,7 @@ void lowInRememberedMasterSuit(const MasterSuitState& st, Flag& decided) {
     }
     if (opponentShowedOutOf(mv) || seatAndPlayed(won) > 10 || !holdsOnlyTrumps(true)) return;
     g.chosenSuit = mv;
-    g.chosenCardIndex = g.actingHeldCounts[mv];
+    g.chosenCardIndex = seatLengthIn(mv);
     decided = 1;
 }
 

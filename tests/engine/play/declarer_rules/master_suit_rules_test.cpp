@@ -5,7 +5,9 @@
 
 #include <string_view>
 
+#include "engine/core/card_ranks.h"
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/partnership_position.h"
 
 namespace {
 
@@ -110,5 +112,48 @@ TEST_F(MasterSuitRulesTest, TrumpsDrawnEarlyTheSeatPlaysTowardsPartnersAce) {
             EXPECT_EQ(g.chosenSuit, kClubs);
             EXPECT_EQ(g.chosenCardIndex, 3);  // the jack, under partner's ace
         }
+    }
+}
+
+TEST_F(MasterSuitRulesTest, DummyLeadsItsOwnLowestCardOfTheRememberedMasterSuit) {
+    // Trick eight, North declaring four spades with only trumps left, South (dummy) on play
+    // with the acting hand's counts declarer's. Dummy won the last trick in clubs, the master
+    // suit it started to cash while declarer ruffs hearts: its lowest club comes next, the
+    // card at dummy's own count, though declarer holds no club.
+    struct Row {
+        const char* what;
+        const char* dummy;  // South's hand, spades.hearts.diamonds.clubs
+        const char* clubsPlayed;
+        int index;  // the club led
+    };
+    const Row rows[] = {
+        {"dummy's A-J-5-4: the four", "-.32.-.AJ54", "KQT98", 4},
+        {"dummy's A-J-5 and a diamond: the five", "-.32.2.AJ5", "KQT987", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kNorth, kSpades, '4');
+        holdHand(kNorth, "KJT987.-.-.-");
+        holdHand(kSouth, row.dummy);
+        setPlayed(kHearts, "AKQJT98765");
+        setPlayed(kClubs, row.clubsPlayed);
+        g.bidderSeat = kNorth;  // the acting hand's counts are declarer's
+        dealHoldings();
+        g.curSeat = kSouth;
+        g.trumpSafetyFlag = 1;
+        g.tricksPlayed = 7;
+        g.nsTricksWon = 4;
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        g.chosenSuitMemo = kClubs;
+        g.suitChoiceFlags[1] = 1;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        northDeclarerMasterSuitRules(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_NE(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), kNoCard);
     }
 }
