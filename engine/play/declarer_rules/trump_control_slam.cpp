@@ -38,11 +38,12 @@ using declarer_card::noteChosenSuit;
 bool majorSuit(Suit suit) {
     return suit == kSpades || suit == kHearts;
 }
-// The lowest trump of the acting hand, decided.
+// The seat's lowest trump, at the slot of its own trump count (dummy's own while dummy is on
+// play), decided.
 void lowestTrump(Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.chosenSuit = g.trumpSuit;
-    g.chosenCardIndex = trumpHeldCount();
+    g.chosenCardIndex = seatLengthIn(g.trumpSuit);
     decided = 1;
 }
 // The side's slam plan in a major picked by the honour flags, with a master to come back to.
@@ -137,7 +138,7 @@ bool slamTrumpManagement(Flag& decided, Suit lastWinner) {
         if (playedRank(c, 1) == kNoCard && partners(c, 1) == kAce &&
             workHandRank(t, 4) == kNoCard && !holdsMasterInSuit(t) && partners(c, 3) == kNoCard &&
             findSuitWithMasterForPlay(c) != kNoSuit) {
-            g.chosenCardIndex = g.actingHeldCounts[c];
+            g.chosenCardIndex = seatLengthIn(c);
         } else if (own(c, 2) != kNoCard && own(c, 2) + 1 == own(c, 1)) {
             g.chosenCardIndex = 2;
         }

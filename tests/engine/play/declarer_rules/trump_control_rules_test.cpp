@@ -2,17 +2,20 @@
 // right-hand opponent shows out, the plan passed to partner with the jack of trumps (or the
 // jack led under the transfer switch), the planned suit with four top cards handed to the
 // side-card rules, and nothing at all with the card already decided or at the Basic level.
-// South is the seat and declarer in spades, North partner and dummy.
+// South is the seat and declarer in spades, North partner and dummy; in the small-slam rows
+// with dummy on play North is the seat, and the low card it leads is its own lowest.
 #include "engine/play/declarer_rules/trump_control_rules.h"
 #include "engine/play/declarer_rules/trump_control_slam.h"
 
 #include <string>
 
+#include "engine/core/card_ranks.h"
 #include "engine/play/support/play_queries.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
+#include "tests/support/partnership_position.h"
 #include "tests/support/play_fixture.h"
 
 namespace {
@@ -437,5 +440,107 @@ TEST_F(TrumpControlRulesTest, SingletonHonourInTheirSuitGoesToTheSuitDecider) {
         EXPECT_EQ(g.chosenSuit, row.suit);
         EXPECT_EQ(g.chosenCardIndex, row.index);
         EXPECT_EQ(g.playRuleFlagB, row.carryMark);
+    }
+}
+
+TEST_F(TrumpControlRulesTest, DummyOnPlayInASmallSlamLeadsItsOwnLowestTrump) {
+    // Six spades by South at trick two, North (dummy) on play with the acting hand's counts
+    // declarer's. Dummy's queen of hearts sits under declarer's A-x-x-x, the side's plan suit,
+    // and dummy holds the ace of trumps. The low trump the slam rules lead is dummy's own
+    // lowest, the trump at dummy's count:
+    // - nine trumps, dummy's A-10-x-x-x opposite declarer's Q-9-6-4, the king out: towards
+    //   declarer's trumps;
+    // - dummy's singleton queen of hearts, declarer's A-K-x of clubs to continue and a
+    //   queen-high trump holding with the ten and nine: the clubs are planned for dummy.
+    struct Row {
+        const char* what;
+        const char* declarer;  // spades.hearts.diamonds.clubs
+        const char* dummy;
+        int hearts;  // the side's dealt hearts
+        Flag safety;
+        int index;  // the slot of dummy's trump led
+        Suit plan;  // the suit planned for dummy, none when no plan is laid
+    };
+    const Row rows[] = {
+        {"A-10-5-3-2 opposite Q-9-6-4: the two", "Q964.A543.A2.AK", "AT532.Q2.943.87", 6, 0, 5,
+         kNoSuit},
+        {"A-8-7-6-5 opposite Q-10-9-4: the five, clubs planned", "QT94.A543.A.AK5",
+         "A8765.Q.943.876", 5, 1, 5, kClubs},
+        {"A-8-7-6-5-4 opposite Q-10-9: the four, clubs planned", "QT9.A543.A2.AK5",
+         "A87654.Q.94.876", 5, 1, 6, kClubs},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        g.levelAdvanced = 1;
+        holdHand(kSouth, row.declarer);
+        holdHand(kNorth, row.dummy);
+        combinedLengths(9, row.hearts, 6, 4);
+        dealHoldings();  // the acting hand's counts are declarer's
+        g.curSeat = kNorth;
+        g.actingLetter = 'N';
+        markStarted(kSpades);
+        markStarted(kHearts);
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = row.safety;
+        g.tricksPlayed = 1;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        slamTrumpControlRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_NE(heldRank(kNorth, kSpades, g.chosenCardIndex), kNoCard);
+        EXPECT_EQ(heldRank(kNorth, kSpades, g.chosenCardIndex + 1), kNoCard);
+        EXPECT_EQ(g.planSuit, row.plan);
+        EXPECT_EQ(g.playRuleFlagG(), row.plan == kNoSuit ? 1 : 0);  // the first rule's mark
+        if (row.plan != kNoSuit) {
+            EXPECT_EQ(g.planSeat, kNorth);
+        }
+    }
+}
+
+TEST_F(TrumpControlRulesTest, DummyOnPlayInASmallSlamLeadsItsOwnLowCardUnderPartnersAce) {
+    // Six spades by South at trick three, North (dummy) on play with the acting hand's counts
+    // declarer's. Trumps and hearts are planned; dummy's queen of hearts sits under declarer's
+    // ace doubleton with the king out, none played, and dummy holds the ace of clubs: dummy
+    // leads its own lowest heart towards the ace, the card at dummy's count.
+    struct Row {
+        const char* what;
+        const char* dummy;  // spades.hearts.diamonds.clubs
+        int index;          // the slot of dummy's heart led
+    };
+    const Row rows[] = {
+        {"dummy's Q-5-4-3-2: the two", "J8765.Q5432.-.A", 5},
+        {"dummy's Q-3-2: the two", "J8765.Q32.43.A", 3},
+        {"dummy's bare queen: the queen", "J8765.Q.7643.A", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        g.levelAdvanced = 1;
+        holdHand(kSouth, "AT94.A3.K2.KQ5");
+        holdHand(kNorth, row.dummy);
+        combinedLengths(9, 7, 4, 4);
+        dealHoldings();  // the acting hand's counts are declarer's
+        setWorkHolding(kSpades, "AT9");
+        g.curSeat = kNorth;
+        g.actingLetter = 'N';
+        markStarted(kSpades);
+        markStarted(kHearts);
+        g.trumpFitLength = 9;
+        g.tricksPlayed = 2;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        slamTrumpControlRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_NE(heldRank(kNorth, kHearts, g.chosenCardIndex), kNoCard);
+        EXPECT_EQ(heldRank(kNorth, kHearts, g.chosenCardIndex + 1), kNoCard);
     }
 }
