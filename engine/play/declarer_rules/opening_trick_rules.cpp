@@ -216,11 +216,10 @@ bool lowTowardsPartnersJackTen(const OpeningTrickState& st, Flag& decided) {
         partners(mx, 3) != kTen || dealt(mx, 4) != kNoCard || lengthWithDummyOf(mx) < 7) {
         return false;
     }
-    // The acting hand's lowest card; nothing is chosen past the seat's own holding.
-    const int lowest = g.actingHeldCounts[mx];
-    if (lowest < 1 || own(mx, lowest) == kNoCard) return false;
+    // The seat's lowest card, at the slot of its own count (dummy's own while dummy is on play);
+    // the seat holds the master of the suit, so the slot names a card.
     g.chosenSuit = mx;
-    g.chosenCardIndex = lowest;
+    g.chosenCardIndex = seatLengthIn(mx);
     decided = 1;
     g.playMemoI = mx;
     return true;

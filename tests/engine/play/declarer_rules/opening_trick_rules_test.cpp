@@ -4,7 +4,9 @@
 // outside their gate they leave the play alone.
 #include "engine/play/declarer_rules/opening_trick_rules.h"
 
+#include "engine/core/card_ranks.h"
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/partnership_position.h"
 
 namespace {
 
@@ -157,4 +159,55 @@ TEST_F(OpeningTrickRulesTest, NothingChangesWhenTheCardIsAlreadyDecided) {
     northDeclarerOpeningTrickRules(decided);
     EXPECT_EQ(g.chosenSuit, kClubs);
     EXPECT_EQ(g.chosenCardIndex, 2);
+}
+
+TEST_F(OpeningTrickRulesTest, DummyLeadsItsOwnLowCardTowardsDeclarersJackTen) {
+    // Four spades by South at trick two: dummy (North) won the diamond lead with the ace and
+    // is on play with the acting hand's counts declarer's. Nine trumps, declarer's
+    // A-K-Q-J-10-3 over dummy's 6-5-2; clubs planned, their ace and king out; dummy's ace of
+    // hearts over declarer's honour-jack-ten. Dummy leads its own lowest heart towards
+    // declarer's jack-ten, the card at dummy's count, though declarer holds more hearts.
+    struct Row {
+        const char* what;
+        const char* declarer;  // spades.hearts.diamonds.clubs
+        const char* dummy;
+        const char* dummyHearts;  // as dealt
+        int index;                // the slot of dummy's heart led
+    };
+    const Row rows[] = {
+        {"A-5-3 towards Q-J-10-2: the three", "AKQJT3.QJT2.-.J6", "652.A53.86.Q742", "A53", 3},
+        {"A-7-4 towards K-J-10-3: the four", "AKQJT3.KJT3.-.J6", "652.A74.86.Q742", "A74", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        holdHand(kSouth, row.declarer);
+        holdHand(kNorth, row.dummy);
+        dealtAndPlayed(kNorth, kDiamonds, "A");
+        dealtAndPlayed(kSouth, kHearts, "4");
+        setPlayed(kDiamonds, "AQ3");
+        setPlayed(kHearts, "4");
+        combinedLengths(9, 8, 6, 3);
+        dealHoldings();  // the acting hand's counts are declarer's
+        setWorkHolding(kSpades, "652");
+        setWorkHolding(kHearts, row.dummyHearts);
+        setWorkHolding(kDiamonds, "A86");
+        setWorkHolding(kClubs, "Q742");
+        g.curSeat = kNorth;
+        g.actingLetter = 'N';
+        g.trumpSafetyFlag = 0;
+        g.planSideSuit = kClubs;
+        g.countedLongestSuit = kNoSuit;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kNorth};
+        g.curSuit = kDiamonds;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        decided = 0;
+        northDeclarerOpeningTrickRules(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_EQ(heldRank(kNorth, kHearts, g.chosenCardIndex + 1), kNoCard);
+        EXPECT_EQ(g.playMemoI, kHearts);
+    }
 }
