@@ -66,11 +66,12 @@ constexpr Rank kSix = kSeven - 1;
 // Where the entry rules go on: the last cash rule (O) first, or straight to the closing rules.
 enum class Next { RuleO, ClosingRules };
 
-// The seat's lowest card of the suit, set without a further check, and the card decided.
+// The seat's lowest card of the suit, at the slot of its own count (dummy's own while dummy is
+// on play), set without a further check, and the card decided.
 void setLowestOf(Suit suit, Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.chosenSuit = suit;
-    g.chosenCardIndex = heldCountOfChosenSuit();
+    g.chosenCardIndex = seatLengthIn(suit);
     decided = 1;
 }
 // The opponents' last bid was made at the two level or higher and our side has no seat mark.

@@ -5,8 +5,11 @@
 // declares spades at the Advanced level with North as dummy; hearts is the long suit.
 #include "engine/play/declarer_rules/entry_plan_rules.h"
 
+#include "engine/core/card_ranks.h"
+#include "engine/play/support/holding_reads.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/auction_state.h"
+#include "tests/support/partnership_position.h"
 
 namespace {
 
@@ -333,5 +336,51 @@ TEST_F(EntryPlanRulesTest, EarlyWithLowTrumpsTheTopOfPartnersVoidSuitWithOneEntr
         Flag decided = 0;
         entryAndClosingRules(state('1'), decided);
         EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.heartAce);
+    }
+}
+
+TEST_F(EntryPlanRulesTest, DummyOutOfTrumpsLeadsItsOwnLowestCardOfTheSolidLongSuit) {
+    // Four spades by North on a seven-card fit, nine trumps gone and declarer left with the
+    // king-queen; dummy (South, on play with the acting hand's counts declarer's) holds only
+    // its untouched A-K-Q-x-x of hearts and three clubs. After East's two-level bid dummy
+    // leads its own lowest heart, the card at dummy's count, whatever declarer holds there.
+    struct Row {
+        const char* what;
+        const char* declarer;  // spades.hearts.diamonds.clubs
+        int hearts;            // the side's dealt hearts
+    };
+    const Row rows[] = {
+        {"declarer's two hearts: the two, not the king", "KQ.54.A2.AK", 7},
+        {"declarer void in hearts: the two, not no card", "KQ.-.A432.AK", 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kNorth, kSpades, '4');
+        g.levelAdvanced = 1;
+        holdHand(kNorth, row.declarer);
+        holdHand(kSouth, "-.AKQ32.-.543");
+        setPlayed(kSpades, "AJT987654");
+        g.nsTrumpsPlayed = 5;
+        g.ewTrumpsPlayed = 4;
+        combinedLengths(7, row.hearts, 5, 6);
+        dealHoldings();
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            g.actingHeldCounts[suit] = holdingLength(kNorth, suit);  // declarer's counts
+        }
+        markStarted(kHearts);
+        g.tricksPlayed = 5;
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        setCall(g.ewLastBid, "2cE");
+        MainState st = state('2');
+        st.declarer = false;
+        st.theirBidder = 'E';
+        st.tricks = 5;
+        Flag decided = 0;
+        entryAndClosingRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 5);
+        EXPECT_EQ(heldRank(kSouth, kHearts, g.chosenCardIndex), kTwo);
     }
 }
