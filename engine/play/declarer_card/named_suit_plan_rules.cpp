@@ -251,7 +251,7 @@ Next drawnTrumpRules(DeclarerCardChoice& c, Suit n) {
     const Suit plan = g.planSuit;
     if (levelAtMostFive() && g.playMemoH == 0 && g.trumpFitLength > 9 && g.trumpSafetyFlag &&
         partnerHoldsTrumps() && seatLengthIn(t) >= 2 && declarer_reads::dealt(t, 1) >= kKing &&
-        workHandLength(t) >= 7 && own(t, trumpHeldCount()) < partners(t, 1) &&
+        workHandLength(t) >= 7 && declarer_reads::ownLowestTrump(t) < partners(t, 1) &&
         lacksMasterOutsideSuit(t, false)) {
         const Suit master = findSuitWithMasterForPlay(t);
         if (inSuitRange(master) && nonePlayed(master) && pickSideSuitSeatIsVoidIn() &&

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/partnership_position.h"
 
 namespace {
 
@@ -166,5 +167,57 @@ TEST_F(NamedSuitPlanRulesTest, WhenOneMoreTrickMakesTheContractTheMasterIsCashed
             EXPECT_EQ(g.chosenSuit, kHearts);
             EXPECT_EQ(g.chosenCardIndex, 1);
         }
+    }
+}
+
+TEST_F(NamedSuitPlanRulesTest, DummyRuffsThePlanSuitOnlyWithItsOwnLowestTrumpUnderDeclarersTop) {
+    // Four spades by North on a ten-card fit, dummy (South) dealt K-Q-9-8-7-6-5 and on play
+    // with the acting hand's counts declarer's; hearts, the suit planned for dummy, is short in
+    // both hands, both are void in diamonds, dummy holds the ace of clubs and every trump is
+    // located. Dummy plays the plan suit from the long trump hand when its own lowest trump is
+    // below declarer's top trump: with K-Q-6-5 beside declarer's jack it does, with the bare
+    // K-Q over declarer's J-4-3 it does not, whatever trump of dummy's sits at declarer's count.
+    struct Row {
+        const char* what;
+        const char* declarer;  // spades.hearts.diamonds.clubs
+        const char* dummy;
+        const char* trumpsPlayed;
+        bool plansHearts;
+    };
+    const Row rows[] = {
+        {"K-Q-6-5 beside the jack: the hearts", "J.7.-.KQJT98", "KQ65.4.-.A32", "AT987432", true},
+        {"K-Q over J-4-3: not this rule", "J43.7.-.KQJT", "KQ.4.-.A5432", "AT987652", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kNorth, kSpades, '4');
+        holdHand(kNorth, row.declarer);
+        holdHand(kSouth, row.dummy);
+        setPlayed(kSpades, row.trumpsPlayed);
+        g.bidderSeat = kNorth;  // the acting hand's counts are declarer's
+        dealHoldings();
+        g.curSeat = kSouth;
+        setWorkHolding(kSpades, "KQ98765");
+        g.trumpFitLength = 10;
+        g.trumpSafetyFlag = 1;
+        g.tricksPlayed = 5;
+        g.playMemoH = 0;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        g.chosenSuitMemo = kHearts;
+        g.curSuit = kClubs;
+        decided_ = 0;
+        DeclarerCardChoice c(decided_);
+        c.declarer = false;
+        c.partner = kNorth;
+        c.entrySuit = kClubs;
+        c.trumps = kSpades;
+        c.tricks = 5;
+        c.trumpsAccounted = true;
+        namedSuitPlanRules(c);
+        EXPECT_EQ(c.decided != 0 && g.chosenSuit == kHearts && g.chosenSuitMemo == 0,
+                  row.plansHearts);
     }
 }
