@@ -478,7 +478,7 @@ bool topOfSuitForPartnersRuff(Flag& decided) {
 
 // M23 step 4: below slam on an eight-card fit with one trump out, dummy's long established
 // suit three rounds gone and ours at the top, the queen of trumps out: the seat's lowest
-// trump.
+// trump, at the slot of its own trump count (dummy's own while dummy is on play).
 bool lowTrumpToReachLongSuit(Suit longest, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
@@ -492,7 +492,7 @@ bool lowTrumpToReachLongSuit(Suit longest, Flag& decided) {
         return false;
     }
     g.chosenSuit = t;
-    g.chosenCardIndex = heldCountOfChosenSuit();
+    g.chosenCardIndex = seatLengthIn(t);
     decided = 1;
     return true;
 }

@@ -873,3 +873,47 @@ TEST_F(FallbackMainBranchTest, DownToTrumpsAndTheLongSuitTheMasterDoubletonGoesL
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainBranchTest, DummyLeadsItsOwnLowestTrumpToReachItsEstablishedSuit) {
+    // Four spades by South at trick five, North (dummy) on play with the acting hand's counts
+    // declarer's. The queen of trumps is the one trump out; hearts, declarer's A-K-Q, are
+    // planned; dummy's diamonds, the suit to establish, have gone once (dummy's ace, West
+    // showing out) with declarer's K-Q left. Dummy leads its own lowest trump, the trump at
+    // dummy's count, whatever declarer holds.
+    struct Row {
+        const char* what;
+        const char* pbn;  // North, East, South, West
+        const char* trumpsPlayed;
+        int index;  // the slot of dummy's trump led
+    };
+    const Row rows[] = {
+        {"dummy's 8-5 beside declarer's J-7-6: the five", "N:85.32.7654.J Q... J76.AKQ.KQ.T -",
+         "AKT9432", 2},
+        {"dummy's 8-6-5 beside declarer's jack: the five", "N:865.2.7654.J Q... J.AKQ4.KQ.T9 -",
+         "AKT97432", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        dealtAndPlayed(kNorth, kDiamonds, "A");
+        hands(row.pbn);  // the acting hand's counts are declarer's
+        g.curSeat = kNorth;
+        g.actingLetter = 'N';
+        playedTrumps(row.trumpsPlayed);
+        setPlayed(kDiamonds, "A32");
+        showOut(kWest, kDiamonds);
+        markStarted(kHearts);
+        g.establishSuit = kDiamonds;
+        g.trumpFitLength = 8;
+        g.trumpSafetyFlag = 0;
+        g.levelAdvanced = 0;
+        tricks(4, 3);
+        Flag decided = 0;
+        EXPECT_TRUE(rulesEnd(fallbackMainBranch, decided, kDiamonds));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    }
+}
