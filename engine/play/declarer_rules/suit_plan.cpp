@@ -206,8 +206,9 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
         findSuitWithMasterForPlay(w) == kNoSuit && secondLead.rank == kAce && inSuitRange(v) &&
         v != w && partners(v, 1) == kQueen && !isRankAccountedForIn(v, kKing) &&
         lengthWithDummyOf(v) >= 8 && dealt(v, 4) == kNoCard && dealt(v, 1) != kNoCard) {
+        // Dummy's own lowest card of the suit, at the slot of its own count.
         g.chosenSuit = v;
-        g.chosenCardIndex = heldCountOfChosenSuit();
+        g.chosenCardIndex = seatLengthIn(v);
         decided = 1;
         return true;
     }
