@@ -8,6 +8,7 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/suit_pick_loop.h"
 
 namespace dummy_second {
 namespace {
@@ -15,23 +16,6 @@ namespace {
 bool isSideSuit(Suit x) {
     const AGlobal& g = sharedGlobal();
     return !(g.trumpContract && x == g.trumpSuit);
-}
-
-// The first suit, spades to diamonds, that passes the test: chosenSuit := it. curSuit restored.
-template <typename Test>
-bool pickFirstSuit(Test test) {
-    AGlobal& g = sharedGlobal();
-    const Suit kept = g.curSuit;
-    for (Suit x = kSpades; x <= kDiamonds; ++x) {
-        g.curSuit = x;
-        const bool found = test(x);
-        g.curSuit = kept;
-        if (found) {
-            g.chosenSuit = x;
-            return true;
-        }
-    }
-    return false;
 }
 
 bool holdsExactly(Rank (*rank)(Suit, int), Suit x, int k) {
