@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/responder_rebid/fourth_call_closing_rules.h"
@@ -116,7 +117,9 @@ bool passedHandsAround(const FourthCallContext& ctx) {
 // a suit our side never named: the pass the rules chose would leave the side in a suit it has
 // no fit in. The asker bids instead the first suit our side named in which he holds three
 // cards, at the five level when it ranks above the answer, at the six level below it with at
-// most one ace missing; holding three in none, his own long suit. True when the bid is made.
+// most one ace missing; holding three in none, his own long suit. A suit the opponents bid
+// before us is no suit of ours: our bid in it was a cue bid, which names no holding. True
+// when the bid is made.
 bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     if (!ctx.callChosen || !g.keepContractMark || g.doubleMark ||
@@ -141,7 +144,10 @@ bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
         if (!isSuitBid(calls[i])) continue;
         if (calls[i][1] == answer[1]) return false;
         namedOne = true;
-        if (firstHeld == kNoStrain && lengthOf(calls[i][1]) >= 3) firstHeld = calls[i][1];
+        if (firstHeld == kNoStrain && lengthOf(calls[i][1]) >= 3 &&
+            !opponentsBidSuitFirst(calls[i][1])) {
+            firstHeld = calls[i][1];
+        }
     }
     if (firstHeld == kNoStrain && namedOne) {
         // No three cards in any suit our side named: the asker's own suit of six or more, one

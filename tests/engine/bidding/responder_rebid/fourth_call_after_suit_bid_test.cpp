@@ -156,6 +156,59 @@ TEST_F(FourthCallAfterSuitBidTest, PartnersBlackwoodIsAnswered) {
     }
 }
 
+// Partner's five-level answer to our 4NT, in a suit our side never named, with the rules over
+// a Michaels cue bid wanting a pass. The first suit held three times is bid in our place,
+// never a suit the opponents bid before us: our cue bid in it names no holding.
+TEST_F(FourthCallAfterSuitBidTest, BidOverAnswerInUnnamedSuitSkipsTheirSuit) {
+    struct Row {
+        const char* name;
+        const char* hands;
+        Seat dealer;
+        std::vector<std::string> auction;
+        char michaelsBidder;  // the seat letter of the Michaels cue bid
+        char askState;        // our side's slam-ask state when the turn comes
+        std::int32_t acesShown;
+        const char* call;
+    };
+    // West opens 1d and North cue-bids 2d (Michaels, the majors); South, three diamonds and
+    // the club ace, asks with 4NT.
+    const char* theirDiamonds =
+        "AJ876.AQ876.4.52 T43.T95.T652.984 Q95.J4.K73.AKQJ3 K2.K32.AQJ98.T76";
+    const std::vector<std::string> overTheirDiamonds = {"1d", "2d", "P", "4t", "P"};
+    // South opens 1c and West cue-bids 2c (Michaels); North, four clubs and two aces, asks.
+    const char* ourClubs =
+        "K53.AJ.K984.AKQ4 T74.T983.652.T96 AJ.2.AQJ3.J87532 Q9862.KQ7654.T7.";
+    const std::vector<std::string> overOurClubs = {"1c", "2c", "4t", "P"};
+    const auto then = [](std::vector<std::string> calls, const char* answer) {
+        calls.push_back(answer);
+        calls.push_back("P");
+        return calls;
+    };
+    const Row rows[] = {
+        // North's 5h shows two aces: South has every ace but one, yet West's diamonds are no
+        // suit of ours; no 6d.
+        {"no slam in their suit", theirDiamonds, kWest, then(overTheirDiamonds, "5h"), 'N',
+         '0', 2, "P"},
+        // South's 5h shows two aces and the state records the answer: 6c, our clubs.
+        {"slam in our suit over an answer", ourClubs, kSouth, then(overOurClubs, "5h"), 'W', '0',
+         2, "6c"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        reach(row.hands, row.dealer, row.auction, [&] {
+            g.levelAdvanced = 1;
+            g.nsBlackwood = 1;
+            g.nsMichaelsCueB = 1;
+            g.ewMichaelsCueBid = 1;
+            g.michaelsBidderLetter() = row.michaelsBidder;
+            g.nsSlamAskState = row.askState;
+            g.acesShownA = row.acesShown;
+        });
+        EXPECT_EQ(driverCall(), row.call);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 // The main rules' final rules end with no call while a slam ask is under way and nothing is
 // decided (partner's 3S raise with 25 high-card points, our side's ask state '0'); the driver
 // then passes: the seat never leaves its turn without a call.
