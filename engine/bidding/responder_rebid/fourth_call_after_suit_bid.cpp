@@ -118,8 +118,10 @@ bool passedHandsAround(const FourthCallContext& ctx) {
 // no fit in. The asker bids instead the first suit our side named in which he holds three
 // cards, at the five level when it ranks above the answer, at the six level below it with at
 // most one ace missing; holding three in none, his own long suit. A suit the opponents bid
-// before us is no suit of ours: our bid in it was a cue bid, which names no holding. True
-// when the bid is made.
+// before us is no suit of ours: our bid in it was a cue bid, which names no holding. A slam
+// counts on the aces partner showed only when our side's slam-ask state says an ace ask has
+// been answered; partner's bid read from the calls alone may not have been an answer, and
+// the count may be one left from an earlier auction. True when the bid is made.
 bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     if (!ctx.callChosen || !g.keepContractMark || g.doubleMark ||
@@ -149,6 +151,9 @@ bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
             firstHeld = calls[i][1];
         }
     }
+    // At most one ace missing, counting his own and those partner's answer showed; never
+    // unless the answer was recorded as one (the slam-ask state '0').
+    const bool oneAceMissingAtMost = ourSlamAskState() == '0' && aceCount() + ctx.sideAces >= 3;
     if (firstHeld == kNoStrain && namedOne) {
         // No three cards in any suit our side named: the asker's own suit of six or more, one
         // the opponents have not bid, at the cheapest level. At the six level only with at
@@ -161,7 +166,7 @@ bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
         for (std::size_t i = (count + 1) % 2; i + 1 < count; i += 2) {
             if (isSuitBid(calls[i]) && calls[i][1] == own) return false;
         }
-        if (own < answer[1] && aceCount() + ctx.sideAces < 3) return false;
+        if (own < answer[1] && !oneAceMissingAtMost) return false;
         ctx.callChosen = 0;
         g.keepContractMark = 0;
         endSlamConversationWithOurContract();
@@ -173,7 +178,7 @@ bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
     // (his own and those the answer showed), and the contract placed ends the slam
     // conversation. Above it, a sign-off at the five level.
     if (firstHeld < answer[1]) {
-        if (aceCount() + ctx.sideAces < 3) return false;
+        if (!oneAceMissingAtMost) return false;
         ctx.callChosen = 0;
         g.keepContractMark = 0;
         endSlamConversationWithOurContract();

@@ -156,10 +156,12 @@ TEST_F(FourthCallAfterSuitBidTest, PartnersBlackwoodIsAnswered) {
     }
 }
 
-// Partner's five-level answer to our 4NT, in a suit our side never named, with the rules over
+// Partner's five-level bid over our 4NT, in a suit our side never named, with the rules over
 // a Michaels cue bid wanting a pass. The first suit held three times is bid in our place,
-// never a suit the opponents bid before us: our cue bid in it names no holding.
-TEST_F(FourthCallAfterSuitBidTest, BidOverAnswerInUnnamedSuitSkipsTheirSuit) {
+// never a suit the opponents bid before us (our cue bid in it names no holding), and a slam
+// below the answer only when the slam-ask state records partner's bid as the answer to an ace
+// ask: the aces counted otherwise may be a count left from an earlier auction.
+TEST_F(FourthCallAfterSuitBidTest, BidOverAnswerInUnnamedSuitSkipsTheirSuitAndStaleAces) {
     struct Row {
         const char* name;
         const char* hands;
@@ -189,9 +191,16 @@ TEST_F(FourthCallAfterSuitBidTest, BidOverAnswerInUnnamedSuitSkipsTheirSuit) {
         // suit of ours; no 6d.
         {"no slam in their suit", theirDiamonds, kWest, then(overTheirDiamonds, "5h"), 'N',
          '0', 2, "P"},
+        // North's 5s was no answer (the state never recorded one); a count of three aces left
+        // from an earlier auction does not make 6d.
+        {"no slam on a count left from before", theirDiamonds, kWest,
+         then(overTheirDiamonds, "5s"), 'N', ' ', 3, "P"},
         // South's 5h shows two aces and the state records the answer: 6c, our clubs.
         {"slam in our suit over an answer", ourClubs, kSouth, then(overOurClubs, "5h"), 'W', '0',
          2, "6c"},
+        // The same calls with no answer recorded: the count of two is not South's.
+        {"no slam in our suit over no answer", ourClubs, kSouth, then(overOurClubs, "5h"), 'W',
+         ' ', 2, "P"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
