@@ -43,6 +43,7 @@ struct Frame {
     std::int32_t longLen = 0;
     char longStrain = kNotrumpLetter;
     std::int32_t supportLength = -1;
+    bool clubsMarkedTwoOverOne = false;  // phase 2 rule 1 marked its two clubs a two-over-one
 
     bool uncontested() const { return theirStrain == kUnset; }
 };
@@ -330,6 +331,7 @@ Next phaseTwo(Frame& f) {
         ours == kSpadeLetter && f.supportLength <= 1 && f.longIdx == 0 &&
         lengthOf(kClubLetter) >= 4) {
         setOurTwoOverOne();
+        f.clubsMarkedTwoOverOne = true;
         return choose(kClubLetter);
     }
     // 2. A five-card suit over partner's unopposed 1C with six to ten.
@@ -433,8 +435,8 @@ Next phaseTwo(Frame& f) {
 }
 
 // Phase 3, unopposed: the long club jump over partner's diamonds with the forcing 1NT, or a
-// suit below partner's as a two-over-one (its alert held back). False when the call is left
-// undecided (the Drury two clubs).
+// suit below partner's one-level bid as a two-over-one (its alert held back). False when the
+// call is left undecided (the Drury two clubs).
 bool phaseThree(Frame& f) {
     AGlobal& g = sharedGlobal();
     if (f.theirBidder != kUnset) return true;
@@ -452,10 +454,17 @@ bool phaseThree(Frame& f) {
     if (f.uncontested() && isSuitLetter(f.strain) && f.strain < f.ourBidStrain && ourStage() == 1) {
         if (g.callLevel == '1' && f.strain == kClubLetter && partnersMark(g.auctionCharC) &&
             ourConvention("myDruryF")) {
+            // The two clubs of rule 1 are left to the caller, who may pass or bid 1NT
+            // instead: the two-over-one mark of rule 1 goes with them.
+            if (f.clubsMarkedTwoOverOne) clearOurTwoOverOne();
             return false;
         }
-        setOurTwoOverOne();
-        g.callAlertFlags[kAlertTwoOverOne] = 0;
+        // Only a suit that goes in at the two level over partner's one-level bid is a
+        // two-over-one: over his pre-empt or game bid it is no such call.
+        if (g.callLevel == '1' && g.newBidLevel <= '2') {
+            setOurTwoOverOne();
+            g.callAlertFlags[kAlertTwoOverOne] = 0;
+        }
     }
     return true;
 }

@@ -2568,6 +2568,71 @@ TEST_F(AuctionLoopTest, ThreeCardSuitAtTheOneLevelIsNoTwoOverOne) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// East opens 1s in fourth seat over three passes; West, a passed hand with ten points, a
+// singleton spade and four clubs, first chooses two clubs, but with Drury played the two
+// clubs are left to the later rules, and West bids 1NT. At South's next turn East-West carry
+// no two-over-one mark and no alert names West's 1NT.
+TEST_F(AuctionLoopTest, PassedHandsOneNotrumpOverFourthSeatSpadesIsNoTwoOverOne) {
+    SetUp();
+    ui_logic::initStartupValues();
+    selfplay::applyRegisteredSettings(false);
+    g.alertTwoOver1 = 1;
+    deal(kSouth, true,
+         "N:J86.T83.A98.9872 AKT743.A65.KQ3.Q Q95.K74.T72.JT53 2.QJ92.J654.AK64");
+    southCalls("P");
+    ASSERT_EQ(history(), "P P P 1s");
+    southCalls("P");
+    ASSERT_EQ(history().substr(0, 15), "P P P 1s P 1t P");
+    EXPECT_EQ(g.sideFlagH[kEastWest], 0);
+    EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], 0);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// West opens 1s in fourth seat over three passes; East, a passed hand with eleven points, a
+// singleton spade and four clubs, first chooses two clubs, but with Drury played the two
+// clubs are left to the later rules, and East passes. At South's turn East-West carry no
+// two-over-one mark and no alert names East's pass.
+TEST_F(AuctionLoopTest, PassedHandsPassOverFourthSeatSpadesIsNoTwoOverOne) {
+    SetUp();
+    ui_logic::initStartupValues();
+    selfplay::applyRegisteredSettings(false);
+    g.alertTwoOver1 = 1;
+    g.nsVulnerable = 1;
+    g.ewVulnerable = 1;
+    deal(kNorth, true,
+         "N:Q7654.K32.Q96.Q2 J.QJ86.A742.K864 K3.94.KT853.AT73 AT982.AT75.J.J95");
+    southCalls("P");
+    ASSERT_EQ(history(), "P P P 1s P P");
+    EXPECT_EQ(g.sideFlagH[kEastWest], 0);
+    EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], 0);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// South opens 4s in fourth seat over three passes; North, a passed hand with six diamonds
+// and a singleton spade, passes. A suit below partner's game bid would come at the five
+// level, no two-over-one: after the auction North-South carry no two-over-one mark.
+TEST_F(AuctionLoopTest, PassOverPartnersFourSpadesIsNoTwoOverOne) {
+    SetUp();
+    ui_logic::initStartupValues();
+    selfplay::applyRegisteredSettings(false);
+    selfplay::applySideConventions(false, Side{.acol = true, .notrumpRange = 0,
+                                               .defence = Defence::Ripstra,
+                                               .strongTwos = true});
+    selfplay::applySideConventions(true, Side{.acol = true, .defence = Defence::Astro,
+                                              .strongTwos = true, .lebensohl = true,
+                                              .gerber = true});
+    g.alertTwoOver1 = 1;
+    g.ewVulnerable = 1;
+    deal(kWest, true,
+         "N:2.84.AQT432.QJ65 J83.A975.KJ5.AT7 AKQT954.J2..K983 76.KQT63.9876.42");
+    ASSERT_EQ(history(), "P P P");
+    southCalls("4s");
+    ASSERT_EQ(history(), "P P P 4s P P P");
+    EXPECT_EQ(g.sideFlagH[kNorthSouth], 0);
+    EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], 0);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // South opens a strong 2c and rebids 2h over North's 2d; North, with spades stopped, bids
 // 2NT, the cheapest notrump. The rule looks up the fourth suit, spades, and that lookup
 // prepares a spade jump shift; North's 2NT is no jump shift, so it is not marked as one.
