@@ -282,8 +282,9 @@ bool responseEpilogue(ResponseContext& c) {
         if (redoubleStrain == '0' && c.bidStrain != kNoStrain && c.bidStrain <= C &&
             twoSuiterBidSuit() == c.bidStrain && unbidSuitFiveOrGoodFourExcept() > c.bidStrain &&
             g.callLevel < '3' && (g.callLevel != '2' || g.callStrain <= c.bidStrain)) {
-            // A two-suiter's lower suit shown first is a two-over-one.
-            setOurTwoOverOne();
+            // A two-suiter's lower suit shown first is a two-over-one when it is a new suit
+            // below partner's; partner's own suit is a raise.
+            if (c.bidStrain < C) setOurTwoOverOne();
             return c.decided ? kReturns : kFinalRules;
         }
         if (redoubleStrain == '0' && c.bidStrain != kNoStrain && c.bidStrain <= C &&

@@ -2633,6 +2633,24 @@ TEST_F(AuctionLoopTest, PassOverPartnersFourSpadesIsNoTwoOverOne) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// West opens 1c and North overcalls 1h; East, with six clubs to the king-queen and five
+// spades, jumps to 5c in partner's suit: a raise, no two-over-one. After East's 5c East-West
+// carry no two-over-one mark and no alert names it.
+TEST_F(AuctionLoopTest, JumpToFiveOfPartnersClubsIsNoTwoOverOne) {
+    SetUp();
+    ui_logic::initStartupValues();
+    selfplay::applyRegisteredSettings(false);
+    g.alertTwoOver1 = 1;
+    g.ewVulnerable = 1;
+    deal(kEast, true,
+         "N:A73.KQ9654.AJ3.7 QJ954.8.Q.KQ8542 T862.A732.98742. K.JT.KT65.AJT963");
+    southCalls("P");
+    ASSERT_EQ(history().substr(0, 12), "P P 1c 1h 5c");
+    EXPECT_EQ(g.sideFlagH[kEastWest], 0);
+    EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], 0);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // South opens a strong 2c and rebids 2h over North's 2d; North, with spades stopped, bids
 // 2NT, the cheapest notrump. The rule looks up the fourth suit, spades, and that lookup
 // prepares a spade jump shift; North's 2NT is no jump shift, so it is not marked as one.
