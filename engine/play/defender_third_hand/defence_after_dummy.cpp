@@ -44,7 +44,14 @@ bool third_hand::suitSwitch(Flag& decided) {
 void third_hand::showSuitAndFollow(Flag& decided) {
     AGlobal& g = sharedGlobal();
     playTryCard(decided);
-    if (decided && g.chosenSuit == g.currentTrick[1].suit) g.curCardIndex = g.chosenCardIndex;
+    if (decided && g.chosenSuit == g.currentTrick[1].suit) {
+        // The try's card is of the suit led: the seat plays it.
+        g.curCardIndex = g.chosenCardIndex;
+    } else if (decided) {
+        // The try's card lies in another suit (the try aims at the opening lead's suit): it
+        // names no card of the suit led, so the seat follows low.
+        decided = 0;
+    }
     followSuitLowOrOver(decided);
 }
 

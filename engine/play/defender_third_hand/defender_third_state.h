@@ -97,7 +97,7 @@ inline void playIndex(int slot, Flag& decided) {
 bool suitSwitch(Flag& decided);
 // The suit-preference try for the suit we want, then the card in the suit led. When the try
 // chose a card of the suit led, the seat plays that card: the try names its lowest card only in
-// the answer, not at the cursor.
+// the answer, not at the cursor. When its card lies in another suit, the seat follows low.
 void showSuitAndFollow(Flag& decided);
 
 }  // namespace third_hand

@@ -629,6 +629,31 @@ TEST_F(DefenderThirdHandTest, PartnersKingAfterTheAceShowsTheAceWithTheLowestCar
     EXPECT_EQ(g.signalSuit, kDiamonds);
 }
 
+// 4S. West led the club four to East's ace; East cashes the heart ace and goes on with the
+// king, declarer's queen still out. The suit-preference try aims at the opening-lead suit, so
+// the card it picks is a club; it names no heart, and West, with the diamond ace to cash,
+// follows with the lowest heart from J-8-3, not the jack.
+TEST_F(DefenderThirdHandTest, PartnersKingInAnotherSuitThanTheLeadFollowsLow) {
+    const Position p{"N:KQJT.T97.KQJ.Q65 54.AK4.9876.AK72 A9832.Q65.T32.T9 76.J832.A54.J843",
+                     kSpades,
+                     '4',
+                     {"C4", "C5", "CA", "C9", "HA", "H5", "H2", "H7", "HK", "H6"}};
+    ASSERT_NO_FATAL_FAILURE(reach(p));
+    g.leaderLetter = 'W';
+    g.ledCardSuit = kClubs;
+    g.ledCardRank = 3;
+    g.levelBasic = 0;
+    g.levelAdvanced = 0;
+    prepareThirdHand();
+    DefenderThirdState d = entryTerms();
+    Flag decided = 0;
+    EXPECT_TRUE(defenderFollowingRules(d, decided));
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "H3");
+    EXPECT_EQ(g.signalSuit, kDiamonds);
+}
+
 }  // namespace
 
 // 2NT by North. East leads the heart ace; dummy (South) follows from king-four-three. West,
