@@ -50,6 +50,21 @@ inline void setHolding(Seat seat, Suit suit, std::string_view ranks) {
     sharedGlobal().handCards[seat][suit] = suitSlots(suit, ranks, seat);
 }
 
+// A seat's cards in play written as one hand of PBN deal notation: spades, hearts, diamonds
+// and clubs, separated by dots ("K.Q.." the spade king and the heart queen).
+inline void setHandPbn(Seat seat, std::string_view hand) {
+    // PBN lists spades, hearts, diamonds, clubs; the engine numbers clubs 3, diamonds 4.
+    constexpr Suit kPbnOrder[4] = {kSpades, kHearts, kDiamonds, kClubs};
+    std::size_t start = 0;
+    for (int part = 0; part < 4; ++part) {
+        const std::size_t dot = hand.find('.', start);
+        setHolding(seat, kPbnOrder[part],
+                   hand.substr(start, dot == std::string_view::npos ? dot : dot - start));
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+}
+
 // The cards of a suit already played (suitCardsOut).
 inline void setPlayed(Suit suit, std::string_view ranks) {
     sharedGlobal().suitCardsOut[suit] = suitSlots(suit, ranks);

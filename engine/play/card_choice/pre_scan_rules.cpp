@@ -343,9 +343,11 @@ bool singletonMasters(Chooser& c) {
     if (g.trumpContract && (isTrumpSuit(c.pairA) || isTrumpSuit(c.pairB))) return false;
     const Suit a = c.pairA;
     const Suit b = c.pairB;
+    // 6.3.1 A bare master with dummy void and one card of the suit out. When the seat holds
+    // bare masters of both suits, only A's holding opens the rule.
     const bool enterA = master(a) && single(a) && dummyRankIn(a, 1) == kNoCard && lastOut(a);
-    const bool enterB = master(b) && single(b) && dummyRankIn(b, 1) == kNoCard && lastOut(b);
-    // 6.3.1 A bare master with dummy void and one card of the suit out.
+    const bool enterB = master(b) && single(b) && dummyRankIn(b, 1) == kNoCard && lastOut(b) &&
+                        !(single(a) && master(a));
     if (!enterA && !enterB) return false;
     Suit play = a;
     const bool dummyHoldsB = dummyRankIn(b, 1) != kNoCard;

@@ -6,6 +6,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
 #include "engine/play/card_choice/pre_scan_rules.h"
 #include "tests/support/auction_state.h"
 #include "tests/support/holdings.h"
@@ -234,6 +235,62 @@ TEST_F(PlannedDefenceTest, DoubletonAgainstDummysLengthPicksBetweenItsTwoSuits) 
             EXPECT_EQ(g.curSuit, c.expectedSuit);
             EXPECT_EQ(g.curCardIndex, c.expectedSlot);
         }
+    }
+}
+
+// Rule 6.3. East leads at trick twelve against 3NT holding the bare king of spades and the
+// bare queen of hearts, both masters; dummy holds a club and a diamond. Both opponents have
+// shown out of both suits. Two or three spades are still out with West, so the spade king does not
+// open the singleton-master rule, and the heart queen, whose suit has one card left out, does
+// not open it either while the spade is a bare master too: East leads the heart picked
+// against dummy's void.
+TEST_F(PlannedDefenceTest, BareMastersOfBothSuitsOpenTheRuleOnlyThroughTheFirst) {
+    const struct {
+        const char* name;
+        std::string_view eastHand;  // PBN: spades.hearts.diamonds.clubs
+        std::string_view spadesPlayed;
+        Suit expectedSuit;
+    } cases[] = {
+        {"three spades out: the heart queen", "K.Q..", "AQJT98765", kHearts},
+        {"two spades out: the heart queen", "K.Q..", "AQJT987654", kHearts},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kSouth, kNoSuit);
+        g.callLevel = '3';
+        g.tricksPlayed = 11;
+        g.nsTricksWon = 7;
+        setHandPbn(kEast, c.eastHand);
+        setHandPbn(kNorth, "..2.2");
+        setPlayed(kSpades, c.spadesPlayed);
+        setPlayed(kHearts, "AKJT9876543");
+        for (Seat opponent : {kNorth, kSouth}) {
+            g.trickShownOut[seatIndexNSEW(opponent)][kSpades] = 1;
+            g.trickShownOut[seatIndexNSEW(opponent)][kHearts] = 1;
+        }
+        g.trickPosition = 1;
+        playAsSeat(kEast);
+        recountActingHand();
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int n = 0;
+            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
+            g.dummyHeldCounts[suit] = n;
+        }
+        g.curSuit = kNoSuit;
+        Flag decided = 0;
+        Chooser ch(decided);
+        ch.partner = kWest;
+        ch.dummy = kNorth;
+        ch.defender = true;
+        ch.trumpsSettled = true;
+        ch.tricks = 11;
+        ch.pairA = kSpades;
+        ch.pairB = kHearts;
+        ASSERT_TRUE(preScanSuitRules(ch));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, c.expectedSuit);
+        EXPECT_EQ(g.curCardIndex, 1);
     }
 }
 

@@ -43,17 +43,6 @@ protected:
 
 private:
     void writeHand(Seat seat, const std::string& hand) {
-        if (hand == "-") return;
-        // PBN lists spades, hearts, diamonds, clubs; the engine numbers clubs 3, diamonds 4.
-        constexpr Suit kPbnOrder[4] = {kSpades, kHearts, kDiamonds, kClubs};
-        std::size_t start = 0;
-        for (int part = 0; part < 4; ++part) {
-            const std::size_t dot = hand.find('.', start);
-            const std::string ranks =
-                hand.substr(start, dot == std::string::npos ? dot : dot - start);
-            setHolding(seat, kPbnOrder[part], ranks);
-            if (dot == std::string::npos) break;
-            start = dot + 1;
-        }
+        if (hand != "-") setHandPbn(seat, hand);
     }
 };
