@@ -133,13 +133,6 @@ Step backToOurStrain(FirstRulesContext& c) {
         !isTheirStrongTwoBid()) {
         return passHere(c);
     }
-    // Our notrump again over partner's four-level bid in our own long suit would be a 4NT
-    // partner can only read as an ace ask: he has named the suit our notrump was built on, and
-    // we leave him there, as over his five-level call in it above.
-    if (c.ourBidStrain == kNotrumpLetter && c.lastCallLevel == '4' &&
-        isSuitLetter(c.lastCallStrain) && c.lastCallStrain == c.longestStrain) {
-        return passHere(c);
-    }
     c.bid(c.ourBidStrain);
     return Step::GoOn;
 }

@@ -2243,12 +2243,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
                .lebensohl = true, .gerber = true, .herbertNegatives = true}},
          {}, {}, 4},
         // South opens 1s and West overcalls 3NT on nine diamonds to the A-K; North doubles and
-        // East, no defence, runs to the minor his club king says is West's, 4d. West went back
-        // to his notrump, a 4NT that East can only read as an ace ask, and East left it in.
-        // East has named the suit West's notrump was built on: West passes 4d.
-        {"West passes East's 4d run-out from North's double of his 3NT rather than bid 4NT",
+        // East, no defence, runs to the minor his club king says is West's, 4d. Over partner's
+        // new strain after our three-level bid, with none of the earlier rules fitting, West
+        // goes back to his own strain: 4NT, his notrump again, natural and no ace ask, so East
+        // leaves it in rather than answer it.
+        {"West goes back to his notrump, 4NT, over East's 4d run-out from North's double of his "
+         "3NT rather than pass 4d",
          "N:T6.KQJ3.Q2.QJ532 Q92.87652.J.K987 A7543.AT9.5.AT64 KJ8.4.AKT987643.", kSouth, false,
-         false, {"hint", "hint"}, "1s 3t Db 4d P P P", "4d", kEast, 0,
+         false, {"hint", "hint", "hint"}, "1s 3t Db 4d P 4t P P P", "4t", kWest, 0,
          {Side{.notrumpRange = 0, .defence = Defence::TransferOvercalls, .strongTwos = true,
                .lebensohl = true, .gerber = true},
           Side{.acol = true, .notrumpRange = 1, .defence = Defence::Natural, .strongTwos = true,

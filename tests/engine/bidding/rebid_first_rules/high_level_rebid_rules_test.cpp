@@ -59,10 +59,10 @@ const GroupRow kRows[] = {
      nullptr, "pass"},
     {"eight clubs take out partner's 3NT", "x.x.xxx.KQJxxxxx", kSouth, {"3c", "P", "3t", "P"},
      nullptr, "-c"},
-    // 6j. Partner's run-out to our own nine diamonds from the double of our 3NT overcall: pass,
-    // not the 4NT partner could only read as an ace ask.
-    {"partner's four diamonds in our suit after our 3NT overcall passed", "KJx.x.AKTxxxxxx.",
-     kEast, {"1s", "3t", "X", "4d", "P"}, southsMark, "pass"},
+    // 6j. Partner's run-out to our own nine diamonds from the double of our 3NT overcall: none
+    // of the rule's passes fits, so our own strain again, notrump (4NT, natural, no ace ask).
+    {"partner's four diamonds in our suit after our 3NT overcall taken back to notrump",
+     "KJx.x.AKTxxxxxx.", kEast, {"1s", "3t", "X", "4d", "P"}, southsMark, "-t"},
     // 7. A flat minimum whose A-K-Q-J suit is the one we bid, with three quick tricks (the
     // hand's own count is two; the row gives it three): pass.
     {"flat minimum with our solid suit bid", "AKQJ.xxxx.Qx.xxx", kSouth, {"1s", "P", "2s", "P"},
