@@ -177,6 +177,10 @@ TEST_F(FourthCallAfterSuitBidTest, BidOverAnswerInUnnamedSuitSkipsTheirSuitAndSt
     const char* theirDiamonds =
         "AJ876.AQ876.4.52 T43.T95.T652.984 Q95.J4.K73.AKQJ3 K2.K32.AQJ98.T76";
     const std::vector<std::string> overTheirDiamonds = {"1d", "2d", "P", "4t", "P"};
+    // The same, South with six clubs and two cards in each major: no suit of ours held three
+    // times, so his own clubs are the suit to bid.
+    const char* theirDiamondsOwnClubs =
+        "AJ8765.AQ876.4.5 T43.T95.T652.984 Q9.J4.K73.AKQJ32 K2.K32.AQJ98.T76";
     // South opens 1c and West cue-bids 2c (Michaels); North, four clubs and two aces, asks.
     const char* ourClubs =
         "K53.AJ.K984.AKQ4 T74.T983.652.T96 AJ.2.AQJ3.J87532 Q9862.KQ7654.T7.";
@@ -194,6 +198,10 @@ TEST_F(FourthCallAfterSuitBidTest, BidOverAnswerInUnnamedSuitSkipsTheirSuitAndSt
         // North's 5s was no answer (the state never recorded one); a count of three aces left
         // from an earlier auction does not make 6d.
         {"no slam on a count left from before", theirDiamonds, kWest,
+         then(overTheirDiamonds, "5s"), 'N', ' ', 3, "P"},
+        // North's 5s was no answer and South holds three of no suit of ours: a count of three
+        // aces left from an earlier auction does not make 6c in his own clubs either.
+        {"no slam in his own suit on a count left from before", theirDiamondsOwnClubs, kWest,
          then(overTheirDiamonds, "5s"), 'N', ' ', 3, "P"},
         // South's 5h shows two aces and the state records the answer: 6c, our clubs.
         {"slam in our suit over an answer", ourClubs, kSouth, then(overOurClubs, "5h"), 'W', '0',
