@@ -2423,6 +2423,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North bids 6c over South's 5h answer to his 4NT after West's 2c rather than pass it",
          "N:K53.AJ.K984.AKQ4 T74.T983.652.T96 AJ.2.AQJ3.J87532 Q9862.KQ7654.T7.", kSouth, false,
          true, {"hint", "hint", "hint"}, "1c 2c 4t P 5h P 6c P P P", "6c", kSouth, 120},
+        // The same deal with South's calls entered on the bidding box: South's 5h over
+        // North's 4NT is read as the answer, two aces, and recorded so. North, every ace
+        // between the hands, bids the slam in clubs, 6c, as over the computer's own answer.
+        {"North bids 6c over the user's 5h answer to his 4NT after West's 2c rather than pass it",
+         "N:K53.AJ.K984.AKQ4 T74.T983.652.T96 AJ.2.AQJ3.J87532 Q9862.KQ7654.T7.", kSouth, false,
+         true, {"1c", "5h", "P"}, "1c 2c 4t P 5h P 6c P P P", "6c", kSouth, 120},
         // North opens 1s and East's 2s shows hearts and a minor. South, six spades and the bare
         // ace of hearts, splintered 4h over the cue bid: the singleton's rank was read from
         // the hands in play, empty during the auction, so the ace passed for a low card. A bare
