@@ -265,7 +265,10 @@ bool firstTrickSlamPlans(const SecondEntry& e, Flag& decided) {
     }
     const Suit cur = g.curSuit;
     const Suit r = e.plannerSuit;
-    if (g.trumpSafetyFlag && e.fit == 8 && trumpHeldCount() == partnerTrumpCount() &&
+    // The seat's trumps are read before partner's are counted: that count recounts the acting
+    // hand, which with dummy on play would change the seat's count.
+    const std::int32_t held = trumpHeldCount();
+    if (g.trumpSafetyFlag && e.fit == 8 && held == partnerTrumpCount() &&
         !e.base.trumpsAccounted && e.slam && playedRank(t, 7) != kNoCard && lhoVoidInTrumps() &&
         g.chosenSuitMemo == 0 && inSuitRange(cur) && cur != t && partnerLengthIn(cur) == 0 &&
         partnerRankIn(t, 1) >= kQueen && workHandRank(t, 3) == kJack && inSuitRange(r) &&

@@ -199,6 +199,12 @@ void twoSuiterRules(const MainState& st, Flag& decided) {
         g.chosenSuitMemo = kNoSuit;
         return;
     }
+    // The trumps of both hands: the seat's are read before partner's are counted, as that
+    // count recounts the acting hand, which with dummy on play would change the seat's count.
+    const auto bothHandsTrumps = [] {
+        const std::int32_t held = trumpHeldCount();
+        return held + partnerTrumpCount();
+    };
     if (st.trumpsLocated) {
         if (partnersOnlySuit() == kNoSuit) {
             chooseDeclarerSideCard(decided);
@@ -216,7 +222,7 @@ void twoSuiterRules(const MainState& st, Flag& decided) {
             }
         }
     } else if (topTrumpBeatsOpponents(false) &&
-               trumpHeldCount() + partnerTrumpCount() + playedSlotCount(t) <= 11 &&
+               bothHandsTrumps() + playedSlotCount(t) <= 11 &&
                !findSuitToCashOrEstablish(false) && seatLengthIn(chosen()) == 0 &&
                partnerHonoursAllWinChosen() &&
                partnershipSuitLength(chosen()) + playedCountInChosenSuit() > 11 &&

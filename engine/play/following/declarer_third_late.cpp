@@ -119,7 +119,13 @@ bool declarerThirdLateRules(PlayContext& ctx, const FollowingState& s) {
         g.lastTrick[3].rank >= kJack && g.lastTrick[3].seat == lhoOf(g.curSeat) &&
         onlyOneSideSuitLeft(false) && countHighCards(true, false)) {
         reset();
-        if (opponentsWouldSetWith(1, false) && trumpHeldCount() == partnerTrumpCount() &&
+        // The seat's trumps are read before partner's are counted: that count recounts the
+        // acting hand, which with dummy on play would change the seat's count.
+        const auto asManyTrumpsAsPartner = [] {
+            const std::int32_t held = trumpHeldCount();
+            return held == partnerTrumpCount();
+        };
+        if (opponentsWouldSetWith(1, false) && asManyTrumpsAsPartner() &&
             !wouldMakeContractWith(seatLengthIn(l.t) + 1)) {
             reset();
             return second(ctx);

@@ -153,13 +153,18 @@ bool voidSeatRuffsOrDiscards(PlayContext& ctx, const FourthHand& f) {
         return true;
     }
     // F4. Declarer with the long trumps over-ruffs partner's low ruff on the first trick against
-    // a strong hand on the left.
+    // a strong hand on the left. The seat's trumps are read before partner's are counted, as
+    // that count recounts the acting hand.
+    const auto moreTrumpsThanPartner = [] {
+        const std::int32_t held = trumpHeldCount();
+        return held > partnerTrumpCount();
+    };
     if (advanced() && f.tricks == 0 && g.bidderHcp >= 19 && g.bidderHcp <= 24 && !f.defender &&
         t != f.led && f.partnerWinning() && winner().suit == t && voidInLed && f.declarer &&
         partnershipTrumpCount() > 8 && g.playSeatHcp <= 1 && !g.trumpSafetyFlag &&
         workHandRank(t, 2) == kKing && seatLengthIn(t) > 0 &&
         workHandRank(t, seatLengthIn(t)) < winner().rank &&
-        trumpHeldCount() > partnerTrumpCount() && lastOpponentBidByLho() && theirLastBid(1) > '3' &&
+        moreTrumpsThanPartner() && lastOpponentBidByLho() && theirLastBid(1) > '3' &&
         isRankAccountedForIn(t, kJack)) {
         return ruff(ctx, f);
     }

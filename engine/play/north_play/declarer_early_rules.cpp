@@ -437,9 +437,14 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
     }
 
     // Z1. Small slam with eight trumps: partner ruffs the suit led through, planned for the
-    // seat.
+    // seat. The seat's trumps are read before partner's are counted: that count recounts the
+    // acting hand, which with dummy on play would change the seat's count.
+    const auto moreTrumpsThanPartner = [] {
+        const std::int32_t held = trumpHeldCount();
+        return held > partnerTrumpCount();
+    };
     if (l != t && e.level == '6' && target == 8 && findSuitToLeadThrough() &&
-        trumpHeldCount() > partnerTrumpCount() && p(t, 2) <= kNine && p(t, 3) != kNoCard &&
+        moreTrumpsThanPartner() && p(t, 2) <= kNine && p(t, 3) != kNoCard &&
         ourSideHoldsTopTrumps() && pickSuitRuffByPartner()) {
         const Suit x = g.chosenSuit;
         commitTop(x, decided);

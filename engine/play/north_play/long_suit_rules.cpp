@@ -151,12 +151,18 @@ bool otherLines(std::int32_t d, Flag& decided) {
     if (trumpsDrawn && level <= '5' && findVoidSuitPartnerSingleton() &&
         s(g.chosenSuit, 1) != kNoCard && g.chosenSuit == t) {
         const Suit second = g.planSuitCount;
+        // Partner's trumps are counted before the seat's count of the suit is read: that count
+        // recounts the acting hand, so the seat's count is the one of its own hand.
+        const auto partnerTrumpsCoverSuit = [second] {
+            const std::int32_t partnerTrumps = partnerTrumpCount();
+            return partnerTrumps + 1 >= handHeldCount(second);
+        };
         if (inSuitRange(second) && out(second, 1) == kNoCard &&
             !isRankAccountedForIn(second, kAce) && p(second, 1) >= kQueen &&
             p(second, 2) != kNoCard && s(second, 2) != kNoCard && s(second, 1) >= kQueen &&
             lastOpponentBidByLho() &&
             trumpHeldCount() + 1 >= sideLengthInSuit(second) - handHeldCount(second) &&
-            partnerTrumpCount() + 1 >= handHeldCount(second)) {
+            partnerTrumpsCoverSuit()) {
             g.chosenSuit = second;
             lowestOfChosen(decided);
             return true;

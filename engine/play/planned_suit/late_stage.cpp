@@ -321,7 +321,10 @@ void ruffPlanAndPartScore(const PlanState& st, Flag& decided) {
         commitPlayDecision(decided);
         return;
     }
-    const int bothTrumps = trumpHeldCount() + partnerTrumpCount();
+    // The seat's trumps are read before partner's are counted: that count recounts the acting
+    // hand, which with dummy on play would change the seat's count.
+    const int held = trumpHeldCount();
+    const int bothTrumps = held + partnerTrumpCount();
     // R138. One trump out and two ace-king six-card suits: the card choice.
     if (!decided && plan && trumpControlTest() && !sidePlannedTrumpSuit() && trumpsAllOut(1) &&
         bothTrumps > 3 && fit() <= 9 && twoAceKingSixCardSuits()) {

@@ -167,8 +167,14 @@ void sideSuitBeforeTrumps(const Lead& x, Flag& decided) {
     if (e.tricks <= 3 && !g.trumpSafetyFlag && countHighTrumpsWithPartner() == 4 &&
         !isRankAccountedForIn(t, kAce) && e.level == '4' && findSuitToGiveRuff()) {
         const Suit c = g.chosenSuit;
+        // Partner's trumps are counted before the seat's count of the suit is read: that count
+        // recounts the acting hand, so the seat's count is the one of its own hand.
+        const auto partnerTrumpsCoverSuit = [] {
+            const std::int32_t partnerTrumps = partnerTrumpCount();
+            return partnerTrumps >= heldCountOfCurrentSuit();
+        };
         if (c != t && s(c, 2) != kNoCard && !seatHoldsMasterOf(c) &&
-            partnerTrumpCount() >= heldCountOfCurrentSuit() && !opponentsWouldSetWith(1, false) &&
+            partnerTrumpsCoverSuit() && !opponentsWouldSetWith(1, false) &&
             fourHighCardsAccounted(t) && ourSideBidStayman() && lacksMasterOutsideSuit(c, false) &&
             leadLowInHeld(c)) {
             g.playRuleFlagB = 0;
