@@ -181,10 +181,14 @@ void strongResponses(ForcingResponseContext& c) {
         workRank(c.longIdx, 2) >= kJack && g.callLevel == '1' && c.uncontested() &&
         c.supportLength <= 2 && c.ourBidStrain > c.longStrain) {
         c.bid(c.longStrain, '1');
-        setOurTwoOverOne();
-        if (ourConvention("myForcing1NTF")) {
-            setOurSideFlagB();
-            setOurSideGameForcing(1);
+        // A two-over-one, forcing to game, only below a bid of partner's: the doubler's run
+        // from their redoubled 1NT follows no bid of partner's.
+        if (partnerMadeOurLastBid()) {
+            setOurTwoOverOne();
+            if (ourConvention("myForcing1NTF")) {
+                setOurSideFlagB();
+                setOurSideGameForcing(1);
+            }
         }
     }
 }

@@ -76,7 +76,10 @@ void chooserStage(ResponseContext& c) {
     } else if (ourConvention("myForcing1NTF") && g.bidderHcp <= 11 && c.theirStrain == kUnset &&
                c.bidStrain < c.ourBidStrain && !strongTwoOpening) {
         c.decided = 0;
-    } else if (c.theirStrain == kUnset && c.bidStrain < c.ourBidStrain && !strongTwoOpening) {
+    } else if (c.theirStrain == kUnset && c.bidStrain < c.ourBidStrain && !strongTwoOpening &&
+               partnerMadeOurLastBid()) {
+        // A new suit below partner's bid is a two-over-one; after our double of their 1NT,
+        // redoubled, the doubler's run names the first suit of our side, no such call.
         setOurTwoOverOne();
     }
     // 2. Level checks: a minimum new suit at the two level needs length; at the three level

@@ -341,7 +341,9 @@ Chain adjustCandidate(ResponseContext& c) {
         (hcp >= 13 ||
          (points >= 10 && ((!ourConvention("myForcing1NTF") && !ourConvention("myACOLF")) ||
                            (ourConvention("myForcing1NTF") && passed))))) {
-        setOurTwoOverOne();
+        // Only below a bid of partner's: the doubler's run from their redoubled 1NT follows no
+        // bid of partner's and is no two-over-one.
+        if (partnerMadeOurLastBid()) setOurTwoOverOne();
         if (g.levelAdvanced && c.ourBidStrain == kHeartLetter && hearts >= 3 && cand == kClubLetter &&
             lengthOf(kClubLetter) == lengthOf(kDiamondLetter) && diamondsStrongerThanClubs()) {
             c.bidStrain = kDiamondLetter;

@@ -2659,6 +2659,82 @@ TEST_F(AuctionLoopTest, JumpToFiveOfPartnersClubsIsNoTwoOverOne) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// South opens a weak 1NT and East doubles; North redoubles after two passes, and East, the
+// doubler, runs to 2h. West named no suit, so East's hearts are no two-over-one: at South's
+// turn East-West carry no two-over-one mark and no alert names East's 2h.
+TEST_F(AuctionLoopTest, DoublersRunFromRedoubledOneNotrumpIsNoTwoOverOne) {
+    SetUp();
+    ui_logic::initStartupValues();
+    selfplay::applyRegisteredSettings(false);
+    selfplay::applySideConventions(false, Side{.acol = true, .notrumpRange = 0,
+                                               .defence = Defence::Dont, .gerber = true,
+                                               .benjaminTwos = true});
+    selfplay::applySideConventions(true, Side{.acol = true, .defence = Defence::NoDefence,
+                                              .strongTwos = true});
+    g.alertTwoOver1 = 1;
+    deal(kSouth, true,
+         "N:QT52.964.T85.QT6 A9.AJ72.A432.KJ8 J73.K8.KJ76.A543 K864.QT53.Q9.972");
+    southCalls("1t");
+    ASSERT_EQ(history(), "1t P P Db");
+    southCalls("P");
+    ASSERT_EQ(history(), "1t P P Db P P RD 2h");
+    EXPECT_EQ(g.sideFlagH[kEastWest], 0);
+    EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], 0);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// East opens a weak 1NT and North doubles; West redoubles after two passes, and North, the
+// doubler, runs to 2s, and East bids 3c. South named no suit, so North's spades are no
+// two-over-one: at South's turn North-South carry no two-over-one mark.
+TEST_F(AuctionLoopTest, DoublersRunToSpadesFromRedoubledOneNotrumpIsNoTwoOverOne) {
+    SetUp();
+    ui_logic::initStartupValues();
+    selfplay::applyRegisteredSettings(true);
+    selfplay::applySideConventions(false, Side{.acol = true, .defence = Defence::NoDefence,
+                                               .benjaminTwos = true});
+    selfplay::applySideConventions(true, Side{.acol = true, .notrumpRange = 0,
+                                              .defence = Defence::Becker, .lebensohl = true,
+                                              .gerber = true, .benjaminTwos = true});
+    g.alertTwoOver1 = 1;
+    g.ewVulnerable = 1;
+    g.scoreRows[3][6] = 40;
+    g.chicagoState[kChicagoDealNumber] = 2;
+    setGameRowStateFromRows();
+    deal(kEast, true,
+         "N:AK74.Q4.KQJ74.43 JT96.KJ7.A53.KT5 853.A865.T2.QJ86 Q2.T932.986.A972");
+    ASSERT_EQ(history(), "1t");
+    southCalls("P");
+    ASSERT_EQ(history(), "1t P P Db P");
+    southCalls("P");
+    ASSERT_EQ(history(), "1t P P Db P P RD 2s 3c");
+    EXPECT_EQ(g.sideFlagH[kNorthSouth], 0);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// South opens a weak 1NT and East, with seventeen and five hearts to the ace-jack, doubles;
+// North redoubles after two passes, and East runs to 2h. West named no suit, so East's hearts
+// are no two-over-one: at South's turn East-West carry no two-over-one mark.
+TEST_F(AuctionLoopTest, StrongDoublersRunFromRedoubledOneNotrumpIsNoTwoOverOne) {
+    SetUp();
+    ui_logic::initStartupValues();
+    selfplay::applyRegisteredSettings(false);
+    selfplay::applySideConventions(false, Side{.acol = true, .notrumpRange = 0,
+                                               .defence = Defence::Dont, .gerber = true,
+                                               .benjaminTwos = true});
+    selfplay::applySideConventions(true, Side{.acol = true, .defence = Defence::NoDefence,
+                                              .strongTwos = true});
+    g.alertTwoOver1 = 1;
+    deal(kSouth, true,
+         "N:QT52.64.T852.QT6 A9.AJ972.A43.KJ8 J73.K8.KJ76.A543 K864.QT53.Q9.972");
+    southCalls("1t");
+    ASSERT_EQ(history(), "1t P P Db");
+    southCalls("P");
+    ASSERT_EQ(history(), "1t P P Db P P RD 2h");
+    EXPECT_EQ(g.sideFlagH[kEastWest], 0);
+    EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], 0);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // South opens a strong 2c and rebids 2h over North's 2d; North, with spades stopped, bids
 // 2NT, the cheapest notrump. The rule looks up the fourth suit, spades, and that lookup
 // prepares a spade jump shift; North's 2NT is no jump shift, so it is not marked as one.
