@@ -38,7 +38,12 @@ void limitRaise(ResponseContext& c) {
     if (ours == kSpadeLetter && lengthOf(kSpadeLetter) <= 4 && lengthOf(kHeartLetter) >= 5) {
         c.bidStrain = kHeartLetter;
         makeResponseHere(c, false);
-        setOurTwoOverOne();
+        // The hearts are a two-over-one only when they went in at the two level: not when
+        // the bid was refused, nor at the three level over their 2s or 2NT.
+        const CurrentCall made = readCurrentCall();
+        if (made.bidder == g.actingLetter && made.strain == kHeartLetter && made.level == '2') {
+            setOurTwoOverOne();
+        }
         return;
     }
     // 2. A void, three aces and a big fit: jump shift in a good side suit.

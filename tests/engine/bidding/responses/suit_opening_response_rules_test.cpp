@@ -139,6 +139,34 @@ TEST_F(ResponseTest, TheForcingNotrumpProbeMarksTwoOverOneOnlyAtTheTwoLevel) {
     }
 }
 
+TEST_F(ResponseTest, FiveHeartsBesideALimitRaiseOfSpadesMarkTwoOverOneOnlyAtTheTwoLevel) {
+    // Opposite partner's 1S with limit raises on, eleven points, four spades and five hearts
+    // to the ace-queen-jack: the hearts are bid first. Unopposed they go in at the two level,
+    // a two-over-one with its alert; over East's 2s or 2NT they go in at the three level,
+    // which is no two-over-one: no mark.
+    struct Case {
+        const char* name;
+        const char* theirs;
+        const char* auction;
+        Flag twoOverOne;
+    };
+    Switches limit;
+    limit.limitRaises = true;
+    const std::vector<Case> cases = {
+        {"unopposed: two over one", "P", "1s P 2h", 1},
+        {"over their cue bid: three hearts", "2s", "1s 2s 3h", 0},
+        {"over their 2NT: three hearts", "2t", "1s 2t 3h", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareTurn("Q984.AQJ65.T7.Q9", kNorth, {"1s", c.theirs}, limit);
+        g.alertTwoOver1 = 1;
+        chooseCallNorthSouth();
+        EXPECT_EQ(history(), c.auction);
+        EXPECT_EQ(ourSideMadeTwoOverOne(), c.twoOverOne);
+    }
+}
+
 TEST_F(ResponseTest, EveryResponseIsOneLegalCall) {
     // Whatever the hand, South's turn ends with one call recorded and no logic error.
     const std::vector<const char*> hands = {
