@@ -954,12 +954,16 @@ void scanSweepsAndHandOver(Chooser& c) {
         const Final final = finalSection(c, s);
         if (final == Final::Played) return;
         if (final == Final::SweepAgain) continue;
-        // The second tier always ends with the card (or the logic error).
+        // 9.11 Hand-over: the second tier always ends with the card (or the logic error). It is
+        // given the suit the guard keeping kept (negative once given up, so that no rule takes it
+        // for a suit), and whether a late sweep took a card, which keeps it from switching to
+        // the suit set aside.
         Flag stopFlag = s.discardStop ? 1 : 0;
         Flag suitMarked = 0;
-        chooseCardInSuitSecondTier(kNoSuit, s.setAside, c.heldBack, s.firstCandidate, c.entrySuit,
-                                   s.r, 0, c.savedFlags[1], c.savedFlags[2], c.savedFlags[3],
-                                   c.savedFlags[4], c.decided, stopFlag, suitMarked);
+        chooseCardInSuitSecondTier(s.keep1, s.setAside, c.heldBack, s.firstCandidate, c.entrySuit,
+                                   s.r, s.lateSweep ? 1 : 0, c.savedFlags[1], c.savedFlags[2],
+                                   c.savedFlags[3], c.savedFlags[4], c.decided, stopFlag,
+                                   suitMarked);
         return;
     }
     if (!seatHoldsCursorCard() && c.decided == 0) g.logicErrorFlag = 1;

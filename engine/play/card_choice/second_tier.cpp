@@ -294,9 +294,10 @@ void discardOnPartnersWinner(const DiscardFrame& f, SuitMarks& marks, Flag& suit
     const Flag savedFlagA = g.playRuleFlagA;
     const bool partnerWinning = g.trickWinningCard.seat == partnerOf(g.curSeat);
     const bool voidInLed = seatLengthIn(f.suitLed) == 0;
-    // 20. Length in the key suit opposite partner's two or more is kept.
-    if (g.trickPosition > 1 && g.curSuit == f.keySuit && partnerLength() >= 2 &&
-        seatLength() >= 3 && voidInLed && partnerWinning && discardOnWinnerAllowed(f) &&
+    // 20. Length in the key suit opposite partner's two or more is kept (with no key suit, no
+    // suit is it).
+    if (g.trickPosition > 1 && inSuitRange(f.keySuit) && g.curSuit == f.keySuit &&
+        partnerLength() >= 2 && seatLength() >= 3 && voidInLed && partnerWinning && discardOnWinnerAllowed(f) &&
         findSuitPartnerShortOrLow() && g.chosenSuit != f.suitLed &&
         !opponentsWouldSetWith(1, false) && followSuitPlan() && !partnerCanWinElsewhere(false)) {
         markCurrentSuit(marks, suitMarked, true);

@@ -221,10 +221,11 @@ void secondTierEndingRules(bool defending, bool settled, Suit suitLed, std::int3
         g.curCardIndex = 1;
         return;
     }
-    // 41. Declaring: the key suit led toward partner's equal honour.
-    if (!defending && suitLed != kNoSuit && stage < 4 && g.curSuit == keySuit &&
-        keySuit != suitLed && !isTrumpSuit(keySuit) && findSuitToLeadTowardsPartner() &&
-        chooseLowestCardOfChosenSuit()) {
+    // 41. Declaring, in the key suit: the low card of a suit to lead toward partner's equal
+    // honour.
+    if (!defending && suitLed != kNoSuit && stage < 4 && inSuitRange(keySuit) &&
+        g.curSuit == keySuit && keySuit != suitLed && !isTrumpSuit(keySuit) &&
+        findSuitToLeadTowardsPartner() && chooseLowestCardOfChosenSuit()) {
         g.curCardIndex = g.chosenCardIndex;
         return;
     }

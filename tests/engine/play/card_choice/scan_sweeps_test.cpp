@@ -13,6 +13,7 @@
 #include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
@@ -228,6 +229,52 @@ TEST_F(LastSweepsTest, ADefendersBareMasterUnderDummysHonoursIsKeptWhenNoSuitWas
         EXPECT_EQ(g.curSuit, kHearts);
         EXPECT_EQ(g.curCardIndex, 2);
         EXPECT_EQ(g.cardChoiceMemo, c.keptAfter);
+    }
+}
+
+// Whole deals in notrump where the sweeps end with a suit kept and the second tier chooses the
+// discard. The suit kept reaches it: a declarer keeping its heart length throws low from the
+// suit it leads toward partner's honour, and a seat left with no card at the cursor throws the
+// low card of the suit kept. In the late sweeps the second tier does not switch to the suit set
+// aside: the card at the cursor stays.
+using HandOverDealsTest = WholeDealTest;
+
+TEST_F(HandOverDealsTest, TheSuitKeptAndTheLateSweepsReachTheSecondTier) {
+    const struct {
+        const char* name;
+        const char* deal;
+        char level;
+        Seat declarer;
+        int trick;
+        Seat seat;
+        const char* card;
+    } cases[] = {
+        // 3NT by South. On dummy's fourth club South, void, keeps Q-J-T-3 of hearts and throws
+        // the spade seven: the spades are led from the ace toward dummy's K-8-4.
+        {"declarer keeps the hearts, throws a spade",
+         "N:K84.876.A.AKJ743 Q9653.A2.K92.T95 AJ7.QJT3.JT87.Q6 T2.K954.Q6543.82", '3', kSouth,
+         4, kSouth, "S7"},
+        // 1NT by South. Dummy, void in diamonds on East's lead at trick four, holds A-K-9-6-5 of
+        // spades, K-T-2 of hearts and T-3 of clubs, and keeps the spades: with no other suit to
+        // fall back on it throws the low card of the hearts it was keeping, the two.
+        {"dummy falls back on the suit kept",
+         "N:AK965.KT2.QJ8.T3 QJ873.A.AKT42.64 T.Q8763.65.AQ975 42.J954.973.KJ82", '1', kSouth,
+         4, kNorth, "H2"},
+        // 1NT by West. On North's fifth heart West, void, holds K-J of spades, A-Q-T of diamonds
+        // and A-Q-9-4 of clubs; in the late sweeps the switch to the diamonds set aside is not
+        // made, and the club four at the cursor goes.
+        {"late sweeps: no switch",
+         "N:943.AK982.J.JT85 762.T53.K53.K762 AQT.QJ6.987642.3 KJ85.74.AQT.AQ94", '1', kWest,
+         5, kWest, "C4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        const PlayedDeal d = playOut(c.deal, kNoSuit, c.level, c.declarer);
+        ASSERT_TRUE(d.failure.empty()) << d.failure;
+        ASSERT_GE(d.tricks.size(), static_cast<std::size_t>(c.trick));
+        EXPECT_EQ(d.tricks[c.trick - 1].cardOf(c.seat), c.card) << d.text();
+        EXPECT_EQ(d.answersReplaced, 0) << d.text();
     }
 }
 
