@@ -33,12 +33,14 @@ bool suitExhaustedOrQueenLedOverJackTen() {
 }
 
 std::int32_t findSuitKingUnderDummyAce() {
-    const AGlobal& g = sharedGlobal();
+    AGlobal& g = sharedGlobal();
     const Seat dummy = dummySeat();
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (suit == g.curSuit || isTrumpSuit(suit)) continue;
         if (heldRank(dummy, suit, 1) == kAce && heldRank(dummy, suit, 2) >= kJack &&
             seatRankIn(suit, 1) == kKing) {
+            // The suit to show partner is the defence's answer, as the other finders leave it.
+            g.chosenSuit = suit;
             return suit;
         }
     }

@@ -13,5 +13,5 @@ bool partnerLedTopHonourIHoldNone();
 bool suitExhaustedOrQueenLedOverJackTen();
 
 // The first side suit other than curSuit in which dummy holds the ace with the jack or better
-// second and curSeat holds the king on top; 0 for none.
+// second and curSeat holds the king on top: chosenSuit := it; 0 for none (chosenSuit kept).
 std::int32_t findSuitKingUnderDummyAce();

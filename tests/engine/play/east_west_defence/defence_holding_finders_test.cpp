@@ -27,6 +27,34 @@ TEST_F(DefenceHoldingFindersTest, KingUnderDummysAceJack) {
     EXPECT_EQ(findSuitKingUnderDummyAce(), 0);
 }
 
+// The king-under-ace finder answers its suit in chosenSuit, the suit East then shows partner.
+TEST_F(DefenceHoldingFindersTest, KingUnderDummysAceJackIsTheChosenSuit) {
+    struct Case {
+        const char* east;   // PBN: spades.hearts.diamonds.clubs
+        const char* north;  // dummy
+        Suit current;
+        Suit expected;
+    };
+    const Case cases[] = {
+        // K-8-4 of spades under dummy's A-Q-5.
+        {"K84.T2.J9.K73", "AQ5.54.Q8.A62", kDiamonds, kSpades},
+        // Spades is the suit led; clubs K-7-3 under dummy's A-J-2.
+        {"K84.T2.J9.K73", "AQ5.54.Q8.AJ2", kSpades, kClubs},
+        // Hearts are trumps and passed over; diamonds K-9 under dummy's A-J-8.
+        {"Q84.K2.K9.J73", "AQ5.AJ4.AJ8.A62", kClubs, kDiamonds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.east);
+        setHandPbn(kEast, c.east);
+        setHandPbn(kNorth, c.north);
+        g.curSuit = c.current;
+        g.chosenSuit = c.current;
+        EXPECT_EQ(findSuitKingUnderDummyAce(), c.expected);
+        EXPECT_EQ(g.chosenSuit, c.expected);
+        EXPECT_EQ(g.curSuit, c.current);
+    }
+}
+
 TEST_F(DefenceHoldingFindersTest, SuitRunOutOrQueenLedOverJackTen) {
     g.curSuit = kClubs;
     // Four with East, four with dummy, five played: the thirteen are accounted for.
