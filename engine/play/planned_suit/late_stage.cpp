@@ -321,18 +321,21 @@ void ruffPlanAndPartScore(const PlanState& st, Flag& decided) {
         commitPlayDecision(decided);
         return;
     }
-    // The seat's trumps are read before partner's are counted: that count recounts the acting
-    // hand, which with dummy on play would change the seat's count.
-    const int held = trumpHeldCount();
-    const int bothTrumps = held + partnerTrumpCount();
+    // The trumps of both hands, counted when a rule comes to them: the seat's first, then
+    // partner's, whose count recounts the acting hand. A rule whose earlier conditions fail
+    // does not count them, so it leaves the acting hand's counts as it found them.
+    const auto bothTrumps = [] {
+        const int held = trumpHeldCount();
+        return held + partnerTrumpCount();
+    };
     // R138. One trump out and two ace-king six-card suits: the card choice.
     if (!decided && plan && trumpControlTest() && !sidePlannedTrumpSuit() && trumpsAllOut(1) &&
-        bothTrumps > 3 && fit() <= 9 && twoAceKingSixCardSuits()) {
+        bothTrumps() > 3 && fit() <= 9 && twoAceKingSixCardSuits()) {
         chooseDeclarerSideCard(decided);
     }
     // R139. One trump out with the trumps planned: cash the six-card suit's honour doubleton.
     if (!decided && plan && trumpControlTest() && sidePlannedTrumpSuit() && trumpsAllOut(1) &&
-        bothTrumps > 2 && fit() <= 9 && !opponentsWouldSetWith(2, false) &&
+        bothTrumps() > 2 && fit() <= 9 && !opponentsWouldSetWith(2, false) &&
         pickSixCardSuitHonourDoubleton()) {
         commitPlayDecision(decided);
         return;

@@ -21,6 +21,21 @@ TEST_F(LateStageDealsTest, TheSingletonTestsVoidSuitIsNoSuitChosen) {
     });
 }
 
+// Five diamonds by West, dummy East on lead at the seventh trick with one trump out (South's
+// ten): dummy plays with declarer's counts. The one-trump-out rules count both hands' trumps
+// only when their earlier conditions hold; here they fail, so the rules after them still read
+// declarer's counts, and dummy leads the six of diamonds to draw the ten rather than cash the
+// queen of hearts.
+TEST_F(LateStageDealsTest, FailedOneTrumpOutRulesLeaveDummyWithDeclarersCounts) {
+    const PlayedDeal d = playOut(
+        "N:Q2.AK843..KJT753 T764.Q92.KJ8764. K85.J65.T92.AQ86 AJ93.T7.AQ53.942", kDiamonds, '5',
+        kWest);
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    ASSERT_GE(d.tricks.size(), 7u) << d.text();
+    EXPECT_EQ(d.tricks[6].leader, kEast) << d.text();
+    EXPECT_EQ(d.tricks[6].lead(), "D6") << d.text();
+}
+
 }  // namespace
 
 TEST_F(LateStageTest, SmallSlamLeadsTheEightUnderTheTen) {
