@@ -12,7 +12,6 @@
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
-#include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -378,12 +377,12 @@ void finalRules(MichaelsValues& v) {
     const char singletonSuit = suitWithLength(1);
     const bool major = isMajorLetter(h);
     const bool aceOfOurSuit = cardOf(h, 1) == kAce;
-    // 18a. A singleton ace, their suit stopped and the ace of our suit in the dealt hand.
+    // 18a. A singleton ace, their suit stopped and the ace of our suit, read in the bidder's
+    // own hand (the hand under evaluation): the 4NT ask.
     const Rank theirTop = cardOf(their, 1);
     if (points > 19 && major && hasSingleton() && !singletonHonourNotAce() && aces >= 2 &&
-        heldRank(g.bidderSeat, strainIndex(h), 1) == kAce && !slamAskUnsafe() &&
-        (theirTop == kKing || theirTop == kAce) && suitStopper(strainIndex(their)) &&
-        cardOf(singletonSuit, 1) == kAce) {
+        aceOfOurSuit && !slamAskUnsafe() && (theirTop == kKing || theirTop == kAce) &&
+        suitStopper(strainIndex(their)) && cardOf(singletonSuit, 1) == kAce) {
         v.ask();
         return;
     }

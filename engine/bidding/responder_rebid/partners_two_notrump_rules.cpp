@@ -12,7 +12,6 @@
 #include "engine/bidding/responder_rebid/main_rules_game_forcing.h"
 #include "engine/bidding/responder_rebid/main_rules_last_groups.h"
 #include "engine/core/auction_records.h"
-#include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -67,12 +66,13 @@ bool splinterWithdrawn(const MainRulesContext& ctx) {
 }
 
 // R5: partner's suit of four or more, shortness in our own suit (a singleton below the king, or
-// a void): the splinter, withdrawn when it does not fit.
+// a void): the splinter, withdrawn when it does not fit. The singleton's top card is read in the
+// bidder's own hand (the hand under evaluation): a bare king or ace is no splinter singleton.
 bool splinterWithShortnessInOurSuit(MainRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     const char singleton = suitWithLength(1);
     const bool lowSingletonInOurSuit =
-        singleton == ctx.lastBidStrain && heldRank(g.bidderSeat, strainIndex(singleton), 1) < kKing;
+        singleton == ctx.lastBidStrain && cardOf(singleton, 1) < kKing;
     if (!(ourConvention("mySplinterF") && !ourConvention("myGerberF") && ctx.theirBidLevel <= '1' &&
           !theirSideFlagFBit() && ctx.lastCallLevel == '1' && g.callLevel <= '3' &&
           ctx.lastCallSeat != kDoubledMark && losingTrickCount() <= 14 &&

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "engine/bidding/responder_rebid/rebid_rules_context.h"
-#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/rule_terms.h"
@@ -75,10 +74,9 @@ inline bool noJumpByUs() {
 inline Rank callACard(const RebidRulesContext& ctx, std::int32_t k) {
     return cardOf(ctx.callA.strain, k);
 }
-// The singleton's top card in the acting seat's dealt cards.
+// The first singleton's top card, read in the bidder's own hand (the hand under evaluation).
 inline Rank singletonTopCard() {
-    const AGlobal& g = sharedGlobal();
-    return heldRank(g.bidderSeat, strainIndex(suitWithLength(1)), 1);
+    return cardOf(suitWithLength(1), 1);
 }
 
 // The long-suit tail that ends every rule of the long-suit branch that makes a call or asks

@@ -80,4 +80,17 @@ TEST_F(LaterCallMichaelsTest, PartnersSuitStoppedAndShortOtherMajor) {
     EXPECT_FALSE(shortInOtherMajor());
 }
 
+// Rule 18a, Blackwood on: South's 2H showed hearts and a minor, North raised to 3H and East's 3S
+// stands. Five hearts to the ace, the bare ace of diamonds, spades to the king and 22 combined:
+// the 4NT ask. The ace of hearts and the singleton ace are read in the bidder's own hand.
+TEST_F(LaterCallMichaelsTest, SingletonAceAndTheAceOfOurSuitAskForAces) {
+    southHolds("K54.AJ432.A.5432", 22);
+    g.nsBlackwood = 1;
+    g.doublerLetter = '0';
+    ourCalls("2hS", "2hS", "3hN", "2hS", 'h');
+    theirCalls("3sE");
+    currentBid("3sE");
+    EXPECT_EQ(decide(), "4t");
+}
+
 }  // namespace

@@ -153,4 +153,22 @@ TEST_F(FourthCallMainRulesTest, PenaltyDoubleOfTheirSaveEndsTheBlock) {
     EXPECT_EQ(g.auctionHistory.size(), before + 1);
 }
 
+// R5 with splinters on: North opened 1C, South answered 1H and North rebid 1S. South, four
+// spades and a singleton club, splinters in partner's clubs, 4C, only when the club is below
+// the king; with the bare king of clubs, read in the bidder's own hand, he raises to 4S.
+TEST_F(FourthCallMainRulesTest, SplinterInPartnersFirstSuitOnlyWithASmallSingleton) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    for (const Row& row : {Row{"AQ54.KJ432.A32.4", "4c"}, Row{"AQ54.KJ432.A32.K", "4s"}}) {
+        southHolds(row.hand, 17);
+        g.nsSplinter = 1;
+        auctionSoFar({"1c", "P", "1h", "P", "1s", "P"});
+        ourRecords("1cN", "1hS", "1sN");
+        fourthCallMainRules(0);
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+    }
+}
+
 }  // namespace

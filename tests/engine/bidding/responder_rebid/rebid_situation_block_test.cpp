@@ -700,4 +700,41 @@ TEST_F(RebidSituationBlockTest, MinorOverTheirCueBidWantsTheirSuit) {
     }
 }
 
+// Splinters on, 1D - 1H - 1D - 1H and 17 combined: South, four hearts, two aces and a singleton
+// club. With a small club the constructive rules splinter, 4C (B6), and so does the jump raise
+// of partner's new major (L44). With the bare king of clubs, read in the bidder's own hand,
+// there is no splinter: B6 leaves the call to the later rules and L44 jumps to 3H.
+TEST_F(RebidSituationBlockTest, SplinterOnlyWithASmallSingleton) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        bool constructive;  // B6, the constructive rules; else L44, the later long-suit rules
+        Flag decided;
+        char strain;
+        char level;
+    };
+    const Row rows[] = {
+        {"B6 small club", "AJ5.K873.AQJ85.4", true, 1, 'c', '4'},
+        {"B6 bare king", "AJ5.K873.AQJ85.K", true, 0, kNoStrain, '1'},
+        {"L44 small club", "AJ5.K873.AQJ85.4", false, 1, 'c', '4'},
+        {"L44 bare king", "AJ5.K873.AQJ85.K", false, 1, 'h', '3'},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        southHolds(row.hand, 17);
+        actAsTestSeat(kEast);
+        markPassedHand();
+        actAs(kSouth);
+        southPoints(16, 16);
+        g.nsSplinter = 1;
+        g.sideSeatLetterMark[kNorthSouth] = 'N';
+        ourCalls("1dS 1hN 1dS 1dS");
+        const BlockOutcome out = row.constructive ? runRebidGroups(situationConstructiveRules)
+                                                  : runRebidGroups(situationLongSuitLaterRules);
+        EXPECT_EQ(out.decided, row.decided);
+        EXPECT_EQ(out.strain, row.strain);
+        EXPECT_EQ(out.level, row.level);
+    }
+}
+
 }  // namespace
