@@ -188,17 +188,20 @@ Next drawnTrumpRules(DeclarerCardChoice& c, Suit n) {
         return Next::ToExitRules;
     }
     // 13. The seat's own plan in the named suit with our master, partner void and our honours
-    //     all winning: its top card, remembered for the side.
+    //     all winning: its top card, remembered for the side. Partner's side suit beside its
+    //     trumps becomes the chosen suit as soon as it is found, whatever follows.
     std::int32_t partnersOther = 0;
     if (drawn && g.planSeat == seat && g.playMemoH == 0 && n != t && g.suitChoiceFlags[1] &&
-        holdsMasterCard() && partnerLongSuitsPattern(partnersOther) && g.planSuit == n &&
-        partnerLengthIn(n) == 0 && ourSideHonoursAllWin()) {
-        playTopCard(c, n);
-        rememberSuitForSide();
-        return Next::ToExitRules;
+        holdsMasterCard() && partnerLongSuitsPattern(partnersOther)) {
+        g.chosenSuit = partnersOther;
+        if (g.planSuit == n && partnerLengthIn(n) == 0 && ourSideHonoursAllWin()) {
+            playTopCard(c, n);
+            rememberSuitForSide();
+            return Next::ToExitRules;
+        }
     }
     // 14. A small slam, the seat's planned master suit with partner short and trumps in
-    //     dummy: low in it.
+    //     dummy: low in the chosen suit, which is partner's side suit when rule 13 found one.
     const Suit cur = g.curSuit;
     if (cur != t && g.planSeat == seat && g.planFlag && g.suitChoiceFlags[1] &&
         g.callLevel == '6' && holdsMasterCard() && g.planSuit == n && n == cur &&

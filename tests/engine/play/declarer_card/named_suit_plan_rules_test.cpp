@@ -221,3 +221,53 @@ TEST_F(NamedSuitPlanRulesTest, DummyRuffsThePlanSuitOnlyWithItsOwnLowestTrumpUnd
                   row.plansHearts);
     }
 }
+
+TEST_F(NamedSuitPlanRulesTest, AtASmallSlamPartnersSideSuitBesideItsTrumpsIsTheSuitLedLow) {
+    // Six spades by South, trumps drawn, hearts named and planned for South, which holds their
+    // ace; dummy holds only trumps and clubs. The honours do not all win in hearts, so South
+    // does not cash; the small-slam rule then leads low in the chosen suit, which is dummy's
+    // side suit once the two-suit pattern has found it. With dummy holding a third suit no side
+    // suit is found and the low card stays in hearts.
+    struct Row {
+        const char* what;
+        const char* dummy;  // spades.hearts.diamonds.clubs
+        Suit suit;
+        int index;
+    };
+    const Row rows[] = {
+        {"dummy holds trumps and clubs: low club", "5432.-.-.AKQJT98", kClubs, 2},
+        {"dummy holds diamonds too: low heart", "5432.-.2.AKQJT9", kHearts, 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        holdHand(kSouth, "AK.A876543.2.32");
+        holdHand(kNorth, row.dummy);
+        dealHoldings();
+        g.ourSuitLengths[kHearts] = 8;
+        g.trumpFitLength = 6;
+        g.tricksPlayed = 0;
+        g.playMemoH = 0;
+        g.levelAdvanced = 0;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        g.suitChoiceFlags[1] = 1;
+        g.playRuleFlagB = 0;
+        g.chosenSuitMemo = kHearts;
+        g.curSuit = kHearts;
+        decided_ = 0;
+        DeclarerCardChoice c(decided_);
+        c.declarer = true;
+        c.partner = kNorth;
+        c.entrySuit = kHearts;
+        c.trumps = kSpades;
+        c.tricks = 0;
+        c.trumpsAccounted = true;
+        namedSuitPlanRules(c);
+        EXPECT_EQ(c.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
