@@ -305,8 +305,9 @@ bool holdingRules(DeclarerCardChoice& c) {
         partnerLengthIn(g.chosenSuit) == 0 && lowestOfChosen(c.decided)) {
         return false;
     }
+    // The suit the voidable-suit search answered stays the chosen suit, so the small-slam duck
+    // below tests it; the current suit is put back, as a failed low card could have moved it.
     g.curSuit = cur;
-    g.chosenSuit = cur;
     // 17. Dummy against a four-level bid: its lowest card of the longest suit.
     if (c.tricks >= 5 && !c.trumpsAccounted && g.trumpContract && g.trumpSafetyFlag &&
         g.trumpFitLength > 8 && g.playRuleFlagE && !c.declarer && inSuitRange(cl) &&

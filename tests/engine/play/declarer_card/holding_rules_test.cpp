@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/partnership_position.h"
 #include "tests/support/whole_deal.h"
 
 namespace {
@@ -119,3 +120,44 @@ TEST_F(HoldingDealsTest, TheEndPlayCardKeepsItsOwnSuit) {
 }
 
 }  // namespace
+
+TEST_F(HoldingRulesTest, AtASmallSlamDummyDucksTheLongSuitTheVoidableSuitSearchLeftChosen) {
+    // Six spades by North with the trumps drawn, South (dummy) on play in diamonds with the
+    // planned heart suit K-7-4-3 opposite declarer's singleton, the ace out. No side suit is
+    // voidable, so hearts, declarer's singleton suit, stay the chosen suit and dummy ducks a
+    // heart before the third trick. With declarer's singleton in clubs instead, the chosen suit
+    // is clubs and the default plays the top diamond.
+    struct Row {
+        const char* what;
+        const char* declarer;  // spades.hearts.diamonds.clubs
+        int suit;
+        int index;
+    };
+    const Row rows[] = {
+        {"declarer's singleton heart: low heart", "JT32.8.Q964.7654", kHearts, 4},
+        {"declarer's singleton club: top diamond", "JT32.8654.Q964.7", kDiamonds, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        holdHand(kSouth, "AKQ.K743.J52.T98");
+        holdHand(kNorth, row.declarer);
+        setHolding(kWest, kHearts, "AQ");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.countedLongestSuit = kHearts;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        g.playRuleFlagB = 0;
+        DeclarerCardChoice c = choice(kHearts, false, 2);
+        c.trumpsAccounted = true;
+        g.curSuit = kDiamonds;
+        g.chosenSuit = kDiamonds;
+        EXPECT_FALSE(holdingRules(c));
+        EXPECT_EQ(c.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
