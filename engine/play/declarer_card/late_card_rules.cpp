@@ -241,7 +241,9 @@ Next trumpTimingRules(DeclarerCardChoice& c, Suit n) {
         if (!(g.planFlag && lowestOfChosen(c.decided))) playTopCard(c, g.planSuit);
         return Next::LastTrumpRules;
     }
-    // 17. A long side suit with the trump majority while trumps are out.
+    // 17. A long side suit with the trump majority while trumps are out: with the left-hand
+    //     opponent out of the suit and of trumps, its top card when the seat holds the master,
+    //     else its lowest card, both in the suit whose master and length were read.
     if (!c.defender && g.trumpContract && c.trumpMajority && isSide(c, n) &&
         seatLengthIn(n) > 0 && !c.trumpsAccounted && ourSideHasMasterSequence() &&
         weCoverTheRest(cur)) {
@@ -249,7 +251,7 @@ Next trumpTimingRules(DeclarerCardChoice& c, Suit n) {
             if (holdsMasterCard()) {
                 playTopCard(c, cur);
             } else {
-                lowestOfChosen(c.decided);
+                playLowestCard(c, cur);
             }
             return Next::LastTrumpRules;
         }

@@ -5,6 +5,7 @@
 #include "engine/play/declarer_card/late_card_rules.h"
 #include "engine/play/declarer_card/late_plan_rules.h"
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/partnership_position.h"
 
 namespace {
 
@@ -311,5 +312,44 @@ TEST_F(LateCardChoiceTest, AtASlamTheQueenJackSuitIsNotedOnlyOverPartnersLowTrum
         EXPECT_EQ(g.chosenSuit, kSpades);
         const bool noted = g.chosenSuitMemo == kDiamonds && g.suitChoiceFlags[1] == 1;
         EXPECT_EQ(noted, row.noted) << "memo " << g.chosenSuitMemo;
+    }
+}
+
+TEST_F(LateCardChoiceTest, WithTheTrumpMajorityTheLowCardOfTheLongSuitIsInThatSuit) {
+    // Four spades, hearts named and current: South's K-3-2 opposite dummy's A-Q-5-4 with five
+    // hearts gone and one out, West out of hearts and of trumps, the side holding more trumps.
+    // South does not hold the master, so it leads its low heart, whatever suit an earlier rule
+    // left chosen.
+    struct Row {
+        const char* what;
+        Suit chosenBefore;
+    };
+    const Row rows[] = {
+        {"clubs left chosen: still the low heart", kClubs},
+        {"hearts chosen: the low heart", kHearts},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        holdHand(kSouth, "AK.K32.-.32");
+        holdHand(kNorth, "QJT9.AQ54.-.54");
+        setPlayed(kHearts, "T9876");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.tricksPlayed = 3;
+        g.savedLeadSeat = kSouth;
+        g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+        g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        g.curSuit = kHearts;
+        DeclarerCardChoice c = choice(kHearts, false);
+        c.entrySuit = kHearts;
+        c.trumpMajority = true;
+        g.chosenSuit = row.chosenBefore;
+        g.chosenCardIndex = 1;
+        EXPECT_EQ(lateRulesByPlanAndLevel(c), LateCardNext::LastTrumpRules);
+        EXPECT_EQ(c.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 3);
     }
 }
