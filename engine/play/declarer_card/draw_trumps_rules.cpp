@@ -55,11 +55,12 @@ void drawingNow(Flag& decided, bool declarer, bool accounted) {
         }
         return;
     }
-    // Rule 2: still drawing.
-    const Suit named = g.chosenSuitMemo;
-    if (named > 0) {
+    // Rule 2: still drawing. The card choice may name another suit; the suit named after it
+    // is given up when partner is void in it.
+    if (g.chosenSuitMemo > 0) {
         chooseDeclarerSideCard(decided);
-        if (holdingLength(partner, named) == 0) g.chosenSuitMemo = 0;
+        const Suit named = g.chosenSuitMemo;
+        if (inSuitRange(named) && holdingLength(partner, named) == 0) g.chosenSuitMemo = 0;
         return;
     }
     if (!decided && g.callLevel <= '5' && !isTimeToDrawTrumps() && !declarer &&
