@@ -84,6 +84,8 @@ Final declaringSideLowLead(Chooser& c, Sweeps& s, RememberedCard& kept) {
     }
     kept.suit = rememberedSuit;
     kept.rank = rememberedRank;
+    const Suit previousSuit = g.curSuit;
+    const std::int32_t previousSlot = g.curCardIndex;
     lowestCardOf(g.chosenSuit);
     if (rememberedSuit != kNoSuit && !exitAvailable && seatRankIn(rememberedSuit, 3) != kNoCard &&
         partnerRankIn(rememberedSuit, 1) == partnerRankIn(rememberedSuit, 2) + 1 &&
@@ -95,6 +97,17 @@ Final declaringSideLowLead(Chooser& c, Sweeps& s, RememberedCard& kept) {
     if (rememberedSuit != kNoSuit && !exitAvailable && rememberedRank < seatRank(g.curCardIndex)) {
         lowestCardOf(rememberedSuit);
         g.chosenSuit = rememberedSuit;
+        return Final::HandOver;
+    }
+    // 9.8.2 In notrump, discarding, A-10-9 of the suit found with a higher honour gone and
+    // nothing above the nine below it: the ace-ten over the outstanding honour is kept, and the
+    // low card comes from the suit the cursor was in when the next card there is a six or lower.
+    if (!g.trumpContract && c.voidInSuitLed() && seatLength() == 3 && seatRank(1) == kAce &&
+        seatRank(2) == kTen && seatRank(3) == kNine && playedAt(1) > kTen && playedAt(2) <= kNine &&
+        inSuitRange(previousSuit) && previousSuit != g.curSuit &&
+        seatLengthIn(previousSuit) > 0 && previousSlot >= 0 && previousSlot < 13 &&
+        seatRankIn(previousSuit, previousSlot + 1) <= kSeven - 1) {
+        lowestCardOf(previousSuit);
         return Final::HandOver;
     }
     if (rememberedSuit != kNoSuit && !g.trumpContract) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/global.h"
+#include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/north_play/side_suit_notes.h"
 #include "tests/support/holdings.h"
@@ -320,3 +321,60 @@ TEST_F(FinalAdjustmentsTest, EarlyADefenderOnLeadSetsAsideTheTargetSuitItsSidePl
 }
 
 }  // namespace
+
+TEST_F(FinalAdjustmentsTest, DeclarerDiscardingKeepsAceTenNineOverTheOutstandingHonour) {
+    // Notrump, South discards on a heart with a spade at the cursor. The lead-low search finds
+    // diamonds, where South holds A-10-9 with a higher honour and a low card gone: the ace-ten
+    // stays over the honour still out, and the low spade is thrown, the next spade below the
+    // cursor card being a six or lower.
+    struct Row {
+        const char* what;
+        const char* south;  // PBN: spades.hearts.diamonds.clubs
+        const char* diamondsPlayed;
+        int cursor;
+        int slot;
+    };
+    const Row rows[] = {
+        {"the king gone, the ten at the cursor", "QT3..AT9.76", "K5", 2, 3},
+        {"the queen gone, the ten at the cursor", "KT2..AT9.76", "Q4", 2, 3},
+        {"the king gone, the queen at the cursor", "Q2..AT9.765", "K5", 1, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.curSeat = kSouth;
+        g.bidderSeat = kSouth;
+        g.actingLetter = 'S';
+        g.trickPosition = 2;
+        g.ledCardSuit = kHearts;
+        chooser.defender = false;
+        chooser.partner = kNorth;
+        chooser.suitLed = kHearts;
+        chooser.tricks = 6;
+        sweeps.cleanExit = false;
+        sweeps.keep1 = kNoSuit;
+        sweeps.r = 4;
+        setHandPbn(kSouth, row.south);
+        setHandPbn(kNorth, "AJ.A4.64.AK");
+        setHandPbn(kEast, "87.KQ9.J8.54");
+        setHandPbn(kWest, "9654.J8.732.QJ");
+        setPlayed(kDiamonds, row.diamondsPlayed);
+        // The hands as dealt: the four aces between declarer and dummy.
+        for (Seat seat : {kNorth, kSouth}) {
+            int k = 1;
+            for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+                for (int slot = 1; slot <= 13 && g.handCards[seat][suit][slot].rank != kNoCard;
+                     ++slot) {
+                    g.dealtHands[seat][k++] = TheDeckRec{g.handCards[seat][suit][slot].rank, suit,
+                                                         0, 0};
+                }
+            }
+        }
+        recountActingHand();
+        g.curSuit = kSpades;
+        g.curCardIndex = row.cursor;
+        EXPECT_EQ(finalSection(chooser, sweeps), Final::HandOver);
+        EXPECT_EQ(g.curSuit, kSpades);
+        EXPECT_EQ(g.curCardIndex, row.slot);
+    }
+}
