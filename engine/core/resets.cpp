@@ -64,6 +64,16 @@ void clearHandsInPlay(AGlobal& g) {
     }
 }
 
+// The play keeps the cards each suit the acting seat and dummy still hold; a claim stops the play
+// with cards in every hand, and a passed-out deal keeps the counts of the deal before it. R48
+// of the answers after a support double reads them in the auction (notrump over partner's
+// two-level minor only when neither hand is void), so left from the last deal they would make a
+// board of a run bid otherwise than when dealt alone: a new deal starts with none counted.
+void clearHeldCounts(AGlobal& g) {
+    g.actingHeldCounts = {};
+    g.dummyHeldCounts = {};
+}
+
 // Rows of seatShownOut run East, South, West, North.
 void clearShownOutRow(std::size_t row) {
     for (std::size_t suit = 1; suit <= 4; ++suit) sharedGlobal().seatShownOut[row][suit] = 0;
@@ -291,6 +301,7 @@ void resetForNewDeal() {
     resetInferenceMemory(g);
     resetPlayPlansAndMemos(g);
     clearHandsInPlay(g);
+    clearHeldCounts(g);
 }
 
 void resetAuctionState() {

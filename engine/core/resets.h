@@ -16,7 +16,8 @@
 #include <cstdint>
 
 // The state of a deal not yet bid: contract, calls, side marks, the bidding rules' memory,
-// trick counters, the play's inferences, plans and memos. The counts of the last hand's score
+// trick counters, the play's inferences, plans and memos, the hands in play and the cards each
+// suit the acting seat and dummy hold. The counts of the last hand's score
 // entries survive while freshHandMark is set, so the redo can still take them back.
 void resetForNewDeal();
 

@@ -6,6 +6,8 @@
 #include "engine/core/resets.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/record_fixture.h"
+#include "tests/support/whole_deal.h"
+#include "ui/logic/game_commands.h"
 
 namespace {
 
@@ -260,6 +262,30 @@ TEST_F(ResetsTest, ANewDealLeavesTheDealAlone) {
     resetAuctionState();
     EXPECT_EQ(g.dealtHands, dealt);
     EXPECT_TRUE(dealIsWhole());
+}
+
+// A deal played for a few tricks and claimed, then a new deal: the counts the play keeps of the
+// cards each suit the acting seat and dummy still hold are those of a fresh record, as the first
+// deal of a run finds them. The auction reads them (an answer after a support double).
+using ResetsAfterPlayTest = WholeDealTest;
+
+TEST_F(ResetsAfterPlayTest, ANewDealAfterAClaimCountsNoCardHeld) {
+    // East declares two clubs; North leads.
+    ASSERT_EQ(startDeal("N:53.J8.KQ984.J542 J96.43.A7.AKT983 K87.AQT62.J65.76 AQT42.K975.T32.Q",
+                        kClubs, '2', kEast),
+              "");
+    for (int card = 1; card <= 8; ++card) ASSERT_NE(playEngineCard(), "") << "card " << card;
+    ui_logic::acceptClaim(g.nsTricksWon);
+    const auto anyHeld = [](const PerSuit<std::int32_t>& counts) {
+        return counts[1] + counts[2] + counts[3] + counts[4] > 0;
+    };
+    ASSERT_TRUE(anyHeld(g.actingHeldCounts) && anyHeld(g.dummyHeldCounts));
+
+    resetForNewDeal();
+    resetAuctionState();
+    // A fresh record is zero-filled.
+    EXPECT_EQ(g.actingHeldCounts, PerSuit<std::int32_t>{});
+    EXPECT_EQ(g.dummyHeldCounts, PerSuit<std::int32_t>{});
 }
 
 // ---- The auction ------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/auction_records.h"
+#include "engine/core/resets.h"
 #include "tests/engine/bidding/responder_rebid/convention_rules_fixture.h"
 
 namespace {
@@ -38,6 +39,34 @@ TEST_F(SupportDoubleSituationsTest, RaiseOfPartnersRepeatedMajor) {
         currentBid("2hN");
         EXPECT_EQ(runGroup(furtherSupportDoubleSituations), row.expected);
     }
+}
+
+// Partner's new two-level minor that we support, their clubs stopped: notrump only while neither
+// the acting hand nor dummy is void by the play's held counts. No card is held in the auction,
+// so the call is the cheapest diamonds; a claimed deal that left cards in every hand must not
+// turn it into notrump once the next deal has begun.
+TEST_F(SupportDoubleSituationsTest, NewMinorOfPartnersIsBidAsOnAFreshRecordAfterAClaimedDeal) {
+    const auto answer = [this] {
+        supportDoubles("K8.J87.A932.KQ75", 15);
+        ourCalls("1hN", "2dS", "2dN", 'h');
+        theirCalls("2cE");
+        g.sideSeatLetterMark[2] = 'E';
+        g.seatFlagA[kWestPassed] = 1;
+        currentBid("2dN");
+        return runGroup(furtherSupportDoubleSituations);
+    };
+    const std::string fresh = answer();
+    EXPECT_EQ(fresh, "3d");
+
+    // A deal claimed after two tricks: declarer East and dummy West still hold every suit.
+    resetSharedGlobalForTests();
+    g.dummyLetter = 'W';
+    g.actingLetter = 'E';
+    g.actingHeldCounts = {0, 3, 2, 3, 3};
+    g.dummyHeldCounts = {0, 4, 3, 2, 2};
+    resetForNewDeal();
+    resetAuctionState();
+    EXPECT_EQ(answer(), fresh);
 }
 
 // After our penalty double of their 2NT partner passed and they ran to the three level: game in
