@@ -74,6 +74,16 @@ void clearHeldCounts(AGlobal& g) {
     g.dummyHeldCounts = {};
 }
 
+// Dummy's seat letter is set when the auction ends and the play's answer suit (chosenSuit) at
+// every card; neither is set again before the next auction reads them: the test for their cue
+// bid in a suit we are void in and the lead-directing double ask whether dummy made the bid,
+// and the strong two's slam raise compares the chosen suit with the suit under the cursor. A
+// new deal starts, as the first deal of a run does, with no dummy and no suit chosen.
+void clearDummyAndChosenSuit(AGlobal& g) {
+    g.dummyLetter = '\0';
+    g.chosenSuit = 0;
+}
+
 // Rows of seatShownOut run East, South, West, North.
 void clearShownOutRow(std::size_t row) {
     for (std::size_t suit = 1; suit <= 4; ++suit) sharedGlobal().seatShownOut[row][suit] = 0;
@@ -302,6 +312,7 @@ void resetForNewDeal() {
     resetPlayPlansAndMemos(g);
     clearHandsInPlay(g);
     clearHeldCounts(g);
+    clearDummyAndChosenSuit(g);
 }
 
 void resetAuctionState() {

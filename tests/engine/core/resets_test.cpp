@@ -265,8 +265,9 @@ TEST_F(ResetsTest, ANewDealLeavesTheDealAlone) {
 }
 
 // A deal played for a few tricks and claimed, then a new deal: the counts the play keeps of the
-// cards each suit the acting seat and dummy still hold are those of a fresh record, as the first
-// deal of a run finds them. The auction reads them (an answer after a support double).
+// cards each suit the acting seat and dummy still hold, dummy's letter and the suit the play
+// chose are those of a fresh record, as the first deal of a run finds them. The auction reads
+// them (an answer after a support double, the test for their cue bid, a slam raise).
 using ResetsAfterPlayTest = WholeDealTest;
 
 TEST_F(ResetsAfterPlayTest, ANewDealAfterAClaimCountsNoCardHeld) {
@@ -280,12 +281,17 @@ TEST_F(ResetsAfterPlayTest, ANewDealAfterAClaimCountsNoCardHeld) {
         return counts[1] + counts[2] + counts[3] + counts[4] > 0;
     };
     ASSERT_TRUE(anyHeld(g.actingHeldCounts) && anyHeld(g.dummyHeldCounts));
+    ASSERT_EQ(g.dummyLetter, 'W');
+    ASSERT_NE(g.chosenSuit, 0);
 
     resetForNewDeal();
     resetAuctionState();
     // A fresh record is zero-filled.
     EXPECT_EQ(g.actingHeldCounts, PerSuit<std::int32_t>{});
     EXPECT_EQ(g.dummyHeldCounts, PerSuit<std::int32_t>{});
+    // Nor is there a dummy or a suit the play chose, which the auction also reads.
+    EXPECT_EQ(g.dummyLetter, '\0');
+    EXPECT_EQ(g.chosenSuit, 0);
 }
 
 // ---- The auction ------------------------------------------------------------------------
