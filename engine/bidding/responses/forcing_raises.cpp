@@ -314,7 +314,8 @@ void raiseAndConventionalResponseRules(ForcingResponseContext& c) {
         if (c.uncontested() && g.callLevel == '1' && g.bidderHcp >= 16) {
             g.newBidLevel = unbid < ours ? '3' : '2';
             setJumpShift(unbid);
-        } else if (c.uncontested() && unbid < c.ourBidStrain) {
+        } else if (c.uncontested() && g.callLevel == '1' && unbid < c.ourBidStrain) {
+            // A two-over-one answers partner's one-level bid, not his two-bid.
             setOurTwoOverOne();
         }
         setOurSideFlagB();

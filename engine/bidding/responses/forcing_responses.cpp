@@ -93,7 +93,11 @@ void strongNaturalResponse(ForcingResponseContext& c) {
     if (!chose) choice = threeCardSuitChoice(chose);
     if (!chose || !isSuitLetter(choice)) return;
     c.bid(choice);
-    if (choice < c.ourCallStrain) setOurTwoOverOne();
+    // A lower suit is a two-over-one only over partner's one-level bid, as with a long suit:
+    // over his two-bid or pre-empt it is a new suit at the three level or higher.
+    if (g.callBidder == partnerLetter() && g.callLevel == '1' && choice < c.ourCallStrain) {
+        setOurTwoOverOne();
+    }
 }
 
 // B: the strong unopposed responses, then the forcing notrump raise, the 2NT jump, the jump

@@ -270,7 +270,8 @@ void responderStrongHandRules(StrongHandContext& c) {
         c.bid(c.longStrain);
         setOurSideGameForcing(1);
         setOurSideFlagB();
-        setOurTwoOverOne();
+        // Over partner's two-bid the suit goes in at the three level: forcing, no two-over-one.
+        if (g.callLevel == '1') setOurTwoOverOne();
         return;
     }
     // 5.4 A fit for partner's unopposed major with twenty-one combined (Advanced): ask for aces

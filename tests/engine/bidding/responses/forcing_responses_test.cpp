@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "tests/engine/bidding/responses/second_call_rule_fixture.h"
 
@@ -134,6 +135,37 @@ TEST_F(ForcingResponsesTest, NotrumpJumpWithAFlatOpeningHand) {
     EXPECT_EQ(g.bidderPoints, 14);
 }
 
+TEST_F(ForcingResponsesTest, TwoOverOneMarkedOnlyOverPartnersOneLevelBid) {
+    // A strong hand's lower suit marks a two-over-one (its alert and game force) over
+    // partner's one-level bid; over his strong two-bid the same suit goes in at the three
+    // level, forcing but no two-over-one.
+    struct Row {
+        const char* name;
+        const char* hand;
+        const char* opening;
+        Switches on;
+        const char* call;
+        Flag twoOverOne;
+    };
+    const Switches acol = with({&Switches::acol});
+    const std::vector<Row> rows = {
+        // Twenty points, four clubs the only four-card suit, three hearts.
+        {"four clubs over 1h", "AK3.K32.AQ2.KQ32", "1h", {}, "2c", 1},
+        {"four clubs over strong 2h", "AK3.K32.AQ2.KQ32", "2h", {}, "3c", 0},
+        // Acol, fourteen, four spades and five hearts: the new suit below partner's spades.
+        {"Acol hearts over 1s", "KJ32.AQJ32.K2.32", "1s", acol, "2h", 1},
+        {"Acol hearts over strong 2s", "KJ32.AQJ32.K2.32", "2s", acol, "3h", 0},
+    };
+    g.nsTwoStrongBid = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(run(row.hand, kNorth, {row.opening, "P"}, row.on), row.call);
+        EXPECT_EQ(ourSideMadeTwoOverOne(), row.twoOverOne);
+        EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], row.twoOverOne);
+        g.callAlertFlags[kAlertTwoOverOne] = 0;
+    }
+}
+
 TEST_F(ResponseTest, StrongResponsesComeEarlyInTheResponseToPartnersSuit) {
     struct Case {
         const char* name;
@@ -165,6 +197,32 @@ TEST_F(ResponseTest, StrongResponsesComeEarlyInTheResponseToPartnersSuit) {
         g.alertGerb = 1;
         EXPECT_EQ(respond(c.hand, kNorth, {"1h", "P"}, c.on), c.auction);
         EXPECT_EQ(g.callAlertFlags[c.alert], 1);
+    }
+}
+
+TEST_F(ResponseTest, StrongLowerSuitIsNoTwoOverOneOverPartnersStrongTwo) {
+    // Twenty points, three hearts and four clubs, the forcing 1NT played: opposite partner's
+    // 1H the clubs are a two-over-one with its alert; opposite his strong 2H they go in at the
+    // three level, forcing but no two-over-one.
+    struct Case {
+        const char* name;
+        const char* opening;
+        const char* auction;
+        Flag twoOverOne;
+    };
+    const std::vector<Case> cases = {
+        {"over 1h", "1h", "1h P 2c", 1},
+        {"over strong 2h", "2h", "2h P 3c", 0},
+    };
+    g.nsTwoStrongBid = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.alertTwoOver1 = 1;
+        EXPECT_EQ(respond("AK3.K32.AQ2.KQ32", kNorth, {c.opening, "P"},
+                          with({&Switches::forcingNotrump})),
+                  c.auction);
+        EXPECT_EQ(ourSideMadeTwoOverOne(), c.twoOverOne);
+        EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], c.twoOverOne);
     }
 }
 
