@@ -459,9 +459,9 @@ bool phaseThree(Frame& f) {
             if (f.clubsMarkedTwoOverOne) clearOurTwoOverOne();
             return false;
         }
-        // Only a suit that goes in at the two level over partner's one-level bid is a
-        // two-over-one: over his pre-empt or game bid it is no such call.
-        if (g.callLevel == '1' && g.newBidLevel <= '2') {
+        // Only a suit below partner's one-level bid is a two-over-one: over his pre-empt or
+        // game bid it is no such call.
+        if (g.callLevel == '1') {
             setOurTwoOverOne();
             g.callAlertFlags[kAlertTwoOverOne] = 0;
         }
