@@ -347,11 +347,12 @@ Next middleRules(const EstablishState& st, Flag& decided) {
                                   S(t, 1) != kNoCard && P(t, 1) != kNoCard &&
                                   findPartnerKingJackSuit() && chooseLowestCardOfChosenSuit();
         if (!keepKingJack) g.chosenSuit = suit;
-        // A long suit of ours with the top cards: its lowest card.
+        // A long suit of ours with the top cards: the seat's own lowest card (dummy's own
+        // while dummy is on play, whose counts on record are declarer's).
         const Suit c = g.chosenSuit;
         if (st.drawn && playedSlotCount(c) >= 4 && seatLengthIn(c) >= 6 && !lhoSuitMarkIn(c) &&
             !opponentShowedOutOf(c) && ourSideHoldsTopCards(true)) {
-            g.chosenCardIndex = heldCountOfChosenSuit();
+            g.chosenCardIndex = seatLengthIn(c);
             g.playRuleFlagG() = 1;
         }
         return Next::Closing;
