@@ -430,9 +430,10 @@ void closingRules(const EstablishState& st, Flag& decided) {
             return;
         }
     }
-    //          Trumps drawn: run our long suit when it sets up.
+    //          Trumps drawn: run our long suit when it sets up, its top card as good as the
+    //          seat's own lowest (dummy's own count while dummy is on play).
     if (st.drawn && g.chosenSuit == longestSuit() && longestSuitLength() > 5 &&
-        isEquivalentUp(S(g.chosenSuit, 1), S(g.chosenSuit, heldCountOfCurrentSuit())) &&
+        isEquivalentUp(S(g.chosenSuit, 1), S(g.chosenSuit, seatLengthIn(g.curSuit))) &&
         findSuitWithMasterForPlay(g.curSuit) != kNoSuit && canEstablishSuit() &&
         !opponentsWouldSetWith(1, false)) {
         commitPlayDecision(decided);
