@@ -116,8 +116,10 @@ bool cashingRules(Flag& decided, bool& remember) {
         return true;
     }
     // 7. Top card touching partner's second: lead it, low when partner's doubleton is higher.
+    // The low card is the leader's own lowest: while dummy is on play the acting hand's counts
+    // are declarer's, two here, which would name dummy's second card.
     if (tops && adjacent(s1, p2) && s3 != kNoCard && resumeFromLeader(true)) {
-        if (p2 == s1 - 1 && partnerCards == 2) g.chosenCardIndex = heldCountOfCurrentSuit();
+        if (p2 == s1 - 1 && partnerCards == 2) g.chosenCardIndex = seatLength();
         return true;
     }
     // 8. The side's winners run after the left-hand opponent's bid.

@@ -1,6 +1,7 @@
 // The cashing-play rule: South (declarer) plays a suit in which the side has winners.
 #include "engine/play/support/cashing_play.h"
 
+#include "engine/play/support/holding_reads.h"
 #include "tests/engine/play/support/support_position.h"
 
 namespace {
@@ -104,6 +105,39 @@ TEST_F(CashingPlayTest, SmallSlamNineTowardAceTenSetsThePlanMark) {
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.callAlertFlags[kAlertUntitled17], 1);
     EXPECT_EQ(g.callAlertFlags[kAlertWeakJumpOvercall], 0);
+}
+
+TEST_F(CashingPlayTest, TopCardOverPartnersDoubletonLeadsTheLeadersOwnLowCard) {
+    // Rule 7: the seat's king over partner's A-Q doubleton is led low. The low card is the
+    // leader's own lowest: with dummy on play (South, North declaring) the acting hand's
+    // counts are declarer's, whose two hearts would name dummy's second card, the seven.
+    struct Row {
+        Seat declarer;
+        bool declarersCounts;  // the acting hand's counts are North's, as for dummy on play
+    };
+    const Row rows[] = {{kSouth, false}, {kNorth, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.declarer == kSouth ? "South declares" : "South is dummy");
+        SupportPositionTest::SetUp();
+        contract(row.declarer, kClubs, '4');
+        setHolding(kSouth, kClubs, "AK5");
+        setHolding(kNorth, kClubs, "Q43");
+        setHolding(kSouth, kHearts, "K753");
+        setHolding(kNorth, kHearts, "AQ");
+        countHands();
+        if (row.declarersCounts) {
+            for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+                g.actingHeldCounts[suit] = holdingLength(kNorth, suit);
+            }
+        }
+        g.curSuit = kHearts;
+        g.savedLeadSeat = kSouth;
+        Flag decided = 0;
+        chooseCashingPlay(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 4);  // the three
+    }
 }
 
 }  // namespace
