@@ -70,9 +70,11 @@ bool partnerHoldsTrumps() {
     return g.trumpContract && partnerLengthIn(g.trumpSuit) > 0;
 }
 
-// curSeat's lowest card of curSuit, at the acting hand's count.
+// curSeat's own lowest card of curSuit, at its own count: while dummy is on play the acting
+// hand's counts are declarer's, whose slot can lie past dummy's cards (an empty slot, lower
+// than any card) or above dummy's lowest one.
 Rank seatLowestCard() {
-    return seatRank(heldCountOfCurrentSuit());
+    return seatRank(seatLength());
 }
 
 void noteMemo(Suit suit) {

@@ -177,6 +177,30 @@ TEST_F(PlanPickersTest, DummysEntryBesidePartnersSingletonReadsDummysOwnLowestCa
     }
 }
 
+TEST_F(PlanPickersTest, EstablishingUnderPartnersTopReadsDummysOwnLowestCard) {
+    // Notrump, diamonds: dummy (North) on play with declarer's counts loaded, as in play, and
+    // declarer's J-10 with five cards. Dummy's K-Q cannot get under the jack; K-9 can, once
+    // the queen has gone. Declarer's count of five names no card of dummy's.
+    struct Case {
+        const char* north;
+        const char* played;
+        bool under;
+    };
+    const Case cases[] = {
+        {"-.-.KQ.-", "", false},
+        {"-.-.K9.-", "Q", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.north);
+        position("-.-.JT432.-", c.north);  // declarer's counts in the acting hand
+        setPlayed(kDiamonds, c.played);
+        g.bidderSeat = kNorth;
+        g.curSeat = kNorth;
+        g.actingLetter = 'N';
+        EXPECT_EQ(pickSuitEstablishUnderPartnerTop(), c.under);
+    }
+}
+
 // The dealt hands of South and North as their cards in play (dealtHands, sorted by suit).
 void dealAsHeld(AGlobal& g) {
     for (Seat seat : {kSouth, kNorth}) {
