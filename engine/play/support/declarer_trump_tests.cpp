@@ -408,15 +408,16 @@ void trumpLeadRule(Flag& decided) {
             return;
         }
     }
-    // Rule 2. Short trumps opposite length with a side singleton master: lead the lowest trump,
-    // counted in the acting hand (declarer's while dummy is on play), when the seat holds that
-    // card.
+    // Rule 2. Short trumps opposite length with a side singleton master: lead the seat's own
+    // lowest trump, at its own trump count (while dummy is on play the acting hand's counts are
+    // declarer's, whose slot lies past dummy's short trumps).
+    const int ownTrumps = seatLengthIn(t);
     if (!trumpsAccountedFor() && g.trumpSafetyFlag && g.planTrickTarget >= 8 &&
         pickSideSingleton() && holdsMasterInSuit(g.chosenSuit) && bothTopTrumpsBeat &&
-        seatLengthIn(t) <= 2 && partnerLengthIn(t) >= 3 && countSuitsWithControl() <= 1 &&
-        S(t, trumpHeldCount()) != kNoCard) {
+        ownTrumps >= 1 && ownTrumps <= 2 && partnerLengthIn(t) >= 3 &&
+        countSuitsWithControl() <= 1) {
         g.chosenSuit = t;
-        g.chosenCardIndex = trumpHeldCount();
+        g.chosenCardIndex = ownTrumps;
         decided = 1;
         g.playRuleFlagG() = 1;
         g.playRuleFlagB = 1;

@@ -9,15 +9,15 @@ namespace {
 
 using TrumpLeadRuleTest = DeclarerPositionTest;
 
-// Rule 2 leads the lowest trump at the slot of the acting hand's trump count. While dummy is
-// on play that count can be declarer's: a slot beyond dummy's two trumps names no card, and
-// the rule does not apply there; whatever a later rule leads is a card dummy holds.
+// Rule 2 leads the seat's own lowest trump, at the slot of its own trump count. While dummy is
+// on play the acting hand's count is declarer's: dummy's A-3 still leads the three, whether
+// the count on record is dummy's two or declarer's three (rule 2 marks its lead).
 TEST_F(TrumpLeadRuleTest, LowestTrumpIsOneTheSeatHolds) {
     struct Row {
         int actingTrumps;  // the acting hand's count of trumps
         int lowestTrump;   // the slot rule 2 leads, 0 when it does not apply
     };
-    const Row rows[] = {{2, 2}, {3, 0}};
+    const Row rows[] = {{2, 2}, {3, 2}};
     for (const Row& row : rows) {
         resetSharedGlobalForTests();
         contract(kSouth, kSpades, '4');
@@ -42,6 +42,7 @@ TEST_F(TrumpLeadRuleTest, LowestTrumpIsOneTheSeatHolds) {
         if (row.lowestTrump != 0) {
             EXPECT_EQ(g.chosenSuit, kSpades);
             EXPECT_EQ(g.chosenCardIndex, row.lowestTrump);
+            EXPECT_EQ(g.playRuleFlagG(), 1) << row.actingTrumps;  // rule 2 led it
         }
     }
 }
