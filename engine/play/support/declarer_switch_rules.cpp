@@ -342,10 +342,15 @@ void closingChecks(const SwitchState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit suit = theSuit();
     // A decision that leaves the opponents one trick from the set is withdrawn, unless
-    // partner's king with the ace unseen sits in the same suit.
+    // partner's king with the ace unseen sits in the same suit. A decision that stands keeps
+    // its own card: the test answers the king's suit in chosenSuit, while the card chosen may
+    // lie in another suit (the ruffing suit of rule 10).
     if (decided && !ourSideHasMasterSequence() && opponentsWouldSetWith(1, false)) {
+        const Suit decidedSuit = g.chosenSuit;
         const bool kingInSuit = findSuitPartnerKingAceUnplayed() && g.chosenSuit == suit;
-        if (!kingInSuit) {
+        if (kingInSuit) {
+            g.chosenSuit = decidedSuit;
+        } else {
             decided = 0;
             g.planSuit = 0;
             g.planSeat = 0;

@@ -104,6 +104,29 @@ TEST_F(DeclarerRuleSetsTest, SwitchRulesPlayThePlanSuitWhenAsked) {
     EXPECT_EQ(g.curSuit, kSpades);
 }
 
+TEST_F(DeclarerRuleSetsTest, SwitchRulesKeepTheRuffingSuitCardWhenPartnersKingSavesIt) {
+    // Six spades by South, one trick lost, trumps out. Hearts are the plan, North void in the
+    // remembered diamonds: rule 10 leads South's king of diamonds. One more loser sets the
+    // contract, but North's king of hearts over South's Q-x-x-x with the ace unseen keeps the
+    // decision, and the card stays the diamond king, not the heart queen at the same slot.
+    setPlayContract(kSouth, kSpades);
+    g.callLevel = '6';
+    position("AT987.Q543.K.2", "3.K76.-.AKQJT98", "QJ6.AJ.AQJ654.-", "54.T98.T987.54");
+    setWorkHolding(kSpades, "AT987");
+    setPlayed(kSpades, "K2");
+    g.tricksPlayed = 2;
+    g.nsTricksWon = 1;
+    g.planSuit = kHearts;
+    g.planFlag = 1;
+    g.planTrickTarget = 8;
+    g.chosenSuitMemo = kDiamonds;
+    g.suitChoiceFlags[1] = 1;
+    northDeclarerSwitchRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
 TEST_F(DeclarerRuleSetsTest, SwitchRulesEndWithoutTheClosingChecksWhenNothingRuns) {
     // Hearts are trumps, all of them played: the trumps are drawn. South's low singleton spade
     // is the plan; no suit has a master between the hands.
