@@ -603,7 +603,7 @@ struct AGlobal {
     SeatSuitTable<Flag> trickShownOut;     // blocks N, S, E, W: shown out of the suit in a trick
     PerSeat<std::int32_t> seatSignalSuit;  // order N, E, W, S: the suit each seat signalled
     SeatSuitTable<Flag> seatSuitMarksB;    // blocks N, S, E, W
-    SeatSuitTable<std::int32_t> seatSuitCounts;  // by seat N, E, S, W and suit
+    SeatSuitTable<std::int32_t> seatSuitCounts;  // blocks N, S, E, W, by suit
     PerSuit<std::int32_t> dummyOriginalLengths;  // dummy's suit lengths when the play began
     std::int32_t countedLongestSuit;             // longest suit of the counted seat, 0 on a tie
     std::int32_t playSeatHcp;   // dummy's high-card points, counted at the first card
