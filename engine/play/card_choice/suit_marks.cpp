@@ -311,12 +311,15 @@ bool findCashingSuitFromPattern() {
             partnerLength() == 0) {
             continue;
         }
-        // The seat's count of the suit is read before partner's trumps are counted: that count
-        // recounts the acting hand, which with dummy on play would change the first term.
-        const std::int32_t held = heldCountOfCurrentSuit();
-        const std::int32_t tricks = held + partnerTrumpCount();
-        if ((holdsMasterCard() && wouldMakeContractWith(tricks)) ||
-            (!ourSideHasMasterSequence() && wouldMakeContractWith(tricks + 1))) {
+        // The tricks, counted when a test comes to them: the seat's cards of the suit first,
+        // then partner's trumps, whose count recounts the acting hand. A test that fails first
+        // counts nothing, so a dummy playing with declarer's counts keeps them.
+        const auto tricks = [] {
+            const std::int32_t held = heldCountOfCurrentSuit();
+            return held + partnerTrumpCount();
+        };
+        if ((holdsMasterCard() && wouldMakeContractWith(tricks())) ||
+            (!ourSideHasMasterSequence() && wouldMakeContractWith(tricks() + 1))) {
             g.chosenSuit = x;
             return true;
         }
