@@ -4,6 +4,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/honours.h"
+#include "engine/core/partnership_trumps.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -199,12 +200,6 @@ void twoSuiterRules(const MainState& st, Flag& decided) {
         g.chosenSuitMemo = kNoSuit;
         return;
     }
-    // The trumps of both hands: the seat's are read before partner's are counted, as that
-    // count recounts the acting hand, which with dummy on play would change the seat's count.
-    const auto bothHandsTrumps = [] {
-        const std::int32_t held = trumpHeldCount();
-        return held + partnerTrumpCount();
-    };
     if (st.trumpsLocated) {
         if (partnersOnlySuit() == kNoSuit) {
             chooseDeclarerSideCard(decided);
@@ -222,7 +217,7 @@ void twoSuiterRules(const MainState& st, Flag& decided) {
             }
         }
     } else if (topTrumpBeatsOpponents(false) &&
-               bothHandsTrumps() + playedSlotCount(t) <= 11 &&
+               trumpsWithPartnerCount() + playedSlotCount(t) <= 11 &&
                !findSuitToCashOrEstablish(false) && seatLengthIn(chosen()) == 0 &&
                partnerHonoursAllWinChosen() &&
                partnershipSuitLength(chosen()) + playedCountInChosenSuit() > 11 &&

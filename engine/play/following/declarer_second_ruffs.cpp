@@ -5,6 +5,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
+#include "engine/core/partnership_trumps.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -183,9 +184,9 @@ bool discardFromPartnersSideSuit(PlayContext& ctx, const SecondHand& h) {
 bool ruffBothVoidTrumpsCounted(PlayContext& ctx, const SecondHand& h) {
     if (!trumpContract() || partnerRank(1) != kNoCard || !seatVoid()) return false;
     if (!h.trumpsPlaced) {
-        const std::int32_t held = trumpHeldCount();
-        const std::int32_t partners = partnerTrumpCount();
-        if (held + partners + playedCountInSuit(true) != 12 || !seatHoldsTrump(h)) return false;
+        if (trumpsWithPartnerCount() + playedCountInSuit(true) != 12 || !seatHoldsTrump(h)) {
+            return false;
+        }
     }
     if (holdsOneSideSuitWithTrumps(true) && partnerLengthIn(sharedGlobal().chosenSuit) <= 1 &&
         topTrumpBeatsOpponents(false)) {

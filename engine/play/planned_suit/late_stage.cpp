@@ -4,6 +4,7 @@
 // won, the memo suit and the long suit, and the trump plays of part scores.
 #include "engine/core/game_test.h"
 #include "engine/core/honours.h"
+#include "engine/core/partnership_trumps.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/master_counts.h"
@@ -321,21 +322,17 @@ void ruffPlanAndPartScore(const PlanState& st, Flag& decided) {
         commitPlayDecision(decided);
         return;
     }
-    // The trumps of both hands, counted when a rule comes to them: the seat's first, then
-    // partner's, whose count recounts the acting hand. A rule whose earlier conditions fail
-    // does not count them, so it leaves the acting hand's counts as it found them.
-    const auto bothTrumps = [] {
-        const int held = trumpHeldCount();
-        return held + partnerTrumpCount();
-    };
+    // The trumps of both hands are counted when a rule comes to them: partner's count
+    // recounts the acting hand, so a rule whose earlier conditions fail leaves the acting
+    // hand's counts as it found them.
     // R138. One trump out and two ace-king six-card suits: the card choice.
     if (!decided && plan && trumpControlTest() && !sidePlannedTrumpSuit() && trumpsAllOut(1) &&
-        bothTrumps() > 3 && fit() <= 9 && twoAceKingSixCardSuits()) {
+        trumpsWithPartnerCount() > 3 && fit() <= 9 && twoAceKingSixCardSuits()) {
         chooseDeclarerSideCard(decided);
     }
     // R139. One trump out with the trumps planned: cash the six-card suit's honour doubleton.
     if (!decided && plan && trumpControlTest() && sidePlannedTrumpSuit() && trumpsAllOut(1) &&
-        bothTrumps() > 2 && fit() <= 9 && !opponentsWouldSetWith(2, false) &&
+        trumpsWithPartnerCount() > 2 && fit() <= 9 && !opponentsWouldSetWith(2, false) &&
         pickSixCardSuitHonourDoubleton()) {
         commitPlayDecision(decided);
         return;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/global.h"
+#include "engine/core/partnership_trumps.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -105,6 +106,31 @@ TEST_F(PlayStateTest, PartnerTrumpCountLeavesThePartnersSeatActing) {
     g.bidderSeat = kEast;
     EXPECT_EQ(partnerTrumpCount(), 0);
     EXPECT_EQ(g.bidderSeat, kEast);
+}
+
+// Both hands' trumps: the acting hand's count is read before partner's recount. Declarer
+// North (five trumps) with its own counts adds dummy South's four; dummy South on play while
+// declarer's counts are still loaded reads those five, then declarer's five again, and is left
+// with its own counts.
+TEST_F(PlayStateTest, TrumpsWithPartnerReadTheActingHandFirst) {
+    const struct {
+        const char* name;
+        Seat seat;
+        Seat countsOf;
+        std::int32_t total;
+    } cases[] = {
+        {"declarer with its own counts", kNorth, kNorth, 9},
+        {"dummy with declarer's counts", kSouth, kNorth, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.curSeat = c.seat;
+        g.bidderSeat = c.countsOf;
+        recountActingHand();
+        EXPECT_EQ(trumpsWithPartnerCount(), c.total);
+        EXPECT_EQ(g.bidderSeat, c.seat);
+        EXPECT_EQ(trumpHeldCount(), c.seat == kNorth ? 5 : 4);
+    }
 }
 
 TEST_F(PlayStateTest, RecountDeclarerThenActingEndsWithTheActingSeat) {
