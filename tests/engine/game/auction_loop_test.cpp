@@ -2659,28 +2659,39 @@ TEST_F(AuctionLoopTest, JumpToFiveOfPartnersClubsIsNoTwoOverOne) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
-// South opens a weak 1NT and East doubles; North redoubles after two passes, and East, the
-// doubler, runs to 2h. West named no suit, so East's hearts are no two-over-one: at South's
-// turn East-West carry no two-over-one mark and no alert names East's 2h.
+// South opens a weak 1NT and East doubles, with a weak hand or with seventeen and five hearts
+// to the ace-jack; North redoubles after two passes, and East, the doubler, runs to 2h. West
+// named no suit, so East's hearts are no two-over-one: at South's turn East-West carry no
+// two-over-one mark and no alert names East's 2h.
 TEST_F(AuctionLoopTest, DoublersRunFromRedoubledOneNotrumpIsNoTwoOverOne) {
-    SetUp();
-    ui_logic::initStartupValues();
-    selfplay::applyRegisteredSettings(false);
-    selfplay::applySideConventions(false, Side{.acol = true, .notrumpRange = 0,
-                                               .defence = Defence::Dont, .gerber = true,
-                                               .benjaminTwos = true});
-    selfplay::applySideConventions(true, Side{.acol = true, .defence = Defence::NoDefence,
-                                              .strongTwos = true});
-    g.alertTwoOver1 = 1;
-    deal(kSouth, true,
-         "N:QT52.964.T85.QT6 A9.AJ72.A432.KJ8 J73.K8.KJ76.A543 K864.QT53.Q9.972");
-    southCalls("1t");
-    ASSERT_EQ(history(), "1t P P Db");
-    southCalls("P");
-    ASSERT_EQ(history(), "1t P P Db P P RD 2h");
-    EXPECT_EQ(g.sideFlagH[kEastWest], 0);
-    EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], 0);
-    EXPECT_EQ(g.logicErrorFlag, 0);
+    const struct {
+        const char* name;
+        const char* pbn;
+    } cases[] = {
+        {"weak doubler", "N:QT52.964.T85.QT6 A9.AJ72.A432.KJ8 J73.K8.KJ76.A543 K864.QT53.Q9.972"},
+        {"strong doubler",
+         "N:QT52.64.T852.QT6 A9.AJ972.A43.KJ8 J73.K8.KJ76.A543 K864.QT53.Q9.972"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ui_logic::initStartupValues();
+        selfplay::applyRegisteredSettings(false);
+        selfplay::applySideConventions(false, Side{.acol = true, .notrumpRange = 0,
+                                                   .defence = Defence::Dont, .gerber = true,
+                                                   .benjaminTwos = true});
+        selfplay::applySideConventions(true, Side{.acol = true, .defence = Defence::NoDefence,
+                                                  .strongTwos = true});
+        g.alertTwoOver1 = 1;
+        deal(kSouth, true, c.pbn);
+        southCalls("1t");
+        ASSERT_EQ(history(), "1t P P Db");
+        southCalls("P");
+        ASSERT_EQ(history(), "1t P P Db P P RD 2h");
+        EXPECT_EQ(g.sideFlagH[kEastWest], 0);
+        EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], 0);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
 }
 
 // East opens a weak 1NT and North doubles; West redoubles after two passes, and North, the
@@ -2708,30 +2719,6 @@ TEST_F(AuctionLoopTest, DoublersRunToSpadesFromRedoubledOneNotrumpIsNoTwoOverOne
     southCalls("P");
     ASSERT_EQ(history(), "1t P P Db P P RD 2s 3c");
     EXPECT_EQ(g.sideFlagH[kNorthSouth], 0);
-    EXPECT_EQ(g.logicErrorFlag, 0);
-}
-
-// South opens a weak 1NT and East, with seventeen and five hearts to the ace-jack, doubles;
-// North redoubles after two passes, and East runs to 2h. West named no suit, so East's hearts
-// are no two-over-one: at South's turn East-West carry no two-over-one mark.
-TEST_F(AuctionLoopTest, StrongDoublersRunFromRedoubledOneNotrumpIsNoTwoOverOne) {
-    SetUp();
-    ui_logic::initStartupValues();
-    selfplay::applyRegisteredSettings(false);
-    selfplay::applySideConventions(false, Side{.acol = true, .notrumpRange = 0,
-                                               .defence = Defence::Dont, .gerber = true,
-                                               .benjaminTwos = true});
-    selfplay::applySideConventions(true, Side{.acol = true, .defence = Defence::NoDefence,
-                                              .strongTwos = true});
-    g.alertTwoOver1 = 1;
-    deal(kSouth, true,
-         "N:QT52.64.T852.QT6 A9.AJ972.A43.KJ8 J73.K8.KJ76.A543 K864.QT53.Q9.972");
-    southCalls("1t");
-    ASSERT_EQ(history(), "1t P P Db");
-    southCalls("P");
-    ASSERT_EQ(history(), "1t P P Db P P RD 2h");
-    EXPECT_EQ(g.sideFlagH[kEastWest], 0);
-    EXPECT_EQ(g.callAlertFlags[kAlertTwoOverOne], 0);
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
