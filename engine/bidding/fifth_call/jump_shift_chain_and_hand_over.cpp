@@ -326,8 +326,12 @@ void chainMiddleRules(FifthCallContext& ctx) {
             }
             return;
         }
-        if (held <= 1 && lengthOf(ctx.savedA.strain) <= 1 && ctx.longLength > 6 &&
-            partnerMadeJumpShift()) {
+        // Partner's forcing bid above the three level, below game, in a suit we hold at most
+        // once: the notrump case would pass it, so the long suit is bid again whatever we hold
+        // in saved call A's strain (1c 2s 3h 4d with seven clubs and a diamond void: 5c).
+        const bool passesForcedBidInShortSuit = forcedBelowGame && g.callLevel > '3';
+        if (held <= 1 && ctx.longLength > 6 && partnerMadeJumpShift() &&
+            (lengthOf(ctx.savedA.strain) <= 1 || passesForcedBidInShortSuit)) {
             decide(ctx, '1', ctx.longLetter);
             return;
         }

@@ -1549,6 +1549,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:96.JT962.63.KT63 Q7543.Q.82.J9852 KJT2.53.AQT97.74 A8.AK874.KJ54.AQ", kWest, false,
          true, {"hint", "hint", "hint"}, "1h P 1s P 3d P 4c P 4h P P P", "4h", kWest, 0, {},
          {0, 0, 0, 0, 120, 0, 0}},
+        // West opens 1c, East jump-shifts to 2s and West shows his hearts; East bids the fourth
+        // suit, 4d. West, seven clubs, a diamond void and two of East's spades, passed the force
+        // below game (East-West won the first game and have nothing toward this one); he bids
+        // his clubs again, 5c.
+        {"West bids 5c over East's fourth-suit 4d after East's 2s jump shift rather than pass it",
+         "N:QJT2.8.87543.873 AK875.KJ5.AKQT.J 64.T9432.J962.Q2 93.AQ76..AKT9654", kWest, false,
+         true, {"hint", "hint", "hint"}, "1c P 2s P 3h P 4d P 5c P P P", "5c", kWest, 0, {},
+         {0, 0, 0, 0, 120, 0, 0}},
         // West opens 1d, East responds 1s, West rebids 2c and East bids the fourth suit, 3h.
         // The continuation's pass for an advanced auction with no suit agreed left the fourth
         // suit in below game; West bids game in his six diamonds.

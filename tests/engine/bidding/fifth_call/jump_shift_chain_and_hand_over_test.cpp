@@ -188,6 +188,10 @@ TEST_F(JumpShiftChainTest, EverySuitBidKeepsTheJumpShiftsGameForce) {
          {".KJT.AJ876.QT942", "3hN", "3hN", "1dS", "2sN", "3hN", 'b', 14, false}, kNorth, "3t"},
         {"1s 2d 2h 4c: three clubs to the ace raise partner's 4C to game rather than pass",
          {"QJ876.KQ76.5.AKJ", "4cN", "4cN", "1sS", "2dN", "4cN", 'b', 20, false}, kNorth, "5c"},
+        {"1c 2s 3h 4d: seven clubs, a diamond void and two spades bid 5C rather than pass",
+         {"93.AQ76..AKT9654", "4dN", "4dN", "2sN", "3hS", "4dN", 'b', 20, false}, kNorth, "5c"},
+        {"... and partner's 3D is met by the notrump case, 3NT",
+         {"93.AQ76..AKT9654", "3dN", "3dN", "2sN", "2hS", "3dN", 'b', 20, false}, kNorth, "3t"},
         {"1s 2d 2h 4c: six clubs to the ace raise partner's 4C to game as three do",
          {"QJ87.K7.5.AJ9876", "4cN", "4cN", "1sS", "2dN", "4cN", 'b', 14, false}, kNorth, "5c"},
     };
