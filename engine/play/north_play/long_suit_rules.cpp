@@ -65,6 +65,22 @@ void longSuitCommit(Flag& decided) {
     g.suitChoiceFlags[1] = 1;
 }
 
+// Hand over to the cashing rules. A card they settle in the current suit they note there
+// (playMemoI); any other card they decide is of the suit they chose (a singleton, a suit to
+// cross or ruff in, a master partner is void in, the long suit), and that suit goes under the
+// cursor so that the decision keeps it. The note is cleared for the hand-over, as the cashing
+// rules write it and never read it, so that a note from an earlier trick is not taken for
+// theirs; it comes back when they write none.
+void cashOrLeadInChosenSuit(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit earlierNote = g.playMemoI;
+    g.playMemoI = kNoSuit;
+    playCashOrLeadRule(decided);
+    const bool settledInCurrent = inSuitRange(g.curSuit) && g.playMemoI == g.curSuit;
+    if (g.playMemoI == kNoSuit) g.playMemoI = earlierNote;
+    if (decided && !settledInCurrent) g.curSuit = g.chosenSuit;
+}
+
 // The rows when no long suit is to be established. True when one applied.
 bool otherLines(std::int32_t d, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -100,7 +116,7 @@ bool otherLines(std::int32_t d, Flag& decided) {
     // a plan: the cashing rules.
     if (level >= '6' && !opponentsWouldSetWith(1, false) && trumpsDrawn &&
         pickSuitHighCardsAccounted() && planSuitFromFlags(0)) {
-        playCashOrLeadRule(decided);
+        cashOrLeadInChosenSuit(decided);
         return true;
     }
     // G5. Trumps drawn but one more loser sets us, trumps in both hands: when partner's long
@@ -194,7 +210,7 @@ bool otherLines(std::int32_t d, Flag& decided) {
     // G12. Hand over to the cashing rules unless the left-hand opponent's low-level bid
     // warns against it.
     if (!lastOpponentBidByLho() || theirLastBid(1) > '2' || ourSideFlagF()) {
-        playCashOrLeadRule(decided);
+        cashOrLeadInChosenSuit(decided);
         return true;
     }
     return false;

@@ -166,3 +166,45 @@ TEST_F(LongSuitRulesTest, TheCashingRulesHandedOverToDecideOnlyOnACardTheSeatHol
 }
 
 }  // namespace
+namespace {
+
+TEST_F(LongSuitRulesTest, TheCashingRulesHandedOverToKeepTheSuitTheyChose) {
+    // Four hearts, trumps not drawn, spades under the cursor with two small cards in each hand;
+    // South holds the ace of diamonds, North is void in them. At the Advanced level the cashing
+    // rules cash the diamond ace, the master in partner's void: the card stays a diamond, not
+    // the spade in the same place. Below that level they play spades from the leader's hand,
+    // the lower of South's touching three-two.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        Suit suit;
+        Rank card;
+    };
+    const Row rows[] = {
+        {"Advanced: the master in partner's void", 1, kDiamonds, kAce},
+        {"below Advanced: the current suit from the leader", 0, kSpades, kTwo},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "32");
+        setHolding(kNorth, kSpades, "54");
+        setHolding(kSouth, kHearts, "K2");
+        setHolding(kNorth, kHearts, "A3");
+        setHolding(kSouth, kDiamonds, "A2");
+        setHolding(kNorth, kClubs, "KQ");
+        dealHoldings();
+        g.levelAdvanced = row.advanced;
+        g.tricksPlayed = 7;
+        g.nsTricksWon = 4;
+        g.savedLeadSeat = kSouth;
+        g.curSuit = kSpades;
+        Flag decided = 0;
+        northLongSuitRules(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(heldRank(kSouth, g.chosenSuit, g.chosenCardIndex), row.card);
+    }
+}
+
+}  // namespace
