@@ -3,6 +3,8 @@
 // secondary rules and the fallback rules. With a cue bid: the pass of a limited balanced hand,
 // six with the controls, the next cue bid, the ace ask, or our suit.
 
+#include <cstdint>
+
 #include "engine/bidding/fifth_call/fifth_call_fallback_rules.h"
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
 #include "engine/bidding/fifth_call/fifth_call_secondary_rules.h"
@@ -10,6 +12,8 @@
 #include "engine/bidding/fifth_call/main_later_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/answer_in_unnamed_suit.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -88,6 +92,15 @@ void mainClosingRulesAndHandOver(FifthCallMainContext& ctx) {
     Flag passWanted = 0;
     fifthCallSecondaryRules(ctx.decided, passWanted);
     if (passWanted != 0) {
+        // Partner's answer to our 4NT in a suit we never named is not left in (the pass over
+        // their Michaels cue bid would leave it): our suit, or the asker's own, instead.
+        std::int32_t sideAces = 0;
+        storedAceCountOfSide(sideAces);
+        const char suit = takeOurSuitOverAnswerInUnnamedSuit(sideAces);
+        if (suit != kNoStrain) {
+            ctx.bid('1', suit, true);
+            return;
+        }
         ctx.pass();
         return;
     }

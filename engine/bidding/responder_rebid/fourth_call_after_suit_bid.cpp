@@ -1,7 +1,6 @@
 #include "engine/bidding/responder_rebid/fourth_call_after_suit_bid.h"
 
 #include <cstddef>
-#include <vector>
 
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/sequence_context.h"
@@ -17,6 +16,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_rebid_rules.h"
 #include "engine/bidding/responder_rebid/passed_hand_fourth_call.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/answer_in_unnamed_suit.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
@@ -113,81 +113,16 @@ bool passedHandsAround(const FourthCallContext& ctx) {
            isPassedHand();
 }
 
-// Partner's five-level answer to our own 4NT (Blackwood), the opponents passing both, in
-// a suit our side never named: the pass the rules chose would leave the side in a suit it has
-// no fit in. The asker bids instead the first suit our side named in which he holds three
-// cards, at the five level when it ranks above the answer, at the six level below it with at
-// most one ace missing; holding three in none, his own long suit. A suit the opponents bid
-// before us is no suit of ours: our bid in it was a cue bid, which names no holding. A slam
-// counts on the aces partner showed only when our side's slam-ask state says an ace ask has
-// been answered; partner's bid read from the calls alone may not have been an answer, and
-// the count may be one left from an earlier auction. True when the bid is made.
+// Partner's five-level answer to our own 4NT in a suit our side never named, the pass the
+// rules chose standing: the pass would leave the side in a suit it has no fit in, and the
+// asker bids our suit instead (or his own). True when the bid is made.
 bool bidOurSuitOverAnswerInUnnamedSuit(FourthCallContext& ctx) {
-    AGlobal& g = sharedGlobal();
-    if (!ctx.callChosen || !g.keepContractMark || g.doubleMark ||
-        !ourConvention("myBlackWoodF")) {
-        return false;
-    }
-    // The acting seat calls next: our side's calls are two, four, six ... back.
-    const std::vector<CallString>& calls = g.auctionHistory;
-    const std::size_t count = calls.size();
-    if (count < 4 || calls[count - 1] != "P" || calls[count - 3] != "P" ||
-        calls[count - 4] != "4t") {
-        return false;
-    }
-    const CallString& answer = calls[count - 2];
-    if (answer.size() != 2 || answer[0] != '5' || !isSuitLetter(answer[1])) return false;
-    const auto isSuitBid = [](const CallString& call) {
-        return call.size() == 2 && call[0] >= '1' && call[0] <= '7' && isSuitLetter(call[1]);
-    };
-    char firstHeld = kNoStrain;
-    bool namedOne = false;
-    for (std::size_t i = count % 2; i + 4 <= count; i += 2) {
-        if (!isSuitBid(calls[i])) continue;
-        if (calls[i][1] == answer[1]) return false;
-        namedOne = true;
-        if (firstHeld == kNoStrain && lengthOf(calls[i][1]) >= 3 &&
-            !opponentsBidSuitFirst(calls[i][1])) {
-            firstHeld = calls[i][1];
-        }
-    }
-    // At most one ace missing, counting his own and those partner's answer showed; never
-    // unless the answer was recorded as one (the slam-ask state '0').
-    const bool oneAceMissingAtMost = ourSlamAskState() == '0' && aceCount() + ctx.sideAces >= 3;
-    if (firstHeld == kNoStrain && namedOne) {
-        // No three cards in any suit our side named: the asker's own suit of six or more, one
-        // the opponents have not bid, at the cheapest level. At the six level only with at
-        // most one ace missing (his own and those the answer showed); the contract placed
-        // ends the slam conversation, so partner does not take it on.
-        const std::int32_t longest = longestSuit();
-        const char own = longest > 0 ? strainChar(longest) : kNoStrain;
-        // Partner's answer in it leaves the side in the asker's own long suit: it stands.
-        if (!isSuitLetter(own) || own == answer[1] || longestSuitLength() < 6) return false;
-        for (std::size_t i = (count + 1) % 2; i + 1 < count; i += 2) {
-            if (isSuitBid(calls[i]) && calls[i][1] == own) return false;
-        }
-        if (own < answer[1] && !oneAceMissingAtMost) return false;
-        ctx.callChosen = 0;
-        g.keepContractMark = 0;
-        endSlamConversationWithOurContract();
-        bidNow(ctx, '1', own);
-        return true;
-    }
-    if (firstHeld == kNoStrain) return false;
-    // Below the answer's suit our suit is a slam bid: made only with at most one ace missing
-    // (his own and those the answer showed), and the contract placed ends the slam
-    // conversation. Above it, a sign-off at the five level.
-    if (firstHeld < answer[1]) {
-        if (!oneAceMissingAtMost) return false;
-        ctx.callChosen = 0;
-        g.keepContractMark = 0;
-        endSlamConversationWithOurContract();
-        bidNow(ctx, '1', firstHeld);
-        return true;
-    }
+    const AGlobal& g = sharedGlobal();
+    if (!ctx.callChosen || !g.keepContractMark || g.doubleMark) return false;
+    const char suit = takeOurSuitOverAnswerInUnnamedSuit(ctx.sideAces);
+    if (suit == kNoStrain) return false;
     ctx.callChosen = 0;
-    g.keepContractMark = 0;
-    bidNow(ctx, '1', firstHeld);
+    bidNow(ctx, '1', suit);
     return true;
 }
 

@@ -31,15 +31,6 @@ inline bool isShortHand() {
     return hasSingleton() || hasVoid();
 }
 
-// Our side places the contract itself: the slam conversation is over and no ask is open, so
-// partner does not take the contract on.
-inline void endSlamConversationWithOurContract() {
-    AGlobal& g = sharedGlobal();
-    g.slamSequenceDone = 1;
-    g.auctionFlagF = 1;
-    clearSlamAskState();
-}
-
 // The current contract stands doubled.
 inline bool contractDoubled() {
     return sharedGlobal().callBidder == 'D';

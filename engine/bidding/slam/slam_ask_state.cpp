@@ -33,6 +33,13 @@ void endSlamConversation(Flag& decided) {
     decided = 1;
 }
 
+void endSlamConversationWithOurContract() {
+    AGlobal& g = sharedGlobal();
+    g.slamSequenceDone = 1;
+    g.auctionFlagF = 1;
+    clearSlamAskState();
+}
+
 void setSlamAskStep1() {
     setAskState('1');
 }

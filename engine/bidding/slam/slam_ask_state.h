@@ -11,6 +11,9 @@ void clearSlamAskState();  // no conversation: ' '
 // The conversation has reached its decision: slamSequenceDone := 1, the state := ' ', and the
 // caller's decided flag := 1.
 void endSlamConversation(Flag& decided);
+// Our side places the contract itself: the slam conversation is over and no ask is open, so
+// partner does not take the contract on.
+void endSlamConversationWithOurContract();
 void setSlamAskStep1();
 void setSlamAskStep2();
 void setSlamAskStep3();

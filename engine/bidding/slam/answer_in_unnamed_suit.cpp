@@ -1,0 +1,79 @@
+#include "engine/bidding/slam/answer_in_unnamed_suit.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/bidding/framework/auction_pattern_tests.h"
+#include "engine/bidding/slam/slam_ask_state.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
+
+namespace {
+
+bool isSuitBid(const CallString& call) {
+    return call.size() == 2 && call[0] >= '1' && call[0] <= '7' && isSuitLetter(call[1]);
+}
+
+}  // namespace
+
+char suitOverAnswerInUnnamedSuit(std::int32_t sideAces) {
+    const AGlobal& g = sharedGlobal();
+    if (!ourConvention("myBlackWoodF")) return kNoStrain;
+    // The acting seat calls next: our side's calls are two, four, six ... back.
+    const std::vector<CallString>& calls = g.auctionHistory;
+    const std::size_t count = calls.size();
+    if (count < 4 || calls[count - 1] != "P" || calls[count - 3] != "P" ||
+        calls[count - 4] != "4t") {
+        return kNoStrain;
+    }
+    const CallString& answer = calls[count - 2];
+    if (answer.size() != 2 || answer[0] != '5' || !isSuitLetter(answer[1])) return kNoStrain;
+    char firstHeld = kNoStrain;
+    bool namedOne = false;
+    for (std::size_t i = count % 2; i + 4 <= count; i += 2) {
+        if (!isSuitBid(calls[i])) continue;
+        if (calls[i][1] == answer[1]) return kNoStrain;
+        namedOne = true;
+        if (firstHeld == kNoStrain && lengthOf(calls[i][1]) >= 3 &&
+            !opponentsBidSuitFirst(calls[i][1])) {
+            firstHeld = calls[i][1];
+        }
+    }
+    // At most one ace missing, counting his own and those partner's answer showed; never
+    // unless the answer was recorded as one (the slam-ask state '0').
+    const bool oneAceMissingAtMost = ourSlamAskState() == '0' && aceCount() + sideAces >= 3;
+    if (firstHeld == kNoStrain && namedOne) {
+        // No three cards in any suit our side named: the asker's own suit of six or more, one
+        // the opponents have not bid, at the cheapest level; at the six level only with at
+        // most one ace missing.
+        const std::int32_t longest = longestSuit();
+        const char own = longest > 0 ? strainChar(longest) : kNoStrain;
+        // Partner's answer in it leaves the side in the asker's own long suit: it stands.
+        if (!isSuitLetter(own) || own == answer[1] || longestSuitLength() < 6) {
+            return kNoStrain;
+        }
+        for (std::size_t i = (count + 1) % 2; i + 1 < count; i += 2) {
+            if (isSuitBid(calls[i]) && calls[i][1] == own) return kNoStrain;
+        }
+        if (own < answer[1] && !oneAceMissingAtMost) return kNoStrain;
+        return own;
+    }
+    if (firstHeld == kNoStrain) return kNoStrain;
+    // Below the answer's suit our suit is a slam bid: made only with at most one ace missing.
+    // Above it, a sign-off at the five level.
+    if (firstHeld < answer[1] && !oneAceMissingAtMost) return kNoStrain;
+    return firstHeld;
+}
+
+char takeOurSuitOverAnswerInUnnamedSuit(std::int32_t sideAces) {
+    const char suit = suitOverAnswerInUnnamedSuit(sideAces);
+    if (suit == kNoStrain) return kNoStrain;
+    sharedGlobal().keepContractMark = 0;
+    endSlamConversationWithOurContract();
+    return suit;
+}

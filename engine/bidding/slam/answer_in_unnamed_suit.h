@@ -1,0 +1,21 @@
+// Partner's five-level answer to our own 4NT (Blackwood), the opponents passing both, in a suit
+// our side never named: the asker does not leave the side in a suit it has no fit in. The suit
+// he bids instead, at the cheapest level, at whichever of his calls the answer comes.
+#pragma once
+
+#include <cstdint>
+
+// The first suit our side named in which the asker holds three cards, at the five level when it
+// ranks above the answer, at the six level below it with at most one ace missing; holding three
+// in none, his own suit of six or more that the opponents have not bid, on the same terms. A
+// suit the opponents bid before us is no suit of ours: our bid in it was a cue bid, which names
+// no holding. A slam counts on the aces partner showed (`sideAces`) only when our side's
+// slam-ask state says an ace ask has been answered; partner's bid read from the calls alone may
+// not have been an answer, and the count may be one left from an earlier auction. 'b' when the
+// auction is not this one, partner's answer is in a suit our side named, or no suit qualifies.
+char suitOverAnswerInUnnamedSuit(std::int32_t sideAces);
+
+// The same, with the bid's bookkeeping done when there is a suit: the refusal to bid on is
+// lifted, and the slam conversation ends with our contract placed, so that partner does not take
+// a sign-off on to slam. The caller makes the bid at the cheapest level.
+char takeOurSuitOverAnswerInUnnamedSuit(std::int32_t sideAces);
