@@ -48,6 +48,18 @@ protected:
         g.curCardIndex = 1;
     }
 
+    // South, declarer, acts instead with North its partner; the sweeps ended neither clean nor
+    // on a kept suit.
+    void southDeclarerActs() {
+        g.curSeat = kSouth;
+        g.bidderSeat = kSouth;
+        g.actingLetter = 'S';
+        chooser.defender = false;
+        chooser.partner = kNorth;
+        sweeps.cleanExit = false;
+        sweeps.keep1 = kNoSuit;
+    }
+
     Flag decided = 0;
     Chooser chooser{decided};
     Sweeps sweeps;
@@ -178,13 +190,7 @@ TEST_F(FinalAdjustmentsTest, DeclarerSetsAsideADoubletonWhoseTopsWinOppositeLeng
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         SetUp();
-        g.curSeat = kSouth;
-        g.bidderSeat = kSouth;
-        g.actingLetter = 'S';
-        chooser.defender = false;
-        chooser.partner = kNorth;
-        sweeps.cleanExit = false;
-        sweeps.keep1 = kNoSuit;
+        southDeclarerActs();
         sweeps.r = 3;
         setHolding(kSouth, kHearts, "A2");
         setHolding(kNorth, kHearts, row.northHearts);
@@ -219,13 +225,7 @@ TEST_F(FinalAdjustmentsTest, DeclarerClearsTheSolidMarksWhenPartnerIsVoidInASoli
         chooser.ledMarks = {};
         chooser.solidMarks = {};
         SetUp();
-        g.curSeat = kSouth;
-        g.bidderSeat = kSouth;
-        g.actingLetter = 'S';
-        chooser.defender = false;
-        chooser.partner = kNorth;
-        sweeps.cleanExit = false;
-        sweeps.keep1 = kNoSuit;
+        southDeclarerActs();
         setHolding(kNorth, kHearts, row.northHearts);
         chooser.ledMarks[kSpades] = kSpades;
         chooser.solidMarks[kHearts] = kHearts;
@@ -261,17 +261,11 @@ TEST_F(FinalAdjustmentsTest, EarlyDeclarerDiscardingKeepsASuitRunningThroughBoth
         chooser.ledMarks = {};
         chooser.solidMarks = {};
         SetUp();
-        g.curSeat = kSouth;
-        g.bidderSeat = kSouth;
-        g.actingLetter = 'S';
-        chooser.defender = false;
-        chooser.partner = kNorth;
+        southDeclarerActs();
         chooser.tricks = 3;
         chooser.suitLed = kClubs;
         g.trickPosition = 2;
         g.ledCardSuit = kClubs;
-        sweeps.cleanExit = false;
-        sweeps.keep1 = kNoSuit;
         sweeps.r = 2;
         setHolding(kSouth, kClubs, "");
         setHolding(kSouth, kHearts, "AQ4");
@@ -342,17 +336,11 @@ TEST_F(FinalAdjustmentsTest, DeclarerDiscardingKeepsAceTenNineOverTheOutstanding
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         SetUp();
-        g.curSeat = kSouth;
-        g.bidderSeat = kSouth;
-        g.actingLetter = 'S';
+        southDeclarerActs();
         g.trickPosition = 2;
         g.ledCardSuit = kHearts;
-        chooser.defender = false;
-        chooser.partner = kNorth;
         chooser.suitLed = kHearts;
         chooser.tricks = 6;
-        sweeps.cleanExit = false;
-        sweeps.keep1 = kNoSuit;
         sweeps.r = 4;
         setHandPbn(kSouth, row.south);
         setHandPbn(kNorth, "AJ.A4.64.AK");

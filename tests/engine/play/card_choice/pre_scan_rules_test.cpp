@@ -15,7 +15,34 @@
 
 namespace {
 
-class PlannedDefenceTest : public RecordTest {};
+class PlannedDefenceTest : public RecordTest {
+protected:
+    // A fresh record: South declares 3NT, North is dummy.
+    void southPlaysThreeNotrump() {
+        resetSharedGlobalForTests();
+        setPlayContract(kSouth, kNoSuit);
+        g.callLevel = '3';
+    }
+
+    // East's counts and dummy's as before East's card, no suit picked yet, and East's chooser
+    // as a defender with West its partner, North dummy and the tricks played so far.
+    Chooser eastChooses(Flag& decided, int tricks, bool trumpsSettled = true) {
+        recountActingHand();
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int n = 0;
+            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
+            g.dummyHeldCounts[suit] = n;
+        }
+        g.curSuit = kNoSuit;
+        Chooser ch(decided);
+        ch.partner = kWest;
+        ch.dummy = kNorth;
+        ch.defender = true;
+        ch.trumpsSettled = trumpsSettled;
+        ch.tricks = tricks;
+        return ch;
+    }
+};
 
 TEST_F(PlannedDefenceTest, MasterNearlyRunSwitchesBesideIt) {
     const struct {
@@ -29,12 +56,10 @@ TEST_F(PlannedDefenceTest, MasterNearlyRunSwitchesBesideIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
         // South plays 3NT; the defence has two tricks and East leads at trick nine. East's
         // club queen is the master (nine clubs are gone) beside the ace of hearts; dummy holds
         // the heart king-queen-jack and one club.
-        setPlayContract(kSouth, kNoSuit);
-        g.callLevel = '3';
+        southPlaysThreeNotrump();
         g.tricksPlayed = 8;
         g.nsTricksWon = 6;
         setHolding(kEast, kHearts, c.eastHearts);
@@ -45,20 +70,8 @@ TEST_F(PlannedDefenceTest, MasterNearlyRunSwitchesBesideIt) {
         setPlayed(kClubs, "AKJT98765");
         g.trickPosition = 1;
         playAsSeat(kEast);
-        recountActingHand();
-        for (Suit suit = 1; suit <= 4; ++suit) {
-            int n = 0;
-            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
-            g.dummyHeldCounts[suit] = n;
-        }
-        g.curSuit = kNoSuit;
         Flag decided = 0;
-        Chooser ch(decided);
-        ch.partner = kWest;
-        ch.dummy = kNorth;
-        ch.defender = true;
-        ch.trumpsSettled = true;
-        ch.tricks = 8;
+        Chooser ch = eastChooses(decided, 8);
         ASSERT_TRUE(preScanSuitRules(ch));
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.curSuit, c.expectedSuit);
@@ -82,12 +95,10 @@ TEST_F(PlannedDefenceTest, TwoTricksToGoTheVoidsPlanLeadsItsSuit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
         // South plays 3NT and East leads with two tricks to go, holding a spade and a heart;
         // dummy holds the heart king and a club. The voids plan spades, the suit dummy is out of
         // while it keeps hearts and clubs; against dummy's holding the heart would be led.
-        setPlayContract(kSouth, kNoSuit);
-        g.callLevel = '3';
+        southPlaysThreeNotrump();
         g.tricksPlayed = 11;
         setHolding(kEast, kSpades, "3");
         setHolding(kEast, kHearts, "5");
@@ -99,20 +110,8 @@ TEST_F(PlannedDefenceTest, TwoTricksToGoTheVoidsPlanLeadsItsSuit) {
         setCall(g.nsLastBid, c.northBid);
         setCall(g.ewLastBid, c.westBid);
         g.defenceTarget = kSpades;
-        recountActingHand();
-        for (Suit suit = 1; suit <= 4; ++suit) {
-            int n = 0;
-            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
-            g.dummyHeldCounts[suit] = n;
-        }
-        g.curSuit = kNoSuit;
         Flag decided = 0;
-        Chooser ch(decided);
-        ch.partner = kWest;
-        ch.dummy = kNorth;
-        ch.defender = true;
-        ch.trumpsSettled = true;
-        ch.tricks = 11;
+        Chooser ch = eastChooses(decided, 11);
         ASSERT_TRUE(preScanSuitRules(ch));
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.curSuit, c.expectedSuit);
@@ -155,20 +154,8 @@ TEST_F(PlannedDefenceTest, DiscardKeepsTheGuardedQueenBesideAMaster) {
         g.trickWinningCard = g.currentTrick[1];
         g.trickPosition = 2;
         playAsSeat(kEast);
-        recountActingHand();
-        for (Suit suit = 1; suit <= 4; ++suit) {
-            int n = 0;
-            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
-            g.dummyHeldCounts[suit] = n;
-        }
-        g.curSuit = kNoSuit;
         Flag decided = 0;
-        Chooser ch(decided);
-        ch.partner = kWest;
-        ch.dummy = kNorth;
-        ch.defender = true;
-        ch.trumpsSettled = false;
-        ch.tricks = 9;
+        Chooser ch = eastChooses(decided, 9, false);
         ch.suitLed = kHearts;
         ch.pairA = kClubs;
         ch.pairB = kDiamonds;
@@ -178,7 +165,6 @@ TEST_F(PlannedDefenceTest, DiscardKeepsTheGuardedQueenBesideAMaster) {
         EXPECT_EQ(g.curCardIndex, c.expectedSlot);
     }
 }
-
 
 // East, down to spades and hearts, is on lead at trick nine against 3NT; dummy holds two
 // spades and no heart. Over dummy's lower second spade East's doubleton spade is not the suit
@@ -200,9 +186,7 @@ TEST_F(PlannedDefenceTest, DoubletonAgainstDummysLengthPicksBetweenItsTwoSuits) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        setPlayContract(kSouth, kNoSuit);
-        g.callLevel = '3';
+        southPlaysThreeNotrump();
         g.tricksPlayed = 8;
         g.nsTricksWon = 5;
         setHolding(kEast, kSpades, c.eastSpades);
@@ -212,20 +196,8 @@ TEST_F(PlannedDefenceTest, DoubletonAgainstDummysLengthPicksBetweenItsTwoSuits) 
         setHolding(kNorth, kDiamonds, "7");
         g.trickPosition = 1;
         playAsSeat(kEast);
-        recountActingHand();
-        for (Suit suit = 1; suit <= 4; ++suit) {
-            int n = 0;
-            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
-            g.dummyHeldCounts[suit] = n;
-        }
-        g.curSuit = kNoSuit;
         Flag decided = 0;
-        Chooser ch(decided);
-        ch.partner = kWest;
-        ch.dummy = kNorth;
-        ch.defender = true;
-        ch.trumpsSettled = true;
-        ch.tricks = 8;
+        Chooser ch = eastChooses(decided, 8);
         ch.pairA = kSpades;
         ch.pairB = kHearts;
         if (c.heartsLed) ch.ledMarks[kHearts] = kHearts;
@@ -256,9 +228,7 @@ TEST_F(PlannedDefenceTest, BareMastersOfBothSuitsOpenTheRuleOnlyThroughTheFirst)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        setPlayContract(kSouth, kNoSuit);
-        g.callLevel = '3';
+        southPlaysThreeNotrump();
         g.tricksPlayed = 11;
         g.nsTricksWon = 7;
         setHandPbn(kEast, c.eastHand);
@@ -271,20 +241,8 @@ TEST_F(PlannedDefenceTest, BareMastersOfBothSuitsOpenTheRuleOnlyThroughTheFirst)
         }
         g.trickPosition = 1;
         playAsSeat(kEast);
-        recountActingHand();
-        for (Suit suit = 1; suit <= 4; ++suit) {
-            int n = 0;
-            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
-            g.dummyHeldCounts[suit] = n;
-        }
-        g.curSuit = kNoSuit;
         Flag decided = 0;
-        Chooser ch(decided);
-        ch.partner = kWest;
-        ch.dummy = kNorth;
-        ch.defender = true;
-        ch.trumpsSettled = true;
-        ch.tricks = 11;
+        Chooser ch = eastChooses(decided, 11);
         ch.pairA = kSpades;
         ch.pairB = kHearts;
         ASSERT_TRUE(preScanSuitRules(ch));
