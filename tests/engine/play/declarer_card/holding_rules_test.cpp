@@ -26,6 +26,19 @@ protected:
         return c;
     }
 
+    // West's A-Q of hearts over South's planned hearts, the counted longest suit, and seven
+    // trumps between the hands; the hands are dealt as written.
+    void southsHeartsPlannedUnderWestsAceQueen() {
+        setHolding(kWest, kHearts, "AQ");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.countedLongestSuit = kHearts;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        g.playRuleFlagB = 0;
+    }
+
     Flag decided_ = 0;
 };
 
@@ -86,14 +99,7 @@ TEST_F(HoldingRulesTest, AtASmallSlamDummyDucksItsPlannedLongSuitBeforeTheThirdT
         setHolding(kNorth, kSpades, "JT32");
         setHolding(kSouth, kHearts, "K743");
         setHolding(kNorth, kHearts, "852");
-        setHolding(kWest, kHearts, "AQ");
-        dealHoldings();
-        g.trumpFitLength = 7;
-        g.countedLongestSuit = kHearts;
-        g.planSuit = kHearts;
-        g.planSeat = kSouth;
-        g.planFlag = 1;
-        g.playRuleFlagB = 0;
+        southsHeartsPlannedUnderWestsAceQueen();
         DeclarerCardChoice c = choice(kHearts, false, row.tricks);
         EXPECT_FALSE(holdingRules(c));
         EXPECT_EQ(c.decided, 1);
@@ -143,14 +149,7 @@ TEST_F(HoldingRulesTest, AtASmallSlamDummyDucksTheLongSuitTheVoidableSuitSearchL
         contract(kNorth, kSpades, '6');
         holdHand(kSouth, "AKQ.K743.J52.T98");
         holdHand(kNorth, row.declarer);
-        setHolding(kWest, kHearts, "AQ");
-        dealHoldings();
-        g.trumpFitLength = 7;
-        g.countedLongestSuit = kHearts;
-        g.planSuit = kHearts;
-        g.planSeat = kSouth;
-        g.planFlag = 1;
-        g.playRuleFlagB = 0;
+        southsHeartsPlannedUnderWestsAceQueen();
         DeclarerCardChoice c = choice(kHearts, false, 2);
         c.trumpsAccounted = true;
         g.curSuit = kDiamonds;

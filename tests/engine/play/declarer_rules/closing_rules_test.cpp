@@ -36,12 +36,7 @@ protected:
     // South declares with North (dummy) to play: the hands in deal order; the acting hand's
     // counts stay declarer's, as they are while dummy is on play.
     MainState dummyOnPlay(const char* declarer, const char* dummy) {
-        holdHand(kSouth, declarer);
-        holdHand(kNorth, dummy);
-        dealHoldings();
-        g.curSeat = kNorth;
-        g.savedLeadSeat = kNorth;
-        g.actingLetter = 'N';
+        dealDummyToPlay(declarer, dummy);
         MainState st = state();
         st.partner = kSouth;
         st.declarer = false;

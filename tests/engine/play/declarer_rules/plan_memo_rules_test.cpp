@@ -155,12 +155,7 @@ TEST_F(PlanMemoRulesTest, DummyVoidInPartnersLongSuitWeighsItsOwnLowestTrump) {
         SCOPED_TRACE(row.what);
         SetUp();
         setPlayed(kSpades, row.played);
-        holdHand(kSouth, row.declarer);
-        holdHand(kNorth, row.dummy);
-        dealHoldings();
-        g.curSeat = kNorth;
-        g.savedLeadSeat = kNorth;
-        g.actingLetter = 'N';
+        dealDummyToPlay(row.declarer, row.dummy);
         g.trumpFitLength = 8;
         g.chosenSuitMemo = kHearts;
         g.suitChoiceFlags[1] = 1;

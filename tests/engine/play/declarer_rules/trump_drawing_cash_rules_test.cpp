@@ -826,12 +826,7 @@ TEST_F(TrumpDrawingCashRulesTest, DummyAtTheFiveLevelWeighsItsOwnLowestTrumpAgai
         contract(kSouth, kSpades, '5');
         setHolding(kWest, kSpades, row.west);
         setPlayed(kSpades, row.played);
-        holdHand(kSouth, row.declarer);
-        holdHand(kNorth, row.dummy);
-        dealHoldings();
-        g.curSeat = kNorth;
-        g.savedLeadSeat = kNorth;
-        g.actingLetter = 'N';
+        dealDummyToPlay(row.declarer, row.dummy);
         MainState st = state();
         st.partner = kSouth;
         st.declarer = false;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tests/engine/play/support/support_position.h"
+#include "tests/support/partnership_position.h"
 
 class DeclarerPositionTest : public SupportPositionTest {
 protected:
@@ -23,6 +24,17 @@ protected:
             }
         }
         countHands();
+    }
+
+    // South declares with North (dummy) to play: the hands written in deal order and dealt;
+    // the acting hand's counts stay declarer's, as they are while dummy is on play.
+    void dealDummyToPlay(const char* declarer, const char* dummy) {
+        holdHand(kSouth, declarer);
+        holdHand(kNorth, dummy);
+        dealHoldings();
+        g.curSeat = kNorth;
+        g.savedLeadSeat = kNorth;
+        g.actingLetter = 'N';
     }
 
     // A card the seat played earlier (for its dealt hand only; setPlayed writes the trick
