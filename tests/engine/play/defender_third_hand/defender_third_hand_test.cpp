@@ -605,53 +605,49 @@ TEST_F(DefenderThirdHandTest, RulesLeaveTheCardToTheChooserOrTheSuitPreferenceTr
     }
 }
 
-// 4S. West led the club four to East's ace; East's king holds over dummy's six, declarer's
-// ten following and the queen still out. West, with the diamond ace to cash, shows it with the
-// lowest club from J-8-3, the card the suit-preference try chose, not the jack.
-TEST_F(DefenderThirdHandTest, PartnersKingAfterTheAceShowsTheAceWithTheLowestCard) {
-    const Position p{"N:KQJT.AKQJ.KQJ.65 54.432.9876.AK72 A9832.T9.T32.QT9 76.8765.A54.J843",
-                     kSpades,
-                     '4',
-                     {"C4", "C5", "CA", "C9", "CK", "CT"}};
-    ASSERT_NO_FATAL_FAILURE(reach(p));
-    g.leaderLetter = 'W';
-    g.ledCardSuit = kClubs;
-    g.ledCardRank = 3;
-    g.levelBasic = 0;
-    g.levelAdvanced = 0;
-    prepareThirdHand();
-    DefenderThirdState d = entryTerms();
-    Flag decided = 0;
-    EXPECT_TRUE(defenderFollowingRules(d, decided));
-    EXPECT_EQ(decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), "C3");
-    EXPECT_EQ(g.signalSuit, kDiamonds);
-}
-
-// 4S. West led the club four to East's ace; East cashes the heart ace and goes on with the
-// king, declarer's queen still out. The suit-preference try aims at the opening-lead suit, so
-// the card it picks is a club; it names no heart, and West, with the diamond ace to cash,
-// follows with the lowest heart from J-8-3, not the jack.
-TEST_F(DefenderThirdHandTest, PartnersKingInAnotherSuitThanTheLeadFollowsLow) {
-    const Position p{"N:KQJT.T97.KQJ.Q65 54.AK4.9876.AK72 A9832.Q65.T32.T9 76.J832.A54.J843",
-                     kSpades,
-                     '4',
-                     {"C4", "C5", "CA", "C9", "HA", "H5", "H2", "H7", "HK", "H6"}};
-    ASSERT_NO_FATAL_FAILURE(reach(p));
-    g.leaderLetter = 'W';
-    g.ledCardSuit = kClubs;
-    g.ledCardRank = 3;
-    g.levelBasic = 0;
-    g.levelAdvanced = 0;
-    prepareThirdHand();
-    DefenderThirdState d = entryTerms();
-    Flag decided = 0;
-    EXPECT_TRUE(defenderFollowingRules(d, decided));
-    EXPECT_EQ(decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), "H3");
-    EXPECT_EQ(g.signalSuit, kDiamonds);
+// 4S. West led the club four to East's ace, and West, with the diamond ace to cash, plays
+// to East's king from J-8-3. When the king is the club king, holding over dummy's six with
+// declarer's ten following and the queen still out, West shows the diamond ace with the
+// lowest club, the card the suit-preference try chose, not the jack. When East has cashed the
+// heart ace and goes on with the heart king, declarer's queen still out, the try aims at the
+// opening-lead suit, so the card it picks is a club; it names no heart, and West follows with
+// the lowest heart, not the jack.
+TEST_F(DefenderThirdHandTest, PartnersKingAfterTheAceShowsTheAceOrFollowsWithTheLowestCard) {
+    const struct {
+        const char* name;
+        Position position;
+        std::string_view expected;
+    } cases[] = {
+        {"the club king: the club three",
+         {"N:KQJT.AKQJ.KQJ.65 54.432.9876.AK72 A9832.T9.T32.QT9 76.8765.A54.J843",
+          kSpades,
+          '4',
+          {"C4", "C5", "CA", "C9", "CK", "CT"}},
+         "C3"},
+        {"the heart king in another suit than the lead: the heart three",
+         {"N:KQJT.T97.KQJ.Q65 54.AK4.9876.AK72 A9832.Q65.T32.T9 76.J832.A54.J843",
+          kSpades,
+          '4',
+          {"C4", "C5", "CA", "C9", "HA", "H5", "H2", "H7", "HK", "H6"}},
+         "H3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(reach(c.position));
+        g.leaderLetter = 'W';
+        g.ledCardSuit = kClubs;
+        g.ledCardRank = 3;
+        g.levelBasic = 0;
+        g.levelAdvanced = 0;
+        prepareThirdHand();
+        DefenderThirdState d = entryTerms();
+        Flag decided = 0;
+        EXPECT_TRUE(defenderFollowingRules(d, decided));
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.signalSuit, kDiamonds);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // trick when the leader's card won it, with the lowest card.
 #include "engine/play/notrump/defence_signal_rules.h"
 
+#include <array>
 #include <string_view>
 
 #include "tests/engine/play/support/support_position.h"
@@ -28,6 +29,20 @@ protected:
         setHolding(kSouth, kClubs, "82");
     }
 
+    // The rules run after the last trick, its cards in play order from its leader, won by the
+    // card at `winner` (1 to 4); the suit of that trick is current. Returns decided.
+    Flag runAfterTrick(const std::array<TheDeckRec, 4>& cards, int winner) {
+        for (int i = 1; i <= 4; ++i) g.lastTrick[i] = cards[i - 1];
+        g.lastTrickWinner = g.lastTrick[winner];
+        g.curSuit = g.lastTrickWinner.suit;
+        t.lastWinnerSuit = g.curSuit;
+        t.tricks = 2;
+        countHands();
+        Flag decided = 0;
+        notrumpDefenceSignalRules(decided, t);
+        return decided;
+    }
+
     NotrumpLeadTerms t;
 };
 
@@ -42,17 +57,11 @@ TEST_F(DefenceSignalRulesTest, PartnersLowSwitchWonByTheLeaderGoesBackWithTheLow
         SCOPED_TRACE(c.south);
         setHolding(kSouth, kDiamonds, c.south);
         setPlayed(kDiamonds, "Q643");
-        g.lastTrick[1] = {2, kDiamonds, 0, kNorth};
-        g.lastTrick[2] = {5, kDiamonds, 0, kEast};
-        g.lastTrick[3] = {kQueen, kDiamonds, 0, kSouth};
-        g.lastTrick[4] = {3, kDiamonds, 0, kWest};
-        g.lastTrickWinner = g.lastTrick[3];
-        g.curSuit = kDiamonds;
-        t.lastWinnerSuit = kDiamonds;
-        t.tricks = 2;
-        countHands();
-        Flag decided = 0;
-        notrumpDefenceSignalRules(decided, t);
+        const Flag decided = runAfterTrick({{{2, kDiamonds, 0, kNorth},
+                                             {5, kDiamonds, 0, kEast},
+                                             {kQueen, kDiamonds, 0, kSouth},
+                                             {3, kDiamonds, 0, kWest}}},
+                                           3);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, kDiamonds);
         EXPECT_EQ(g.chosenCardIndex, c.card);
@@ -91,17 +100,11 @@ TEST_F(DefenceSignalRulesTest, PartnersSignalAtTheThirdTrickSwitchesToAnUnbidKin
         g.suitCardsOut[kHearts][1].seat = kEast;
         setPlayed(kClubs, "A842");
         g.playNoteTable[kNorth][kHearts][1].rank = 7;  // the eight
-        g.lastTrick[1] = {3, kClubs, 0, kEast};
-        g.lastTrick[2] = {kAce, kClubs, 0, kSouth};
-        g.lastTrick[3] = {1, kClubs, 0, kWest};
-        g.lastTrick[4] = {7, kClubs, 0, kNorth};
-        g.lastTrickWinner = g.lastTrick[2];
-        g.curSuit = kClubs;
-        t.lastWinnerSuit = kClubs;
-        t.tricks = 2;
-        countHands();
-        Flag decided = 0;
-        notrumpDefenceSignalRules(decided, t);
+        const Flag decided = runAfterTrick({{{3, kClubs, 0, kEast},
+                                             {kAce, kClubs, 0, kSouth},
+                                             {1, kClubs, 0, kWest},
+                                             {7, kClubs, 0, kNorth}}},
+                                           2);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, c.suit);
         if (c.suit == kSpades) {
@@ -129,17 +132,11 @@ TEST_F(DefenceSignalRulesTest, NoCardOfPartnersSuitLeftGoesOnPastTheSwitchToDumm
     setHolding(kSouth, kClubs, "6542");
     setPlayed(kHearts, "KQ");
     setPlayed(kDiamonds, "AT32");
-    g.lastTrick[1] = {kTen, kDiamonds, 0, kEast};
-    g.lastTrick[2] = {kAce, kDiamonds, 0, kSouth};
-    g.lastTrick[3] = {2, kDiamonds, 0, kWest};
-    g.lastTrick[4] = {1, kDiamonds, 0, kNorth};
-    g.lastTrickWinner = g.lastTrick[2];
-    g.curSuit = kDiamonds;
-    t.lastWinnerSuit = kDiamonds;
-    t.tricks = 2;
-    countHands();
-    Flag decided = 0;
-    notrumpDefenceSignalRules(decided, t);
+    const Flag decided = runAfterTrick({{{kTen, kDiamonds, 0, kEast},
+                                         {kAce, kDiamonds, 0, kSouth},
+                                         {2, kDiamonds, 0, kWest},
+                                         {1, kDiamonds, 0, kNorth}}},
+                                       2);
     EXPECT_EQ(decided, 0);
     EXPECT_EQ(g.defencePlanFlag, 0);
     EXPECT_EQ(g.curSuit, kDiamonds);
