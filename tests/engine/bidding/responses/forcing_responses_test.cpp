@@ -139,16 +139,8 @@ TEST_F(ForcingResponsesTest, TwoOverOneMarkedOnlyOverPartnersOneLevelBid) {
     // A strong hand's lower suit marks a two-over-one (its alert and game force) over
     // partner's one-level bid; over his strong two-bid the same suit goes in at the three
     // level, forcing but no two-over-one.
-    struct Row {
-        const char* name;
-        const char* hand;
-        const char* opening;
-        Switches on;
-        const char* call;
-        Flag twoOverOne;
-    };
     const Switches acol = with({&Switches::acol});
-    const std::vector<Row> rows = {
+    const std::vector<TwoOverOneRow> rows = {
         // Twenty points, four clubs the only four-card suit, three hearts.
         {"four clubs over 1h", "AK3.K32.AQ2.KQ32", "1h", {}, "2c", 1},
         {"four clubs over strong 2h", "AK3.K32.AQ2.KQ32", "2h", {}, "3c", 0},
@@ -157,7 +149,7 @@ TEST_F(ForcingResponsesTest, TwoOverOneMarkedOnlyOverPartnersOneLevelBid) {
         {"Acol hearts over strong 2s", "KJ32.AQJ32.K2.32", "2s", acol, "3h", 0},
     };
     g.nsTwoStrongBid = 1;
-    for (const Row& row : rows) {
+    for (const TwoOverOneRow& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(run(row.hand, kNorth, {row.opening, "P"}, row.on), row.call);
         EXPECT_EQ(ourSideMadeTwoOverOne(), row.twoOverOne);

@@ -85,21 +85,13 @@ TEST_F(OneLevelBidResponsesTest, SuitBelowPartnersOneLevelBidMarksTwoOverOne) {
     // (the passed hand makes no game force): the two clubs with a singleton spade, and the
     // passed hand's jump to 3C over 1D with a fit. With Drury played the two clubs are left to
     // the later rules, and their mark goes with them.
-    struct Row {
-        const char* name;
-        const char* hand;
-        const char* opening;
-        Switches on;
-        const char* call;
-        Flag twoOverOne;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<TwoOverOneRow> rows = {
         {"two clubs over 1s", "2.KQ32.K432.A432", "1s", {}, "2c", 1},
         {"two clubs left to the Drury rules", "2.KQ32.K432.A432", "1s",
          with({&Switches::drury}), "-", 0},
         {"passed hand's jump to 3c over 1d", "32.K2.KQ32.AJ432", "1d", {}, "3c", 1},
     };
-    for (const Row& row : rows) {
+    for (const TwoOverOneRow& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(run(row.hand, kEast, {"P", "P", "P", row.opening, "P"}, row.on), row.call);
         EXPECT_EQ(ourSideMadeTwoOverOne(), row.twoOverOne);

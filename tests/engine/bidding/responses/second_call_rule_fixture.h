@@ -38,6 +38,17 @@ struct RuleRow {
     std::size_t alert;
 };
 
+// One row of a table of two-over-one marks: South's hand, partner's opening, the switches, the
+// call the block chooses and whether our side's two-over-one mark is set.
+struct TwoOverOneRow {
+    const char* name;
+    const char* hand;
+    const char* opening;
+    Switches on;
+    const char* call;
+    Flag twoOverOne;
+};
+
 class SecondCallRuleTest : public ResponseTest {
 public:
     // The rule block under test, run on the entry values and the out-flags below.
