@@ -186,7 +186,9 @@ bool lastRules(SplinterContext& ctx) {
         splinterDoubleWithoutMark();
         return true;
     }
-    // Rule B19. Notrump with their suit stopped, by strength.
+    // Rule B19. Notrump with their suit stopped, by strength. The jump with 22 or 23 goes to
+    // the notrump game and no higher: over partner's two-level answer two levels up is 4NT,
+    // which partner can only read as an ace ask, so the hand bids 3NT, as with 24 or more.
     if (stopper(false) && level() <= '3' &&
         (theirHighestSuitBid() == kNoStrain || doubleStopper(false))) {
         if (points() <= 21) {
@@ -196,6 +198,7 @@ bool lastRules(SplinterContext& ctx) {
             ctx.decided = 1;
             setOurJumpBid();
             raiseTwoLevels();
+            if (g.newBidLevel > '3') g.newBidLevel = '3';
             splinterCloseWithBid(ctx);
         } else if (points() <= 23) {
             notrump(ctx);

@@ -2324,6 +2324,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 0, .defence = Defence::Brozel, .lebensohl = true,
                .gerber = true, .herbertNegatives = true}},
          {0, 0, 40, 0, 120, 0, 0}},
+        // West opens 1s and South, 21 with the spades stopped, doubles in the protective seat;
+        // West bids 2c and North answers 2d. South's jump in notrump with 22 or 23 went two
+        // levels above North's 2d, to 4NT, which North could only read as an ace ask that
+        // South had not marked as one, and left in. South jumps to the notrump game, 3NT.
+        {"South jumps to 3NT, not 4NT, over North's 2d answer to his double of West's 1s",
+         "N:A6.652.QJT64.K65 T92.T9743.987.93 Q3.AKJ.AK532.A72 KJ8754.Q8..QJT84", kWest, false,
+         false, {"hint", "hint"}, "1s P P Db 2c 2d P 3t P P P", "3t", kSouth},
         // North opens a weak 3d on eight diamonds with a spade void, South bids 3NT and North
         // goes back to 4d; South names his spades, 4s, game. North's minor-suit rebid went
         // back to partner's notrump at 4NT, which South can read only as the ace ask, and South
