@@ -3,6 +3,7 @@
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/notrump_defence/direct_defence_terms.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -119,7 +120,10 @@ bool gameHands(const ResponderView& v, Choice& c) {
     const std::int32_t spades = lengthOfSuit(kSpades);
     const std::int32_t hearts = lengthOfSuit(kHearts);
     // 1. Balanced with game values and short in their three-level suit: the penalty double.
-    if (gameValues && g.callLevel == '3' && isBalanced() && atMostTwoInTheirSuit(v)) {
+    // The three-level call must be one we may double: partner's own 3h completing our transfer
+    // over their 2s is no contract of theirs.
+    if (gameValues && g.callLevel == '3' && isBalanced() && atMostTwoInTheirSuit(v) &&
+        doubleIsLegalNow()) {
         c.doubleHere();
         g.auctionFlagD = 1;
         copyBidFlagToOurSide();

@@ -2474,6 +2474,17 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KQ764.8.AKQ972.A J3.Q94.J5.QT9862 A52.AJ32.T84.K73 T98.KT765.63.J54", kWest, true,
          true, {"hint", "hint", "hint", "hint"}, "P 2c P 2t P 3d P 3t P 4s P 5s P 6d P P P", "6d",
          kNorth},
+        // East's 1NT, West's 2d transfer, North's 2s and East's 3h. West, balanced with 11
+        // and two spades, went back to the rules over their overcall of partner's notrump,
+        // whose penalty double at the three level doubled his partner's 3h: no call was
+        // recorded (a logic error, and the auction found no end). West raises to game, 4h.
+        {"West bids 4h over East's 3h after North's 2s rather than double his partner",
+         "N:K9842.A2.7.KT764 AT.KQ8.AJ32.J852 Q753.T73.98654.Q J6.J9654.KQT.A93", kEast, false,
+         true, {"P", "P", "P"}, "1t P 2d 2s 3h P 4h P P P", "4h", kEast, 0,
+         {Side{.defence = Defence::Ripstra, .strongTwos = true, .gerber = true},
+          Side{.acol = true, .defence = Defence::TransferOvercalls, .lebensohl = true,
+               .gerber = true, .herbertNegatives = true}},
+         {0, 0, 0, 0, 160, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
