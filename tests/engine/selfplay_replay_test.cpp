@@ -101,6 +101,31 @@ TEST_F(SelfPlayReplay, DealsTheGivenDealWithThePointsBelowTheLine) {
         << report;
 }
 
+// 1NT by East; South leads the spade four to dummy West's J-10-7, declarer holding K-8-6-5
+// and the bare ace-king of clubs under dummy's Q-10-7-2. Dummy ducks with its own lowest
+// spade: the card at declarer's count of four, which dummy does not hold, was overruled.
+TEST_F(SelfPlayReplay, DummysDuckAtTrickOneIsACardDummyHolds) {
+    selfplay::Options options;
+    selfplay::GivenDeal given;
+    given.deal = "N:932.A62.A85.J854 K865.QT73.JT9.AK AQ4.J85.Q642.963 JT7.K94.K73.QT72";
+    given.dealer = 2;
+    ASSERT_TRUE(selfplay::readBelowTheLine("40,0,0:0,0,0", given.belowTheLine));
+    selfplay::Conventions conventions;
+    ASSERT_TRUE(selfplay::readConventions(
+        "acol,15-17,no-defence,weak-twos,herbert:acol,12-14,ripstra,weak-twos,gerber,herbert",
+        conventions));
+    given.conventions = conventions;
+    options.given = given;
+    options.deals = 1;
+    options.engineSouth = true;
+    options.habits = selfplay::plainHabits();
+    std::ostringstream out;
+    const selfplay::Summary s = selfplay::run(options, &out);
+    EXPECT_TRUE(s.violations.empty()) << out.str();
+    EXPECT_EQ(s.played, 1);
+    EXPECT_EQ(s.answersOverruled, 0) << out.str();
+}
+
 TEST(SelfPlayBelowTheLine, ReadsNorthSouthsGamesThenEastWests) {
     struct Case {
         const char* text;

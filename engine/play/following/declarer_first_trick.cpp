@@ -116,7 +116,7 @@ bool chooseNotrumpIndex(const FirstTrick& t) {
             g.playRuleFlagG() = 1;
             g.chosenSuitMemo = c;
             g.suitChoiceFlags[1] = 1;
-            g.curCardIndex = heldCountOfCurrentSuit();
+            g.curCardIndex = handHeldCount(g.curSuit);  // dummy's own lowest card
             return true;
         }
         // The queen third in the long suit: duck while partner's honour covers.
@@ -125,7 +125,7 @@ bool chooseNotrumpIndex(const FirstTrick& t) {
             partnerLoaded(t, 1) >= kQueen && partnerLoaded(t, 2) <= kJack &&
             partnerLowest() >= kNine && partnerLowest() < partnerLoaded(t, 1) &&
             countHighCards(true, false)) {
-            g.curCardIndex = heldCountOfCurrentSuit();
+            g.curCardIndex = handHeldCount(g.curSuit);  // dummy's own lowest card
             return true;
         }
         // Jack-ten short opposite partner's king: duck and plan the suit for partner.
