@@ -130,20 +130,22 @@ void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
         restore(t);
         return;
     }
-    // 12.55d The cashing play on the plan.
-    if (!wouldSet && planSuitFromFlags(false) && lengthOf(P, cur) >= 2 &&
+    // 12.55d The cashing play on the plan: partner's length is counted in the suit the plan
+    // answers, where the plan leaves the current suit.
+    if (!wouldSet && planSuitFromFlags(false) && lengthOf(P, g.curSuit) >= 2 &&
         chooseLowestOrTopInSuit() != 0) {
         chooseCashingPlay(decided);
         return;
     }
-    // 12.55e A slam's return to the suit of the second trick.
+    // 12.55e A slam's return to the suit of the second trick, another suit than the current
+    // one as the plan of 12.55d may have left it.
     if (levelIs('6') && g.playMemoSuitC > 0 && g.playMemoI == 0 && t.tricks >= 3 &&
         g.playRuleFlagA != 0 && wouldSet) {
         const TheDeckRec& lead2 = g.trickHistory[2][1];
         const Seat winner2 = g.trickWinners[2];
         const Suit x = lead2.suit;
         if (winner2 != L && winner2 != P && (lead2.seat == L || lead2.seat == P) &&
-            inSuitRange(x) && x != cur && playedCount(x) < 5 && played(x, 1) <= kJack &&
+            inSuitRange(x) && x != g.curSuit && playedCount(x) < 5 && played(x, 1) <= kJack &&
             !dealtTop(x) && dealtAceKing(x) && workHandLength(x) >= 2 && lengthOf(P, x) >= 3 &&
             !opponentShowedOutOf(x)) {
             g.playRuleFlagA = 0;
@@ -378,6 +380,10 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
         g.curSuit = lg;
         delegate(lg, decided);
     }
-    // The last rules end the search, decided or not, with curSuit where they left it.
+    // The last rules end the search, decided or not, with curSuit where they left it. The
+    // frame's closing step puts the current suit back to the suit won last, but these rules
+    // list every one of their paths, the undecided end after 12.70 included, as returning
+    // without it: being the rules' own list they are followed, and the put-back stays for the
+    // paths that never reach them.
     return LeadFlow::Return;
 }

@@ -259,6 +259,31 @@ TEST_F(DeclarerLeadGroup12Test, TheRulesOnTheEstablishingSuitKeepItForNotrumpPla
 
 namespace {
 
+// Three notrump by South, clubs the establishing suit (South K-8-6-4-2 opposite dummy's bare
+// seven, the ace out); South's Q-4 of hearts under dummy's A-5-3 is the suit the plan answers.
+// South wins West's spade queen with the ace.
+constexpr std::string_view kHeartPlanBesideClubs =
+    "N:K654.A53.AQ654.7 87.98762.87.T953 A32.Q4.K32.K8642 QJT9.KJT.JT9.AQJ";
+
+// The cashing play on the plan counts partner's cards in the suit the plan moves the current
+// suit to, dummy's three hearts, not in the establishing clubs it stood on before (one card):
+// the cashing play leads a heart, where counting the clubs left the late card by holding to
+// lead the club two.
+TEST_F(DeclarerLeadGroup12Test, TheCashingPlayCountsPartnersCardsInThePlannedSuit) {
+    start(kHeartPlanBesideClubs, '3', {{"SQ", "S4", "S7", "SA"}});
+    ASSERT_EQ(g.curSeat, kSouth);
+    g.establishSuit = kClubs;
+    g.notrumpLeadSuit = 0;
+    Flag decided = 0;
+    EXPECT_EQ(declarerLeadGroup12Last(terms, decided), LeadFlow::Return);
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+}
+
+}  // namespace
+
+namespace {
+
 using DeclarerLeadGroup12DealsTest = WholeDealTest;
 
 // West's K-Q-10-6-5 of hearts opposite dummy's bare ace after the clubs are gone from his hand:
