@@ -55,7 +55,8 @@ void cashingRules(DefenceTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
     const Suit led = g.ledCardSuit;
-    const Suit ws = g.curSuit;
+    // The working suit; a lead low that finds no card leaves it moved for the rules after.
+    Suit ws = g.curSuit;
     const int level = contractLevel();
     // 1. Partner's honour lead against dummy's honours: the opening-lead suit is the target.
     bool skipHighLow = false;
@@ -113,7 +114,9 @@ void cashingRules(DefenceTerms& t, Flag& decided) {
         (t.trumpsAccounted || dummyHoldsRemainingTrumps()) && findSuitHeldOnlyByUsAndDummy()) {
         commitPlayDecision(decided);
     }
-    g.curSuit = ws;
+    // A low lead in partner's suit (6.3) that found the seat void there left the working suit
+    // on partner's suit.
+    ws = g.curSuit;
     // 8. A trump from a short holding against dummy's long suit.
     const Suit c = g.countedLongestSuit;
     if (!decided && t.completed == 1 && ws != trumps && c >= 1 && dummyLength(c) >= 7 &&
@@ -139,6 +142,9 @@ void cashingRules(DefenceTerms& t, Flag& decided) {
         partnerAceSuitOfTrickTwo() && chooseLowestCardOfChosenSuit()) {
         decided = 1;
     }
+    // The lowest card of the suit of trick two, when the seat is void there, left the working
+    // suit on that suit.
+    ws = g.curSuit;
     // 11. Cash the master of the working suit from K-x-J.
     if (!decided && t.completed < 5 && ws != trumps && ws != t.targetSuit &&
         dealt(ws, 1) == kKing && dealt(ws, 3) == kJack && dummyLength(ws) > 0 &&

@@ -38,14 +38,16 @@ bool voidInDummyLongMajorAfterStayman() {
 
 void dummyRuffRules(DefenceTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
-    const Suit ws = g.curSuit;
+    // The working suit, the seat's cards of it and the cards of it played, as they stand until
+    // a rule moves the working suit.
+    Suit ws = g.curSuit;
     const Suit trumps = g.trumpSuit;
     const Suit led = g.ledCardSuit;
     const Suit w = t.lastWon;
     const Seat dummySeatNow = dummySeat();
     const int level = contractLevel();
-    const int held = ownLength(ws);
-    const int gone = playedCount(ws);
+    int held = ownLength(ws);
+    int gone = playedCount(ws);
     if (decided || t.completed >= 5 || !inSuitRange(ws) || dummyLength(ws) > 0 ||
         !dummyHoldsTrump()) {
         return;
@@ -157,6 +159,11 @@ void dummyRuffRules(DefenceTerms& t, Flag& decided) {
         decided = 1;
         return;
     }
+    // The lowest card of the unbid suit moved the working suit there even when the seat is
+    // void in it: the rules below test the working suit where it now stands.
+    ws = g.curSuit;
+    held = ownLength(ws);
+    gone = playedCount(ws);
     // 14. A low trump when dummy is short in the suit won: dummy's ruffs cost it trumps.
     if (led != ws && w != trumps && ownLength(trumps) > 0 && lowestOf(g.curSeat, trumps) <= kNine &&
         dummyLength(w) == 0 && dummyOriginalLengthOf(w) < 3) {

@@ -2,6 +2,7 @@
 // when dummy can ruff, after partner's opening lead, partner's suit-preference lead, and going
 // on with the suit of the last trick.
 #include "engine/core/card_ranks.h"
+#include "engine/play/north_defence/cashing_rules.h"
 #include "engine/play/north_defence/closing_lead_rules.h"
 #include "engine/play/north_defence/continuation_rules.h"
 #include "engine/play/north_defence/discouraged_lead_rules.h"
@@ -616,4 +617,44 @@ TEST_F(DefenceLeadSectionsTest, NoSavedCallsKeepThePlanSuitFromTheTrialPlay) {
     ASSERT_NE(decided, 0);
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.handCards[kNorth][kHearts][g.chosenCardIndex].rank, kKing);
+}
+
+// West plays four spades; North has cashed the heart ace-king and the diamond ace, partner
+// dropping the diamond king under it, and holds A-7-6-5 of clubs beside dummy's six clubs.
+// Partner's suit is hearts, where North is now void: its low heart finds no card, and the
+// working suit stays on partner's hearts. The rules after it test the hearts: North holds none,
+// so it does not go on with the diamonds won, and nothing is decided.
+TEST_F(DefenceLeadSectionsTest, ALowLeadInPartnersSuitFromAVoidMovesTheWorkingSuit) {
+    ASSERT_TRUE(playFromDeal(
+        "N:432.AK.AQ54.A765 Q6.J2.J32.KQJT98 5.T987654.K876.3 AKJT987.Q3.T9.42", kWest,
+        {{"HA", "H2", "H4", "H3"}, {"HK", "HJ", "H5", "HQ"}, {"DA", "D2", "DK", "D9"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    terms.partnerSuit = kHearts;
+    cashingRules(terms, decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+// West plays four spades; North has cashed three top clubs while dummy, void in them with four
+// trumps, threw hearts and a diamond. Partner's three-level overcall against their notrump, our
+// side vulnerable and the diamonds the defence's target: North's low card in the unbid suit,
+// the hearts, finds none, and the working suit is left on the hearts. The rules after it test
+// the hearts: dummy ruffing them is what North leads into, so the hearts, not the clubs won,
+// are the suit to avoid.
+TEST_F(DefenceLeadSectionsTest, AnUnbidSuitNorthIsVoidInBecomesTheSuitToAvoid) {
+    ASSERT_TRUE(playFromDeal(
+        "N:..T987654.AKQ432 AK32.AKQJT.AKQJ. 54.987654.32.JT9 QJT9876.32..8765", kWest,
+        {{"CA", "HT", "C9", "C5"}, {"CK", "HJ", "CT", "C6"}, {"CQ", "DJ", "CJ", "C7"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    g.levelAdvanced = 1;
+    g.nsVulnerable = 1;
+    g.sideSeatLetterMark[1] = 'S';
+    g.defenceTarget = kDiamonds;
+    terms.ourLast[kCallLevel] = '3';
+    terms.ourLast[kCallLetter] = 'S';
+    terms.theirLast[kCallStrain] = kNotrumpLetter;
+    dummyRuffRules(terms, decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(terms.targetSuit, kHearts);
 }
