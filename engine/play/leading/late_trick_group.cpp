@@ -77,12 +77,14 @@ void lateRuffsAndRuns(NorthDecision& d, const GroupView& v) {
     const Suit t = v.trumps;
     const Suit f = v.noted;
     const Suit e = v.establish;
-    const Suit c = g.curSuit;
     // Y7: partner's singleton where the seat is void, an entry to partner: low there.
     if (d.tricks > 4 && seatHolds(t) && partnerHasSingletonSideSuit() &&
         !seatHolds(g.chosenSuit) && playEntryCheck() && card_action::lowestOfChosen(d.decided)) {
         return;
     }
+    // The entry check leaves the current suit at the last suit it tried, or at the entry suit
+    // when the seat has no card there: Y8 to Y11 test the current suit where it stands.
+    const Suit c = g.curSuit;
     // Y8: every card of the current suit placed, partner void, the opponents short of
     // trumps: its top card.
     if (inSuitRange(c) && c != t && seatHolds(c) && !partnerHolds(c) && allCardsOfSuitAccounted() &&

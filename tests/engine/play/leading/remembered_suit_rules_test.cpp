@@ -233,4 +233,45 @@ TEST_F(RememberedSuitRulesTest, AtASlamOurAceOverDummysSingletonStartsTheDrawFro
     }
 }
 
+TEST_F(RememberedSuitRulesTest, LateTheCurrentSuitIsTheOneTheEntryCheckLeftCurrent) {
+    // Advanced, four spades from the eighth trick: South's A-K-Q-J-10 of trumps opposite
+    // dummy's 9-8, East out of trumps and West with two left. Dummy's singleton club is no
+    // entry, and the search for one leaves the current suit on the diamonds, the last suit it
+    // tries: South holds every diamond left and dummy none, so South cashes the diamond ace.
+    SetUp();
+    contract(kSouth, kSpades, '4');
+    setHolding(kSouth, kSpades, "AKQJT");
+    setHolding(kNorth, kSpades, "98");
+    setHolding(kWest, kSpades, "76");
+    setPlayed(kSpades, "5432");
+    setHolding(kSouth, kHearts, "AQ3");
+    setHolding(kNorth, kHearts, "765");
+    setHolding(kSouth, kDiamonds, "AKQ");
+    setPlayed(kDiamonds, "JT98765432");
+    setHolding(kNorth, kClubs, "5");
+    setWorkHolding(kSpades, "AKQJT");
+    dealHoldings();
+    g.levelAdvanced = 1;
+    g.trumpFitLength = 7;
+    g.planSideSuit = kHearts;
+    g.savedLeadSeat = kSouth;
+    g.curSuit = kHearts;
+    g.lastTrickWinner.suit = kDiamonds;
+    g.lastTrickWinner.seat = kSouth;
+    g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+    d = NorthDecision{};
+    d.seat = kSouth;
+    d.partner = kNorth;
+    d.trumps = kSpades;
+    d.declarer = true;
+    d.tricks = 8;
+    d.trumpsAccounted = false;
+    d.trumpMajority = true;
+    d.lastTrickSuit = kDiamonds;
+    runLateTrickGroup(d);
+    EXPECT_EQ(d.decided, 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
 }  // namespace
