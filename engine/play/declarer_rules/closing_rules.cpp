@@ -439,11 +439,10 @@ void replacementRules(const MainState& st, Flag& decided, const Review& r) {
         return;
     }
     // d. Every trump located, the right-hand opponent's bid and partner's ace over the seat's
-    //    jack: the top card of the current suit.
-    const Suit cur = g.curSuit;
+    //    jack: the top card of the current suit, the suit the plan answers and leaves current.
     if (st.trumpsLocated && r.ch != s0 && lastOpponentBidByRho() && planSuitFromFlags(0) &&
-        findSuitWithMasterForPlay(cur) == kNoSuit && partners(cur, 1) == kAce &&
-        own(cur, 2) == kJack && resumeFromLeader(true)) {
+        findSuitWithMasterForPlay(g.curSuit) == kNoSuit && partners(g.curSuit, 1) == kAce &&
+        own(g.curSuit, 2) == kJack && resumeFromLeader(true)) {
         return;
     }
     // e. Ten trumps, the left-hand opponent out of them and a side suit both hands are out

@@ -259,17 +259,19 @@ Go advancedRules(const Blocks& b, Flag& decided) {
         return Go::BlockC;
     }
     // A9. Partner void in the suit with trumps to ruff: play it, unless the two hands hold
-    // low cards in each other's voids.
-    g.curSuit = c;
+    // low cards in each other's voids. The current suit is where A8 left it: A8's plan may
+    // have moved it to a suit the leader is void in, and then A9 looks at that suit.
+    const Suit c9 = g.curSuit;
     const bool level = slam || (b.level <= '5' && p(t, 5) == kTen);
-    if (adv && level && (!holdsMasterCard() || out(c, 8) != kNoCard) &&
-        (b.target == 8 || b.target == 9) && sidePlannedTrumpSuit() && c != firstShownSuitOfSide() &&
-        p(c, 1) == kNoCard && p(t, 1) != kNoCard && !sidePlannedCurrentSuit()) {
+    if (adv && level && (!holdsMasterCard() || out(c9, 8) != kNoCard) &&
+        (b.target == 8 || b.target == 9) && sidePlannedTrumpSuit() &&
+        c9 != firstShownSuitOfSide() && p(c9, 1) == kNoCard && p(t, 1) != kNoCard &&
+        !sidePlannedCurrentSuit()) {
         const bool crossVoids = pickSideSuitSeatIsVoidIn() && g.chosenSuit != t &&
                                 p(g.chosenSuit, 3) != kNoCard && !ourSideHoldsTopCards(true) &&
                                 pickSuitPartnerIsVoidIn() && s(g.chosenSuit, 3) != kNoCard &&
                                 !ourSideHoldsTopCards(true);
-        g.curSuit = c;
+        g.curSuit = c9;
         if (!crossVoids && chooserInCurrent(decided)) return Go::Return;
     }
     // A10. Below the slam level: cash a singleton honour.
