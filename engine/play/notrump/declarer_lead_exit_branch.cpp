@@ -157,25 +157,28 @@ ExitFlow honourLeadRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided) {
     const Seat L = t.leader;
     const Seat P = t.partner;
     const Suit W = t.lastWinnerSuit;
-    const Suit ch = g.chosenSuit;
+    // The chosen suit at entry, to put back; the rules after 3.22 read the chosen suit as the
+    // finders before them leave it (ch()).
+    const Suit entryChosen = g.chosenSuit;
     const Suit cur = g.curSuit;
 
     // 3.22. K-J fourth opposite partner's king in a seven-card suit, the queen out: the top.
     //      The winner count may leave another suit chosen, one only partner holds: the leader
     //      has nothing to lead there, so the rule does not apply and the suit is put back.
     if (untouched(cur) && lengthWithDummyOfChosen() == 7 && !isRankAccountedForInChosen(kQueen) &&
-        rankOf(P, ch, 1) >= kKing && rankOf(L, ch, 1) >= kKing && rankOf(L, ch, 2) == kJack &&
-        workHandLength(ch) == 4 && countWinnersWithPartner(3)) {
+        rankOf(P, entryChosen, 1) >= kKing && rankOf(L, entryChosen, 1) >= kKing &&
+        rankOf(L, entryChosen, 2) == kJack && workHandLength(entryChosen) == 4 &&
+        countWinnersWithPartner(3)) {
         if (holds(L, g.chosenSuit)) {
             commitPlayDecision(decided);
             return ExitFlow::ToMemoSuitRule;
         }
-        g.chosenSuit = ch;
+        g.chosenSuit = entryChosen;
     }
     // 3.23. The leader's jack under partner's ace after the king fell, the queen out: the jack.
-    if (rankOf(P, ch, 1) == kAce && rankOf(L, ch, 1) == kJack && !lhoLedCurrentSuit() &&
-        played(ch, 1) == kKing && playedCount(ch) < 8 && lengthOf(L, ch) >= 2 &&
-        lengthOf(P, ch) >= 2 && g.planSuit == 0 && !isRankAccountedForInChosen(kQueen) &&
+    if (rankOf(P, ch(), 1) == kAce && rankOf(L, ch(), 1) == kJack && !lhoLedCurrentSuit() &&
+        played(ch(), 1) == kKing && playedCount(ch()) < 8 && lengthOf(L, ch()) >= 2 &&
+        lengthOf(P, ch()) >= 2 && g.planSuit == 0 && !isRankAccountedForInChosen(kQueen) &&
         !opponentShowedOutOfCurrentSuit()) {
         commitPlayDecision(decided);
         g.playMemoI = g.chosenSuit;
@@ -183,16 +186,16 @@ ExitFlow honourLeadRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided) {
     }
     // 3.24. Partner's king over the leader's ace, or partner's jack or better: low towards it,
     // unless the queen fell, partner has another plan, or the leader's long suit runs.
-    const bool aceOverKing =
-        rankOf(L, ch, 1) == kAce
-            ? rankOf(P, ch, 1) == kKing && !(rankOf(L, ch, 2) == kJack && lengthOf(L, ch) == 2)
-            : rankOf(P, ch, 1) >= kJack;
+    const bool aceOverKing = rankOf(L, ch(), 1) == kAce
+                                 ? rankOf(P, ch(), 1) == kKing &&
+                                       !(rankOf(L, ch(), 2) == kJack && lengthOf(L, ch()) == 2)
+                                 : rankOf(P, ch(), 1) >= kJack;
     const Suit ps = g.planSuit;
     if (aceOverKing && !lhoLedCurrentSuit() &&
-        !(played(ch, 1) == kQueen && rankOf(L, ch, 1) >= kJack && lengthOf(L, ch) >= 2 &&
-          lengthOf(P, ch) >= 2) &&
-        !(ps > 0 && ps != ch && g.planSeat == P && playedCount(ps) < 5) &&
-        !(t.longestSuit == W && W != ch && t.longestLength >= 5 && holdsMasterInSuit(W) &&
+        !(played(ch(), 1) == kQueen && rankOf(L, ch(), 1) >= kJack && lengthOf(L, ch()) >= 2 &&
+          lengthOf(P, ch()) >= 2) &&
+        !(ps > 0 && ps != ch() && g.planSeat == P && playedCount(ps) < 5) &&
+        !(t.longestSuit == W && W != ch() && t.longestLength >= 5 && holdsMasterInSuit(W) &&
           masterSuitBesides(W) == 0) &&
         low()) {
         decided = 1;
@@ -200,9 +203,10 @@ ExitFlow honourLeadRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided) {
         return ExitFlow::ToMemoSuitRule;
     }
     // 3.25. A short queen opposite partner's long suit: the top, and plan it.
-    if (workHandLength(ch) <= 2 && workHandRank(ch, 1) >= kQueen && rankOf(P, ch, 1) >= kQueen &&
-        untouched(ch) && lengthOf(P, ch) >= 5 && rankOf(P, ch, 4) >= kEight &&
-        findSuitToCashOrEstablish(true) && card_action::resumeTop(decided)) {
+    if (workHandLength(ch()) <= 2 && workHandRank(ch(), 1) >= kQueen &&
+        rankOf(P, ch(), 1) >= kQueen && untouched(ch()) && lengthOf(P, ch()) >= 5 &&
+        rankOf(P, ch(), 4) >= kEight && findSuitToCashOrEstablish(true) &&
+        card_action::resumeTop(decided)) {
         note(g.curSuit);
         g.planSeat = L;
         g.planSuit = g.curSuit;
@@ -215,7 +219,7 @@ ExitFlow honourLeadRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided) {
     }
     // 3.27. The leader's king doubleton opposite partner's five-card suit, the queen out: the
     // king.
-    if (rankOf(L, ch, 2) == kKing && lengthOf(L, ch) == 2 && !isRankAccountedFor(kQueen) &&
+    if (rankOf(L, ch(), 2) == kKing && lengthOf(L, ch()) == 2 && !isRankAccountedFor(kQueen) &&
         lengthOf(P, g.curSuit) >= 5 && rankOf(P, g.curSuit, 1) >= kTen &&
         findSuitToCashOrEstablish(false) && dealtTop(g.chosenSuit) &&
         seatSuitLength(g.chosenSuit) >= 7) {
@@ -226,9 +230,9 @@ ExitFlow honourLeadRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided) {
     // 3.28. The suit won is partner's to run later; the leader's A-J suit opposite partner's
     // jack: the top of the suit from rule 3.14.
     const Suit cr = g.curSuit;
-    if (W != ch && holds(P, W) && !holds(L, W) && seatSuitLength(W) + playedSlotCount(W) == 13 &&
-        untouched(ch) && workHandRank(ch, 1) == kAce && workHandRank(ch, 2) >= kJack &&
-        workHandLength(ch) >= 3 && !isRankAccountedFor(kKing) && lengthOf(P, cr) >= 4 &&
+    if (W != ch() && holds(P, W) && !holds(L, W) && seatSuitLength(W) + playedSlotCount(W) == 13 &&
+        untouched(ch()) && workHandRank(ch(), 1) == kAce && workHandRank(ch(), 2) >= kJack &&
+        workHandLength(ch()) >= 3 && !isRankAccountedFor(kKing) && lengthOf(P, cr) >= 4 &&
         rankOf(P, cr, 1) >= kJack && !findSuitToCashOrEstablish(false) && lengthWithDummy() >= 7) {
         card_action::commitSuit(c1, decided);
         note(c1);

@@ -275,8 +275,11 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
         sidePlannedCurrentSuit() && findSuitForDuck() && findSuitToCashOrEstablish(false) &&
         card_action::lowestOfChosen(decided))
         return false;
-    // 99. Hold up the master in a short suit early at a low level.
-    if (tricks <= 4 && g.callLevel <= '3' && holdsMasterInSuit(u) && !ourSideHonoursAllWin() &&
+    // 99. Hold up the master in a short suit early at a low level. The cursor suit is where
+    // the rules before left it: a duck of 98 that finds the leader void there leaves it on the
+    // duck suit, and 99 and 100 test that suit.
+    const Suit cursor = g.curSuit;
+    if (tricks <= 4 && g.callLevel <= '3' && holdsMasterInSuit(cursor) && !ourSideHonoursAllWin() &&
         !ourSideHoldsTopCards(false) && !wouldMakeContractWith(1) && lengthWithDummy() <= 5) {
         g.curSuit = w;
         markSuitSideLetters();
@@ -284,11 +287,11 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
     }
     // 100. A long suit with an entry in partner's hand beside our master: low, unless W is the
     // long suit to run.
-    if (holdsMasterInSuit(u) && !ourSideHonoursAllWin() && heldRank(s, u, 2) != kNoCard &&
-        holds(p, u) && !ourSideHoldsTopCards(false) && longSuitWithPartnerEntry()) {
+    if (holdsMasterInSuit(cursor) && !ourSideHonoursAllWin() && heldRank(s, cursor, 2) != kNoCard &&
+        holds(p, cursor) && !ourSideHoldsTopCards(false) && longSuitWithPartnerEntry()) {
         std::int32_t first = 0;
         std::int32_t second = 0;
-        const bool runW = w != u && holdsMasterInSuit(w) && ourSideDealtTopHonours(w, false) &&
+        const bool runW = w != cursor && holdsMasterInSuit(w) && ourSideDealtTopHonours(w, false) &&
                           lengthWithDummyOf(w) >= 7 && playedRank(w, 5) == kNoCard &&
                           !opponentShowedOutOf(w) && longSuitsPattern(first, second);
         if (!runW && card_action::lowestOfChosen(decided)) return false;

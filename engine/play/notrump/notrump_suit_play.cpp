@@ -85,7 +85,9 @@ Next notesPlanRule(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& stop
     AGlobal& g = sharedGlobal();
     planLeadSuitFromNotes(decided, planMade, stopLead);
     const Suit y = g.leadPlanSuit;
-    const Suit x = g.curSuit;
+    // x is the current suit as each step finds it: a lowest card that fails on a void, or the
+    // plan of step 3, leaves it moved for the steps after.
+    Suit x = g.curSuit;
     const Suit L = g.ledCardSuit;
     // 1. Seven cards with both kings: low, noted for partner.
     if (decided && pickSuitSevenCardHonours() && lowest(decided)) {
@@ -104,6 +106,7 @@ Next notesPlanRule(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& stop
     // for partner.
     const PlanMemo& a = g.planMemoA;
     const Suit c = g.chosenSuit;
+    x = g.curSuit;
     if (g.callLevel == '3' && decided && n.tricks <= 4 && L != c && partnershipSuitLength(L) <= 3 &&
         playedRank(c, 8) != kNoCard && playedRank(c, 9) == kNoCard && workHandRank(c, 4) >= kTen &&
         !isRankAccountedForInChosen(kAce) && planSuitFromFlags(0) && a.suit != x && a.seat == n.p &&
@@ -129,6 +132,7 @@ Next notesPlanRule(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& stop
         return Next::Rule7;
     }
     // 5. Early, the plan suit's master with seven cards: its top, noted.
+    x = g.curSuit;
     if (decided && n.tricks <= 3 && y != -1 && y != g.chosenSuit && inSuitRange(y) &&
         pCard(n, y, 5) != kNoCard && holdsMasterInSuit(y) && partnershipSuitLength(y) >= 7) {
         g.chosenSuit = y;
@@ -182,7 +186,9 @@ Next notesPlanRule(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& stop
 // plan from the side's notes.
 Next notedSuitRules(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& stopLead) {
     AGlobal& g = sharedGlobal();
-    const Suit x = g.curSuit;
+    // x is the current suit as each rule finds it: a lowest card that fails on a void, or the
+    // plan of rule 7, leaves it moved for the rules after.
+    Suit x = g.curSuit;
     const Suit w = n.w;
     // 1. Their suit run against us with the master held: remember it for the pair.
     if (holdsMasterCard() && n.bFlag && playedRank(x, 8) == kNoCard && !ourSideHonoursAllWin() &&
@@ -217,14 +223,17 @@ Next notedSuitRules(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& sto
         return Next::Rule7;
     }
     // 5. The leader's king finesse position with partner's cards: low.
+    x = g.curSuit;
     if (pCard(n, x, 1) != kNoCard && n.bSeat == n.s && kingWithTenUnderAceQueen(n, x) &&
         findSuitToCashOrEstablish(false) && lowest(decided))
         return Next::Rule7;
     // 6. Planned with our master sequence, partner's K-J suit noted: low.
+    x = g.curSuit;
     if (sidePlannedCurrentSuit() && ourSideHasMasterSequence() && playedRank(x, 5) == kNoCard &&
         notePartnerKingJackSuit() && lowest(decided))
         return Next::Rule7;
     // 7. One card out with the master sequence: the card by holding.
+    x = g.curSuit;
     if (ourSideHasMasterSequence() && sideTotal() == 12 &&
         (holdsMasterCard() || sCard(n, x, 1) != kNoCard) && planSuitFromFlags(0) &&
         chooseLowestOrTopInSuit() != 0) {
@@ -232,11 +241,13 @@ Next notedSuitRules(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& sto
         return Next::Rule7;
     }
     // 8. The leader's unflagged note, one card out, the left-hand opponent marked: low.
+    x = g.curSuit;
     if (ourSideHasMasterSequence() && n.bSeat == n.s && n.b == x && !n.bFlag && sideTotal() == 12 &&
         holdsMasterCard() && pCard(n, x, 1) != kNoCard && lhoSuitMark() &&
         findSuitToCashOrEstablish(false) && lowest(decided))
         return Next::Rule7;
     // 9. One card out with the master sequence: the top, the note done.
+    x = g.curSuit;
     if (ourSideHasMasterSequence() && sideTotal() == 12 &&
         (holdsMasterCard() || sCard(n, x, 1) != kNoCard) && leaderHoldsChosen(n)) {
         decided = 1;
@@ -246,6 +257,7 @@ Next notedSuitRules(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& sto
     }
     // 10. No master elsewhere, the ace gone and partner's king left in a suit missing the
     // queen: the top.
+    x = g.curSuit;
     if (findSuitWithMasterForPlay(0) == 0 && findStatSuitMissingRank(kQueen)) {
         const Suit c = g.chosenSuit;
         if (sCard(n, c, 1) != kNoCard && playedRank(c, 1) == kAce && playedRank(c, 4) != kNoCard &&
@@ -257,6 +269,7 @@ Next notedSuitRules(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& sto
         }
     }
     // 11. The right-hand opponent bid, the leader's flagged king-led suit: the card by holding.
+    x = g.curSuit;
     if (lastOpponentBidByRho() && n.bSeat == n.s && sCard(n, x, 1) == kKing &&
         sCard(n, x, 2) != kNoCard && pCard(n, x, 1) != kNoCard && n.bFlag &&
         findSuitToCashOrEstablish(false) && chooseLowestOrTopInSuit() != 0) {
