@@ -182,6 +182,11 @@ std::int32_t completedTrickCount() {
     return sharedGlobal().tricksPlayed;
 }
 
+Suit suitLed() {
+    const AGlobal& g = sharedGlobal();
+    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
+}
+
 std::int32_t currentSideLastSuit() {
     const AGlobal& g = sharedGlobal();
     if (isNorthSouth(g.curSeat)) return g.sideValue[sideValueIndex(kEast)];

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "engine/core/types.h"
+
 // The cursor stands on a slot of a seat's hand: curSeat 1..4, curSuit 1..4, curCardIndex 1..13.
 bool cursorOnHandSlot();
 // A place in the trick, 1..4.
@@ -47,6 +49,9 @@ void countTrumpPlayedBySide();
 
 // The number of completed tricks.
 std::int32_t completedTrickCount();
+
+// The suit of the card led to the trick in progress; kNoSuit before the lead.
+Suit suitLed();
 
 // The suit the side opposite curSeat's noted last (sideValue).
 std::int32_t currentSideLastSuit();

@@ -5,6 +5,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/defender_third_hand/defender_third_state.h"
@@ -26,9 +27,6 @@ using tree_terms::answer;
 
 constexpr Rank kSix = 5;
 
-Suit suitLed() {
-    return sharedGlobal().currentTrick[1].suit;
-}
 int dealtAces() {
     int aces = 0;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {

@@ -7,6 +7,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/third_hand_terms.h"
@@ -19,11 +20,6 @@
 #include "engine/play/support/suit_plans.h"
 
 namespace {
-
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
 
 // Partner wins with the ace while the seat holds the queen doubleton: no unblocking there.
 bool partnerWinsWithAceOverQueenDoubleton() {

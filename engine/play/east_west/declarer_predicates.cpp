@@ -26,11 +26,6 @@
 
 namespace {
 
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
 Rank winnerRank() {
     return sharedGlobal().trickWinningCard.rank;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west_defence/defender_predicates.h"
@@ -17,15 +18,6 @@
 #include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_plans.h"
-
-namespace {
-
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
-}  // namespace
 
 bool pairTopsWithGapBelow() {
     const Rank s = seatRank(1);

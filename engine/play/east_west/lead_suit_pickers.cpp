@@ -24,11 +24,6 @@
 
 namespace {
 
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
 // The trump suit of a trump contract.
 bool isTrumps(Suit suit) {
     const AGlobal& g = sharedGlobal();

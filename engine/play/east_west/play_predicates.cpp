@@ -45,11 +45,6 @@ std::int32_t strictlyGreatest(const PerSuit<std::int32_t>& counts) {
     return 0;
 }
 
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
 bool isSideSuit(Suit suit) {
     return !isTrumpSuit(suit);
 }

@@ -5,18 +5,10 @@
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/east_west_defence/dummy_long_suit.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_memory.h"
-
-namespace {
-
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
-}  // namespace
 
 bool lhoTrumpMark() {
     const AGlobal& g = sharedGlobal();

@@ -25,11 +25,6 @@ Rank toBeat() {
     return sharedGlobal().trickWinningCard.rank;
 }
 
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
 bool topHonour(Rank rank) {
     return rank >= kKing;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/east_west/suit_controls.h"
 #include "engine/play/east_west_defence/dummy_long_suit.h"
@@ -13,11 +14,6 @@
 #include "engine/play/support/play_queries.h"
 
 namespace {
-
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
 
 std::int32_t countInUse(Suit suit) {
     const AGlobal& g = sharedGlobal();

@@ -8,6 +8,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/support/combined_lengths.h"
@@ -22,11 +23,6 @@
 #include "engine/play/support/trump_holding_tests.h"
 
 namespace {
-
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
 
 bool isSideSuit(Suit suit) {
     const AGlobal& g = sharedGlobal();

@@ -31,11 +31,6 @@
 
 namespace {
 
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
 bool trumpsSafe() {
     return !sharedGlobal().trumpContract || trumpsAccountedFor();
 }

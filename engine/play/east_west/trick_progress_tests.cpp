@@ -6,6 +6,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/east_west/trump_and_auction_tests.h"
 #include "engine/play/support/card_accounting.h"
@@ -18,11 +19,6 @@
 #include "engine/play/support/suit_plans.h"
 
 namespace {
-
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
 
 Suit moveToSuitLed() {
     AGlobal& g = sharedGlobal();

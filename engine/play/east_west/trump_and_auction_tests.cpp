@@ -8,6 +8,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
 #include "engine/play/support/card_accounting.h"
@@ -18,11 +19,6 @@
 #include "engine/play/support/play_queries.h"
 
 namespace {
-
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
 
 bool rankAmongPlayed(Suit suit, Rank rank) {
     if (rank == kNoCard) return false;

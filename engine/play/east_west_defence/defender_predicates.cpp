@@ -4,15 +4,11 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/support/holding_reads.h"
 
 namespace {
-
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
 
 Rank dummyRank(Suit suit, int slot) {
     return heldRank(dummySeat(), suit, slot);

@@ -22,11 +22,6 @@
 
 namespace {
 
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
 // A defender holding the master of the chosen suit, with dummy's top card in it equivalent to
 // its own, while dummy holds the defence's target suit as its counted longest suit: the
 // decision is set aside and the card chosen again.
