@@ -20,6 +20,7 @@
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/declarer_trump_tests.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
@@ -135,22 +136,23 @@ void lowBidRules(const LateView& v, NorthDecision& d) {
     const Suit c = v.chosen;
     const Suit t = v.trumps;
     const bool level5 = v.level <= '5';
-    // Rule 1: the seat's doubleton honour beside partner's touching honours: the top.
+    // 3.1 The seat's doubleton honour beside partner's touching honours: the top.
     if (seatCard(c, 3) == kNoCard && partnerCard(c, 3) != kNoCard && seatCard(c, 1) >= kQueen &&
         partnerCard(c, 2) >= kQueen) {
         commitTop(c, d.decided);
         return;
     }
-    // Rule 2: a long fit with trumps out and few played: the suit decider plans.
+    // 3.2 A long fit with trumps out and few played: the suit decider plans. The side suit
+    // of ace-king without the queen is asked yes or no: chosenSuit stays the chooser's.
     if (!g.playRuleFlagB && !v.accounted && v.fit >= 9 && playedRank(t, 4) == kNoCard &&
         ((longSuitsPattern(d.patternSuitA, d.patternSuitB) &&
           isTrumpOneOf(d.patternSuitA, d.patternSuitB)) ||
-         (!v.topTrumps && sidePlannedTrumpSuit() && aceKingSuitMissingQueen()))) {
+         (!v.topTrumps && sidePlannedTrumpSuit() && aceKingLongFitJackTenAccounted()))) {
         g.playRuleFlagB = 1;
         chooseDeclarerSuitPlay(d.decided);
         return;
     }
-    // Rules 3 and 4: with the king dealt second in trumps, the top trump at the fourth or the
+    // 3.3 and 3.4 With the king dealt second in trumps, the top trump at the fourth or the
     // third trick once only partner can follow to the suit led before.
     if (v.level <= '5' && !v.accounted && v.fit >= 9 && !v.topTrumps &&
         dealtRankIn(t, 2) == kKing) {
@@ -165,7 +167,7 @@ void lowBidRules(const LateView& v, NorthDecision& d) {
             return;
         }
     }
-    // Rule 5: late with trumps drawn, a singleton to cash under partner's king-queen.
+    // 3.5 Late with trumps drawn, a singleton to cash under partner's king-queen.
     if (v.tricks >= 8 && v.accounted && level5 && findSideSuitWithMaster(g.curSuit) == kNoSuit &&
         lacksMasterOutsideSuit(g.curSuit, false) && partnerHoldsKQx()) {
         const Suit k = g.chosenSuit;
@@ -175,7 +177,7 @@ void lowBidRules(const LateView& v, NorthDecision& d) {
             return;
         }
     }
-    // Rule 6: early on a ten-card fit with partner's ruffs planned: lead the side suit partner
+    // 3.6 Early on a ten-card fit with partner's ruffs planned: lead the side suit partner
     // is void in.
     if (g.levelAdvanced && !v.accounted && v.tricks <= 4 && !v.topTrumps && level5 &&
         seatCard(t, 1) != kNoCard && seatCard(t, 2) >= kJack && v.fit >= 10 && g.playFlagA &&
@@ -184,7 +186,7 @@ void lowBidRules(const LateView& v, NorthDecision& d) {
         d.decided = 1;
         return;
     }
-    // Rule 7: top trumps split, dummy's long suit with one honour to establish: the suit
+    // 3.7 Top trumps split, dummy's long suit with one honour to establish: the suit
     // decider plans.
     const Suit longSuit = g.countedLongestSuit;
     if (v.tricks <= 4 && playedRank(t, 1) == kNoCard && !v.topTrumps && level5 &&
@@ -197,7 +199,7 @@ void lowBidRules(const LateView& v, NorthDecision& d) {
         chooseDeclarerSuitPlay(d.decided);
         return;
     }
-    // Rule 8: early, a doubleton dealt in the current suit and the side's plan of honours:
+    // 3.8 Early, a doubleton dealt in the current suit and the side's plan of honours:
     // the top card of the planned suit.
     if (v.tricks <= 4 && g.playMemoSuitC > 0 && seatHolds(g.curSuit) &&
         dealtRankIn(g.curSuit, 3) == kNoCard && !opponentsWouldSetWith(1, false) &&
@@ -205,39 +207,11 @@ void lowBidRules(const LateView& v, NorthDecision& d) {
         d.decided = 1;
         return;
     }
-    // Rule 9: the lowest card of the current suit.
+    // 3.9 The lowest card of the current suit.
     if (chooseSuitForSeat(true) != 0) d.decided = 1;
 }
 
 }  // namespace
-
-bool trumpChoiceWhenFlagged() {
-    AGlobal& g = sharedGlobal();
-    const Suit t = g.trumpSuit;
-    if (!(g.levelAdvanced && dummySeat() == partnerSeat() && g.playRuleFlagE &&
-          !trumpsAccountedFor() && seatHolds(t) && partnerHolds(t))) {
-        return false;
-    }
-    g.curSuit = t;
-    return chooseLowestOrTopInSuit() != 0;
-}
-
-bool trumpAceMissingOverPartnerDoubleton() {
-    AGlobal& g = sharedGlobal();
-    const Suit t = g.trumpSuit;
-    return inSuitRange(t) && g.curSuit == t && g.trumpFitLength == 8 && !sidePlannedTrumpSuit() &&
-           dealtRankIn(t, 1) < partnerCard(t, 1) && partnerCard(t, 3) == kNoCard &&
-           playedRank(t, 1) == kNoCard && !isRankAccountedForIn(t, kAce);
-}
-
-bool aceKingSuitMissingQueen() {
-    return pickFirstSuit([](Suit suit) {
-        return suit != sharedGlobal().trumpSuit && playedRank(suit, 1) == kNoCard && seatHolds(suit) &&
-               ourSideDealtTopHonours(suit, true) && !ourSideDealtTopHonours(suit, false) &&
-               lengthWithDummy() > 6 && isRankAccountedForIn(suit, kJack) &&
-               isRankAccountedForIn(suit, kTen);
-    });
-}
 
 void northLateTrickRules(Suit restoreSuit, NorthDecision& d) {
     AGlobal& g = sharedGlobal();
@@ -258,16 +232,21 @@ void northLateTrickRules(Suit restoreSuit, NorthDecision& d) {
     }
 
     g.curSuit = v.chosen;
-    // A trump chosen under the side's flag: left in the answer fields, not decided.
-    if (trumpChoiceWhenFlagged()) {
+    // 1. A trump chosen under the side's flag: left in the answer fields, not decided.
+    if (advancedTrumpLeadRule()) {
         g.curSuit = restoreSuit;
         return;
     }
-    // At a bid level above two the low card of the suit, unless a trump is held back.
+    // 2. At a bid level above two the low card of the suit, unless a trump is held back.
     const char bidLevel = ourLastBidCopy()[kCallLevel];
     if (bidLevel > '2' && seatHolds(v.chosen)) {
         chooseSuitForSeat(true);
-        if (trumpAceMissingOverPartnerDoubleton()) return;
+        // 2.1 The trump ace out over partner's short trumps holds the card back, whichever suit
+        // the chooser named: the test reads the trumps itself. Where the late rules read the
+        // eight from the trump fit, the declarer's trump test as defined reads the plan's
+        // target (which the start of play sets to the fit), and that definition holds.
+        if (trumpAceOutPartnerShortTrumps()) return;
+        // 2.2 The low card stands, or a rule of the high bid replaces it.
         lowCardAfterHighBid(v, d);
         return;
     }

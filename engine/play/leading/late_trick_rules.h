@@ -12,14 +12,3 @@
 // chosenCardIndex with d.decided set; the trump choice under the side's flag leaves its trump
 // in the answer fields with d.decided clear.
 void northLateTrickRules(Suit restoreSuit, NorthDecision& d);
-
-// At the Advanced level, declarer with the side's flag E and trumps still out, both hands
-// holding trumps: the seat's card in trumps (curSuit := trumps); true when it picks one.
-bool trumpChoiceWhenFlagged();
-// With trumps current on an eight-card fit the side has not planned: the dealt top trump
-// below partner's, partner with two trumps at most, no trump played and the ace still out.
-bool trumpAceMissingOverPartnerDoubleton();
-// The first side suit the seat holds with no card played, seven or more between the hands,
-// the side dealt its ace and king but not the queen, the jack and ten accounted for:
-// chosenSuit := it. curSuit is kept.
-bool aceKingSuitMissingQueen();

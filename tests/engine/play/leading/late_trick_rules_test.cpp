@@ -2,9 +2,11 @@
 // trump-play chooser having named hearts.
 #include "engine/play/leading/late_trick_rules.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/seat_order.h"
+#include "engine/play/support/declarer_trump_tests.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -106,20 +108,26 @@ TEST_F(LateTrickRulesTest, UnderTheSidesFlagDeclarerChoosesATrumpWithoutDeciding
 }
 
 TEST_F(LateTrickRulesTest, TheDealtTrumpBelowPartnersDoubletonHoldsTheLowTrumpBack) {
-    // Trumps named after a high bid on an eight-card fit: South's dealt queen below dummy's
-    // king doubleton, no trump played and the ace out: nothing is decided. Dummy with three
-    // trumps, the ace in dummy, or a trump plan of the side: the card above South's lowest.
+    // After a high bid, with eight tricks planned and trumps not: South's dealt queen below
+    // dummy's king doubleton, no trump played and the ace out: nothing is decided, whichever
+    // suit the chooser named, for the test reads the trumps itself. Dummy with three trumps,
+    // the ace in dummy, a trump plan of the side, or nine tricks planned: the card above
+    // South's lowest.
     struct Row {
         const char* what;
         std::string_view northSpades;
         bool planned;
+        Suit chosen;
+        std::int32_t target;
         bool decided;
     };
     const Row rows[] = {
-        {"dummy's king doubleton: held back", "K6", false, false},
-        {"dummy's king third: the trump", "K65", false, true},
-        {"dummy's ace doubleton: the trump", "A6", false, true},
-        {"the side planned trumps: the trump", "K6", true, true},
+        {"dummy's king doubleton: held back", "K6", false, kSpades, 8, false},
+        {"hearts named, dummy's king doubleton: held back", "K6", false, kHearts, 8, false},
+        {"dummy's king third: the trump", "K65", false, kSpades, 8, true},
+        {"dummy's ace doubleton: the trump", "A6", false, kSpades, 8, true},
+        {"the side planned trumps: the trump", "K6", true, kSpades, 8, true},
+        {"nine tricks planned: the trump", "K6", false, kSpades, 9, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -128,13 +136,14 @@ TEST_F(LateTrickRulesTest, TheDealtTrumpBelowPartnersDoubletonHoldsTheLowTrumpBa
         setHolding(kWest, kSpades, row.northSpades[0] == 'A' ? "K4" : "A4");
         dealHoldings();
         g.trumpFitLength = 8;
-        g.chosenSuit = kSpades;
+        g.planTrickTarget = row.target;
+        g.chosenSuit = row.chosen;
         g.nsLastBid[kCallLevel] = '4';
         g.nsLastBid[kCallLetter] = 'S';
         if (row.planned) markStarted(kSpades);
         northLateTrickRules(kDiamonds, d);
         EXPECT_EQ(d.decided != 0, row.decided);
-        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenSuit, row.chosen);
     }
 }
 
@@ -213,7 +222,8 @@ TEST_F(LateTrickRulesTest, AnOpponentShownOutHandsTheTrumpsToTheCardChooser) {
 TEST_F(LateTrickRulesTest, TheAceKingSuitMissingTheQueen) {
     // Hearts: the side dealt the ace and king, seven between the hands, the jack and ten
     // accounted for, the queen out. The queen with the side, a heart played, six between the
-    // hands, or the ten out: no suit.
+    // hands, or the ten out: no such suit. The test answers yes or no and names no suit: the
+    // chosen suit stays as it was.
     struct Row {
         const char* what;
         std::string_view southHearts, northHearts, played;
@@ -232,10 +242,10 @@ TEST_F(LateTrickRulesTest, TheAceKingSuitMissingTheQueen) {
         position(row.southHearts, row.northHearts);
         setPlayed(kHearts, row.played);
         combinedLengths(7, row.combined, 7, 6);
-        g.chosenSuit = 0;
+        g.chosenSuit = kClubs;
         g.curSuit = kDiamonds;
-        EXPECT_EQ(aceKingSuitMissingQueen(), row.found);
-        EXPECT_EQ(g.chosenSuit, row.found ? kHearts : 0);
+        EXPECT_EQ(aceKingLongFitJackTenAccounted(), row.found);
+        EXPECT_EQ(g.chosenSuit, kClubs);
         EXPECT_EQ(g.curSuit, kDiamonds);
     }
 }
