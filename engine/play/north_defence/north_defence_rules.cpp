@@ -26,6 +26,7 @@
 #include "engine/play/north_defence/shown_out_rules.h"
 #include "engine/play/north_defence/trump_master_rules.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
@@ -60,7 +61,7 @@ DefenceTerms setUpTerms(Flag& decided) {
     t.partnerSuit = partnerRecordedSuit();
     t.ruffReturnSuit = suitLeftForPartnerRuff();
     t.dummy = dummySeat();
-    if (seatLedOpening() && ownLength(g.ledCardSuit) == 1) t.singletonLeadSuit = g.ledCardSuit;
+    t.singletonLeadSuit = ledSuitIfSingleLeft();
 
     g.curSuit = g.lastTrickWinner.suit;
     t.lastWon = g.curSuit;

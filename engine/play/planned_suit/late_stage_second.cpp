@@ -8,6 +8,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_rules/declarer_predicates.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/north_trump_suit_rules.h"
 #include "engine/play/north_defence/planned_play_tests.h"
@@ -208,10 +209,10 @@ bool entryAndRuffRules(const PlanState& st, Flag& decided) {
     // R158. Partner's A-J-10 of trumps: a low trump towards it; another suit's A-J-10 clears
     //       the remembered suit.
     bool aceJackTenTrump = false;
-    if (trumpsOut && !decided && findPartnerAceJackTenLongSuit()) {
-        if (chosen() == t) {
+    if (trumpsOut && !decided) {
+        if (trumpIsPartnersAceJackTenSuit()) {
             aceJackTenTrump = lowestOfChosen(decided);
-        } else {
+        } else if (findPartnerAceJackTenLongSuit() && chosen() != t) {
             g.playMemoI = 0;
         }
     }
