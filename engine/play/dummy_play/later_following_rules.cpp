@@ -16,6 +16,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/dummy_play/dummy_play_questions.h"
 #include "engine/play/dummy_play/dummy_play_terms.h"
+#include "engine/play/east_west/dummy_predicates.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/east_west/trump_and_auction_tests.h"
@@ -251,7 +252,7 @@ bool oneCardOutRules(DummyPlay& s) {
     if (!s.trumpContract && master(s) && s.x(8) == kNoCard && s.x(6) != kNoCard &&
         (atLed(s), countHighCards(false, false)) && withDummy(s) >= 8 && !oppSet(s, 1) &&
         (atLed(s), pickSuitWithWinningHonours(false)) == kNoSuit &&
-        (atLed(s), masterSequenceInEverySuit()) && (atLed(s), oneCardOutstanding()) &&
+        (atLed(s), masterSequenceInAllSuits()) && (atLed(s), oneCardOutstanding()) &&
         (s.declarerWinning() || s.w() >= s.d(1) || s.w() < kJack)) {
         return winOrLow(s);
     }

@@ -8,6 +8,8 @@
 #include "engine/core/seats.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/tree_terms.h"
+#include "engine/play/north_defence/fallback_suit_tests.h"
+#include "engine/play/north_defence/notrump_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
@@ -114,14 +116,10 @@ bool threeSuitsWithMasterSequence() {
     return suitsWithMasterSequence() == 3;
 }
 
-bool masterSequenceInEverySuit() {
-    return suitsWithMasterSequence() == 4;
-}
-
 bool ourSideRulesAllSuits() {
     const int n = suitsWithMasterSequence();
     if (n == 4) return true;
-    return !sharedGlobal().trumpContract && n == 3 && findFlaggedSuitAceOut();
+    return !sharedGlobal().trumpContract && n == 3 && pickMarkedSuitWithoutAce();
 }
 
 bool establishSuitHasShortHonour() {
@@ -290,7 +288,9 @@ void playPartnerVoidSuit(Flag& decided) {
     if (!pickSuitPartnerIsVoidIn()) return;
     const Suit suit = g.chosenSuit;
     g.curSuit = suit;
-    if (findPartnerRuffSuitTouchingTops() && (trumpsAccountedFor() || !opponentShowedOutOf(suit))) {
+    // Partner ruffs over the seat's touching honours, the jack or higher, once a higher card
+    // has beaten them: the top card.
+    if (planRuffSuitSeatHonoursBeaten() && (trumpsAccountedFor() || !opponentShowedOutOf(suit))) {
         card_action::commitSuit(suit, decided);
         g.curSuit = suit;
         return;
@@ -316,35 +316,6 @@ void runRuffPlanForSide(Flag& decided) {
     }
     g.curSeat = seat;
     g.curSuit = saved;
-}
-
-bool findFlaggedSuitAceOut() {
-    AGlobal& g = sharedGlobal();
-    for (Suit suit : {kSpades, kHearts, kDiamonds, kClubs}) {
-        const std::int32_t between =
-            inSuit(suit, [] { return currentSuitLengthAtDeal() + partnerSuitCount(false); });
-        if (between >= 6 || g.bestSuitMarks[suitIndexSHDC(suit)] == 0) continue;
-        if (seatCard(suit, 1) == kNoCard || seatCard(suit, 1) == kAce) continue;
-        if (highestPlayed(suit) == kAce || partnerCard(suit, 1) == kAce) continue;
-        return answer(suit);
-    }
-    return false;
-}
-
-bool findPartnerRuffSuitTouchingTops() {
-    AGlobal& g = sharedGlobal();
-    const Seat partner = partnerSeat();
-    if (!g.trumpContract || holdingLength(partner, g.trumpSuit) < 2) return false;
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!notTrumpSuit(suit) || holdingLength(partner, suit) != 0) continue;
-        const Rank top = seatCard(suit, 1);
-        if (top < kTen || seatCard(suit, 2) != top - 1) continue;
-        if (highestPlayed(suit) <= top || playedRank(suit, 2) == top + 1) continue;
-        g.planSuit = suit;
-        g.planSeat = g.curSeat;
-        return answer(suit);
-    }
-    return false;
 }
 
 void refreshOpponentVoidMarks() {

@@ -23,10 +23,8 @@ bool findSuitOneLongerThanDummy();
 bool findHighSingletonSuit();
 // The side holds a master sequence in exactly three suits.
 bool threeSuitsWithMasterSequence();
-// The side holds a master sequence in every suit.
-bool masterSequenceInEverySuit();
 // The side holds a master sequence in all four suits, or in notrump in three with a flagged
-// suit whose ace is out (findFlaggedSuitAceOut answers it).
+// suit whose ace is out (pickMarkedSuitWithoutAce answers it).
 bool ourSideRulesAllSuits();
 // In the long suit to establish the seat, else partner, holds a short honour that blocks it.
 bool establishSuitHasShortHonour();
@@ -55,20 +53,14 @@ bool markedSuitOfSixOrSeven();
 std::int32_t topSequenceCount(Flag& flag);
 // The seat's top trumps, with partner's, draw every trump the opponents hold.
 bool topTrumpsDrawOpponents();
-// Leads a side suit partner is void in: the top card when partner ruffs over touching tops,
-// else the lowest card.
+// Leads a side suit partner is void in: the top card when partner ruffs over the seat's
+// touching honours (planRuffSuitSeatHonoursBeaten), else the lowest card.
 void playPartnerVoidSuit(Flag& decided);
 // Runs the ruff plan of every suit both opponents are void in; the last plan that chooses
 // decides. curSeat and curSuit kept.
 void runRuffPlanForSide(Flag& decided);
 
 // Neighbours of these questions.
-// A flagged (best-marked) suit the seat holds without the ace, the ace still out and partner not
-// holding it, while some suit runs to fewer than six cards between the hands.
-bool findFlaggedSuitAceOut();
-// The first side suit partner can ruff (two or more trumps, void in it) where the seat's top two
-// cards touch from the ten up under a higher card played: chosenSuit, planSuit, planSeat.
-bool findPartnerRuffSuitTouchingTops();
 // Each opponent that has shown out of a suit the seat holds gets its void mark. Leaves curSuit
 // at the last suit examined.
 void refreshOpponentVoidMarks();

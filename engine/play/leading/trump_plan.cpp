@@ -16,6 +16,7 @@
 #include "engine/play/leading/trump_plan_questions.h"
 #include "engine/play/leading/trump_plan_state.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/north_defence/trump_planning_tests.h"
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/north_play/ruff_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -51,7 +52,7 @@ namespace {
 bool startAtMainRules(const TrumpPlan& t) {
     const AGlobal& g = sharedGlobal();
     return g.establishSuit == t.trumps && pickSuitForExit(false) && g.chosenSuit != t.trumps &&
-           voidInTwoOtherSuits() && g.chosenSuitMemo == t.trumps && g.suitChoiceFlags[1] != 0 &&
+           voidInBothOtherSuits() && g.chosenSuitMemo == t.trumps && g.suitChoiceFlags[1] != 0 &&
            g.playRuleFlagC != 0 && t.w(1) >= kQueen && t.w(4) != kNoCard && t.fit >= 8 &&
            t.aceKingQueen;
 }
@@ -151,7 +152,7 @@ bool drawingRules(TrumpPlan& t) {
         return t.decide();
     }
     // Rule 11: touching tops with two honours: low.
-    if (d && !acc && overDummy() && bothTops() && touchingTopsWithTwoHonours() && lowestTrump()) {
+    if (d && !acc && overDummy() && bothTops() && touchingTopsOneAndTwoHonours() && lowestTrump()) {
         return t.decide();
     }
     // Rule 12: the top trumps with partner's singleton: low.
@@ -214,7 +215,7 @@ bool drawingRules(TrumpPlan& t) {
     }
     // Rule 19: a small slam with eleven trumps and a finesse to take: the lowest trump.
     if (d && !acc && t.level() == '6' && t.fit >= 11 && !overDummy() &&
-        !findRuffSuitOverPartnerHonour() && topTrumpBeatsOpponents(true) && findFinesseSuit()) {
+        !pickRuffSuitPartnerHonourBeaten() && topTrumpBeatsOpponents(true) && findFinesseSuit()) {
         g.chosenSuit = t.trumps;
         g.chosenCardIndex = trumpHeldCount();
         return t.decide();
@@ -236,7 +237,7 @@ bool honourRules(TrumpPlan& t) {
         return t.decide();
     }
     // Rule 21: the queen to unblock.
-    if (d && t.advanced() && !overDummy() && !findRuffSuitOverPartnerHonour() &&
+    if (d && t.advanced() && !overDummy() && !pickRuffSuitPartnerHonourBeaten() &&
         (t.s(2) == kQueen || (t.s(1) == kQueen && t.o(1) == kKing)) && topTrump() && !acc) {
         return t.decide();
     }
@@ -327,7 +328,7 @@ bool reachingRules(TrumpPlan& t) {
         return t.decide();
     }
     // Rule 37: the king of trumps is marked out: the top.
-    if (t.advanced() && !acc && trumpKingOutTest() && topTrump()) return t.decide();
+    if (t.advanced() && !acc && trumpTenFellLastTrick() && topTrump()) return t.decide();
     // Rule 38: the master trump after an opponent showed out: a side suit to cash first.
     if (t.advanced() && t.level() <= '5' && t.fit >= 9 && sidePlannedTrumpSuit() && !acc &&
         holdsMasterCard() && opponentShowedOutOfCurrentSuit() && t.o(4) != kNoCard &&

@@ -36,18 +36,6 @@ bool findAceTenSuitOverPartnerHonour() {
     return false;
 }
 
-bool findRuffSuitOverPartnerHonour() {
-    const AGlobal& g = sharedGlobal();
-    if (!inSuitRange(g.trumpSuit) || holdingLength(g.curSeat, g.trumpSuit) < 2) return false;
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!isSideSuit(suit) || seatCard(suit, 1) != kNoCard) continue;
-        const Rank top = partnerCard(suit, 1);
-        if (top < kTen || highestPlayed(suit) <= top) continue;
-        if (playedRank(suit, 2) != top + 1) return answer(suit);
-    }
-    return false;
-}
-
 bool findSingletonBesidePartnerWinner() {
     const AGlobal& g = sharedGlobal();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
@@ -65,53 +53,6 @@ bool findSingletonBesidePartnerWinner() {
         if (found) return answer(suit);
     }
     return false;
-}
-
-bool touchingTopsWithTwoHonours() {
-    const Suit suit = sharedGlobal().curSuit;
-    const Rank own = seatCard(suit, 1);
-    const Rank top = partnerCard(suit, 1);
-    if (own == kNoCard || top == kNoCard || (own != top + 1 && own + 1 != top)) return false;
-    int partnerHigh = 0;
-    for (int k = 1; k <= 13; ++k) {
-        if (partnerCard(suit, k) >= kTen) ++partnerHigh;
-    }
-    int seatHigh = 0;
-    for (int k = 1; k <= 5; ++k) {
-        if (seatCard(suit, k) >= kTen) ++seatHigh;
-    }
-    return partnerHigh == 1 && seatHigh == 2;
-}
-
-bool trumpKingOutTest() {
-    const AGlobal& g = sharedGlobal();
-    const Suit trumps = g.trumpSuit;
-    if (!inSuitRange(trumps) || g.trumpFitLength < 8) return false;
-    const Rank p1 = partnerCard(trumps, 1);
-    const Rank s3 = seatCard(trumps, 3);
-    if (p1 > kNine || !(s3 == kNine || (p1 == kNine && s3 > 5))) return false;
-    if (playedRank(trumps, 1) != kAce || playedRank(trumps, 2) != kTen ||
-        playedRank(trumps, 3) > kEight) {
-        return false;
-    }
-    if (isRankAccountedForIn(trumps, kKing) || !isRankAccountedForIn(trumps, kQueen) ||
-        !isRankAccountedForIn(trumps, kJack)) {
-        return false;
-    }
-    const auto isTrumpTen = [&](int position) {
-        return g.lastTrick[position].suit == trumps && g.lastTrick[position].rank == kTen;
-    };
-    return isTrumpTen(2) || isTrumpTen(4);
-}
-
-bool voidInTwoOtherSuits() {
-    const AGlobal& g = sharedGlobal();
-    int voids = 0;
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (suit == g.trumpSuit || suit == g.chosenSuit) continue;
-        if (seatCard(suit, 1) == kNoCard) ++voids;
-    }
-    return voids == 2;
 }
 
 bool findLongSuitPartnerVoid() {

@@ -7,22 +7,10 @@
 // A side suit headed by the seat's ace with the jack or higher second and a low third card, over
 // partner's honour (the jack or higher) and a low second card, the king out.
 bool findAceTenSuitOverPartnerHonour();
-// A side suit the seat is void in with two or more trumps, partner's honour (the ten or higher)
-// beaten by a card played and not next below the second card played.
-bool findRuffSuitOverPartnerHonour();
 // A side suit with fewer than eight played in which the seat's singleton sits beside partner's
 // winner (the ace, or next or next but one below the top run played), the side's top cards not
 // all winners after the play.
 bool findSingletonBesidePartnerWinner();
-// In curSuit the seat's and partner's top cards touch, partner holds one card of the ten or
-// higher and the seat two among its top five.
-bool touchingTopsWithTwoHonours();
-// The king of trumps is out while the queen and jack are accounted for: the ace and then the
-// ten fell, the ten as the second or fourth card of the last trick, with the side's low trumps
-// of a fit of eight or more.
-bool trumpKingOutTest();
-// The seat is void in exactly two of the suits other than trumps and chosenSuit.
-bool voidInTwoOtherSuits();
 // The first suit of more than six dealt between the hands that partner is void in, the seat
 // holding five or more headed by the king or ace with the ten or higher second (or the ten with
 // the nine third), not planned for the side, partner holding five or more trumps.

@@ -36,7 +36,10 @@ bool trumpTenFellLastTrick() {
         !isRankAccountedForIn(t, kJack)) {
         return false;
     }
-    // The ten came second or fourth to the last trick.
+    // The ten came second or fourth to the last trick. It is the ten of trumps that counts,
+    // not any ten: the test reads where the trump ten fell, the ten just named as the second
+    // trump played, and a side-suit ten in the last trick says nothing of the trumps (with it,
+    // a trump ten fallen earlier would pass whenever a side ten followed).
     return (g.lastTrick[2].rank == kTen && g.lastTrick[2].suit == t) ||
            (g.lastTrick[4].rank == kTen && g.lastTrick[4].suit == t);
 }

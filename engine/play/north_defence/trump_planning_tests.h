@@ -11,8 +11,10 @@ bool voidInBothOtherSuits();
 // ten fell second or fourth to the last trick.
 bool trumpTenFellLastTrick();
 
-// A side suit the seat is void in (with two trumps) where partner's honour is beaten by a card
-// played.
+// A side suit the seat is void in, holding two trumps or more, where partner's top card, the
+// jack or higher, is below the highest card played and the second card played is not the one
+// just above it: chosenSuit := it. The trump plan asks it before its slam finesse and its
+// unblocking queen; partner's ten is no honour here.
 bool pickRuffSuitPartnerHonourBeaten();
 
 // In every suit partner is void, or holds the queen second with the king out.

@@ -10,8 +10,8 @@
 #include "engine/play/dummy_play/dummy_play.h"
 #include "engine/play/dummy_play/dummy_play_questions.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/dummy_predicates.h"
 #include "engine/play/following/east_west_card.h"
-#include "engine/play/leading/tree_predicates.h"
 #include "tests/engine/play/dummy_play/dummy_play_fixture.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
@@ -140,7 +140,7 @@ TEST_F(DummyLaterQuestionsTest, WestsQuestionsOnTheDeal) {
     using Question = std::int32_t (*)();
     const Question shortSuit = [] { return std::int32_t{shortSideSuitMissingAce()}; };
     const Question trumpIndex = [] { return topOrSecondTrumpIndex(); };
-    const Question masterSequence = [] { return std::int32_t{masterSequenceInEverySuit()}; };
+    const Question masterSequence = [] { return std::int32_t{masterSequenceInAllSuits()}; };
     const struct {
         const char* name;
         Question question;

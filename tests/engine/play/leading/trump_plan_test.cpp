@@ -1,6 +1,7 @@
 // The trump plan and the trump majority: the seat with ace, king and queen draws with the ace,
 // the trump majority counts the trumps still out, and the target of top trumps grows with the
 // fit.
+#include <string>
 #include <string_view>
 
 #include "engine/core/global.h"
@@ -11,6 +12,7 @@
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/trump_holding_tests.h"
+#include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -150,6 +152,45 @@ TEST_F(TrumpPlanTest, NoTopTrumpFromADummyWithoutTrumpsAgainstTheirNotrump) {
     Flag decided = 0;
     planTrumpPlay(decided);
     EXPECT_FALSE(decided && g.chosenSuit == kSpades);
+}
+
+class TrumpPlanRuleTest : public DeclarerPositionTest {};
+
+TEST_F(TrumpPlanRuleTest, UnblockingQueenWaitsOnlyForARuffOverPartnersHonour) {
+    // Four spades by South at the Advanced level: South's K-Q-2 of trumps under dummy's ace,
+    // void in hearts with the queen and the two of hearts played. Dummy's heart jack beaten by
+    // the queen gives South a ruff to take first: the low trump. Dummy's ten is no honour to
+    // ruff over, so South unblocks with the king of trumps.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        int index;  // South's trump: 1 the king, 3 the two
+    };
+    const Row rows[] = {
+        {"dummy's jack beaten: the ruff first, the low trump", "J54", 3},
+        {"dummy's ten: no ruff over it, the king unblocks", "T54", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        g.levelAdvanced = 1;
+        setHandPbn(kSouth, "KQ2..8765.A8765");
+        setHandPbn(kNorth, std::string("A543.") + std::string(row.northHearts) + ".432.432");
+        setHolding(kWest, kSpades, "JT9");
+        setHolding(kEast, kSpades, "876");
+        setPlayed(kHearts, "Q2");
+        setWorkHolding(kSpades, "KQ2");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.tricksPlayed = 1;
+        g.savedLeadSeat = kSouth;
+        Flag decided = 0;
+        planTrumpPlay(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
 }
 
 }  // namespace
