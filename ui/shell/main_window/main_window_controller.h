@@ -254,6 +254,7 @@ private:
     void showHands(QObject* sender, int top, int bottom, bool live);
     void printView(QWidget* view);
     void showBiddingHandPoints();
+    void showSouthDealerMark();
 
     QPointer<platform::Window> m_mainWindow;
     QPointer<FullScreenWindow> m_fullScreenWindow;

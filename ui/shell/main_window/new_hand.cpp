@@ -13,6 +13,7 @@
 #include "ui/platform/text_field.h"
 #include "ui/platform/user_defaults.h"
 #include "ui/platform/window.h"
+#include "ui/platform/window_utilities.h"
 #include "ui/shell/main_window/bidding_view.h"
 #include "ui/shell/main_window/main_window_controller.h"
 #include "ui/table/auction/hcp_view.h"
@@ -72,9 +73,7 @@ void MainWindowController::playNewHand() {
     // 12. to 14. The shuffle (unless the same cards are dealt again), the resets, the deal.
     ui_logic::shuffleAndDeal();
     // 15. The dealer mark stands beside South's hand whenever South deals.
-    if (m_biddingView) {
-        m_biddingView->biddingHandPositionLetterDealer->setVisible(g.dealerSeat == kSouth);
-    }
+    showSouthDealerMark();
     // 16. The vulnerability marks and the hands' values.
     updateVulnerability();
     evaluateAllHands();
@@ -102,6 +101,15 @@ void MainWindowController::playNewHand() {
     // 22.
     refreshGameBoard();
     g.trickPosition = 1;
+}
+
+// South's seat letter is underlined and the Dealer label shown exactly when South deals: both
+// follow each deal, so a saved hand dealt by South leaves no mark on the deals after it.
+void MainWindowController::showSouthDealerMark() {
+    if (!m_biddingView) return;
+    const bool southDeals = sharedGlobal().dealerSeat == kSouth;
+    setUnderlined(m_biddingView->biddingHandPositionLetterView, southDeals);
+    m_biddingView->biddingHandPositionLetterDealer->setVisible(southDeals);
 }
 
 void MainWindowController::startGame() {

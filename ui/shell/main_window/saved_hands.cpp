@@ -290,9 +290,8 @@ void MainWindowController::playSavedHand() {
         view.biddingHandView->setNeedsLayout();
         view.biddingHandPositionLetterView->setStringValue(
             m_biddingHandController->positionAsLetter());
-        setUnderlined(view.biddingHandPositionLetterView, g.dealerSeat == kSouth);
-        view.biddingHandPositionLetterDealer->setVisible(g.dealerSeat == kSouth);
     }
+    showSouthDealerMark();
     updateVulnerability();
     // 4. to 7. An empty auction, the slot's part scores, the hands valued.
     g.auctionHistory.clear();

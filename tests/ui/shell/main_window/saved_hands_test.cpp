@@ -16,9 +16,11 @@
 #include "ui/platform/paths.h"
 #include "ui/platform/plist.h"
 #include "ui/platform/radio_matrix.h"
+#include "ui/platform/text_field.h"
 #include "ui/platform/text_field_matrix.h"
 #include "ui/platform/window.h"
 #include "ui/shell/app/app_controller.h"
+#include "ui/shell/main_window/bidding_view.h"
 #include "ui/shell/main_window/main_window_controller.h"
 #include "ui/shell/main_window/saved_hand_file.h"
 
@@ -153,6 +155,37 @@ TEST_F(SavedHandsTest, ASavedHandPlayedDuringNorthsContractBringsNoNotice) {
     EXPECT_FALSE(stillOpen);
     EXPECT_TRUE(responder.alerts().isEmpty());
     EXPECT_EQ(g().northDeclarerNoticeShown, 0);
+}
+
+// South's seat letter is underlined, and the Dealer label shown, exactly while South deals: a
+// saved hand dealt by South marks South as dealer, and each deal after it moves the mark on
+// with the deal, whoever deals it.
+TEST_F(SavedHandsTest, TheDealersMarkFollowsEachDealAfterASavedHandDealtBySouth) {
+    ASSERT_EQ(g().dealerSeat, kSouth);  // the first deal of the run is South's
+    saveAs(1, QStringLiteral("South deals"));
+    window->newHandAction();
+    clock.advance(4);
+    replay(1);
+    ASSERT_FALSE(stillOpen);
+    ASSERT_EQ(g().dealerSeat, kSouth);
+    BiddingView& view = *window->biddingView();
+    EXPECT_TRUE(platform::isTextUnderlined(view.biddingHandPositionLetterView));
+    EXPECT_FALSE(view.biddingHandPositionLetterDealer->isHidden());
+    bool someoneElseDealt = false;
+    for (int deal = 1; deal <= 4; ++deal) {
+        window->newHandAction();
+        // As a hand played out leaves the record: the deal moves on to the next dealer.
+        g().allowNewHand = 0;
+        g().scoreShownFlags[2] = 0;
+        clock.advance(4);
+        const bool southDeals = g().dealerSeat == kSouth;
+        someoneElseDealt = someoneElseDealt || !southDeals;
+        EXPECT_EQ(platform::isTextUnderlined(view.biddingHandPositionLetterView), southDeals)
+            << "deal " << deal << ", dealer " << g().dealerSeat;
+        EXPECT_EQ(!view.biddingHandPositionLetterDealer->isHidden(), southDeals)
+            << "deal " << deal << ", dealer " << g().dealerSeat;
+    }
+    EXPECT_TRUE(someoneElseDealt);
 }
 
 TEST_F(SavedHandsTest, EmptySlotsShowNoNameAndCannotBePlayed) {
