@@ -135,10 +135,13 @@ bool suitAndGameRules(SplinterContext& ctx, char partnerLevel) {
         return true;
     }
     // Rule N10. Six of the suit with A-K-Q-J sixth, their suit short, the shortness to spare
-    // and two aces.
-    const bool shortness = hasTwoVoids() ||
-                           (hasTwoOrMoreSingletons() && ctx.pointsWithShortness >= 21) ||
-                           (hasSingleton() && !singletonHonourNotAce());
+    // and two aces. The shortness is two short suits: two voids, or two or more singletons
+    // with either 21 points or the first singleton the ace or a low card. The singleton's
+    // test qualifies the singletons, not a hand of its own: a single low singleton is no
+    // more shortness than the single void that the rule leaves out.
+    const bool shortness =
+        hasTwoVoids() || (hasTwoOrMoreSingletons() &&
+                          (ctx.pointsWithShortness >= 21 || !singletonHonourNotAce()));
     if (ctx.pointsWithShortness >= 19 && ctx.longSuitLength >= 6 &&
         workRank(ctx.longSuit, 4) == kJack && shortInTheirBidSuit(ctx) &&
         !isSetLetter(ctx.theirCallABidder) && shortness && aceCount() >= 2) {

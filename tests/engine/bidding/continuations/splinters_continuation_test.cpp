@@ -284,6 +284,25 @@ TEST_F(SplintersContinuationTest, NoFreeSuitToBidIsAPass) {
     });
 }
 
+// North's 1NT overcalled by East's 2H, no earlier call of theirs: with A-K-Q-J sixth in spades,
+// two aces and East's hearts our first short suit, six spades needs two short suits: two
+// singletons, the first the ace or a low card, or with 21 points counting the shortness. A
+// single short suit, a low singleton or a void, bids spades at the cheapest level.
+TEST_F(SplintersContinuationTest, SixOfOurSuitNeedsTwoShortSuits) {
+    check({
+        {"two low singletons: 6S", "AKQJ32.2.2.AK432", kOneNotrumpOvercalled, 25, 19, "2hE", "",
+         nothing, "6s"},
+        {"two singletons, the first the king, 23: 6S", "AKQJ32.K.2.A5432",
+         kOneNotrumpOvercalled, 25, 23, "2hE", "", nothing, "6s"},
+        {"two singletons, the first the king, 19: 2S", "AKQJ32.K.2.A5432",
+         kOneNotrumpOvercalled, 25, 19, "2hE", "", nothing, "2s"},
+        {"one low singleton in their hearts: 2S", "AKQJ32.2.K32.A32", kOneNotrumpOvercalled, 25,
+         19, "2hE", "", nothing, "2s"},
+        {"one void in their hearts: 2S", "AKQJ32..K432.A32", kOneNotrumpOvercalled, 25, 19,
+         "2hE", "", nothing, "2s"},
+    });
+}
+
 // Partner's jump shift in spades is our free suit too: with 23 combined we ask for aces and
 // name spades as our suit (Blackwood on); with 22 the splinter in their diamonds follows.
 TEST_F(SplintersContinuationTest, AceAskInPartnersMajor) {
