@@ -368,8 +368,10 @@ void trumpRulesProper(NorthDecision& d) {
     }
     // M7: a part score, the planned suit gone from both hands: partner's long suit.
     if (partScore && d.tricks <= 5 && !seatHolds(s) && !partnerHolds(s)) {
-        Suit q = kNoSuit;
-        if (partnerLongSuitsPattern(q) && partnerHolds(q) && !holdsMasterInSuit(q) &&
+        // Partner's long suit goes into the decision's pattern pair, which later rules read.
+        const bool found = partnerLongSuitsPattern(d.patternSuitB);
+        const Suit q = d.patternSuitB;
+        if (found && partnerHolds(q) && !holdsMasterInSuit(q) &&
             !partnerHoldsMasterIn(q) && opponentsWouldSetWith(handHeldCount(q), false)) {
             g.playRuleFlagB = 0;
             card_action::noteChosenSuit(q);

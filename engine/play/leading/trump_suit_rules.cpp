@@ -50,8 +50,10 @@ bool partnerLongSuitUnderKing(NorthDecision& d) {
           g.trumpFitLength == 9 && dealtLengthIn(t) <= 2)) {
         return false;
     }
-    Suit q = kNoSuit;
-    if (!(partnerLongSuitsPattern(q) && inSuitRange(q) && seatCard(q, 2) == kKing &&
+    // Partner's long suit goes into the decision's pattern pair, which later rules read.
+    if (!partnerLongSuitsPattern(d.patternSuitB)) return false;
+    const Suit q = d.patternSuitB;
+    if (!(inSuitRange(q) && seatCard(q, 2) == kKing &&
           partnerLengthIn(q) <= 1 && !playedAtLeast(q, 5) && !opponentShowedOutOf(q) &&
           !isGameContract() && ourSideHasMasterSequence())) {
         return false;

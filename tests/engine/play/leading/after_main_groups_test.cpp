@@ -68,6 +68,30 @@ TEST_F(AfterMainGroupsTest, APartScoreCashesOrLeadsTowardsTheMasterOfItsThreeCar
     }
 }
 
+TEST_F(AfterMainGroupsTest, PartnersLongSuitLookedAtForThePartScoreStaysInThePatternPair) {
+    // The planned diamonds are gone from both hands in a part score: the rule looks at
+    // dummy's long suit. With dummy holding only spades and clubs, clubs are dummy's long
+    // suit, and the decision's pattern pair keeps them for the later rules; with hearts too,
+    // dummy has no two-suited pattern and the pair stays empty.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        Suit patternSuit;
+    };
+    const Row rows[] = {
+        {"dummy holds spades and clubs: clubs", "", kClubs},
+        {"dummy holds three suits: none", "J65", kNoSuit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("", "");
+        setHolding(kNorth, kHearts, row.northHearts);
+        dealHoldings();
+        runAfterMainGroups(d);
+        EXPECT_EQ(d.patternSuitB, row.patternSuit);
+    }
+}
+
 TEST_F(AfterMainGroupsTest, ASlamWithTheTrumpAceGoneAndTheQueenWithUsGoesToTheFallbackRules) {
     // 6S on a nine-card fit: the ace of trumps has fallen and the queen is ours; nothing for
     // the grand-slam rule, so the fallback rules choose, with the hand-over marked.

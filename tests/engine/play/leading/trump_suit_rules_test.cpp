@@ -75,6 +75,32 @@ TEST_F(TrumpSuitRulesTest, OurTopHeartsGoOnWithTheSeatsLowHeart) {
     }
 }
 
+TEST_F(TrumpSuitRulesTest, PartnersLongSuitLookedAtUnderTheKingStaysInThePatternPair) {
+    // A nine-card fit, South dealt two trumps opposite dummy's king: the rule for dummy's
+    // long suit under South's king second looks at dummy's pattern. South's clubs are Q-4-3,
+    // so it plays nothing, but with dummy holding only spades and clubs the decision's
+    // pattern pair keeps clubs for the later rules; with hearts too the pair stays empty.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        Suit patternSuit;
+    };
+    const Row rows[] = {
+        {"dummy holds spades and clubs: clubs", "", kClubs},
+        {"dummy holds three suits: none", "AJ5", kNoSuit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("KQJ9876", false);
+        setHolding(kSouth, kSpades, "76");
+        setHolding(kNorth, kHearts, row.northHearts);
+        dealHoldings();
+        g.trumpFitLength = 9;
+        runTrumpSuitRules(d);
+        EXPECT_EQ(d.patternSuitB, row.patternSuit);
+    }
+}
+
 TEST_F(TrumpSuitRulesTest, ATrumpPlanWithAnEightCardFitGoesToTheFallbackRules) {
     // South holds the trump ace and the club ace with the club king out; the side planned
     // the trumps. On an eight-card fit the trump plan's conditions fail and the decision goes
