@@ -147,6 +147,9 @@ char chooseUnbidSuit() {
         if (ourStrain == 'c') f = kDiamonds;
     } else {
         // Over their suit bid, before our side has bid, a two-suiter's bidding suit is ours.
+        // Both tests read the last-bid records (their part 2, the strain of the bid), as f
+        // and our own suit below do, not the one-letter last-bid strains: a rule may clear
+        // that letter while the bid it names still stands in the record.
         if (inSuitRange(theirLastBidStrainIndex()) && !isSuitLetter(ourStrain) &&
             ourStrain != 't') {
             const std::int32_t twoSuiter = strainIndex(twoSuiterBidSuit());

@@ -436,7 +436,11 @@ void cueBids(const UserCallSnapshot& s, const CallChars& prev) {
         clearOurSideFlagB();
         return;
     }
-    // 17.6 A new strain with no suit agreed is a strong bid.
+    // 17.6 A new strain with no suit agreed is a strong bid. The case applies, and ends the
+    // cue bids, only when it records the strong bid: the cases end at the first that records
+    // the call, and one that records nothing has not applied. So the user's cue bid of 17.7
+    // (after our jump bid, or in their suit over partner's limit-raise cue bid) is still
+    // recognised when no suit is agreed.
     const char secondMark = g.auctionCharsA[kSecondCallMark];
     if (!s.suitNamed() && secondMark != 'S' && secondMark != '0' && u != kUnset &&
         !userBidIs('1', kNotrumpLetter) &&

@@ -201,6 +201,10 @@ void singletonCallFollowUps(NorthDecision& d, Suit s0) {
             seatLengthIn(t) == 0 && partnerLengthIn(t) == 1 && partners(t, 1) >= kQueen &&
             aceWithLowCards(ch)) {
             if (g.bidderHcp > 22) {
+                // The seat's own count of the suit names its lowest card. The acting hand's
+                // held count is the same number while the counts are the seat's own; with
+                // dummy to play they may still be declarer's, and a slot past dummy's last
+                // card names no card.
                 g.chosenCardIndex = seatLengthIn(ch);
                 return;
             }

@@ -130,7 +130,14 @@ bool pickSuitForExit(bool countSingletonTrump) {
     // 1. The master suits, by partner's holding.
     classify(c);
     // 2. No master suit: nothing to count.
-    // 3. Count the suits that would give up the lead.
+    // 3. Count the suits that would give up the lead. The cursor moves only to the suits
+    // looked at: a trump suit passed over leaves it where the suit before left it. Moving it
+    // onto the passed-over trump suit as well would change no answer: passing over needs the
+    // trumps accounted for, and the one later step that reads the cursor before setting it,
+    // the last-chance block test of G with no F, comes after step 4.5. A suit where that
+    // test sets its flag is ours from the top with partner's top cards just over the seat's,
+    // and with the trumps accounted for some suit is all ours: that suit is then cashable,
+    // and step 4.5 has given up already.
     if (c.f != 0 || c.g != 0 || c.l != 0) {
         for (Suit j = 1; j <= 4; ++j) {
             if (passedOver(j)) continue;
@@ -239,6 +246,13 @@ bool suitGivesEntry(std::int32_t suit) {
     const int pl = partnerLengthIn(suit);
     const Rank high = playedRank(suit, 1);
     const bool master = ourSideHasMasterSequence();
+    // The steps run in order and the first whose holding matches decides. Step 1 names only
+    // its yes (a high card over partner's lowest in a long suit), so when that test fails the
+    // steps below still judge the suit, a trump suit without a master sequence like any
+    // other. Steps 3 to 8 match on the seat's top card and the cards played, and then answer
+    // by the lengths: the lengths are the answer, not part of the match. So a queen on top is
+    // judged by step 3 alone and step 5 never answers; a jack under two played honours has
+    // matched step 7 first, and step 8 never answers either.
     // 1. Trumps or a master sequence, located, opposite partner's cards: a high top card
     // over partner's lowest in a long suit.
     if ((isTrumpSuit(suit) || master) && notrumpOrTrumpsAccountedFor() && pl > 0) {

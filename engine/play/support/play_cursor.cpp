@@ -150,8 +150,11 @@ std::int32_t partnerSuitCount(bool useChosen) {
     const std::int32_t count = useChosen ? heldCountOfChosenSuit() : heldCountOfCurrentSuit();
     g.curSeat = savedSeat;
     g.bidderSeat = savedBidder;
-    // The acting hand's counts as they were: dummy plays with declarer's counts, which a
-    // recount of dummy's own hand would replace under the rules that ask this.
+    // The acting hand's counts are put back as they were, not counted again. The two agree
+    // while the counts are the acting seat's own, and differ only with dummy on play still
+    // holding the declarer's counts the play loads for it: the question leaves the acting
+    // seat and its counts as it found them, as every other support question does, and only a
+    // count of partner's trumps gives dummy its own counts.
     g.actingHeldCounts = savedCounts;
     return count;
 }
