@@ -27,7 +27,8 @@ void partnersHighLead(const ContinuationTerms& c, Flag& decided) {
     const Suit led = g.ledCardSuit;
     const Suit trumps = g.trumpSuit;
     const TheDeckRec& won = g.lastTrickWinner;
-    // 1. Dummy's two singletons, partner encouraging in the second: lead it.
+    // 1. Dummy's two singletons, partner encouraging in the second: lead it. With reversed
+    // signals an empty slot there is the five or lower and encourages.
     if (secondDummySingleton() &&
         partnerEncouragesFiveOrLower(partnerKept(g.chosenSuit, 1), c.reversed) &&
         chooseLowestCardOfChosenSuit()) {
@@ -118,11 +119,11 @@ void dummyLongestSuit(const ContinuationTerms& c, Suit l, Flag& decided) {
         g.curSuit = c.lastWon;
         return;
     }
-    // 15. Partner discouraged dummy's long suit: the noted suit. Partner's signal is a card he
-    // played; none played of the suit is no signal.
+    // 15. Partner discouraged dummy's long suit: the noted suit. With normal signals an empty
+    // slot (partner played no card of the suit) is the five or lower and discourages.
     const Suit memo = g.leadMemo;
     const Rank n = partnerKept(l, 1);
-    const bool discourages = n != kNoCard && (c.reversed ? n >= 5 && n <= kJack : n <= 4);
+    const bool discourages = c.reversed ? n >= 5 && n <= kJack : partnerSignalFiveOrLower(n);
     if (l != trumps && inSuitRange(memo) && memo != l && ownLength(memo) > 0 &&
         !holdsMasterInSuit(l) && discourages && own(l, 1) > dummy(l, 1) && !isDeclarersLho() &&
         (c.trumpsAccounted || (l != ruffed && dummyLength(l) > 0))) {

@@ -70,7 +70,7 @@ bool partnerEncourages(Rank rank, bool reversed) {
 }
 
 bool partnerSignalFiveOrLower(Rank rank) {
-    return rank != kNoCard && rank <= 4;
+    return rank <= 4;  // the empty slot (kNoCard, rank 0) included
 }
 
 bool partnerEncouragesFiveOrLower(Rank rank, bool reversed) {

@@ -64,16 +64,18 @@ void recordPlan(Suit suit);
 bool playedByOurSide(Suit suit, int slot);
 // Partner's kept card of a suit (slot 1 or 2; rank 0 for none).
 Rank partnerKept(Suit suit, int slot);
-// Partner played high-low in the suit: its second kept card is below the first and not empty.
+// Partner played high-low in the suit: its second kept card is below the first and not empty
+// (for the rules that say "not empty"; elsewhere an empty second slot counts as below).
 bool partnerHighLow(Suit suit);
 // The rank of the seat's dealt card reads as encouraging for the signal convention: six to the
 // jack with normal signals, the four or lower (an empty slot too) with reversed ones.
 bool partnerEncourages(Rank rank, bool reversed);
-// Partner's kept card is the five or lower. An empty slot (rank 0: partner kept no card of the
-// suit, as when its card led or won the trick) is no signal, not a low card.
+// Partner's kept card is the five or lower. As every rule reads "the X or lower" of a seat's
+// slot, an empty slot (rank 0: partner kept no card of the suit) counts as the five or lower
+// too; "the X or higher" never holds for it.
 bool partnerSignalFiveOrLower(Rank rank);
-// The continuation rules' reading: with reversed signals the five or lower encourages;
-// otherwise the six to the jack. An empty slot (no card of the suit played) is no signal.
+// The continuation rules' reading: with reversed signals the five or lower encourages, an
+// empty slot included; otherwise the six to the jack, which an empty slot never is.
 bool partnerEncouragesFiveOrLower(Rank rank, bool reversed);
 // The opponents' last bid as a copy: level, strain and bidder in slots 1 to 3.
 CallChars theirLastBidCopy();

@@ -117,12 +117,14 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
         return true;
     }
     // 9. Partner signalled in the seat's singleton suit: leave the choice to the later rules
-    // when a ruff would set the contract, unless the suit can simply be cashed. Partner with no
-    // card kept in the suit (void at the first trick) has given no signal in it.
+    // when a ruff would set the contract, unless the suit can simply be cashed. An empty slot
+    // reads as every rule reads it: with reversed signals it is the five or lower, and with
+    // normal ones a seven or higher with no second card kept is high-low.
     if (g.levelAdvanced && t.singletonLeadSuit == led && led != kNoSuit &&
         holdsTrumpCard(g.curSeat) && early && t.partnerSuit == kNoSuit) {
-        const bool signal = t.reversed ? partnerSignalFiveOrLower(partnerKept(led, 1))
-                                       : partnerHighLow(led) && partnerKept(led, 1) >= kSeven;
+        const Rank first = partnerKept(led, 1);
+        const bool signal = t.reversed ? partnerSignalFiveOrLower(first)
+                                       : partnerKept(led, 2) < first && first >= kSeven;
         if (signal && seatLedOpening() && !partnerEncouragedOpeningSuit()) {
             const bool cashNow = holdsMasterInSuit(led) && playedCount(led) < 5 &&
                                  dummyLength(led) > 0 && !opponentShowedOutOf(led) &&

@@ -170,8 +170,9 @@ void partnersSuitRules(const LeadSuitTerms& t, Suit& target, Flag& decided) {
         decided = 1;
         return;
     }
-    // 14. Partner's count in the suit won: cash its master when the suit is short. With no
-    // card of partner's kept in that suit there is no signal, so nothing encourages the cash.
+    // 14. Partner's count in the suit won: cash its master when the suit is short. With
+    // reversed signals an empty slot (no card of partner's kept in the suit) is the five or
+    // lower and encourages like a low card.
     const Rank n = partnerKept(w, 1);
     if (g.callLevel <= '3' && w != t.trumps && ownLength(b) > 0 &&
         (b != target || t.completed > 5) && playedCount(w) == 4 && !opponentShowedOutOf(w) &&
@@ -190,8 +191,8 @@ void partnersSuitRules(const LeadSuitTerms& t, Suit& target, Flag& decided) {
             return;
         }
     }
-    // 16. Return partner's suit unless partner discouraged it; no card kept in the suit won is
-    // no signal, so it does not discourage.
+    // 16. Return partner's suit unless partner discouraged the suit won; with normal signals
+    // an empty slot there (no card of partner's kept) is the five or lower and discourages.
     const bool discouraged = t.reversed ? n >= kSeven && n <= kJack : partnerSignalFiveOrLower(n);
     if (ownLength(b) > 0 && (b != target || t.completed > 5) && !dummyTopNextBelowPlayed() &&
         (t.drawn || (b != firstSuitOpponentRuffed() && playedCount(b) < 8)) && !discouraged) {

@@ -105,17 +105,18 @@ namespace {
 
 using ContinuationSignalSlotsTest = DefenceLeadTest;
 
-TEST_F(ContinuationSignalSlotsTest, NoCardOfDummysSecondSingletonIsNoEncouragement) {
+TEST_F(ContinuationSignalSlotsTest, NoCardOfDummysSecondSingletonIsTheFiveOrLower) {
     // South leads the heart ten against East's four spades and North wins with the ace. Dummy
-    // has two singletons, the club and the diamond five; South has played no diamond, so he
-    // has given no signal there: North does not lead a diamond from K-Q-4 on it, whichever
-    // signals the side plays.
+    // has two singletons, the club and the diamond five; South has played no diamond, and an
+    // empty slot is the five or lower. With reversed signals that encourages, and North leads
+    // its low diamond from K-Q-4; with normal signals it does not.
     const struct {
         const char* name;
         bool reversed;
+        bool diamond;
     } cases[] = {
-        {"normal signals", false},
-        {"reversed signals", true},
+        {"normal signals", false, false},
+        {"reversed signals", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,20 +126,24 @@ TEST_F(ContinuationSignalSlotsTest, NoCardOfDummysSecondSingletonIsNoEncourageme
         ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
         ContinuationTerms t = continuationTermsFor(terms);
         continuationHighLeadRules(t, decided);
-        EXPECT_FALSE(decided && g.chosenSuit == kDiamonds) << "index " << g.chosenCardIndex;
+        const bool lowDiamond = decided != 0 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 3;
+        EXPECT_EQ(lowDiamond, c.diamond)
+            << "suit " << g.chosenSuit << " index " << g.chosenCardIndex;
     }
 }
 
-TEST_F(ContinuationSignalSlotsTest, PartnerVoidInDummysLongSuitHasNotDiscouragedIt) {
+TEST_F(ContinuationSignalSlotsTest, PartnerVoidInDummysLongSuitIsTheFiveOrLower) {
     // South leads a low trump against East's four spades and North wins with the ace. Dummy's
-    // long suit is its Q-J-10-9-8-7 of clubs, North holds the bare king and South none: South
-    // has not discouraged clubs, so North's noted heart suit is not led on that ground.
+    // long suit is its Q-J-10-9-8-7 of clubs, North holds the bare king and South none: an
+    // empty slot is the five or lower. With normal signals that discourages clubs, and North
+    // leads the top of its noted heart suit; with reversed signals it does not discourage.
     const struct {
         const char* name;
         bool reversed;
+        bool heart;
     } cases[] = {
-        {"normal signals", false},
-        {"reversed signals", true},
+        {"normal signals", false, true},
+        {"reversed signals", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +154,11 @@ TEST_F(ContinuationSignalSlotsTest, PartnerVoidInDummysLongSuitHasNotDiscouraged
         g.leadMemo = kHearts;
         ContinuationTerms t = continuationTermsFor(terms);
         continuationHighLeadRules(t, decided);
-        EXPECT_FALSE(decided) << "suit " << g.chosenSuit << " index " << g.chosenCardIndex;
+        const bool topHeart = decided != 0 && g.chosenSuit == kHearts && g.chosenCardIndex == 1;
+        EXPECT_EQ(topHeart, c.heart) << "suit " << g.chosenSuit << " index " << g.chosenCardIndex;
+        if (!c.heart) {
+            EXPECT_FALSE(decided);
+        }
     }
 }
 

@@ -49,22 +49,31 @@ TEST_F(LaterTrickRulesTest, LowInTheSuitWonAgainstTheirOneNotrumpWithAStrongDumm
     }
 }
 
-TEST_F(LaterTrickRulesTest, PartnerVoidInTheSingletonSuitIsNoSignalAndGetsItsSecondRuff) {
+TEST_F(LaterTrickRulesTest, PartnersVoidInTheSingletonSuitIsTheFiveOrLowerWithReversedSignals) {
     // West leads the nine of clubs from 9-3 against South's four spades; East, void, ruffs with
-    // the two and puts West in with the heart ace. With reversed signals East's empty club slot
-    // is no low card asking for the suit, so the rules do not hand the choice on: West leads
-    // its last club at once for partner's second ruff.
+    // the two and puts West in with the heart ace. East's club slot is empty. With reversed
+    // signals an empty slot is the five or lower, a signal: the main block hands the choice on
+    // to the later groups with nothing decided. With normal signals it is no high-low from the
+    // seven or higher, and West leads its last club at once for partner's second ruff.
     constexpr std::string_view kDeal =
         "N:KQ7.K63.A.KQJ872 432.QT98.QT6432. AJT98.52.K.AT654 65.AJ74.J9875.93";
-    ASSERT_TRUE(playFromDeal(kDeal, kSouth, {{"C9", "C2", "S2", "C4"}, {"H8", "H2", "HA", "H3"}},
-                             true));
-    ASSERT_EQ(g.lastTrickWinner.seat, kWest);
-    g.levelAdvanced = 1;
-    terms.singletonLeadSuit = kClubs;
-    laterTrickLeadRules(terms, decided);
-    ASSERT_TRUE(decided);
-    EXPECT_EQ(g.chosenSuit, kClubs);
-    EXPECT_EQ(g.chosenCardIndex, 1);  // the three, West's last club
+    for (const bool reversed : {true, false}) {
+        SCOPED_TRACE(reversed ? "reversed signals" : "normal signals");
+        ASSERT_TRUE(playFromDeal(kDeal, kSouth,
+                                 {{"C9", "C2", "S2", "C4"}, {"H8", "H2", "HA", "H3"}}, reversed));
+        ASSERT_EQ(g.lastTrickWinner.seat, kWest);
+        g.levelAdvanced = 1;
+        terms.singletonLeadSuit = kClubs;
+        const bool ended = laterTrickLeadRules(terms, decided);
+        if (reversed) {
+            EXPECT_TRUE(ended);
+            EXPECT_EQ(decided, 0);
+        } else {
+            ASSERT_TRUE(decided);
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);  // the three, West's last club
+        }
+    }
 }
 
 }  // namespace
