@@ -252,11 +252,10 @@ bool partnerEncouragedOpeningSuit() {
         partnersCard && kept[2].rank == kNoCard && kept[3].rank == kNoCard) {
         return true;
     }
-    // After the ace: partner's high-low, a second card below the first (a single card is no
-    // high-low).
+    // After the ace: partner's six or higher with a second card below it, an empty slot
+    // counting as below (a single high card encourages, as under the other honours).
     return g.trumpContract && seatLedOpening() && g.ledCardRank == kAce && first > 4 &&
-           kept[2].rank != kNoCard && kept[2].rank < first && partnersCard &&
-           kept[3].rank == kNoCard;
+           kept[2].rank < first && partnersCard && kept[3].rank == kNoCard;
 }
 
 bool pickSuitAceQueenAndMore() {

@@ -587,18 +587,31 @@ TEST_F(DefenceLeadSectionsTest, NoSavedCallsAreNoMatchingStrainsForTheTrialPlay)
     EXPECT_EQ(g.handCards[kNorth][kHearts][g.chosenCardIndex].rank, kKing);
 }
 
-// Four spades by West; North leads the heart ace (partner the eight) and then the club ace.
-// Partner's single heart is no high-low after the ace, so the opening suit does not count as
-// encouraged and North cashes the heart king from K-Q over dummy's 9-6.
-TEST_F(DefenceLeadSectionsTest, OneCardAfterTheAceIsNoHighLow) {
-    ASSERT_TRUE(playFromDeal(
-        "N:852.AKQ3.964.A83 764.965.J873.764 93.8742.T52.QJT9 AKQJT.JT.AKQ.K52", kWest,
-        {{"HA", "H5", "H8", "HT"}, {"CA", "C4", "C9", "C2"}}));
-    g.levelAdvanced = 1;
-    EXPECT_TRUE(laterTrickLeadRules(terms, decided));
-    ASSERT_NE(decided, 0);
-    EXPECT_EQ(g.chosenSuit, kHearts);
-    EXPECT_EQ(g.handCards[kNorth][kHearts][g.chosenCardIndex].rank, kKing);
+// Four spades by West; North leads the heart ace and then the club ace, partner following to
+// the heart with the eight or the two. Partner's single eight under the ace encourages (its
+// second slot is empty, so below the first, as under the other honours): the opening suit
+// counts as encouraged. Partner's two does not encourage, and North cashes the heart king from
+// K-Q over dummy's 9-6.
+TEST_F(DefenceLeadSectionsTest, OneHighCardAfterTheAceEncourages) {
+    const struct {
+        const char* partnersHeart;
+        bool encouraged;
+    } cases[] = {
+        {"H8", true},
+        {"H2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.partnersHeart);
+        ASSERT_TRUE(playFromDeal(
+            "N:852.AKQ3.964.A83 764.965.J873.764 93.8742.T52.QJT9 AKQJT.JT.AKQ.K52", kWest,
+            {{"HA", "H5", c.partnersHeart, "HT"}, {"CA", "C4", "C9", "C2"}}));
+        g.levelAdvanced = 1;
+        EXPECT_EQ(partnerEncouragedOpeningSuit(), c.encouraged);
+        const bool ledRule = laterTrickLeadRules(terms, decided);
+        const bool cashedKing = ledRule && decided != 0 && g.chosenSuit == kHearts &&
+                                g.handCards[kNorth][kHearts][g.chosenCardIndex].rank == kKing;
+        EXPECT_EQ(cashedKing, !c.encouraged);
+    }
 }
 
 // The same deal, North's plan suit hearts reached by the plan-suit rules with a suit noted.
