@@ -67,8 +67,10 @@ bool planQueenThirdSuitPartnerVoid() {
     if (pickSuitPartnerIsVoidIn()) {
         const Suit s = g.chosenSuit;
         const Rank fourth = own(s, 4);
+        // The combined length is the side's as dealt (the hand under evaluation and dummy at
+        // the start of play), not the cards the two hands still hold.
         if (s != g.trumpSuit && own(s, 3) == kQueen && fourth != kNoCard && fourth <= kNine &&
-            seatSuitLength(s) <= 5) {
+            lengthWithDummyOf(s) <= 5) {
             g.chosenSuitMemo = s;
             g.planSuit = s;
             g.planSeat = g.curSeat;
