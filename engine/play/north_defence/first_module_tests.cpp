@@ -123,10 +123,12 @@ bool pickSolidShortSuit() {
 bool pickSuitTwoHonoursNoAce() {
     AGlobal& g = sharedGlobal();
     // One running count of honours over the suits examined; a later suit may replace the answer.
+    // The side's combined length is as dealt (the hand under evaluation and dummy), not the
+    // cards the two hands still hold.
     int honours = 0;
     bool found = false;
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
-        if (!isSideSuit(s) || seatSuitLength(s) > 5 || highestPlayed(s) == kAce ||
+        if (!isSideSuit(s) || lengthWithDummyOf(s) > 5 || highestPlayed(s) == kAce ||
             own(s, 1) == kAce || partnerRankIn(s, 1) == kAce) {
             continue;
         }
