@@ -728,3 +728,45 @@ TEST_F(MainClosingRulesTest, DummyOutOfSideSuitsButOneLeadsItsTopTrumpWhenDeclar
         EXPECT_EQ(g.plannedSuitB, row.suit == kSpades ? kSpades : 0);
     }
 }
+
+TEST_F(MainClosingRulesTest, AfterTheRightHandOpponentsBidPartnersAceOverTheJackTakesThePlansSuit) {
+    // Trumps drawn, dummy's last trump and no club: the establishment rule leads a low club for
+    // the ruff. After East's bid the review plans the hearts, dummy's A-4 over South's Q-J-3,
+    // and leads the queen of hearts: partner's ace and the jack are read in the planned suit,
+    // not in the clubs the cursor was on before the plan.
+    struct Case {
+        const char* name;
+        const char* theirBid;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"East bid: the queen of hearts", "2hE", kHearts, 1},
+        {"no bid of theirs: the low club stands", "", kClubs, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kNorth, kSpades, "2");
+        setPlayed(kSpades, "AKQJT9876543");
+        g.nsTrumpsPlayed = 6;
+        g.ewTrumpsPlayed = 6;
+        setHolding(kSouth, kHearts, "QJ3");
+        setHolding(kNorth, kHearts, "A4");
+        setHolding(kSouth, kClubs, "865");
+        setHolding(kSouth, kDiamonds, "7");
+        setHolding(kNorth, kDiamonds, "65");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.establishSuit = kNoSuit;
+        g.ourSuitLengths[kHearts] = 5;
+        setCall(g.ewLastBid, c.theirBid);
+        MainState st = state();
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
