@@ -138,7 +138,7 @@ void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
         return;
     }
     // 12.55e A slam's return to the suit of the second trick, another suit than the current
-    // one as the plan of 12.55d may have left it.
+    // one as it stands at the test (12.55d's plan does not run when the opponents would set).
     if (levelIs('6') && g.playMemoSuitC > 0 && g.playMemoI == 0 && t.tricks >= 3 &&
         g.playRuleFlagA != 0 && wouldSet) {
         const TheDeckRec& lead2 = g.trickHistory[2][1];
