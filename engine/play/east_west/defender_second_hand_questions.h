@@ -9,7 +9,8 @@
 bool pickSuitDummyIsVoidIn();
 // Second hand in trumps, not led by dummy, only the seat and dummy holding trumps: dummy's
 // second trump below the seat's top trump, the winner below the seat's second trump and
-// dummy's top trump above the seat's.
+// dummy's top trump above the seat's. The defender's rule for short low trumps on a trump
+// lead asks it too, with the trump led as curSuit.
 bool trumpSecondCardCoversAfterDummy();
 // After the seat's fourth-best opening lead in a suit headed by the king or ace was won by the
 // opponents, with an ace-headed suit elsewhere: the last other suit headed by the king or ace

@@ -41,6 +41,9 @@ bool clearNorthPlanForPartner() {
     return true;
 }
 
+// The defender's early rules word the holding as the king and one other card, or the queen and
+// two others; this note's own rule, two cards headed by the king or three headed by the queen,
+// holds: A-K or A-Q-x is no short honour to note.
 void markShortHonourInLongest() {
     AGlobal& g = sharedGlobal();
     const Suit longest = strictlyLongestSuitByCount();

@@ -11,5 +11,6 @@ bool lhoMarkInSuitLed();
 bool declarerShownOutOfSuitLed();
 // The plan record names partner, a side suit, position 1 and no mark: reset it and answer true.
 bool clearNorthPlanForPartner();
-// A king doubleton or queen third in dummy's longest suit: playDecisionFlagA := that suit.
+// A king doubleton or queen third (the honour on top) in dummy's strictly longest suit by its
+// held counts: playDecisionFlagA := that suit. Every defender notes it before it follows.
 void markShortHonourInLongest();

@@ -12,6 +12,7 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/defender_second_hand_questions.h"
 #include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/start_values.h"
@@ -242,38 +243,6 @@ bool discardSideSingleton(PlayContext& ctx, const FollowingState& s) {
 
 }  // namespace
 
-void noteGuardedHonourInDummySuit() {
-    AGlobal& g = sharedGlobal();
-    const CurSuitGuard restore;
-    const Suit longest = dummyStrictlyLongestSuit();
-    if (longest == kNoSuit) return;
-    g.curSuit = longest;
-    auto holds = [](Rank rank) {
-        for (int slot = 1; slot <= 13; ++slot) {
-            if (seatRank(slot) == rank) return true;
-        }
-        return false;
-    };
-    if ((seatLength() == 2 && holds(kKing)) || (seatLength() == 3 && holds(kQueen))) {
-        g.playDecisionFlagA = longest;
-    }
-}
-
-bool trumpLeadWithSplitHonours() {
-    AGlobal& g = sharedGlobal();
-    const Suit trumps = g.trumpSuit;
-    if (!g.trumpContract || !inSuitRange(trumps)) return false;
-    if (g.currentTrick[1].rank == kNoCard || g.currentTrick[2].rank != kNoCard) return false;
-    if (g.currentTrick[1].suit != trumps || dummyLedTrick()) return false;
-    const Seat dummy = dummySeat();
-    if (seatLengthIn(trumps) + holdingLength(dummy, trumps) + playedCountOf(trumps) != 13) {
-        return false;
-    }
-    return seatRankIn(trumps, 2) > g.trickWinningCard.rank &&
-           dummyRank(trumps, 2) < seatRankIn(trumps, 1) &&
-           dummyRank(trumps, 1) > seatRankIn(trumps, 1);
-}
-
 void defenderTrumpFollowPlay(PlayContext& ctx) {
     AGlobal& g = sharedGlobal();
     g.curSuit = g.trumpSuit;
@@ -306,7 +275,7 @@ bool defenderShortTrumpRule(PlayContext& ctx, const FollowingState& s) {
         return false;
     }
     // 7. Not split honours around dummy's.
-    if (trumpLeadWithSplitHonours()) return false;
+    if (trumpSecondCardCoversAfterDummy()) return false;
     // 8. Not a doubleton ten or better whose top card does not win by count.
     if (!topCardWinsByPlayedCount() && seatRankIn(t, 1) >= kTen && seatRankIn(t, 3) == kNoCard) {
         return false;

@@ -1,19 +1,10 @@
-// The following-play driver's early rules by side: a defender's note on dummy's long suit and
-// its follow to a trump lead with short low trumps; the declaring side's continuation of its
-// plans, its cashing and discards when void, and its wins against a shown suit in notrump.
+// The following-play driver's early rules by side: a defender's follow to a trump lead with
+// short low trumps; the declaring side's continuation of its plans, its cashing and discards
+// when void, and its wins against a shown suit in notrump.
 #pragma once
 
 #include "engine/play/east_west/play_context.h"
 #include "engine/play/following/following_state.h"
-
-// With curSuit set to dummy's strictly longest suit by its held counts (none on a tie), notes
-// that suit in playDecisionFlagA when the seat holds there exactly the king and one other card
-// or exactly the queen and two others. curSuit restored.
-void noteGuardedHonourInDummySuit();
-
-// Second hand on a trump lead not made from dummy, every trump placed: the seat's second trump
-// beats the winner, dummy's second trump is below the seat's top trump and dummy's top above.
-bool trumpLeadWithSplitHonours();
 
 // The defender's card in the trump suit led when it holds short low trumps: its lowest trump.
 void defenderTrumpFollowPlay(PlayContext& ctx);

@@ -16,6 +16,7 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/declarer_predicates.h"
 #include "engine/play/east_west/play_context.h"
+#include "engine/play/east_west/seat_marks.h"
 #include "engine/play/east_west/trick_end_predicates.h"
 #include "engine/play/east_west_defence/solid_suit_marks.h"
 #include "engine/play/following/early_rules.h"
@@ -119,7 +120,8 @@ FollowingState prepare(Flag& decided) {
 // continues its plans. True when the cascade is over.
 bool runEarlyRules(PlayContext& ctx, const FollowingState& s) {
     if (s.defender) {
-        noteGuardedHonourInDummySuit();
+        // Step 1. A king doubleton or queen third in dummy's longest suit, noted for later.
+        markShortHonourInLongest();
         if (sharedGlobal().trumpContract && s.trumps != kNoSuit && defenderShortTrumpRule(ctx, s)) {
             return true;
         }

@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/east_west/play_context.h"
+#include "engine/play/east_west/seat_marks.h"
 #include "engine/play/following/early_rules.h"
 #include "engine/play/following/following_state.h"
 #include "engine/play/support/combined_lengths.h"
@@ -78,6 +79,8 @@ TEST_F(EarlyRulesTest, GuardedHonourInDummysLongSuit) {
          kDiamonds},
         {"king third: no note",
          "N:A94.432.AQJ32.54 T83.765.K86.QJT9 KQJ65.A98.T97.AK 72.KQJT.54.87632", 0},
+        {"ace-king doubleton: the king does not head it, no note",
+         "N:A94.432.QJT32.54 T83.765.AK.QJT93 KQJ65.A98.987.AK 72.KQJT.654.8762", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,7 +92,7 @@ TEST_F(EarlyRulesTest, GuardedHonourInDummysLongSuit) {
         loadSeatToPlay();
         g.playDecisionFlagA = 0;
         const Suit before = g.curSuit;
-        noteGuardedHonourInDummySuit();
+        markShortHonourInLongest();
         EXPECT_EQ(g.playDecisionFlagA, c.noted);
         EXPECT_EQ(g.curSuit, before);
     }
