@@ -77,14 +77,6 @@ bool shortSideSuitMissingAce() {
     return false;
 }
 
-std::int32_t topOrSecondTrumpIndex() {
-    AGlobal& g = sharedGlobal();
-    if (heldRank(g.curSeat, g.trumpSuit, 2) < kTen) return 1;
-    CurSuitGuard keep;
-    g.curSuit = g.trumpSuit;
-    return ourSideHonoursAllWin() ? 1 : 2;
-}
-
 std::int32_t ledSuitHonourPointsPlayed() {
     const AGlobal& g = sharedGlobal();
     std::int32_t points = 0;

@@ -28,10 +28,6 @@ bool secondTrumpWinsWithTwoOut();
 // is accounted for.
 bool shortSideSuitMissingAce();
 
-// The card index of dummy's trump to play: 1 when its second trump is below the ten or the
-// side's trump honours all win, else 2.
-std::int32_t topOrSecondTrumpIndex();
-
 // The honour points (ace 4, king 3, queen 2, jack 1) of the cards played in the four suits.
 std::int32_t ledSuitHonourPointsPlayed();
 

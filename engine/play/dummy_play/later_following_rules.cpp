@@ -16,6 +16,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/dummy_play/dummy_play_questions.h"
 #include "engine/play/dummy_play/dummy_play_terms.h"
+#include "engine/play/east_west/card_searches.h"
 #include "engine/play/east_west/dummy_predicates.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/third_hand_terms.h"
@@ -170,9 +171,10 @@ bool trumpLeadWithMaster(DummyPlay& s) {
             s.declarerCount(elsewhere) == 0) {
             k = 1;
         } else {
-            // 102.5 Otherwise the top trump or the second.
+            // 102.5 Otherwise the top trump or the second; the trump led is the current suit,
+            // so the side's honours are judged in trumps.
             atLed(s);
-            k = topOrSecondTrumpIndex();
+            k = trumpIndexForHonours();
         }
     }
     atLed(s);

@@ -87,6 +87,9 @@ Suit adjustRuffingTrump() {
     return trumps;
 }
 
+// The side's honours are judged in the current suit, as the honours test reads it: dummy's
+// rule that plays this slot asks it with the trump led as the current suit, so it needs no
+// move of the cursor to trumps.
 std::int32_t trumpIndexForHonours() {
     const Rank second = seatRankIn(sharedGlobal().trumpSuit, 2);
     if (second < kTen) return 1;

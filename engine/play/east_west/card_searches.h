@@ -19,6 +19,6 @@ bool findCardAboveRankAndWinner(Rank r);
 // partner's trumps could overruff it, so that the ruff is not wasted. Leaves curSuit at the
 // trump suit and returns it.
 Suit adjustRuffingTrump();
-// The slot of the trump to play from honours: 1 when the second trump is below the ten or the
-// side's honours all win, else 2.
+// The slot of the trump to play from honours: 1 when the seat's second trump is below the ten
+// or the side's honours all win in curSuit (the trump suit when trumps are led), else 2.
 std::int32_t trumpIndexForHonours();

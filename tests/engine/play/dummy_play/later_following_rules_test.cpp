@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "engine/play/dummy_play/dummy_play.h"
 #include "engine/play/dummy_play/dummy_play_questions.h"
+#include "engine/play/east_west/card_searches.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/dummy_predicates.h"
 #include "engine/play/following/east_west_card.h"
@@ -134,12 +135,12 @@ class DummyLaterQuestionsTest : public RecordTest {};
 // West's dummy asks, East declaring; each question leaves curSuit as it found it.
 //  - Short side suit missing its ace (4S; hearts is the short side suit under test).
 //  - The index of dummy's trump (4S): 2 only when dummy's second trump is the ten or higher
-//    and the side's trump honours do not all win.
+//    and the side's honours do not all win in the current suit (trumps when trumps are led).
 //  - A master sequence in every suit (3NT) needs all four aces.
 TEST_F(DummyLaterQuestionsTest, WestsQuestionsOnTheDeal) {
     using Question = std::int32_t (*)();
     const Question shortSuit = [] { return std::int32_t{shortSideSuitMissingAce()}; };
-    const Question trumpIndex = [] { return topOrSecondTrumpIndex(); };
+    const Question trumpIndex = [] { return trumpIndexForHonours(); };
     const Question masterSequence = [] { return std::int32_t{masterSequenceInAllSuits()}; };
     const struct {
         const char* name;
@@ -164,13 +165,16 @@ TEST_F(DummyLaterQuestionsTest, WestsQuestionsOnTheDeal) {
          kClubs, false},
         {"trump index: A-5-2, the second trump is low", trumpIndex,
          "N:KQJ.AKQ.JT98.JT9 T9876.JT98.AK.AK 43.765432.765.87 A52..Q432.Q65432", kSpades, '4',
-         kHearts, 1},
+         kSpades, 1},
         {"trump index: A-J-2 with the king and queen out", trumpIndex,
          "N:KQ5.AKQ.JT98.JT9 T9876.JT98.AK.AK 43.765432.765.87 AJ2..Q432.Q65432", kSpades, '4',
-         kHearts, 2},
+         kSpades, 2},
         {"trump index: A-K-Q, the honours all win", trumpIndex,
          "N:JT5.AKQ.JT98.JT9 98764.JT98.AK.AK 32.765432.765.87 AKQ..Q432.Q65432", kSpades, '4',
-         kHearts, 1},
+         kSpades, 1},
+        {"trump index: A-K-Q asked in hearts, where the side's 3-2 and J-10-9-8 do not all win",
+         trumpIndex, "N:JT5.AKQ.JT98.JT9 98764.JT98.AK.AK 32.7654.765.8732 AKQ.32.Q432.Q654",
+         kSpades, '4', kHearts, 2},
         {"master sequence: all four aces with East and West", masterSequence,
          "N:KQJ.KQJ.KQJ.KQJT A32.A32.A32.A432 T98.T98.T98.9876 7654.7654.7654.5", kNoSuit, '3',
          kHearts, true},
