@@ -14,6 +14,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 #include "engine/play/east_west/count_signals.h"
+#include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/north_defence/defence_pickers.h"
@@ -62,25 +63,6 @@ void planDefence(Suit suit, Seat seat, Flag flag) {
     g.defencePlanSuit = suit;
     g.defencePlanSeat = seat;
     g.defencePlanFlag = flag;
-}
-
-// Dummy's king heads curSuit with a second card; or, in a trump contract, dummy's singleton
-// there with five or more trumps (unless the seat was dealt the king on top with another
-// card), or with three or more when the seat heads a side suit dummy holds two of with the
-// ace-king.
-bool dummyKingOrSingletonWithTrumps(const UserCardReading& r) {
-    AGlobal& g = sharedGlobal();
-    const Suit suit = g.curSuit;
-    if (dummyAt(r, suit, 1) == kKing && holdingLength(r.dummy, suit) >= 2) return true;
-    if (!r.trumps || holdingLength(r.dummy, suit) != 1) return false;
-    const int dummyTrumps = holdingLength(r.dummy, r.trumpSuit);
-    if (dummyTrumps >= 5 && !(workHandRank(suit, 1) == kKing && workHandLength(suit) >= 2)) {
-        return true;
-    }
-    if (dummyTrumps < 3) return false;
-    const bool found = pickSuitHeadedByAceKing();
-    g.curSuit = suit;
-    return found && g.chosenSuit != r.trumpSuit && holdingLength(r.dummy, g.chosenSuit) >= 2;
 }
 
 // R42 Fourth hand in notrump, discarding from the long suit South opened with a suit to run
@@ -237,7 +219,7 @@ void askUnderPartnersAce(const UserCardReading& r) {
     if (!r.trumps || r.position != 3 || !northIsWinning() || g.trickWinningCard.rank != kAce) {
         return;
     }
-    if (!dummyKingOrSingletonWithTrumps(r) && !(r.tricks == 0 && r.suit == r.trumpSuit)) return;
+    if (!dummyControlsSuit() && !(r.tricks == 0 && r.suit == r.trumpSuit)) return;
     const std::int32_t target = g.defenceTarget;
     const bool keepTarget = inSuitRange(target) && r.tricks >= 1 && r.tricks <= 4 &&
                             target != r.suitLed && target != r.trumpSuit &&

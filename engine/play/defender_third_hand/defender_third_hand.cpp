@@ -13,6 +13,7 @@
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/defender_third_hand/third_hand_holdings.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/notrump/lead_terms.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/master_cards.h"
@@ -32,7 +33,7 @@ Next suitPreferenceUnderAce(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const TheDeckRec& w = winner();
     if (g.levelBasic || d.led == d.trumps || d.tricks > 5 || !partnerWinning() ||
-        w.rank != kAce || !dummyKingOrRuffThreat() || theirMatching3NTBidder() != 'b') {
+        w.rank != kAce || !dummyControlsSuit() || theirMatching3NTBidder() != 'b') {
         return Next::GoOn;
     }
     g.defenceTarget = w.suit;

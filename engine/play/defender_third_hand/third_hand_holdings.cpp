@@ -11,34 +11,6 @@
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
-#include "engine/play/support/top_honour_pickers.h"
-
-namespace {
-
-bool dealtKingWithAnother(Suit suit) {
-    if (workHandLength(suit) < 2) return false;
-    for (int slot = 1; slot <= 2; ++slot) {
-        if (workHandRank(suit, slot) == kKing) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-bool dummyKingOrRuffThreat() {
-    AGlobal& g = sharedGlobal();
-    const Suit suit = g.curSuit;
-    const Seat dummy = dummySeat();
-    const int length = holdingLength(dummy, suit);
-    if (dummyRankIn(suit, 1) == kKing && length >= 2) return true;
-    if (!g.trumpContract || length != 1) return false;
-    const int dummyTrumps = holdingLength(dummy, g.trumpSuit);
-    // A singleton that dummy can ruff after: partner's ace may not cash twice.
-    if (dummyTrumps >= 5 && !dealtKingWithAnother(suit)) return true;
-    if (dummyTrumps < 3 || !pickSuitHeadedByAceKing()) return false;
-    const Suit aceKing = g.chosenSuit;
-    return aceKing != g.trumpSuit && holdingLength(dummy, aceKing) >= 2;
-}
 
 bool kingPlayedJackWinning() {
     const AGlobal& g = sharedGlobal();

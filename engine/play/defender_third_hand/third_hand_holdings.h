@@ -1,13 +1,7 @@
 // Questions the East-West defence asks about dummy's holding against the card winning the
-// trick: a king or a ruff in dummy that threatens partner's ace, partner's card holding over
-// dummy, and a jack winning after the king has gone. All work on curSeat and curSuit.
+// trick: partner's card holding over dummy, and a jack winning after the king has gone. All
+// work on curSeat and curSuit.
 #pragma once
-
-// Dummy holds the king of curSuit with another card; or, in a trump contract, a singleton with
-// five or more trumps unless we were dealt the king with another card; or a singleton with
-// three or more trumps when we head a side suit with the ace and king of which dummy holds two
-// or more.
-bool dummyKingOrRuffThreat();
 
 // The highest card played of curSuit is the king and the card winning the trick is a jack.
 bool kingPlayedJackWinning();

@@ -54,7 +54,9 @@ bool dummyControlsSuit() {
     if (dummyRank(1) == kKing && length >= 2) return true;
     // 2. In notrump nothing else controls.
     if (!g.trumpContract) return false;
-    // 3. Dummy ruffs the second round with trumps to spare, unless the seat was dealt K-x.
+    // 3. Dummy ruffs the second round with trumps to spare, unless the seat was dealt K-x, the
+    // king on top with a second card. The third-hand rule under partner's ace words it as the
+    // king with another card; this test's own rule holds, so A-K-x is not K-x.
     const int trumps = dummyLength(g.trumpSuit);
     const bool dealtKingSecond = workHandRank(g.curSuit, 1) == kKing &&
                                  workHandRank(g.curSuit, 2) != kNoCard;

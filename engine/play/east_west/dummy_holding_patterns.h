@@ -10,7 +10,10 @@
 bool sideSuitAceQueenJackOverDummyKing();
 // A side suit headed by the ace-king (chosenSuit) that dummy cannot ruff at once.
 bool aceKingSuitOutsideDummyRuff();
-// Dummy controls curSuit: a guarded king, or a singleton with trumps to ruff.
+// Dummy controls curSuit: a guarded king; or, in a trump contract, a singleton with five or
+// more trumps unless the seat was dealt K-x there (the king on top with a second card), or a
+// singleton with three or more trumps when the seat heads a side suit with the ace-king that
+// dummy cannot ruff at once. The defence asks it under partner's winning ace.
 bool dummyControlsSuit();
 // A-J-9 over dummy's Q-10.
 bool aceJackNineOverDummyQueenTen();

@@ -9,7 +9,8 @@
 // When planMemoB holds a suit other than planMemoA's, planMemoB moves into planMemoA (with
 // the winner, the winning suit and the flag); then planMemoB := winner, winning suit, flag.
 void recordTrickWinnerSuit(bool flag);
-// The partner of the winner; 2 when no seat is winning.
+// The partner of the seat winning the trick; East (2) when no seat, or a stray seat number,
+// is winning.
 std::int32_t partnerOfTrickWinner();
 // The trick is being won by the side opposite the partner of planMemoB's seat; false when
 // that seat is not 1..4.

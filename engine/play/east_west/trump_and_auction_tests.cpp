@@ -125,12 +125,6 @@ bool partnerEncouragedAndTopTrump() {
     return holdsMasterInTrumps();
 }
 
-Seat winnerPartnerSeat() {
-    const Seat winner = sharedGlobal().trickWinningCard.seat;
-    if (winner == kNorth || winner == kEast || winner == kSouth) return partnerOf(winner);
-    return kEast;
-}
-
 bool holdsHalfOfOutstandingTrumps() {
     const int held = actingTrumpCount();
     return 13 - held - playedCountOf(sharedGlobal().trumpSuit) <= held;

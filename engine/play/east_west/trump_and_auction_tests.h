@@ -31,8 +31,6 @@ bool rhoRepeatedSuitBid();
 // Partner's first two signal cards in curSuit encourage, partner has not shown out of it, and
 // the seat holds the master trump.
 bool partnerEncouragedAndTopTrump();
-// The partner of the seat winning the trick; East for anything unexpected.
-Seat winnerPartnerSeat();
 // The acting hand (or dummy when dummy acts) holds at least as many trumps as are still out.
 bool holdsHalfOfOutstandingTrumps();
 // ... and its lowest of those trumps beats both opponents' top trumps.

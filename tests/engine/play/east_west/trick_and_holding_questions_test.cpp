@@ -148,16 +148,6 @@ TEST_F(TrickAndHoldingQuestionsTest, SeatsAroundTheTableAndTheirMarks) {
     g.seatSuitMarksA[seatIndexNSEW(kWest)][kClubs] = 1;
     EXPECT_TRUE(lhoHasRuffedSuit());
 
-    const struct {
-        Seat winner;
-        Seat partner;
-    } winners[] = {{kNorth, kSouth}, {kEast, kWest}, {kSouth, kNorth}, {kWest, kEast}, {kNoSeat, kEast}};
-    for (const auto& w : winners) {
-        SCOPED_TRACE(w.winner);
-        g.trickWinningCard.seat = w.winner;
-        EXPECT_EQ(winnerPartnerSeat(), w.partner);
-    }
-
     g.planMemoA.seat = kEast;
     EXPECT_EQ(partnerOfPlanMemoASeat(), kWest);
     g.planMemoA.seat = kNoSeat;
@@ -433,24 +423,32 @@ TEST_F(TrickAndHoldingQuestionsTest, DummyControlsTheSuit) {
         Suit trumps;
         const char* dummyHearts;
         const char* dummySpades;
+        const char* seatHearts;  // dealt and still held
         bool expected;
     };
     const Case cases[] = {
-        {"dummy's guarded king", kNoSuit, "K5", "", true},
-        {"dummy's bare king in notrump", kNoSuit, "K", "", false},
-        {"dummy's singleton with five trumps", kSpades, "5", "AKQ32", true},
-        {"dummy's singleton with two trumps", kSpades, "5", "32", false},
+        {"dummy's guarded king", kNoSuit, "K5", "", "", true},
+        {"dummy's bare king in notrump", kNoSuit, "K", "", "", false},
+        {"dummy's singleton with five trumps", kSpades, "5", "AKQ32", "", true},
+        {"dummy's singleton with two trumps", kSpades, "5", "32", "", false},
+        {"five trumps, the seat dealt K-4: its king is not ruffed out", kSpades, "5", "AKQ32",
+         "K4", false},
+        {"five trumps, the seat dealt A-K-6: not K-x, dummy still ruffs", kSpades, "5", "AKQ32",
+         "AK6", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         contract(kWest, c.trumps, '3');
         setHolding(kEast, kHearts, c.dummyHearts);
         setHolding(kEast, kSpades, c.dummySpades);
+        setHolding(kSouth, kHearts, c.seatHearts);
+        setWorkHolding(kHearts, c.seatHearts);
         g.curSuit = kHearts;
         EXPECT_EQ(dummyControlsSuit(), c.expected);
     }
     // Notrump: the seat's ace-king suit runs whatever dummy holds.
     contract(kWest, kNoSuit, '3');
+    setHolding(kSouth, kHearts, "");
     setHolding(kSouth, kClubs, "AK3");
     ASSERT_TRUE(aceKingSuitOutsideDummyRuff());
     EXPECT_EQ(g.chosenSuit, kClubs);

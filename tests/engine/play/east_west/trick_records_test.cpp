@@ -37,6 +37,8 @@ TEST_F(TrickRecordsTest, PartnerOfTheWinnerAndTheMemosSide) {
         g.trickWinningCard.seat = seat;
         EXPECT_EQ(partnerOfTrickWinner(), partners[seat]);
     }
+    g.trickWinningCard.seat = kWest + 1;  // a stray seat number reads East too
+    EXPECT_EQ(partnerOfTrickWinner(), kEast);
 
     g.planMemoB.seat = kNorth;
     g.trickWinningCard.seat = kEast;
