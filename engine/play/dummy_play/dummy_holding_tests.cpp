@@ -20,10 +20,6 @@
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/trump_holding_tests.h"
 
-bool declarerShortBelowTen() {
-    return partnerLacksCardAtCount() && cashingSuitReachesTarget() && partnerRank(1) <= kNine;
-}
-
 bool declarerSideSuitNeedsCare() {
     AGlobal& g = sharedGlobal();
     if (!g.trumpContract || !inSeatRange(g.curSeat)) return false;

@@ -4,10 +4,6 @@
 
 #include <cstdint>
 
-// Declarer lacks a card at dummy's count of curSuit, cashing dummy's cards there would make
-// the contract, and declarer's top card there is the nine or lower (or he is void).
-bool declarerShortBelowTen();
-
 // Seen from declarer: the side has a trump plan, declarer's third trump is the queen, and the
 // two suits he holds are trumps and a side suit that does not run: he lacks its master, or
 // holds it with more cards whose honours do not all win.

@@ -28,6 +28,7 @@
 #include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/dummy_play/dummy_play_terms.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/suit_memos.h"
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/notrump/lookahead.h"
@@ -257,7 +258,7 @@ bool cashForContract(DummyPlay& s) {
 bool masterWithTrumpsPlaced(DummyPlay& s) {
     AGlobal& g = sharedGlobal();
     atLed(s);
-    if (!s.canBeat() || !s.accounted || !holdsMasterCard() || !declarerShortBelowTen() ||
+    if (!s.canBeat() || !s.accounted || !holdsMasterCard() || !partnerShortLowInSuit() ||
         (atLed(s), partnerKingWinsWithQueenOut())) {
         return false;
     }

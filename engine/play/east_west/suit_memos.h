@@ -20,8 +20,10 @@ bool memoSuitPartnerKingQueen();
 // Partner long enough in the current suit; dummy's long planned suit where the seat holds a
 // singleton: chosenSuitMemo.
 bool memoSingletonInDummyLongSuit();
-// Ace-queen in the current suit over the left-hand opponent's bid, king and jack out:
-// playMemoJ := the current suit.
+// Eight or more cards of the current suit between the hands, the seat's ace-queen on top with
+// the king and the jack out, the opponents' last bid from the left, no seat mark and no plan
+// for the suit: playMemoJ := the current suit. The declaring side's third hand asks it before
+// it plays the ace over the bidder.
 bool memoAceQueenOverLhoBid();
 // Partner's trump tenace (king or ace, ten, nine) over the queen and jack still out, while the
 // seat holds the master of the current suit: planSuit := trumps, planSeat := the seat.
@@ -30,7 +32,7 @@ bool planPartnerTrumpTenace();
 // both hands: the plan (planSeat, planSuit, planFlag).
 bool planPartnerJackThirdSuit();
 // Partner is short of the seat's count in the current suit with nothing above the nine (or
-// void), and the seat's cards of it reach the side's target.
+// void), and the seat's cards of it reach the side's target. Dummy asks it of declarer too.
 bool partnerShortLowInSuit();
 // A suit other than the suit led where partnerShortLowInSuit holds: defencePlanSuit := it,
 // defencePlanSeat := the seat.

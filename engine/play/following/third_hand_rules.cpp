@@ -15,6 +15,7 @@
 #include "engine/play/dummy_play/dummy_play.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/east_west/suit_memos.h"
 #include "engine/play/following/declarer_third_hand.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
@@ -130,7 +131,7 @@ bool aceOverLeftBidder(PlayContext& ctx, const FollowingState& s) {
     if (trumpContract() && s.led != s.trumps && w.suit == s.trumps) return false;
     if (trumpContract() && !s.trumpsAccounted && lhoMarkInWinnerSuit()) return false;
     g.curSuit = s.led;
-    if (!aceQueenAgainstLhoBid()) return false;
+    if (!memoAceQueenOverLhoBid()) return false;
     g.curSuit = s.led;
     g.curCardIndex = 1;
     ctx.decided = 1;
@@ -154,17 +155,6 @@ bool slamPlanAce(PlayContext& ctx, const FollowingState& s) {
 }
 
 }  // namespace
-
-bool aceQueenAgainstLhoBid() {
-    AGlobal& g = sharedGlobal();
-    if (lengthWithDummy() < 8 || seatRank(1) != kAce || seatRank(2) != kQueen) return false;
-    if (isRankAccountedFor(kKing) || isRankAccountedFor(kJack)) return false;
-    if (!lastOpponentBidByLho() || theirSeatMark() != kUnset || sidePlannedCurrentSuit()) {
-        return false;
-    }
-    g.playMemoJ = g.curSuit;
-    return true;
-}
 
 bool thirdHandEarlyRules(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();

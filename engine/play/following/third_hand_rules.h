@@ -14,8 +14,3 @@ bool thirdHandEarlyRules(PlayContext& ctx, const FollowingState& s);
 // declarer playing after dummy's lead its own rule groups; declarer after its own lead leaves
 // the card to the driver's tail. True when the cascade ended.
 bool thirdHandPlay(PlayContext& ctx, const FollowingState& s);
-
-// Eight or more cards of curSuit between the hands, the seat's ace-queen on top with the king
-// and the jack out, the opponents' last bid from the left, no seat mark and no plan for the
-// suit: notes curSuit in playMemoJ.
-bool aceQueenAgainstLhoBid();

@@ -9,6 +9,7 @@
 #include "engine/play/dummy_play/dummy_holding_tests.h"
 #include "engine/play/dummy_play/dummy_play.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/suit_memos.h"
 #include "engine/play/following/east_west_card.h"
 #include "tests/engine/play/dummy_play/dummy_play_fixture.h"
 #include "tests/engine/play/following/following_position.h"
@@ -137,7 +138,7 @@ TEST_F(DummyPlayTest, DeclarerShortBelowTenNeedsDummysSuitToReachTheContract) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(dummyToPlay(kDeal, kNoSuit, {"H5", "H2", "H8", "HA"}, {"S4", "S5"}, c.level));
         g.curSuit = kSpades;
-        EXPECT_EQ(declarerShortBelowTen(), c.expected);
+        EXPECT_EQ(partnerShortLowInSuit(), c.expected);
     }
 }
 
