@@ -135,6 +135,15 @@ bool suitStopperWithJack(std::int32_t suit) {
 
 bool currentSuitStopped() { return suitStopperWithJack(sharedGlobal().curSuit); }
 
+bool partnerLastCallSuitStopped() {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t saved = g.curSuit;
+    g.curSuit = partnerLastCallStrainIndex();
+    const bool stopped = currentSuitStopped();
+    g.curSuit = saved;
+    return stopped;
+}
+
 std::int32_t stoppedSuitCount(bool includeOurSuit) {
     const std::int32_t ourSuit = includeOurSuit ? kNoSuit : ourLastCallStrainIndex();
     return countSuitsAtCursor(kSuitOrder, [ourSuit](Suit suit) {

@@ -10,6 +10,9 @@ bool suitStopper(std::int32_t suit);
 // As suitStopper, and also Jxxx.
 bool suitStopperWithJack(std::int32_t suit);
 bool currentSuitStopped();  // suitStopperWithJack(curSuit)
+// The suit of partner's last call stopped (A, Kx, Qxx or Jxxx); false when that call names no
+// suit. curSuit is left as found.
+bool partnerLastCallSuitStopped();
 // Stopped suits, leaving out the suit of our last call unless includeOurSuit.
 std::int32_t stoppedSuitCount(bool includeOurSuit);
 std::int32_t countStoppedUnbidSuits();  // stopped suits not yet marked as bid

@@ -6,7 +6,6 @@
 #include "engine/bidding/fifth_call/fifth_call_fallback_context.h"
 #include "engine/bidding/fifth_call/fifth_call_fallback_groups.h"
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
-#include "engine/bidding/fifth_call/partner_suit_stopper.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"

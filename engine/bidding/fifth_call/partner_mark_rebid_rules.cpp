@@ -5,7 +5,6 @@
 
 #include "engine/bidding/fifth_call/fifth_call_context.h"
 #include "engine/bidding/fifth_call/fifth_call_terms.h"
-#include "engine/bidding/fifth_call/partner_suit_stopper.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/core/auction_records.h"

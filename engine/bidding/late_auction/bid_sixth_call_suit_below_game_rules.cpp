@@ -1,7 +1,6 @@
 // Group 8 of the sixth call, the seat the earlier stages recorded: its opening pass, and the
 // rules with a suit named by our side while the contract is below game (the slams on strength,
 // the 4NT asks, notrump with a fit and stoppers, our second suit, and game in our suit).
-#include "engine/bidding/fifth_call/partner_suit_stopper.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/bid_sixth_call_rules.h"

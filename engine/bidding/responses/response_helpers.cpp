@@ -244,15 +244,6 @@ void storedKingCountOfSide(std::int32_t& out) {
     out = isNorthSouth(g.bidderSeat) ? g.kingsShownA : g.kingsShownB;
 }
 
-bool partnerSuitStopped() {
-    AGlobal& g = sharedGlobal();
-    const std::int32_t saved = g.curSuit;
-    g.curSuit = partnerLastCallStrainIndex();
-    const bool stopped = currentSuitStopped();
-    g.curSuit = saved;
-    return stopped;
-}
-
 bool twoClubFourClubSequence() {
     return ourSavedCallA(kCallLevel) == '2' && ourSavedCallA(kCallStrain) == kClubLetter &&
            ourSavedCallE(kCallLevel) == '4' && ourSavedCallE(kCallStrain) == kClubLetter &&

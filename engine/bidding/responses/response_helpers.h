@@ -45,7 +45,6 @@ bool weakHoldingInSavedCallSuit();
 // acting seat.
 void storedAceCountOfSide(std::int32_t& out);
 void storedKingCountOfSide(std::int32_t& out);
-bool partnerSuitStopped();  // the suit of partner's last call is stopped
 // Our 2C, then 4C, in a two-over-one auction with notrump as our saved call D.
 bool twoClubFourClubSequence();
 bool ourSideBidFourNotrump();

@@ -58,6 +58,28 @@ TEST_F(StoppersTest, StoppedSuitCountLeavesOutOurLastCallsSuit) {
     EXPECT_EQ(stoppedSuitCount(true), 2);
 }
 
+// Partner's last call names hearts: K-x and Q-x-x stop it, J-x-x-x too; x-x and J-x-x do not.
+// A notrump call names no suit to stop. curSuit is left where it was.
+TEST_F(StoppersTest, PartnersLastCallSuitStopped) {
+    struct Case {
+        const char* hand;
+        const char* partnersCall;
+        bool stopped;
+    } const cases[] = {
+        {"AK32.K3.Q432.432", "2hN", true},   {"AK3.Q43.Q432.432", "2hN", true},
+        {"AK3.J432.Q43.432", "2hN", true},   {"AK32.32.KQ432.32", "2hN", false},
+        {"AK32.J43.Q432.43", "2hN", false},  {"AK32.K3.Q432.432", "2tN", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " / " + c.partnersCall);
+        ASSERT_TRUE(actWithHand(c.hand));
+        setCall(g.nsLastCall, c.partnersCall);
+        g.curSuit = kClubs;
+        EXPECT_EQ(partnerLastCallSuitStopped(), c.stopped);
+        EXPECT_EQ(g.curSuit, kClubs);
+    }
+}
+
 TEST_F(StoppersTest, StoppedUnbidSuitsAndTheOnlyUnbidSuitReadTheMarksAsTheyStand) {
     ASSERT_TRUE(actWithHand("A432.K.Q2.J65432"));
     g.curSuit = 4;

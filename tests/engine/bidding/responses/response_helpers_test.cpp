@@ -88,27 +88,6 @@ TEST_F(ResponseHelpersTest, DoubleOnlyWhereTheLawsAllowIt) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
-// Partner's last call names hearts: K-x and Q-x-x stop it, J-x-x-x too; x-x and J-x-x do not.
-// curSuit is left where it was.
-TEST_F(ResponseHelpersTest, PartnersSuitStopped) {
-    struct Case {
-        const char* hand;
-        bool stopped;
-    } const cases[] = {
-        {"AK32.K3.Q432.432", true},   {"AK3.Q43.Q432.432", true},
-        {"AK3.J432.Q43.432", true},   {"AK32.32.KQ432.32", false},
-        {"AK32.J43.Q432.43", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.hand);
-        ASSERT_TRUE(actWithHand(c.hand));
-        setCall(g.nsLastCall, "2hN");
-        g.curSuit = kClubs;
-        EXPECT_EQ(partnerSuitStopped(), c.stopped);
-        EXPECT_EQ(g.curSuit, kClubs);
-    }
-}
-
 // Our 2C, then 3NT as saved call D and 4C as saved call E, in a two-over-one auction.
 TEST_F(ResponseHelpersTest, TwoClubsThenFourClubsAfterNotrumpInTwoOverOne) {
     struct Case {
