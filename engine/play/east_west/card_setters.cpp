@@ -10,7 +10,6 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_choice/void_card_choice.h"
-#include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
@@ -230,7 +229,11 @@ void refreshEastWestCardChoice(bool skipDummy) {
 }
 
 void ruffWithTopTrump(Flag& decided) {
-    playTopTrump(decided);
+    AGlobal& g = sharedGlobal();
+    g.curSuit = g.trumpSuit;
+    g.curCardIndex = 1;
+    updateTrickWinner();
+    decided = 1;
 }
 
 void updateWinnerAndDecide(Flag& decided) {

@@ -122,21 +122,6 @@ bool planSuitWithShortHonour() {
     return false;
 }
 
-bool selectCheapestTrumpWinner() {
-    AGlobal& g = sharedGlobal();
-    const Suit trumps = g.trumpSuit;
-    if (!g.trumpContract || !inSuitRange(trumps)) return false;
-    for (int slot = seatLengthIn(trumps); slot >= 1; --slot) {
-        const Rank rank = seatRankIn(trumps, slot);
-        const bool beats = g.trickWinningCard.suit == trumps ? rank > g.trickWinningCard.rank : true;
-        if (beats) {
-            g.curCardIndex = slot;
-            return true;
-        }
-    }
-    return false;
-}
-
 namespace {
 
 // The length of the unbroken run at the head of the played cards of a suit.

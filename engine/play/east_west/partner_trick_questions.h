@@ -25,8 +25,6 @@ bool findCheapWinnerBelowTop();
 // The first side suit in which the seat holds two or three cards headed by the king or ace
 // while dummy holds two or fewer headed by the jack or lower: the defence's plan for the seat.
 bool planSuitWithShortHonour();
-// The seat's lowest trump above the winning card: curCardIndex; false when none.
-bool selectCheapestTrumpWinner();
 
 // curSuit := the winning suit, curCardIndex := where the card just above the winning card
 // stands among the played cards of it (13 when absent); true when the winning card sits just

@@ -27,14 +27,6 @@ bool opponentRuffingTrick() {
            w.seat != partnerSeat();
 }
 
-void playTopTrump(Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    g.curSuit = g.trumpSuit;
-    g.curCardIndex = 1;
-    updateTrickWinner();
-    decided = 1;
-}
-
 namespace {
 
 Suit ledSuit() {
@@ -50,13 +42,6 @@ bool rankPlayed(Suit suit, Rank rank) {
 }
 
 }  // namespace
-
-bool topCardAbovePlayedAndWinner() {
-    const Suit led = ledSuit();
-    const Rank top = seatRankIn(led, 1);
-    if (!inSuitRange(led) || top == kNoCard) return false;
-    return rankPlayed(led, top - 1) && top == sharedGlobal().trickWinningCard.rank + 2;
-}
 
 bool tenaceOverTrickWinner() {
     AGlobal& g = sharedGlobal();

@@ -1,5 +1,5 @@
 // Small terms, pickers and card plays of the declaring side's third-hand rules: an opponent's
-// ruff of the trick, tenaces and masters in the suit led, and the top or second trump.
+// ruff of the trick, tenaces and masters in the suit led, and the second or third trump.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +9,6 @@
 // Trump contract, a side suit led, and the card winning the trick is a trump that is not
 // partner's.
 bool opponentRuffingTrick();
-
-// curSuit := trumps, curCardIndex := 1 (the seat's top trump), the trick's winner brought up
-// to date; decided.
-void playTopTrump(Flag& decided);
-
-// The seat's top card of the suit led is one above a card already played in it and two above
-// the card winning the trick.
-bool topCardAbovePlayedAndWinner();
 
 // curSuit := the suit led (left so). A king or ace over the winning card with the card between
 // out, or facing partner's top honour with the jack second, the queen out and eight cards or
@@ -42,7 +34,8 @@ bool playSecondOrThirdTrump();
 // slot, true. curCardIndex := 1 and false when none.
 bool findCardAboveWinner(bool aboveDummySecond);
 
-// The seat's lowest trump above the winning card: curCardIndex := its slot. False when none.
+// The seat's lowest trump ranking above the winning card (the ranks compared, whatever the
+// winning card's suit): curCardIndex := its slot. False when none.
 bool pickLowestTrumpBeatingWinner();
 
 // Both opponents' top cards of curSuit are below the card winning the trick.

@@ -23,7 +23,8 @@ bool masterTenaceWithGapPlayed();
 bool suitLedSafeFromRuff();
 // Partner's ten wins under the seat's and dummy's honours: fewer than eight cards played.
 bool partnerTenWinsUnderHonours();
-// The card just below the seat's top card of the suit led is played and W is the one below.
+// The card just below the seat's top card of the suit led is played and W is the one below:
+// the top card is one above a played card and two above the winning card.
 bool winnerTwoBelowSeatTop();
 // curSuit := the suit led. King-jack second and third, partner void, a 7- or 8-card fit, the
 // suit fresh.

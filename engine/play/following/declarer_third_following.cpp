@@ -13,6 +13,7 @@
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/third_hand_terms.h"
+#include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/east_west_defence/trick_tests.h"
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
@@ -301,7 +302,7 @@ bool declarerThirdFollowingRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // 7. Dummy winning below a top card that touches a played card: low.
     if (f.noTrumpsOut && f.dummyWinning && f.canBeat && dummyDoneSeatHoldsTwo() &&
-        topCardAbovePlayedAndWinner()) {
+        winnerTwoBelowSeatTop()) {
         reset();
         return winOrLow(ctx);
     }
@@ -350,7 +351,7 @@ bool declarerThirdFollowingRules(PlayContext& ctx, const FollowingState& s) {
     }
     reset();
     // 12. The master over dummy's winner with the left-hand opponent marked: low.
-    if (f.dummyWinning && f.canBeat && dummyDoneSeatHoldsTwo() && !topCardAbovePlayedAndWinner() &&
+    if (f.dummyWinning && f.canBeat && dummyDoneSeatHoldsTwo() && !winnerTwoBelowSeatTop() &&
         holdsMasterCard() && lhoSuitMark() && findSuitWithMasterForPlay(f.led) != 0) {
         reset();
         return winOrLow(ctx);
@@ -359,7 +360,7 @@ bool declarerThirdFollowingRules(PlayContext& ctx, const FollowingState& s) {
     // 13. Small slam: keep the ten under dummy's winner.
     if (g.levelAdvanced && s.trumpsAccounted && g.callLevel == '6' && f.dummyWinning &&
         (f.w == kNine || f.w == kJack) && f.canBeat && partnerLength() == 0 &&
-        seatRank(2) == kTen && holdsMasterCard() && !topCardAbovePlayedAndWinner() &&
+        seatRank(2) == kTen && holdsMasterCard() && !winnerTwoBelowSeatTop() &&
         !followSuitPlan() && playedCountOf(f.led) >= 4 && !tenaceOverTrickWinner() &&
         !opponentsWouldSetWith(1, false) && lacksMasterOutsideSuit(f.led, false)) {
         reset();
@@ -367,7 +368,7 @@ bool declarerThirdFollowingRules(PlayContext& ctx, const FollowingState& s) {
     }
     reset();
     // 14. The general choice under dummy's winner, unless the suit runs by itself.
-    if (f.dummyWinning && f.canBeat && dummyDoneSeatHoldsTwo() && !topCardAbovePlayedAndWinner() &&
+    if (f.dummyWinning && f.canBeat && dummyDoneSeatHoldsTwo() && !winnerTwoBelowSeatTop() &&
         seatRank(1) != f.w + 1 && seatRank(1) != f.w - 1 && !tenaceOverTrickWinner()) {
         reset();
         const bool runsItself = holdsMasterCard() && followSuitPlan() &&

@@ -11,7 +11,6 @@
 #include "engine/play/east_west/declarer_predicates.h"
 #include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/start_values.h"
-#include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_defence/both_singletons.h"
@@ -43,7 +42,7 @@ bool discardLowestOfChosen(PlayContext& ctx) {
 }
 
 bool topTrump(PlayContext& ctx) {
-    playTopTrump(ctx.decided);
+    ruffWithTopTrump(ctx.decided);
     return true;
 }
 

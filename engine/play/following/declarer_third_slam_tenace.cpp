@@ -13,6 +13,7 @@
 #include "engine/play/east_west/declarer_predicates.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/third_hand_terms.h"
+#include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
 #include "engine/play/following/ruff_when_void.h"
@@ -79,7 +80,7 @@ bool slamRuffHigh(PlayContext& ctx, const Group& r, const FollowingState& s) {
     }
     if (seatRankIn(s.trumps, trumpHeldCount()) >= partnerRankIn(s.trumps, 1)) return false;
     if (chooseLongSuitToEstablish() == 0) return false;
-    playTopTrump(ctx.decided);
+    ruffWithTopTrump(ctx.decided);
     return true;
 }
 
@@ -224,7 +225,7 @@ bool dummysLastCardWinning(PlayContext& ctx, const Group& r, const FollowingStat
     AGlobal& g = sharedGlobal();
     if (trumpContract() && !s.trumpsAccounted) return false;
     if (!r.dummyWinning || !r.canBeat || partnerLength() != 0 || seatLength() < 2 ||
-        topCardAbovePlayedAndWinner() || seatRank(1) == winning() + 1) {
+        winnerTwoBelowSeatTop() || seatRank(1) == winning() + 1) {
         return false;
     }
     if (!tenaceOverTrickWinner() || seatRank(1) == winning() - 1) return false;

@@ -21,6 +21,7 @@
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_memos.h"
+#include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -503,8 +504,9 @@ void lastRules(PlayContext& ctx, const Stage& st) {
     backToLed(st);
     // 54. Declarer's side over-ruffs with the cheapest trump when the trick matters.
     if (st.declaring() && voidFacingOpponents && st.led != t && st.wSuit() == t &&
-        (opponentsWouldSetWith(1, false) || (opponentsWouldSetWith(2, false) && trumpControlTest())) &&
-        selectCheapestTrumpWinner()) {
+        (opponentsWouldSetWith(1, false) ||
+         (opponentsWouldSetWith(2, false) && trumpControlTest())) &&
+        pickLowestTrumpBeatingWinner()) {
         g.curSuit = t;
         ctx.decided = 1;
         recordCardToPlay();

@@ -6,6 +6,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/development_finders.h"
+#include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
 #include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/play_predicates.h"
@@ -25,13 +26,6 @@
 using namespace fourth_stage;
 
 namespace {
-
-// The seat's top trump, recorded; decided.
-void playTopTrump(PlayContext& ctx, const Stage& st) {
-    AGlobal& g = sharedGlobal();
-    g.curSuit = st.trumps;
-    playIndex(ctx, 1);
-}
 
 // Four or five cards between the hands with a third card on one side.
 bool fourOrFiveWithThird(const Stage& st, std::int32_t len) {
@@ -168,7 +162,7 @@ int lastTrumpsRule(PlayContext& ctx, const Stage& st) {
             g.curSuit = t;
             winOrLow(ctx);
         } else {
-            playTopTrump(ctx, st);
+            ruffWithTopTrump(ctx.decided);
         }
         return 30;
     }
@@ -181,7 +175,7 @@ int lastTrumpsRule(PlayContext& ctx, const Stage& st) {
             return 32;
         }
     }
-    playTopTrump(ctx, st);
+    ruffWithTopTrump(ctx.decided);
     return 30;
 }
 
