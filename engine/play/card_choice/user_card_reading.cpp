@@ -17,6 +17,7 @@
 #include "engine/play/east_west/count_signals.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west_defence/defence_holding_finders.h"
+#include "engine/play/east_west_defence/dummy_long_suit.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
 #include "engine/play/opening_lead/lead_memory.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -49,7 +50,7 @@ bool isSignalWhileFollowing(const UserCardReading& r) {
     if (r.suit != r.suitLed || r.position == 1) return false;
     const TheDeckRec& winner = g.trickWinningCard;
     const int played = playedCountOf(r.suit);
-    const Suit developing = dummyStrictlyLongestSuit();
+    const Suit developing = strictlyLongestSuitByCount();
     const Rank southTop = seatRankIn(r.suit, 1);
     const bool belowSlam = g.callLevel < '6';
     const bool northAce = northIsWinning() && winner.rank == kAce;

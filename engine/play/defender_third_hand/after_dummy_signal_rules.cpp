@@ -19,6 +19,7 @@
 #include "engine/play/east_west/suit_memos.h"
 #include "engine/play/east_west/suit_pickers.h"
 #include "engine/play/east_west_defence/defender_predicates.h"
+#include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -427,7 +428,7 @@ bool partnersHonourInTrumps(const DefenderThirdState& d, Flag& decided) {
                 }
             }
             g.curSuit = s;
-            if (!found && planSuitAgainstDummyLowCards(3) && g.defencePlanSuit != t) found = true;
+            if (!found && noteDefenceLengthSuit(3) && g.defencePlanSuit != t) found = true;
             g.curSuit = s;
             chosen = found;
         }
@@ -606,7 +607,7 @@ bool groupF(const DefenderThirdState& d, Flag& decided) {
     // F18. Partner's suit, our ace fourth over dummy's low cards: aim at the suit.
     if (kingOverAce && ourLastBidByPartner(d) && ourLastBidInLedSuit(d) && seatRank(4) != kNoCard &&
         dummyRankIn(s, 2) != kNoCard && seatRank(2) <= kNine) {
-        const bool planned = planSuitAgainstDummyLowCards(2);
+        const bool planned = noteDefenceLengthSuit(2);
         g.curSuit = s;
         if (planned) {
             g.defenceTarget = s;

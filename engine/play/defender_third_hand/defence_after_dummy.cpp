@@ -16,6 +16,7 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/count_signals.h"
 #include "engine/play/east_west_defence/defence_holding_finders.h"
+#include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
 #include "engine/play/north_defence/shared_play_tests.h"
@@ -282,7 +283,7 @@ bool firstTrickHonours(const DefenderThirdState& d, Flag& decided) {
     // B1. Our king over dummy's bare ace, a suit to plan against dummy's low cards: the king.
     if (trumpContract() && seatRank(1) == kKing && dummyRankIn(s, 1) == kAce &&
         dummyRankIn(s, 2) == kNoCard) {
-        const bool planned = planSuitAgainstDummyLowCards(3);
+        const bool planned = noteDefenceLengthSuit(3);
         g.curSuit = s;
         if (planned) {
             playTopCard(decided);
@@ -325,20 +326,6 @@ void closingStep(const DefenderThirdState& d) {
 }
 
 }  // namespace
-
-bool planSuitAgainstDummyLowCards(std::int32_t fewest) {
-    AGlobal& g = sharedGlobal();
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (suit == g.trumpSuit) continue;
-        const int length = dummyLength(suit);
-        if (length < fewest || length > 4 || dummyRankIn(suit, 1) > kEight) continue;
-        if (seatLengthIn(suit) < 4 || seatRankIn(suit, 2) < kTen) continue;
-        g.defencePlanSuit = suit;
-        g.defencePlanSeat = g.curSeat;
-        return true;
-    }
-    return false;
-}
 
 void eastWestDefenderAfterDummy(Flag& decided) {
     AGlobal& g = sharedGlobal();

@@ -10,7 +10,3 @@ void eastWestDefenderAfterDummy(Flag& decided);
 // The second rule block after dummy's card, at the end of eastWestDefenderAfterDummy: win over
 // dummy's card, duck, unblock or signal. decided as above.
 void eastWestDefenderAfterDummyLate(Flag& decided);
-
-// A side suit where dummy holds `fewest` to four cards headed by the eight or lower and we hold
-// four or more with the ten or better second: noted as the defence plan for our seat.
-bool planSuitAgainstDummyLowCards(std::int32_t fewest);

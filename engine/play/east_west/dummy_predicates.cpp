@@ -7,6 +7,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west_defence/defender_predicates.h"
 #include "engine/play/following/ruff_when_void.h"
@@ -102,7 +103,7 @@ bool ledSuitHonourGapLong() {
 
 bool discardFallback() {
     if (otherSuitUnderControl()) return false;
-    return secondCardBelowPlayedRun();
+    return secondCardNextBelowPlayedRun();
 }
 
 bool pickPartnerKingThirdSuit() {

@@ -69,10 +69,6 @@ std::int32_t strictlyLongestSuit() {
     return strictlyGreatest(dummyIsPartner ? g.dummyHeldCounts : g.actingHeldCounts);
 }
 
-std::int32_t dummyStrictlyLongestSuit() {
-    return strictlyGreatest(sharedGlobal().dummyHeldCounts);
-}
-
 bool runBelowTopTouchesPartnerWinner() {
     const AGlobal& g = sharedGlobal();
     if (g.trickWinningCard.seat != partnerSeat()) return false;

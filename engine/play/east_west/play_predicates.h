@@ -9,9 +9,6 @@
 // dummy is the acting seat's partner, else the acting hand's.
 std::int32_t strictlyLongestSuit();
 
-// The suit whose dummyHeldCounts entry is greater than each other entry, 0 on a tie.
-std::int32_t dummyStrictlyLongestSuit();
-
 // Partner is winning, and the seat's cards below its top card run down in sequence to the card
 // just above the card to beat.
 bool runBelowTopTouchesPartnerWinner();

@@ -149,17 +149,3 @@ bool aceOverDummyInLongSuit() {
     }
     return false;
 }
-
-bool secondCardBelowPlayedRun() {
-    AGlobal& g = sharedGlobal();
-    g.curSuit = g.trickWinningCard.suit;
-    if (!inSuitRange(g.curSuit) || playedAt(1) == kNoCard) return false;
-    int slot = 1;
-    while (slot < 13 && playedAt(slot + 1) != kNoCard && playedAt(slot + 1) == playedAt(slot) - 1) {
-        ++slot;
-    }
-    if (seatRank(2) == kNoCard || seatRank(2) != playedAt(slot) - 1) return false;
-    g.defencePlanSuit = g.curSuit;
-    g.defencePlanSeat = g.curSeat;
-    return true;
-}

@@ -35,7 +35,3 @@ bool planUnplayedShortSuitVsDummy();
 // The counted longest suit is headed by the seat's ace with a second card below dummy's:
 // chosenSuit.
 bool aceOverDummyInLongSuit();
-
-// In the suit of the card winning the trick (curSuit is left there), the seat's second card is
-// just below the run of played cards from the highest: noted as the defence plan.
-bool secondCardBelowPlayedRun();

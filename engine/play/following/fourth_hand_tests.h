@@ -34,8 +34,9 @@ bool aceJackOverKingTest();
 // The side's long fit outside trumps: spades 1, hearts 2, diamonds 4, clubs 3; 1 when none.
 std::int32_t strongSideFitSuit();
 
-// The first side suit with dummy's low holding of count to four cards under the seat's four or
-// more: noted as the defence plan.
+// The first side suit with dummy's low holding of count to four cards, headed by the eight or
+// lower, under the seat's four or more with the ten or better second: noted as the defence
+// plan. The defence after dummy asks it too.
 bool noteDefenceLengthSuit(std::int32_t count);
 
 // In no suit other than curSuit is partner's top card the queen or higher with the seat holding

@@ -1,5 +1,6 @@
 #include "engine/play/following/ruff_when_void.h"
 
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
@@ -48,11 +49,6 @@ void finish(Flag& decided) {
     updateTrickWinner();
 }
 
-// The opponents' last bid is above the two level and they hold no seat mark.
-bool theirBidAboveTwoUnmarked() {
-    return theirLastBid(1) > '2' && theirSeatMark() == kUnset;
-}
-
 // Step 3: the conditions for ruffing high while trumps are still out.
 bool topTrumpRuffApplies(const Ruff& r) {
     AGlobal& g = sharedGlobal();
@@ -84,8 +80,7 @@ void adjustTopTrumpRuff(const Ruff& r) {
     // 3.2 The top trump stays against a suit the right-hand opponent bid high.
     if (!g.playRuleFlagE && r.level <= '5' && seatRankIn(r.trumps, 1) > kTen && g.trumpSafetyFlag &&
         isRankAccountedFor(kJack) && partnershipTrumpCount() > 8 && !shownOut && !recorded &&
-        lastOpponentBidByRho() && r.led == theirLastBidStrainIndex() &&
-        theirBidAboveTwoUnmarked()) {
+        lastOpponentBidByRho() && r.led == theirLastBidStrainIndex() && theirHighBidUnmarked()) {
         return;
     }
     g.curSuit = r.trumps;

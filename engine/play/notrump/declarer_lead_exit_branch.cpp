@@ -7,6 +7,7 @@
 #include "engine/play/declarer_rules/suit_choice_predicates.h"
 #include "engine/play/east_west/ace_king_queen.h"
 #include "engine/play/east_west/play_predicates.h"
+#include "engine/play/east_west_defence/dummy_long_suit.h"
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/north_play/side_suit_notes.h"
 #include "engine/play/notrump/declarer_lead_groups.h"
@@ -337,7 +338,7 @@ ExitFlow towardsPartnerRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided)
     // 3.32. Declarer with dummy's longest suit solid: cash it.
     //      Declarer may have no card of dummy's suit left (a short holding already played):
     //      there is nothing to lead there then, and the rule does not apply.
-    const Suit q = t.declarer ? dummyStrictlyLongestSuit() : kNoSuit;
+    const Suit q = t.declarer ? strictlyLongestSuitByCount() : kNoSuit;
     if (q > 0 && q != c1 && rankOf(L, c1, 1) >= kKing && reachesNotedSuit(q, c1) &&
         q != g.chosenSuit && untouched(g.chosenSuit) && !sidePlannedChosenSuit() &&
         lengthWithDummyOf(q) >= 7 && lengthWithDummyOf(q) == lengthWithDummyOfChosen() &&

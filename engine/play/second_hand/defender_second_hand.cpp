@@ -17,6 +17,7 @@
 #include "engine/play/east_west/defender_second_hand_questions.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/second_hand_predicates.h"
+#include "engine/play/east_west_defence/dummy_long_suit.h"
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
 #include "engine/play/north_defence/shared_play_tests.h"
@@ -360,7 +361,7 @@ void masterOverDummysHonour(Terms& t) {
     const Suit ls = t.longSuit();
     // 9. Dummy's long suit, the ace gone, partner's low signal: win cheaply or play low.
     if (t.level() <= 5 && !t.trumpsLed() && t.played(8) == kNoCard && declarerLed(t) &&
-        atLed(t, dummyStrictlyLongestSuit()) == t.led && t.winner() != kAce &&
+        atLed(t, strictlyLongestSuitByCount()) == t.led && t.winner() != kAce &&
         t.dum(2) >= kJack && t.played(1) == kAce && t.own(1) == kKing &&
         atLed(t, partnerSignalMeansLow())) {
         return winOrLow(t);

@@ -20,6 +20,7 @@
 #include "engine/play/east_west/second_hand_predicates.h"
 #include "engine/play/east_west/suit_counts.h"
 #include "engine/play/east_west/trick_progress_tests.h"
+#include "engine/play/east_west_defence/dummy_long_suit.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
 #include "engine/play/second_hand/defender_second_terms.h"
@@ -612,7 +613,7 @@ void closingRules(Terms& t) {
     if (t.tc() && t.level() <= 5 && !t.trumpsLed() && t.holds() && t.played(4) == kNoCard &&
         g.currentTrick[1].seat == partnerOf(t.dummy) && t.dum(1) != kAce &&
         t.dum(3) >= kJack) {
-        const Suit now = atLed(t, dummyStrictlyLongestSuit());
+        const Suit now = atLed(t, strictlyLongestSuitByCount());
         if (inSuitRange(now) && now != t.led) return finish(t, false);
     }
     // 137. Notrump, partner out, dummy's master with a second card below the seat's.

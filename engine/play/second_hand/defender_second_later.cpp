@@ -11,6 +11,7 @@
 #include "engine/play/east_west/defender_second_hand_questions.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/suit_memos.h"
+#include "engine/play/east_west_defence/dummy_long_suit.h"
 #include "engine/play/notrump/running_suits.h"
 #include "engine/play/notrump/winner_tests.h"
 #include "engine/play/second_hand/defender_second_terms.h"
@@ -30,7 +31,7 @@ bool earlyOrSafe(const Terms& t) {
 // A side suit declarer leads early, dummy's longest now (rules 34 to 36).
 bool dummysLongSuitFromDeclarer(const Terms& t) {
     return !t.trumpsLed() && t.holds() && t.played(4) == kNoCard && declarerLed(t) &&
-           atLed(t, dummyStrictlyLongestSuit()) == t.led;
+           atLed(t, strictlyLongestSuitByCount()) == t.led;
 }
 
 // Rule 42. Trick two in a suit contract after partner's honour lead won by a high third card:
@@ -267,7 +268,7 @@ bool generalRules(Terms& t) {
     // 32. The ace led into dummy's long suit, the seat's king doubleton: a cheap card.
     if (t.level() <= 5 && !t.trumpsLed() && t.winner() == kAce && t.own(1) == kKing &&
         t.own(3) == kNoCard && t.played(4) == kNoCard && declarerLed(t) &&
-        atLed(t, dummyStrictlyLongestSuit()) == t.led && t.dum(1) != kAce && t.dum(2) >= kJack) {
+        atLed(t, strictlyLongestSuitByCount()) == t.led && t.dum(1) != kAce && t.dum(2) >= kJack) {
         winOrLow(t);
         return true;
     }

@@ -636,16 +636,6 @@ void closingSteps(const VoidPlay& v, Flag& decided) {
 
 }  // namespace
 
-bool selectLowestOfSuitLed() {
-    AGlobal& g = sharedGlobal();
-    g.curSuit = g.currentTrick[1].suit;
-    const int length = seatLength();
-    if (length == 0) return false;
-    g.curCardIndex = length;
-    g.chosenCardIndex = length;
-    return true;
-}
-
 bool pickCardAboveDummyTop() {
     AGlobal& g = sharedGlobal();
     const Rank dummyTop = dummyRankIn(g.curSuit, 1);
@@ -695,7 +685,7 @@ std::int32_t playWhenVoidInSuitLed(Flag& decided) {
     v.position = g.trickPosition;
     decided = 0;
     // V0. A seat that can follow plays its lowest card.
-    if (selectLowestOfSuitLed()) {
+    if (selectLowestInSuitLed()) {
         updateTrickWinner();
         decided = 1;
         return decided;

@@ -12,10 +12,6 @@
 // of the suit led. The result carries nothing the callers use.
 std::int32_t playWhenVoidInSuitLed(Flag& decided);
 
-// curSuit := the suit led; when the seat holds it, its lowest card into curCardIndex and
-// chosenCardIndex and true.
-bool selectLowestOfSuitLed();
-
 // Partner wins the trick with the ace or with the master by the played run.
 bool partnerWinningCardIsMaster();
 

@@ -6,6 +6,7 @@
 #include "engine/game/play_sequencer.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/second_hand_predicates.h"
+#include "engine/play/east_west_defence/dummy_long_suit.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
@@ -31,7 +32,7 @@ TEST_F(PlayPredicatesTest, DummysStrictlyLongestSuit) {
         resetSharedGlobalForTests();
         ASSERT_TRUE(dealFromPbn(c.deal));
         startPlayForTest(kSouth, kNoSuit, '3');  // dummy North
-        EXPECT_EQ(dummyStrictlyLongestSuit(), c.expected);
+        EXPECT_EQ(strictlyLongestSuitByCount(), c.expected);
     }
 }
 
