@@ -27,14 +27,6 @@ using namespace splinter_terms;
 
 namespace {
 
-// The redouble came from East while we sit North or South, or from North while we sit East or
-// West.
-bool redoublerIsEastOrNorth() {
-    const AGlobal& g = sharedGlobal();
-    const bool northSouth = g.bidderSeat == kNorth || g.bidderSeat == kSouth;
-    return (g.redoublerLetter == 'E' && northSouth) || (g.redoublerLetter == 'N' && !northSouth);
-}
-
 // Partner's suit two levels above the current call as our side's jump bid, one level lower
 // over an opponent's call below that suit.
 void jumpRaise(SplinterContext& ctx, char strainToRaise) {
@@ -116,7 +108,7 @@ bool firstRules(SplinterContext& ctx) {
     // Rule F4. Partner's game without a jump of ours, or their redouble, with 21 combined.
     if (support <= 5 && ((currentByPartner() && isGameContract() && combined() <= 21 &&
                           !ourSideMadeJumpBid() && !partnerMadeJumpShift()) ||
-                         (support <= 4 && combined() <= 21 && redoublerIsEastOrNorth()))) {
+                         (support <= 4 && combined() <= 21 && theirFirstSeatRedoubled()))) {
         splinterPass();
         return true;
     }

@@ -13,6 +13,7 @@
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_conversation.h"
+#include "engine/bidding/slam/slam_hand_tests.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -45,15 +46,6 @@ char fourCardSuitWithThirdQueen() {
         if (lengthOfSuit(suit) == 4 && workRank(suit, 3) == kQueen) return strainChar(suit);
     }
     return kNoStrain;
-}
-
-// A side suit (not trumps) of four cards or more whose second card is below the jack.
-bool weakFourCardSideSuit() {
-    const Suit trumps = sharedGlobal().trumpSuit;
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (suit != trumps && lengthOfSuit(suit) >= 4 && workRank(suit, 2) < kJack) return true;
-    }
-    return false;
 }
 
 // The strong-two procedure's small slam or grand slam with all four kings located: the strain
@@ -148,7 +140,8 @@ void kingsNotLocated(LateCallContext& c, std::int32_t kings) {
             if (!stepSet) setSlamAskStep3();
             return;
         }
-        if (located == 3 && hasSingleton() && holdsAgreedSuitQueen() && !weakFourCardSideSuit() &&
+        if (located == 3 && hasSingleton() && holdsAgreedSuitQueen() &&
+            !hasLongSuitWithWeakSecondCard() &&
             !(c.savedA.strain == kNotrumpLetter && isOurStrongTwoBid())) {
             lateCallBid(c, '7', x);
             if (!stepSet) setSlamAskStep3();
