@@ -418,7 +418,8 @@ Next rulesWithoutLevel(HighAnswer& a) {
     if (g.levelAdvanced && g.bidderPoints >= 19 && goodFiveCardMajor(kSpadeLetter) &&
         goodFiveCardMajor(kHeartLetter) && g.callLevel == '3' && isMinorLetter(g.callStrain) &&
         g.callBidder != g.actingLetter && !isPartner(g.callBidder)) {
-        g.newBidLevel = '1';
+        // The cue bid names no level of its own: it goes in at the level newBidLevel holds,
+        // one above their bid when that level is theirs or lower.
         a.strainOut = g.callStrain;
         call(a);
         setOurSideFlagB();
@@ -433,6 +434,11 @@ Next rulesWithoutLevel(HighAnswer& a) {
         bidBlackwoodNow();
         return Next::Done;
     }
+    // Rules 11 and 12 read "a major headed by the king or better with the jack or better second,
+    // five spades or five hearts" as one major holding both the length and the honours: rule 12
+    // bids hearts only when the five hearts are so headed and spades otherwise, which names a
+    // real suit only when the spades that are bid carry the five cards and the honours too
+    // (K-J doubleton of spades beside five small hearts would bid spades on two cards).
     const bool goodMajor = (spades >= 5 && goodMajorHonours(kSpadeLetter)) ||
                            (hearts >= 5 && goodMajorHonours(kHeartLetter));
     // 11. A two-suiter short in partner's suit.
@@ -737,10 +743,12 @@ void finalWithLevel(HighAnswer& a) {
         return;
     }
     const char strain = a.c == kNoStrain && a.ourBidStrain != kNoStrain ? a.ourBidStrain : a.c;
-    // The auction has gone past the chosen level in that strain: a bid now would land a level
-    // or two above it (five of a minor over their six hearts would be seven), so pass.
+    // The auction has gone past the chosen level in that strain: the bid goes in one level
+    // above their bid, an ordinary raise below the slam (five clubs over their four
+    // diamonds). Over their five-level bid or higher it would be a slam or a grand the hand
+    // did not choose (six clubs over their five hearts, seven over their six), so pass.
     const char cheapest = strain > g.callStrain ? g.callLevel : static_cast<char>(g.callLevel + 1);
-    if (isLevelChar(g.callLevel) && chosen != '1' && chosen < cheapest) {
+    if (isLevelChar(g.callLevel) && g.callLevel >= '5' && chosen != '1' && chosen < cheapest) {
         passNow();
         return;
     }

@@ -86,6 +86,37 @@ TEST_F(ResponseTest, AFiveLevelRaiseTheAuctionHasPassedIsAPass) {
     }
 }
 
+TEST_F(ResponseTest, AGameLevelChosenBelowTheirBidIsMadeOneLevelAboveIt) {
+    // Partner's 3C jump overcall of their 1D, raised by East to 4D; twenty points with three
+    // clubs choose game at the four level. Five clubs is the raise it comes to, one level above
+    // their bid: it is made, not passed. (Over their five-level bid a bid a level higher is a
+    // slam nobody chose, and stays a pass: see the rows above.)
+    EXPECT_EQ(respond("AK8.KQ62.Q85.KQ6", kWest, {"1d", "3c", "4d"}, {}), "1d 3c 4d 5c");
+}
+
+TEST_F(ResponseTest, TheCueBidWithBothMajorsGoesInAtTheLevelHeld) {
+    // Five spades and five hearts, each headed by the ace and king with the jack, opposite
+    // partner's 3C jump overcall of their 1D, over which East bids 3D: the cue bid in their
+    // diamonds names no level of its own. With their level held it is four diamonds, one above
+    // theirs; with five held, five.
+    struct Case {
+        const char* name;
+        char held;
+        const char* auction;
+    };
+    const std::vector<Case> cases = {
+        {"their level held: four diamonds", '3', "1d 3c 3d 4d"},
+        {"five held: five diamonds", '5', "1d 3c 3d 5d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareTurn("AKJ32.AKJ32.A2.2", kWest, {"1d", "3c", "3d"}, {});
+        g.newBidLevel = c.held;
+        chooseCallNorthSouth();
+        EXPECT_EQ(history(), c.auction);
+    }
+}
+
 TEST_F(ResponseTest, EveryAnswerToAHighLevelBidIsOneLegalCall) {
     // Whatever the hand, South's answer to partner's three- to five-level bid is one legal
     // call with no logic error, whether the opponents pass or compete.
