@@ -259,6 +259,10 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
     // The step of our side's ask state.
     switch (conversationState()) {
         case '0':
+            // Partner asked and, since our answer, has signed off below the six level: the
+            // decision was his, as at the plain dispatch; the step makes no call on the state
+            // left from his turn.
+            if (partnerSignedOffAfterHisAsk()) return;
             // North-South decide; East-West run their own rules, whose slam decisions over
             // partner's bid of our suit end the step with their flag.
             if (isNorthSouth(g.bidderSeat)) {

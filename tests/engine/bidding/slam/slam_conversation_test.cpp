@@ -137,6 +137,24 @@ TEST_F(SlamDispatchTest, TheAskerDecidesAfterTheReply) {
     }
 }
 
+// Partner asked with 4NT, we answered, and he has signed off in five of our spades: the state
+// '0' is left from his turn, and the decision was his. Neither entry makes a call on it (with
+// a diamond void and the king-queen of hearts the slam decisions would go on past his 5S); the
+// step that takes the turn passes.
+TEST_F(SlamDispatchTest, PartnersSignOffAfterHisAskIsHisDecision) {
+    const Row row{"partner's 5S after his 4NT and our answer",
+                  "KJ832.KQJT..QT72",
+                  {"5sN", "5sN", "5sN", "", "", "", 's', '0', 'N'},
+                  {},
+                  {"none", 0, '0', 0, 0}};
+    EXPECT_EQ(dispatch(row), row.expected);
+    EXPECT_EQ(step(row), row.expected);
+    ASSERT_TRUE(southHolds(row.hand, row.auction, row.switches));
+    Flag decided = 0;
+    slamConversationTakesTheTurn(0, decided);
+    EXPECT_EQ(madeCall(), "P");
+}
+
 // With no conversation open the step hands the turn to the fifth call's or the later calls'
 // continuation, which records its own call (a pass leaving no strain, or a bid): the turn has
 // exactly that one call and is decided, also when a mark to stand the contract
