@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "engine/bidding/fifth_call/bid_fifth_call.h"
 #include "engine/bidding/late_auction/bid_eighth_call.h"
@@ -11,6 +12,7 @@
 #include "engine/bidding/late_auction/bid_seventh_call.h"
 #include "engine/bidding/late_auction/tenth_and_later_calls.h"
 #include "engine/bidding/opening/first_call.h"
+#include "engine/bidding/slam/answer_in_unnamed_suit.h"
 #include "engine/bidding/notrump/stage_entries.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
@@ -113,11 +115,22 @@ char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side,
     if (routine != nullptr) {
         AGlobal& g = sharedGlobal();
         const std::size_t callsBefore = g.auctionHistory.size();
+        // Over partner's answer to our 4NT ask the record is kept as the routine finds it:
+        // whichever stage it is, a pass that would leave the side in a suit it never named is
+        // taken back for our suit.
+        std::optional<AGlobal> beforeRoutine;
+        if (answerToOurFourNotrumpAsk()) beforeRoutine = g;
         // 3. The routine makes the call.
         const char result = routine();
         // A routine makes one call a turn: a second one (a bid after a pass already made)
         // would be taken for the next seat's call.
         if (g.auctionHistory.size() > callsBefore + 1) g.logicErrorFlag = 1;
+        const bool passedOrNoCall =
+            g.auctionHistory.size() == callsBefore ||
+            (g.auctionHistory.size() == callsBefore + 1 && g.auctionHistory.back() == "P");
+        if (beforeRoutine && passedOrNoCall && bidOurSuitInsteadOfPass(*beforeRoutine)) {
+            return kUnset;
+        }
         // 4. Its result.
         if (g.auctionHistory.size() != callsBefore) return result;
         ++unmadeCalls;

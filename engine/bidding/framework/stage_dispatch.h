@@ -2,7 +2,9 @@
 // side's stage, the number of calls other than passes the side has made on this deal.
 //
 // The caller has made a seat of the dispatcher's side the acting seat. The routine chosen
-// records the call; the dispatch itself decides nothing about the hand.
+// records the call; the dispatch itself decides nothing about the hand but one pass that every
+// stage shares: over partner's answer to our 4NT ask in a suit our side never named, the asker
+// bids our suit rather than pass, at whichever of his calls the answer comes.
 #pragma once
 
 #include <cstdint>

@@ -3,9 +3,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
+#include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/slam_ask_state.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/rule_terms.h"
@@ -19,20 +23,39 @@ bool isSuitBid(const CallString& call) {
     return call.size() == 2 && call[0] >= '1' && call[0] <= '7' && isSuitLetter(call[1]);
 }
 
-}  // namespace
-
-char suitOverAnswerInUnnamedSuit(std::int32_t sideAces) {
+// Partner's five-level suit bid straight over our 4NT, the opponents passing both.
+bool fiveLevelSuitOverOurFourNotrump() {
     const AGlobal& g = sharedGlobal();
-    if (!ourConvention("myBlackWoodF")) return kNoStrain;
-    // The acting seat calls next: our side's calls are two, four, six ... back.
+    if (!ourConvention("myBlackWoodF")) return false;
+    // The acting seat calls next: his 4NT is four calls back, partner's answer two.
     const std::vector<CallString>& calls = g.auctionHistory;
     const std::size_t count = calls.size();
     if (count < 4 || calls[count - 1] != "P" || calls[count - 3] != "P" ||
         calls[count - 4] != "4t") {
-        return kNoStrain;
+        return false;
     }
     const CallString& answer = calls[count - 2];
-    if (answer.size() != 2 || answer[0] != '5' || !isSuitLetter(answer[1])) return kNoStrain;
+    return answer.size() == 2 && answer[0] == '5' && isSuitLetter(answer[1]);
+}
+
+}  // namespace
+
+bool answerToOurFourNotrumpAsk() {
+    const AGlobal& g = sharedGlobal();
+    // The 4NT asked for aces: the acting seat is the last seat recorded as asking with it. A
+    // 4NT that shows two suits or asks partner to choose a strain is no ask and is not
+    // recorded so; partner's five-level bid over it is his choice, not an answer.
+    return isSeatLetter(g.actingLetter) && g.auctionLetterPair[2] == g.actingLetter &&
+           fiveLevelSuitOverOurFourNotrump();
+}
+
+char suitOverAnswerInUnnamedSuit(std::int32_t sideAces) {
+    const AGlobal& g = sharedGlobal();
+    if (!fiveLevelSuitOverOurFourNotrump()) return kNoStrain;
+    // Our side's calls are two, four, six ... back.
+    const std::vector<CallString>& calls = g.auctionHistory;
+    const std::size_t count = calls.size();
+    const CallString& answer = calls[count - 2];
     char firstHeld = kNoStrain;
     bool namedOne = false;
     for (std::size_t i = count % 2; i + 4 <= count; i += 2) {
@@ -76,4 +99,24 @@ char takeOurSuitOverAnswerInUnnamedSuit(std::int32_t sideAces) {
     sharedGlobal().keepContractMark = 0;
     endSlamConversationWithOurContract();
     return suit;
+}
+
+bool bidOurSuitInsteadOfPass(const AGlobal& beforeRoutine) {
+    AGlobal& g = sharedGlobal();
+    const AGlobal afterPass = g;
+    // The turn again from the record as the stage routine found it, the hand read as a stage
+    // routine reads it.
+    g = beforeRoutine;
+    stageRoutinePreamble(PreambleMarks::ClearKeepContract);
+    std::int32_t sideAces = 0;
+    storedAceCountOfSide(sideAces);
+    const char suit = takeOurSuitOverAnswerInUnnamedSuit(sideAces);
+    if (suit == kNoStrain) {
+        g = afterPass;
+        return false;
+    }
+    decision_trace::note("answer to our 4NT in a suit we never named: our suit, not the pass");
+    g.newBidLevel = '1';
+    makeCall(suit);
+    return true;
 }

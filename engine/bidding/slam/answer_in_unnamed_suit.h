@@ -5,6 +5,14 @@
 
 #include <cstdint>
 
+struct AGlobal;
+
+// Partner's five-level suit bid straight over our own 4NT ace ask, the opponents passing both,
+// with the acting seat to call: the auction's pattern, before the hand is read. A 4NT is an ask
+// when the acting seat is the last seat recorded as asking with it (a 4NT for two suits, or one
+// that asks partner to choose a strain, is not).
+bool answerToOurFourNotrumpAsk();
+
 // The first suit our side named in which the asker holds three cards, at the five level when it
 // ranks above the answer, at the six level below it with at most one ace missing; holding three
 // in none, his own suit of six or more that the opponents have not bid, on the same terms. A
@@ -19,3 +27,10 @@ char suitOverAnswerInUnnamedSuit(std::int32_t sideAces);
 // lifted, and the slam conversation ends with our contract placed, so that partner does not take
 // a sign-off on to slam. The caller makes the bid at the cheapest level.
 char takeOurSuitOverAnswerInUnnamedSuit(std::int32_t sideAces);
+
+// A stage routine has passed over partner's answer to our 4NT ask (`answerToOurFourNotrumpAsk`
+// true before it ran): the pass is taken back (the
+// record as it stood before the routine, `beforeRoutine`, is put back) and the asker bids the
+// suit above at the cheapest level, at whichever of his calls the answer comes. True when the
+// bid is made; otherwise the record is left as the routine left it, the pass standing.
+bool bidOurSuitInsteadOfPass(const AGlobal& beforeRoutine);

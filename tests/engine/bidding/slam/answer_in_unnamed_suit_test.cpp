@@ -1,0 +1,93 @@
+// The asker over partner's answer to his own 4NT in a suit our side never named, at whichever
+// of his calls the answer comes: South asked with 4NT, North answered, East passed, and South
+// calls through the stage dispatch. Hands in PBN (spades.hearts.diamonds.clubs).
+#include "engine/bidding/slam/answer_in_unnamed_suit.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/engine/bidding/responses/response_fixture.h"
+
+namespace {
+
+struct Row {
+    const char* name;
+    const char* hand;
+    Seat dealer;
+    std::vector<std::string_view> before;
+    bool askRecorded;  // South's 4NT recorded as his ace ask
+    const char* call;  // South's call
+};
+
+class AnswerInUnnamedSuitTest : public ResponseTest {
+protected:
+    static std::string joined(const std::vector<std::string_view>& calls) {
+        std::string text;
+        for (std::string_view c : calls) {
+            if (!text.empty()) text += ' ';
+            text += c == "X" ? "Db" : std::string(c);
+        }
+        return text;
+    }
+
+    // South's call after the calls before it, Blackwood played; South's 4NT recorded as his
+    // ask or not. Partner's answer is read from the calls alone (no answer is recorded in our
+    // slam-ask state), as after a call of the user's that the rules did not read as one.
+    std::string southCalls(const Row& row) {
+        // Only South's hand is dealt: the calls before his turn are recorded as decided calls,
+        // so that none is refused as a weak hand's bid below the current strain.
+        prepareTurn(row.hand, row.dealer, {}, {});
+        Seat seat = row.dealer;
+        for (std::string_view text : row.before) {
+            const bool sideHasBid = isNorthSouth(seat) ? g.nsCallStage > 0 : g.ewCallStage > 0;
+            g.bidDecidedFlag = 1;
+            call(seat, text);
+            if (text == "P" && !sideHasBid) markPassedHand();
+            seat = seat % 4 + 1;
+        }
+        g.bidDecidedFlag = 0;
+        actAs(kSouth);
+        EXPECT_EQ(history(), joined(row.before));
+        g.nsBlackwood = 1;
+        if (row.askRecorded) {
+            g.auctionLetterPair[2] = 'S';
+        }
+        chooseCallNorthSouth();
+        return g.auctionHistory.back();
+    }
+};
+
+// The answer comes at South's fifth, sixth or seventh call; each pass the rules reach there
+// would leave the side in a suit it never named (their hearts, their clubs, a minor nobody bid
+// on our side). South bids the first suit our side named in which he holds three cards, at the
+// five level above the answer; partner's cue bid of their hearts names none of ours.
+TEST_F(AnswerInUnnamedSuitTest, TheAskerBidsOurSuitAtWhicheverCallTheAnswerComes) {
+    const std::vector<Row> rows = {
+        {"sixth call: our spades over 5D after partner's cue bid of their hearts",
+         "Q985.4.AJ73.A652", kEast,
+         {"P", "P", "1h", "X", "P", "2s", "3h", "4h", "P", "4t", "P", "5d", "P"}, true, "5s"},
+        {"seventh call: our diamonds over 5C in their clubs", "AKJ84.5.AKQ72.K3", kEast,
+         {"P", "1d", "2c", "X", "3c", "3s", "4c", "X", "P", "4t", "P", "5c", "P"}, true, "5d"},
+        {"fifth call: our hearts over 5C after partner's double of their 3NT",
+         "K2.AT832.AQ3.K72", kSouth, {"1h", "P", "P", "2t", "P", "3t", "X", "P", "4t", "P", "5c", "P"},
+         true, "5h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(southCalls(row), row.call);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+// A 4NT that is not recorded as South's ask (one that shows two suits, or asks partner to
+// choose a strain after his double) is not taken out: partner's five-level bid is his choice.
+TEST_F(AnswerInUnnamedSuitTest, AFourNotrumpThatAskedNothingIsLeftAlone) {
+    const Row row{"partner's 5C over our 4NT after his double of their 3NT, no ask recorded",
+                  "K2.AT832.AQ3.K72", kSouth,
+                  {"1h", "P", "P", "2t", "P", "3t", "X", "P", "4t", "P", "5c", "P"}, false, "P"};
+    EXPECT_EQ(southCalls(row), row.call);
+}
+
+
+}  // namespace
