@@ -35,6 +35,20 @@ bool signalsSuit(int seat, int slot, const TheDeckRec& card, const TheDeckRec& n
            card.rank >= 7 && next.rank <= 6;
 }
 
+// The seat's penalty card goes back into its hand: into slot 13 of its suit, then the suit
+// sorted again. The cursor is left on the card; answers its slot.
+int returnPenaltyCardToHand(int seat) {
+    AGlobal& g = sharedGlobal();
+    const TheDeckRec card = g.penaltyCard;
+    putCursorOn(seat, card.suit, 13);
+    g.handCards[seat][card.suit][13] = TheDeckRec{card.rank, card.suit, 0, 0};
+    sortHandSuit();
+    int slot = 1;
+    while (slot < 13 && g.handCards[seat][card.suit][slot].rank != card.rank) ++slot;
+    putCursorOn(seat, card.suit, slot);
+    return slot;
+}
+
 // After a card: a full trick stays in the history only; the next position in the trick.
 void advanceTrickPosition() {
     AGlobal& g = sharedGlobal();
@@ -88,7 +102,6 @@ TheDeckRec revokeIntoPenaltyPile(int seat, int suit, int slot) {
     if (heldRank(seat, suit, slot) == kNoCard) return {};
     const TheDeckRec card = g.handCards[seat][suit][slot];
     g.penaltyCard = TheDeckRec{card.rank, card.suit, completedTrickCount(), seat};
-    g.penaltyCardPending = 1;
     putCursorOn(seat, suit, slot);
     removeCardFromHand();
     return g.penaltyCard;
@@ -98,19 +111,23 @@ TheDeckRec commitPenaltyCardFromPile(int seat) {
     AGlobal& g = sharedGlobal();
     if (!holdsPenaltyCard(seat)) return {};
     const TheDeckRec card = g.penaltyCard;
-    // The cursor names the seat and the suit; the card itself comes from the pile.
-    putCursorOn(seat, card.suit, 1);
+    // 3.6 The cursor names the card played. On the seat's top card of the suit, as the pile's
+    // step has it, the trick would take the pile's card while the inferences and the signal
+    // notes read the top card under the cursor: South's penalty five of diamonds under West's
+    // queen would be noted as the king South still holds. The card goes back into the hand
+    // for the commit and leaves it again, as a card played by the program does.
+    returnPenaltyCardToHand(seat);
     g.playingPenaltyCard = 1;
     playCardToTrick();
     g.playingPenaltyCard = 0;
     clearPendingCard();
-    g.penaltyCardPending = 0;
     // The card in the trick is weighed against the others, as any card of the user's is.
     if (g.trickPosition <= 3) updateTrickWinner();
     // The played-cards tables learn of the card wherever it falls in the trick, the fourth
     // place included, so that the memory of the cards played stays whole.
     recordPlayedCard();
     correctRevokeIfNeeded();
+    removeCardFromHand();
     advanceTrickPosition();
     return card;
 }
@@ -118,20 +135,18 @@ TheDeckRec commitPenaltyCardFromPile(int seat) {
 TheDeckRec commitPenaltyCardForSeat(int seat) {
     AGlobal& g = sharedGlobal();
     if (!holdsPenaltyCard(seat)) return {};
-    const TheDeckRec card = g.penaltyCard;
-    // The card goes back into the hand at the foot of its suit, and the suit is sorted again.
-    putCursorOn(seat, card.suit, 13);
-    g.handCards[seat][card.suit][13] = TheDeckRec{card.rank, card.suit, 0, 0};
-    sortHandSuit();
-    int slot = 1;
-    while (slot < 13 && g.handCards[seat][card.suit][slot].rank != card.rank) ++slot;
-    putCursorOn(seat, card.suit, slot);
+    // 4.3 The card goes back into the hand at its place in the suit, under the cursor.
+    const int slot = returnPenaltyCardToHand(seat);
+    const int suit = g.curSuit;
+    // 4.4 The penalty pile is empty again.
     clearPendingCard();
-    g.penaltyCardPending = 0;
-    TheDeckRec played = g.handCards[seat][card.suit][slot];
+    // 4.5 Committed like any card the computer plays, the signal note included.
+    TheDeckRec played = g.handCards[seat][suit][slot];
     played.seat = seat;
+    const TheDeckRec next = slot < 13 ? g.handCards[seat][suit][slot + 1] : TheDeckRec{};
     playCardToTrick();
     updateTrickWinner();
+    if (signalsSuit(seat, slot, played, next)) recordSeatSuit();
     recordPlayedCard();
     correctRevokeIfNeeded();
     removeCardFromHand();

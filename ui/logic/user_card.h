@@ -30,14 +30,16 @@ TheDeckRec commitUserCard(int seat, int suit, int slot);
 // the pile's third value holds the tricks complete. The seat is still to play.
 TheDeckRec revokeIntoPenaltyPile(int seat, int suit, int slot);
 
-// The seat plays the card in the penalty pile from the pile: played to the trick, the winner
-// updated, entered among the played cards (at any position in the trick, the fourth included),
-// the pile emptied; trickPosition moves on. Answers the card (rank 0 when the pile holds no
-// card of the seat's).
+// The seat plays the card in the penalty pile from the pile: played to the trick with the
+// cursor on it (the card is put back at its place in the hand for the commit, so that every
+// record of the card reads the card played), the winner updated, entered among the played
+// cards (at any position in the trick, the fourth included), the pile emptied; trickPosition
+// moves on. Answers the card (rank 0 when the pile holds no card of the seat's).
 TheDeckRec commitPenaltyCardFromPile(int seat);
 
 // The program plays the seat's penalty card (on a hint, or in the last tricks): the card goes
-// back into its hand and is committed from there as the computer's cards are. Answers the card.
+// back into its hand and is committed from there as the computer's cards are, a defender's
+// high-low signal noted as for the user's own cards. Answers the card.
 TheDeckRec commitPenaltyCardForSeat(int seat);
 
 }  // namespace ui_logic

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "ui/logic/user_card.h"
@@ -91,6 +92,55 @@ TEST_F(PenaltyPileTest, ThePenaltyCardMustBePlayedAtTheFirstProperTurn) {
         ASSERT_TRUE(playCard(c.lead));
         EXPECT_EQ(ui_logic::penaltyCardMustBePlayed(kSouth), c.mustPlay);
         EXPECT_FALSE(ui_logic::penaltyCardMustBePlayed(kNorth));
+    }
+}
+
+// East declares 3NT, West (dummy) holds ten spades and three hearts. South, Q-9-4 of hearts,
+// revokes the heart nine on West's second spade; West then leads a heart, East's ace wins it
+// and South, fourth, must play the nine. By the program it is committed from the hand with a
+// defender's signal note (the nine above the four); from the pile the records of the card
+// name the card played, not the queen the cursor would find at the top of South's hearts.
+constexpr std::string_view kDefendersRevokeDeal =
+    "N:.532.2.AKQJT9876 .AKJT.AKQJT9876. 432.Q94.543.5432 AKQJT98765.876..";
+
+TEST(PenaltyCardOfADefenderTest, ThePenaltyCardOnRecordIsTheCardPlayed) {
+    struct Case {
+        const char* name;
+        bool byTheProgram;
+        Suit signalSuit;  // South's suit noted as signalled
+    };
+    for (const Case& c : {Case{"by the program", true, kHearts}, Case{"from the pile", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dealFromPbn(kDefendersRevokeDeal, kEast));
+        startPlayForTest(kEast, kNoSuit);
+        AGlobal& g = sharedGlobal();
+        ASSERT_TRUE(playTrick({"S2", "SA", "C6", "D6"}));
+        ASSERT_TRUE(playCard("SK"));
+        ASSERT_TRUE(playCard("C7"));
+        ASSERT_TRUE(playCard("D7"));
+        ASSERT_EQ(ui_logic::revokeIntoPenaltyPile(kSouth, kHearts, 2).rank, kNine);
+        ASSERT_TRUE(playCard("S3"));
+        clearTrickFromTable();
+        ASSERT_TRUE(playCard("H8"));
+        ASSERT_TRUE(playCard("H5"));
+        ASSERT_TRUE(playCard("HA"));
+        ASSERT_TRUE(ui_logic::penaltyCardMustBePlayed(kSouth));
+        // South acts as the table prepares its turn; the card reading last noted the hearts.
+        playAsSeat(kSouth);
+        g.signalSuit = kHearts;
+        const TheDeckRec played = c.byTheProgram ? ui_logic::commitPenaltyCardForSeat(kSouth)
+                                                 : ui_logic::commitPenaltyCardFromPile(kSouth);
+        EXPECT_EQ(played.rank, kNine);
+        EXPECT_EQ(g.trickHistory[3][4].rank, kNine);
+        EXPECT_EQ(g.seatSignalSuit[seatIndexNEWS(kSouth)], c.signalSuit);
+        // South's first signal card of the hearts is the nine; South keeps the queen and four.
+        EXPECT_EQ(g.signalCardTable[kSouth][kHearts][1].rank, kNine);
+        EXPECT_EQ(g.handCards[kSouth][kHearts][1].rank, kQueen);
+        EXPECT_EQ(g.handCards[kSouth][kHearts][2].rank, kTwo + 2);
+        EXPECT_EQ(g.handCards[kSouth][kHearts][3].rank, 0);
+        EXPECT_EQ(g.penaltyCard.rank, 0);
+        EXPECT_TRUE(playedCardsHold(kHearts, kNine));
+        EXPECT_TRUE(playInvariantsHold());
     }
 }
 

@@ -69,6 +69,10 @@ void HandView::cardClickAction(CardView* cardView) {
     const bool handlesClicks = m_controller->handlesCardClicks();
     if (handlesClicks && !g.optHighlightCard) setSelectedCardView(cardView);
     if (handlesClicks) m_controller->handViewDidClickCardView(this, cardView);
+    // The data source marks a click it refused, or whose card went to the penalty pile, so
+    // that the hand keeps its clicks; the mark serves this click only and is cleared here.
+    const bool keepClicks = g.penaltyCardPending != 0;
+    g.penaltyCardPending = 0;
     const CardRef& clicked = cardView->card();
     if (!clicked || !clicked->isFaceUp() || !m_canSelectCards) return;
     m_controller->setSelectedCardIndex(m_controller->indexOfCard(this, clicked));
@@ -81,7 +85,7 @@ void HandView::cardClickAction(CardView* cardView) {
         if (old) old->update();
         if (g.optHighlightCard) animateSelectionFrom(old, cardView);
         setSelectedCardView(cardView);
-    } else if (!g.penaltyCardPending) {
+    } else if (!keepClicks) {
         // The second click on the raised card plays it.
         m_clickDisabled = true;
     }

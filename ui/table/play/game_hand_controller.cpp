@@ -121,6 +121,8 @@ void GameHandController::sendBackForViolation(HandView* view, CardView* cardView
     view->animateSelectionBackToHand(cardView);
     setSelectedCardIndex(-1);
     if (cardView && cardView->card()) cardView->card()->setSelected(false);
+    // A refused card: the hand view keeps the hand's clicks (see refuseForPenaltyCard).
+    sharedGlobal().penaltyCardPending = 1;
     penaltyPileViolation();
 }
 
@@ -140,6 +142,11 @@ void GameHandController::refuseForPenaltyCard(HandView* view, CardView* cardView
     }
     if (card) card->setSelected(true);
     view->setClickDisabled(false);
+    // The refused card is marked for the hand view as a refused revoke is. Unmarked, the hand
+    // view would take this click on the picked card for the second click that plays it and
+    // shut the hand's clicks; nothing opens them when the penalty card is then played from
+    // the pile, and the user could play no further card.
+    sharedGlobal().penaltyCardPending = 1;
 }
 
 void GameHandController::handViewDidClickCardView(HandView* view, CardView* cardView) {

@@ -123,9 +123,9 @@ void GameViewController::forceRevokedCard() {
         g.trickPosition == 3 && g.contractDeclarer == kEast) {
         g.trickPosition = 1;
     }
-    // 3. to 5. Back into the hand, then committed as the computer's cards are.
+    // 3. to 5. Back into the hand, then committed as the computer's cards are, the signal
+    // note included.
     ui_logic::commitPenaltyCardForSeat(seat);
-    g.hintRequested = 0;
     m_revokedCardView->hide();
     dropPickInHand(seat);
     // 6. The play goes on.
@@ -134,8 +134,10 @@ void GameViewController::forceRevokedCard() {
 }
 
 // The penalty card has been played for the seat: the card the user had picked in its hand,
-// the one refused for the penalty card, goes back down unmarked, so no highlight is carried
-// into the next trick.
+// the one refused for the penalty card (which the must-play refusal leaves marked picked),
+// goes back down unmarked. Left marked, it would stay highlighted into the next trick, and
+// with "TWHighlightCard" on a single click on it would play it, without the second click
+// that confirms a card.
 void GameViewController::dropPickInHand(int seat) {
     HandView* view = handViewForSeat(seat);
     if (!view) return;

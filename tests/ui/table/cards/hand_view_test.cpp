@@ -35,8 +35,12 @@ public:
     void handViewDidClickCardView(HandView* view, CardView* cardView) override {
         (void)view;
         clicked.append(cardView->card());
+        // A refused card (a revoke warned) is marked for the hand view, as the table's
+        // controllers mark it.
+        if (refuses) sharedGlobal().penaltyCardPending = 1;
     }
     QList<CardRef> clicked;
+    bool refuses = false;
 };
 
 // The trick pile as a delegate of the hand controllers.
@@ -256,6 +260,19 @@ TEST_F(HandViewClickTest, WithoutHighlightOneClickPlays) {
     g().optHighlightCard = 0;
     click(2);
     EXPECT_EQ(view->selectedCardView(), view->cardViewsInHand().at(2));
+    EXPECT_TRUE(view->clickDisabled());
+}
+
+// A second click that the data source refuses leaves the hand's clicks enabled; the mark
+// serves that click only, and the next second click on the raised card plays it.
+TEST_F(HandViewClickTest, ARefusedSecondClickKeepsTheClicksForThatClickOnly) {
+    click(4);
+    controller->refuses = true;
+    click(4);
+    EXPECT_FALSE(view->clickDisabled());
+    EXPECT_EQ(g().penaltyCardPending, 0);
+    controller->refuses = false;
+    click(4);
     EXPECT_TRUE(view->clickDisabled());
 }
 
