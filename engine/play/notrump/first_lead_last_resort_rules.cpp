@@ -37,6 +37,7 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/play/support/play_summary.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
@@ -246,6 +247,21 @@ void resumeOwnPlanSuit(Flag& decided) {
     }
 }
 
+// The side has planned a second long suit (seven or more cards between the hands, as dealt)
+// beside a first: answers the first in suit order, 0 when the side planned fewer than two.
+// No other rule set names this finder: it asks only for the two planned long suits.
+Suit findSecondPlannedLongSuit() {
+    CurSuitGuard keep;
+    Suit first = kNoSuit;
+    for (Suit u = kSpades; u <= kDiamonds; ++u) {
+        sharedGlobal().curSuit = u;
+        if (!sidePlannedCurrentSuit() || lengthWithDummyOf(u) < 7) continue;
+        if (first != kNoSuit) return first;
+        first = u;
+    }
+    return kNoSuit;
+}
+
 // 178d, after the finders: the planned suit missing its ace against the suit x the side
 // started, the longer of them developed.
 void developLongerMissingAce(Suit x, std::int32_t tricks, Suit w, Flag& decided) {
@@ -368,6 +384,12 @@ void missingAceRules(std::int32_t tricks, bool declarer, Suit w, Flag& decided) 
         heldRank(s, c, 2) != kNoCard && !holds(p, c) && partnerCanWinElsewhere(true) && safe &&
         card_action::lowestOfChosen(c, decided))
         return;
+    // Two long suits the side planned: the first, untouched, is played, remembered.
+    if (const Suit f = findSecondPlannedLongSuit(); f != kNoSuit && untouched(f)) {
+        g.chosenSuitMemo = f;
+        card_action::playInCurrent(f, decided);
+        return;
+    }
     // Partner's ace opposite the leader's short queen, a long suit missing the king: the queen,
     // noted.
     if (findStatSuitMissingRank(kKing)) {

@@ -589,4 +589,34 @@ TEST_F(FirstLeadLastResortRulesTest, UnderPartnersSingletonNextToOurTouchingPair
     EXPECT_EQ(chosenRank(), kTwo + 2);  // the four
 }
 
+// Spades and hearts planned, seven cards each between the hands: South's K-Q-3-2 of spades
+// opposite North's J-5-4, the ace out, and South's K-3-2 of hearts opposite the A-Q-5-4.
+constexpr std::string_view kTwoPlannedLongSuits =
+    "N:J54.AQ54.K54.A65 AT98.JT9.QJT.KQJ KQ32.K32.A32.432 76.876.9876.T987";
+
+TEST_F(FirstLeadLastResortRulesTest, OfTwoPlannedLongSuitsTheFirstUntouchedIsPlayed) {
+    struct Case {
+        const char* name;
+        bool heartsPlanned;
+        Trick firstTrick;
+        bool decided;  // a spade, the spades remembered
+    };
+    const Case cases[] = {
+        {"both planned, spades untouched", true, {"CT", "C5", "CJ", "C2"}, true},
+        {"only the spades planned", false, {"CT", "C5", "CJ", "C2"}, false},
+        {"both planned, a round of spades played", true, {"S7", "S4", "S8", "S2"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(kTwoPlannedLongSuits, '3', c.firstTrick);
+        plan(kSpades);
+        if (c.heartsPlanned) plan(kHearts);
+        countPairLengthsAsDealt();
+        ASSERT_EQ(run() != 0, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenSuitMemo, kSpades);
+    }
+}
+
 }  // namespace
