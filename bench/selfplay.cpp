@@ -61,18 +61,18 @@ bool readAuctionText(const std::string& text, std::vector<std::string>& calls) {
         for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (word == "P" || word == "PASS") {
             read.push_back("P");
-        } else if (word == "X" || word == "DBL" || word == "D") {
+        } else if (word == "X" || word == "DBL" || word == "D" || word == "DB") {
             read.push_back("Db");
-        } else if (word == "XX" || word == "RDBL" || word == "R") {
+        } else if (word == "XX" || word == "RDBL" || word == "R" || word == "RD") {
             read.push_back("RD");
         } else if (word.size() >= 2 && word[0] >= '1' && word[0] <= '7') {
             const std::string strain = word.substr(1);
-            const char letter = strain == "C"                     ? 'c'
-                                : strain == "D"                   ? 'd'
-                                : strain == "H"                   ? 'h'
-                                : strain == "S"                   ? 's'
-                                : strain == "NT" || strain == "N" ? 't'
-                                                                  : ' ';
+            const char letter = strain == "C"                                      ? 'c'
+                                : strain == "D"                                    ? 'd'
+                                : strain == "H"                                    ? 'h'
+                                : strain == "S"                                    ? 's'
+                                : strain == "NT" || strain == "N" || strain == "T" ? 't'
+                                                                                   : ' ';
             if (letter == ' ') return false;
             read.push_back(std::string(1, word[0]) + letter);
         } else {

@@ -116,8 +116,10 @@ bool readBelowTheLine(const std::string& text, BelowTheLine& rows);
 std::string belowTheLineText(const BelowTheLine& rows);
 
 // Reads an auction written as "P 1C 1H X XX 1NT Pass" (calls from the dealer, apart by
-// spaces; "Pass" or "P", "X" or "Dbl", "XX" or "Rdbl"; strains C D H S NT) into the record's
-// calls. False on a word that is no call.
+// spaces; "Pass" or "P", "X", "Dbl" or "Db", "XX", "Rdbl" or "RD", so that the calls as the
+// driver's report prints them are read back; strains C D H S NT, or T as the report prints
+// it) into the record's calls.
+// False on a word that is no call.
 bool readAuctionText(const std::string& text, std::vector<std::string>& calls);
 
 struct Options {

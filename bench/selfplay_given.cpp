@@ -151,8 +151,15 @@ void Table::recordGivenCall(int seat, const std::string& call) {
         return;
     }
     if (call.size() == 2 && call[0] >= '1' && call[0] <= '7') {
+        // The given bid is the seat's decided call, as a bidding rule's bid is: the recording's
+        // safety net for a weak hand's bid over the opponents' (which a rule's decided bid
+        // passes) must not turn it into a pass. East's 3d on a bare seven-card suit after
+        // P P 1d Db RD P P 2d 2h P P 2s P is such a bid.
+        const Flag decided = g.bidDecidedFlag;
+        g.bidDecidedFlag = 1;
         g.newBidLevel = call[0];
         makeCall(call[1]);
+        g.bidDecidedFlag = decided;
         CallChars& sideBid = isNorthSouth(seat) ? g.nsLastBid : g.ewLastBid;
         if (g.auctionHistory.back() != "P" && sideBid[kCallStrain] == kUnset) {
             recordOurLastBid();

@@ -126,6 +126,40 @@ TEST_F(SelfPlayReplay, DummysDuckAtTrickOneIsACardDummyHolds) {
     EXPECT_EQ(s.answersOverruled, 0) << out.str();
 }
 
+// A Chicago deal given with its auction as the driver's report prints it (Db, RD): every call
+// is recorded as given, East's 3d on a bare seven-card suit over the opponents' bids included
+// (the recording's refusal of a weak hand's bid is for calls no rule decided), and the deal is
+// played in West's 3NT.
+TEST_F(SelfPlayReplay, RecordsEveryGivenCallOfAChicagoDealAndPlaysIt) {
+    selfplay::Options options;
+    options.chicago = true;
+    selfplay::GivenDeal given;
+    given.deal = "N:7542.AQ842.AT.32 9.53.9865432.865 63.JT76.KJ7.K974 AKQJT8.K9.Q.AQJT";
+    given.dealer = 1;
+    given.chicagoDeal = 1;
+    ASSERT_TRUE(selfplay::readAuctionText("P P 1d Db RD P P 2d 2h P P 2s P 3d P 3t P P P",
+                                          given.auction));
+    selfplay::Conventions conventions;
+    ASSERT_TRUE(selfplay::readConventions(
+        "american,12-14,ripstra,strong-twos:acol,16-18,no-defence,strong-twos,lebensohl,benjamin",
+        conventions));
+    given.conventions = conventions;
+    options.given = given;
+    options.deals = 1;
+    options.engineSouth = true;
+    options.habits = selfplay::plainHabits();
+    options.verbose = true;
+    std::ostringstream out;
+    const selfplay::Summary s = selfplay::run(options, &out);
+    const std::string report = out.str();
+    EXPECT_TRUE(s.violations.empty()) << report;
+    EXPECT_EQ(s.played, 1) << report;
+    EXPECT_NE(report.find("auction P P 1d Db RD P P 2d 2h P P 2s P 3d P 3t P P P"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("3t by W"), std::string::npos) << report;
+}
+
 TEST(SelfPlayBelowTheLine, ReadsNorthSouthsGamesThenEastWests) {
     struct Case {
         const char* text;
@@ -331,6 +365,8 @@ TEST(SelfPlayAuctionText, ReadsCallsAsTheRecordKeepsThem) {
     const Case cases[] = {
         {"P 1C 1H X XX 1NT Pass", true, {"P", "1c", "1h", "Db", "RD", "1t", "P"}},
         {"pass 2s dbl rdbl 7nt", true, {"P", "2s", "Db", "RD", "7t"}},
+        // The words the driver's own report prints.
+        {"P P 1d Db RD 3t P", true, {"P", "P", "1d", "Db", "RD", "3t", "P"}},
         {"", true, {}},
         {"1C 8D", false, {}},
         {"1C 2X", false, {}},

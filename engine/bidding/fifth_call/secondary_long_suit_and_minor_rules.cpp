@@ -141,9 +141,12 @@ void limitedHandsAndCueBids(FifthCallSecondaryContext& ctx) {
         return;
     }
     // 18 A six-card suit, short in partner's suit: rebid it. Their Brozel or transfer test is
-    // asked first, whatever the rest of the rule finds.
+    // asked first, whatever the rest of the rule finds. The rule bids our last bid's strain,
+    // so it needs one: a side whose last bid record holds a double alone (West's double of
+    // 1d, then his bids over the redouble) has none, and a bid in no strain is no call.
     const bool theirSuitStopped = checkTheirTransferOrBrozel(true);
-    if (ctx.longLength >= 6 && !theirSuitStopped && ctx.lastBidStrain != ctx.callDStrain &&
+    if (ctx.longLength >= 6 && !theirSuitStopped && namesStrain(ctx.lastBidStrain) &&
+        ctx.lastBidStrain != ctx.callDStrain &&
         ctx.recordedStrain == ctx.lastCallStrain && ctx.callDStrain != kNotrumpLetter &&
         ctx.lastCallLength < 2) {
         ctx.bidAtHeldLevel(ctx.lastBidStrain);

@@ -2485,6 +2485,20 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .defence = Defence::TransferOvercalls, .lebensohl = true,
                .gerber = true, .herbertNegatives = true}},
          {0, 0, 0, 0, 160, 0, 0}},
+        // The first board of a Chicago set: West doubled South's 1d, bid the diamonds over
+        // North's redouble and then his spades; East, a bare seven-card diamond suit, bid 3d
+        // over the two passes. West, 22 points with six solid spades, rebid "our last bid's
+        // strain" by the long-suit rule of the fifth call, a strain his side's record, which
+        // holds his double alone, does not have: no call, a logic error and an auction without
+        // an end. The rule now leaves him to the later rules: 3NT.
+        {"West calls after East's 3d over his spades and the redoubled 1d",
+         "N:7542.AQ842.AT.32 9.53.9865432.865 63.JT76.KJ7.K974 AKQJT8.K9.Q.AQJT", kNorth, false,
+         false, {"1d", "P", "P", "P", "P"}, "P P 1d Db RD P P 2d 2h P P 2s P 3d P 3t P P P", "3t",
+         kWest, 0,
+         {Side{.notrumpRange = 0, .defence = Defence::Ripstra, .strongTwos = true},
+          Side{.acol = true, .notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true,
+               .lebensohl = true, .benjaminTwos = true}},
+         {}, {}, 1},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
