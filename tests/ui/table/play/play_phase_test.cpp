@@ -25,6 +25,7 @@
 #include "tests/ui/support/responders.h"
 #include "ui/logic/computer_card.h"
 #include "ui/logic/game_commands.h"
+#include "ui/logic/user_card.h"
 #include "ui/platform/geometry.h"
 #include "ui/platform/sound.h"
 #include "ui/platform/text_field.h"
@@ -653,6 +654,89 @@ TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
     playOut();
     expectDealPlayedOut();
     EXPECT_EQ(responder.unusedAnswers(), 0);
+}
+
+// West declares 3NT, wins North's king of spades with the singleton ace and holds ten hearts.
+// South, Q-9-4 of hearts, revokes the heart nine on the spade lead; when a heart is led South
+// must play the nine, by the hint or by a click on the penalty pile.
+constexpr std::string_view kDefendersPenaltyCardDeal =
+    "N:KQJT9..8765.JT98 8765..432.765432 432.Q94.QJT9.AKQ A.AKJT876532.AK.";
+
+TEST_F(PlayPhaseTest, SouthsPenaltyCardOnTheSuitLedIsRecordedAsTheCardPlayed) {
+    struct Case {
+        const char* name;
+        bool byHint;  // the program plays it on the hint; else the user clicks the pile
+    };
+    for (const Case& c : {Case{"on the hint", true}, Case{"from the pile", false}}) {
+        SCOPED_TRACE(c.name);
+        finished = 0;
+        clicks = {};
+        startContract(kDefendersPenaltyCardDeal, kWest, "3t");
+        AGlobal& g = sharedGlobal();
+        g.optRevoke = 0;
+        g.forcedLeadCard = "KS";
+        // North leads the king of spades and dummy follows: South revokes the heart nine into
+        // the penalty pile, then follows with a spade.
+        ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kSouth; }));
+        responder.acceptAlerts(1);
+        ASSERT_TRUE(click(kSouth, "H9"));
+        ASSERT_EQ(g.penaltyCard.rank, kNine);
+        ASSERT_TRUE(click(kSouth, "S2"));
+        // South follows suit until declarer leads a heart.
+        bool heartLed = false;
+        for (double t = 0; t < 120 && !heartLed; t += kStep) {
+            clock.advance(kStep);
+            if (table.isDiscardPileFull() && g.cardViewFlag) {
+                table.returnKeyPressed();
+                continue;
+            }
+            if (userSeatToPlay() != kSouth) continue;
+            heartLed = ui_logic::suitLed() == kHearts;
+            if (!heartLed) {
+                ASSERT_TRUE(ui_logic::holdsSuit(kSouth, ui_logic::suitLed()));
+                clickLegalCard(kSouth);
+            }
+        }
+        ASSERT_TRUE(heartLed);
+        const int trick = ui_logic::completedTricks() + 1;
+        ASSERT_LE(trick, 6);
+        ASSERT_TRUE(ui_logic::penaltyCardMustBePlayed(kSouth));
+        ASSERT_EQ(g.seatSignalSuit[seatIndexNEWS(kSouth)], 0);
+
+        // The defence's reading of the play last noted diamonds; a signal note copies that
+        // suit for the seat that signals.
+        g.signalSuit = kDiamonds;
+        if (c.byHint) {
+            ASSERT_TRUE(static_cast<const PlayTableController&>(table).waitsForUsersCard());
+            ASSERT_TRUE(ui_logic::requestHintInPlay());
+            table.nextMove();
+        } else {
+            table.penaltyPileView()->click();
+        }
+        // The nine is South's card in the trick; the queen and four stay in the hand.
+        EXPECT_EQ(g.trickHistory[trick][4].rank, kNine);
+        EXPECT_EQ(g.trickHistory[trick][4].suit, kHearts);
+        EXPECT_EQ(g.trickHistory[trick][4].seat, kSouth);
+        EXPECT_EQ(g.handCards[kSouth][kHearts][1].rank, kQueen);
+        EXPECT_EQ(g.handCards[kSouth][kHearts][2].rank, kTwo + 2);
+        EXPECT_TRUE(table.penaltyPileView()->isHidden());
+        EXPECT_EQ(g.penaltyCard.rank, 0);
+        // Played by the program, the nine above the four is South's signal, noted for North's
+        // defence as for any card of the user's; played from the pile it carries no note.
+        // On the hint South is the acting defender when the card is read, and the first
+        // signal card of South's hearts is the nine.
+        if (c.byHint) {
+            EXPECT_EQ(g.seatSignalSuit[seatIndexNEWS(kSouth)], kDiamonds);
+            EXPECT_EQ(g.signalCardTable[kSouth][kHearts][1].rank, kNine);
+        } else {
+            EXPECT_EQ(g.seatSignalSuit[seatIndexNEWS(kSouth)], 0);
+        }
+        EXPECT_TRUE(playInvariantsHold());
+
+        playOut();
+        expectDealPlayedOut();
+        EXPECT_EQ(responder.unusedAnswers(), 0);
+    }
 }
 
 // ---- Undo --------------------------------------------------------------------------------
