@@ -219,7 +219,7 @@ bool dummyHoldsOneSuit() {
 
 // Declaring notrump: the suit the side planned by its pattern is held back; the other suit of a
 // two-suiter the side planned, the first candidate, or a planned low card is played instead.
-Step plannedSuitByPattern(Chooser& c, Sweeps& s) {
+Step plannedSuitByPattern(Chooser& c, Sweeps& s, int r) {
     AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;
     c.heldBack = suit;
@@ -241,7 +241,7 @@ Step plannedSuitByPattern(Chooser& c, Sweeps& s) {
         }
         g.curSuit = suit;
     }
-    if (s.r > 2 && s.firstCandidate != kNoSuit) {
+    if (r > 2 && s.firstCandidate != kNoSuit) {
         g.curSuit = s.firstCandidate;
         const std::int32_t slot = chooseSuitForSeat(true);
         if (slot >= 1 && slot <= 13 && seatRank(slot) != kNoCard) g.curCardIndex = slot;
@@ -264,7 +264,7 @@ Step plannedSuitByPattern(Chooser& c, Sweeps& s) {
 
 // The kept suit K1 has a planned low card: the declaring side's ways of using it, else the
 // planned card itself.
-Step plannedSuitLowCard(Chooser& c, Sweeps& s) {
+Step plannedSuitLowCard(Chooser& c, Sweeps& s, int r) {
     AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;
     const Suit planned = g.chosenSuit;
@@ -281,7 +281,7 @@ Step plannedSuitLowCard(Chooser& c, Sweeps& s) {
         theirLastBid(kCallLevel) > '2' && isLevelChar(theirLastBid(kCallLevel)) &&
         strainIndex(theirLastBid(kCallStrain)) == g.playMemoSuitB) {
         g.cardChoiceMemoB = suit;
-        --s.r;
+        s.r = r;  // the next sweep keeps this sweep's number
         return Step::NextSweep;
     }
     // Partner wins with winners: unblock from the long suit beside a guarded king.
@@ -341,7 +341,7 @@ Step plannedSuitLowCard(Chooser& c, Sweeps& s) {
     }
     g.curSuit = suit;
     // Dummy's long suit without the top honours: its low card from dummy.
-    if (declaring && s.r > 2 && led && notrump && isDummy && inSuitRange(counted) &&
+    if (declaring && r > 2 && led && notrump && isDummy && inSuitRange(counted) &&
         counted != planned && counted != suit && !ourSideDealtTopHonours(counted, false) &&
         seatLengthIn(counted) > 0 && g.callLevel == '3' && !holdsMasterInSuit(counted) &&
         c.hasPair()) {
@@ -361,14 +361,14 @@ Step plannedSuitLowCard(Chooser& c, Sweeps& s) {
     // The planned card.
     g.curSuit = planned;
     g.curCardIndex = plannedSlot;
-    if (s.r >= 4) s.lateSweep = true;
+    if (r >= 4) s.lateSweep = true;
     return Step::LeaveLoop;
 }
 
 // A notrump defender whose holding matches dummy's length: with only two other suits, the
 // low card of the held-back suit (a doubleton) or of K1; else the held-back suit is tried
 // again, and played from the fourth sweep on.
-Step defenderLevelWithDummy(Chooser& c, Sweeps& s) {
+Step defenderLevelWithDummy(Chooser& c, Sweeps& s, int r) {
     AGlobal& g = sharedGlobal();
     const Suit heldBack = c.heldBack;
     const Suit k1 = s.keep1;
@@ -376,7 +376,7 @@ Step defenderLevelWithDummy(Chooser& c, Sweeps& s) {
     for (Suit x = 1; x <= 4; ++x) {
         if (x != heldBack && x != k1) ++others;
     }
-    if (s.r > 2 && others == 2) {
+    if (r > 2 && others == 2) {
         const Suit play = seatLengthIn(heldBack) == 2 ? heldBack : k1;
         if (inSuitRange(play) && seatLengthIn(play) > 0) {
             lowestCardOf(play);
@@ -388,7 +388,7 @@ Step defenderLevelWithDummy(Chooser& c, Sweeps& s) {
     g.curCardIndex = 0;
     const Suit dummyVoid = dummyFirstVoidSuit();
     if (inSuitRange(dummyVoid)) c.solidMarks[dummyVoid] = 0;
-    if (s.r >= 3) {
+    if (r >= 3) {
         bool markedHeld = false;
         for (Suit x = 1; x <= 4; ++x) {
             if (c.solidMarks[x] != 0 && seatLengthIn(x) > 0) markedHeld = true;
@@ -399,7 +399,7 @@ Step defenderLevelWithDummy(Chooser& c, Sweeps& s) {
             clearSuitMarksExceptMemoB(c.ledMarks);
         }
     }
-    if (s.r >= 4 && inSuitRange(heldBack) && seatLengthIn(heldBack) > 0) {
+    if (r >= 4 && inSuitRange(heldBack) && seatLengthIn(heldBack) > 0) {
         lowestCardOf(heldBack);
         exitPlay(c);
         return Step::Played;
@@ -409,9 +409,9 @@ Step defenderLevelWithDummy(Chooser& c, Sweeps& s) {
 
 // A planned suit with the side's top honours: K1's second card to unblock for partner's
 // honour, else the suit (or trumps) becomes the memo suit and another sweep starts.
-Step plannedSuitWithTopHonours(Chooser& c, Sweeps& s) {
+Step plannedSuitWithTopHonours(Chooser& c, Sweeps& s, int r) {
     AGlobal& g = sharedGlobal();
-    if (s.trumpMemo && s.r > 2) {
+    if (s.trumpMemo && r > 2) {
         // The marks stand.
     } else {
         clearSuitMarksExceptMemoB(c.ledMarks);
@@ -438,7 +438,7 @@ Step plannedSuitWithTopHonours(Chooser& c, Sweeps& s) {
 
 // The declaring side at the Advanced level holds a single top card of the side's suit: that
 // suit is kept, K1 may be given up, and a suit tried earlier gives the card.
-Step singleTopCardKept(Chooser& c, Sweeps& s) {
+Step singleTopCardKept(Chooser& c, Sweeps& s, int r) {
     AGlobal& g = sharedGlobal();
     if (inSuitRange(g.cardChoiceMemo)) {
         s.firstCandidate = g.cardChoiceMemo;
@@ -452,7 +452,7 @@ Step singleTopCardKept(Chooser& c, Sweeps& s) {
          (seatRankIn(k1, 3) != kNoCard && !queenThirdWithTopsOut(k1)))) {
         s.keep1 = -k1;
     }
-    if (s.r < 3) return Step::NextSweep;
+    if (r < 3) return Step::NextSweep;
     if (!g.trumpContract && inSuitRange(s.keep1) && singleSolidSuitHeldTwice(c.solidMarks)) {
         c.solidMarks = {};
     }
@@ -470,8 +470,9 @@ Step singleTopCardKept(Chooser& c, Sweeps& s) {
     return Step::NextSweep;
 }
 
-// The rules that end a sweep: take the card, start another sweep, or leave the loop.
-Step endOfSweep(Chooser& c, Sweeps& s) {
+// The rules that end a sweep: take the card, start another sweep, or leave the loop. r is the
+// sweep's own number, as it was before the sweep raised it for the next one.
+Step endOfSweep(Chooser& c, Sweeps& s, int r) {
     AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;
     const TheDeckRec& winner = g.trickWinningCard;
@@ -505,7 +506,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
                 return Step::Played;
             }
             // 8.3.2 Late sweeps: the cursor card.
-            if (s.r > 3 && seatLength() > 0) {
+            if (r > 3 && seatLength() > 0) {
                 exitPlay(c);
                 return Step::Played;
             }
@@ -553,7 +554,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         const Suit memo = g.cardChoiceMemo;
         const bool lastTricks = memo != suit && c.tricks == 10;
         bool toKingDoubleton = lastTricks;
-        if (c.suitLed != kNoSuit && memo != suit && s.r > 1 && seatRankIn(memo, 1) == kAce &&
+        if (c.suitLed != kNoSuit && memo != suit && r > 1 && seatRankIn(memo, 1) == kAce &&
             seatLengthIn(memo) == 1 && playedCountOf(memo) < 4) {
             toKingDoubleton = partnerRankIn(memo, 1) != kKing || lastTricks;
         }
@@ -584,7 +585,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         if (!c.defender && !g.trumpContract && !s.strength && suit == bestMarkedSuit() &&
             !opponentsWouldSetWith(1, false) && g.callLevel <= '5' && !partnerHonourWithLength()) {
             g.curSuit = suit;
-            return plannedSuitByPattern(c, s);
+            return plannedSuitByPattern(c, s, r);
         }
         g.curSuit = suit;
         // 8.8.2 A low card in the planned suit K1.
@@ -593,13 +594,13 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         if (trumpsAllow && g.callLevel <= '5' && s.keep1 == suit && suit != g.cardChoiceMemoB &&
             pickPlannedSuitWithLowCard()) {
             g.curSuit = suit;
-            return plannedSuitLowCard(c, s);
+            return plannedSuitLowCard(c, s, r);
         }
         g.curSuit = suit;
         // 8.8.3 A notrump defender level with dummy's length: the held-back suit is played late,
         // else kept for another sweep.
         if (c.defender && !g.trumpContract && !s.strength && compareSecondCardsWithDummy()) {
-            return defenderLevelWithDummy(c, s);
+            return defenderLevelWithDummy(c, s, r);
         }
         g.curSuit = suit;
         // 8.8.4 A planned suit with the side's top honours.
@@ -608,7 +609,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             ourSideDealtTopHonours(suit, false) && isRankAccountedFor(kJack) &&
             (c.trumpsSettled || !opponentShowedOutOfCurrentSuit() || playedCountOf(suit) < 4)) {
             g.curSuit = suit;
-            return plannedSuitWithTopHonours(c, s);
+            return plannedSuitWithTopHonours(c, s, r);
         }
         g.curSuit = suit;
         // 8.8.10 Trumps are kept for later the first time the sweep reaches them (where rule
@@ -639,7 +640,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             !onlyChosenSuitLeft() && !trumpAndChosenBothHeld()) {
             clearSuitMarksExceptMemoB(c.ledMarks);
             markMemoSuit(c.ledMarks);
-            if (s.r < 3) return Step::NextSweep;
+            if (r < 3) return Step::NextSweep;
             if (inSuitRange(s.keep1) && seatLengthIn(s.keep1) > 0) {
                 lowestCardOf(s.keep1);
                 exitPlay(c);
@@ -651,7 +652,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         if (g.levelAdvanced != 0 && !c.defender && !isTrumpSuit(suit) && g.curCardIndex > 0 &&
             seatLength() == 1 && !onlyChosenSuitLeft() && !trumpAndChosenBothHeld() &&
             ourSideHoldsTopCards(false)) {
-            return singleTopCardKept(c, s);
+            return singleTopCardKept(c, s, r);
         }
         // 8.8.7 A defender on lead holding the ace over dummy's king waits.
         if (g.levelBasic == 0 && c.defender && c.suitLed == kNoSuit && c.trumpsSettled &&
@@ -680,7 +681,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
     // 8.9 The seat does not hold the suit.
     // 8.9.1 Declaring notrump from dummy: the low card of the counted long suit it holds three of.
     const Suit counted = g.countedLongestSuit;
-    if (!c.defender && s.r > 1 && !g.trumpContract && inSuitRange(g.cardChoiceMemo) &&
+    if (!c.defender && r > 1 && !g.trumpContract && inSuitRange(g.cardChoiceMemo) &&
         g.cardChoiceMemo != counted && g.curSeat == c.dummy && inSuitRange(counted) &&
         handPlayEvaluation(true) == counted && seatRankIn(counted, 3) != kNoCard &&
         partnerLengthIn(counted) == 0 && ourSideDealtTopHonours(counted, false)) {
@@ -689,7 +690,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         return Step::Played;
     }
     // 8.9.2 A suit tried and given up earlier is played after all in the late sweeps.
-    if ((s.r > 2 && s.strength) || s.r == 5) {
+    if ((r > 2 && s.strength) || r == 5) {
         const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts], s.tried[kClubs],
                                               s.tried[kDiamonds]);
         if (tried != kNoSuit) {
@@ -706,7 +707,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
     // 8.9.3 Declaring notrump: the memo suit's low card while the six-card suit to establish waits.
     const Suit establish = g.establishSuit;
     const Suit memo = g.cardChoiceMemo;
-    if (!c.defender && !g.trumpContract && s.r > 2 && inSuitRange(memo) && memo != establish &&
+    if (!c.defender && !g.trumpContract && r > 2 && inSuitRange(memo) && memo != establish &&
         inSuitRange(establish) && workHandRank(establish, 6) != kNoCard &&
         seatLengthIn(memo) > 0 && seatRankIn(establish, 2) != kNoCard &&
         partnerRankIn(establish, 2) == kNoCard &&
@@ -717,7 +718,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
     }
     // 8.9.4 Early sweeps, declaring notrump without a memo suit: a bare master tried earlier becomes
     // the memo suit; else in the second sweep the discard search is stopped.
-    if (s.r < 3 && !c.defender && !g.trumpContract && !inSuitRange(memo)) {
+    if (r < 3 && !c.defender && !g.trumpContract && !inSuitRange(memo)) {
         const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts], s.tried[kClubs],
                                               s.tried[kDiamonds]);
         const bool bareMaster = inSuitRange(tried) && seatLengthIn(tried) == 1 &&
@@ -725,7 +726,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
                                 playedRank(tried, 1) <= kTen && playedCountOf(tried) < 5;
         if (bareMaster) {
             g.cardChoiceMemo = tried;
-        } else if (s.r == 2) {
+        } else if (r == 2) {
             s.discardStop = true;
         }
         c.heldBack = kNoSuit;
@@ -733,10 +734,10 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         return Step::NextSweep;
     }
     // 8.9.5 The seat does not hold the suit: late sweeps clear the marks and take a kept suit.
-    if (s.r >= 3) {
+    if (r >= 3) {
         clearSuitMarksExceptMemoB(c.ledMarks);
         c.solidMarks = {};
-        if (s.r == 5) {
+        if (r == 5) {
             if (s.setAside != kNoSuit && seatLengthIn(s.setAside) > 0) {
                 lowestCardOf(s.setAside);
                 exitPlay(c);
@@ -907,6 +908,9 @@ Step sweep(Chooser& c, Sweeps& s) {
             return Step::Played;
         }
     }
+    // 7.13 The sweep number is raised: the next sweep starts with the raised number, while the
+    // rules that end this sweep (8.1 to 8.9) read the number this sweep had.
+    const int sweepNumber = s.r;
     ++s.r;
     // 7.13 A defender keeps a bare master under dummy's honour: the suit is set aside.
     if (s.r <= 3 && c.defender && inSuitRange(g.cardChoiceMemo) && g.cardChoiceMemo != g.curSuit &&
@@ -929,7 +933,7 @@ Step sweep(Chooser& c, Sweeps& s) {
                 break;
         }
     }
-    return endOfSweep(c, s);
+    return endOfSweep(c, s, sweepNumber);
 }
 
 }  // namespace

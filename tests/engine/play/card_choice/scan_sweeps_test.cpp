@@ -278,4 +278,21 @@ TEST_F(HandOverDealsTest, TheSuitKeptAndTheLateSweepsReachTheSecondTier) {
     }
 }
 
+// 2NT by North. At the seventh trick East cashes the club ace and North, void, holds K-Q-7 of
+// spades, K-8-7 of hearts and the diamond seven. The hearts are the suit its side planned by
+// its pattern and are held back; in the sweep numbered 2 the first candidate is not yet taken
+// (that waits for sweeps above 2), so another sweep starts without the hearts and North throws
+// the diamond seven, keeping K-8-7 opposite dummy's Q-T-9-3.
+TEST_F(HandOverDealsTest, ThePlannedSuitHeldBackWaitsForTheSweepsAboveTwo) {
+    resetSharedGlobalForTests();
+    const PlayedDeal d = playOut(
+        "N:KQ74.K87.AK73.T4 932.AJ5.Q2.AK965 A85.QT93.T984.Q8 JT6.642.J65.J732", kNoSuit, '2',
+        kNorth);
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    ASSERT_GE(d.tricks.size(), 7u);
+    EXPECT_EQ(d.tricks[6].lead(), "CA") << d.text();
+    EXPECT_EQ(d.tricks[6].cardOf(kNorth), "D7") << d.text();
+    EXPECT_EQ(d.answersReplaced, 0) << d.text();
+}
+
 }  // namespace
