@@ -484,9 +484,11 @@ Final finalSection(Chooser& c, Sweeps& s) {
         s.setAside = g.defenceTarget;
         return Final::SweepAgain;
     }
-    // 9.11 Hand-over: a defender over dummy's lower honour leads from an honour sequence.
+    // 9.11 Hand-over: a defender over dummy's lower honour leads from an honour sequence. Dummy
+    // must hold the suit: a void is no lower top card.
+    const Rank dummyTop = dummyRankIn(g.curSuit, 1);
     if (c.defender && c.suitLed != kNoSuit && g.defenceTarget == 0 && seatRank(1) > kJack &&
-        dummyRankIn(g.curSuit, 1) < seatRank(1) && findHonourSequenceSuit()) {
+        dummyTop != kNoCard && dummyTop < seatRank(1) && findHonourSequenceSuit()) {
         lowestCardOf(g.chosenSuit);
         exitRestoreFlags(c);
         return Final::Played;

@@ -281,6 +281,40 @@ TEST_F(FinalAdjustmentsTest, EarlyDeclarerDiscardingKeepsASuitRunningThroughBoth
     }
 }
 
+TEST_F(FinalAdjustmentsTest, ADefenderOverDummysLowerTopCardTurnsToItsHonourSequence) {
+    // East discards on a heart with the club queen at the cursor and A-Q-2 of spades over
+    // dummy's Q-J. With dummy's club jack below the queen East turns to the spades and throws
+    // the two. With dummy void in clubs dummy holds no lower top card: the club queen stays
+    // for the hand-over.
+    struct Row {
+        const char* what;
+        std::string_view northClubs;
+        Final result;
+        Suit suit;
+        int slot;
+    };
+    const Row rows[] = {
+        {"dummy's club jack: the spade two", "J", Final::Played, kSpades, 3},
+        {"dummy void in clubs: the club queen stays", "", Final::HandOver, kClubs, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        sweeps.cleanExit = false;
+        sweeps.keep1 = kNoSuit;
+        chooser.suitLed = kHearts;
+        g.trickPosition = 2;
+        g.ledCardSuit = kHearts;
+        g.defenceTarget = 0;
+        setHolding(kEast, kSpades, "AQ2");
+        setHolding(kNorth, kClubs, row.northClubs);
+        recountActingHand();
+        EXPECT_EQ(finalSection(chooser, sweeps), row.result);
+        EXPECT_EQ(g.curSuit, row.suit);
+        EXPECT_EQ(g.curCardIndex, row.slot);
+    }
+}
+
 // East on lead at the fourth trick with the club queen at the cursor: clubs are the suit the
 // defence aims at and the suit its side played last, so they are set aside and the sweeps look
 // for another lead. When the side played hearts last, clubs stay.
