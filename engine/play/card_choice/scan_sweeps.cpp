@@ -329,9 +329,12 @@ Step plannedSuitLowCard(Chooser& c, Sweeps& s, int r) {
         const bool finesse = findFinesseSuit();
         g.curSuit = suit;
         if (finesse && planSuitFromFlags(0)) {
-            g.planSuit = suit;
+            // The suit the side's plan names, which planSuitFromFlags leaves in curSuit, is
+            // planned.
+            const Suit plan = g.curSuit;
+            g.planSuit = plan;
             g.planSeat = g.curSeat;
-            g.playMemoI = suit;
+            g.playMemoI = plan;
             g.curSuit = suit;
             if (findFinesseSuit() && chooseLowestOrTopInSuit() != 0) markSuitSignalledBySide();
             if (!seatHoldsCursorCard()) lowestCardOf(suit);
