@@ -14,6 +14,7 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/finesse_notes.h"
+#include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
@@ -128,7 +129,8 @@ void cashingRules(const SuitView& v, Rank r, Flag& decided) {
         return;
     }
     g.chosenSuit = x;
-    if (aceDoubletonBelowDummyHonour() == x) return;
+    // The ace doubleton splitting dummy's honours waits.
+    if (aceTenaceOverDummy() == x) return;
     card_action::commitSuit(x, decided);
 }
 
@@ -179,21 +181,4 @@ void playTopOrLowInSuit(std::int32_t seat, std::int32_t suit, bool tryLow, Flag&
     g.curSeat = seat;
     card_action::lowestOfChosen(decided);
     g.curSeat = saved;
-}
-
-std::int32_t aceDoubletonBelowDummyHonour() {
-    const AGlobal& g = sharedGlobal();
-    const Suit suit = g.chosenSuit;
-    if (!g.levelAdvanced || !inSuitRange(suit)) return 0;
-    const Seat dummy = dummySeat();
-    const Rank second = heldRank(g.curSeat, suit, 2);
-    if (heldRank(g.curSeat, suit, 1) != kAce || second < kTen ||
-        heldRank(g.curSeat, suit, 3) != kNoCard) {
-        return 0;
-    }
-    if (heldRank(dummy, suit, 1) > second && heldRank(dummy, suit, 2) < second &&
-        heldRank(dummy, suit, 3) != kNoCard) {
-        return suit;
-    }
-    return 0;
 }

@@ -18,8 +18,3 @@ bool topCardsPlayedDownTo(std::int32_t rank);
 bool partnerHoldsMasterAbove(std::int32_t rank);
 // The seat's top card of the suit (committed), or its lowest card with tryLow.
 void playTopOrLowInSuit(std::int32_t seat, std::int32_t suit, bool tryLow, Flag& decided);
-
-// Neighbours of these rules.
-// At Advanced level, chosenSuit when the seat holds the ace and one card of the ten or higher,
-// dummy's top card above that card and its second below it, with a third card; else 0.
-std::int32_t aceDoubletonBelowDummyHonour();
