@@ -252,7 +252,7 @@ void namedSuitCardRules(DeclarerCardChoice& c) {
     std::int32_t second = kNoSuit;
     if (g.trumpContract && c.tricks < 5 && dealtLengthIn(c.trumps) >= 6 &&
         holdingLength(c.partner, c.trumps) >= 3 && partnerCard(c, c.trumps, 2) == kKing &&
-        longSuitsPattern(first, second) && isTrumpOneOf(first, second) && planRuffInPatternSuit() &&
+        longSuitsPattern(first, second) && isTrumpOneOf(first, second) && partnerRuffPlanForLongSuit() &&
         playLowestCard(c, g.chosenSuit)) {
         return;
     }

@@ -451,13 +451,11 @@ bool planTrumpsBeforePartnerSuit() {
     return true;
 }
 
-namespace {
-
 // The seat down to two suits, one of them trumps, with the king second in six or more of the
 // other as dealt and partner void there: partner is to ruff it. The plan is noted (planMemoC,
-// the flag the caller names, the suit for partner's lead when a side void lets the seat ruff
+// the seventeenth alert byte, the suit for partner's lead when a side void lets the seat ruff
 // back) and the side suit answered in chosenSuit.
-bool ruffPlanForLongSuit(char& planFlag) {
+bool partnerRuffPlanForLongSuit() {
     AGlobal& g = sharedGlobal();
     Suit x = 0;
     Suit y = 0;
@@ -469,10 +467,11 @@ bool ruffPlanForLongSuit(char& planFlag) {
                partnerLengthIn(suit) == 0 && playedSlotCount(suit) < 6;
     };
     if (!qualifies(x) && !qualifies(y)) return false;
-    // 3. Partner is to ruff in trumps.
+    // 3. Partner is to ruff in trumps, noted in the seventeenth alert byte. The named-suit rule
+    //    that asks this plan would have it raise playRuleFlagG; the plan as defined holds.
     g.planMemoC[1] = partnerOf(g.curSeat);
     g.planMemoC[2] = g.trumpSuit;
-    planFlag = 1;
+    g.callAlertFlags[kAlertUntitled17] = 1;
     // 4. Early on, a side suit the seat is void in for partner to lead; else trumps.
     {
         CurSuitGuard guard;
@@ -491,14 +490,4 @@ bool ruffPlanForLongSuit(char& planFlag) {
     // 5. The side suit of the two.
     g.chosenSuit = x == g.trumpSuit ? y : x;
     return true;
-}
-
-}  // namespace
-
-bool partnerRuffPlanForLongSuit() {
-    return ruffPlanForLongSuit(sharedGlobal().callAlertFlags[kAlertUntitled17]);
-}
-
-bool planRuffInPatternSuit() {
-    return ruffPlanForLongSuit(sharedGlobal().playRuleFlagG());
 }

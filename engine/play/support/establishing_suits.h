@@ -33,7 +33,6 @@ bool planTrumpsBeforePartnerSuit();
 // The seat down to trumps and a long side suit (the king second in six or more as dealt) that
 // partner is void in: partner is to ruff it. Notes the plan (planMemoC, and partner's lead of
 // a suit the seat is void in while few trumps are out) and answers the side suit in
-// chosenSuit. The suit-contract declarer's form raises the alert byte its rules share; the
-// declaring-side card choice's form raises the play-rule flag G.
+// chosenSuit. It raises the seventeenth alert byte that the suit-contract declarer's rules
+// share, also when the declaring side's named-suit rule asks it.
 bool partnerRuffPlanForLongSuit();
-bool planRuffInPatternSuit();

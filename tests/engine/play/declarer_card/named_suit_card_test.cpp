@@ -91,7 +91,8 @@ TEST_F(NamedSuitCardTest, EarlyTheLongSideSuitGoesLowForPartnersRuff) {
     // Rule 1: South, declaring four spades, was dealt six spades, six hearts to the A-K and a
     // club, and is down to the spades and hearts after the first trick; dummy holds A-K-3 of
     // spades and no heart. South leads a low heart for dummy to ruff: the ruff is planned for
-    // North in spades, and with clubs South's void while dummy holds them, North's club lead is
+    // North in spades (noted in the seventeenth alert byte, not the play-rule flag G), and with
+    // clubs South's void while dummy holds them, North's club lead is
     // the suit named next. Not with the heart queen second, not once dummy's king is not its
     // second trump, and not from the fifth trick on.
     struct Row {
@@ -124,7 +125,8 @@ TEST_F(NamedSuitCardTest, EarlyTheLongSideSuitGoesLowForPartnersRuff) {
         choose(kHearts, kSpades, row.tricks, false, true);
         const bool lowHeart = decided_ == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 6;
         const bool planned = g.planMemoC[1] == kNorth && g.planMemoC[2] == kSpades &&
-                             g.playRuleFlagG() == 1 && g.chosenSuitMemo == kClubs &&
+                             g.callAlertFlags[kAlertUntitled17] == 1 && g.playRuleFlagG() == 0 &&
+                             g.chosenSuitMemo == kClubs &&
                              g.planSuit == kClubs && g.planSeat == kNorth;
         EXPECT_EQ(lowHeart && planned, row.ruffPlan);
         EXPECT_EQ(g.planMemoC[1] == kNorth, row.ruffPlan);
