@@ -88,7 +88,7 @@ void drawingNow(Flag& decided, bool declarer, bool accounted) {
         return;
     }
     if (g.levelAdvanced && !opponentsWouldSetWith(1, false) &&
-        pickPlannedSuitAceOutPartnerShort() && playTop(g.chosenSuit, decided)) {
+        plannedSuitAceOut() && playTop(g.chosenSuit, decided)) {
         return;
     }
     leadTrumpOrTopRules(decided);
@@ -322,21 +322,6 @@ bool pickLastCardSuitPartnerTrumps() {
     if (!inSuitRange(g.trumpSuit) || partnerCard(g.trumpSuit, 1) == kNoCard) return false;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (isSideSuit(suit) && seatCard(suit, 1) != kNoCard && playedRank(suit, 12) != kNoCard) {
-            return answer(suit);
-        }
-    }
-    return false;
-}
-
-bool pickPlannedSuitAceOutPartnerShort() {
-    const bool accounted = trumpsAccountedFor();
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!isSideSuit(suit) || seatCard(suit, 1) == kNoCard ||
-            holdingLength(partnerSeat(), suit) > 1) {
-            continue;
-        }
-        if (!accounted && opponentShowedOutOf(suit)) continue;
-        if (inSuit(suit, [] { return sidePlannedCurrentSuit() && !isRankAccountedFor(kAce); })) {
             return answer(suit);
         }
     }

@@ -20,8 +20,5 @@ void earlyEstablishRules(Flag& decided);
 bool pickHonourSuitToCash();
 // A side suit the seat holds with twelve of its cards played while partner holds trumps.
 bool pickLastCardSuitPartnerTrumps();
-// A planned side suit the seat holds, the ace out, partner with one card or none, no opponent
-// out of it unless trumps are drawn.
-bool pickPlannedSuitAceOutPartnerShort();
 // Exactly two cards above the ten among the top four trumps of the seat and of partner.
 bool twoTrumpHonoursBetweenUs();

@@ -81,7 +81,7 @@ bool sharedSuitLeftToRuleR3(const NorthDecision& d) {
 
 // Rule R3: the side's planned suit with its ace out: the low card, the trumps to the card
 // chooser, or the top card.
-void plannedSuitAceOut(NorthDecision& d) {
+void plannedSuitAceOutRule(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     const Suit c = g.curSuit;
     const Suit t = d.trumps;
@@ -265,7 +265,7 @@ SequenceStep runTrickCountRules(NorthDecision& d) {
     }
 
     // R3: the side's planned suit with its ace out.
-    plannedSuitAceOut(d);
+    plannedSuitAceOutRule(d);
     if (d.decided) return SequenceStep::AfterMainRules;
 
     // R4: a suit with the ace and queen out and the rest located.

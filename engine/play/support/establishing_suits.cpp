@@ -153,6 +153,17 @@ bool evaluatedKingDoubletonOppositeJack() {
     });
 }
 
+bool plannedSuitAceOut() {
+    // A planned side suit the seat holds with its ace still out and partner short (one card or
+    // none); while trumps are out, a suit an opponent has shown out of would be ruffed.
+    const bool trumpsDrawn = trumpsAccountedFor();
+    return pickFirst(Skip::Trumps, [trumpsDrawn](Suit) {
+        return seatLength() > 0 && partnerLength() <= 1 &&
+               (trumpsDrawn || !opponentShowedOutOfCurrentSuit()) && sidePlannedCurrentSuit() &&
+               !isRankAccountedFor(kAce);
+    });
+}
+
 bool opponentsSuitRuffPlan() {
     AGlobal& g = sharedGlobal();
     CurSuitGuard guard;

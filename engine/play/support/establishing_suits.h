@@ -14,6 +14,7 @@ bool aceTenOppositeKingEightCards();   // also northPlanRecord
 bool kingSecondOppositeTenFourth();    // also chosenSuitMemo
 bool jackAfterAcePlayedPartnerVoid();  // leaves the suit in curSuit
 bool evaluatedKingDoubletonOppositeJack();
+bool plannedSuitAceOut();
 bool opponentsSuitRuffPlan();  // writes the plan, not chosenSuit
 bool partnerTwoSingletons();   // the last qualifying suit
 bool memoSuitAceOnlyOut();

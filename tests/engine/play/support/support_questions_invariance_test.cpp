@@ -139,7 +139,7 @@ const std::vector<Question>& questions() {
         QUESTION(bothHandsKingTenQueenOut()),
         QUESTION(kingSecondOppositeTenFourth()),
         QUESTION(evaluatedKingDoubletonOppositeJack()),
-        QUESTION(pickPlannedSuitAceOutPartnerShort()),
+        QUESTION(plannedSuitAceOut()),
         QUESTION(opponentsSuitRuffPlan()),
         QUESTION(partnerTwoSingletons()),
         QUESTION(memoSuitAceOnlyOut()),
