@@ -101,7 +101,7 @@ void trumpRules(const MainState& st, Flag& decided) {
         g.trumpFitLength == 8 && own(t, 2) == kKing && nonePlayed(t) && !located(t, kQueen) &&
         !located(t, kJack) && !located(t, kTen) && c != kNoSuit && dummyOriginalLengthOf(c) > 4 &&
         partners(c, 1) == kAce && seatLengthIn(c) > 0 && partners(c, 4) > kNine &&
-        partnershipSuitLength(c) > 7 && playLowest(t, decided)) {
+        sideLengthInSuit(c) > 7 && playLowest(t, decided)) {
         g.planSuit = t;
         g.planSeat = g.curSeat;
         g.planFlag = 1;
@@ -113,7 +113,7 @@ void trumpRules(const MainState& st, Flag& decided) {
         partners(t, 2) == kJack && own(t, 2) == kNine && own(t, 1) > kQueen &&
         g.trumpFitLength == 8 && nonePlayed(t) && !located(t, kQueen) && !located(t, kTen) &&
         c != kNoSuit && partners(c, 1) == kAce && seatLengthIn(c) > 0 &&
-        partnershipSuitLength(c) == 8 && ourSideDealtTopHonours(c, false) && located(c, kJack) &&
+        sideLengthInSuit(c) == 8 && ourSideDealtTopHonours(c, false) && located(c, kJack) &&
         playLowest(t, decided)) {
         g.playMemoI = t;
         return;
@@ -272,7 +272,7 @@ DEnd ruffAndSingletonRules(const MainState& st, Flag& decided) {
     //     trump plan waits or the long suit is better established first.
     if (!decided && partnerVoidSuitOtherThanCurrent() && st.moreTrumps && findSuitPartnerVoid()) {
         const Suit s = chosen();
-        if (partnerLengthIn(t) > 0 && partnershipSuitLength(s) <= 5 && !opponentShowedOutOf(s)) {
+        if (partnerLengthIn(t) > 0 && sideLengthInSuit(s) <= 5 && !opponentShowedOutOf(s)) {
             const bool planWaits =
                 g.planMemoB.seat == g.curSeat && g.planMemoB.suit == cur && g.planMemoB.flag == 0 &&
                 partners(cur, 1) == partners(cur, 2) + 2 && ourSideHoldsTopTrumps();
@@ -287,7 +287,7 @@ DEnd ruffAndSingletonRules(const MainState& st, Flag& decided) {
     //     out: low towards the finesse, the suit noted.
     if (!decided && !g.playRuleFlagC && st.tricks <= 3 && pickSideSingleton()) {
         const Suit s = chosen();
-        if (nonePlayed(s) && partnershipSuitLength(s) == 6 && partners(s, 1) == kAce &&
+        if (nonePlayed(s) && sideLengthInSuit(s) == 6 && partners(s, 1) == kAce &&
             partners(s, 2) == kQueen && !located(s, kKing) && playLowest(s, decided)) {
             g.playMemoI = s;
             g.playRuleFlagF = 1;

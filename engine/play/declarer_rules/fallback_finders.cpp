@@ -273,5 +273,5 @@ bool lastLedSuitNearlyRunOut() {
     const Suit led = g.lastTrick[1].suit;
     g.chosenSuit = led;
     if (!inSuitRange(led)) return false;
-    return partnershipSuitLength(led) + playedSlotCount(led) > 11;
+    return sideLengthInSuit(led) + playedSlotCount(led) > 11;
 }

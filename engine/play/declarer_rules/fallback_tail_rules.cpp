@@ -270,7 +270,7 @@ void playOnAfterHighBidOnTheRight(FallbackRules& f) {
     if (lacksMasterOutsideSuit(g.chosenSuit, false) && isSideSuit(f, e) &&
         lengthWithDummyOf(e) <= 6 && own(e, 1) == kKing && partnerHolds(e) &&
         !holdsMasterInSuit(e) && !partnerHoldsMasterOf(e) &&
-        wouldMakeContractWith(partnershipSuitLength(f.trumps) + 2)) {
+        wouldMakeContractWith(sideLengthInSuit(f.trumps) + 2)) {
         playInCurrent(f);
     }
 }

@@ -210,7 +210,7 @@ void twoSuiterRules(const MainState& st, Flag& decided) {
             const Suit c = chosen();
             if (findSuitWithMasterForPlay(c) == kNoSuit && seatLengthIn(c) > 0 &&
                 own(c, 1) < partners(c, 1) && partnerHonoursAllWinChosen() &&
-                partnershipSuitLength(c) + playedCountInChosenSuit() > 10) {
+                sideLengthInSuit(c) + playedCountInChosenSuit() > 10) {
                 g.chosenSuit = c;
                 g.chosenCardIndex = seatLengthIn(c);
                 return;
@@ -220,7 +220,7 @@ void twoSuiterRules(const MainState& st, Flag& decided) {
                trumpsWithPartnerCount() + playedSlotCount(t) <= 11 &&
                !findSuitToCashOrEstablish(false) && seatLengthIn(chosen()) == 0 &&
                partnerHonoursAllWinChosen() &&
-               partnershipSuitLength(chosen()) + playedCountInChosenSuit() > 11 &&
+               sideLengthInSuit(chosen()) + playedCountInChosenSuit() > 11 &&
                onlySideSuitWithTrumps() && partnerLengthIn(chosen()) == 0 &&
                own(t, seatLengthIn(t)) < partners(t, 1)) {
         // Trumps out, partner's winning suit beyond the seat's reach: the top trump first.

@@ -112,9 +112,9 @@ bool openingRules(const PlanEntry& e, Flag& decided) {
     const int playedOfWinner = playedCountInSuit(w != kNoSuit);
     if (e.tricks <= 3 && e.declarer && longest > 0 && played(longest, 1) == kNoCard &&
         dealt(longest, 1) != kNoCard &&
-        lengthWithDummyOf(longest) > partnershipSuitLength(g.chosenSuit) &&
+        lengthWithDummyOf(longest) > sideLengthInSuit(g.chosenSuit) &&
         ourSideDealtTopHonours(longest, true) && opponentShowedOutOf(w) &&
-        opponentsWouldSetWith(13 - partnershipSuitLength(w) - playedOfWinner, false)) {
+        opponentsWouldSetWith(13 - sideLengthInSuit(w) - playedOfWinner, false)) {
         g.curSuit = longest;
         noteChosenSuit(longest);
         chooseDeclarerSideCard(decided);
@@ -141,7 +141,7 @@ bool openingRules(const PlanEntry& e, Flag& decided) {
     //    choice.
     const Suit y = g.leadPlanSuit;
     if (pickShortSuitWithTwoHonours(8) && played(chosen(), 1) == kNoCard &&
-        dealt(chosen(), 1) != kNoCard && y > 0 && y != chosen() && partnershipSuitLength(y) >= 8 &&
+        dealt(chosen(), 1) != kNoCard && y > 0 && y != chosen() && sideLengthInSuit(y) >= 8 &&
         ourSideDealtTopHonours(y, true) && !ourSideDealtTopHonours(y, false) &&
         chooseSuitToContinue() && pickShortSuitWithTwoHonours(8)) {
         g.curSuit = chosen();
@@ -330,8 +330,8 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
     // 15. Three notrump early, seven cards with the king out: the top card of the honour suit.
     if (e.tricks <= 2 && g.callLevel == '3' && own(c, 5) != kNoCard &&
         !isRankAccountedForInChosen(kKing) && sidePlannedChosenSuit() &&
-        pickSuitLowToPartner(true) && partnershipSuitLength(chosen()) == 7 &&
-        pickSuitHonourBothLong() && partnershipSuitLength(chosen()) == 7) {
+        pickSuitLowToPartner(true) && sideLengthInSuit(chosen()) == 7 &&
+        pickSuitHonourBothLong() && sideLengthInSuit(chosen()) == 7) {
         g.chosenSuit = h;
         commitPlayDecision(decided);
         return true;

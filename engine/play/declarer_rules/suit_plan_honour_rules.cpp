@@ -406,7 +406,7 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
         const Suit k = chosen();
         const Suit y = findSuitWithMasterForPlay(k);
         if (y > 0 && sidePlannedChosenSuit() && ourSideDealtTopHonours(y, false) &&
-            isRankAccountedForIn(y, kJack) && partnershipSuitLength(y) >= 7 &&
+            isRankAccountedForIn(y, kJack) && sideLengthInSuit(y) >= 7 &&
             lowestOfChosen(decided)) {
             g.playMemoI = k;
             g.chosenSuitMemo = k;
@@ -418,13 +418,13 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
     }
     // 3.5 A short suit led by the left-hand opponent, the dealt A-x-10 of a long suit: the top
     //     card of the honour suit, planned for the seat.
-    if (inSuitRange(led) && partnershipSuitLength(led) <= 5 && partners(led, 1) == kNoCard &&
+    if (inSuitRange(led) && sideLengthInSuit(led) <= 5 && partners(led, 1) == kNoCard &&
         !ourSideDealtTopHonours(led, false) && g.leaderLetter == lhoSeatLetter() &&
         g.callLevel <= '5' && dealt(chosen(), 1) == kAce && dealt(chosen(), 3) == kJack &&
-        partnershipSuitLength(chosen()) >= 8 && played(chosen(), 1) == kNoCard &&
+        sideLengthInSuit(chosen()) >= 8 && played(chosen(), 1) == kNoCard &&
         outInChosen(kKing) && !outInChosen(kJack) && !outInChosen(kTen) && !outInChosen(kNine) &&
         findSuitPartnerAceKingOut() && chosen() != h && ourSideHoldsTopCards(true) &&
-        partnershipSuitLength(chosen()) <= 7 && led != chosen() && led != h) {
+        sideLengthInSuit(chosen()) <= 7 && led != chosen() && led != h) {
         g.chosenSuit = h;
         g.chosenCardIndex = 1;
         decided = 1;
@@ -509,7 +509,7 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
     }
     // 10.1 Ten cards between us with our top cards: low.
     const Suit k = chosen();
-    if (partnershipSuitLength(k) >= 10 && ourSideHoldsTopCards(true) &&
+    if (sideLengthInSuit(k) >= 10 && ourSideHoldsTopCards(true) &&
         (own(k, 1) + 1 == partners(k, 1) || holdsMasterCard()) && lowestOfChosen(decided)) {
         return true;
     }

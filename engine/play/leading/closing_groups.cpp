@@ -344,7 +344,7 @@ void ruffForPartnerBlock(NorthDecision& d) {
             d.patternSuitB = b;
             if (partnerTwoSuiter && seatLengthIn(b) > 0 && findKingOverPartnerQueenSuit()) {
                 const Suit k = g.chosenSuit;
-                const int theirs = 13 - partnershipSuitLength(k) - playedCountInChosenSuit();
+                const int theirs = 13 - sideLengthInSuit(k) - playedCountInChosenSuit();
                 if (!opponentsWouldSetWith(theirs, false) &&
                     card_action::lowestOfChosen(d.decided)) {
                     return;
@@ -405,7 +405,7 @@ void countedSuit(NorthDecision& d) {
     }
     // K25b: the last side suit, the seat's master and the suit nearly all seen: top card.
     if (onlyOneSideSuitLeft(false) && holdsMasterInSuit(g.chosenSuit) &&
-        partnershipSuitLength(g.chosenSuit) + playedCountInChosenSuit() >= 12) {
+        sideLengthInSuit(g.chosenSuit) + playedCountInChosenSuit() >= 12) {
         card_action::commitSuit(g.chosenSuit, d.decided);
         return;
     }
@@ -452,7 +452,7 @@ void blockX(NorthDecision& d) {
         partnerLengthIn(t) > 0 && inSuitRange(v) && v != t && seatLengthIn(v) == 0 &&
         d.handSummary[kCallLetter] == g.actingLetter && g.playMemoSuitC != 0 &&
         trumpsOutstandingMore() && inSuitRange(summary) &&
-        partnershipSuitLength(summary) >= 8 && nonePlayed(summary) &&
+        sideLengthInSuit(summary) >= 8 && nonePlayed(summary) &&
         card_action::lowestOfChosen(d.decided)) {
         card_action::noteChosenSuit(g.chosenSuit);
         card_action::notePlan(g.chosenSuit, d.partner);

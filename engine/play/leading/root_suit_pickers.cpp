@@ -113,7 +113,7 @@ bool pickSevenCardSuitMissingJack() {
         if (!isSideSuit(suit) || highestPlayed(suit) != kNoCard) continue;
         if (!ourSideDealtTopHonours(suit, true) || ourSideDealtTopHonours(suit, false)) continue;
         if (located(suit, kJack) || !located(suit, kTen) || !located(suit, kNine)) continue;
-        if (partnershipSuitLength(suit) == 7) return answer(suit);
+        if (sideLengthInSuit(suit) == 7) return answer(suit);
     }
     return false;
 }
@@ -189,12 +189,6 @@ bool pickHonourSuitAceOut() {
         return answer(suit);
     }
     return false;
-}
-
-std::int32_t partnershipSuitLength(std::int32_t suit) {
-    const Seat seat = sharedGlobal().curSeat;
-    if (!inSeatRange(seat) || !inSuitRange(suit)) return 0;
-    return holdingLength(seat, suit) + holdingLength(partnerOf(seat), suit);
 }
 
 bool opponentsRecordedSuitIs(std::int32_t suit) {

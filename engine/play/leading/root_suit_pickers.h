@@ -48,7 +48,5 @@ bool pickSuitMissingOnlyAce();
 // holding two or fewer, partner's second card the ten or higher, the seat's second low.
 bool pickHonourSuitAceOut();
 
-// The cards curSeat and its partner still hold in the suit together.
-std::int32_t partnershipSuitLength(std::int32_t suit);
 // Either opponent of curSeat recorded the suit as its signalled suit.
 bool opponentsRecordedSuitIs(std::int32_t suit);

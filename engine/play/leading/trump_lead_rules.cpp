@@ -341,7 +341,7 @@ void plannedSuitRules(NorthDecision& d) {
     // the top trump, the trumps noted for the side; a seat with no trump left has none to lead.
     if (playedAtLeast(t, 6) && seatLengthIn(t) > 0 && !d.trumpsAccounted && g.trumpSafetyFlag &&
         ourSideHonoursAllWin() && planSuitFromFlags(0) &&
-        lacksMasterOutsideSuit(g.curSuit, false) && partnershipSuitLength(g.curSuit) > 6) {
+        lacksMasterOutsideSuit(g.curSuit, false) && sideLengthInSuit(g.curSuit) > 6) {
         card_action::noteChosenSuit(t);
         card_action::commitSuit(t, d.decided);
         return;

@@ -107,7 +107,7 @@ Next notesPlanRule(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& stop
     const PlanMemo& a = g.planMemoA;
     const Suit c = g.chosenSuit;
     x = g.curSuit;
-    if (g.callLevel == '3' && decided && n.tricks <= 4 && L != c && partnershipSuitLength(L) <= 3 &&
+    if (g.callLevel == '3' && decided && n.tricks <= 4 && L != c && sideLengthInSuit(L) <= 3 &&
         playedRank(c, 8) != kNoCard && playedRank(c, 9) == kNoCard && workHandRank(c, 4) >= kTen &&
         !isRankAccountedForInChosen(kAce) && planSuitFromFlags(0) && a.suit != x && a.seat == n.p &&
         a.flag != 0 && sCard(n, a.suit, 1) != kNoCard) {
@@ -134,7 +134,7 @@ Next notesPlanRule(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& stop
     // 5. Early, the plan suit's master with seven cards: its top, noted.
     x = g.curSuit;
     if (decided && n.tricks <= 3 && y != -1 && y != g.chosenSuit && inSuitRange(y) &&
-        pCard(n, y, 5) != kNoCard && holdsMasterInSuit(y) && partnershipSuitLength(y) >= 7) {
+        pCard(n, y, 5) != kNoCard && holdsMasterInSuit(y) && sideLengthInSuit(y) >= 7) {
         g.chosenSuit = y;
         g.chosenCardIndex = 1;
         noteAndFlag(y);
@@ -169,7 +169,7 @@ Next notesPlanRule(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& stop
     }
     // Three notrump, the suit led short on our side: the cash-or-lead rule.
     const Suit ms = g.chosenSuitMemo;
-    if (g.playMemoSuitC == 0 && g.callLevel == '3' && L == c && partnershipSuitLength(L) <= 4 &&
+    if (g.playMemoSuitC == 0 && g.callLevel == '3' && L == c && sideLengthInSuit(L) <= 4 &&
         decided && n.tricks <= 3 && playedRank(c, 4) != kNoCard && playedRank(c, 5) == kNoCard &&
         workHandRank(c, 4) == kNoCard && !isRankAccountedForInChosen(kAce) && !g.trumpContract &&
         ms > 0 && ms != c && ms == y && planSuitFromFlags(0)) {

@@ -69,7 +69,7 @@ bool aceQueenDoubletonsSplit() {
                           (own(u, 1) == kQueen && partners(u, 1) == kAce);
         if (tops && doubleton(own(u, 2), own(u, 3)) && doubleton(partners(u, 2), partners(u, 3)) &&
             playedRank(u, 2) == kNoCard && !isRankAccountedForIn(u, kKing) &&
-            partnershipSuitLength(u) < 6) {
+            sideLengthInSuit(u) < 6) {
             return true;
         }
     }

@@ -251,7 +251,7 @@ bool topCardsFirstRules(const PlanState& st, Flag& decided) {
     // R60. One trump out between partner's split tops: low from the planned singleton master.
     std::int32_t partnerSuit = kNoSuit;
     if (advanced() && own(t, 1) != kNoCard && opponentsWouldSetWith(1, false) &&
-        sideFlagPairTestB() && partnershipSuitLength(t) + playedCountInSuit(true) == 11 &&
+        sideFlagPairTestB() && sideLengthInSuit(t) + playedCountInSuit(true) == 11 &&
         partners(t, 1) == partners(t, 2) + 2 && !isRankAccountedFor(partners(t, 1) - 1) &&
         ourSideHoldsTopTrumps() && partnerLongSuitsPattern(partnerSuit)) {
         // Partner's side suit stays the chosen suit for the rules after when this one fails.
@@ -266,7 +266,7 @@ bool topCardsFirstRules(const PlanState& st, Flag& decided) {
     // R61. A suit to give partner a ruff that the opponents are short in: low, partner's long
     //      suit planned.
     if (!g.levelBasic && findSuitToGiveRuff() && !holdsMasterInSuit(chosen()) &&
-        13 - partnershipSuitLength(chosen()) - playedCountInChosenSuit() <
+        13 - sideLengthInSuit(chosen()) - playedCountInChosenSuit() <
             heldCountOfChosenSuit()) {
         const Suit ruff = chosen();
         std::int32_t a = kNoSuit;

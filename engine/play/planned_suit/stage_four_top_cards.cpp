@@ -444,7 +444,7 @@ void closingTopCardRules(const PlanState& st, Flag& decided) {
         countPartnershipNinesOrBetter(longest) == 0 && played(longest, 3) >= kTen &&
         findSuitWithMasterForPlay(longest) == kNoSuit && pickSideSuitSeatIsVoidIn() &&
         partners(chosen(), 2) != kNoCard && !ourSideHoldsTopCards(true) &&
-        partnershipSuitLength(chosen()) + playedSlotCount(chosen()) == 12 &&
+        sideLengthInSuit(chosen()) + playedSlotCount(chosen()) == 12 &&
         lhoSuitMarkInChosen() && trumpSuitToCash() && quiet && lowestOfChosen(decided)) {
         return;
     }
