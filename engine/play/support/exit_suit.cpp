@@ -246,20 +246,18 @@ bool suitGivesEntry(std::int32_t suit) {
     const int pl = partnerLengthIn(suit);
     const Rank high = playedRank(suit, 1);
     const bool master = ourSideHasMasterSequence();
-    // The steps run in order and the first whose holding matches decides. Step 1 names only
-    // its yes (a high card over partner's lowest in a long suit), so when that test fails the
-    // steps below still judge the suit, a trump suit without a master sequence like any
-    // other. Steps 3 to 8 match on the seat's top card and the cards played, and then answer
-    // by the lengths: the lengths are the answer, not part of the match. So a queen on top is
-    // judged by step 3 alone and step 5 never answers; a jack under two played honours has
-    // matched step 7 first, and step 8 never answers either.
+    // The steps run in order and the first whose holding matches decides: each step matches
+    // on the holding it names, and the test after it is the answer, yes or no. So step 1,
+    // once the suit is trumps or a master sequence, located, with partner holding cards,
+    // answers by its high-card and length test alone, and a trump suit that fails it gives no
+    // entry by the later steps either; a queen on top is judged by step 3 alone and step 5
+    // never answers; a jack under two played honours has matched step 7 first, and step 8
+    // never answers either.
     // 1. Trumps or a master sequence, located, opposite partner's cards: a high top card
     // over partner's lowest in a long suit.
     if ((isTrumpSuit(suit) || master) && notrumpOrTrumpsAccountedFor() && pl > 0) {
-        if (s1 > partnerRankIn(suit, partnerSuitCount(false)) && s1 >= kJack &&
-            lengthWithDummy() >= 5) {
-            return true;
-        }
+        return s1 > partnerRankIn(suit, partnerSuitCount(false)) && s1 >= kJack &&
+               lengthWithDummy() >= 5;
     }
     // 2. A master sequence, or trumps still out: no.
     if (master) return false;

@@ -98,4 +98,36 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"SmallCards", "854", "763", "", false}),
     [](const auto& info) { return info.param.name; });
 
+// Hearts trumps, all drawn (the ace and king among them), partner holding the master queen
+// with South not on lead: the trump suit is judged by the first step alone, its high card over
+// partner's lowest in a suit of five or more between the hands. With a combined length below
+// five J-x-x opposite Q-x-x is no entry, though a jack under a played queen with three cards
+// each would be one in a side suit.
+TEST_F(SuitGivesEntryTest, DrawnTrumpsAreJudgedByTheFirstStepAlone) {
+    struct Row {
+        const char* what;
+        int combined;
+        bool entry;
+    };
+    const Row rows[] = {
+        {"five or more between the hands: an entry", 6, true},
+        {"fewer than five: no entry", 4, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        contract(kSouth, kHearts, '4');
+        g.trickPosition = 2;
+        setHolding(kSouth, kHearts, "J54");
+        setHolding(kNorth, kHearts, "Q32");
+        setPlayed(kHearts, "AKT9876");
+        g.nsTrumpsPlayed = 3;
+        g.ewTrumpsPlayed = 4;
+        countHands();
+        g.curSuit = kHearts;
+        combinedLengths(0, row.combined, 0, 0);
+        ASSERT_TRUE(trumpsAccountedFor());
+        EXPECT_EQ(suitGivesEntry(kHearts), row.entry);
+    }
+}
+
 }  // namespace
