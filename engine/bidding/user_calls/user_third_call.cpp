@@ -379,7 +379,7 @@ bool cueAfterPartnersSplinter(const UserCallSnapshot& s, const CallChars& prev) 
     return false;
 }
 
-// Rule 17. Cue bids: the first case that records the call ends the rule (go to U).
+// Rule 17. Cue bids: the first case that applies ends the rule (go to U).
 void cueBids(const UserCallSnapshot& s, const CallChars& prev) {
     AGlobal& g = sharedGlobal();
     const char u = g.userCallStrain;
@@ -437,10 +437,10 @@ void cueBids(const UserCallSnapshot& s, const CallChars& prev) {
         return;
     }
     // 17.6 A new strain with no suit agreed is a strong bid. The case applies, and ends the
-    // cue bids, only when it records the strong bid: the cases end at the first that records
-    // the call, and one that records nothing has not applied. So the user's cue bid of 17.7
-    // (after our jump bid, or in their suit over partner's limit-raise cue bid) is still
-    // recognised when no suit is agreed.
+    // cue bids, once its call matches (no suit agreed, a strain bid that is not 1NT nor 2NT
+    // over their two-level call): only then does it look at the strain, and a call that is no
+    // new strain is still no cue bid of 17.7. A case that hands on to the next says so, as
+    // the game-try cue bid of 17.8 does.
     const char secondMark = g.auctionCharsA[kSecondCallMark];
     if (!s.suitNamed() && secondMark != 'S' && secondMark != '0' && u != kUnset &&
         !userBidIs('1', kNotrumpLetter) &&
@@ -450,10 +450,8 @@ void cueBids(const UserCallSnapshot& s, const CallChars& prev) {
         const bool highNewSuit = rec[kCallLevel] > '2' && rec[kCallStrain] != a[kCallStrain] &&
                                  rec[kCallStrain] != kNotrumpLetter && ourSideBidFlag() &&
                                  last[kCallLetter] == 'S' && last[kCallStrain] == kUnset;
-        if (newStrain || highNewSuit) {
-            setOurSideFlagB();
-            return;
-        }
+        if (newStrain || highNewSuit) setOurSideFlagB();
+        return;
     }
     // 17.7 A cue bid after our jump, or a cue bid over their suit after partner's limit raise.
     if (isSuitLetter(u) && ourSeatMark() == kUnset && !ourSideBidFlag()) {

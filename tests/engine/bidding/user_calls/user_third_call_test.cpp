@@ -164,4 +164,25 @@ TEST_F(UserThirdCallTest, NotrumpContinuationOverTheirLastBid) {
     }
 }
 
+// West opened 1H, North cue-bid 3H as a limit raise and East raised to 4H: with no suit of
+// ours named, the strong-bid case matches South's 5H though it is no new strain, so the cue
+// bids end there and 5H is not read as a cue bid over partner's limit raise; nor is a new
+// strain, the strong bid itself.
+TEST_F(UserThirdCallTest, NoSuitNamedEndsTheCueBidsAtTheStrongBidCase) {
+    for (const char* user : {"5h", "5c"}) {
+        SCOPED_TRACE(user);
+        SetUp();
+        g.nsLmtR = 1;
+        southCalls({.user = user,
+                    .previous = "4hE",
+                    .lastBid = "3hN",
+                    .savedA = "3hN",
+                    .theirs = "4hE",
+                    .stage = 3});
+        g.auctionCharsA[3] = 'N';  // the side's noted bid was North's
+        interpretUserCall();
+        EXPECT_FALSE(sideCueBidMade());
+    }
+}
+
 }  // namespace
