@@ -178,11 +178,17 @@ void takeBackCard(const TrickView& trick, int k, bool defendersOnly) {
     const int seatIndex = seatIndexNSEW(s);
     g.honourPointsPlayed[seatIndex] -= honourPoints(r);
     g.lastCardPoints[seatIndex] = 0;
+    // A trump was counted for the side of the seat acting when it was played; a card the user
+    // plays from dummy goes in with the last computer seat still acting, so its trump may stand
+    // on the other side's count. The play rules read only the two counts together: take the
+    // trump off the card's side, or off the other side when the card's side has none.
     if (g.trumpContract && u == g.trumpSuit) {
-        if (isNorthSouth(s)) {
-            if (g.nsTrumpsPlayed > 0) g.nsTrumpsPlayed -= 1;
-        } else if (g.ewTrumpsPlayed > 0) {
-            g.ewTrumpsPlayed -= 1;
+        std::int32_t& own = isNorthSouth(s) ? g.nsTrumpsPlayed : g.ewTrumpsPlayed;
+        std::int32_t& other = isNorthSouth(s) ? g.ewTrumpsPlayed : g.nsTrumpsPlayed;
+        if (own > 0) {
+            own -= 1;
+        } else if (other > 0) {
+            other -= 1;
         }
     }
 

@@ -14,6 +14,7 @@
 #include "tests/support/record_fixture.h"
 #include "tests/support/whole_deal.h"
 #include "ui/logic/computer_card.h"
+#include "ui/logic/user_card.h"
 
 namespace {
 
@@ -161,6 +162,28 @@ TEST_F(UndoTrickTest, ReplayingTheSameCardsGivesTheSameTricks) {
     EXPECT_EQ(differences(after, g), "");
     EXPECT_EQ(g.trickWinners[10], kNorth);  // North's ruff
     EXPECT_EQ(g.nsTricksWon, 7);
+}
+
+TEST_F(UndoTrickTest, DummysTrumpCountedForTheLastComputerSeatIsTakenBack) {
+    // 4H by South: West leads the heart ace and the user follows from dummy with the eight.
+    // The table commits dummy's card without making North the acting seat, so that trump is
+    // counted for West's side, the seat that acted last. Taking the trick back must still take
+    // four trumps off the count, or the trumps played stay one too many and never add up to
+    // thirteen with the trumps in view.
+    start(kSouth, kHearts);
+    const AGlobal before = g;
+    ASSERT_TRUE(playCard("HA"));
+    ASSERT_EQ(g.bidderSeat, kWest);
+    const TheDeckRec heartEight = ui_logic::commitUserCard(kNorth, kHearts, 3);
+    ASSERT_EQ(heartEight.rank, testCard("H8").rank);
+    ASSERT_TRUE(playCard("H5"));
+    ASSERT_TRUE(playCard("H2"));
+    clearTrickFromTable();
+    ASSERT_EQ(g.nsTrumpsPlayed + g.ewTrumpsPlayed, 4);
+
+    undoLastTrick();
+    EXPECT_EQ(g.nsTrumpsPlayed + g.ewTrumpsPlayed, 0);
+    EXPECT_EQ(differences(before, g), "");
 }
 
 TEST_F(UndoTrickTest, NothingToTakeBackChangesNothing) {
