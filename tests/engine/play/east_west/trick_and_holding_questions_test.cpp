@@ -262,6 +262,32 @@ TEST_F(TrickAndHoldingQuestionsTest, CoversAndPlayedRuns) {
     EXPECT_FALSE(secondCardAboveDummysSecond());
 }
 
+// The winning card just below a run of played cards from the ace (its own card among them, as
+// the trick records it): a king after the ace is master here, where the follow-suit chooser's
+// master test answers false for any king. The winning ace itself is left to the caller.
+// curSuit moves to the winning suit; curCardIndex marks the card one above the winner.
+TEST_F(TrickAndHoldingQuestionsTest, WinnerBelowARunFromTheAce) {
+    const struct {
+        const char* played;
+        Rank winner;
+        bool below;
+        int slotAbove;
+    } cases[] = {
+        {"AK", kKing, true, 1},  {"AKQ", kQueen, true, 2}, {"AQ", kQueen, false, 13},
+        {"KQ", kQueen, false, 1}, {"A", kAce, false, 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.played);
+        contract(kWest, kNoSuit, '3');
+        setPlayed(kClubs, c.played);
+        winning(kNorth, kClubs, c.winner);
+        g.curSuit = kHearts;
+        EXPECT_EQ(winnerBelowPlayedAceRun(), c.below);
+        EXPECT_EQ(g.curSuit, kClubs);
+        EXPECT_EQ(g.curCardIndex, c.slotAbove);
+    }
+}
+
 TEST_F(TrickAndHoldingQuestionsTest, ShortHonourInDummysLongestSuit) {
     contract(kWest, kNoSuit, '3');
     setHolding(kSouth, kHearts, "K5");
