@@ -163,6 +163,10 @@ Go slamRules(const Blocks& b, Flag& decided) {
 Go advancedRules(const Blocks& b, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = b.trumps;
+    // C is the current suit as each rule tests it. Every question of A1 to A8 puts the current
+    // suit back (the top-card test on the chosen suit too), and a failed top card from the
+    // leader's hand moves the seat, not the suit; so c is the current suit at each test up to
+    // A8's plan, which moves it, and A9 reads it where A8 left it.
     const Suit c = g.curSuit;
     if (!inSuitRange(c)) return Go::Next;
     const bool slam = b.level == '6';
@@ -197,13 +201,11 @@ Go advancedRules(const Blocks& b, Flag& decided) {
         findSuitWithMasterForPlay(c) > 0 && topTrumpBeatsOpponents(true)) {
         Suit x = kNoSuit;
         if (partnersLongSuit(x) && !holdsMasterInSuit(x) && !ourSideHoldsTopCards(true)) {
-            g.curSuit = c;
             if (topOfCurrent(decided)) return Go::Return;
         }
     }
     // A4. Declarer in a slam, the master where partner is void and five trump honours: the
     // trumps are remembered and the side's card rules decide.
-    g.curSuit = c;
     if (adv && b.declarer && b.level >= '6' && c != t && holdsMasterCard() &&
         p(c, 1) == kNoCard && p(t, 2) >= kJack && countHighTrumpsWithPartner() == 5 &&
         !sidePlannedCurrentSuit() && !onlyOneSideSuitLeft(true) && pickSideSuitSeatIsVoidIn() &&
@@ -216,7 +218,6 @@ Go advancedRules(const Blocks& b, Flag& decided) {
         }
     }
     // A5. Dummy in a slam with the trump honours and a side master in both hands: the same.
-    g.curSuit = c;
     const std::int32_t honours = countHighTrumpsWithPartner();
     if (adv && !b.declarer && b.level >= '6' && c != t && p(c, 1) == kNoCard &&
         (honours == 5 || (honours == 4 && out(t, 1) >= kJack)) && s(t, 2) != kNoCard &&
@@ -232,7 +233,6 @@ Go advancedRules(const Blocks& b, Flag& decided) {
         }
     }
     // A6. The seat's master of a side suit partner can ruff: cash it.
-    g.curSuit = c;
     if (adv && c != t && holdsMasterCard() && p(c, 1) == kNoCard && p(t, 1) != kNoCard &&
         !sidePlannedCurrentSuit() && !onlyOneSideSuitLeft(true) && topOfCurrent(decided)) {
         return Go::Return;
@@ -240,7 +240,6 @@ Go advancedRules(const Blocks& b, Flag& decided) {
     // A7. Small slam, the last side suit all ours: the seat's lowest trump, at the slot of the
     // acting hand's count. That count is declarer's while dummy is on play; when dummy holds no
     // trump at that slot the rule does not apply.
-    g.curSuit = c;
     if (adv && c != t && slam && p(c, 1) == kNoCard && s(t, 1) != kNoCard &&
         !sidePlannedCurrentSuit() && out(c, 10) != kNoCard && onlyOneSideSuitLeft(true) &&
         ourSideHoldsTopCards(true) && partnerHonoursAllWinChosen() &&
@@ -251,7 +250,6 @@ Go advancedRules(const Blocks& b, Flag& decided) {
         return Go::Return;
     }
     // A8. Partner's last side suit untouched: from the leader's hand, the cashing play.
-    g.curSuit = c;
     if (adv && !holdsMasterCard() && sidePlannedTrumpSuit() && p(c, 1) == kNoCard &&
         onlyOneSideSuitLeft(true) && out(g.chosenSuit, 1) == kNoCard && planSuitFromFlags(1) &&
         resumeFromLeader(true)) {
