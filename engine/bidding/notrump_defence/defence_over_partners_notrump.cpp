@@ -309,8 +309,10 @@ bool gamesAndDoubles(const ResponderView& v, Choice& c) {
         c.bid('3', kNotrumpLetter);
         return true;
     }
-    // 18. Balanced with values by their range: the double.
-    if (theirRanged(v.hcp, 11, 8, 7) && !v.redoubled && g.callLevel < '3' && balancedNoLongSuit) {
+    // 18. Balanced with values by their range: the double. As with the penalty double of
+    // rule 1, only of a call we may double: partner's own bid standing is no contract of theirs.
+    if (theirRanged(v.hcp, 11, 8, 7) && !v.redoubled && g.callLevel < '3' && balancedNoLongSuit &&
+        doubleIsLegalNow()) {
         c.doubleHere();
         return true;
     }

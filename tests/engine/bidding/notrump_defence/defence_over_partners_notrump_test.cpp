@@ -24,14 +24,20 @@ struct ResponderCase {
 
 class DefenceOverPartnersNotrumpTest : public DefenceTest {
 protected:
-    std::string southAnswers(const ResponderCase& c) {
+    // The auction before South's call: North's 1NT and East's call unless given.
+    std::string southAnswers(const ResponderCase& c,
+                             std::initializer_list<std::string_view> before = {}) {
         resetSharedGlobalForTests();
         playDefences("myNaturalF", c.theirDefence);
         g.nsT12To14 = c.partnersRange == Range::Weak ? 1 : 0;
         g.nsT15To17 = c.partnersRange == Range::Strong ? 1 : 0;
         g.nsT16To18 = 0;
         theirRange(false);
-        southToAct(c.hand, kNorth, {"1t", c.theirCall});
+        if (before.size() == 0) {
+            southToAct(c.hand, kNorth, {"1t", c.theirCall});
+        } else {
+            southToAct(c.hand, kNorth, before);
+        }
         if (c.combined != 0) g.combinedPoints = c.combined;
         g.newBidLevel = '0';
         Flag decided = 0;
@@ -76,6 +82,14 @@ TEST_F(DefenceOverPartnersNotrumpTest, ChoicesByRangeAndDefence) {
         EXPECT_EQ(southAnswers(c), c.expected);
         EXPECT_EQ(g.callAlertFlags[kAlertLebensohl] != 0, c.alert);
     }
+}
+
+// The balanced double is made only of a call we may double: with partner's own two-level bid
+// standing after their overcall, the balanced eleven has no double and the choice goes on.
+TEST_F(DefenceOverPartnersNotrumpTest, NoDoubleOfPartnersOwnCall) {
+    const ResponderCase c{"partner's 2d after their 2c", "KJ2.432.K432.KJ2", Range::Weak,
+                          "myNaturalF", "2c", 0, "none", false};
+    EXPECT_EQ(southAnswers(c, {"1t", "2c", "P", "P", "2d", "P"}), c.expected);
 }
 
 // The suit their last bid shows under transfers over 1NT.
