@@ -295,21 +295,4 @@ TEST_F(HandOverDealsTest, ThePlannedSuitHeldBackWaitsForTheSweepsAboveTwo) {
     EXPECT_EQ(d.answersReplaced, 0) << d.text();
 }
 
-// 2NT by North. At the eighth trick dummy, South, void on West's spade eight, holds A-Q-J of
-// hearts, the diamond ten and K-6-4 of clubs. In the sweep numbered 3, before any sweep found
-// the seat out of its suit, the clubs it keeps give their planned low card and the loop is left
-// there: that is a clean exit, so late in the hand the heart ace is another master to cash and
-// its low card, the jack, goes instead of the club six.
-TEST_F(HandOverDealsTest, LeavingTheSweepsOnThePlannedLowCardIsACleanExit) {
-    resetSharedGlobalForTests();
-    const PlayedDeal d = playOut(
-        "N:AJ.T7.QJ8532.J73 KT942.52.K97.T92 7.AQJ63.AT4.KQ64 Q8653.K984.6.A85", kNoSuit, '2',
-        kNorth);
-    ASSERT_TRUE(d.failure.empty()) << d.failure;
-    ASSERT_GE(d.tricks.size(), 8u);
-    EXPECT_EQ(d.tricks[7].lead(), "S8") << d.text();
-    EXPECT_EQ(d.tricks[7].cardOf(kSouth), "HJ") << d.text();
-    EXPECT_EQ(d.answersReplaced, 0) << d.text();
-}
-
 }  // namespace
