@@ -243,8 +243,10 @@ Resume overThreeLevelBid(OneNotrumpResponseContext& ctx) {
         setSideCueBidMade();
         return Resume::NextGroup;
     }
-    // 2G.5 A four-card major over their minor: double.
-    if (minorOverNatural && fourCardMajor()) {
+    // 2G.5 A four-card major over their minor: double. Only of a call we may double: once
+    // partner has bid over their minor (1NT 3C P P 3D P) his own bid stands, there is nothing
+    // of theirs to double, and the rules that follow choose the call.
+    if (minorOverNatural && fourCardMajor() && doubleIsLegalNow()) {
         recordDouble();
         recordDoubleOrRedouble();
         ctx.strain = kNoStrain;

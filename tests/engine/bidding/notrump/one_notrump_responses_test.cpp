@@ -246,7 +246,8 @@ TEST_F(OneNotrumpResponseTest, StrongBalancedHands) {
 }
 
 // Lebensohl over their three-level bid: notrump with their suit stopped, the double of their
-// minor with a four-card major; without Lebensohl the double of their major instead.
+// minor with a four-card major (never of partner's bid over it); without Lebensohl the double
+// of their major instead.
 TEST_F(OneNotrumpResponseTest, OverTheirThreeLevelBid) {
     playRange(&AGlobal::nsT12To14);
     g.ewNatural = 1;
@@ -255,6 +256,11 @@ TEST_F(OneNotrumpResponseTest, OverTheirThreeLevelBid) {
         {"14 HCP, hearts stopped: 3NT", "K32.Q32.KQ32.A32", {"1t", "3h"}, "3t"},
         {"14 HCP, hearts not stopped: pass", "KQ2.432.KQ32.A32", {"1t", "3h"}, "P"},
         {"13 HCP and four spades over 3D: double", "KQ32.KJ2.432.A32", {"1t", "3d"}, "Db"},
+        {"13 HCP and four spades over 3C: double", "KQ32.KJ2.A32.432", {"1t", "3c"}, "Db"},
+        // Partner has bid over their minor: his 3D stands, there is no double of it, and the
+        // hand makes a call of its own.
+        {"partner's 3D over their 3C: no double", "KQ32.KJ2.A32.432",
+         {"1t", "3c", "P", "P", "3d", "P"}, "!Db"},
         {"no major and no stopper over 3H: pass", "K32.Q2.KQ32.A432", {"1t", "3h"}, "P"},
     });
     g.nsLebensohl = 0;
