@@ -29,8 +29,8 @@ void switchToUnblockingSuit() {
     AGlobal& g = sharedGlobal();
     if (completedTrickCount() != 11 || isDefenderActing()) return;
     if (g.trumpContract && !trumpsAccountedFor()) return;
-    const Suit suitLed = g.trickPosition > 1 ? g.currentTrick[1].suit : kNoSuit;
-    if (suitLed != kNoSuit && holdsSuit(g.curSeat, suitLed)) return;  // following suit
+    const Suit led = suitLed();
+    if (led != kNoSuit && holdsSuit(g.curSeat, led)) return;  // following suit
     if (topRank(g.curSeat, g.curSuit) <= topRank(partnerSeat(), g.curSuit)) return;
     if (!firstOtherSuitPartnerHigher()) return;
     g.curSuit = g.chosenSuit;

@@ -558,12 +558,12 @@ Pass vet(Search& s, int pass) {
     AGlobal& g = sharedGlobal();
     const Seat partner = partnerOf(g.curSeat);
     const bool defender = isDefenderActing();
-    const Suit suitLed = g.trickPosition > 1 ? g.currentTrick[1].suit : kNoSuit;
+    const Suit led = suitLed();
 
     // 1. An opponent has ruffed: discard the candidate when the seat cannot overruff.
     const TheDeckRec& winner = g.trickWinningCard;
     if (!s.secondPhase && winner.seat != partner && g.trumpContract && winner.suit == g.trumpSuit &&
-        suitLed != kNoSuit && !isTrumpSuit(suitLed) && !trumpAndChosenBothHeld()) {
+        led != kNoSuit && !isTrumpSuit(led) && !trumpAndChosenBothHeld()) {
         const bool keepCandidate =
             inSuitRange(g.chosenSuit) && !isTrumpSuit(g.chosenSuit) &&
             seatRankIn(g.trumpSuit, 1) < winner.rank &&
@@ -584,7 +584,7 @@ Pass vet(Search& s, int pass) {
         return Pass::Finish;
     }
     // 3. The card below the top with the ace gone: ruff instead.
-    ruffInsteadOfWinner(s, suitLed);
+    ruffInsteadOfWinner(s, led);
     // 4. A singleton candidate beside a void and two honours elsewhere is thrown at once.
     if (!s.secondPhase && !defender && checkCardChoiceSuit(false) &&
         seatLengthIn(g.chosenSuit) <= 1 && !onlyChosenSuitLeft() && !trumpAndChosenBothHeld()) {
@@ -694,7 +694,7 @@ Pass vet(Search& s, int pass) {
             return Pass::SearchAgain;
         }
         // 14.1 The suit noted for the play (playMemoF) is not thrown, unless it is the suit led.
-        if (inSuitRange(g.playMemoF) && g.chosenSuit == g.playMemoF && g.chosenSuit != suitLed) {
+        if (inSuitRange(g.playMemoF) && g.chosenSuit == g.playMemoF && g.chosenSuit != led) {
             rejectCandidateSuit(s);
             return Pass::SearchAgain;
         }
@@ -708,7 +708,7 @@ Pass vet(Search& s, int pass) {
         // 14. The side's kept honours and shapes (those second to fourth only when following)
         // decide the discard or keep the suit, also when the seat leads.
         if (inSuitRange(g.curSuit)) {
-            const Pass shaped = declarerShapeRules(s, suitLed);
+            const Pass shaped = declarerShapeRules(s, led);
             if (shaped != Pass::Next) return shaped;
         }
         // 14.14 The remembered suit gives the discard: its lowest card.
@@ -729,13 +729,13 @@ Pass vet(Search& s, int pass) {
             return Pass::Finish;
         }
     }
-    if (!defender && suitLed != kNoSuit &&
-        declarerKeepsCandidateSuit(s, pass, suitLed, KeepRules::SixteenAndSeventeen)) {
+    if (!defender && led != kNoSuit &&
+        declarerKeepsCandidateSuit(s, pass, led, KeepRules::SixteenAndSeventeen)) {
         rejectCandidateSuit(s);
         return Pass::SearchAgain;
     }
     // 18. Partner winning with trumps drawn: the fit suit with a king second is continued.
-    if (!defender && suitLed != kNoSuit && g.trickPosition >= 3 && trumpsAccountedFor() &&
+    if (!defender && led != kNoSuit && g.trickPosition >= 3 && trumpsAccountedFor() &&
         g.trickWinningCard.seat == partner && seatLengthIn(s.entry) == 0 &&
         seatLengthIn(g.trumpSuit) > 0 && g.trumpContract && followSuitPlan() &&
         findFitSuitToContinue() && workHandRank(g.chosenSuit, 2) == kKing &&
@@ -750,12 +750,12 @@ Pass vet(Search& s, int pass) {
         }
     }
     // 19. The planned suit's low card, unless partner needs it for a ruff or an entry.
-    if (!defender && suitLed != kNoSuit && plannedSuitLowCard()) {
+    if (!defender && led != kNoSuit && plannedSuitLowCard()) {
         s.cardFound = true;
         return Pass::Finish;
     }
     // 20. Two suits left with the masters split: the other suit of the pair.
-    if (!defender && suitLed != kNoSuit && trumpsAccountedFor() && !isTrumpSuit(suitLed) &&
+    if (!defender && led != kNoSuit && trumpsAccountedFor() && !isTrumpSuit(led) &&
         onlyOneSideSuitLeft(true)) {
         std::int32_t a = 0;
         std::int32_t b = 0;
@@ -774,13 +774,13 @@ Pass vet(Search& s, int pass) {
         }
         g.chosenSuit = chosen;
     }
-    if (!defender && suitLed != kNoSuit &&
-        declarerKeepsCandidateSuit(s, pass, suitLed, KeepRules::TwentyOne)) {
+    if (!defender && led != kNoSuit &&
+        declarerKeepsCandidateSuit(s, pass, led, KeepRules::TwentyOne)) {
         rejectCandidateSuit(s);
         return Pass::SearchAgain;
     }
     // 22. Slam safety: a doubleton for partner's ruff rather than the side's long suit.
-    if (!defender && suitLed != kNoSuit && g.callLevel == '6' && countHighTrumpsWithPartner() == 5 &&
+    if (!defender && led != kNoSuit && g.callLevel == '6' && countHighTrumpsWithPartner() == 5 &&
         g.planTrickTarget == 9 && partnerRankIn(g.trumpSuit, 3) >= kNine &&
         inSuitRange(g.curSuit) && seatHoldsCursorCard() &&
         ourSideDealtTopHonours(g.curSuit, true) && !ourSideDealtTopHonours(g.curSuit, false) &&
@@ -794,14 +794,14 @@ Pass vet(Search& s, int pass) {
         g.chosenSuit = kept;
     }
     // 23 and 24. A suit the side still needs in a big contract, or a fourth card under the jack.
-    if (!defender && suitLed != kNoSuit &&
-        declarerKeepsCandidateSuit(s, pass, suitLed, KeepRules::TwentyThreeAndFour)) {
+    if (!defender && led != kNoSuit &&
+        declarerKeepsCandidateSuit(s, pass, led, KeepRules::TwentyThreeAndFour)) {
         rejectCandidateSuit(s);
         return Pass::SearchAgain;
     }
     // 25. A suit partner can ruff while nothing has been ruffed: kept for the ruffs.
     const Suit candidate = g.curSuit;
-    if (!defender && suitLed != kNoSuit && inSuitRange(candidate) && g.trumpContract &&
+    if (!defender && led != kNoSuit && inSuitRange(candidate) && g.trumpContract &&
         partnerLengthIn(candidate) == 0 && partnerLengthIn(g.trumpSuit) > 0 &&
         playedCountOf(candidate) < 5 && playedCountOf(g.trumpSuit) == 0 &&
         !opponentShowedOutOf(candidate) && (pass <= 3 || !suitMayBeDiscarded(candidate))) {
@@ -812,7 +812,7 @@ Pass vet(Search& s, int pass) {
         return Pass::SearchAgain;
     }
     // 26. A game with the trumps held high: a suit partner is short or low in.
-    if (!defender && suitLed != kNoSuit && inSuitRange(candidate) && isGameContract() &&
+    if (!defender && led != kNoSuit && inSuitRange(candidate) && isGameContract() &&
         completedTrickCount() <= 4 && g.callLevel < '6' && g.planTrickTarget <= 9 &&
         playedCountOf(g.trumpSuit) == 0 && countHighTrumpsWithPartner() == 4) {
         const bool bothSmall = seatLengthIn(candidate) >= 2 && partnerLengthIn(candidate) >= 2 &&

@@ -64,7 +64,7 @@ void setUpContext(Chooser& c) {
     c.entrySuit = g.curSuit;
     c.partner = partnerOf(g.curSeat);
     c.dummy = dummySeat();
-    c.suitLed = g.trickPosition > 1 ? g.currentTrick[1].suit : kNoSuit;
+    c.suitLed = suitLed();
     c.trumpsSettled = !g.trumpContract || trumpsAccountedFor();
     c.defender = isDefenderActing();
     c.tricks = completedTrickCount();

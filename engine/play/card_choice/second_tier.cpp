@@ -440,13 +440,13 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
     const bool defending = isDefenderActing();
     const bool trumpsKnown = trumpsAccountedFor();
     const bool settled = !g.trumpContract || trumpsKnown;
-    const Suit suitLed = g.trickPosition > 1 ? g.currentTrick[1].suit : kNoSuit;
+    const Suit led = suitLed();
     const int tricksDone = completedTrickCount();
     SuitMarks marks{};
 
     if (!defending) {
         // 1. A low card from a doubleton pair suit.
-        if (suitLed != kNoSuit && g.curSuit > 0 && g.curSuit != suitLed && g.callLevel < '6' &&
+        if (led != kNoSuit && g.curSuit > 0 && g.curSuit != led && g.callLevel < '6' &&
             pickDoubletonPairSuit()) {
             g.curSuit = g.chosenSuit;
             chooseLowestCardOfSuit();
@@ -454,7 +454,7 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         // 2. In a slam the low lead that keeps the entries.
         const bool trumpless =
             (trumpsKnown && partnerLengthIn(g.trumpSuit) == 0) || !g.trumpContract;
-        if (suitLed != kNoSuit && g.curSuit > 0 && trumpless &&
+        if (led != kNoSuit && g.curSuit > 0 && trumpless &&
             (g.callLevel == '6' || g.callLevel == '7') && opponentsWouldSetWith(1, false) &&
             suitForLowLead()) {
             chooseLowestCardOfSuit();
@@ -540,7 +540,7 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         }
     } else {
         // 11. Leading or void: a low card beside the master sequence.
-        if ((g.trickPosition == 1 || (suitLed != kNoSuit && seatLengthIn(suitLed) == 0)) &&
+        if ((g.trickPosition == 1 || (led != kNoSuit && seatLengthIn(led) == 0)) &&
             settled && pickShortSuitBesideMasterSequence()) {
             g.curSuit = g.chosenSuit;
             chooseLowestCardOfSuit();
@@ -589,11 +589,11 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         }
     }
 
-    laterRules(defending, suitLed, tricksDone, marks, suitMarked);
+    laterRules(defending, led, tricksDone, marks, suitMarked);
     bool kept = false;
     if (!defending) {
         DiscardFrame f;
-        f.suitLed = suitLed;
+        f.suitLed = led;
         f.entrySuit = entrySuit;
         f.keySuit = keySuit;
         f.fallbackSuit = fallbackSuit;
@@ -603,9 +603,9 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         discardOnPartnersWinner(f, marks, suitMarked);
         kept = keepLongSuitForLater(f, marks);
     }
-    if (!kept) keepLengthOfDummysVoidSuit(defending, settled, suitLed);
-    lengthRules(defending, suitLed, tricksDone, stage, marks, suitMarked);
-    secondTierEndingRules(defending, settled, suitLed, keySuit, switchSuit, stage, marks,
+    if (!kept) keepLengthOfDummysVoidSuit(defending, settled, led);
+    lengthRules(defending, led, tricksDone, stage, marks, suitMarked);
+    secondTierEndingRules(defending, settled, led, keySuit, switchSuit, stage, marks,
                           suitMarked);
 
     // The final step: the cursor card, or the memo suit's low card, or a fallback suit.
@@ -643,7 +643,7 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
     // discarding leaves the cursor on the suit led, and a trump contract has no fallback): a
     // seat holding cards still plays, following with its lowest card or else discarding the
     // lowest card of its longest suit. Only a seat without a card is an impossible state.
-    const Suit lowSuit = seatLengthIn(suitLed) > 0 ? suitLed : longestHeldSuit();
+    const Suit lowSuit = seatLengthIn(led) > 0 ? led : longestHeldSuit();
     if (lowSuit == kNoSuit) {
         g.logicErrorFlag = 1;
         return;

@@ -122,10 +122,10 @@ bool findSuitDummyHigher(std::int32_t excludedSuit) {
     AGlobal& g = sharedGlobal();
     CurSuitGuard guard;
     const Suit entry = guard.saved();
-    const Suit suitLed = g.trickPosition > 1 ? g.currentTrick[1].suit : kNoSuit;
+    const Suit led = suitLed();
     bool found = false;
     for (Suit suit = 1; suit <= 4; ++suit) {
-        if (suit == excludedSuit || suit == suitLed || suit == entry) continue;
+        if (suit == excludedSuit || suit == led || suit == entry) continue;
         g.curSuit = suit;
         if (seatLengthIn(suit) == 0 || g.actingHeldCounts[suit] > g.dummyHeldCounts[suit]) continue;
         const Rank d1 = dummyRankIn(suit, 1);
@@ -213,10 +213,10 @@ void markMemoSuitAndPlayLow(std::int32_t stage, std::int32_t suit, Flag& markOut
         pickLowSuitLongerThanDummy(other)) {
         suitMarked = 0;
         g.curSuit = g.chosenSuit;
-        const Suit suitLed = g.trickPosition > 1 ? g.currentTrick[1].suit : kNoSuit;
+        const Suit led = suitLed();
         // Under reversed signals an early notrump switch leads the top of a weak suit.
         if (completedTrickCount() < 6 && ourConvention("myRevSignF") && g.curCardIndex > 0 &&
-            !g.trumpContract && suitLed != kNoSuit && suitLed != g.curSuit &&
+            !g.trumpContract && led != kNoSuit && led != g.curSuit &&
             playedRank(g.curSuit, 1) == kNoCard && seatRank(1) <= 10) {
             g.chosenSuit = g.curSuit;
             g.curCardIndex = 1;

@@ -172,7 +172,7 @@ bool chooseCardWhenVoidOrSignal() {
     v.entrySuit = g.curSuit;
     v.partner = partnerOf(g.curSeat);
     v.dummy = dummySeat();
-    v.suitLed = g.trickPosition > 1 ? g.currentTrick[1].suit : kNoSuit;
+    v.suitLed = suitLed();
     v.tricks = completedTrickCount();
     v.defender = isDefenderActing();
     v.declarer = isCurrentSeatDeclarer();

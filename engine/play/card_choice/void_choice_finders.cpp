@@ -340,8 +340,8 @@ bool suitMayBeDiscarded(std::int32_t suit) {
     const Rank p1 = partnerRankIn(suit, 1);
     if ((isEquivalentUp(s1, p1) || isEquivalentUp(p1, s1)) && partnerLengthIn(suit) >= 2)
         return true;
-    const Suit suitLed = g.trickPosition > 1 ? g.currentTrick[1].suit : kNoSuit;
-    if ((g.trickPosition > 1 && suit == suitLed) || seatLengthIn(suit) <= 1) return false;
+    const Suit led = suitLed();
+    if ((led != kNoSuit && suit == led) || seatLengthIn(suit) <= 1) return false;
     if (!holdsMasterInSuit(suit)) {
         if (!isEquivalentUp(s1, playedRank(suit, 1))) return false;
         if (isEquivalentUp(seatRankIn(suit, 2), s1)) return false;

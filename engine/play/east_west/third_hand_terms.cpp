@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/support/play_queries.h"
@@ -29,11 +30,6 @@ bool opponentRuffingTrick() {
 
 namespace {
 
-Suit ledSuit() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
 bool rankPlayed(Suit suit, Rank rank) {
     for (int slot = 1; slot <= 13 && playedRank(suit, slot) != kNoCard; ++slot) {
         if (playedRank(suit, slot) == rank) return true;
@@ -45,7 +41,7 @@ bool rankPlayed(Suit suit, Rank rank) {
 
 bool tenaceOverTrickWinner() {
     AGlobal& g = sharedGlobal();
-    const Suit led = ledSuit();
+    const Suit led = suitLed();
     g.curSuit = led;
     if (!inSuitRange(led)) return false;
     const Rank top = seatRank(1);
@@ -77,7 +73,7 @@ bool tenaceOverTrickWinner() {
 
 std::int32_t pickSuitWithWinningHonours(bool) {
     AGlobal& g = sharedGlobal();
-    const Suit led = ledSuit();
+    const Suit led = suitLed();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (suit == led || isTrumpSuit(suit) || partnerLengthIn(suit) == 0) continue;
         const Rank top = seatRankIn(suit, 1);
@@ -161,7 +157,7 @@ bool partnerHoldsMasterInChosen() {
 
 bool ledSuitNearlyCounted() {
     AGlobal& g = sharedGlobal();
-    const Suit led = ledSuit();
+    const Suit led = suitLed();
     g.curSuit = led;
     if (g.trumpContract && led != g.trumpSuit && !trumpsAccountedFor() && !lhoMarkInWinnerSuit()) {
         g.curSuit = led;
@@ -175,7 +171,7 @@ bool slamTrumpQueenOutDoubletons() {
     AGlobal& g = sharedGlobal();
     const CurSuitGuard restore;
     const Suit t = g.trumpSuit;
-    if (!g.trumpContract || !inSuitRange(t) || ledSuit() != t || g.callLevel != '6' ||
+    if (!g.trumpContract || !inSuitRange(t) || suitLed() != t || g.callLevel != '6' ||
         isRankAccountedForIn(t, kQueen) || !findSuitPartnerShortOrLow()) {
         return false;
     }
@@ -198,7 +194,7 @@ bool seatTopIsMasterIn(std::int32_t suit) {
 
 bool topCardOverSplitGap() {
     AGlobal& g = sharedGlobal();
-    const Suit led = ledSuit();
+    const Suit led = suitLed();
     g.curSuit = led;
     if (!inSuitRange(led) || (g.trumpContract && !trumpsAccountedFor())) return false;
     g.curSuit = led;

@@ -36,11 +36,6 @@
 
 namespace {
 
-Suit suitLedToTrick() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
 int cardsOnTrick() {
     const AGlobal& g = sharedGlobal();
     int n = 0;
@@ -94,7 +89,7 @@ FollowingState prepare(Flag& decided) {
     if (!s.defender) g.establishSuit = longestSuitWithDummy();
     // Step 4: our length in the suit led, from the acting hand's and dummy's dealt lengths.
     decided = 0;
-    s.led = suitLedToTrick();
+    s.led = suitLed();
     g.curSuit = s.led;
     computeCombinedSuitLengths();
     s.ourLength = lengthWithDummy();
@@ -209,7 +204,7 @@ std::int32_t playEastWestCard() {
 
 std::int32_t finishEastWestCardChoice(Flag& decided) {
     AGlobal& g = sharedGlobal();
-    const Suit led = suitLedToTrick();
+    const Suit led = suitLed();
     // A decided card stands when the seat may play it; a rule that left the cursor on a card
     // the seat does not hold, or off the suit led while the seat can follow, is overruled and
     // counted apart from the leads the leading tree's guard replaces.

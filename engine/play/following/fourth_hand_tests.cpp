@@ -4,6 +4,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/east_west/start_values.h"
@@ -75,11 +76,6 @@ bool pickAceKingQueenTripleton() {
 
 namespace {
 
-Suit ledSuit() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
 bool partnerWinning() {
     const AGlobal& g = sharedGlobal();
     return inSeatRange(g.curSeat) && g.trickWinningCard.seat == partnerOf(g.curSeat);
@@ -89,7 +85,7 @@ bool partnerWinning() {
 
 bool planPartnerJackFinesse() {
     AGlobal& g = sharedGlobal();
-    const Suit led = ledSuit();
+    const Suit led = suitLed();
     bool answer = false;
     for (Suit u = kSpades; u <= kDiamonds; ++u) {
         if (u == led) continue;
@@ -115,14 +111,14 @@ bool planPartnerJackFinesse() {
 
 bool shortHonourUnderPartnerTest() {
     const AGlobal& g = sharedGlobal();
-    if (partnerWinning() || playedCountOf(ledSuit()) >= 8) return false;
+    if (partnerWinning() || playedCountOf(suitLed()) >= 8) return false;
     return g.trickWinningCard.rank < seatRank(1) && partnerRank(1) > kTen &&
            workHandRank(g.curSuit, 3) == kNoCard;
 }
 
 bool aceJackOverKingTest() {
     const AGlobal& g = sharedGlobal();
-    const Suit led = ledSuit();
+    const Suit led = suitLed();
     if (seatLengthIn(led) < 3 || seatRankIn(led, 1) != kAce || seatRankIn(led, 2) != kJack ||
         partnerLengthIn(led) != 2 || partnerWinning()) {
         return false;
@@ -185,7 +181,7 @@ bool plannedNoPartnerHonourSuitHeld() {
 bool weakSuitLedLowTest() {
     const AGlobal& g = sharedGlobal();
     const Suit b = g.playMemoSuitB;
-    if (!inSuitRange(b) || b != ledSuit()) return false;
+    if (!inSuitRange(b) || b != suitLed()) return false;
     const int played = playedCountOf(b);
     const Rank s1 = seatRankIn(b, 1), s2 = seatRankIn(b, 2), p2 = partnerRankIn(b, 2);
     const Rank o1 = playedRank(b, 1);
@@ -201,7 +197,7 @@ bool weakSuitLedLowTest() {
 
 bool ledSuitEvenSplitTest() {
     AGlobal& g = sharedGlobal();
-    const Suit led = ledSuit();
+    const Suit led = suitLed();
     g.curSuit = led;
     const int n = lengthWithDummy();
     if (n > 6) return false;
@@ -239,7 +235,7 @@ bool countCardsBetweenLastTrickCards() {
 }
 
 bool kingHeldInLedSuit() {
-    const Suit led = ledSuit();
+    const Suit led = suitLed();
     return seatRankIn(led, 2) == kKing ||
            (seatRankIn(led, 1) == kKing && seatRankIn(led, 3) == kNoCard) ||
            (partnerLengthIn(led) == 0 && seatRankIn(led, 2) <= kNine);
@@ -247,7 +243,7 @@ bool kingHeldInLedSuit() {
 
 bool secondCardBelowWinner() {
     const AGlobal& g = sharedGlobal();
-    const Suit led = ledSuit();
+    const Suit led = suitLed();
     const TheDeckRec& w = g.trickWinningCard;
     if (seatRankIn(led, 1) == kQueen && seatLengthIn(led) <= 3 && seatRankIn(led, 2) <= kTen &&
         partnerRankIn(led, 1) <= kTen && w.suit == led && w.rank > seatRankIn(led, 2)) {
