@@ -97,7 +97,7 @@ struct SlamAskRecord {
     char stepStrain = 0;             // strain of the last step of the queen stage ('0' per deal)
     std::int32_t keyCardAnswer = 0;  // code of the last key-card answer: 0, 1, 2 or 5
     std::int32_t stepCode = 0;       // code of that step (0 no queen, 2 queen or extra length)
-    std::int32_t stepSeat = 0;       // seat that made the step (kept through the per-deal reset)
+    std::int32_t stepSeat = 0;       // seat that made the step (0 per deal)
     char cueStrain = 0;          // strain of a control ask bid at the cheapest level ('0' per deal)
     std::int32_t cueSeat = 0;    // seat that made that control ask
     std::int32_t replySeat = 0;  // seat whose call was read as a reply (South's, 3)

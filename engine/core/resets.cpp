@@ -145,10 +145,12 @@ void resetBiddingMemory(AGlobal& g) {
     fillFromOne(g.auctionLetterPair, kNoStrain);
     g.slamLetter = kNoStrain;
     g.slamAskFlag = 0;
-    // The seat that made the last queen-stage step is kept across deals.
+    // The slam conversation starts afresh, the seat of the last queen-stage step too: a step
+    // made in an earlier deal would read as this deal's step to the key-card continuation.
     g.slamAskState.stepStrain = '0';
     g.slamAskState.keyCardAnswer = 0;
     g.slamAskState.stepCode = 0;
+    g.slamAskState.stepSeat = 0;
     g.slamAskState.cueStrain = '0';
     g.slamAskState.cueSeat = 0;
     g.slamAskState.replySeat = 0;

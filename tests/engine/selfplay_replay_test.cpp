@@ -281,6 +281,10 @@ const ReplayRun kReplayRuns[] = {
     // auction, where a splinter rule reads the acting seat's singleton in them (deal 27: South
     // bid 2s over North's 1h and East's 2h, and 4d when the board was dealt alone).
     {"RubberAfterPlayedDeals", 9, 27, false, false, 27},
+    // A slam auction after a key-card step in an earlier deal: that step's seat must not stand
+    // in the next deal's key-card continuation (deal 162: after 1d P 1h P 2c P 4NT P 5d P 5s P
+    // 5NT P, East bid 6c in the run and passed 5NT when the board was dealt alone).
+    {"RubberAfterAKeyCardStep", 91100001, 162, false, false, 161},
 };
 
 class SelfPlayReplayAlone : public RecordTest, public ::testing::WithParamInterface<ReplayRun> {};

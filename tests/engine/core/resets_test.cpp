@@ -208,12 +208,14 @@ TEST_F(ResetsTest, ANewDealStartsWithNoCallNoContractAndNoCardPlayed) {
             {"kept: the stage counters and the trump suit belong to the auction reset",
              [](AGlobal& r) { r.nsCallStage = 2, r.trumpSuit = kHearts; },
              [](const AGlobal& r) { return r.nsCallStage == 2 && r.trumpSuit == kHearts; }},
-            {"kept: the seat of the last queen-stage step",
+            // The seat of the last queen-stage step goes with the rest of the slam notes: a
+            // step made in an earlier deal must not steer this deal's key-card continuation.
+            {"the slam conversation's notes, the seat of the last queen-stage step included",
              [](AGlobal& r) { r.slamAskState = {'s', 2, 2, kEast, 'h', kWest, kSouth}; },
              [](const AGlobal& r) {
                  const SlamAskRecord& s = r.slamAskState;
                  return s.stepStrain == '0' && s.keyCardAnswer == 0 && s.stepCode == 0 &&
-                        s.stepSeat == kEast && s.cueStrain == '0' && s.cueSeat == 0 &&
+                        s.stepSeat == 0 && s.cueStrain == '0' && s.cueSeat == 0 &&
                         s.replySeat == 0;
              }},
         });
