@@ -34,6 +34,20 @@ selfplay::Options givenDealOptions(const char* auction, bool trace) {
     return options;
 }
 
+// A given deal played alone under the given conventions, the engine at South, calls and cards
+// only, as an engine-south plain run replays a board.
+selfplay::Options givenDealAlone(selfplay::GivenDeal given, const char* conventionWords) {
+    selfplay::Options options;
+    selfplay::Conventions conventions;
+    EXPECT_TRUE(selfplay::readConventions(conventionWords, conventions)) << conventionWords;
+    given.conventions = conventions;
+    options.given = given;
+    options.deals = 1;
+    options.engineSouth = true;
+    options.habits = selfplay::plainHabits();
+    return options;
+}
+
 int linesStartingWith(const std::string& report, const std::string& start) {
     std::istringstream lines(report);
     int count = 0;
@@ -105,20 +119,12 @@ TEST_F(SelfPlayReplay, DealsTheGivenDealWithThePointsBelowTheLine) {
 // and the bare ace-king of clubs under dummy's Q-10-7-2. Dummy ducks with its own lowest
 // spade: the card at declarer's count of four, which dummy does not hold, was overruled.
 TEST_F(SelfPlayReplay, DummysDuckAtTrickOneIsACardDummyHolds) {
-    selfplay::Options options;
     selfplay::GivenDeal given;
     given.deal = "N:932.A62.A85.J854 K865.QT73.JT9.AK AQ4.J85.Q642.963 JT7.K94.K73.QT72";
     given.dealer = 2;
     ASSERT_TRUE(selfplay::readBelowTheLine("40,0,0:0,0,0", given.belowTheLine));
-    selfplay::Conventions conventions;
-    ASSERT_TRUE(selfplay::readConventions(
-        "acol,15-17,no-defence,weak-twos,herbert:acol,12-14,ripstra,weak-twos,gerber,herbert",
-        conventions));
-    given.conventions = conventions;
-    options.given = given;
-    options.deals = 1;
-    options.engineSouth = true;
-    options.habits = selfplay::plainHabits();
+    const selfplay::Options options = givenDealAlone(
+        given, "acol,15-17,no-defence,weak-twos,herbert:acol,12-14,ripstra,weak-twos,gerber,herbert");
     std::ostringstream out;
     const selfplay::Summary s = selfplay::run(options, &out);
     EXPECT_TRUE(s.violations.empty()) << out.str();
@@ -131,23 +137,16 @@ TEST_F(SelfPlayReplay, DummysDuckAtTrickOneIsACardDummyHolds) {
 // (the recording's refusal of a weak hand's bid is for calls no rule decided), and the deal is
 // played in West's 3NT.
 TEST_F(SelfPlayReplay, RecordsEveryGivenCallOfAChicagoDealAndPlaysIt) {
-    selfplay::Options options;
-    options.chicago = true;
     selfplay::GivenDeal given;
     given.deal = "N:7542.AQ842.AT.32 9.53.9865432.865 63.JT76.KJ7.K974 AKQJT8.K9.Q.AQJT";
     given.dealer = 1;
     given.chicagoDeal = 1;
     ASSERT_TRUE(selfplay::readAuctionText("P P 1d Db RD P P 2d 2h P P 2s P 3d P 3t P P P",
                                           given.auction));
-    selfplay::Conventions conventions;
-    ASSERT_TRUE(selfplay::readConventions(
-        "american,12-14,ripstra,strong-twos:acol,16-18,no-defence,strong-twos,lebensohl,benjamin",
-        conventions));
-    given.conventions = conventions;
-    options.given = given;
-    options.deals = 1;
-    options.engineSouth = true;
-    options.habits = selfplay::plainHabits();
+    selfplay::Options options = givenDealAlone(
+        given,
+        "american,12-14,ripstra,strong-twos:acol,16-18,no-defence,strong-twos,lebensohl,benjamin");
+    options.chicago = true;
     options.verbose = true;
     std::ostringstream out;
     const selfplay::Summary s = selfplay::run(options, &out);

@@ -38,9 +38,11 @@ protected:
     }
 
     // South holds `hand`, the switches are set and the calls before South's turn are made;
-    // South is the acting seat.
+    // South is the acting seat. `asDecided` records those calls as the rules' decided calls, so
+    // that none is refused as a weak hand's bid when only South's hand is dealt.
     void prepareTurn(std::string_view hand, Seat dealer,
-                     const std::vector<std::string_view>& before, const Switches& on) {
+                     const std::vector<std::string_view>& before, const Switches& on,
+                     bool asDecided = false) {
         newBoard(dealer, "S:" + std::string(hand) + " - - -");
         g.levelBasic = on.level == 0;
         g.levelIntermediate = on.level == 1;
@@ -65,10 +67,12 @@ protected:
         Seat seat = dealer;
         for (std::string_view text : before) {
             const bool sideHasBid = (seat == kNorth || seat == kSouth) ? g.nsCallStage > 0 : g.ewCallStage > 0;
+            if (asDecided) g.bidDecidedFlag = 1;
             call(seat, text);
             if (text == "P" && !sideHasBid) markPassedHand();
             seat = seat % 4 + 1;
         }
+        if (asDecided) g.bidDecidedFlag = 0;
         actAs(kSouth);
     }
 };

@@ -37,17 +37,7 @@ protected:
     std::string southCalls(const Row& row) {
         // Only South's hand is dealt: the calls before his turn are recorded as decided calls,
         // so that none is refused as a weak hand's bid below the current strain.
-        prepareTurn(row.hand, row.dealer, {}, {});
-        Seat seat = row.dealer;
-        for (std::string_view text : row.before) {
-            const bool sideHasBid = isNorthSouth(seat) ? g.nsCallStage > 0 : g.ewCallStage > 0;
-            g.bidDecidedFlag = 1;
-            call(seat, text);
-            if (text == "P" && !sideHasBid) markPassedHand();
-            seat = seat % 4 + 1;
-        }
-        g.bidDecidedFlag = 0;
-        actAs(kSouth);
+        prepareTurn(row.hand, row.dealer, row.before, {}, true);
         EXPECT_EQ(history(), joined(row.before));
         g.nsBlackwood = 1;
         if (row.askRecorded) {
