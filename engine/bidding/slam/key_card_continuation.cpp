@@ -156,8 +156,10 @@ void stepRules(KeyCardContinuation& k) {
     // S5. Unless our queen step came with only four key cards, or Stayman found the suit and
     // the step was made by the seat of our last bid: the cheapest bid of our suit.
     const bool queenStepFourKeyCards = stepCode == 1 && total == 4;
-    const bool staymanStep = c.suitAgreed() && ourSideBidStayman() &&
-                             g.slamAskState.stepSeat == seatNumber(c.lastBid[kCallLetter]);
+    // No step noted (no seat) is no step by the seat of our last bid, whatever that record holds.
+    const std::int32_t stepSeat = g.slamAskState.stepSeat;
+    const bool staymanStep = c.suitAgreed() && ourSideBidStayman() && stepSeat != kNoSeat &&
+                             stepSeat == seatNumber(c.lastBid[kCallLetter]);
     if (!queenStepFourKeyCards && !staymanStep) return c.bid('1', c.agreed);
     // S6. Otherwise six of our suit.
     c.finalCall('6', c.agreed);
