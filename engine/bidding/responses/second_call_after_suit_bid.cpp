@@ -58,8 +58,11 @@ bool setUpSecondCall(SecondCallContext& c) {
     c.theirCallLevel = theirLastCall(kCallLevel);
     c.theirCallStrain = theirLastCall(kCallStrain);
     c.theirCaller = theirLastCall(kCallLetter);
+    //    Their strain is the strain of their last suit bid (a notrump bid leaves it alone), and
+    //    the groups' index is that strain's, not the index of their last-bid record, which can
+    //    still hold an earlier bid: after their 1S overcall and their 6H, hearts.
     c.theirStrain = theirLastBidStrain();
-    c.theirStrainIndex = theirLastBidStrainIndex();
+    c.theirStrainIndex = strainIndex(c.theirStrain);
     c.theirSavedLevel = theirSavedCallA(kCallLevel);
     c.theirSavedStrain = theirSavedCallA(kCallStrain);
     c.theirSavedCaller = theirSavedCallA(kCallLetter);

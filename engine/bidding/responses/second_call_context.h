@@ -29,7 +29,7 @@ struct SecondCallContext {
     // Facts loaded at entry.
     char theirCallLevel = kUnset, theirCallStrain = kUnset, theirCaller = kUnset;
     char theirStrain = kUnset;  // their last-bid strain, ' ' when they have not bid
-    std::int32_t theirStrainIndex = -1;
+    std::int32_t theirStrainIndex = -1;  // theirStrain's index: 1..4 a suit, -1 none
     char theirSavedLevel = kUnset, theirSavedStrain = kUnset, theirSavedCaller = kUnset;
     char theirBidLevel = kUnset, theirBidStrain = kUnset, theirBidder = kUnset;
     char ourBidLevel = kUnset, ourBidStrain = kUnset, ourBidder = kUnset;

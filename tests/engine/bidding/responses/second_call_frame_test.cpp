@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/bidding/responses/second_call_search.h"
+#include "engine/bidding/responses/second_call_opening_groups.h"
+#include "engine/core/auction_records.h"
 #include "tests/engine/bidding/responses/response_fixture.h"
 
 namespace {
@@ -107,6 +109,46 @@ TEST_F(SecondCallFrameTest, EntrySetUpReadsTheFacts) {
     EXPECT_EQ(c.passMark, 0);
     EXPECT_FALSE(c.pendingDoubler);
     EXPECT_EQ(c.strain, kNoStrain);
+}
+
+// Their strain is the strain of their last suit bid, which their notrump leaves alone, and the
+// groups read that strain's index: spades after their 1S and 1NT, none after their 1NT alone.
+TEST_F(SecondCallFrameTest, TheirStrainIndexIsTheirLastSuitBid) {
+    struct Case {
+        const char* name;
+        Seat dealer;
+        std::vector<std::string_view> before;
+        char strain;
+        std::int32_t index;
+    };
+    const std::vector<Case> cases = {
+        {"their suit", kNorth, {"1h", "2c"}, 'c', kClubs},
+        {"their overcall, then a new suit", kSouth, {"1d", "1s", "P", "2h"}, 'h', kHearts},
+        {"their suit, then their notrump", kSouth, {"1h", "1s", "P", "1t"}, 's', kSpades},
+        {"their notrump alone", kNorth, {"1h", "1t"}, ' ', -1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        prepareTurn("KQ432.Q32.K32.K2", row.dealer, row.before, {}, true);
+        SecondCallContext c;
+        ASSERT_TRUE(setUpSecondCall(c));
+        EXPECT_EQ(c.theirStrain, row.strain);
+        EXPECT_EQ(c.theirStrainIndex, row.index);
+    }
+}
+
+// Their 1S and then their slam in hearts: their strain is hearts, the suit their last bid
+// named, though the record of their last bid still holds the 1S overcall. South on declarer's
+// right, with four hearts, the ace of spades and a club void, doubles for the lead; with five
+// spades the test of one to four cards in their strain would fail if it read the spades.
+TEST_F(SecondCallFrameTest, LeadDoubleOfTheirSlamReadsTheirLastSuit) {
+    prepareTurn("A5432.5432.AK32.", kWest, {"1s", "P", "2c", "P", "6h", "P", "P"}, {}, true);
+    SecondCallContext c;
+    ASSERT_TRUE(setUpSecondCall(c));
+    ASSERT_EQ(theirLastBid(kCallStrain), kSpadeLetter);
+    strongHandAndMichaelsRules(c);
+    EXPECT_TRUE(c.decided);
+    EXPECT_EQ(g.auctionHistory.back(), "Db");
 }
 
 }  // namespace
