@@ -393,6 +393,10 @@ void belowGameRules(FifthCallSecondaryContext& ctx) {
             ctx.askForAces();
             return;
         }
+        // The rule's branches are alternatives tried in order: our minor bid again without
+        // the values for the ace ask goes on to the branches below, so every hand of this rule
+        // ends with a bid of the top suit or the pass it wants, never with the prepared strain
+        // left at whatever level an earlier call wrote.
         if (ctx.twoOverOne) {
             // After a two-over-one: five of the top suit, six with 19 points.
             ctx.bid(points < 19 ? '5' : '6', top);
@@ -409,6 +413,8 @@ void belowGameRules(FifthCallSecondaryContext& ctx) {
             ctx.bid('6', top);
         } else if (quiet && isMinorLetter(top) && majorOrNotrump(ctx.recordedStrain) &&
                    ctx.recordedLength >= 3 && ourSuitAgain) {
+            // The top suit as it stood before the raise: partner's major goes on record as our
+            // side's top suit, and the call is still our minor at the level held.
             raiseOurHighestSuitBid(ctx.recordedStrain);
             ctx.bidAtHeldLevel(top);
         } else if (quiet && cp <= 18 && ourSuitAgain &&

@@ -93,6 +93,14 @@ void sixthCallClosing(SixthCallContext& ctx) {
     if (ctx.skipClosing) return;
     // 1-3. The seat has called in this turn: a pass (its own, or a refused bid recorded as one),
     // a double or a bid. It makes no second call; a bid of its own is kept as our first bid.
+    // The closing steps are read by what they guard: each of them returns once the seat's call
+    // is on record (its pass, its double or redouble read back from our last call, its bid kept
+    // as our first bid), and passes only while it has none. Two of their paths would reach the
+    // pass exit after a call already recorded (a refused bid recorded as a pass with no slam
+    // conversation running, and our own pass with their double standing); a second call by the
+    // same seat in one turn is no legal auction, so the test is whether this turn added a call.
+    // Likewise a request to keep the contract with a slam conversation running, and no call on
+    // record, does not leave the seat without a call: it passes below.
     if (g.auctionHistory.size() > ctx.historyAtStart) {
         if (!g.keepContractMark && g.callBidder == g.actingLetter) saveFirstBid();
         return;
