@@ -196,7 +196,8 @@ std::int32_t selectOurLastCallSuit(std::int32_t& out) {
     std::int32_t result = -1;
     const char strain = ourLastCall(kCallStrain);
     if (isStrainChar(strain)) {
-        // Notrump moves the cursor to 0 and a pass to -1: neither holds cards.
+        // Notrump moves the cursor to 0, which holds no cards; a last call in no strain (a
+        // pass) leaves the cursor where it was and answers -1.
         sharedGlobal().curSuit = strainIndex(strain);
         result = currentSuitLength();
     }
