@@ -44,6 +44,12 @@ void loadFirstRulesValues(FirstRulesContext& ctx) {
     ctx.longestLength = longestSuitLength();
     ctx.longestSuit = longestSuit();
     ctx.longestStrain = strainChar(ctx.longestSuit);
+    // The cursor now names our last call's suit. Rules that test that suit's cards read them
+    // by its strain (cardOf with lastCallStrain), not through the cursor: a test evaluated by a
+    // rule that then does not fire can leave the cursor elsewhere (the first unbid suit with a
+    // stopper, in the notrump rebid over their suits), and the later raise of partner's
+    // repeated suit would then read the second card of a suit partner never named. Rules that
+    // name the cursor itself read it as it stands.
     selectOurLastCallSuit(ctx.lastCallLength);
     ctx.theirLastStrain = theirLastBidStrain();
     ctx.lastBidLength = lengthInOurLastBidSuit();
