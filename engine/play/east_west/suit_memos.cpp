@@ -10,9 +10,9 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/north_defence/first_module_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
-#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
@@ -150,7 +150,7 @@ bool planPartnerTrumpTenace() {
 }
 
 bool partnerShortLowInSuit() {
-    if (!partnerLacksCardAtCount() || !cashingSuitReachesTarget()) return false;
+    if (!partnerLacksCardAtCount() || !runningSuitReachesTarget()) return false;
     return partnerRank(1) <= kNine;
 }
 

@@ -32,7 +32,8 @@ bool planPartnerTrumpTenace();
 // both hands: the plan (planSeat, planSuit, planFlag).
 bool planPartnerJackThirdSuit();
 // Partner is short of the seat's count in the current suit with nothing above the nine (or
-// void), and the seat's cards of it reach the side's target. Dummy asks it of declarer too.
+// void), and running the seat's cards of it reaches the side's target (runningSuitReachesTarget).
+// Dummy asks it of declarer too.
 bool partnerShortLowInSuit();
 // A suit other than the suit led where partnerShortLowInSuit holds: defencePlanSuit := it,
 // defencePlanSeat := the seat.

@@ -158,6 +158,10 @@ bool runningSuitReachesTarget() {
     if (!inSuitRange(suit) || !inSeatRange(g.curSeat)) return false;
     int run = ownLength(suit);
     const bool defender = isDefenderActing();
+    // The declaring side's target is the contract's need; a defender's is 13 less the need.
+    // East-West's suit-to-cash test speaks of the tricks that defeat the contract (one more),
+    // but this running-suit test is where the target is defined, and its 13 less the need
+    // holds for every caller.
     const int target = defender ? 13 - tricksNeeded() : tricksNeeded();
     const int played = playedCountInSuit(false);
     if (!defender) {

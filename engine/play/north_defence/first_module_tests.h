@@ -41,8 +41,11 @@ bool pickSuitTwoHonoursNoAce();
 // The suit the seat's right-hand opponent signalled (seatSignalSuit).
 std::int32_t rhoRecordedSuit();
 
-// Running curSuit from the seat takes the side to its target (the contract's need, or the
-// tricks to set it for a defender).
+// Running curSuit from the seat takes the side to its target (the contract's need, or 13 less
+// the need for a defender), with the suit's outstanding cards accounted for. East-West's
+// defence and dummy ask this same test of a suit to cash: where the cashing test is described
+// as the seat's count alone against the tricks that defeat the contract, this fuller test,
+// defined with the declarer's modules, holds for them too, its target included.
 bool runningSuitReachesTarget();
 
 // A suit of partner's master that partner can run to the target, with the seat able to reach

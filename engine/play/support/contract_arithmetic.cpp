@@ -88,17 +88,6 @@ bool wouldSetContractWith(std::int32_t n) {
     return tricks >= 0 && n + tricks > 7 - contractLevel();
 }
 
-bool cashingSuitReachesTarget() {
-    const AGlobal& g = sharedGlobal();
-    const Seat seat = g.curSeat;
-    if (!inSeatRange(seat) || !inSuitRange(g.curSuit) || !inSeatRange(g.contractDeclarer)) {
-        return false;
-    }
-    const std::int32_t count = holdingLength(seat, g.curSuit);
-    const bool declaring = seat == g.contractDeclarer || seat == partnerOf(g.contractDeclarer);
-    return declaring ? wouldMakeContractWith(count) : wouldSetContractWith(count);
-}
-
 bool opponentsWouldSetWith(std::int32_t n, bool needTop) {
     const Seat seat = sharedGlobal().curSeat;
     if (!inSeatRange(seat)) return false;

@@ -12,9 +12,6 @@
 bool wouldMakeContractWith(std::int32_t n);
 // n more tricks take curSeat's side past 7 - level.
 bool wouldSetContractWith(std::int32_t n);
-// The tricks curSeat's side has won plus curSeat's count of curSuit reach the side's target:
-// the contract for the declaring side, the setting trick for the defenders.
-bool cashingSuitReachesTarget();
 // n more tricks take curSeat's opponents past 7 - level and, with needTop, curSeat's top card of
 // curSuit beats the cards played (seatTopBeatsPlayed).
 bool opponentsWouldSetWith(std::int32_t n, bool needTop);

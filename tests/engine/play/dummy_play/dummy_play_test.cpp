@@ -120,23 +120,31 @@ TEST_F(DummyPlayTest, AceJackNineFinessesTheNineOverTheSecondHandsEight) {
 }
 
 TEST_F(DummyPlayTest, DeclarerShortBelowTenNeedsDummysSuitToReachTheContract) {
-    // Notrump by East, dummy West with A-K-Q-J-3-2 of spades opposite declarer's singleton
-    // four. East wins the heart lead and plays the four; South follows. Declarer is now void
-    // and dummy's six spades are all winners: with the first trick in, they reach seven
-    // tricks, enough for 1NT but two short of 3NT.
-    constexpr std::string_view kDeal =
+    // Notrump by East, dummy West with nine spades to the A-K-Q-J-T opposite declarer's 5-4.
+    // East wins the heart lead and plays the four; South follows with the two. Only North's
+    // three is out: dummy's nine spades run, and with the first trick in they reach ten
+    // tricks, enough for 4NT but one short of 5NT. With A-K-Q-J-3-2 opposite a singleton and
+    // five spades still out, the suit is not accounted for and does not count at any level.
+    constexpr std::string_view kRunning =
+        "N:3.JT98.T987.T987 54.AKQ.AKQJ.AKQJ 2.7652.6543.6543 AKQJT9876.43.2.2";
+    constexpr std::string_view kFiveOut =
         "N:T98.JT98.T9.T987 4.AKQ.AKQJ5.AKQJ 765.765.876.6543 AKQJ32.432.432.2";
     const struct {
         const char* name;
+        std::string_view deal;
+        std::string_view dummysHeart;
+        std::string_view southsSpade;
         char level;
         bool expected;
     } cases[] = {
-        {"1NT: the spades make it", '1', true},
-        {"3NT: the spades fall short", '3', false},
+        {"4NT: the spades make it", kRunning, "H3", "S2", '4', true},
+        {"5NT: the spades fall one short", kRunning, "H3", "S2", '5', false},
+        {"1NT: five spades out, the suit does not run", kFiveOut, "H2", "S5", '1', false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(dummyToPlay(kDeal, kNoSuit, {"H5", "H2", "H8", "HA"}, {"S4", "S5"}, c.level));
+        ASSERT_TRUE(dummyToPlay(c.deal, kNoSuit, {"H5", c.dummysHeart, "H8", "HA"},
+                                {"S4", c.southsSpade}, c.level));
         g.curSuit = kSpades;
         EXPECT_EQ(partnerShortLowInSuit(), c.expected);
     }

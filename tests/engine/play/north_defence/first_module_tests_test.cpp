@@ -39,4 +39,31 @@ TEST_F(FirstModuleSuitTestsTest, TwoHonoursNoAceReadsTheCombinedLengthAsDealt) {
     }
 }
 
+// South declares on the four solid suits. West has cashed three hearts and holds the jack, the
+// last heart out: running it gives the defence four tricks. A defender's target is 13 less the
+// contract's need: four tricks reach it in 3NT (and in 4NT), not in 2NT, where declarer needs
+// only eight.
+TEST_F(FirstModuleSuitTestsTest, ADefendersRunReachesThirteenLessTheContractsNeed) {
+    const struct {
+        const char* name;
+        char level;
+        bool reaches;
+    } cases[] = {
+        {"4NT: four tricks, three needed", '4', true},
+        {"3NT: four tricks, four needed", '3', true},
+        {"2NT: four tricks, five needed", '2', false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(playFromDeal(kFourSolidSuits, kSouth,
+                                 {kFourSolidSuitsNotrumpPlay[0], kFourSolidSuitsNotrumpPlay[1],
+                                  kFourSolidSuitsNotrumpPlay[2]},
+                                 false, kNoSuit));
+        ASSERT_EQ(g.curSeat, kWest);
+        g.callLevel = c.level;
+        g.curSuit = kHearts;
+        EXPECT_EQ(runningSuitReachesTarget(), c.reaches);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
 // A defender's second hand: South declares with North as dummy; West plays second after
 // South's lead, East second after dummy's.
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -209,31 +213,61 @@ TEST_F(DefenderSecondHandTest, DummysLastTrumpThroughGuardedQueen) {
     }
 }
 
-// 3NT by South: South wins the first heart and leads the five of spades towards dummy's
-// J-4-3 through West's A-10-2. West's five clubs, with East short in them and low, would set
-// the contract: at the Advanced level West takes the ace with the clubs planned; below it the
-// ace comes from a later rule and nothing is planned.
+// South leads the five of spades towards dummy's J-4-3 through West's A-10-2; West holds long
+// clubs with East short in them and low. In the first deal South won the heart lead at once:
+// West's five clubs to the ten are not accounted for (South's A-K-J and dummy's queen are out),
+// so they do not run and nothing is planned. In the second East threw his only club on the
+// heart lead and South cashed the club ace and king before the spade: dummy's three is the one
+// club West does not hold, so West's five clubs run. Five tricks reach the defence's target, 13
+// less the contract's need, in 3NT and exactly in 2NT; in 1NT they fall one short and a later
+// rule plays the ten. Below the Advanced level the ace comes from a later rule and nothing is
+// planned.
 constexpr const char* kAceWithClubsToSetUp =
     "N:J43.AK32.K32.Q42 9876.654.9876.76 KQ5.QJT.AQJT.AKJ AT2.987.54.T9853";
+constexpr const char* kAceWithClubsAccounted =
+    "N:J43.AK32.AKQ.QJ3 9876..JT987654.2 KQ5.QJT87654..AK AT2.9.32.T987654";
 
 TEST_F(DefenderSecondHandTest, TheMasterWithASuitPartnerIsShortInToPlan) {
+    using Tricks = std::vector<std::array<std::string_view, 4>>;
+    const Tricks headOfClubsCashed = {{"H9", "H2", "C2", "HT"},
+                                      {"CA", "C4", "CJ", "D4"},
+                                      {"CK", "C5", "CQ", "D5"}};
     const struct {
         const char* name;
+        const char* deal;
+        Tricks before;
+        char level;
         Flag advanced;
+        const char* card;
         Suit planSuit;
         Seat planSeat;
     } cases[] = {
-        {"Advanced: the ace, clubs planned", 1, kClubs, kWest},
-        {"Intermediate: the ace, no plan", 0, kNoSuit, kNoSeat},
+        {"clubs out, Advanced: the ace, the clubs do not run", kAceWithClubsToSetUp,
+         {{"H9", "H2", "H4", "HT"}}, '3', 1, "SA", kNoSuit, kNoSeat},
+        {"clubs out, Intermediate: the ace, no plan", kAceWithClubsToSetUp,
+         {{"H9", "H2", "H4", "HT"}}, '3', 0, "SA", kNoSuit, kNoSeat},
+        {"clubs accounted, 3NT, Advanced: the ace, clubs planned", kAceWithClubsAccounted,
+         headOfClubsCashed, '3', 1, "SA", kClubs, kWest},
+        {"clubs accounted, 2NT, Advanced: five clubs are enough", kAceWithClubsAccounted,
+         headOfClubsCashed, '2', 1, "SA", kClubs, kWest},
+        {"clubs accounted, 1NT, Advanced: five clubs fall one short", kAceWithClubsAccounted,
+         headOfClubsCashed, '1', 1, "ST", kNoSuit, kNoSeat},
+        {"clubs accounted, Intermediate: the ace, no plan", kAceWithClubsAccounted,
+         headOfClubsCashed, '3', 0, "SA", kNoSuit, kNoSeat},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        setUpTrickTwo(kAceWithClubsToSetUp, kNoSuit, '3', {"H9", "H2", "H4", "HT"}, "S5");
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kNoSuit, c.level);
+        for (const auto& trick : c.before) ASSERT_TRUE(playTrick(trick));
+        ASSERT_TRUE(playCard("S5"));
         g.levelAdvanced = c.advanced;
+        g.levelBasic = 0;
         ASSERT_EQ(seatToPlay(), kWest);
         const PlayContext ctx = runDefender(kSpades);
         EXPECT_EQ(ctx.decided, 1);
-        EXPECT_EQ(cursorCardName(), "SA");
+        EXPECT_EQ(cursorCardName(), c.card);
         EXPECT_EQ(g.defencePlanSuit, c.planSuit);
         EXPECT_EQ(g.defencePlanSeat, c.planSeat);
     }
