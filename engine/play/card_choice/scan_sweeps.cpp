@@ -473,6 +473,14 @@ Step singleTopCardKept(Chooser& c, Sweeps& s, int r) {
     return Step::NextSweep;
 }
 
+// The clean-exit flag: set when the loop is left from a rule on a held suit (8.8.1, 8.8.2 or
+// 8.8.9) while the strength bit is clear, that is before any sweep found the seat out of its
+// suit. It lets rule 9.1 look for another master to cash.
+Step leftCleanly(Step step, Sweeps& s) {
+    if (step == Step::LeaveLoop && !s.strength) s.cleanExit = true;
+    return step;
+}
+
 // The rules that end a sweep: take the card, start another sweep, or leave the loop. r is the
 // sweep's own number, as it was before the sweep raised it for the next one.
 Step endOfSweep(Chooser& c, Sweeps& s, int r) {
@@ -588,7 +596,7 @@ Step endOfSweep(Chooser& c, Sweeps& s, int r) {
         if (!c.defender && !g.trumpContract && !s.strength && suit == bestMarkedSuit() &&
             !opponentsWouldSetWith(1, false) && g.callLevel <= '5' && !partnerHonourWithLength()) {
             g.curSuit = suit;
-            return plannedSuitByPattern(c, s, r);
+            return leftCleanly(plannedSuitByPattern(c, s, r), s);
         }
         g.curSuit = suit;
         // 8.8.2 A low card in the planned suit K1.
@@ -597,7 +605,7 @@ Step endOfSweep(Chooser& c, Sweeps& s, int r) {
         if (trumpsAllow && g.callLevel <= '5' && s.keep1 == suit && suit != g.cardChoiceMemoB &&
             pickPlannedSuitWithLowCard()) {
             g.curSuit = suit;
-            return plannedSuitLowCard(c, s, r);
+            return leftCleanly(plannedSuitLowCard(c, s, r), s);
         }
         g.curSuit = suit;
         // 8.8.3 A notrump defender level with dummy's length: the held-back suit is played late,
@@ -678,8 +686,7 @@ Step endOfSweep(Chooser& c, Sweeps& s, int r) {
         // 8.8.9 Otherwise the loop is left. A defender comes here only with a candidate at the
         // cursor (without one the candidate-suit rules always sweep again for a defender), so its
         // sweeps never end here with an empty cursor over a held-back suit.
-        s.cleanExit = true;
-        return Step::LeaveLoop;
+        return leftCleanly(Step::LeaveLoop, s);
     }
     // 8.9 The seat does not hold the suit.
     // 8.9.1 Declaring notrump from dummy: the low card of the counted long suit it holds three of.

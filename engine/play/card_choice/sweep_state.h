@@ -17,7 +17,7 @@ struct Sweeps {
     bool trumpMemo = false;  // set the first time a sweep reaches trumps
     bool lateSweep = false;  // a late sweep took a lowest card for the final adjustments
     bool discardStop = false;  // the second tier's discard search is not to run
-    bool cleanExit = false;    // the sweeps ended on a held suit no rule took
+    bool cleanExit = false;    // the loop was left on a held suit, strength bit clear
     bool noSweepsRun = false;  // the sweeps were skipped: the final section starts at the
                                // remembered suit to establish (rule 9.3)
 };

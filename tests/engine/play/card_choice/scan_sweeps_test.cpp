@@ -8,6 +8,7 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/general_chooser.h"
+#include "engine/play/support/suit_plans.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
@@ -54,6 +55,41 @@ TEST_F(ScanSweepsTest, KeepsTheKingDoubletonOppositeDummysAceForTheEntry) {
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(g.cardChoiceMemo == kHearts, c.kept) << "memo " << g.cardChoiceMemo;
     }
+}
+
+// 2NT by North. At the seventh trick West leads the diamond three to dummy's ace and East,
+// void in diamonds, holds K-6-4 of spades (the spade ace gone), 9-6 of hearts and Q-6 of clubs
+// (the club king gone), keeping the queen's guard. Before any sweep finds East out of a suit,
+// the sweeps leave the loop on the planned low card of the clubs the defenders planned, the
+// six: a clean exit, so late in the hand the spade king is another master to cash and its low
+// card, the four, goes instead of the club six.
+TEST_F(ScanSweepsTest, LeavingTheSweepsOnTheKeptSuitIsACleanExit) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(
+        "N:A98.K73.AK.AT982 K642.964.9.QJ654 QT5.QJT5.QJT84.K J73.A82.76532.73"));
+    startPlayForTest(kNorth, kNoSuit, '2');
+    // The defenders planned East's clubs when East led them.
+    playAsSeat(kEast);
+    planSuitForSide(kClubs);
+    for (const auto& trick : std::array<std::array<std::string_view, 4>, 6>{{
+             {"C5", "CK", "C7", "C9"},
+             {"DT", "D2", "DK", "D9"},
+             {"C8", "CJ", "H5", "C3"},
+             {"C4", "ST", "H8", "CT"},
+             {"SA", "S2", "S5", "S3"},
+             {"HK", "H4", "HT", "HA"},
+         }}) {
+        ASSERT_TRUE(playTrick(trick));
+    }
+    ASSERT_TRUE(playCard("D3"));
+    ASSERT_TRUE(playCard("DA"));
+    loadSeatToPlay();
+    g.curSuit = kDiamonds;
+    Flag decided = 0;
+    chooseCardToPlayInSuit(decided);
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "S4");
 }
 
 // South declares 3NT and discards on West's club lead late in the hand, every suit kept out of
