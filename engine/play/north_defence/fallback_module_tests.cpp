@@ -300,9 +300,9 @@ bool opponentLedSuitMark() {
     const AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;
     if (!inSeatRange(g.curSeat) || !inSuitRange(suit)) return false;
-    // seatSuitMarksF keeps its blocks in the order North, South, West, East.
-    return g.seatSuitMarksF[seatIndexNSWE(lhoOf(g.curSeat))][suit] != 0 ||
-           g.seatSuitMarksF[seatIndexNSWE(rhoOf(g.curSeat))][suit] != 0;
+    // seatSuitMarksF keeps its blocks in the order North, South, East, West.
+    return g.seatSuitMarksF[seatIndexNSEW(lhoOf(g.curSeat))][suit] != 0 ||
+           g.seatSuitMarksF[seatIndexNSEW(rhoOf(g.curSeat))][suit] != 0;
 }
 
 bool pickMasterDoubletonPartnerSingleton() {

@@ -19,7 +19,9 @@ void markSuitSideLetters() {
 
 void markSuitLedByLastLeader() {
     AGlobal& g = sharedGlobal();
-    const int block = seatIndexNSWE(g.lastTrick[1].seat);
+    // seatSuitMarksF keeps its blocks in the order North, South, East, West, as its other
+    // writer (the declaring side's mark of the seat to play) does.
+    const int block = seatIndexNSEW(g.lastTrick[1].seat);
     if (block == 0 || !inSuitRange(g.curSuit)) return;
     g.seatSuitMarksF[block][g.curSuit] = 1;
 }

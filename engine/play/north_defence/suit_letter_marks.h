@@ -6,7 +6,7 @@
 // North's and South's otherwise. Nothing for a suit outside 1..4.
 void markSuitSideLetters();
 
-// Marks curSuit in seatSuitMarksF (blocks North, South, West, East) for the seat that led the
+// Marks curSuit in seatSuitMarksF (blocks North, South, East, West) for the seat that led the
 // last completed trick (the seat of lastTrick's first card). Nothing for a seat or suit outside
 // 1..4.
 void markSuitLedByLastLeader();

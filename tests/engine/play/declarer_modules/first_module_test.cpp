@@ -90,7 +90,7 @@ TEST_F(FirstModuleTest, ARuffInTheTrickBeforeTheLastMarksTheSuitForTheLastLeader
         g.lastTrick[1].seat = kEast;
         g.lastTrickWinner = card(kSpades, kKing, kEast);
         run();
-        EXPECT_EQ(g.seatSuitMarksF[seatIndexNSWE(kEast)][kHearts], c.marked);
+        EXPECT_EQ(g.seatSuitMarksF[seatIndexNSEW(kEast)][kHearts], c.marked);
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(FirstModuleTest, AnEncouragingCardLedByAnOpponentMarksTheSuitForItsLeader
         g.lastTrick[4] = card(kHearts, 3, kNorth);
         g.lastTrickWinner = card(kHearts, kAce, kWest);
         run();
-        EXPECT_EQ(g.seatSuitMarksF[seatIndexNSWE(kEast)][kHearts], c.marked);
+        EXPECT_EQ(g.seatSuitMarksF[seatIndexNSEW(kEast)][kHearts], c.marked);
     }
 }
 
