@@ -625,7 +625,7 @@ struct AGlobal {
     std::int32_t rememberedSuitEw;  // a suit remembered for each side
     std::int32_t rememberedSuitNs;
     Flag cardChoiceFlag;
-    PerSuit<Flag> bestSuitMarks;  // suits marked as best by the defence
+    PerSuit<Flag> bestSuitMarks;  // order S, H, D, C: suits marked as best by the defence
     // [row][cell]: rows N, S, W, E; cells S, H, D, C.
     SeatSuitTable<SignalCell> seatSuitSignalTable;
     SeatSuitTable<std::int32_t> seatSuitPlayMemo;  // blocks N, S, E, W
@@ -727,7 +727,7 @@ struct AGlobal {
     UndoMarksSnapshot undoSnapshotB;
     UndoChoiceSnapshot undoSnapshotC;
     TheDeckRec trickEndValuesBackup;  // copy of the card led (trickEndValueA..D)
-    PerSuit<Flag> bestSuitMarksBackup;
+    PerSuit<Flag> bestSuitMarksBackup;  // order as bestSuitMarks
     PerSeat<std::int32_t> seatSignalSuitBackup;  // order as seatSignalSuit
     Table1<std::int32_t, 2> sideValueBackup;
     SeatSuitTable<SignalCell> seatSuitSignalBackup;
