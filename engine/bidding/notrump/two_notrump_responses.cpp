@@ -15,6 +15,7 @@
 #include "engine/bidding/opening/penalty_double.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/side_flags.h"
@@ -104,12 +105,16 @@ bool openingRules(TwoNotrumpValues& v) {
         }
         return true;
     }
-    // 2. Their saved call at the three level or higher and six points: double.
+    // 2. Their saved call at the three level or higher and six points: double. The double is
+    //    recorded only where one may be made: over their bid that partner has already doubled
+    //    (or that stands redoubled) the decision is a pass, partner's double left in.
     const char savedLevel = theirSavedCallA(kCallLevel);
     if (isLevelChar(savedLevel) && savedLevel >= '3' && g.bidderPoints >= 6) {
         v.decided = 1;
-        recordDouble();
-        recordDoubleOrRedouble();
+        if (doubleIsLegalNow()) {
+            recordDouble();
+            recordDoubleOrRedouble();
+        }
         return true;
     }
     // 3. A flat hand with the high cards for slam: 6NT, 7NT with more.

@@ -136,6 +136,24 @@ TEST_F(TwoNotrumpResponseTest, OverTheirThreeNotrump) {
     EXPECT_EQ(g.nsLastBid, sideBid);
 }
 
+// 2NT 3C P P X P: East's 3C, their first bid, stands doubled by partner. The double of their
+// three-level call with six points has no double to make: South passes, partner's double left
+// in, with one call and no logic error (no redouble of partner's double is tried). The routine
+// is called directly: the fixture's calls do not keep East's first bid as their saved call.
+TEST_F(TwoNotrumpResponseTest, TheirCallDoubledByPartnerIsNotDoubledAgain) {
+    auctionTo("S:K32.Q32.K432.432 - - 65.KJ.T6.AKJT987", kNorth,
+              {"2t", "3c", "P", "P", "X", "P"}, {});
+    ASSERT_EQ(history(), "2t 3c P P Db P");
+    g.ewSavedCallA = {' ', '3', 'c', 'E'};  // East's 3C, the side's first bid, kept
+    twos(true);
+    actAs(kSouth);
+    const std::size_t before = g.auctionHistory.size();
+    bidAfterPartnersTwoNotrump();
+    EXPECT_EQ(g.auctionHistory.size(), before + 1) << history();
+    EXPECT_EQ(g.auctionHistory.back(), "P");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // The whole sequence of the transfer over 2NT: partner completes it, and responder goes on
 // from the continuations after the completion.
 TEST_F(TwoNotrumpResponseTest, TransferOverTwoNotrumpIsCompletedAndContinued) {
