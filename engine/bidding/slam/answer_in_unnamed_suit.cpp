@@ -118,5 +118,8 @@ bool bidOurSuitInsteadOfPass(const AGlobal& beforeRoutine) {
     decision_trace::note("answer to our 4NT in a suit we never named: our suit, not the pass");
     g.newBidLevel = '1';
     makeCall(suit);
+    // A fault the stage routine met on its way to the pass (a call it could not make) stays
+    // reported: our suit takes back the pass, it does not mend the routine.
+    if (afterPass.logicErrorFlag) g.logicErrorFlag = 1;
     return true;
 }

@@ -21,6 +21,9 @@ bool answerToOurFourNotrumpAsk();
 // slam-ask state says an ace ask has been answered; partner's bid read from the calls alone may
 // not have been an answer, and the count may be one left from an earlier auction. 'b' when the
 // auction is not this one, partner's answer is in a suit our side named, or no suit qualifies.
+// The auction is read from the calls alone, the asker's record not asked: the fourth and fifth
+// calls' own steps take out an answer partner gave to a 4NT of ours that no rule recorded as an
+// ask (1d 3c P 3NT 4NT P 5c P: 5d, not a pass in their clubs).
 char suitOverAnswerInUnnamedSuit(std::int32_t sideAces);
 
 // The same, with the bid's bookkeeping done when there is a suit: the refusal to bid on is
@@ -32,5 +35,6 @@ char takeOurSuitOverAnswerInUnnamedSuit(std::int32_t sideAces);
 // true before it ran): the pass is taken back (the
 // record as it stood before the routine, `beforeRoutine`, is put back) and the asker bids the
 // suit above at the cheapest level, at whichever of his calls the answer comes. True when the
-// bid is made; otherwise the record is left as the routine left it, the pass standing.
+// bid is made (a logic error the routine raised stays raised); otherwise the record is left as
+// the routine left it, the pass standing.
 bool bidOurSuitInsteadOfPass(const AGlobal& beforeRoutine);

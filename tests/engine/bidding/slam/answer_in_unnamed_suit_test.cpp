@@ -79,5 +79,23 @@ TEST_F(AnswerInUnnamedSuitTest, AFourNotrumpThatAskedNothingIsLeftAlone) {
     EXPECT_EQ(southCalls(row), row.call);
 }
 
+// A stage routine that met a call it could not make and left no call: the pass is taken back
+// for our suit, and the routine's logic error stays reported rather than being wiped with the
+// record put back.
+TEST_F(AnswerInUnnamedSuitTest, TheRoutinesLogicErrorStaysWhenOurSuitIsBid) {
+    const Row row{"sixth call: our spades over 5D after partner's cue bid of their hearts",
+                  "Q985.4.AJ73.A652", kEast,
+                  {"P", "P", "1h", "X", "P", "2s", "3h", "4h", "P", "4t", "P", "5d", "P"}, true,
+                  "5s"};
+    prepareTurn(row.hand, row.dealer, row.before, {}, true);
+    g.nsBlackwood = 1;
+    g.auctionLetterPair[2] = 'S';
+    ASSERT_TRUE(answerToOurFourNotrumpAsk());
+    const AGlobal beforeRoutine = g;
+    g.logicErrorFlag = 1;  // the routine's refused call: no call recorded
+    EXPECT_TRUE(bidOurSuitInsteadOfPass(beforeRoutine));
+    EXPECT_EQ(g.auctionHistory.back(), row.call);
+    EXPECT_EQ(g.logicErrorFlag, 1);
+}
 
 }  // namespace
