@@ -5,6 +5,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -88,7 +89,11 @@ bool penaltyTricksEnough(std::int32_t kind) {
     return false;
 }
 
+// Only where a double may be made: their slam already doubled by partner (the slam double does
+// not ask who doubled, as the trump and honour-trick doubles do) or standing redoubled is left
+// as it stands, nothing decided.
 void recordPenaltyDouble(Flag& decided) {
+    if (!doubleIsLegalNow()) return;
     decided = 1;
     recordDouble();
     recordDoubleOrRedouble();

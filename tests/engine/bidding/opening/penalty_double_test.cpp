@@ -36,6 +36,21 @@ TEST_F(PenaltyDoubleTest, SlamDoubleWithTheTrumpAce) {
     }
 }
 
+// Their slam already doubled by partner: the trump ace and king find no double to make, and
+// nothing is decided (no redouble of partner's double is tried, no logic error).
+TEST_F(PenaltyDoubleTest, NoSlamDoubleOverPartnersDouble) {
+    newBoard(kEast, "S:AK32.432.432.432 - - -");
+    calls(kEast, {"6s", "P", "P", "X", "P"});
+    ASSERT_EQ(history(), "6s P P Db P");
+    actAs(kSouth);
+    std::int32_t kind = 0;
+    Flag decided = 0;
+    considerPenaltyDouble(kind, decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(history(), "6s P P Db P");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // Nothing is doubled before anybody has bid, nor over partner's bid.
 TEST_F(PenaltyDoubleTest, NoDoubleWithoutTheirContract) {
     newBoard(kSouth, "S:AKQJ.AKQ.AKQ.AKQ - - -");
