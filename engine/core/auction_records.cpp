@@ -196,8 +196,9 @@ std::int32_t selectOurLastCallSuit(std::int32_t& out) {
     std::int32_t result = -1;
     const char strain = ourLastCall(kCallStrain);
     if (isStrainChar(strain)) {
-        // Notrump moves the cursor to 0, which holds no cards; a last call in no strain (a
-        // pass) leaves the cursor where it was and answers -1.
+        // Notrump moves the cursor to 0 and the pass mark 'p' to -1, neither holding cards
+        // (the answer is 0). A pass on record is in no strain ('b'): the cursor stays where it
+        // was and the answer is -1.
         sharedGlobal().curSuit = strainIndex(strain);
         result = currentSuitLength();
     }

@@ -45,11 +45,12 @@ void loadFirstRulesValues(FirstRulesContext& ctx) {
     ctx.longestSuit = longestSuit();
     ctx.longestStrain = strainChar(ctx.longestSuit);
     // The cursor now names our last call's suit. Rules that test that suit's cards read them
-    // by its strain (cardOf with lastCallStrain), not through the cursor: a test evaluated by a
-    // rule that then does not fire can leave the cursor elsewhere (the first unbid suit with a
-    // stopper, in the notrump rebid over their suits), and the later raise of partner's
-    // repeated suit would then read the second card of a suit partner never named. Rules that
-    // name the cursor itself read it as it stands.
+    // by its strain (cardOf with lastCallStrain), not through the cursor, so they read that
+    // suit whatever an earlier rule's tests did with the cursor: the notrump rebid over their
+    // suits, with at most three cards of our last call's suit, moves it to the first unbid suit
+    // with a stopper (to diamonds when there is none) even when it then does not bid. Rules
+    // that name the cursor itself, and the second-round support rules this block hands on to,
+    // read it as it stands.
     selectOurLastCallSuit(ctx.lastCallLength);
     ctx.theirLastStrain = theirLastBidStrain();
     ctx.lastBidLength = lengthInOurLastBidSuit();
