@@ -66,7 +66,6 @@ bool ownPlanFor(Suit s) {
 Next planSuitRules(DeclarerCardChoice& c, Suit n) {
     AGlobal& g = sharedGlobal();
     const Suit t = c.trumps;
-    const Suit cur = g.curSuit;
     // 1. The right-hand opponent led a two: the seat's master of the named suit, planned.
     if (trumpsOut(c) && n != t && !g.trumpSafetyFlag && g.ledCardRank == 1 &&
         g.leaderLetter == rhoSeatLetter() && playedAtLeast(n, 8) && findSuitWithMasterForSeat() &&
@@ -76,7 +75,6 @@ Next planSuitRules(DeclarerCardChoice& c, Suit n) {
         playTopCard(c, n);
         return Next::Stage7;
     }
-    g.curSuit = cur;
     // 2. The named suit run down to the seat's master: given up.
     if (trumpsOut(c) && n != t && playedAtLeast(n, 8) && findSuitWithMasterForSeat() &&
         g.chosenSuit == n) {
@@ -84,6 +82,7 @@ Next planSuitRules(DeclarerCardChoice& c, Suit n) {
         return Next::LeaveAtOnce;
     }
     // 3. A slam plan suit partner is void in: by the holding, handed on when two are left.
+    const Suit cur = g.curSuit;
     if (ownPlanFor(n) && g.planFlag && g.suitChoiceFlags[1] && g.callLevel >= '6' &&
         partnerHoldsTrump() && partnerLengthIn(cur) == 0 && seatLengthIn(cur) >= 2 &&
         !ourSideHonoursAllWin() && chooserInCurrent(c.decided)) {
@@ -95,7 +94,6 @@ Next planSuitRules(DeclarerCardChoice& c, Suit n) {
         }
         return Next::Stage7;
     }
-    g.curSuit = cur;
     // 4. Early at a slam, the planned suit missing only the ace: its master or low.
     if (c.tricks < 5 && trumpsOut(c)) {
         if (g.callLevel >= '6') {
@@ -179,7 +177,6 @@ Next runDownRules(DeclarerCardChoice& c, Suit n) {
             playLowestCard(c, cur)) {
             return Next::Stage7;
         }
-        g.curSuit = cur;
     }
     // 9. Trumps named and the seat's last side suit its master, partner out of trumps: cash it.
     if (trumpsOut(c) && !c.defender && n == t && holdsOnlyOneSuit() && partnerLengthIn(t) == 0 &&
@@ -216,7 +213,6 @@ Next runDownRules(DeclarerCardChoice& c, Suit n) {
         g.planFlag = 0;
         return Next::Stage7;
     }
-    g.curSuit = cur;
     if (g.callLevel >= '6') return Next::Rule14;
     return Next::Rule13;
 }
@@ -327,7 +323,6 @@ Next closingPlanRules(DeclarerCardChoice& c, Suit n) {
     AGlobal& g = sharedGlobal();
     const Suit t = c.trumps;
     const Seat seat = g.curSeat;
-    const Suit cur = g.curSuit;
     // 17. Ace-jack of trumps after a low bid on our left: low.
     if (!c.defender && g.trumpContract && n == t && own(t, 1) == kAce && own(t, 2) == kJack &&
         partners(t, 1) >= kQueen && nonePlayed(t) && g.trumpFitLength == 8 &&
@@ -336,7 +331,6 @@ Next closingPlanRules(DeclarerCardChoice& c, Suit n) {
         lowestOfChosen(c.decided)) {
         return Next::Stage7;
     }
-    g.curSuit = cur;
     if (c.defender) return Next::GoOn;
     // 18. A notrump slam: switch to the noted suit run eight rounds.
     const Suit noted = g.planMemoB.suit;
@@ -359,8 +353,10 @@ Next closingPlanRules(DeclarerCardChoice& c, Suit n) {
             return Next::Stage7;
         }
     }
-    g.curSuit = cur;
-    // 20. Game on eight trumps, the seat's single card of its plan suit: by the holding.
+    // 20. Game on eight trumps, the seat's single card of its plan suit: by the holding. The
+    //     current suit is read as the rules before leave it (a low card that found the seat
+    //     void has moved it).
+    const Suit cur = g.curSuit;
     if (trumpsOut(c) && n > 0 && playedAtLeast(n, 8) && g.trumpFitLength == 8 &&
         trumpControlTest() && partners(t, 1) >= kQueen && partnerLengthIn(t) >= 3 &&
         isGameContract() && !g.trumpSafetyFlag && !opponentsWouldSetWith(2, false) &&
@@ -369,7 +365,6 @@ Next closingPlanRules(DeclarerCardChoice& c, Suit n) {
         lacksMasterOutsideSuit(cur, false) && chooserInCurrent(c.decided)) {
         return Next::Stage7;
     }
-    g.curSuit = cur;
     // 21. Game with the trumps under control: re-enter with the trumps named (once: with the
     //     trumps already named the rule would call itself again).
     if (g.trumpContract && n > 0 && n != t && playedAtLeast(n, 7) && g.trumpFitLength > 7 &&
@@ -388,7 +383,6 @@ Next closingPlanRules(DeclarerCardChoice& c, Suit n) {
         playLowestCard(c, ch)) {
         return Next::Stage7;
     }
-    g.curSuit = cur;
     // 23. A notrump slam: re-enter with the noted suit.
     const Suit first = firstNotedSuit();
     if (!g.trumpContract && g.callLevel == '6' && n > 0 && partnerLengthIn(n) == 0 &&
@@ -409,7 +403,6 @@ Next closingPlanRules(DeclarerCardChoice& c, Suit n) {
             seatLengthIn(ls) <= 2 && nonePlayed(ls) && findOtherSuitWithThreeHonours() &&
             workHandLength(g.chosenSuit) >= 5 && own(g.chosenSuit, 3) == kQueen &&
             partnerLengthIn(g.chosenSuit) <= 1) {
-            g.curSuit = cur;
             if (chooserInCurrent(c.decided)) {
                 g.suitChoiceFlags[1] = 1;
                 g.playRuleFlagB = 1;
@@ -418,7 +411,6 @@ Next closingPlanRules(DeclarerCardChoice& c, Suit n) {
             }
         }
     }
-    g.curSuit = cur;
     return Next::GoOn;
 }
 
@@ -503,7 +495,6 @@ void lastTrumpRules(DeclarerCardChoice& c) {
         c.decided = 1;
     }
     // 30. The seat's single trump with its run-down plan suit: the top card from the leader.
-    g.curSuit = cur;
     const Suit plan = g.planSuit;
     if (!g.playRuleFlagB && plan == memo && plan == cur && g.planSeat == seat && !g.planFlag &&
         !c.trumpsAccounted && g.suitChoiceFlags[1] && g.callLevel <= '5' && g.trumpSafetyFlag &&
