@@ -158,7 +158,6 @@ void planRules(DeclarerCardChoice& c, Suit n, bool fromRuleFive) {
         return;
     }
     // 11. The planned suit marked by the right-hand opponent only: low in it.
-    g.curSuit = cur;
     if (ownPlan && n == g.curSuit && rhoSuitMark() && !lhoSuitMark()) {
         const bool keep = g.playMemoI == g.curSuit && partnerLengthIn(g.curSuit) >= 2 &&
                           ourSideHoldsTopCards(false);
@@ -202,6 +201,8 @@ Next drawnTrumpRules(DeclarerCardChoice& c, Suit n) {
     }
     // 14. A small slam, the seat's planned master suit with partner short and trumps in
     //     dummy: low in the chosen suit, which is partner's side suit when rule 13 found one.
+    //     The low card moves the current suit to the chosen suit even when the seat is void
+    //     there, and the rules below read the current suit as this rule leaves it.
     const Suit cur = g.curSuit;
     if (cur != t && g.planSeat == seat && g.planFlag && g.suitChoiceFlags[1] &&
         g.callLevel == '6' && holdsMasterCard() && g.planSuit == n && n == cur &&
@@ -211,19 +212,19 @@ Next drawnTrumpRules(DeclarerCardChoice& c, Suit n) {
     }
     if (!drawn) return Next::GoOn;
     // 15. Partner's doubleton below the seat's top card: the seat's card by its holding.
+    const Suit current = g.curSuit;
     if (g.playMemoH == 0 && bestMarkedSuit() != n && !pickSuitForExit(false) &&
-        partnerLengthIn(cur) == 2 && partners(cur, 1) < own(cur, 1) && partnerLacksCardAtCount() &&
-        ourSideHoldsTopCards(false) && chooserInCurrent(c.decided)) {
+        partnerLengthIn(current) == 2 && partners(current, 1) < own(current, 1) &&
+        partnerLacksCardAtCount() && ourSideHoldsTopCards(false) && chooserInCurrent(c.decided)) {
         return Next::GoOn;
     }
-    g.curSuit = cur;
     // 16. The seat's high card over partner's low one in a long suit: by its holding.
     if (g.playMemoH == 0 && bestMarkedSuit() != n && seatLengthIn(n) >= 2 &&
-        partnerLengthIn(n) >= 2 && lengthWithDummy() > 6 && own(cur, 1) >= kQueen &&
-        partners(cur, 1) <= kTen && !ourSideHasMasterSequence() && chooserInCurrent(c.decided)) {
+        partnerLengthIn(n) >= 2 && lengthWithDummy() > 6 && own(current, 1) >= kQueen &&
+        partners(current, 1) <= kTen && !ourSideHasMasterSequence() &&
+        chooserInCurrent(c.decided)) {
         return Next::GoOn;
     }
-    g.curSuit = cur;
     // 17 and 18. The seat's ace with the ten second over partner's ten, the queen played: by
     //     its holding, for partner's plan or the seat's own; the named suit given up.
     const bool aceTenOverTen = levelAtMostFive() && noMarkedSuitNorExit(n) && n != g.planSuit &&
@@ -241,14 +242,12 @@ Next drawnTrumpRules(DeclarerCardChoice& c, Suit n) {
         g.chosenSuitMemo = 0;
         return Next::ToExitRules;
     }
-    g.curSuit = cur;
     // 19. A slam, the seat's short planned suit with our top cards: by its holding.
-    if (g.callLevel >= '6' && noMarkedSuitNorExit(n) && cur != t && g.planSeat == seat &&
-        g.planFlag && g.suitChoiceFlags[1] && seatLengthIn(cur) <= 1 &&
+    if (g.callLevel >= '6' && noMarkedSuitNorExit(n) && current != t && g.planSeat == seat &&
+        g.planFlag && g.suitChoiceFlags[1] && seatLengthIn(current) <= 1 &&
         ourSideHoldsTopCards(false) && chooserInCurrent(c.decided)) {
         return Next::GoOn;
     }
-    g.curSuit = cur;
     // 20. Ten trumps with the seat's long trumps under partner's, the planned suit short in
     //     both hands: ruff it by its holding; the named suit given up.
     const Suit plan = g.planSuit;
@@ -265,7 +264,6 @@ Next drawnTrumpRules(DeclarerCardChoice& c, Suit n) {
             return Next::ToExitRules;
         }
     }
-    g.curSuit = cur;
     // 21. No marked suit and no exit: the named suit is given up.
     if (noMarkedSuitNorExit(n)) return Next::LeaveAtOnce;
     return Next::GoOn;
