@@ -206,52 +206,50 @@ bool partnerTrumpsCoverCurrentSuit() {
     return partnerTrumps >= heldCountOfCurrentSuit() - 1;
 }
 
-// Rules 20 to 31; answers where the rules go on.
+// Rules 20 to 31; answers where the rules go on. Each rule reads the current suit as the rules
+// before it leave it: a low card of the chosen suit moves it there even when the seat is void.
 Step markedVoidRules(DeclarerCardChoice& c, Suit n, bool fromRule20) {
     AGlobal& g = sharedGlobal();
     const Suit t = c.trumps;
     const Seat seat = g.curSeat;
-    Suit cur = g.curSuit;
+    const Suit cur = g.curSuit;
     // 20. Seven cards out, the seat's master with the left-hand opponent marked: low.
     if (fromRule20 && playedRank(cur, 7) != kNoCard && playedRank(cur, 8) == kNoCard &&
         holdsMasterCard() && lhoSuitMark() && findSuitToCashOrEstablish(true) &&
         lowestOfChosen(c.decided)) {
         return Step::End;
     }
-    g.curSuit = cur;
     // 21. Trumps drawn: the master over the right-hand opponent's void marks.
     if (drawnOrNotrump(c)) {
         if (rhoSuitMark() && ourSideHoldsTopCards(false) && partnerLengthIn(n) <= 1 &&
             holdsMasterCard() && partnerCanWinElsewhere(false) && chooserInCurrent(c.decided)) {
             return Step::End;
         }
-        g.curSuit = cur;
-        const Rank a1 = own(cur, 1);
+        const Rank a1 = own(g.curSuit, 1);
         if (opponentShowedOutOf(n) && rhoSuitMark() && !lhoSuitMark() && holdsMasterCard() &&
-            a1 == own(cur, 2) + 2 && !located(cur, a1 - 1) &&
-            sideLengthInCurrentSuit() + playedSlotCount(cur) > 9 && chooserInCurrent(c.decided)) {
+            a1 == own(g.curSuit, 2) + 2 && !located(g.curSuit, a1 - 1) &&
+            sideLengthInCurrentSuit() + playedSlotCount(g.curSuit) > 9 &&
+            chooserInCurrent(c.decided)) {
             return Step::End;
         }
-        g.curSuit = cur;
     }
     // 22. Early, a trump duck for control.
-    if (c.tricks < 5 && !c.trumpsAccounted && cur == t && g.playRuleFlagC && own(t, 1) >= kJack &&
-        partners(t, 1) >= kJack && partners(t, 2) <= kTen && playedRank(n, 6) == kNoCard &&
-        trumpControlTest() && partnerLacksCardAtCount() && !opponentShowedOutOf(n) &&
-        chooserInCurrent(c.decided)) {
+    if (c.tricks < 5 && !c.trumpsAccounted && g.curSuit == t && g.playRuleFlagC &&
+        own(t, 1) >= kJack && partners(t, 1) >= kJack && partners(t, 2) <= kTen &&
+        playedRank(n, 6) == kNoCard && trumpControlTest() && partnerLacksCardAtCount() &&
+        !opponentShowedOutOf(n) && chooserInCurrent(c.decided)) {
         return Step::End;
     }
-    g.curSuit = cur;
     // 23. Notrump, low towards the queen third.
-    if (notrump() && c.tricks < 5 && dealt(cur, 3) == kQueen && playedRank(cur, 3) != kNoCard &&
-        playedRank(cur, 4) == kNoCard && lengthWithDummy() == 9 && !located(cur, kJack) &&
-        lhoSuitMark() && lowestOfChosen(c.decided)) {
+    if (notrump() && c.tricks < 5 && dealt(g.curSuit, 3) == kQueen &&
+        playedRank(g.curSuit, 3) != kNoCard && playedRank(g.curSuit, 4) == kNoCard &&
+        lengthWithDummy() == 9 && !located(g.curSuit, kJack) && lhoSuitMark() &&
+        lowestOfChosen(c.decided)) {
         return Step::End;
     }
-    g.curSuit = cur;
     // 24. The trump plan's finesse against the king with the left-hand opponent bidding.
     const Suit plan = g.planSuit;
-    if (!c.trumpsAccounted && g.trumpContract && g.playMemoL == t && plan == cur &&
+    if (!c.trumpsAccounted && g.trumpContract && g.playMemoL == t && plan == g.curSuit &&
         g.planSeat == seat && g.planFlag && workHandLength(plan) == 2 && dealt(plan, 1) == kAce &&
         partners(plan, 1) == kQueen && !located(plan, kKing) && lastOpponentBidByLho() &&
         chooserInCurrent(c.decided)) {
@@ -261,18 +259,17 @@ Step markedVoidRules(DeclarerCardChoice& c, Suit n, bool fromRule20) {
         g.suitChoiceFlags[1] = 0;
         return Step::End;
     }
-    g.curSuit = cur;
     // 25. A small slam, the seat's master of a long side suit beside a singleton.
+    const Suit longSuit = g.curSuit;
     if (g.levelAdvanced && g.trumpSafetyFlag && !c.trumpsAccounted && g.callLevel == '6' &&
         playedRank(n, 6) == kNoCard && !opponentShowedOutOf(n) && holdsMasterCard() &&
-        partnerLengthIn(cur) <= 1 && partnerHoldsTrump() && seatLengthIn(cur) >= 3 &&
-        !located(cur, own(cur, 1) - 1) && pickSideSuitSeatIsVoidIn() &&
+        partnerLengthIn(longSuit) <= 1 && partnerHoldsTrump() && seatLengthIn(longSuit) >= 3 &&
+        !located(longSuit, own(longSuit, 1) - 1) && pickSideSuitSeatIsVoidIn() &&
         partnerTrumpsCoverCurrentSuit() && pickSideSingleton() && own(g.chosenSuit, 1) <= kTen &&
-        ourSideHoldsTopCards(true) && countHighTrumpsWithPartner() == 5) {
-        g.curSuit = cur;
-        if (chooserInCurrent(c.decided)) return Step::End;
+        ourSideHoldsTopCards(true) && countHighTrumpsWithPartner() == 5 &&
+        chooserInCurrent(c.decided)) {
+        return Step::End;
     }
-    g.curSuit = cur;
     // 26. Two master side suits at game: the first of them by its holding, re-planned.
     std::int32_t a = 0;
     std::int32_t b = 0;
@@ -304,22 +301,21 @@ Step markedVoidRules(DeclarerCardChoice& c, Suit n, bool fromRule20) {
         g.chosenSuitMemo = t;
         return Step::End;
     }
-    g.curSuit = cur;
     // 28. Notrump, partner's long planned suit headed by the ace: the seat's second card.
     const Suit memoI = g.playMemoI;
-    if (notrump() && memoI > 0 && memoI != cur && memoI == g.planSuit &&
+    const Suit current = g.curSuit;
+    if (notrump() && memoI > 0 && memoI != current && memoI == g.planSuit &&
         memoI == g.countedLongestSuit && g.planSeat == c.partner && partnerLengthIn(memoI) >= 5 &&
-        !pickSuitByHonourCombination(false) && ourSideDealtTopHonours(cur, false) &&
-        lengthWithDummy() > 7 && own(cur, 2) < partners(cur, 2) && own(cur, 3) < partners(cur, 3) &&
-        partners(cur, 1) == kAce) {
-        g.chosenSuit = cur;
+        !pickSuitByHonourCombination(false) && ourSideDealtTopHonours(current, false) &&
+        lengthWithDummy() > 7 && own(current, 2) < partners(current, 2) &&
+        own(current, 3) < partners(current, 3) && partners(current, 1) == kAce) {
+        g.chosenSuit = current;
         g.chosenCardIndex = 2;
         c.decided = 1;
         g.planMemoC[1] = c.partner;
-        g.planMemoC[2] = cur;
+        g.planMemoC[2] = current;
         return Step::End;
     }
-    g.curSuit = cur;
     // 29. Game on eight trumps, the right-hand opponent bid: the trump finesse.
     if (g.trumpContract && g.callLevel <= '5' && !c.trumpsAccounted && g.trumpFitLength == 8 &&
         !g.trumpSafetyFlag && !g.playRuleFlagB && partners(t, 3) == kNine && own(t, 1) >= kKing &&
@@ -328,7 +324,6 @@ Step markedVoidRules(DeclarerCardChoice& c, Suit n, bool fromRule20) {
         !located(t, kTen) && chooserInCurrent(c.decided)) {
         return Step::End;
     }
-    g.curSuit = cur;
     // 30. Trumps drawn: the exit suit's top card.
     if (drawnOrNotrump(c) && pickSuitForExit(false) && g.chosenSuit != n) {
         playTopCard(c, g.chosenSuit);
@@ -343,7 +338,6 @@ Step markedVoidRules(DeclarerCardChoice& c, Suit n, bool fromRule20) {
             return Step::End;
         }
     }
-    g.curSuit = cur;
     // 32. The branch by contract.
     if (!c.trumpsAccounted) {
         if (g.trumpContract) return Step::Rule35;
