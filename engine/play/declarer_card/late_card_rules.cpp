@@ -84,7 +84,6 @@ Next firstRules(DeclarerCardChoice& c, Suit n) {
             c.decided = 1;
             return Next::LastTrumpRules;
         }
-        g.curSuit = cur;
     }
     // 4. A small slam, one trump out: the singleton for partner's ruff.
     if (g.trumpContract && g.callLevel == '6' && !c.trumpsAccounted && cur != t && master &&
@@ -109,7 +108,6 @@ Next firstRules(DeclarerCardChoice& c, Suit n) {
         chooserInCurrent(c.decided)) {
         return Next::LastTrumpRules;
     }
-    g.curSuit = cur;
     // 6. Notrump, a nine-card suit with the jack and ten out: the top card from the leader.
     if (!c.defender && !g.trumpContract && n > 0 && lengthWithDummyOf(n) == 9 &&
         ourSideDealtTopHonours(n, false) && !located(n, kJack) && !located(n, kTen) &&
@@ -118,13 +116,11 @@ Next firstRules(DeclarerCardChoice& c, Suit n) {
         c.decided = 1;
         return Next::LastTrumpRules;
     }
-    g.curSuit = cur;
     // 7. Trumps drawn or notrump, both hands strong: by the holding.
     if ((c.trumpsAccounted || !g.trumpContract) && n > 0 && own(n, 1) >= kKing &&
         partners(n, 1) >= kKing && partnerLacksCardAtCount() && chooserInCurrent(c.decided)) {
         return Next::LastTrumpRules;
     }
-    g.curSuit = cur;
     // 8. Major-suit trumps after the opponents' bid and ours in the other major: the jack or
     //    ten second, else the top card.
     const bool majorTrumps = t == kSpades || t == kHearts;
@@ -150,12 +146,10 @@ Next firstRules(DeclarerCardChoice& c, Suit n) {
         return Next::LastTrumpRules;
     }
     // 10. Both hands strong with a void beside: by the holding.
-    g.curSuit = cur;
     if (n > 0 && own(n, 1) >= kKing && partners(n, 1) >= kKing && partnerLacksCardAtCount() &&
         pickSeatVoidSuitPartnerHoldsChosen() && chooserInCurrent(c.decided)) {
         return Next::LastTrumpRules;
     }
-    g.curSuit = cur;
     return Next::LatePlanRules;
 }
 
@@ -190,12 +184,10 @@ Next trumpTimingRules(DeclarerCardChoice& c, Suit n) {
                 c.decided = 1;
                 return Next::LastTrumpRules;
             }
-            g.curSuit = cur;
             if (opponentsWouldSetWith(1, false) && ourSideHoldsTopTrumps() &&
                 chooserInCurrent(c.decided)) {
                 return Next::LastTrumpRules;
             }
-            g.curSuit = cur;
         }
     }
     // 13. Early, the seat's long queen-high suit beside dummy's trumps: a trump from the top.
@@ -220,7 +212,6 @@ Next trumpTimingRules(DeclarerCardChoice& c, Suit n) {
             lowestOfChosen(c.decided)) {
             return Next::LastTrumpRules;
         }
-        g.curSuit = cur;
         if (isTimeToDrawTrumps()) {
             drawTrumpsTimeRules(c.decided);
             return Next::LastTrumpRules;
@@ -234,7 +225,6 @@ Next trumpTimingRules(DeclarerCardChoice& c, Suit n) {
         lowestOfChosen(c.decided)) {
         return Next::LatePlanRules;
     }
-    g.curSuit = cur;
     // 16. The same without the ruff: cash the plan suit, low when it is planned so.
     if (!c.trumpsAccounted && planSuitRunEightRounds(n) && !opponentsWouldSetWith(1, false)) {
         g.chosenSuit = g.planSuit;
@@ -244,14 +234,13 @@ Next trumpTimingRules(DeclarerCardChoice& c, Suit n) {
     // 17. A long side suit with the trump majority while trumps are out: with the left-hand
     //     opponent out of the suit and of trumps, its top card when the seat holds the master,
     //     else its lowest card, both in the suit whose master and length were read.
-    if (!c.defender && g.trumpContract && c.trumpMajority && isSide(c, n) &&
-        seatLengthIn(n) > 0 && !c.trumpsAccounted && ourSideHasMasterSequence() &&
-        weCoverTheRest(cur)) {
+    if (!c.defender && g.trumpContract && c.trumpMajority && isSide(c, n) && seatLengthIn(n) > 0 &&
+        !c.trumpsAccounted && ourSideHasMasterSequence() && weCoverTheRest(g.curSuit)) {
         if (lhoSuitMark() && lhoVoidInTrumps()) {
             if (holdsMasterCard()) {
-                playTopCard(c, cur);
+                playTopCard(c, g.curSuit);
             } else {
-                playLowestCard(c, cur);
+                playLowestCard(c, g.curSuit);
             }
             return Next::LastTrumpRules;
         }
@@ -265,7 +254,8 @@ Next trumpTimingRules(DeclarerCardChoice& c, Suit n) {
     return Next::LatePlanRules;
 }
 
-// Rules 18 to 24, for the declaring side.
+// Rules 18 to 24, for the declaring side. Each rule reads the current suit as the rules before
+// it leave it: a low card of the chosen suit moves it there even when the seat is void.
 Next slamAndEstablishRules(DeclarerCardChoice& c, Suit n) {
     AGlobal& g = sharedGlobal();
     const Suit t = c.trumps;
@@ -281,7 +271,6 @@ Next slamAndEstablishRules(DeclarerCardChoice& c, Suit n) {
         opponentShowedOutOfCurrentSuit() && lowestOfChosen(c.decided)) {
         return Next::LatePlanRules;
     }
-    g.curSuit = cur;
     // 19. A small slam on eight trumps, partner's ruff plan in the named suit: low.
     const Suit sideSuit = g.planSideSuit;
     if (g.callLevel == '6' && g.trumpFitLength == 8 && g.trumpSafetyFlag && trumpsOut &&
@@ -292,11 +281,10 @@ Next slamAndEstablishRules(DeclarerCardChoice& c, Suit n) {
         findSuitToCashOrEstablish(false) && lowestOfChosen(c.decided)) {
         return Next::LatePlanRules;
     }
-    g.curSuit = cur;
     // 20. Small-slam plays.
     if (g.callLevel == '6') {
         const Suit found = pickPlannedSuitFourTopsPartnerShort();
-        const int seen = sideLengthInCurrentSuit() + playedSlotCount(cur);
+        const int seen = sideLengthInCurrentSuit() + playedSlotCount(g.curSuit);
         if (g.trumpContract && g.trumpFitLength == 9 && n != t && inSuitRange(found) &&
             trumpsOut && c.entrySuit == n && opponentShowedOutOfCurrentSuit() && ownPlan &&
             rhoVoidInTrumps() && g.planFlag && opponentsWouldSetWith(1, false) &&
@@ -309,7 +297,6 @@ Next slamAndEstablishRules(DeclarerCardChoice& c, Suit n) {
             g.planFlag = 0;
             return Next::LastTrumpRules;
         }
-        g.curSuit = cur;
         std::int32_t b = 0;
         if (g.trumpContract && trumpsOut && isSide(c, n) && opponentShowedOutOf(n) && ownPlan &&
             rhoVoidInTrumps() && holdsMasterInAnySuit(true) && !g.planFlag &&
@@ -321,7 +308,6 @@ Next slamAndEstablishRules(DeclarerCardChoice& c, Suit n) {
             g.planMemoC[2] = n;
             return Next::LastTrumpRules;
         }
-        g.curSuit = cur;
     }
     // 21. The trump-contract filter: the named suit given up unless a plan carries it.
     if (g.trumpContract) {
@@ -333,39 +319,35 @@ Next slamAndEstablishRules(DeclarerCardChoice& c, Suit n) {
              topTrumpBeatsOpponents(true) && !g.planFlag && trumpsAllOut(1));
         if (!carried) return clearAndStop();
     }
-    g.curSuit = cur;
     // 22. Partner void with its second trump high: low towards its queen third.
     std::int32_t b = 0;
     if (trumpsOut && isSide(c, n) && g.trumpSafetyFlag && sidePlannedTrumpSuit() &&
-        partnerLengthIn(n) == 0 && partnerHoldsTrump() && seatLengthIn(t) >= 2 &&
-        trumpsAllOut(2) && lhoVoidInTrumps() && holdsMasterInSuit(t) &&
-        partnerSecondTrumpBeatsOpponents() &&
-        seatLengthIn(cur) + playedSlotCount(cur) == 13 && partnerLongSuitsPattern(b) &&
+        partnerLengthIn(n) == 0 && partnerHoldsTrump() && seatLengthIn(t) >= 2 && trumpsAllOut(2) &&
+        lhoVoidInTrumps() && holdsMasterInSuit(t) && partnerSecondTrumpBeatsOpponents() &&
+        seatLengthIn(g.curSuit) + playedSlotCount(g.curSuit) == 13 && partnerLongSuitsPattern(b) &&
         seatLengthIn(b) >= 2 && partners(b, 3) == kQueen) {
         playLowestCard(c, b);
         return Next::LastTrumpRules;
     }
-    g.curSuit = cur;
     // 23. A long side suit with a plan while trumps are out.
     if (trumpsOut && isSide(c, n) && g.trumpSafetyFlag && sidePlannedTrumpSuit() &&
         partnerLengthIn(n) == 0 && partnerHoldsTrump() && workHandLength(n) >= 5 &&
         lengthWithDummy() > 6 && !opponentShowedOutOfCurrentSuit() && !sidePlannedCurrentSuit() &&
         ourSideDealtTopHonours(n, true)) {
-        if (c.tricks < 4 && !g.playRuleFlagB && g.planSuit == n && n == cur &&
+        if (c.tricks < 4 && !g.playRuleFlagB && g.planSuit == n && n == g.curSuit &&
             g.planSeat == seat && !g.planFlag && g.suitChoiceFlags[1] && g.callLevel == '6' &&
-            g.trumpFitLength == 8 && playedRank(cur, 1) >= kKing && !playedAtLeast(cur, 5) &&
-            !ourSideDealtTopHonours(n, false) && resumeFromLeader(true)) {
+            g.trumpFitLength == 8 && playedRank(g.curSuit, 1) >= kKing &&
+            !playedAtLeast(g.curSuit, 5) && !ourSideDealtTopHonours(n, false) &&
+            resumeFromLeader(true)) {
             c.decided = 1;
             return Next::LastTrumpRules;
         }
-        g.curSuit = cur;
         if (playedRank(n, 1) == kAce && !playedAtLeast(n, 8) && own(n, 1) == kKing &&
             !pickSuitBothSingletons() && playLowestCard(c, n)) {
             return Next::LastTrumpRules;
         }
-        g.curSuit = cur;
         // Dummy's planned long suit with one trump out: the suit planner's mark as well.
-        if (!c.declarer && !g.playRuleFlagB && g.planSuit == n && n == cur &&
+        if (!c.declarer && !g.playRuleFlagB && g.planSuit == n && n == g.curSuit &&
             n == g.countedLongestSuit && g.planSeat == seat && g.planFlag && trumpsAllOut(1)) {
             g.playRuleFlagB = 1;
         }
@@ -374,7 +356,7 @@ Next slamAndEstablishRules(DeclarerCardChoice& c, Suit n) {
     }
     // 24. Trumps drawn: play towards the establishment suit.
     const Suit e = g.establishSuit;
-    if ((c.trumpsAccounted || !g.trumpContract) && n == cur && !holdsMasterCard() && e > 0 &&
+    if ((c.trumpsAccounted || !g.trumpContract) && n == g.curSuit && !holdsMasterCard() && e > 0 &&
         seatLengthIn(e) > 0) {
         g.curSuit = e;
         bool lastItem = false;
