@@ -186,7 +186,6 @@ void partnerRuffRules(DeclarerCardChoice& c) {
         }
         return;
     }
-    g.curSuit = cur;
     // 6. Trumps out: partner's long suit the opponents hold an honour in, re-entered as the
     //    named suit; at a slam give the named suit up; low in a short honour suit.
     if (!c.trumpsAccounted) {
