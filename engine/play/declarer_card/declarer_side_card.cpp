@@ -264,7 +264,6 @@ Next lastSideSuitLateRules(DeclarerCardChoice& c) {
         isRankAccountedFor(kAce) && g.trumpFitLength > 8) {
         replanWithSuitDecider(c);
         if (c.decided) return Next::LastSideSuitAtAdvanced;
-        g.curSuit = cur;
     }
     // Rule 21: six trumps gone and partner's long suit solid with three trumps beside it:
     // plan for partner's suit.
@@ -279,14 +278,12 @@ Next lastSideSuitLateRules(DeclarerCardChoice& c) {
             if (c.decided) return Next::LastSideSuitAtAdvanced;
         }
     }
-    g.curSuit = cur;
     // Rule 22: at a slam ruff partner's void while the left-hand opponent has no trump.
     if (!drawing && slamLevel() && lhoVoidInTrumps() && pickSuitPartnerIsVoidIn() &&
         !opponentShowedOutOf(g.chosenSuit) && partnerHolds(c, trumps) &&
         playLowestCard(c, g.chosenSuit)) {
         return Next::NamedSuitSetUp;
     }
-    g.curSuit = cur;
     // Rule 23: after four rounds cash the named suit, partner void and holding trumps.
     if (!drawing && inSuitRange(named) && partnerHolds(c, trumps) &&
         holdingLength(g.curSeat, named) >= 2 && !partnerHolds(c, named) && !c.defender &&
@@ -321,7 +318,9 @@ Next lastSideSuitLateRules(DeclarerCardChoice& c) {
             }
             return Next::LastSideSuitAtAdvanced;
         }
-        // Rule 26: low towards partner's higher card, unless the plan or the master says wait.
+        // Rule 26: low towards partner's higher card, unless the plan or the master says wait;
+        // in the current suit as the rules before leave it (a re-plan that decided nothing or a
+        // low card the seat could not play may have moved it).
         const Suit now = g.curSuit;
         const bool keepForPlan =
             (g.playMemoG == c.partner && named != trumps && named == g.planSuit &&
