@@ -148,15 +148,18 @@ Next suitMissingOnlyAce(DeclarerCardChoice& c, Suit n) {
         return Next::Rule8;
     }
     if (!planSuitMissingOnlyAce()) return Next::Rule8;
-    const Suit s = g.chosenSuit;
-    if (!(g.playRuleFlagB || s != t || !chosenSuitPartnerThirdCard(false))) return Next::Rule8;
-    if (nonePlayed(s) && partnerLengthIn(s) <= 1 && partners(s, 1) >= kJack) {
-        playLowestCard(c, s);
-    } else if (own(s, 1) >= partners(s, 1) || ourSideHoldsTopCards(true) ||
-               heldCountOfChosenSuit() != partnerSuitCount(true) || !fourHighCardsAccounted(s)) {
-        playTopCard(c, s);
-    } else if (!playLowestCard(c, s)) {
-        playTopCard(c, s);
+    // The suit found: the rule plays in it even when the partner test below finds a master
+    // suit of its own and leaves that one chosen.
+    const Suit found = g.chosenSuit;
+    if (!(g.playRuleFlagB || found != t || !chosenSuitPartnerThirdCard(false))) return Next::Rule8;
+    if (nonePlayed(found) && partnerLengthIn(found) <= 1 && partners(found, 1) >= kJack) {
+        playLowestCard(c, found);
+    } else if (own(found, 1) >= partners(found, 1) || ourSideHoldsTopCards(true) ||
+               heldCountOfChosenSuit() != partnerSuitCount(true) ||
+               !fourHighCardsAccounted(found)) {
+        playTopCard(c, found);
+    } else if (!playLowestCard(c, found)) {
+        playTopCard(c, found);
     }
     return Next::Stage7;
 }
