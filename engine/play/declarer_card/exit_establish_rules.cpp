@@ -120,13 +120,11 @@ Step honourAndTrumpRules(DeclarerCardChoice& c, Suit n) {
         chooserInCurrent(c.decided)) {
         return Step::End;
     }
-    g.curSuit = cur;
     // 13. The master trump draws the last trumps: lead it.
     if (g.trumpContract && !c.trumpsAccounted && trumpsNearlyDrawnWithSideSuit()) {
         playTopCard(c, t);
         return Step::Rule16;
     }
-    g.curSuit = cur;
     // 14. Early, dummy's trumps and the seat's long queen-high suit: a trump.
     if (g.trumpContract && c.tricks < 4 && !c.trumpsAccounted && g.suitChoiceFlags[1] &&
         seatHoldsTrump() && partnerHoldsTrump() && !opponentShowedOutOfCurrentSuit() &&
@@ -405,7 +403,6 @@ void closingRules(DeclarerCardChoice& c, Suit n, Step step) {
         }
         step = c.trumpsAccounted ? Step::Rule37 : Step::Rule35;
     }
-    g.curSuit = cur;
     if (step == Step::Rule35) {
         // 35. A short fit, the king second under partner's single jack: by the holding.
         if (n == t && g.trumpFitLength <= 7 && playedRank(t, 2) == kNoCard &&
@@ -414,7 +411,6 @@ void closingRules(DeclarerCardChoice& c, Suit n, Step step) {
             chooserInCurrent(c.decided)) {
             return;
         }
-        g.curSuit = cur;
         // 36. Trumps out: the holding rules while the named suit is young, else its list.
         if (g.trumpContract && !c.trumpsAccounted) {
             if (playedRank(n, 6) == kNoCard && !opponentShowedOutOf(n)) {
@@ -426,7 +422,6 @@ void closingRules(DeclarerCardChoice& c, Suit n, Step step) {
         }
     }
     // 37. Touching honours with four high cards placed: by the holding.
-    g.curSuit = cur;
     const Rank a1 = own(cur, 1);
     const Rank p1 = partners(cur, 1);
     if (partnerLengthIn(cur) <= 1 && seatLengthIn(cur) == 2 && !ourSideHasMasterSequence() &&
@@ -437,7 +432,6 @@ void closingRules(DeclarerCardChoice& c, Suit n, Step step) {
     // Then, three notrump with the lead suit planned for partner: cash or set up the suit
     // found, with the card at the slot already chosen; when the seat holds no card there the
     // rule does not apply, and the suit chosen before the search stands.
-    g.curSuit = cur;
     const Suit chosenBefore = g.chosenSuit;
     if (notrump() && g.callLevel == '3' && playedRank(n, 4) != kNoCard &&
         playedRank(n, 1) > kJack && a1 > kJack && g.bidderHcp > 18 &&
