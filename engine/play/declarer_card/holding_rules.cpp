@@ -244,7 +244,6 @@ bool holdingRules(DeclarerCardChoice& c) {
         const bool shown = rhoPoints > 7 ||
                            (rhoPoints == 7 && g.ledCardRank >= 5 && g.ledCardRank <= 8);
         if (shown && lastOpponentBidByRho() && chooserInCurrent(c.decided)) return false;
-        g.curSuit = cur;
     }
     // 10. The establishment suit with honours in both hands on a short fit: the top card from
     //     the leader, planned for the seat.
@@ -270,7 +269,6 @@ bool holdingRules(DeclarerCardChoice& c) {
     // 12. Honour leads from three-card holdings.
     honourLeadsFromThree(c, n);
     if (c.decided) return false;
-    g.curSuit = cur;
     g.chosenSuit = cur;
     // 13. Partner's doubleton under the seat's master: low.
     if (drawnOrNotrump(c) && partnerLengthIn(cur) == 2 && partnerLacksCardAtCount() &&
@@ -305,15 +303,14 @@ bool holdingRules(DeclarerCardChoice& c) {
         return false;
     }
     // The suit the voidable-suit search answered stays the chosen suit, so the small-slam duck
-    // below tests it; the current suit is put back, as a failed low card could have moved it.
-    g.curSuit = cur;
+    // below tests it; the rules below read the current suit as they find it.
     // 17. Dummy against a four-level bid: its lowest card of the longest suit.
     if (c.tricks >= 5 && !c.trumpsAccounted && g.trumpContract && g.trumpSafetyFlag &&
         g.trumpFitLength > 8 && g.playRuleFlagE && !c.declarer && inSuitRange(cl) &&
-        cl != cur && seatLengthIn(cl) > 0 && partnerHoldsTrump() && holdsMasterInSuit(n) &&
-        partnerLengthIn(n) > 0 && g.planMemoB.suit == cur && g.planMemoB.seat == seat &&
+        cl != g.curSuit && seatLengthIn(cl) > 0 && partnerHoldsTrump() && holdsMasterInSuit(n) &&
+        partnerLengthIn(n) > 0 && g.planMemoB.suit == g.curSuit && g.planMemoB.seat == seat &&
         !g.planMemoB.flag && theirLastBid(kCallLevel) == '4' && ourSideBidFlag() &&
-        findSideSuitWithMaster(cur) == kNoSuit && trumpsAllOut(2) &&
+        findSideSuitWithMaster(g.curSuit) == kNoSuit && trumpsAllOut(2) &&
         topTrumpBeatsOpponents(false) && topTrumpBeatsOpponents(true)) {
         g.chosenSuit = cl;
         g.chosenCardIndex = seatLengthIn(cl);
@@ -328,13 +325,11 @@ bool holdingRules(DeclarerCardChoice& c) {
         lowestOfChosen(c.decided)) {
         return false;
     }
-    g.curSuit = cur;
     // 19. The first trick of a low contract.
     firstTrickTrumpRules(c, n);
     if (c.decided) return false;
     // 20. Otherwise the top card of the current suit.
-    g.curSuit = cur;
-    playTopCard(c, cur);
+    playTopCard(c, g.curSuit);
     return false;
 }
 
