@@ -661,6 +661,11 @@ void declarerPlansRuffsAndDiscards(Terms& t) {
     const bool pending = endOfHandRules(t);
     const Suit pendingSuit = g.curSuit;
     const int pendingIndex = g.curCardIndex;
+    // Sections T and W read the suit led, not the suit N1 or N2 left at the cursor: their void
+    // rules are what may replace that card, so a seat void in the suit led can still ruff a
+    // defender's card rather than throw the last card of its side suit (1S by East: at the
+    // eleventh trick East ruffs North's diamond jack with the spade two instead of throwing
+    // the heart seven).
     g.curSuit = t.led;
     if (!ruffAndMasterRules(t) && pending) {
         g.curSuit = pendingSuit;

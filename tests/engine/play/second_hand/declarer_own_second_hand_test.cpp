@@ -423,3 +423,33 @@ TEST_F(DeclarerOwnSecondHandTest, ShortHighHoldingThrownAwayAnswersNoCardOfIt) {
 }
 
 }  // namespace
+
+// 1S by East. Ten tricks gone, East holds the spade four and two and the heart seven, his last
+// side-suit card; dummy West has only hearts. North leads the diamond jack: the end-of-hand
+// rule would throw the heart seven, but the void rules after it still ruff the jack with the
+// spade two, reading the suit led and not the heart suit the end-of-hand rule left at the
+// cursor.
+TEST_F(DeclarerOwnSecondHandTest, LastSideCardThrownOnlyWhenTheVoidRulesDoNotRuff) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(
+        "N:AQ85.AJ.JT43.872 K942.73.AK9.AT95 JT76.K.Q876.KQ43 3.QT986542.52.J6"));
+    startPlayForTest(kEast, kSpades, '1');
+    ASSERT_TRUE(playTrick({"S6", "S3", "S5", "S9"}));
+    ASSERT_TRUE(playTrick({"SK", "S7", "D2", "SA"}));
+    ASSERT_TRUE(playTrick({"D3", "DA", "D6", "D5"}));
+    ASSERT_TRUE(playTrick({"DK", "D7", "C6", "D4"}));
+    ASSERT_TRUE(playTrick({"H3", "HK", "H2", "HJ"}));
+    ASSERT_TRUE(playTrick({"CK", "CJ", "C7", "CA"}));
+    ASSERT_TRUE(playTrick({"C5", "CQ", "H4", "C2"}));
+    ASSERT_TRUE(playTrick({"DQ", "H5", "DT", "D9"}));
+    ASSERT_TRUE(playTrick({"C4", "H6", "C8", "CT"}));
+    ASSERT_TRUE(playTrick({"C9", "C3", "H8", "S8"}));
+    ASSERT_TRUE(playCard("DJ"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 1;
+    g.levelBasic = 0;
+    const PlayContext ctx = runEast(kDiamonds);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S2");
+    EXPECT_TRUE(cursorCardIsLegal());
+}
