@@ -54,18 +54,20 @@ bool partnerTopTouchesSeat(Suit c) {
 bool seatsMarkedSuit(Flag& decided, Suit marked) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
-    const Suit c = g.curSuit;
+    // The current suit as each rule reads it when tested: the marked suit on entry, or the
+    // suit a failed low lead left current.
+    const auto c = [&g] { return g.curSuit; };
     const Suit l = g.lastTrickWinner.suit;
     const Seat partner = partnerOf(g.curSeat);
     const bool trumpsDrawn = trumpsAccountedFor();
     const char level = g.callLevel;
     // M1. Unblock against partner's short touching honour.
-    if (partnerTopTouchesSeat(c) && chooseSuitForSeat(true) != 0) {
+    if (partnerTopTouchesSeat(c()) && chooseSuitForSeat(true) != 0) {
         decided = 1;
         return true;
     }
     // M2. Low cards in both hands and no trumps in the seat's hand: nothing to do here.
-    if (!g.levelBasic && s(c, 2) != kNoCard && s(c, 2) <= kNine && p(c, 1) <= kNine &&
+    if (!g.levelBasic && s(c(), 2) != kNoCard && s(c(), 2) <= kNine && p(c(), 1) <= kNine &&
         s(t, 1) == kNoCard) {
         g.curSuit = l;
         return true;
@@ -73,16 +75,14 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
     // M3. Trumps drawn: a low lead in a short fit suit.
     if (trumpsDrawn && pickFitSuitForLowLead() && lowestOfChosen(decided)) return true;
     // M4. The ace of trumps over partner's queen (or the seat's): low in a suit to cash.
-    g.curSuit = c;
-    if (c == t && s(t, 1) == kAce && !isRankAccountedFor(kKing) &&
+    if (c() == t && s(t, 1) == kAce && !isRankAccountedFor(kKing) &&
         (p(t, 1) == kQueen || s(t, 2) == kQueen) && p(t, 2) != kNoCard &&
         findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
         return true;
     }
-    g.curSuit = c;
     if (!trumpsDrawn) {
         // M5. Trumps out: towards partner's ruff in a short side suit beside an A-K suit.
-        if (c == t && p(t, 1) != kNoCard && s(t, 1) != kNoCard && findAceKingSuitWithLength() &&
+        if (c() == t && p(t, 1) != kNoCard && s(t, 1) != kNoCard && findAceKingSuitWithLength() &&
             pickSuitPartnerIsVoidIn() && lengthWithDummyOfChosen() <= 6 &&
             s(g.chosenSuit, 5) == kNoCard && !opponentShowedOutOf(g.chosenSuit) &&
             chooseLowestCardOfChosenSuit()) {
@@ -96,7 +96,7 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
     } else {
         // M6. K-J doubleton with the ace and queen out: low in a suit to cash, plan the marked
         // suit for partner.
-        if (c != t && s(c, 1) == kKing && s(c, 2) == kJack && s(c, 3) == kNoCard &&
+        if (c() != t && s(c(), 1) == kKing && s(c(), 2) == kJack && s(c(), 3) == kNoCard &&
             !isRankAccountedFor(kAce) && !isRankAccountedFor(kQueen) && p(t, 1) != kNoCard &&
             !rhoSuitMark() && findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
             g.planSuit = marked;
@@ -105,9 +105,8 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
             return true;
         }
         // M7. The last side suit, the ace with the king and queen out, six cards: low in it.
-        g.curSuit = c;
         std::int32_t pair = kNoSuit;
-        if (c != t && onlyOneSideSuitLeft(false)) {
+        if (c() != t && onlyOneSideSuitLeft(false)) {
             const Suit x = g.chosenSuit;
             if (partnerLongSuitsPattern(pair) && x == pair && s(x, 1) == kAce &&
                 !isRankAccountedForInChosen(kKing) && !isRankAccountedForInChosen(kQueen) &&
@@ -118,9 +117,8 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
         }
     }
     // M8. A-x-nine opposite the nine or better, seven cards, the king and queen out.
-    g.curSuit = c;
-    if (level <= '5' && out(c, 1) == kNoCard && s(c, 1) == kAce && s(c, 3) >= kNine &&
-        p(c, 1) >= kNine && lengthWithDummy() >= 7 && !isRankAccountedFor(kKing) &&
+    if (level <= '5' && out(c(), 1) == kNoCard && s(c(), 1) == kAce && s(c(), 3) >= kNine &&
+        p(c(), 1) >= kNine && lengthWithDummy() >= 7 && !isRankAccountedFor(kKing) &&
         !isRankAccountedFor(kQueen) && !opponentsWouldSetWith(1, false) &&
         chooseLowestOrTopInSuit() != 0) {
         decided = 1;
@@ -128,7 +126,6 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
     }
     // M9. Below the slam level with nine trumps: cash the master of the only side suit left
     // beside the trumps, and plan it when the seat holds a third card and the suit runs.
-    g.curSuit = c;
     if (level <= '5' && g.planTrickTarget >= 9 && p(t, 1) != kNoCard && sidePlannedTrumpSuit() &&
         ourSideHasMasterSequence() && onlySideSuitWithTrumps()) {
         const Suit x = g.chosenSuit;
@@ -149,21 +146,19 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
     }
     // M10. Eight trumps with both top honours, partner's long suit headed by the queen:
     // low in the chosen suit.
-    g.curSuit = c;
     const Suit longest = g.countedLongestSuit;
-    if (level <= '5' && c == t && g.planTrickTarget == 8 && p(t, 1) >= kKing && s(t, 1) >= kKing &&
-        !sidePlannedTrumpSuit() && !isRankAccountedFor(kQueen) && out(t, 1) == kNoCard &&
-        isCurrentSeatDeclarer() && inSuitRange(longest) && p(longest, 5) != kNoCard &&
-        p(longest, 1) >= kQueen && s(longest, 2) >= kQueen && s(longest, 3) != kNoCard &&
-        lowestOfChosen(decided)) {
+    if (level <= '5' && c() == t && g.planTrickTarget == 8 && p(t, 1) >= kKing &&
+        s(t, 1) >= kKing && !sidePlannedTrumpSuit() && !isRankAccountedFor(kQueen) &&
+        out(t, 1) == kNoCard && isCurrentSeatDeclarer() && inSuitRange(longest) &&
+        p(longest, 5) != kNoCard && p(longest, 1) >= kQueen && s(longest, 2) >= kQueen &&
+        s(longest, 3) != kNoCard && lowestOfChosen(decided)) {
         return true;
     }
     // M11. Advanced: the lowest trump towards partner's honours after the right-hand
     // opponent bid.
-    g.curSuit = c;
-    if (g.levelAdvanced && s(t, 1) != kNoCard && level <= '5' && c != t &&
+    if (g.levelAdvanced && s(t, 1) != kNoCard && level <= '5' && c() != t &&
         g.planTrickTarget >= 10 && !sidePlannedTrumpSuit() && s(t, trumpHeldCount()) < p(t, 1) &&
-        findSuitWithMasterForPlay(c) == 0 && trumpsDrawn && theirSideBidFlag() &&
+        findSuitWithMasterForPlay(c()) == 0 && trumpsDrawn && theirSideBidFlag() &&
         lastOpponentBidByRho() && !isCurrentSeatDeclarer() && t == longest &&
         eval(t, 5) != kNoCard && pickSideSuitSeatIsVoidIn() && g.chosenSuitMemo == g.chosenSuit &&
         ourSideHoldsTopCards(true) && findSuitPartnerShortOrLow()) {
@@ -172,8 +167,7 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
         decided = 1;
         return true;
     }
-    // M12. Back to the leader in the marked suit; else wait.
-    g.curSuit = c;
+    // M12. Back to the leader in the current suit; else wait.
     if (resumeFromLeader(true)) {
         decided = 1;
         return true;

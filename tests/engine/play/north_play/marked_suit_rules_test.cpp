@@ -90,4 +90,23 @@ TEST_F(MarkedSuitRulesTest, TheSeatsOnlySideSuitIsCashedAndPlannedWhenItRuns) {
     }
 }
 
+TEST_F(MarkedSuitRulesTest, ALowLeadThatFindsNoCardLeavesItsSuitForTheLaterRules) {
+    // Dummy (North) holds the marked ace of trumps over declarer's queen-jack, the king out.
+    // The suit to cash is clubs, all declarer's, and dummy has none: the low lead finds no
+    // card and leaves clubs current. The later rules read clubs, so dummy does not go back to
+    // its trump ace: nothing is decided and the cursor returns to the last trick's suit.
+    g.planTrickTarget = 8;
+    g.playMemoSuitC = 1;
+    setHolding(kEast, kHearts, "K54");
+    setHolding(kWest, kHearts, "T2");
+    setPlayed(kClubs, "AKQJT9");
+    g.seatSuitMarksD[seatIndexNSEW(kNorth)][kHearts] = 'N';
+    dealDummyToPlay("-.QJ9876.-.8765432", "8765.A3.5432.-");
+    Flag decided = 0;
+    northMarkedSuitRules(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+}
+
 }  // namespace
