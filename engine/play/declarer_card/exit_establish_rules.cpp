@@ -179,11 +179,13 @@ Step checkpointRules(DeclarerCardChoice& c, Suit n) {
         return Step::End;
     }
     if (c.trumpsAccounted) return Step::Rule20;
-    // 19. The seat's two suits with trumps and the trump jack placed: re-plan in trumps.
+    // 19. The seat's two suits with trumps and the trump jack placed: re-plan in trumps. The
+    // current suit is read as rule 18 leaves it: its low card, when the seat is void in the
+    // chosen suit, still makes that suit current.
     std::int32_t a = 0;
     std::int32_t b = 0;
     if (g.trumpContract) {
-        if (cur != t && g.trumpSafetyFlag && !trumpControlTest() && !opponentShowedOutOf(t) &&
+        if (g.curSuit != t && g.trumpSafetyFlag && !trumpControlTest() && !opponentShowedOutOf(t) &&
             longSuitsPattern(a, b) && isTrumpOneOf(a, b) && sideSuitRuffAfterTrumpJack()) {
             g.playRuleFlagB = 1;
             g.playRuleFlagC = 1;

@@ -13,6 +13,7 @@
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/master_cards.h"
@@ -25,6 +26,8 @@ using namespace defence;
 
 namespace {
 
+using card_action::lowestOfChosen;
+
 struct RuffView {
     Suit t;       // trumps
     Suit memo;    // the suit kept for ruffing (chosenSuitMemo)
@@ -36,12 +39,6 @@ struct RuffView {
 
 bool bothHoldTrumps(const RuffView& v) {
     return ownLength(v.t) > 0 && partnerLengthIn(v.t) > 0;
-}
-
-bool lowestOfChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
 }
 
 bool lowestOrTop(Flag& decided) {
