@@ -10,6 +10,8 @@
 
 void readSixthCallRuleSetValues(SixthCallRuleSetContext& c) {
     c.stage = ourStage();
+    // A few rules (139, 157, 169, 184) ask for our side's jump afresh; every rule of the set
+    // that marks a jump also makes its call, so the fresh answer is still this entry value.
     c.jumpBid = ourSideMadeJumpBid();
     c.partnerJumpShift = partnerMadeJumpShift();
     c.highSuit = ourHighestSuitBid();
