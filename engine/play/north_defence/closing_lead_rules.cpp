@@ -80,7 +80,6 @@ void plannedSuitRules(const DefenceTerms& t, Suit h, Flag& decided) {
 // Dummy's singleton under the seat's master, at the fifth trick or later. True when it led.
 bool dummySingletonRule(const DefenceTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
-    const Suit kept = g.curSuit;
     if (!dummyMasterSingletonSuit()) return false;
     const Suit s = g.curSuit;
     const bool notrumpAceCase = untouched(s) && own(s, 1) == kAce && dummy(s, 2) != kNoCard &&
@@ -88,7 +87,6 @@ bool dummySingletonRule(const DefenceTerms& t, Flag& decided) {
                                 own(s, 2) <= kJack && t.theirLast[kCallStrain] == kNotrumpLetter;
     if (s == t.targetSuit || s == g.defenceTarget || s == theirLastBidStrainIndex() ||
         opponentShowedOutOf(s) || notrumpAceCase || !resumeFromLeader(true)) {
-        g.curSuit = kept;
         return false;
     }
     // The top card of the suit, from the hand that led.

@@ -36,15 +36,14 @@ void partnersHighLead(const ContinuationTerms& c, Flag& decided) {
         return;
     }
     // 2. Dummy's master of partner's suit, the seat over dummy elsewhere: partner's suit again.
+    // The picker names its suit in chosenSuit and leaves partner's suit current.
     g.curSuit = led;
     if (dummyHoldsMaster() && pickSideSuitOverDummyTop()) {
         const Suit x = g.chosenSuit;
         const bool aceOverDummyLongSuit =
             dummy(x, 1) >= kQueen && own(x, 1) == kAce && x == g.countedLongestSuit;
-        g.curSuit = led;
         if (!aceOverDummyLongSuit && resumeTop(decided)) return;
     }
-    g.curSuit = led;
     // 3. Dummy's master of partner's suit, our side on lead and no ruff for dummy: on with it.
     if (dummyHoldsMasterIn(led) && led != c.lastWon &&
         (won.seat == c.partner || won.seat == g.curSeat) && !dummyCanRuffSuit(led) &&
@@ -106,7 +105,6 @@ void dummyLongestSuit(const ContinuationTerms& c, Suit l, Flag& decided) {
         }
     }
     // 13. From declarer's left, the seat over dummy's long suit: the suit for the seat.
-    g.curSuit = l;
     if (l != trumps && l != c.target && own(l, 1) > dummy(l, 1) && isDeclarersLho() &&
         chooseSuitForSeat(true) != 0) {
         decided = 1;

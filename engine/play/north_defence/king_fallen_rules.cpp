@@ -178,12 +178,14 @@ void kingFallenBlock(const DefenceTerms& t, Flag& decided) {
             }
         }
     }
-    // 6. Partner's suit with reversed signals off: a master elsewhere.
+    // 6. Partner's suit with reversed signals off: a master elsewhere. Partner's suit is
+    // tested against the current suit as it stands now: a low lead in a suit the seat is void
+    // in under rule 5 leaves that suit current.
     const char contractLevelChar = g.callLevel;
     const Suit master = findSuitWithMasterForPlay(o);
     if (g.levelAdvanced && t.completed == 2 && seatLedOpening() && g.ledCardRank == kAce &&
         p != kNoSuit && ownLength(p) > 0 && contractLevelChar >= '1' && contractLevelChar <= '5' &&
-        p == cs && ownLength(trumps) == 2 && own(trumps, 2) == kJack &&
+        p == g.curSuit && ownLength(trumps) == 2 && own(trumps, 2) == kJack &&
         own(trumps, 1) < dummy(trumps, 1) && master >= 1 && !t.reversed) {
         decided = 1;
         g.chosenSuit = master;
