@@ -198,9 +198,11 @@ void dummyWithTrumps(const ContinuationTerms& c, Flag& decided) {
         g.curSuit = w;
         return;
     }
-    const Suit cs = g.curSuit;
-    const Rank n = partnerKept(cs, 1);
-    const Rank n2 = partnerKept(cs, 2);
+    // The current suit as each rule reads it when tested: the low lead of rule 25 in a suit the
+    // seat is void in leaves that suit current for the rules after it.
+    const auto cs = [&g] { return g.curSuit; };
+    const auto n = [&] { return partnerKept(cs(), 1); };
+    const auto n2 = [&] { return partnerKept(cs(), 2); };
     // 23. After Stayman: the other major through dummy's honour.
     if ((trumps == kSpades || trumps == kHearts) && theirSideBidStayman()) {
         const Suit m = strainIndex(otherMajorThanTheirStrain());
@@ -211,14 +213,14 @@ void dummyWithTrumps(const ContinuationTerms& c, Flag& decided) {
         }
     }
     // 24. The seat's own suit won twice, partner's count with reversed signals: on with it.
-    if (c.completed == 2 && playedRank(cs, 2) == kKing && g.trickWinners[1] == g.curSeat &&
-        g.trickWinners[2] == g.curSeat && seatLedOpening() && n < n2 && c.reversed &&
+    if (c.completed == 2 && playedRank(cs(), 2) == kKing && g.trickWinners[1] == g.curSeat &&
+        g.trickWinners[2] == g.curSeat && seatLedOpening() && n() < n2() && c.reversed &&
         !opponentShowedOutOfCurrentSuit() && !holdsMasterCard() && playInCurrent(decided)) {
         return;
     }
     // 25. Partner discouraged: the fourth suit under dummy's aces, as the plan.
-    const bool discourages = c.reversed ? n >= 5 && n <= kJack : n <= 5;
-    if (playedCount(cs) < 6 && discourages && pickFourthSuitUnderDummyAces() &&
+    const bool discourages = c.reversed ? n() >= 5 && n() <= kJack : n() <= 5;
+    if (playedCount(cs()) < 6 && discourages && pickFourthSuitUnderDummyAces() &&
         leadLowestOfChosen(decided)) {
         const Suit y = g.chosenSuit;
         g.leadMemo = y;
@@ -229,8 +231,8 @@ void dummyWithTrumps(const ContinuationTerms& c, Flag& decided) {
     // 26. Second trick, the seat's Q-x under the king played: no more from these rules.
     const Suit counted = g.countedLongestSuit;
     if (c.completed == 1 && counted != trumps &&
-        (counted == kNoSuit || dummyOriginalLengthOf(counted) == 4) && dealt(cs, 2) == kQueen &&
-        highestPlayed(cs) == kKing && pickSuitTopTwoOverDummy() && g.chosenSuit == cs) {
+        (counted == kNoSuit || dummyOriginalLengthOf(counted) == 4) && dealt(cs(), 2) == kQueen &&
+        highestPlayed(cs()) == kKing && pickSuitTopTwoOverDummy() && g.chosenSuit == cs()) {
         return;
     }
     // 27. Two top cards over dummy.
@@ -239,23 +241,22 @@ void dummyWithTrumps(const ContinuationTerms& c, Flag& decided) {
         return;
     }
     // 28. Partner encourages and dummy's trumps are high with one other master.
-    const bool encourages = c.reversed ? n <= 5 : n >= 6 && n > n2;
-    if (encourages && dummyHoldsTrump() && ownLength(cs) > 0 &&
+    const bool encourages = c.reversed ? n() <= 5 : n() >= 6 && n() > n2();
+    if (encourages && dummyHoldsTrump() && ownLength(cs()) > 0 &&
         dummy(trumps, dummyTrumpCount()) >= kJack && dummyHoldsSingleOtherMaster()) {
         // a. On with the suit, its top card when it is next below the winner.
-        if (own(cs, 1) == g.lastTrickWinner.rank - 1) {
-            commitSuit(cs, decided);
+        if (own(cs(), 1) == g.lastTrickWinner.rank - 1) {
+            commitSuit(cs(), decided);
         } else {
-            g.curSuit = cs;
             playInCurrent(decided);
         }
-        g.leadMemo = cs;
+        g.leadMemo = cs();
         g.suitChoiceFlags[3] = 1;
         return;
     }
     // b. A slam late with trumps out: the seat's last card of a suit dummy is void in.
     const char level = g.callLevel;
-    if (level >= '6' && level <= '7' && c.completed > 4 && cs == trumps && !c.trumpsAccounted &&
+    if (level >= '6' && level <= '7' && c.completed > 4 && cs() == trumps && !c.trumpsAccounted &&
         playedCount(trumps) < 5 && dummy(trumps, 1) <= kNine && firstSuitDummyVoidSeatHolds() &&
         ownLength(g.curSuit) == 1 && playedCount(g.curSuit) == 11 && playInCurrent(decided)) {
         return;

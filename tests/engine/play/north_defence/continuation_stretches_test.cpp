@@ -99,6 +99,26 @@ TEST_F(ContinuationSwitchesTest, PartnersFiveEncouragesWithReversedSignals) {
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
+TEST_F(ContinuationStretchesTest, ALowLeadThatFindsNoCardLeavesItsSuitForTheClosingRules) {
+    // North, declarer's left, won the second trick with the heart king; partner's six reads
+    // as discouraging and as encouraging with reversed signals. Dummy holds the ace of trumps
+    // and of clubs and three diamonds to the king: the fourth suit under dummy's aces is
+    // diamonds, and North is void in them. The low lead finds no card and leaves diamonds
+    // current, so the hearts North holds are not led on partner's signal; dummy's one other
+    // master, the club ace, sends North to its second club, the jack.
+    ASSERT_TRUE(playFromDeal(
+        "N:853.KJ9742..QJ63 AK2.Q85.K53.A754 J974.T6.QJT9.KT9 QT6.A3.A87642.82", kWest,
+        {{"S3", "S2", "S4", "SQ"}, {"H3", "HK", "H5", "H6"}}, true));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    g.countedLongestSuit = kHearts;
+    ContinuationTerms c = continuationTermsFor(terms);
+    continuationClosingRules(c, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+    EXPECT_NE(g.leadMemo, kHearts);
+}
+
 }  // namespace
 
 namespace {
