@@ -270,14 +270,14 @@ bool aceOppositeJack(const Line& line) {
         const bool holding = missing(kKing) && out(u, 1) <= kNine && len >= 8 && len <= 11 &&
                              p(u, 1) == kAce && p(u, 2) != kNoCard && s(u, 2) == kJack;
         // 3e-1, 3e-2. Trumps to come: first cash the side singleton king, or the jack of the
-        // suit whose ace has gone while partner can ruff; the finder leaves that suit in curSuit.
+        // suit whose ace has gone while partner can ruff; the finder leaves that suit in curSuit
+        // when it finds one, and u current when it does not.
         if (line.suitContract && u == t && holding) {
             const bool cashFirst = singletonKingUnplayed() || jackAfterAcePlayedPartnerVoid();
             if (cashFirst) {
                 topOfSequence(line.decided);
                 return true;
             }
-            g.curSuit = u;
         }
         // 3e-3. After an honour lead: eight cards, the king out, play from the seat.
         if (g.ledCardRank >= kJack && missing(kKing) && out(u, 1) == kNoCard && len == 8 &&
@@ -299,11 +299,8 @@ bool aceOppositeJack(const Line& line) {
         }
         // 3e-5. The rest of the holding: top of the seat's sequence.
         if (line.suitContract && holding) {
-            bool applies = u != t && line.trumpsDrawn;
-            if (u == t) {
-                applies = !singletonKingUnplayed();
-                g.curSuit = u;
-            }
+            // The singleton king was not found under 3e-1, so u stays current.
+            const bool applies = u == t ? !singletonKingUnplayed() : u != t && line.trumpsDrawn;
             if (applies) {
                 g.chosenSuit = u;
                 topOfSequence(line.decided);
