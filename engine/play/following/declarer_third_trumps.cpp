@@ -223,9 +223,12 @@ bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s) {
             g.playPhaseChar != rhoSeatLetter()) {
             reset();
             handOverInSuitLed(ctx);
-            g.planSuit = x;
+            // The plan goes to the suit the choice of card leaves chosen: that choice may find a
+            // suit of its own (a suit to cash) in place of the unblock suit.
+            const Suit planned = g.chosenSuit;
+            g.planSuit = planned;
             g.planSeat = g.curSeat;
-            if (seatRankIn(x, 1) < kJack) g.planFlag = 1;
+            if (seatRankIn(planned, 1) < kJack) g.planFlag = 1;
             return true;
         }
     }

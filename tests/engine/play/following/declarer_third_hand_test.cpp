@@ -879,4 +879,36 @@ TEST_F(DeclarerThirdHandTest, PlanSuitThirdCardRuleWaitsForDummysWinner) {
     EXPECT_EQ(g.chosenSuitMemo, kNoSuit);
 }
 
+// 3NT by East, dummy West. Dummy wins the diamond lead and leads the club two; North's queen
+// wins for now and East holds A-J-10-9 of clubs, clubs being the suit the side runs. Dummy's
+// ace-queen of hearts over East's three small ones is the suit to unblock; inside the choice of
+// East's club the cashing search finds spades (dummy's ace over East's king), and the unblock
+// rule plans the suit that choice leaves chosen: spades, with East's king not below the jack.
+TEST_F(DeclarerThirdHandTest, UnblockRulePlansTheSuitTheClubChoiceLeavesChosen) {
+    const Position p{"N:QJT9.KJT.QJT.KQ8 K32.876.432.AJT9 876.932.9876.765 A54.AQ54.AK5.432",
+                     kEast,
+                     kNoSuit,
+                     '3',
+                     {{"D6", "DA", "DT", "D2"}},
+                     "C2",
+                     "CQ"};
+    ASSERT_NO_FATAL_FAILURE(reach(p));
+    g.levelAdvanced = 1;
+    g.notrumpLeadSuit = kClubs;
+    // The side's lengths as dealt: six spades, seven hearts, six diamonds, seven clubs.
+    g.ourSuitLengths[kSpades] = 6;
+    g.ourSuitLengths[kHearts] = 7;
+    g.ourSuitLengths[kClubs] = 7;
+    g.ourSuitLengths[kDiamonds] = 6;
+    const FollowingState s = entryState(p, 7);
+    g.curSuit = s.led;
+    PlayContext ctx;
+    EXPECT_TRUE(declarerThirdTrumpRules(ctx, s));
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(g.planSuit, kSpades);
+    EXPECT_EQ(g.planSeat, kEast);
+    EXPECT_EQ(g.planFlag, 0);
+}
+
 }  // namespace
