@@ -151,6 +151,10 @@ bool slamDiscardWhilePartnerWins(PlayContext& ctx, const FollowingState& s) {
         g.curSuit = s.led;
         return false;
     }
+    // The rule reads the suit to duck at the cursor, where the finder leaves it, through its
+    // checks and the discard choice. The checks name that suit here, and the cursor goes back on
+    // the suit led: with one side suit left the discard choice answers the low card of that suit
+    // whichever suit is current, so the card is the same.
     const Suit duck = g.curSuit;
     g.curSuit = s.led;
     if (duck == s.trumps || ourSideDealtTopHonours(duck, false) || partnerLengthIn(duck) < 3 ||

@@ -60,6 +60,9 @@ void chooseContinuationCard(Flag& decided) {
         decided = 1;
         return;
     }
+    // Taking the top card keeps the suit and moves the cursor to the seat saved as leader, and
+    // the later steps read the cursor as it leaves it. The notrump lead play saves the leading
+    // seat there as it starts, so that is this seat: the cursor put back is where it already is.
     g.curSeat = seat;
     g.curSuit = x;
     // Step 2: the count after four rounds of a suit the seat followed third to.
