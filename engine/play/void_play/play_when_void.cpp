@@ -230,10 +230,10 @@ bool declaringSideDiscards(const VoidPlay& v, Flag& decided) {
         playedRank(v.trumps, 1) == kNoCard && g.callLevel <= '5' && g.planTrickTarget == 7 &&
         pickSideSuitSeatIsVoidIn() && !opponentsWouldSetWith(1, false) &&
         countHighTrumpsWithPartner() == 5) {
-        const Suit saved = g.curSuit;
-        const bool lowLead = suitForLowLead();
-        g.curSuit = saved;
-        if (lowLead && handPlayEvaluation(true) != 0 && takeVoidChoice(decided)) return true;
+        // The low-lead suit is left current: the choice of card starts from it.
+        if (suitForLowLead() && handPlayEvaluation(true) != 0 && takeVoidChoice(decided)) {
+            return true;
+        }
     }
     g.curSuit = v.led;
     // b. Partner wins: discard.
