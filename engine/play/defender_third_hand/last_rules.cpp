@@ -148,7 +148,6 @@ bool aceQueenRules(const DefenderThirdState& d, Flag& decided) {
         playedCountOf(cur) == 6 && workHandRank(cur, 2) >= kTen && workHandLength(cur) >= 5 &&
         dummyLength(cur) <= 1 && partnerCardHoldsOverDummy() &&
         findSuitWithMasterForPlay(cur) != 0) {
-        g.curSuit = cur;
         decided = 1;
         g.defencePlanFlag = 1;
         if (seatRank(2) > w) {
@@ -307,17 +306,14 @@ bool dummyHonourRules(const DefenderThirdState& d, Flag& decided) {
     // 81.2 Our jack against dummy's king-ten in its shortest side suit after the ace has gone,
     // the opponents having bid at the two level or higher: the same.
     const bool opponentsHigh = opponentsShowedTwoLevelOrHigher();
-    g.curSuit = cur;
     if ((dummyRankIn(cur, 2) == kKing && seatRank(1) == kQueen && seatLength() <= 2) ||
         (canBeat() && (notrumpOrCounted(d) || !lhoMarkInWinnerSuit()) &&
          d.led == shortestSuitNotTrump() && dummyRankIn(d.led, 1) == kKing &&
          dummyRankIn(d.led, 2) == kTen && seatRankIn(d.led, 1) == kJack &&
          playedRank(d.led, 1) == kAce && w != kAce && !trickRuffed(d) && opponentsHigh)) {
-        g.curSuit = cur;
         chooseCardInSuitLed(decided);
         return true;
     }
-    g.curSuit = cur;
     // 82. Our second card between partner's and dummy's lowest: win with the cheapest.
     if (g.levelAdvanced && canBeat() && (notrumpOrCounted(d) || !lhoMarkInWinnerSuit()) &&
         dummyHolds(d.led)) {
@@ -331,7 +327,6 @@ bool dummyHonourRules(const DefenderThirdState& d, Flag& decided) {
             markSuitLedBySeat();
             return true;
         }
-        g.curSuit = cur;
     }
     // 83. A card over the winner and dummy's second card: win with it.
     if (findCardAboveWinner(true) && !partnerWinning() && canBeat()) {
@@ -339,7 +334,6 @@ bool dummyHonourRules(const DefenderThirdState& d, Flag& decided) {
         recordSlot(g.chosenCardIndex, decided);
         return true;
     }
-    g.curSuit = cur;
     // 84. Dummy's master over partner's card, its second below: low.
     if (dummyRankIn(cur, 2) < w && partnerWinning() && dummyHoldsMaster()) {
         playWinningOrLow(decided);
@@ -368,10 +362,7 @@ bool defenderLastRules(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.curSuit = d.led;
     if (dummyVoidRules(d, decided)) return true;
-    g.curSuit = d.led;
     if (aceQueenRules(d, decided)) return true;
-    g.curSuit = d.led;
     if (beatDummyRule(d, decided)) return true;
-    g.curSuit = d.led;
     return dummyHonourRules(d, decided);
 }

@@ -296,7 +296,6 @@ bool aceWinningRules(const DefenderThirdState& d, Flag& decided) {
         g.defenceTarget = d.led;
         return true;
     }
-    g.curSuit = current;
     // 22. Three low cards dealt in the suit: the suit-led chooser gives the card.
     if (workHandRank(current, 1) <= kTen && workHandLength(current) == 3 &&
         seatLengthIn(current) > 0) {
