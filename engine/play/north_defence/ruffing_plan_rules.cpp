@@ -27,6 +27,7 @@ using namespace defence;
 namespace {
 
 using card_action::lowestOfChosen;
+using card_action::playInCurrent;
 
 struct RuffView {
     Suit t;       // trumps
@@ -41,12 +42,6 @@ bool bothHoldTrumps(const RuffView& v) {
     return ownLength(v.t) > 0 && partnerLengthIn(v.t) > 0;
 }
 
-bool lowestOrTop(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
 // Ends undecided with the cursor on the suit of the last winning card.
 void backToWinnerSuit(const RuffView& v) {
     sharedGlobal().curSuit = v.won;
@@ -59,7 +54,7 @@ bool manyTrumpsOut(const RuffView& v, Flag& decided) {
     // Partner ruffs the memo suit the seat still holds.
     if (partnerLengthIn(v.t) > 0 && inSuitRange(m) && partnerLengthIn(m) == 0 && ownLength(m) > 0) {
         g.curSuit = m;
-        lowestOrTop(decided);
+        playInCurrent(decided);
         return true;
     }
     // At a slam, the seat ruffs the memo suit partner leads to it.
@@ -86,7 +81,7 @@ void trumpsHeldBothSides(const RuffView& v, Flag& decided) {
             return;
         }
         g.curSuit = t;
-        if (runMeets && lowestOrTop(decided)) return;
+        if (runMeets && playInCurrent(decided)) return;
         if (ourSideHoldsTopCards(true) && own(t, 2) < partnerRankIn(t, 2) &&
             lowestOfChosen(decided)) {
             return;
@@ -198,7 +193,7 @@ void ruffingPlanRules(Flag& decided) {
         if (inSuitRange(m) && partnerLengthIn(m) == 0 && ownLength(m) > 0) {
             g.curSuit = m;
             if (!holdsMasterCard() || opponentShowedOutOfCurrentSuit()) {
-                lowestOrTop(decided);
+                playInCurrent(decided);
                 return;
             }
             g.chosenSuit = m;
