@@ -47,11 +47,11 @@
 namespace declarer_own {
 namespace {
 
+// "Chosen card": the void-or-signal chooser's answer becomes the card. When it answers nothing
+// the cursor stays where the chooser left it: the following rules read the current suit as
+// the rules before them leave it.
 bool chosenCard(Terms& t) {
-    if (!chooseCardWhenVoidOrSignal()) {
-        sharedGlobal().curSuit = t.led;
-        return false;
-    }
+    if (!chooseCardWhenVoidOrSignal()) return false;
     takeChosenCard(t.ctx.decided);
     return true;
 }
@@ -722,7 +722,6 @@ bool sectionFVoid(Terms& t) {
                           !lhoVoidInTrumps() && t.o(8) == kNoCard;
         if (!fear && atLed(t, partnerTopIsWinner()) && chosenCard(t)) return true;
     }
-    g.curSuit = t.led;
     // F39. King doubleton under partner's ace-queen: top card.
     if (t.s(1) == kKing && t.s(2) != kNoCard && t.s(3) == kNoCard && t.p(1) == kAce &&
         t.p(2) == kQueen) {
@@ -748,7 +747,6 @@ void sectionG(Terms& t) {
         chosenCard(t)) {
         return;
     }
-    g.curSuit = t.led;
     // G3. A part score, partner's high card not winning: our second card of the planned suit.
     const Suit x = t.plannedA();
     if (!t.acc && t.tc && !g.trumpSafetyFlag && !isGameContract() &&
