@@ -773,7 +773,8 @@ void sectionG(Terms& t) {
         return;
     }
     g.curSuit = t.led;
-    // G5. Void with trumps out and the suit well played.
+    // G5. Void with trumps out and the suit well played. Trumps are the current suit for a to c;
+    //     d goes back to the suit led.
     if (!t.acc && t.tc && voidLed && t.o(8) != kNoCard) {
         g.curSuit = tr;
         const bool planned = sidePlannedTrumpSuit();
@@ -784,11 +785,10 @@ void sectionG(Terms& t) {
             if (t.s(tr, 3) >= kTen && t.s(tr, 2) <= kKing) return playRecordedOf(t, tr, 3);
             if (t.s(tr, 2) >= kTen && t.s(tr, 2) <= kQueen) return playRecordedOf(t, tr, 2);
         }
-        g.curSuit = t.led;
         // b. Ten trumps, the right-hand opponent's major: ruff high, the trumps planned.
         const bool majorLed = t.led == kSpades || t.led == kHearts;
         if (t.tgt() > 9 && g.trumpSafetyFlag && planned && t.s(tr, 1) > kJack &&
-            atLed(t, opponentsWouldSetWith(2, false)) && lastOpponentBidByRho() && majorLed &&
+            opponentsWouldSetWith(2, false) && lastOpponentBidByRho() && majorLed &&
             t.p(2) != kNoCard) {
             g.playRuleFlagB = 1;
             g.planSuit = tr;
@@ -796,13 +796,10 @@ void sectionG(Terms& t) {
             g.planFlag = 0;
             return playRecordedOf(t, tr, t.s(tr, 2) < kQueen ? 1 : 2);
         }
-        g.curSuit = t.led;
         // c. Discard our low singleton.
         if (pickSideSingleton()) {
             const Suit y = g.chosenSuit;
-            g.curSuit = t.led;
             const bool partnerMaster = partnerHoldsMasterInChosen();
-            g.curSuit = t.led;
             if (y != tr && t.tgt() > 7 && !opponentsWouldSetWith(1, false) && t.s(y, 1) <= kNine &&
                 !partnerMaster) {
                 return playCardOf(t, y, 1);
