@@ -643,6 +643,8 @@ bool voidRules(DummyPlay& s) {
 
 }  // namespace
 
+// The current suit stays the suit led until a rule sets another suit just before it plays a
+// card of it, so every rule starts from the suit led.
 void eastWestDummyPlay(Flag& decided, Flag& handOver) {
     AGlobal& g = sharedGlobal();
     decided = 0;

@@ -208,6 +208,8 @@ bool partnerHoldsMasterOfSuit() {
     return playedRank(x, 1) == kAce && g.trickWinningCard.seat != partnerSeat();
 }
 
+// Dummy's rules name the suit led for every holding they test, and the cursor ends on the suit
+// led on every path that plays a card of it, so it is put back to the suit led between rules.
 void eastWestDeclarerSecondHand(PlayContext& ctx) {
     using namespace dummy_second;
     AGlobal& g = sharedGlobal();

@@ -488,6 +488,8 @@ bool lateReviewRules(Review& r) {
 
 }  // namespace
 
+// Every rule of the review reads the seat's and partner's cards of the suit led, so the cursor
+// is put back to the suit led after a question or chooser that moved it.
 void reviewFollowSuitChoice(PlayContext& ctx) {
     AGlobal& g = sharedGlobal();
     Review r{ctx};

@@ -436,6 +436,8 @@ void notrumpFirstTrickAcePlay(PlayContext& ctx) {
     }
 }
 
+// The stage's holdings are those of the suit led; the cursor goes back to the suit led after
+// the notrump plan rule and after every rule that moves it without playing a card.
 void eastWestFourthHandFirstStage(PlayContext& ctx) {
     const Stage st = readStage();
     if (!inSuitRange(st.led)) return;

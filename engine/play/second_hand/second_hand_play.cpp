@@ -174,6 +174,8 @@ void overPartnersSingleton(PlayContext& ctx, const SecondHand& h) {
 
 }  // namespace
 
+// The rules read the suit led: each question asked here restores the current suit unless it
+// says otherwise, so the cursor is put back to the suit led after a question that moved it.
 void eastWestSecondHandPlay(PlayContext& ctx) {
     AGlobal& g = sharedGlobal();
     ctx.decided = 0;
