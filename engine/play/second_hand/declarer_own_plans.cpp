@@ -45,12 +45,11 @@
 namespace declarer_own {
 namespace {
 
-// "Chosen card": the answer of the void-or-signal chooser becomes the card.
+// "Chosen card": the answer of the void-or-signal chooser becomes the card. When it answers no
+// card the cursor stays where the chooser left it: the current suit is the suit led unless a
+// rule moved it.
 bool chosenCard(Terms& t) {
-    if (!chooseCardWhenVoidOrSignal()) {
-        sharedGlobal().curSuit = t.led;
-        return false;
-    }
+    if (!chooseCardWhenVoidOrSignal()) return false;
     takeChosenCard(t.ctx.decided);
     return true;
 }
