@@ -297,8 +297,9 @@ bool endOfHandRules(Terms& t) {
     return false;
 }
 
-// T1. Void in the suit led with the contract at risk: ruff, choosing the trump.
-bool ruffAtRisk(Terms& t) {
+// T1. Void in the current suit with the contract at risk: ruff, choosing the trump. `t` reads
+// the current suit; `suitLed` is the suit of the card led.
+bool ruffAtRisk(Terms& t, Suit suitLed) {
     AGlobal& g = sharedGlobal();
     const Suit tr = t.trumps;
     if (!t.tc || t.s(1) != kNoCard || t.s(tr, 1) == kNoCard || t.dummyCanBeat() ||
@@ -329,8 +330,8 @@ bool ruffAtRisk(Terms& t) {
         playLowestTrump(t);
         return true;
     }
-    if (t.tricks == 2 && t.o(tr, 1) == kNoCard && t.led == g.lastTrickWinner.suit &&
-        t.led == g.ledCardSuit && seatLengthIn(t.led) == 1) {
+    if (t.tricks == 2 && t.o(tr, 1) == kNoCard && suitLed == g.lastTrickWinner.suit &&
+        suitLed == g.ledCardSuit && seatLengthIn(suitLed) == 1) {
         playLowestTrump(t);
         return true;
     }
@@ -338,7 +339,7 @@ bool ruffAtRisk(Terms& t) {
     return true;
 }
 
-// The marked seat and suit: the acting seat marked the suit led.
+// The marked seat and suit: the acting seat marked the current suit.
 bool seatMarkedLedSuit(const Terms& t) {
     return sharedGlobal().actingLetter == t.markedSeat && t.markedSuit == t.led;
 }
@@ -369,6 +370,8 @@ bool voidLateRules(Terms& t) {
     const bool bothRuff = t.tc && t.s(tr, 1) != kNoCard && t.p(tr, 1) != kNoCard && voidLed &&
                           t.p(1) == kNoCard;
     if (bothRuff && chosenCard(t)) return true;
+    // W4. Both hands void with trumps, the low card of the suit with a long king holding, is
+    // not built: no test says which holding the suit picker should answer.
     // W5. Early, one side suit left headed by our ace: ruff.
     if (t.tricks <= 3 && t.tc && voidLed && atLed(t, onlyOneSideSuitLeft(false))) {
         const Suit x = g.chosenSuit;
@@ -577,9 +580,9 @@ bool masterOverLedRules(Terms& t) {
     return false;
 }
 
-// T and W. True when a rule applied.
-bool ruffAndMasterRules(Terms& t) {
-    if (ruffAtRisk(t)) return true;
+// T and W, reading the current suit through `t`. True when a rule applied.
+bool ruffAndMasterRules(Terms& t, Suit suitLed) {
+    if (ruffAtRisk(t, suitLed)) return true;
     return voidLateRules(t) || markedSuitRules(t) || masterOverLedRules(t);
 }
 
@@ -660,13 +663,15 @@ void declarerPlansRuffsAndDiscards(Terms& t) {
     const bool pending = endOfHandRules(t);
     const Suit pendingSuit = g.curSuit;
     const int pendingIndex = g.curCardIndex;
-    // Sections T and W read the suit led, not the suit N1 or N2 left at the cursor: their void
-    // rules are what may replace that card, so a seat void in the suit led can still ruff a
-    // defender's card rather than throw the last card of its side suit (1S by East: at the
-    // eleventh trick East ruffs North's diamond jack with the spade two instead of throwing
-    // the heart seven).
-    g.curSuit = t.led;
-    if (!ruffAndMasterRules(t) && pending) {
+    // Sections T and W read the current suit as N1 or N2 leave it: the side suit they play
+    // from, or trumps when N2 switches to them (the suit led when neither applies). Their
+    // void rules then find the seat holding a card of that suit and leave the end-of-hand
+    // card standing; the rules that need no void there (W17, W20) test that suit too. Only
+    // T1's check of the previous trick reads the suit led itself.
+    Terms current = t;
+    current.led = pending ? pendingSuit : t.led;
+    g.curSuit = current.led;
+    if (!ruffAndMasterRules(current, t.led) && pending) {
         g.curSuit = pendingSuit;
         g.curCardIndex = pendingIndex;
     }

@@ -426,10 +426,9 @@ TEST_F(DeclarerOwnSecondHandTest, ShortHighHoldingThrownAwayAnswersNoCardOfIt) {
 
 // 1S by East. Ten tricks gone, East holds the spade four and two and the heart seven, his last
 // side-suit card; dummy West has only hearts. North leads the diamond jack: the end-of-hand
-// rule would throw the heart seven, but the void rules after it still ruff the jack with the
-// spade two, reading the suit led and not the heart suit the end-of-hand rule left at the
-// cursor.
-TEST_F(DeclarerOwnSecondHandTest, LastSideCardThrownOnlyWhenTheVoidRulesDoNotRuff) {
+// rule throws the heart seven, and the void rules after it read the heart suit it left as the
+// current suit, where East is not void, so none of them ruffs the jack with the spade two.
+TEST_F(DeclarerOwnSecondHandTest, LastSideCardThrownWhenVoidInTheSuitLedLateInTheHand) {
     resetSharedGlobalForTests();
     ASSERT_TRUE(dealFromPbn(
         "N:AQ85.AJ.JT43.872 K942.73.AK9.AT95 JT76.K.Q876.KQ43 3.QT986542.52.J6"));
@@ -450,6 +449,6 @@ TEST_F(DeclarerOwnSecondHandTest, LastSideCardThrownOnlyWhenTheVoidRulesDoNotRuf
     g.levelBasic = 0;
     const PlayContext ctx = runEast(kDiamonds);
     EXPECT_EQ(ctx.decided, 1);
-    EXPECT_EQ(cursorCardName(), "S2");
+    EXPECT_EQ(cursorCardName(), "H7");
     EXPECT_TRUE(cursorCardIsLegal());
 }
