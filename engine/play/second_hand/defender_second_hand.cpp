@@ -438,9 +438,9 @@ void afterDeclarersLead(Terms& t) {
 }  // namespace
 }  // namespace defender_second
 
-// The defender's rules read the suit led: only the trump-pair ruff and the early defence rules
-// move the current suit, so the cursor is put back to the suit led after any other question
-// that moved it.
+// The defender's rules read the suit led: only rules 1 and 3 (the trump-pair ruff, and the play
+// with no trumps left) move the current suit, so the cursor is put back to the suit led after
+// any other question that moved it.
 void eastWestDefenderSecondHand(PlayContext& ctx) {
     using namespace defender_second;
     AGlobal& g = sharedGlobal();

@@ -436,8 +436,10 @@ void notrumpFirstTrickAcePlay(PlayContext& ctx) {
     }
 }
 
-// The stage's holdings are those of the suit led; the cursor goes back to the suit led after
-// the notrump plan rule and after every rule that moves it without playing a card.
+// The stage's holdings are those of the suit led; the cursor goes back to the suit led before
+// group C ends (rule 12) and after the rules that say so. It also goes back after rules 3 and 4
+// when their flagged card plays nothing: a defender's rules at the twelfth trick, after which
+// rules 5 to 11 (the declaring side's) cannot act and rule 12 puts it back in any case.
 void eastWestFourthHandFirstStage(PlayContext& ctx) {
     const Stage st = readStage();
     if (!inSuitRange(st.led)) return;
