@@ -468,6 +468,9 @@ void tailRules(const LateState& st, Flag& decided) {
         card_action::lowestOfChosen(decided)) {
         return;
     }
+    // The low card of partner's master suit moves the current suit there even when the seat is
+    // void in it; the longer-hand rule reading that suit would commit its top card, a card the
+    // seat does not hold. The rules go on from the suit they started with.
     g.curSuit = cur;
     // 30. The longer hand plays the suit.
     if (longerHandPlaysSuit(st, decided)) return;

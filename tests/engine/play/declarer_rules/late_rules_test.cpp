@@ -232,3 +232,49 @@ TEST_F(LateRulesTest, TheEndPlayTestsOwnCardStandsInItsOwnSuit) {
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(LateRulesTest, TheLowCardOppositePartnersMasterIsPlayedOnlyFromASeatHoldingTheSuit) {
+    // Early on, South's bare trump king with eight trumps between the hands, the trumps safe and
+    // hearts named, a suit South is void in and dummy holds without its master: South plays low
+    // in clubs, where dummy holds the master. Void in clubs too, South has no low club to play;
+    // the rules after it go on from trumps, and the longer-hand rule (dummy the longer hand in
+    // clubs) does not commit a top club South does not hold.
+    struct Row {
+        const char* what;
+        std::string_view southClubs;
+        bool lowClub;
+    };
+    const Row rows[] = {
+        {"South's club two: low club", "2", true},
+        {"South void in clubs: a card South holds", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("K", "A", kSpades);
+        setHolding(kNorth, kSpades, "Q7653");
+        setHolding(kEast, kSpades, "8");
+        setPlayed(kSpades, "42");
+        dealtAndPlayed(kSouth, kSpades, "4");
+        dealtAndPlayed(kNorth, kSpades, "2");
+        markStarted(kSpades);
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kHearts, "K76");
+        setHolding(kWest, kHearts, "A");
+        setHolding(kSouth, kDiamonds, "98432");
+        dealHoldings();
+        g.trumpSafetyFlag = 1;
+        g.playRuleFlagB = 0;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.solidSuitRunNsBySuit[kClubs] = {kNorth, 1};
+        Flag decided = 0;
+        northDeclarerLateRules(decided);
+        const bool lowClub = decided && g.chosenSuit == kClubs &&
+                             g.chosenCardIndex == static_cast<int>(row.southClubs.size());
+        EXPECT_EQ(lowClub, row.lowClub);
+        // Whatever decides, the card is one South holds.
+        ASSERT_EQ(decided, 1);
+        ASSERT_TRUE(inSuitRange(g.chosenSuit));
+        EXPECT_NE(g.handCards[kSouth][g.chosenSuit][g.chosenCardIndex].rank, kNoCard);
+    }
+}
