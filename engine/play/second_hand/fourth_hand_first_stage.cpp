@@ -437,9 +437,10 @@ void notrumpFirstTrickAcePlay(PlayContext& ctx) {
 }
 
 // The stage's holdings are those of the suit led; the cursor goes back to the suit led before
-// group C ends (rule 12) and after the rules that say so. It also goes back after rules 3 and 4
-// when their flagged card plays nothing: a defender's rules at the twelfth trick, after which
-// rules 5 to 11 (the declaring side's) cannot act and rule 12 puts it back in any case.
+// group C ends (rule 12) and after the rules that say so, and after group B whatever it did.
+// Rules 3 and 4 (a defender's flagged card at the twelfth trick) play a card only when the
+// driver flags a winning card of the suit led, which a seat void in it never has, so the
+// put-back after group B never meets a card they played.
 void eastWestFourthHandFirstStage(PlayContext& ctx) {
     const Stage st = readStage();
     if (!inSuitRange(st.led)) return;
