@@ -308,7 +308,8 @@ bool holdingRules(DeclarerCardChoice& c) {
     if (c.tricks >= 5 && !c.trumpsAccounted && g.trumpContract && g.trumpSafetyFlag &&
         g.trumpFitLength > 8 && g.playRuleFlagE && !c.declarer && inSuitRange(cl) &&
         cl != g.curSuit && seatLengthIn(cl) > 0 && partnerHoldsTrump() && holdsMasterInSuit(n) &&
-        partnerLengthIn(n) > 0 && g.planMemoB.suit == g.curSuit && g.planMemoB.seat == seat &&
+        partnerLengthIn(n) > 0 && inSuitRange(g.curSuit) && g.planMemoB.suit == g.curSuit &&
+        g.planMemoB.seat == seat &&
         !g.planMemoB.flag && theirLastBid(kCallLevel) == '4' && ourSideBidFlag() &&
         findSideSuitWithMaster(g.curSuit) == kNoSuit && trumpsAllOut(2) &&
         topTrumpBeatsOpponents(false) && topTrumpBeatsOpponents(true)) {

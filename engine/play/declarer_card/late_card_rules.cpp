@@ -334,7 +334,8 @@ Next slamAndEstablishRules(DeclarerCardChoice& c, Suit n) {
         partnerLengthIn(n) == 0 && partnerHoldsTrump() && workHandLength(n) >= 5 &&
         lengthWithDummy() > 6 && !opponentShowedOutOfCurrentSuit() && !sidePlannedCurrentSuit() &&
         ourSideDealtTopHonours(n, true)) {
-        if (c.tricks < 4 && !g.playRuleFlagB && g.planSuit == n && n == g.curSuit &&
+        if (c.tricks < 4 && !g.playRuleFlagB && inSuitRange(n) && g.planSuit == n &&
+            n == g.curSuit &&
             g.planSeat == seat && !g.planFlag && g.suitChoiceFlags[1] && g.callLevel == '6' &&
             g.trumpFitLength == 8 && playedRank(g.curSuit, 1) >= kKing &&
             !playedAtLeast(g.curSuit, 5) && !ourSideDealtTopHonours(n, false) &&
@@ -347,7 +348,8 @@ Next slamAndEstablishRules(DeclarerCardChoice& c, Suit n) {
             return Next::LastTrumpRules;
         }
         // Dummy's planned long suit with one trump out: the suit planner's mark as well.
-        if (!c.declarer && !g.playRuleFlagB && g.planSuit == n && n == g.curSuit &&
+        if (!c.declarer && !g.playRuleFlagB && inSuitRange(n) && g.planSuit == n &&
+            n == g.curSuit &&
             n == g.countedLongestSuit && g.planSeat == seat && g.planFlag && trumpsAllOut(1)) {
             g.playRuleFlagB = 1;
         }
@@ -356,7 +358,8 @@ Next slamAndEstablishRules(DeclarerCardChoice& c, Suit n) {
     }
     // 24. Trumps drawn: play towards the establishment suit.
     const Suit e = g.establishSuit;
-    if ((c.trumpsAccounted || !g.trumpContract) && n == g.curSuit && !holdsMasterCard() && e > 0 &&
+    if ((c.trumpsAccounted || !g.trumpContract) && inSuitRange(n) && n == g.curSuit &&
+        !holdsMasterCard() && e > 0 &&
         seatLengthIn(e) > 0) {
         g.curSuit = e;
         bool lastItem = false;
