@@ -403,6 +403,9 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
             }
         }
     }
+    // 7.8.16 The further first-trick plans at the Advanced level (a game on a nine- or ten-card
+    //        fit): not built; their suit finders are named, but not how they combine, which
+    //        suit is played, or when the low card of the plan suit is chosen instead.
     // 7.8.17 Partner's king-ten of trumps over the seat's nine or better, the queen out: the
     //        top trump.
     if (belowSlam() && e.tricks <= 4 && untouched(t) && g.chosenSuitMemo == 0 &&

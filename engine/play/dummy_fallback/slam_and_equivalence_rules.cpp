@@ -334,6 +334,10 @@ bool notedSuitRules(Fallback& f) {
         g.planFlag = 0;
         return true;
     }
+    // 56. A notrump slam with our long suit run, its master in dummy: win cheaply or low when
+    //     the side suits hold the winners to cash. Not built: nothing says when the winners
+    //     counted over the side suits are enough against the contract, so the test it needs
+    //     cannot be written.
     atLed(f);
     // 57. Trumps drawn, the left-hand opponent shown with the honours: win cheaply or low.
     if (g.levelAdvanced && f.trumpContract && f.accounted && f.w() <= kTen && master(f) &&
