@@ -157,7 +157,9 @@ bool minorAndNotrumpResponses(CompetitiveResponseContext& c) {
         }
         return true;
     }
-    // R11. Balanced, 13 to 15, no more than two suits stopped: the other minor.
+    // R11. Balanced, 13 to 15, no more than two suits stopped: the other minor. No level is
+    // given for it; the cheapest bid is taken, as for R10's minor, because the level an earlier
+    // call left behind says nothing about this hand.
     if (balancedOverOneMinor && hcp >= 13 && hcp <= 15 && isBalanced() &&
         stoppedSuitCount(false) <= 2 && !acol()) {
         responseBid(c, '1', c.bidStrain == kClubLetter ? kDiamondLetter : kClubLetter);
