@@ -119,20 +119,25 @@ void acolCascade(AcolState& a) {
         bid(a, a.callStrain);
         return;
     }
-    // 6. Partner's redouble with our saved minor: pass without a jump or values, else the
-    // minor, five after their three-level bid.
+    // 6. Partner's redouble with our saved call D as our last call, a minor: pass without a
+    // jump or values, else the minor, five after their three-level bid. A minor is any letter
+    // below hearts, so the blank that partner's redouble leaves in our last call (with no call
+    // saved as D) is one too: the weak hand leaves the redouble in. A blank or a pass names no
+    // suit to bid, so the stronger hand goes on to the later rules.
     if (partnerRedoubled && a.savedStrainD == a.callStrain && a.savedStrainD != a.bidStrain &&
-        isMinorLetter(a.savedStrainD)) {
+        minorLetter(a.savedStrainD)) {
         if (g.combinedPoints <= 17 && !ourSideMadeJumpBid()) {
             keep();
             return;
         }
-        bid(a, a.savedStrainD);
-        if (g.callLevel == '3') {
-            setOurJumpBid();
-            g.newBidLevel = '5';
+        if (isMinorLetter(a.savedStrainD)) {
+            bid(a, a.savedStrainD);
+            if (g.callLevel == '3') {
+                setOurJumpBid();
+                g.newBidLevel = '5';
+            }
+            return;
         }
-        return;
     }
     // 7. After our pass: notrump or our long suit after our redouble.
     if (a.callStrain == kNoStrain && weRedoubled) {

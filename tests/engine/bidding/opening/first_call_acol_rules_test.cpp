@@ -1,8 +1,10 @@
 #include "engine/bidding/opening/first_call_acol_rules.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/auction_records.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -10,9 +12,11 @@ namespace {
 class FirstCallAcolRulesTest : public AuctionTest {
 protected:
     // Plays the calls from North and asks North's restart call: the chosen strain, "double" for
-    // a double made here, "keep" for a pass, "none" when nothing is decided.
+    // a double made here, "keep" for a pass, "none" when nothing is decided. The combined
+    // points, when given, stand for the values the caller has loaded.
     std::string northRestart(const std::string& north,
-                             std::initializer_list<std::string_view> auction) {
+                             std::initializer_list<std::string_view> auction,
+                             std::int32_t combined = -1) {
         newBoard(kNorth, "N:" + north + " - - -");
         // North's opening stands as our side's last bid.
         Seat seat = kNorth;
@@ -23,6 +27,7 @@ protected:
         }
         actAs(kNorth);
         loadBidderHighCardPoints();
+        if (combined >= 0) g.combinedPoints = combined;
         Flag decided = 0;
         Flag done = 0;
         char strain = kNoStrain;
@@ -55,6 +60,31 @@ TEST_F(FirstCallAcolRulesTest, EqualLengthsChooseByHonours) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.north);
         EXPECT_EQ(northRestart(c.north, {"1c", "P", "1s", "2d"}), c.expected) << history();
+    }
+}
+
+// 6. Partner's redouble of their double of our opening leaves our side's last call blank, and
+// saved call D blank with it: a blank counts as a minor, so a hand of no extra values leaves
+// the redouble in rather than bidding its suit again. A stronger hand has no saved suit to
+// bid and goes on to the later rules (rule 9 rebids the hearts).
+TEST_F(FirstCallAcolRulesTest, PartnersRedoubleLeftInWithoutExtras) {
+    struct Case {
+        std::string north;
+        std::int32_t combined;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"32.AKJ43.K32.432", 15, "keep"},
+        {"32.AKJ43.K32.432", 17, "keep"},
+        {"A2.AKJ43.KQ2.K32", 18, "h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.north);
+        EXPECT_EQ(northRestart(c.north, {"1h", "X", "XX", "P"}, c.combined), c.expected)
+            << history();
+        EXPECT_EQ(g.redoublerLetter, 'S');
+        EXPECT_EQ(ourLastCall(kCallStrain), kUnset);
+        EXPECT_EQ(ourSavedCallD(kCallStrain), kUnset);
     }
 }
 
