@@ -160,7 +160,10 @@ std::int32_t longerHandOfSuit(std::int32_t suit) {
     const AGlobal& g = sharedGlobal();
     if (!inSuitRange(suit)) return kNoSeat;
     if (actingIsDummy()) {
-        // Dummy acting: set its own length against declarer's.
+        // Dummy acting: set its own length in the suit against declarer's, and name the longer
+        // hand as when declarer acts. The plan only stores the seat; comparing the suit itself
+        // (rather than one fixed suit) is what makes the stored seat the longer hand of the
+        // suit planned.
         const Seat dummy = dummySeat();
         const std::int32_t dummyLength = g.dummyHeldCounts[suit];
         const std::int32_t declarerLength = seatLength(g.contractDeclarer, suit);
