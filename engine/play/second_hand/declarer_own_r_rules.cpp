@@ -1,6 +1,11 @@
 // Declarer playing second to a defender's lead, the last rules: in notrump, when partner's top
 // card is not winning, or when declarer follows suit, they settle covers and top cards. A few
 // end with no card chosen; when none decides, the top card is played.
+//
+// The rules read the current suit, which is the suit led throughout: only a rule that decides
+// moves the cursor (to a singleton, a long suit, trumps or the planned suit), and each suit
+// finder a rule asks is wrapped in atLed, which sets the cursor back on the suit led as soon as
+// the finder answers. So nothing puts the cursor back between the rules.
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -59,7 +64,6 @@ bool coverRules(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit tr = t.trumps;
     const bool b = t.canBeat();
-    g.curSuit = t.led;
     // R1. Ace-queen over partner's bare card with the king out: top card.
     if (t.tc && t.s(1) == kAce && t.s(2) == kQueen && t.p(1) != kKing && t.o(1) != kKing &&
         t.p(2) == kNoCard && t.p(1) != kNoCard && t.p(tr, 1) != kNoCard) {
@@ -74,7 +78,6 @@ bool coverRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R3. The left-hand opponent marked, partner's bare card above the lead: win cheaply.
     if ((t.na() || t.ledIsTrumps()) && atLed(t, lhoSuitMark()) && t.w() < t.p(1) &&
         atLed(t, holdsMasterCard()) && t.p(2) == kNoCard && !atLed(t, ourSideHoldsTopCards(false)) &&
@@ -84,7 +87,6 @@ bool coverRules(Terms& t) {
         winOrLow(t);
         return true;
     }
-    g.curSuit = t.led;
     // R4. The suit all but out, the left-hand opponent marked in the winning suit: win cheaply
     // over partner's card, else our second card noted as the winner and no card chosen.
     if (t.tc && (t.acc || t.ledIsTrumps()) && (t.w() < t.s(2) || t.w() < t.p(1)) &&
@@ -102,7 +104,6 @@ bool coverRules(Terms& t) {
         }
         return true;
     }
-    g.curSuit = t.led;
     // R5. The master over partner's bare card with trumps: the chooser, unless the opening
     // lead of an ace came through the marked left-hand opponent.
     if (t.tc && t.w() < t.s(1) && atLed(t, holdsMasterCard()) && !adjacent(t.s(1), t.p(1)) &&
@@ -113,14 +114,12 @@ bool coverRules(Terms& t) {
         chooseCardInSuitLed(t.ctx.decided);
         return true;
     }
-    g.curSuit = t.led;
     // R6. Both void, partner with trumps: discard the low card of a side suit.
     if (t.tc && t.s(1) == kNoCard && t.p(1) == kNoCard && t.p(tr, 1) != kNoCard &&
         atLed(t, pickSuitAndLowestCard())) {
         takeChosenCard(t.ctx.decided);
         return true;
     }
-    g.curSuit = t.led;
     // R7. Partner's ace over our jack-ten, the lead below the jack: our ten.
     if (t.wSeat() != t.partner && t.w() < t.s(2) &&
         !(t.tc && atLed(t, lhoMarkInWinnerSuit()) && !t.acc) && t.p(1) == kAce &&
@@ -132,7 +131,6 @@ bool coverRules(Terms& t) {
         t.ctx.decided = 1;
         return true;
     }
-    g.curSuit = t.led;
     // R8. King doubleton with the ace out, partner's honour third: top card.
     if (!t.basic() && !(t.tc && !t.acc) && t.s(3) == kNoCard && t.s(1) == kKing &&
         !isRankAccountedFor(kAce) && t.w() != kAce && t.p(1) > kTen && t.p(3) != kNoCard) {
@@ -146,7 +144,6 @@ bool coverRules(Terms& t) {
         ruffWhenVoid(t.ctx.decided);
         return true;
     }
-    g.curSuit = t.led;
     // R10. Notrump, ace over middle cards both sides, six between the hands: top card.
     const auto middle = [](Rank r) { return r == kTen || r == kNine; };
     if (!t.tc && t.o(4) != kNoCard && t.s(1) == kAce && t.p(3) != kNoCard && t.s(3) != kNoCard &&
@@ -161,7 +158,6 @@ bool coverRules(Terms& t) {
             playCardOf(t, t.led, 1);
             return true;
         }
-        g.curSuit = t.led;
         const bool sureWinner = atLed(t, cardToBeatIsSureWinner());
         const bool noTops = !atLed(t, ourSideHoldsTopCards(false));
         const bool touching = atLed(t, topCardTouchesPartners());
@@ -172,7 +168,6 @@ bool coverRules(Terms& t) {
             winOrLow(t);
             return true;
         }
-        g.curSuit = t.led;
         // R13. A doubleton honour without the master, not equal to partner's: our first card.
         if (t.s(1) > kNine && t.w() < t.s(1) && !atLed(t, holdsMasterCard()) &&
             t.s(3) == kNoCard && !sureWinner && noTops && !touching &&
@@ -189,7 +184,6 @@ bool coverRules(Terms& t) {
             return true;
         }
     }
-    g.curSuit = t.led;
     // R15. Void with trumps: discard a singleton.
     if (t.tc && t.s(1) == kNoCard && t.s(tr, 1) != kNoCard &&
         !atLed(t, opponentsWouldSetWith(1, false)) &&
@@ -207,13 +201,11 @@ bool coverRules(Terms& t) {
             return true;
         }
     }
-    g.curSuit = t.led;
     // R16. Partner's queen to establish opposite our ace-king: top card, and no more rules.
     if (t.na() && atLed(t, noteAceKingDoubletonOppositeQueen())) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R17. Our long suit planned round partner's singleton: top card.
     const Suit cls = t.cls();
     if (((t.w() < t.s(1) && atLed(t, holdsMasterCard())) ||
@@ -223,7 +215,6 @@ bool coverRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R18. Notrump, trick three, our long suit with dummy: play our second card of it. The
     // card is a card of that suit, so the rule plays it only when the suit was led or the
     // seat has no card of the suit led to follow with.
@@ -235,7 +226,6 @@ bool coverRules(Terms& t) {
         markSuitSignalledBySide();
         return true;
     }
-    g.curSuit = t.led;
     return false;
 }
 
@@ -243,7 +233,6 @@ bool coverRules(Terms& t) {
 bool planAndMasterRules(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit tr = t.trumps;
-    g.curSuit = t.led;
     // R19. Void, ten trumps, partner not winning: ruff with a low trump by its place.
     if (t.s(1) == kNoCard && t.tc && t.led != tr && t.tgt() > 8 &&
         !atLed(t, partnerTopIsWinner()) && !atLed(t, findSuitToCashOrEstablish(false)) &&
@@ -257,7 +246,6 @@ bool planAndMasterRules(Terms& t) {
             return true;
         }
     }
-    g.curSuit = t.led;
     const bool notTrumps = t.led != tr || !t.tc;
     // R20. Our planned suit, a doubleton under partner's card: top card.
     if (notTrumps && atLed(t, holdsMasterCard()) && atLed(t, sidePlannedCurrentSuit()) &&
@@ -266,7 +254,6 @@ bool planAndMasterRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     const bool safeToCash = t.na() || (g.trumpSafetyFlag && t.tgt() > 8);
     // R21. King-queen third with the ace out and a void with winners: top card.
     if (safeToCash && notTrumps && t.o(2) == kNoCard && t.s(2) == kQueen && t.s(3) != kNoCard &&
@@ -276,13 +263,11 @@ bool planAndMasterRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R22. A queen to guard: top card.
     if (safeToCash && notTrumps && t.o(5) == kNoCard && atLed(t, queenThirdCoverTest())) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R23. A part score with trumps out, neither the master nor partner winning: top card.
     if (t.canBeat() && t.tc && !t.acc && g.trumpSafetyFlag && !atLed(t, sidePlannedCurrentSuit()) &&
         t.tgt() <= 8 && t.led != tr && !atLed(t, partnerTopIsWinner()) &&
@@ -293,14 +278,12 @@ bool planAndMasterRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R24. King-queen early, partner without the ace or jack: top card.
     if (t.tricks <= 4 && t.s(2) == kQueen && t.s(1) == kKing && t.p(1) != kAce &&
         t.p(1) != kJack && t.o(1) != kAce && t.w() <= kQueen && atLed(t, partnerLacksCardAtCount())) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R25. Four of a major, a passed right-hand opponent, the left-hand opponent's values
     // short in their suit: win cheaply.
     if (t.level == '4' && atLed(t, wouldMakeContractWith(10)) && t.s(1) > kQueen &&
@@ -315,21 +298,18 @@ bool planAndMasterRules(Terms& t) {
             return true;
         }
     }
-    g.curSuit = t.led;
     // R26. Touching honours doubleton with partner's winning card: top card.
     if (t.s(1) > kTen && t.w() < t.s(1) && t.s(3) == kNoCard && adjacent(t.s(1), t.p(1)) &&
         t.p(2) > kNine && t.p(3) != kNoCard && atLed(t, partnerTopIsWinner())) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R27. Partner winning, the suit well shared out: top card.
     if (t.na() && t.w() < t.s(1) && atLed(t, partnerTopIsWinner()) && sidePlusPlayed(t) > 9 &&
         !atLed(t, opponentShowedOutOfCurrentSuit())) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R28. A promoted honour and every card counted: top card.
     if ((t.na() || (atLed(t, trumpsAllOut(1)) && atLed(t, trumpControlTest()))) &&
         atLed(t, findSuitWithPromotedHonour(false)) && t.w() < t.s(1) &&
@@ -339,7 +319,6 @@ bool planAndMasterRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R29. Our doubleton honour under partner's ace: top card (unblock).
     if (t.s(1) > kTen && t.s(3) == kNoCard && t.p(3) != kNoCard && t.p(1) == kAce &&
         t.p(2) > kTen && t.s(2) != kKing && t.p(2) != kKing && t.o(4) == kNoCard) {
@@ -360,7 +339,6 @@ bool planAndMasterRules(Terms& t) {
         done(t);
         return true;
     }
-    g.curSuit = t.led;
     // R32. The opening leader's honour continued below our card and partner's: top card.
     if (t.tc && t.tricks > 1 && t.led == g.ledCardSuit && t.led != tr && g.ledCardRank > kNine &&
         g.ledCardRank < t.s(1) && t.w() < t.s(1) && t.s(1) < t.p(1) && t.p(2) != kNoCard &&
@@ -368,7 +346,6 @@ bool planAndMasterRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R33. Partner's bare winner with our top cards and an exit elsewhere: top card.
     if (t.w() < t.p(1) && t.p(2) == kNoCard && atLed(t, ourSideHoldsTopCards(false))) {
         g.curSuit = t.led;
@@ -377,7 +354,6 @@ bool planAndMasterRules(Terms& t) {
             return true;
         }
     }
-    g.curSuit = t.led;
     if (t.tc) {
         // R34. Few trumps, a short fit with the master: top card.
         if (t.tgt() <= 8 && t.w() < t.s(1) && atLed(t, holdsMasterCard()) &&
@@ -411,7 +387,6 @@ bool planAndMasterRules(Terms& t) {
             return true;
         }
     }
-    g.curSuit = t.led;
     // R37. Our card just over the lead, a tenace with three cards: top card.
     if (t.s(1) == t.w() + 1 && t.w() > kNine && t.p(2) != kNoCard &&
         atLed(t, ourSideHoldsTopCards(false)) && t.o(3) == kNoCard && t.s(1) == t.s(2) + 2 &&
@@ -419,7 +394,6 @@ bool planAndMasterRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R38. Trumps led, one side suit with trumps, a suit to lead through: top card.
     if (t.ledIsTrumps() && atLed(t, onlySideSuitWithTrumps())) {
         const Suit x = g.chosenSuit;
@@ -432,7 +406,6 @@ bool planAndMasterRules(Terms& t) {
             return true;
         }
     }
-    g.curSuit = t.led;
     return false;
 }
 
@@ -440,7 +413,6 @@ bool planAndMasterRules(Terms& t) {
 bool lastRules(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit tr = t.trumps;
-    g.curSuit = t.led;
     const bool safeFromRuff = !t.tc || !atLed(t, opponentShowedOutOfCurrentSuit());
     // R39. Small cards with the top cards, partner two or more: top card.
     if (t.w() < t.s(1) && !atLed(t, holdsMasterCard()) && t.s(1) <= kNine && t.o(6) == kNoCard &&
@@ -448,7 +420,6 @@ bool lastRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R40. The master equal to partner's card, winners left after it: top card.
     if (t.w() < t.s(1) && atLed(t, holdsMasterCard()) && isEquivalentUp(t.p(1), t.s(2)) &&
         t.o(8) == kNoCard && atLed(t, ourSideHoldsTopCards(false)) &&
@@ -456,7 +427,6 @@ bool lastRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R41. A side-suit doubleton with the master, nothing shown out: top card.
     if (t.tc && t.led != tr && t.w() < t.s(1) && atLed(t, holdsMasterCard()) &&
         !atLed(t, ourSideHonoursAllWin()) && t.s(3) == kNoCard && t.o(8) == kNoCard &&
@@ -464,14 +434,12 @@ bool lastRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R42. A low doubleton with the top cards opposite three: top card (unblock).
     if (t.s(3) == kNoCard && t.p(3) != kNoCard && t.s(2) != kNoCard && t.s(1) <= kJack &&
         t.ledRank() < t.s(1) && atLed(t, ourSideHoldsTopCards(false))) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R43. The first card of the suit: partner's king over our low card, or both high.
     if (t.o(2) == kNoCard) {
         if (t.w() < t.s(1) && t.p(1) == kKing && t.s(1) <= kTen && t.s(3) != kNoCard &&
@@ -492,7 +460,6 @@ bool lastRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R45. Both hands high in a long fit, our nine fourth: the fourth card.
     if (t.o(2) == kNoCard && t.s(1) > kQueen && t.p(1) > kQueen && t.p(3) != kNoCard &&
         t.d(4) == kNine && t.ledRank() <= kJack && !isRankAccountedFor(kQueen) &&
@@ -500,7 +467,6 @@ bool lastRules(Terms& t) {
         playRecorded(t, 4);
         return true;
     }
-    g.curSuit = t.led;
     // R46. Queen-jack or king-queen dealt, partner low: top card.
     if (t.o(2) == kNoCard && t.w() < t.s(1) && t.wSuit() != tr && t.p(1) <= kTen &&
         t.d(3) != kNoCard && t.d(3) <= kNine &&
@@ -510,7 +476,6 @@ bool lastRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R47. The ten led into both hands' high cards: our second card.
     if ((t.na() || t.o(2) == kNoCard) && t.w() < t.d(2) &&
         !ourSideDealtTopHonours(t.led, false) && t.wSuit() != tr && t.w() == kTen &&
@@ -519,14 +484,12 @@ bool lastRules(Terms& t) {
         done(t);
         return true;
     }
-    g.curSuit = t.led;
     // R48. A low lead into a long fit, the ace out: top card.
     if (t.o(2) == kNoCard && t.w() <= kNine && lengthWithDummy() > 7 && t.d(4) == kNoCard &&
         t.d(1) > kTen && t.p(2) > kTen && !isRankAccountedFor(kAce)) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R49. Trumps drawn, the planned suit untouched by the left: our second card.
     const Suit x = t.plannedA();
     if (t.level <= '5' && t.acc && t.s(tr, 1) != kNoCard && x > 0 && inSuitRange(x) &&
@@ -536,7 +499,6 @@ bool lastRules(Terms& t) {
         done(t);
         return true;
     }
-    g.curSuit = t.led;
     // R50. Void with few trumps, neither hand the master of the planned suit: its low card.
     if (t.tc && !g.trumpSafetyFlag && t.tgt() <= 7 && t.o(2) == kNoCard && t.d(1) == kNoCard &&
         x > 0 && inSuitRange(x) && !holdsMasterInSuit(x) && !partnerHoldsMasterOf(x) &&
@@ -545,7 +507,6 @@ bool lastRules(Terms& t) {
         playCardOf(t, x, seatLengthIn(x));
         return true;
     }
-    g.curSuit = t.led;
     // R51. Short high holdings: top card. The holdings are read as dealt, so the seat must
     // still hold a card of the suit led: one that threw its short honour away has no top card.
     const bool holdsLed = t.s(1) != kNoCard;
@@ -567,7 +528,6 @@ bool lastRules(Terms& t) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R53. The left-hand opponent marked in the winning suit, partner higher: our lowest
     // card that beats the winner.
     if ((t.na() || t.ledIsTrumps() || lhoVoidInTrumps()) && atLed(t, lhoMarkInWinnerSuit()) &&
@@ -577,7 +537,6 @@ bool lastRules(Terms& t) {
         t.ctx.decided = 1;
         return true;
     }
-    g.curSuit = t.led;
     // R54. Trick four, partner's ace over our queen, the right-hand opponent's values shown.
     if (t.advanced() && t.o(2) == kNoCard && t.d(3) == kNoCard && t.tricks == 3 &&
         t.p(1) == kAce && t.s(2) != kNoCard && t.s(1) == kQueen && !isRankAccountedFor(kKing) &&
@@ -587,17 +546,14 @@ bool lastRules(Terms& t) {
         winOrLow(t);
         return true;
     }
-    g.curSuit = t.led;
     // R55. Early, a doubleton below partner's card with a winner in it: top card.
     if ((t.na() || !atLed(t, lhoMarkInWinnerSuit())) && t.s(3) == kNoCard && t.s(1) < t.p(1) &&
         t.tricks < 4 && atLed(t, lowestCardBeatingWinner())) {
         topCard(t);
         return true;
     }
-    g.curSuit = t.led;
     // R56. Trumps out, the left-hand opponent marked in the winning suit: no card chosen.
     if (t.tc && !t.acc && atLed(t, lhoMarkInWinnerSuit())) return true;
-    g.curSuit = t.led;
     // R57. No card chosen unless early with top honours both sides in a long fit.
     if (t.s(4) != kNoCard || t.p(1) < kQueen || t.s(1) < kQueen || t.tricks > 3 ||
         !ourSideDealtTopHonours(t.led, true) || atLed(t, lengthWithDummy()) < 8) {
@@ -611,6 +567,7 @@ bool lastRules(Terms& t) {
 
 void declarerRRules(Terms& t) {
     AGlobal& g = sharedGlobal();
+    // The rules start on the suit led, as the following-suit rules hand it over.
     g.curSuit = t.led;
     if (coverRules(t) || planAndMasterRules(t) || lastRules(t)) return;
     topCard(t);
