@@ -321,7 +321,7 @@ void leadersPlannedSuit(Flag& decided, const NotrumpLeadTerms& t, Suit c) {
         }
         return;
     }
-    g.curSuit = c;
+    // c is still the current suit: 7.1 and 7.2 leave the cursor where they find it.
     if (!canEstablishSuit()) {
         unestablishablePlannedSuit(decided, t, c);
         return;
@@ -348,8 +348,9 @@ void leadersPlannedSuit(Flag& decided, const NotrumpLeadTerms& t, Suit c) {
         leadTopOf(g.chosenSuit, decided);
         return;
     }
-    // 7.6 Dummy out of the suit and the cashing look-ahead good: the second card.
-    g.curSuit = c;
+    // 7.6 Dummy out of the suit and the cashing look-ahead good: the second card. The
+    // look-ahead reads the current suit as the rules before it leave it (W after the dummy-void
+    // step, for one).
     if (!decided && playedCountOf(c) >= 8 && t.tricks < 5 && dummyLengthOf(c) == 0 &&
         leaderLength(c) >= 3 && leaderLength(c) + playedCountOf(c) > 10 &&
         lookaheadAfterCashing(false) && leadTopOf(c, decided)) {

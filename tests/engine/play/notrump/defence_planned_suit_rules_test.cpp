@@ -92,4 +92,30 @@ TEST_F(DefencePlannedSuitRulesTest, EndOfThePlannedSuitBranchClearsTheTarget) {
     }
 }
 
+TEST_F(DefencePlannedSuitRulesTest, TheCashingLookAheadReadsTheSuitTheEarlierRulesLeaveCurrent) {
+    // South's planned clubs Q-J-2, eight gone, East holding the bare ace and dummy void: the
+    // dummy-void step finds clubs, a minor, and makes W (diamonds, where dummy's K-J sits over
+    // South's queen) current. The second card of clubs is led only when the cashing look-ahead
+    // holds in the current suit, and in diamonds it does not: nothing is decided, and the
+    // branch ends on W with the target cleared. With clubs still current the look-ahead holds
+    // (the jack is master once the ace has fallen on the queen).
+    g.lastTrickWinner.suit = kDiamonds;
+    g.curSuit = kDiamonds;
+    t.lastWinnerSuit = kDiamonds;
+    t.tricks = 4;
+    setHolding(kWest, kClubs, "");
+    setHolding(kWest, kHearts, "T3");
+    setHolding(kSouth, kClubs, "QJ2");
+    setHolding(kSouth, kHearts, "");
+    setHolding(kEast, kClubs, "A");
+    setHolding(kNorth, kClubs, "9");
+    setPlayed(kClubs, "KT876543");
+    g.defenceTarget = kHearts;
+    countHands();
+    planSuitForSide(kClubs);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+    EXPECT_EQ(g.defenceTarget, kNoSuit);
+}
+
 }  // namespace
