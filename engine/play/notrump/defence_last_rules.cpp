@@ -229,8 +229,9 @@ void switchBesideUnblock(Flag& decided, const NotrumpLeadTerms& t, Suit c, Suit 
             }
             return;
         }
+        // The current suit is still c, where rule 13's low card put it: the finders asked
+        // since then set the cursor back.
         const Suit dummyLong = g.countedLongestSuit;
-        g.curSuit = c;
         if (holdsMasterCard() && isEquivalentCard(leaderCard(c, 1), dummyCard(c, 1)) &&
             inSuitRange(dummyLong) && dummyLong == target && dummyLengthOf(dummyLong) > 0) {
             decided = 0;
@@ -409,6 +410,7 @@ void unblockAndSwitch(Flag& decided, const NotrumpLeadTerms& t) {
 void notrumpDefenceLastRules(Flag& decided, const NotrumpLeadTerms& t) {
     AGlobal& g = sharedGlobal();
     const Suit w = t.lastWinnerSuit;
+    // The leader is the seat on lead; the honour scan puts the cursor's seat back on it.
     const Seat leader = g.curSeat;
     const Seat partner = partnerOf(leader);
     const Suit o = g.ledCardSuit;
@@ -522,7 +524,7 @@ void notrumpDefenceLastRules(Flag& decided, const NotrumpLeadTerms& t) {
         return;
 
     // 12. At the Advanced level, the fourth trick of 3NT after the leader's nine: W's
-    // doubleton top.
+    // doubleton top. The unblock finder sets the cursor back, so `cur` is the current suit.
     const Suit cur = g.curSuit;
     const bool noAuctionSuits =
         g.auctionSuits[1] == 0 && g.auctionSuits[2] == 0 && g.auctionSuits[3] == 0;
