@@ -236,12 +236,14 @@ bool finessePlans(const Line& line) {
             }
             g.chosenCardIndex = 2;
             g.chosenSuit = u;
+            // The cash finder sets the cursor back on u, the suit the decision plays.
             if (!findSuitToCashOrEstablish(true)) continue;
-            g.curSuit = u;
             line.decided = 1;
             g.playMemoI = u;
             return true;
         }
+        // No suit to duck: like every loop of the rows that finds nothing, 2e leaves the cursor
+        // on the suit of the last trick's winner.
         g.curSuit = line.lastSuit;
     }
     // 2f. Nine trumps with the jack out and the ten ours: the low lead towards the trump tenace.
@@ -429,8 +431,8 @@ bool lateLines(const Line& line) {
         if (!missing(kJack) || out(u, 1) > kNine || !sidePlannedCurrentSuit()) continue;
         if (p(u, 3) != kQueen || p(u, 4) != kTen || p(u, 5) == kNoCard) continue;
         if (s(u, 2) == kNoCard || s(u, 3) != kNoCard) continue;
+        // The cash finder sets the cursor back on u.
         if (findSuitToCashOrEstablish(true)) continue;
-        g.curSuit = u;
         if (chooseSuitForSeat(true) == 0) continue;
         line.decided = 1;
         recordPlan(u, line.seat);
