@@ -56,7 +56,7 @@ Next partnersSuitDummyVoid(Flag& decided, const NotrumpLeadTerms& t, Suit o) {
         decided = 1;
         return Next::Step;
     }
-    // 4.2 Partner's suit itself.
+    // 4.2 Partner's suit itself, taken as the current suit.
     g.curSuit = o;
     const bool acePlayed = playedCard(o, 1) == kAce;
     if (holdsMasterCard() && knownCards(o) > 11) {
@@ -73,6 +73,7 @@ Next partnersSuitDummyVoid(Flag& decided, const NotrumpLeadTerms& t, Suit o) {
                knownCards(o) == 11 && wouldSetContractWith(leaderLength(o)) && holdsMasterCard()) {
         leadTopOf(o, decided);
     } else {
+        // None of them: the current suit goes back to W.
         g.curSuit = w;
     }
     // These choices may still give way to partner's encouragement in W.
@@ -110,6 +111,7 @@ Next dummyShortSuit(Flag& decided, const NotrumpLeadTerms& t, Suit o, Suit s) {
     if (isMajorSuit(o) && t.tricks >= 11 && leaderHolds(o) && dummyVoidIn(o) && isMinorSuit(s)) {
         leadTopOf(o, decided);
     } else {
+        // Otherwise the short suit found is the current suit for the rules below.
         g.curSuit = s;
     }
     // 6.2 The master of it.
@@ -232,7 +234,8 @@ void closingRules(Flag& decided, const NotrumpLeadTerms& t) {
     if (firstSuitDummyVoidSeatHolds() && leaderCard(g.curSuit, 1) == kAce &&
         leaderCard(g.curSuit, 4) >= kTen && leadTopOfCurrentSuit(decided))
         return;
-    // 8.5 Partner's lead of the leader's suit, a short major, or the long suit to establish.
+    // 8.5 Partner's lead of the leader's suit, a short major, or the long suit to establish,
+    // from W as the current suit.
     g.curSuit = w;
     if (returnPartnersLeadOfOurSuit()) {
         leadTopOf(g.chosenSuit, decided);

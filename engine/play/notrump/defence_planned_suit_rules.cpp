@@ -182,7 +182,8 @@ void establishablePlannedSuit(Flag& decided, const NotrumpLeadTerms& t, Suit c) 
         if (ask && partnerSignalEncourages(w)) leadLowIn(w, decided);
         return;
     }
-    // 7.3.9 A suit dummy is void in.
+    // 7.3.9 A suit dummy is void in (it becomes the current suit); W is made current again
+    // when the rule stops short of a lead.
     if (t.tricks > 4 || !firstSuitDummyVoidSeatHolds()) {
         g.curSuit = w;
         return;
