@@ -4,8 +4,9 @@
 //
 // The rules read the current suit, which is the suit led throughout: only a rule that decides
 // moves the cursor (to a singleton, a long suit, trumps or the planned suit), and each suit
-// finder a rule asks is wrapped in atLed, which sets the cursor back on the suit led as soon as
-// the finder answers. So nothing puts the cursor back between the rules.
+// finder a rule asks either sets the cursor back itself (the singleton finders of R15, the exit
+// finder of R33) or is wrapped in atLed, which sets it back on the suit led as soon as the
+// finder answers. So nothing puts the cursor back between the rules.
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
