@@ -653,10 +653,12 @@ bool countedWinnersRules(const ModuleEntry& e, Flag& decided) {
     }
 
     // 8. From trumps, a suit to cash that the seat holds two of, planned and safe: its top.
+    //    The safety test reads the cursor suit as the earlier rules left it (the suit of the
+    //    last trick's winner at entry), not the suit to cash.
     if (g.chosenSuit == t && findSuitToCashOrEstablish(true)) {
         const Suit c = g.chosenSuit;
         if (seatLengthIn(c) == 2 && sidePlannedChosenSuit() && topTricksInSuit(true) &&
-            nextCardIsSafeInSuit(c) && playTop(c, decided)) {
+            nextCardIsSafe() && playTop(c, decided)) {
             return true;
         }
         // 9. Otherwise the seat's low card of that suit.

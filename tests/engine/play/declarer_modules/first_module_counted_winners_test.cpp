@@ -134,6 +134,7 @@ TEST_F(FirstModuleCountedWinnersTest, LateTheTrumpsReachPartnersMastersOrTheSuit
         Flag decided;
         Suit suit;
         int index;
+        Suit planned = kNoSuit;  // the suit the side plans to run (0: none)
     };
     const Case cases[] = {
         // South's last side suit a small singleton, dummy's ace of hearts the entry: a low trump.
@@ -145,6 +146,13 @@ TEST_F(FirstModuleCountedWinnersTest, LateTheTrumpsReachPartnersMastersOrTheSuit
         // South's master trump: the suit to cash goes low from South.
         {"master trump: low in the suit to cash", "N:K.AQ2.. - A2.K43.. -", "QJT9876543",
          kSpades, 1, kHearts, 3},
+        // The planned hearts to cash, South's king doubleton under dummy's three: the king when
+        // the suit of the last trick is one where dummy is the longer hand ...
+        {"king doubleton, safe in the last trick's suit: the king", "N:K.AQ2.. - A2.K4.. -",
+         "QJT9876543", kHearts, 1, kHearts, 1, kHearts},
+        // ... but the low heart when dummy is shorter in the last trick's suit (spades).
+        {"king doubleton, unsafe in the last trick's suit: low", "N:K.AQ2.. - A2.K4.. -",
+         "QJT9876543", kSpades, 1, kHearts, 2, kHearts},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +160,7 @@ TEST_F(FirstModuleCountedWinnersTest, LateTheTrumpsReachPartnersMastersOrTheSuit
         hands(c.hands);
         playedTrumps(c.spades);
         tricks(9, 9);
+        if (c.planned != kNoSuit) planSuitForSide(c.planned);
         g.lastTrickWinner = TheDeckRec{kAce, c.lastSuit, 0, kNorth};
         EXPECT_EQ(run(), c.decided);
         if (!c.decided) continue;
