@@ -173,7 +173,8 @@ bool masterAndTrumpRules(FallbackRules& f, Suit c) {
         topOfCurrent(f)) {
         return true;
     }
-    g.curSuit = c;
+    // O8 to O10 read the current suit as O7 leaves it.
+    c = g.curSuit;
     // O8: a slam with trumps current and in control: the long suit or its master.
     std::int32_t a = 0;
     std::int32_t b = 0;
@@ -298,21 +299,18 @@ bool declarerLowLevelRules(FallbackRules& f, Suit c) {
 
 }  // namespace
 
+// C, the suit each rule reads, is the current suit as that rule starts, read where the rule
+// before leaves it; within a rule, C is put back after the finders its sub-rules ask.
 void runOtherSuitBranch(FallbackRules& f) {
     AGlobal& g = sharedGlobal();
-    const Suit c = g.curSuit;
-    if (!inSuitRange(c)) return;
-    if (topOfLongSuitHighThird(f, c)) return;
-    g.curSuit = c;
+    if (!inSuitRange(g.curSuit)) return;
+    if (topOfLongSuitHighThird(f, g.curSuit)) return;
     if (shortTopHonourSuit(f)) return;
-    g.curSuit = c;
-    if (playOnWithTrumpMajority(f, c)) return;
-    g.curSuit = c;
-    if (cashThreeCardSuitBeforeTrumps(f, c)) return;
-    if (rememberedSuitOrRuff(f, c)) return;
-    g.curSuit = c;
-    if (masterAndTrumpRules(f, c)) return;
-    g.curSuit = c;
+    if (playOnWithTrumpMajority(f, g.curSuit)) return;
+    if (cashThreeCardSuitBeforeTrumps(f, g.curSuit)) return;
+    if (rememberedSuitOrRuff(f, g.curSuit)) return;
+    if (masterAndTrumpRules(f, g.curSuit)) return;
+    const Suit c = g.curSuit;
     // O11a: the master three above partner's top with the card below it out: play the suit
     // to cash, the note kept for the next trick.
     const Rank top = own(c, 1);

@@ -135,28 +135,30 @@ void firstTests(const LateState& st, Flag& decided) {
 Next mainRules(const LateState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
+    // 6. The current suit Z: the seat's top card one above partner's single card: unblock by
+    //    the holding.
     const Suit z = g.curSuit;
-    // 6. The seat's top card one above partner's single card: unblock by the holding.
     if (inSuitRange(z) && (z != t || !st.trumpsLocated) && partners(z, 1) != kNoCard &&
         partners(z, 2) == kNoCard && own(z, 1) == partners(z, 1) + 1 &&
         !(!st.trumpMajority && trumpControlTest()) && card_action::playInCurrent(decided)) {
         return Next::Done;
     }
     // 7. The seat's master two above partner's top card, with a side suit topped opposite:
-    //    play towards that top card.
-    if (g.levelAdvanced && inSuitRange(z) && g.playMemoSuitC > 0 && trumpControlTest() &&
-        holdsMasterCard() && partners(z, 1) != kNoCard && own(z, 1) == partners(z, 1) + 2 &&
-        findSuitWithTopCardOpposite() != kNoSuit) {
+    //    play towards that top card. From here the rules read the current suit as the rule
+    //    before leaves it.
+    if (g.levelAdvanced && inSuitRange(g.curSuit) && g.playMemoSuitC > 0 && trumpControlTest() &&
+        holdsMasterCard() && partners(g.curSuit, 1) != kNoCard &&
+        own(g.curSuit, 1) == partners(g.curSuit, 1) + 2 && findSuitWithTopCardOpposite() != kNoSuit) {
         playTowardsTopCardSuit(decided);
         return Next::BlockD;
     }
     // 8. Trumps drawn, a finesse in the long suit reached through an entry: low in the entry
-    //    suit.
-    if (inSuitRange(z) && st.trumpsLocated && findFinesseSuit() && g.curSuit != t &&
+    //    suit. The finesse search leaves the current suit on the suit it finds (or on
+    //    diamonds); it runs only with every trump located, when none of rules 9 to 11 applies.
+    if (inSuitRange(g.curSuit) && st.trumpsLocated && findFinesseSuit() && g.curSuit != t &&
         g.curSuit == st.longSuit && playEntryCheck() && card_action::lowestOfChosen(decided)) {
         return Next::Done;
     }
-    g.curSuit = z;
     // 9. Eight trumps out with the queen second among them, partner's king with the nine and
     //    the right-hand opponent void: the seat's trump by its holding, the trumps remembered.
     if (currentIsTrumps(st) && !st.trumpsLocated && playedAtLeast(t, 8) && !playedAtLeast(t, 9) &&
@@ -181,7 +183,6 @@ Next mainRules(const LateState& st, Flag& decided) {
         return Next::Done;
     }
     // 11b. A finesse to take with an entry or a ruff for partner: low in the chosen suit.
-    g.curSuit = z;
     if (currentIsTrumps(st) && !st.trumpsLocated && !holdsAceKingQueen() && !oneMoreSets() &&
         findFinesseSuit() && (playEntryCheck() || findSuitToGiveRuff()) &&
         card_action::lowestOfChosen(decided)) {
