@@ -159,7 +159,6 @@ bool establishOpening(FallbackRules& f, Suit e) {
         commitTop(q, f.decided);
         return true;
     }
-    g.curSuit = e;
     // b. The noted suit nearly run with the master: play it.
     if (f.trumpsLocated && playedAtLeast(e, 4) && partners(e, 1) >= kTen &&
         g.planMemoB.seat == g.curSeat && g.planMemoB.suit == e && g.planMemoB.flag == 0 &&
@@ -168,7 +167,6 @@ bool establishOpening(FallbackRules& f, Suit e) {
         playInCurrent(f)) {
         return true;
     }
-    g.curSuit = e;
     // c. Trumps not to be drawn yet: play the suit from the master.
     if (!g.drawTrumpsFlag) {
         if (partnerLengthIn(e) >= 2 && holdsMasterInSuit(e) && ourSideHoldsTopCards(false) &&
@@ -176,7 +174,6 @@ bool establishOpening(FallbackRules& f, Suit e) {
             playInCurrent(f)) {
             return true;
         }
-        g.curSuit = e;
         if (e == t && holdsMasterInSuit(e) && holdsOnlyOneSuit() && !located(kJack) &&
             !located(kTen) && seatLengthIn(t) >= 3 && own(t, 2) >= kEight &&
             partners(t, 1) >= kEight && sideLengthInCurrentSuit() + playedCountInSuit(true) == 10 &&
@@ -184,7 +181,6 @@ bool establishOpening(FallbackRules& f, Suit e) {
             return true;
         }
     }
-    g.curSuit = e;
     // d. Partner's void beside another short suit: plan that suit and let the card choice
     //    play it.
     if (f.trumpsLocated && e != t && seatHolds(t) && partnerHolds(e) && !oppSet(1) &&
@@ -201,7 +197,6 @@ bool establishOpening(FallbackRules& f, Suit e) {
             }
         }
     }
-    g.curSuit = e;
     // e. Low from the seat's singleton while the suit's top is broken; or the trumps with the
     //    noted suit gone from the seat.
     if (f.trumpsLocated) {
@@ -213,12 +208,10 @@ bool establishOpening(FallbackRules& f, Suit e) {
             pickSuitSeatSingleton() && lowestOfChosen(f)) {
             return true;
         }
-        g.curSuit = e;
         const Suit memo = g.chosenSuitMemo;
         if (e == t && isSideSuit(f, memo) && !seatHolds(memo) &&
             lacksMasterOutsideSuit(memo, false) && !g.drawTrumpsFlag && holdsMasterInSuit(t) &&
             seatLengthIn(t) >= 2 && onlySideSuitWithTrumps() && !holdsMasterInSuit(g.chosenSuit)) {
-            g.curSuit = e;
             if (playInCurrent(f)) return true;
         }
     }
@@ -230,7 +223,6 @@ bool establishPlannedSuit(FallbackRules& f, Suit e) {
     AGlobal& g = sharedGlobal();
     const Suit t = f.trumps;
     const Suit q = g.planSideSuit;
-    g.curSuit = e;
     bool toH = false;
     // f. Partner's only suit is E under the seat's master: the top trump first.
     if (e != t && !opponentShowedOutOf(e)) {
@@ -289,7 +281,6 @@ bool establishPlannedSuit(FallbackRules& f, Suit e) {
 bool establishWithTrumps(FallbackRules& f, Suit e) {
     AGlobal& g = sharedGlobal();
     const Suit t = f.trumps;
-    g.curSuit = e;
     // k. The king second of E with both long: low towards partner's queen-ten third.
     if (g.playMemoSuitC > 0 && f.trumpsLocated && !g.drawTrumpsFlag && own(e, 2) == kKing &&
         seatHolds(t) && !compareCardWithDummy() && seatLengthIn(e) >= 3 &&
@@ -298,7 +289,6 @@ bool establishWithTrumps(FallbackRules& f, Suit e) {
         findPartnerQueenTenThirdSuit() && nonePlayed(g.chosenSuit) && lowestOfChosen(f)) {
         return true;
     }
-    g.curSuit = e;
     // l. The master of E, partner's singleton elsewhere ours: low in the suit to cash.
     if (f.trumpsLocated && !g.drawTrumpsFlag && holdsMasterInSuit(e) && seatLengthIn(e) >= 2 &&
         partnerLengthIn(e) >= 2 && !ourSideHoldsTopCards(false) && partnerHasSingletonSideSuit() &&
@@ -306,25 +296,21 @@ bool establishWithTrumps(FallbackRules& f, Suit e) {
         findSuitToCashOrEstablish(false) && lowestOfChosen(f)) {
         return true;
     }
-    g.curSuit = e;
     // m. Trumps being set up with the master, partner with a side master: play trumps.
     if (!g.drawTrumpsFlag && e == t && holdsMasterInSuit(t) && onlyOneSideSuitLeft(false)) {
         const Suit o = g.chosenSuit;
         if (holdsMasterInSuit(o) && seatLengthIn(o) >= 2 && !honoursAllWinChosen() &&
             partnerHoldsSideMaster() && !seatHolds(g.chosenSuit) && partnerHolds(t) &&
             ownLowestTrump(f) < partners(t, 1)) {
-            g.curSuit = e;
             if (playInCurrent(f)) return true;
         }
     }
-    g.curSuit = e;
     // n. The master three opposite partner's small doubleton: play it.
     if ((!g.drawTrumpsFlag || e != t) && holdsMasterInSuit(e) && ourSideHoldsTopCards(false) &&
         seatLengthIn(e) == 3 && partnerLengthIn(e) == 2 && partners(e, 2) <= kEight &&
         partnerHolds(t) && findSuitWithMasterForPlay(e) <= 0 && playInCurrent(f)) {
         return true;
     }
-    g.curSuit = e;
     // o. A long fit with E untouched and no void: low from a short suit for partner's ruff.
     if (f.trumpsLocated && !g.drawTrumpsFlag && levelAtMostFive() && nonePlayed(e) &&
         !ourSideDealtTopHonours(e, false) && !oppSet(1) && findSuitWithMasterForPlay(e) > 0 &&
@@ -344,7 +330,6 @@ void establishLast(FallbackRules& f, Suit e) {
     AGlobal& g = sharedGlobal();
     const Suit t = f.trumps;
     const Suit q = g.planSideSuit;
-    g.curSuit = e;
     bool toR = false;
     // p. E untouched with a suit that runs: the card choice plays that suit.
     if (f.trumpsLocated && !g.drawTrumpsFlag) {
@@ -359,7 +344,6 @@ void establishLast(FallbackRules& f, Suit e) {
             }
         }
     }
-    g.curSuit = e;
     // q. E long in the dealt hand and untouched: the top of the planned side suit first.
     if (!toR && levelAtMostFive() && !g.levelBasic && f.trumpsLocated && !g.drawTrumpsFlag &&
         holdsMasterInSuit(e) && workHandLength(e) >= 5 && lengthWithDummyOf(e) >= 7 &&
@@ -371,7 +355,6 @@ void establishLast(FallbackRules& f, Suit e) {
         f.decided = 1;
         return;
     }
-    g.curSuit = e;
     // r. The master of E: its top card, unless the side's other suit wants it held back after
     //    a one-level bid on the left.
     std::int32_t a = 0;
@@ -383,10 +366,10 @@ void establishLast(FallbackRules& f, Suit e) {
     if (!holdBack && !(g.drawTrumpsFlag && e == t) && holdsMasterInSuit(e) &&
         !(ourSideHoldsTopCards(false) && seatLengthIn(e) >= 2 && partnerLengthIn(e) <= 1 &&
           findSuitWithMasterForPlay(e) > 0)) {
+        // The top card of E, whatever suit the finders before left current.
         g.curSuit = e;
         if (topOfCurrent(f)) return;
     }
-    g.curSuit = e;
     // s. Partner's king with middle cards: the seat's second card; else low to partner's
     //    singleton elsewhere.
     if (f.trumpsLocated && partnerKingWithHighSeconds() && own(e, 2) != kNoCard) {
@@ -403,7 +386,8 @@ void establishLast(FallbackRules& f, Suit e) {
     g.curSuit = e;
 }
 
-// T38: the suit being established.
+// T38: the suit being established. E becomes the current suit; the rules after read it as
+// each rule before leaves it ("play in the current suit"), and name E where they mean E.
 void establishmentSuitRules(FallbackRules& f, Suit e) {
     sharedGlobal().curSuit = e;
     if (establishOpening(f, e)) return;
