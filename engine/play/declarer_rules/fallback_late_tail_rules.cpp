@@ -396,11 +396,12 @@ void establishmentSuitRules(FallbackRules& f, Suit e) {
     establishLast(f, e);
 }
 
-// T39 to T47, after the suit being established.
+// T39 to T47, after the suit being established. Each rule reads the current suit as the rule
+// before leaves it.
 void afterEstablishmentRules(FallbackRules& f) {
     AGlobal& g = sharedGlobal();
     const Suit t = f.trumps;
-    const Suit c = g.curSuit;
+    Suit c = g.curSuit;
     if (f.decided || !inSuitRange(c)) return;
     // T39: partner's king third over the seat's small cards, ace out: the top of the
     // singleton under partner's king.
@@ -417,7 +418,7 @@ void afterEstablishmentRules(FallbackRules& f) {
             return;
         }
     }
-    g.curSuit = c;
+    c = g.curSuit;
     // T40: trumps out, the two-suiter without masters and partner out of trumps: the top trump.
     std::int32_t a = 0;
     std::int32_t b = 0;
@@ -426,7 +427,7 @@ void afterEstablishmentRules(FallbackRules& f) {
         commitTop(t, f.decided);
         return;
     }
-    g.curSuit = c;
+    c = g.curSuit;
     // T41: the ace with seven between the hands: the top of the suit both hold equally.
     if (f.trumpsLocated && f.tricks >= 6 && (own(c, 1) == kAce || partners(c, 1) == kAce) &&
         lengthWithDummy() == 7 && countPartnershipNinesOrBetter(0) > 2 && !oppSet(1) &&
@@ -439,28 +440,28 @@ void afterEstablishmentRules(FallbackRules& f) {
             return;
         }
     }
-    g.curSuit = c;
+    c = g.curSuit;
     // T42: a slam with the seat out of trumps, one out below partner's: low in the suit to
     // cash.
     if (g.callLevel > '5' && !seatHolds(t) && trumpsAllOut(1) && topTrumpBeatsOpponents(true) &&
         findSuitToCashOrEstablish(false) && lowestOfChosen(f)) {
         return;
     }
-    g.curSuit = c;
+    c = g.curSuit;
     // T43: the last side suit with the trumps counted: the top trump.
     if (!oppSet(1) && onlyOneSideSuitLeft(false) && fourHighCardsAccounted(t) &&
         own(t, 2) >= kTen && partners(t, 2) <= kNine) {
         commitTop(t, f.decided);
         return;
     }
-    g.curSuit = c;
+    c = g.curSuit;
     // T44: the seat's honour under partner's higher one, the card between out: its top card.
     const Rank p1 = partners(c, 1);
     if (ourSideHasMasterSequence() && f.trumpsLocated && own(c, 1) >= kJack && own(c, 1) < p1 &&
         p1 >= kQueen && !located(static_cast<Rank>(p1 - 1)) && !oppSet(1) && topOfCurrent(f)) {
         return;
     }
-    g.curSuit = c;
+    c = g.curSuit;
     // T45: the six-card suit headed by both kings: the top of the suit that runs beside it.
     // Nothing is committed without a suit.
     if (!oppSet(1) && pickSideSuitSeatIsVoidIn() && findSixCardSuitBothKingHigh()) {
@@ -470,7 +471,7 @@ void afterEstablishmentRules(FallbackRules& f) {
             return;
         }
     }
-    g.curSuit = c;
+    c = g.curSuit;
     // T46: a slam after Stayman, partner's ace-queen: low in the suit that runs, planned for
     // partner.
     if (f.trumpsLocated && c != t && seatHolds(t) && partnerHolds(t) && partners(c, 1) == kAce &&
@@ -486,7 +487,7 @@ void afterEstablishmentRules(FallbackRules& f) {
             return;
         }
     }
-    g.curSuit = c;
+    c = g.curSuit;
     // T47: trumps current, the queen gone under a suit that runs: low in it.
     if (c == t && !oppSet(1)) {
         const Suit s = findSuitWithMasterForPlay(t);
