@@ -124,8 +124,9 @@ void topTrumpAfterLowLead(FallbackRules& f) {
     }
 }
 
-// ---- The partner-void branch; curSuit is the suit (V). Each rule answers whether it ends
-// the branch (the tail follows).
+// ---- The partner-void branch; curSuit is the suit (V) on entry, and each rule reads the
+// current suit as the rule before leaves it. Each rule answers whether it ends the branch (the
+// tail follows).
 
 // V1: a slam on an eight-card fit: play the void suit while trumps stay in control.
 bool slamPlayVoidSuit(FallbackRules& f, Suit v) {
@@ -142,7 +143,6 @@ bool slamPlayVoidSuit(FallbackRules& f, Suit v) {
           lacksMasterOutsideSuit(g.chosenSuit, false) && trumpsAllOut(1))) {
         return false;
     }
-    g.curSuit = v;
     return trumpControlTest() && !oppSet(1) && playInCurrent(f);
 }
 
@@ -177,7 +177,7 @@ void earlyVoidSuitRules(FallbackRules& f, Suit v) {
         return;
     }
     // V5: the master of the void suit while the opponents follow.
-    g.curSuit = v;
+    v = g.curSuit;
     if (holdsMasterCard() && !playedAtLeast(v, 8) && !opponentShowedOutOfCurrentSuit() &&
         topOfCurrent(f)) {
         return;
@@ -193,7 +193,7 @@ void earlyVoidSuitRules(FallbackRules& f, Suit v) {
     }
     // V6: a slam with four of the top trumps and the left-hand opponent marked in the suit:
     // cash its master, planned for the seat with trumps to follow.
-    g.curSuit = v;
+    v = g.curSuit;
     if (g.trumpFitLength > 8 && !g.trumpSafetyFlag && countHighTrumpsWithPartner() == 4 &&
         playedRank(f.trumps, 1) <= kNine && smallSlam() && holdsMasterInSuit(v) &&
         compareCardWithDummy() && lhoSuitMark() && !lhoVoidInTrumps() && !oppSet(1) &&
@@ -220,10 +220,9 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
     // V7: the master while partner's singleton elsewhere is small.
     if (holdsMasterCard() && (f.trumpsLocated || !opponentShowedOutOfCurrentSuit()) &&
         partnerHasSingletonSideSuit() && partners(g.chosenSuit, 1) <= kTen) {
-        g.curSuit = v;
         if (topOfCurrent(f)) return;
     }
-    g.curSuit = v;
+    v = g.curSuit;
     // V8: hold the suit back while the seat's length is all the defence needs.
     const std::int32_t held = heldCountOfCurrentSuit();
     if (own(v, 1) <= kEight && !partnerHolds(f.trumps) && opponentsWouldSetWith(held, false) &&
@@ -237,14 +236,14 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
         g.chosenCardIndex = 2;
         return;
     }
-    g.curSuit = v;
+    v = g.curSuit;
     // V10: the top card when the cashing works out and two are left out.
     if (!holdsMasterCard() && countHighCards(true, false) && lookaheadAfterCashing(false) &&
         sideLengthInCurrentSuit() + playedCountInSuit(false) == 11 &&
         !opponentShowedOutOfCurrentSuit() && topOfCurrent(f)) {
         return;
     }
-    g.curSuit = v;
+    v = g.curSuit;
     // V11: the long side suit needs trump control: the top trump.
     if (f.trumpsLocated && seatHolds(f.trumps) && longSideSuitNeedsTrumpControl()) {
         commitTop(f.trumps, f.decided);
@@ -260,7 +259,7 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
             return;
         }
     }
-    g.curSuit = v;
+    v = g.curSuit;
     // V13: late, two trumps out: draw them.
     if (f.tricks >= 8 && trumpsAllOut(2) && !opponentShowedOutOf(f.trumps) && seatHolds(f.trumps) &&
         (seatLengthIn(f.trumps) >= 2 || partnerLengthIn(f.trumps) >= 2) && !oppSet(1)) {
@@ -270,7 +269,7 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
     // V14: the master while the right-hand opponent is out of trumps: planned for the seat.
     if (holdsMasterCard() && !f.trumpsLocated && compareCardWithDummy() &&
         topTrumpBeatsOpponents(true) && rhoVoidInTrumps() && trumpsAllOut(2)) {
-        g.curSuit = v;
+        v = g.curSuit;
         if (topOfCurrent(f)) {
             noteChosenSuit(v);
             g.planMemoC[1] = g.curSeat;
@@ -278,7 +277,7 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
             return;
         }
     }
-    g.curSuit = v;
+    v = g.curSuit;
     bool skipToV18 = false;
     if (!f.trumpsLocated) {
         // V15: trumps out and the suit last won nearly run: hand over with trumps noted.
@@ -294,10 +293,9 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
                !holdsMasterCard() && (holdsOnlyOneSuit() || onlyOneSideSuitLeft(false)) &&
                fourHighCardsAccounted(v)) {
         // V15: trumps located, the suit won again with its high cards counted: its top card.
-        g.curSuit = v;
         if (topOfCurrent(f)) return;
     }
-    g.curSuit = v;
+    v = g.curSuit;
     if (!skipToV18) {
         // V16: the last tricks after a trump: the short last side suit counted, hand over.
         if (f.trumpsLocated && f.tricks > 10 && w == f.trumps && v != f.trumps &&
@@ -307,7 +305,7 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
             handOverWithTrumpsNoted(f);
             return;
         }
-        g.curSuit = v;
+        v = g.curSuit;
         // V17: no trumps with the seat: the top of a suit that runs.
         if (f.trumpsLocated && !holdsMasterCard() && !partnerHolds(f.trumps) &&
             !seatHolds(f.trumps)) {
@@ -321,22 +319,21 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
             }
         }
     }
-    g.curSuit = v;
+    v = g.curSuit;
     const bool toV19 = f.trumpsLocated && (holdsMasterCard() || partnerHolds(f.trumps));
     // V18: a part score, the queen second of the void suit with the king gone: its top card.
     if (!toV19 && !f.trumpsLocated && g.callLevel <= '3' && v != f.trumps && own(v, 2) == kQueen &&
         playedRank(v, 1) <= kKing && !playedAtLeast(v, 4) && lengthWithDummy() >= 6 &&
         !findSuitToCashOrEstablish(false)) {
-        g.curSuit = v;
         if (topOfCurrent(f)) return;
     }
-    g.curSuit = v;
+    v = g.curSuit;
     // V19: the master, eight gone, partner with trumps and a master of its own: cash it.
     if (f.trumpsLocated && holdsMasterCard() && playedAtLeast(v, 8) && partnerHolds(f.trumps) &&
         pickSuitBothHoldMaster() && topOfCurrent(f)) {
         return;
     }
-    g.curSuit = v;
+    v = g.curSuit;
     // V20: a part score with nine cards of the suit being established in partner's long suit:
     // hand it to the declaring-side card choice.
     if (g.callLevel <= '3' && f.tricks > 6 && v != e && isSideSuit(f, e) && !playedAtLeast(e, 5) &&
@@ -348,7 +345,7 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
             return;
         }
     }
-    g.curSuit = v;
+    v = g.curSuit;
     // V21: the master with our honours all winners: cash it.
     if ((f.trumpsLocated || (trumpsAllOut(1) && topTrumpBeatsOpponents(true) &&
                              (!opponentShowedOutOfCurrentSuit() || lhoSuitMark()))) &&
@@ -356,18 +353,18 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
         !allCardsOfSuitAccounted() && topOfCurrent(f)) {
         return;
     }
-    g.curSuit = v;
+    v = g.curSuit;
     if (f.trumpsLocated) {
         // V22a: three or more with the master and partner's trumps: cash it, noted.
         if (seatLengthIn(v) >= 3 && partnerHolds(f.trumps) && holdsMasterCard() &&
             ourSideHonoursAllWin() && !compareCardWithDummy() && lacksMasterOutsideSuit(v, false)) {
-            g.curSuit = v;
+            v = g.curSuit;
             if (topOfCurrent(f)) {
                 g.chosenSuitMemo = v;
                 return;
             }
         }
-        g.curSuit = v;
+        v = g.curSuit;
         // V22b: the last two of a short suit dealt with its three top honours: the top card.
         if (!partnerHolds(f.trumps) && ourSideDealtTopHonours(v, false) && own(v, 1) >= kQueen &&
             lengthWithDummy() <= 6 && playedAtLeast(v, 9) && seatLengthIn(v) == 2 &&
@@ -419,7 +416,7 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
     }
     // V25: play the void suit unless a part score late in the hand keeps it for the long
     // suit, or the eleventh trick needs the trumps for it.
-    g.curSuit = v;
+    v = g.curSuit;
     const bool keepForLongSuit = g.callLevel <= '3' && f.tricks >= 7 && f.trumpsLocated &&
                                  v != f.trumps && e >= 1 && !playedAtLeast(e, 5) &&
                                  lengthWithDummyOf(e) >= 8;
@@ -446,15 +443,14 @@ void runPartnerVoidBranch(FallbackRules& f, Suit v) {
     g.curSuit = v;
     // V1.
     if (slamPlayVoidSuit(f, v)) return;
-    g.curSuit = v;
     // V2: both hands with trumps and a trump plan: the top of the void suit.
     if (seatHolds(f.trumps) && g.plannedSuitB != 0 && partnerHolds(f.trumps) && topOfCurrent(f)) {
         return;
     }
-    g.curSuit = v;
     // V3.
+    v = g.curSuit;
     if (cashBeforePartnersAceQueen(f, v)) return;
-    g.curSuit = v;
+    v = g.curSuit;
     if (f.tricks < 6 || g.chosenSuit == 0) {
         earlyVoidSuitRules(f, v);
     } else {
