@@ -52,3 +52,19 @@ inline void expectBoardsPlayClean(const std::vector<ReplayedBoard>& boards) {
         expectBoardPlaysClean(board.arguments);
     }
 }
+
+// The auction of the board the driver's arguments give, as its report prints it (the calls
+// apart by spaces: "1d P 1s P 2c"), the board played with no law or record broken.
+inline std::string replayedAuction(const std::vector<std::string>& arguments) {
+    selfplay::Options options;
+    std::string pbnPath;
+    EXPECT_EQ(selfplay::readArguments(arguments, options, pbnPath), "");
+    std::ostringstream report;
+    const selfplay::Summary summary = selfplay::run(options, &report);
+    EXPECT_TRUE(summary.violations.empty()) << report.str();
+    std::istringstream lines(report.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  auction ", 0) == 0) return line.substr(10);
+    }
+    return "no auction: " + report.str();
+}

@@ -1,15 +1,14 @@
 #include "engine/bidding/competitive_support/third_call_competitive_rules.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "bench/selfplay.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
 #include "tests/support/record_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -653,23 +652,7 @@ TEST_F(ThirdCallLaterRulesTest, SupportContinuationsAndLastRules) {
 }
 
 // Whole deals bid by the engine at every seat, as the self-play driver replays them.
-class ThirdCallWholeDealTest : public RecordTest {
-protected:
-    // The auction of the deal the driver's arguments give, its calls apart by spaces.
-    static std::string auctionOf(const std::vector<std::string>& words) {
-        selfplay::Options options;
-        std::string pbnPath;
-        EXPECT_EQ(selfplay::readArguments(words, options, pbnPath), "");
-        std::ostringstream report;
-        const selfplay::Summary summary = selfplay::run(options, &report);
-        EXPECT_TRUE(summary.violations.empty()) << report.str();
-        std::istringstream lines(report.str());
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("  auction ", 0) == 0) return line.substr(10);
-        }
-        return "no auction: " + report.str();
-    }
-};
+using ThirdCallWholeDealTest = RecordTest;
 
 // The opener's rebid weighs his holding in partner's suit by partner's suit itself, whatever
 // suit the take-out answer or a stopper search looked at last.
@@ -699,7 +682,7 @@ TEST_F(ThirdCallWholeDealTest, PartnersSuitIsJudgedByItsOwnCards) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::string auction = auctionOf(row.deal);
+        const std::string auction = replayedAuction(row.deal);
         EXPECT_EQ(auction.substr(0, row.auctionStart.size()), row.auctionStart) << auction;
     }
 }
