@@ -12,6 +12,7 @@
 #include "engine/bidding/slam/decide_slam_bidding.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_conversation.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -91,8 +92,13 @@ Next otherSeatRules(FifthCallContext& ctx) {
         ctx.close();
         return Next::Done;
     }
-    // Rule 8. Partner's notrump over their overcall of our first suit, four spades: 4S.
-    if (ctx.theirBid.strain == ctx.savedA.strain && ctx.savedA.strain != kUnset &&
+    // Rule 8. Partner's notrump over their overcall of our first suit, four spades: 4S. Only
+    // while 4S is a bid: over partner's 4NT it would be lifted to 5S, a suit he never bid at
+    // the five level over his notrump.
+    const bool fourSpadesSufficient =
+        g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < kSpadeLetter);
+    if (fourSpadesSufficient && ctx.theirBid.strain == ctx.savedA.strain &&
+        ctx.savedA.strain != kUnset &&
         !partnerHasDoubled() && ctx.savedA.bidder != ctx.ourBid.bidder &&
         ctx.theirBid.bidder != kDoubledMark && ctx.ourCall.strain == kNotrumpLetter &&
         lengthOf(kSpadeLetter) >= 4 && ctx.ourBid.strain != kNotrumpLetter &&
@@ -133,9 +139,11 @@ Next otherSeatRules(FifthCallContext& ctx) {
 // bid over game and a long suit.
 Next ownSeatAskRules(FifthCallContext& ctx) {
     AGlobal& g = sharedGlobal();
-    // Rule 13. Partner's Blackwood 4NT: the reply (a pass when it names no call).
+    // Rule 13. Partner's Blackwood 4NT: the reply (a pass when it names no call). Only a 4NT
+    // on record as partner's ace ask is answered: his natural 4NT, a raise of our notrump,
+    // asks for nothing.
     if (ourConvention("myBlackWoodF") && ctx.ourCall.level == '4' &&
-        ctx.ourCall.strain == kNotrumpLetter) {
+        ctx.ourCall.strain == kNotrumpLetter && blackwoodAsker() == partnerLetter()) {
         blackwoodReply(ctx.strain);
         makeAceReplyCall(ctx.strain);
         ctx.close();

@@ -1,10 +1,13 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/bidding/fifth_call/fifth_call_context.h"
 #include "engine/core/game_test.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_fixture.h"
+#include "tests/support/record_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -38,6 +41,27 @@ TEST_F(SeatMarkAndSlamTryRulesTest, AfterOurDoubleOfTheirNotrump) {
         g.sideSeatLetterMark[1] = 'S';
         g.seatFlagJ[kSouth] = 1;
         EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
+    }
+}
+
+// Rule 8: partner's notrump over their overcall of our first suit, four spades here: 4S while
+// 4S is a bid; over his 4NT the rule does not lift it to 5S.
+TEST_F(SeatMarkAndSlamTryRulesTest, FourSpadesOverPartnersNotrumpWhileSufficient) {
+    struct Case {
+        const char* partners;
+        bool fourSpades;
+    };
+    const Case cases[] = {{"3tN", true}, {"4tN", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.partners);
+        ASSERT_TRUE(reach("AQJT.AKQ2.K3.A86", {c.partners, "2cS", "2dN", "", c.partners}));
+        setCall(g.ewLastBid, "3dE");
+        const std::string made = groupCall(seatMarkAndSlamTryRules);
+        if (c.fourSpades) {
+            EXPECT_EQ(made, "4s");
+        } else {
+            EXPECT_NE(made, "5s");
+        }
     }
 }
 
@@ -78,19 +102,32 @@ TEST_F(SeatMarkAndSlamTryRulesTest, NothingToRaiseAfterPartnersPass) {
     EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), "P");
 }
 
-// Rule 13: the seat holding the mark answers partner's Blackwood 4NT by steps.
+// Rule 13: the seat holding the mark answers partner's Blackwood 4NT by steps; partner's 4NT
+// not on record as his ace ask (a natural raise of our notrump) gets no step answer.
 TEST_F(SeatMarkAndSlamTryRulesTest, BlackwoodReplyAtTheMarkedSeat) {
     struct Case {
         const char* hand;
-        const char* made;
+        char asker;
+        const char* reply;
+        bool answered;
     };
-    const Case cases[] = {{"A32.K32.A32.Q432", "5h"}, {"A32.K32.K32.Q432", "5d"}};
+    const Case cases[] = {
+        {"A32.K32.A32.Q432", 'N', "5h", true},
+        {"A32.K32.K32.Q432", 'N', "5d", true},
+        {"A32.K32.A32.Q432", kNoStrain, "5h", false},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.hand);
+        SCOPED_TRACE(std::string(c.hand) + " asker " + c.asker);
         ASSERT_TRUE(reach(c.hand, {"4tN", "4tN", "1sS", "3sS", "4tN"}));
         g.sideSeatLetterMark[1] = 'S';
         g.nsBlackwood = 1;
-        EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
+        g.auctionLetterPair[2] = c.asker;
+        const std::string made = groupCall(seatMarkAndSlamTryRules);
+        if (c.answered) {
+            EXPECT_EQ(made, c.reply);
+        } else {
+            EXPECT_NE(made, c.reply);
+        }
     }
 }
 
@@ -250,6 +287,34 @@ TEST_F(SeatMarkCompetitiveRulesTest, PassOverTheirBidInOurRebidSuitNeedsTheirBid
         g.sideHighestSuitNamed[1] = 'c';
         setOurJumpBid();
         EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
+    }
+}
+
+// Whole deals bid by the engine at every seat, as the self-play driver replays them: partner's
+// natural 4NT (his raise of our notrump, no ace ask on record) is not answered as Blackwood.
+using SeatMarkWholeDealTest = RecordTest;
+
+TEST_F(SeatMarkWholeDealTest, PartnersNaturalFourNotrumpIsNoAsk) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> deal;  // the driver's arguments
+        std::string auction;
+    };
+    const std::vector<Row> rows = {
+        {"South's strong 2C, 3NT over their 3D, North's 4NT raise: no 5S (rule 8's 4S lifted), "
+         "South passes",
+         {"--deal", "N:43.J543.6.KQJT75 98.76.AQ98742.42 AQJT.AKQ2.K3.A86 K7652.T98.JT5.93",
+          "--dealer", "S", "--vul", "NS", "--below-the-line", "120,0,0:0,0,0", "--engine-south"},
+         "2c P 2d 3d 3t P 4t P P P"},
+        {"North's 2NT over their weak 2S, 3NT, South's 4NT raise with 8 HCP: North at the mark "
+         "passes, no 5D step (rule 13)",
+         {"--deal", "N:Q43.AKQJ76.KQ6.T AK2.T.8732.Q9876 6.8532.AJT5.K532 JT9875.94.94.AJ4",
+          "--dealer", "S", "--vul", "none", "--engine-south"},
+         "P 2s 2t P 3s P 3t P 4t P P P"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(replayedAuction(row.deal), row.auction);
     }
 }
 
