@@ -224,7 +224,10 @@ bool majorDoublesAndGames(BigHand& h) {
         h.takeoutDouble();
         return true;
     }
-    // 14. Balanced notrump by strength, with the suits or their suit stopped.
+    // 14. Balanced notrump by strength, with the suits or their suit stopped. The rule names
+    // no level; the cheapest notrump is bid, as the other notrump rules here (7, 33, 36) bid it,
+    // rather than whatever level an earlier call left behind, which could jump to an unwanted
+    // game or slam.
     if (isBalanced()) {
         const bool allStopped = stoppedSuitCount(true) == 4;
         if (h.theirLevel == '3' && (h.points >= 16 || (h.points == 15 && h.flat())) && allStopped) {
