@@ -89,7 +89,8 @@ void limitRaiseAceAskOrThreeNotrump(CompetitiveResponseContext& c) {
 
 // B5. Limit raises: notrump opposite a minor with the other three suits stopped and no short
 // suit: 6NT with 19 HCP and two aces, 3NT with a balanced 16 to 18 (Acol: a 4-3-3-3 13 to
-// 15); else the cheapest notrump.
+// 15); else the cheapest notrump. That last case names no level: the cheapest notrump is the
+// limit bid the smaller hands make, where the level an earlier call left could jump to game.
 void notrumpOppositeAMinor(CompetitiveResponseContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t hcp = g.bidderHcp;
