@@ -3,6 +3,7 @@
 // call is already a game (a slam jump, penalty doubles, the last competitive bids).
 #include <cstdint>
 
+#include "engine/bidding/continuations/doubles_answer_terms.h"
 #include "engine/bidding/continuations/doubles_context.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
@@ -22,6 +23,9 @@
 #include "engine/core/valuation.h"
 
 namespace {
+
+using doubles_answer::consultAlert;
+using doubles_answer::doubleGuard;
 
 // ---- Terms.
 
@@ -45,13 +49,6 @@ std::int32_t honourCount() {
 // A stopper in their suit: A, K-x, Q-x-x or J-x-x-x.
 bool stopper(bool brozel) {
     return checkTheirTransferOrBrozel(brozel);
-}
-// A double guard in their suit (A-K, A-Q-x, K-Q-x ...).
-bool doubleGuard(bool showSuit) {
-    return checkTheirJacobyTransfer(showSuit);
-}
-void consultAlert() {
-    raiseAlert(sharedGlobal().alertConsultM, kAlertConsultManual);
 }
 // The major other than the one of their last bid: spades over hearts, else hearts.
 char majorOverTheirs(const DoublesContext& ctx) {
