@@ -56,6 +56,27 @@ bool chosenCard(Terms& t) {
     return true;
 }
 
+// The rule terms in the current suit: the suit led, unless the void-or-signal chooser answered
+// no card and left another suit current (F38, G1, G2). The rules after it read that suit.
+Terms atCurrent(const Terms& t) {
+    Terms current = t;
+    const Suit cur = sharedGlobal().curSuit;
+    if (inSuitRange(cur)) current.led = cur;
+    return current;
+}
+
+// Whether partner's top card wins the trick, judged in the suit led whatever the current suit,
+// the cursor left where it was. Judged in another suit it would ask whether partner's card of
+// that suit wins a trick of the suit led.
+bool partnerWinsTrick(const Terms& t) {
+    AGlobal& g = sharedGlobal();
+    const Suit cur = g.curSuit;
+    g.curSuit = t.led;
+    const bool wins = partnerTopIsWinner();
+    g.curSuit = cur;
+    return wins;
+}
+
 void chooser(Terms& t) {
     sharedGlobal().curSuit = t.led;
     chooseCardInSuitLed(t.ctx.decided);
@@ -722,60 +743,62 @@ bool sectionFVoid(Terms& t) {
                           !lhoVoidInTrumps() && t.o(8) == kNoCard;
         if (!fear && atLed(t, partnerTopIsWinner()) && chosenCard(t)) return true;
     }
-    // F39. King doubleton under partner's ace-queen: top card.
-    if (t.s(1) == kKing && t.s(2) != kNoCard && t.s(3) == kNoCard && t.p(1) == kAce &&
-        t.p(2) == kQueen) {
-        topCard(t);
+    // F39. King doubleton under partner's ace-queen in the current suit (the suit F38's chooser
+    // left, when it answered no card): top card.
+    const Terms c = atCurrent(t);
+    if (c.s(1) == kKing && c.s(2) != kNoCard && c.s(3) == kNoCard && c.p(1) == kAce &&
+        c.p(2) == kQueen) {
+        topCard(c);
         return true;
     }
     return false;
 }
 
-// G1 to G7.
+// G1 to G7. The terms read the current suit: the suit led, unless the void-or-signal chooser of
+// F38, G1 or G2 answered no card and left another suit current. Partner's winner is judged in
+// the suit led, and so is the seat's void where a card of another suit is to be played (G4).
 void sectionG(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit tr = t.trumps;
-    const bool voidLed = t.s(1) == kNoCard;
-    g.curSuit = t.led;
+    const bool voidInSuitLed = t.s(1) == kNoCard;
     // G1. Trumps drawn, both void, partner with trumps: the void chooser.
-    if (t.advanced() && t.tc && voidLed && t.acc && t.p(1) == kNoCard && t.p(tr, 1) != kNoCard &&
-        chosenCard(t)) {
+    const Terms c1 = atCurrent(t);
+    if (t.advanced() && t.tc && c1.s(1) == kNoCard && t.acc && c1.p(1) == kNoCard &&
+        c1.p(tr, 1) != kNoCard && chosenCard(t)) {
         return;
     }
     // G2. Partner winning, the suit safe: the void chooser.
-    if (t.tc && (t.acc || t.o(8) == kNoCard) && atLed(t, partnerTopIsWinner()) && voidLed &&
+    const Terms c2 = atCurrent(t);
+    if (t.tc && (t.acc || c2.o(8) == kNoCard) && partnerWinsTrick(t) && c2.s(1) == kNoCard &&
         chosenCard(t)) {
         return;
     }
+    const Terms c = atCurrent(t);
     // G3. A part score, partner's high card not winning: our second card of the planned suit.
     const Suit x = t.plannedA();
-    if (!t.acc && t.tc && !g.trumpSafetyFlag && !isGameContract() &&
-        !atLed(t, partnerTopIsWinner()) && voidLed && t.p(1) > kTen && t.o(8) != kNoCard &&
-        !atLed(t, lhoMarkInWinnerSuit()) && x > 0 && inSuitRange(x) && t.s(x, 2) != kNoCard &&
-        t.s(x, 2) <= kJack && t.p(x, 2) != kNoCard && t.p(x, 2) <= kJack &&
-        (t.s(x, 1) == kAce || t.p(x, 1) == kAce) && t.o(x, 1) == kNoCard &&
-        !atLed(t, opponentsWouldSetWith(1, false)) && atLed(t, countHighCards(true, false))) {
+    if (!t.acc && t.tc && !g.trumpSafetyFlag && !isGameContract() && !partnerWinsTrick(t) &&
+        c.s(1) == kNoCard && c.p(1) > kTen && c.o(8) != kNoCard && !lhoMarkInWinnerSuit() &&
+        x > 0 && inSuitRange(x) && t.s(x, 2) != kNoCard && t.s(x, 2) <= kJack &&
+        t.p(x, 2) != kNoCard && t.p(x, 2) <= kJack && (t.s(x, 1) == kAce || t.p(x, 1) == kAce) &&
+        t.o(x, 1) == kNoCard && !opponentsWouldSetWith(1, false) && countHighCards(true, false)) {
         playCardOf(t, x, 2);
         return;
     }
-    g.curSuit = t.led;
     // G4. Trick three, void in a side suit, our long king suit: its low card. The card is a
     // card of that suit, so the rule plays it only when that suit was led or the seat has no
     // card of the suit led to follow with.
     const Suit ls = t.longest;
     if (t.tc && t.tricks == 2 && t.advanced() && t.level <= '5' &&
         countHighTrumpsWithPartner() == 5 && t.tgt() == 7 && longestSuitLength() > 5 &&
-        inSuitRange(ls) && ls != tr && (ls == t.led || voidLed) &&
-        atLed(t, pickSideSuitSeatIsVoidIn()) &&
-        t.s(ls, 2) == kKing && t.s(ls, 3) <= kNine && t.p(ls, 3) == kNoCard &&
-        t.p(ls, 1) <= kTen && !atLed(t, opponentsWouldSetWith(1, false))) {
+        inSuitRange(ls) && ls != tr && (ls == t.led || voidInSuitLed) &&
+        pickSideSuitSeatIsVoidIn() && t.s(ls, 2) == kKing && t.s(ls, 3) <= kNine &&
+        t.p(ls, 3) == kNoCard && t.p(ls, 1) <= kTen && !opponentsWouldSetWith(1, false)) {
         lowestOf(t, ls);
         return;
     }
-    g.curSuit = t.led;
     // G5. Void with trumps out and the suit well played. Trumps are the current suit for a to c;
     //     d goes back to the suit led.
-    if (!t.acc && t.tc && voidLed && t.o(8) != kNoCard) {
+    if (!t.acc && t.tc && c.s(1) == kNoCard && c.o(8) != kNoCard) {
         g.curSuit = tr;
         const bool planned = sidePlannedTrumpSuit();
         // a. The queen of trumps out, the jack and ten gone: a middle trump.
@@ -822,8 +845,12 @@ void sectionG(Terms& t) {
         if (!t.flag()) g.curSuit = t.led;
         return;
     }
+    // G6. Notrump, partner not winning, or the seat following: the R rules. The cursor goes
+    // back to the suit led here, and G7 chooses there too: partner's winner and the seat's
+    // holding are those of the trick's suit. Read in a suit a chooser left, a seat void in the
+    // suit led would go to the follow-suit rules, which end in the top card of the suit led, a
+    // card it does not hold.
     g.curSuit = t.led;
-    // G6. Notrump, partner not winning, or the seat following: the R rules.
     if (!t.tc || !atLed(t, partnerTopIsWinner()) || t.s(1) != kNoCard) {
         g.curSuit = t.led;
         declarerRRules(t);
@@ -886,8 +913,8 @@ void declarerFollowingSuit(Terms& t) {
     }
     g.curSuit = t.led;
     if (sectionFEarly(t) || sectionFMiddle(t) || sectionFLate(t) || sectionFVoid(t)) return;
-    g.curSuit = t.led;
-    if (t.basic() || atLed(t, partnerTopIsWinner()) || t.s(2) != kKing) {
+    // G or H: partner's winner judged in the suit led, our second card in the current suit.
+    if (t.basic() || partnerWinsTrick(t) || atCurrent(t).s(2) != kKing) {
         sectionG(t);
     } else {
         sectionH(t);

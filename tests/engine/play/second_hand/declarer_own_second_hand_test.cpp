@@ -452,3 +452,29 @@ TEST_F(DeclarerOwnSecondHandTest, LastSideCardThrownWhenVoidInTheSuitLedLateInTh
     EXPECT_EQ(cursorCardName(), "H7");
     EXPECT_TRUE(cursorCardIsLegal());
 }
+
+// 4S by East. North has cashed two diamonds; on the third, East is void and dummy's diamond ace
+// is winning. The void-or-signal chooser finds no card for East but leaves East's heart suit
+// (A-5-3-2, the suit for a low lead) current, and the rules after it read the hearts, where
+// East is not void. With trumps planned for ten tricks, the queen of trumps out and the jack
+// and ten in hand, G5's middle-trump ruff of a well-played suit would apply to the diamonds;
+// read in the hearts it does not, and East throws a club rather than ruff dummy's winning ace
+// with the spade ten.
+TEST_F(DeclarerOwnSecondHandTest, DummysWinningAceIsNotRuffedOnceTheChooserLeavesAnotherSuit) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(
+        "N:AQ.K76.KQJ63.A54 KJT54.A532.74.K2 932.QJ4.T9.T9876 876.T98.A852.QJ3"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"D9", "D2", "DK", "D4"}));
+    ASSERT_TRUE(playTrick({"DQ", "D7", "DT", "D5"}));
+    ASSERT_TRUE(playCard("DJ"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 0;
+    g.levelBasic = 0;
+    g.planTrickTarget = 10;
+    g.solidSuitRunEwBySuit[kSpades].flag = 1;
+    const PlayContext ctx = runEast(kDiamonds);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "C2");
+    EXPECT_TRUE(cursorCardIsLegal());
+}
