@@ -602,6 +602,8 @@ bool firstTrickSpecials(const LateState& l, Flag& decided) {
     // Rule 37. Our K-10 against dummy's A-J elsewhere: the suit-led chooser and plan it.
     if (tricks == 0 && g.callLevel < '5' && o1 == kAce && findSuitWithMasterForPlay(s) == kNoSuit &&
         findKingTenAgainstDummyAceJack()) {
+        // The plan is the K-10-x suit found here, kept over the suit-led choice, whose own
+        // pickers may leave another suit chosen.
         const Suit x = g.chosenSuit;
         g.curSuit = s;
         if (findDummyAceSuit(x, false) == 0) {

@@ -333,6 +333,8 @@ bool partnerHonourOverSeat(PlayContext& ctx, const Late& t, bool& toRule77) {
     // A strong partner, the queen led, the ace gone: hand over and note the ace-short suit.
     if (level() <= '3' && g.bidderHcp > 18 && accounted(kAce) && toBeat() == kQueen &&
         s(1) >= kKing && ourSideHoldsTopCards(false) && pickSuitAceShortOppositeKingJack()) {
+        // The ace-short suit is noted as found here, not as the hand-over's suit pickers
+        // leave the chosen suit.
         const Suit chosen = g.chosenSuit;
         g.curSuit = t.suit;
         if (seatRankIn(chosen, 1) == kAce && seatRankIn(chosen, 2) != kNoCard &&
@@ -504,6 +506,9 @@ bool chosenCardRules(PlayContext& ctx, const Late& t) {
     if (flag() && t.trumps && holdsMasterCard() && t.suit == t.trump && g.trumpSafetyFlag &&
         sidePlannedTrumpSuit() && ptc > 8 && planKingSuitAgainstPartnerVoid() &&
         seatRankIn(g.chosenSuit, 2) == kQueen) {
+        // The plan is the king suit found above, kept from before the hand-over: the suit-led
+        // choice asks its own suit pickers, and the suit they leave behind is not the one this
+        // rule plans.
         const Suit chosen = g.chosenSuit;
         back();
         handOver(ctx);
