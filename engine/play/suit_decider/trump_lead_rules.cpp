@@ -535,16 +535,20 @@ void stepQ(const Lead& x, Flag& decided) {
             return;
         }
     }
-    const Suit c = g.chosenSuit;
-    if (!inSuitRange(c)) return;
+    if (!inSuitRange(g.chosenSuit)) return;
     cur = g.curSuit;
     // 4. Partner's singleton touching the seat's top card and cards of the suit still out:
-    // the seat's lowest card is readied, the decision left open.
+    // the seat's lowest card is readied, the decision left open. The suit is the chosen suit as
+    // the test of the seat's card over dummy's top trump leaves it (the trumps), so the card
+    // readied is a card of the suit chosen.
     if (x.trumpsToEstablish && lowestCardOverDummyTop(true) && e.opponentsHoldTrumps &&
-        !lowestCardReachingWinner(true) && p(c, 2) == kNoCard && isEquivalentUp(s(c, 1), p(c, 1)) &&
-        holdingLength(e.seat, c) + playedCountInChosenSuit() <= 11) {
-        g.chosenCardIndex = holdingLength(e.seat, c);
-        return;
+        !lowestCardReachingWinner(true)) {
+        const Suit c = g.chosenSuit;
+        if (p(c, 2) == kNoCard && isEquivalentUp(s(c, 1), p(c, 1)) &&
+            holdingLength(e.seat, c) + playedCountInChosenSuit() <= 11) {
+            g.chosenCardIndex = holdingLength(e.seat, c);
+            return;
+        }
     }
     if (e.level > '5') return;
     // Eight trumps to the ten fourth in six: cash or set up a side suit first, planned for

@@ -147,6 +147,34 @@ TEST_F(TrumpLeadRulesTest, OneTrumpOutPartnersLowTrumpRuffsASuitItIsVoidIn) {
     EXPECT_EQ(g.chosenCardIndex, 3);
 }
 
+TEST_F(TrumpLeadRulesTest, TheLowTrumpUnderPartnersSingleTrumpIsReadiedInTrumps) {
+    // One trump out (East's three), partner's single trump and long clubs, the club ace won
+    // the last trick; partner holds a diamond, so there is no ruff and the suit to cash (clubs)
+    // stays chosen. The seat's trumps over dummy's single trump make trumps the chosen suit
+    // again, and the rule tests them, not partner's clubs: the low trump is readied (the two,
+    // the third of the seat's three trumps), not the king over dummy's trump. Nothing is
+    // decided.
+    setHolding(kSouth, kHearts, "AK2");
+    setHolding(kNorth, kHearts, "5");
+    setHolding(kEast, kHearts, "3");
+    setPlayed(kHearts, "QJT98764");
+    g.trumpSafetyFlag = 1;
+    setHolding(kSouth, kSpades, "A2");
+    setHolding(kNorth, kSpades, "43");
+    setHolding(kEast, kSpades, "Q7");
+    setHolding(kWest, kSpades, "J85");
+    setHolding(kSouth, kClubs, "");
+    setHolding(kNorth, kClubs, "KQJT9876");
+    setPlayed(kClubs, "A");
+    g.lastTrickWinner = {kAce, kClubs, 0, kNorth};
+    setHolding(kSouth, kDiamonds, "K43");
+    setHolding(kNorth, kDiamonds, "2");
+    const Flag decided = run();
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
 TEST_F(TrumpLeadRulesTest, PartnersOneTrumpRuffsTheOnlySideSuitWhenOneMoreTrickSets) {
     // The defenders hold three tricks; South holds trumps and spades only, partner one trump
     // and no spade; South's jack reaches East's winning queen: lead the low spade for the ruff.
