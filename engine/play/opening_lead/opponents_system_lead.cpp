@@ -115,6 +115,8 @@ void leadUnbidSmallSuit(Flag& decided) {
 bool pickLastUnbidLowTripleton() {
     const AGlobal& g = sharedGlobal();
     if (ourSideFlagF() && isTheirStrongTwoBid()) return false;
+    // The suit skipped is the one chosen on entry: a find does not move it (unlike the
+    // sequence picker below, whose skipped suit moves with each find).
     const Suit current = g.chosenSuit;
     bool found = false;
     for (Suit suit = 1; suit <= 4; ++suit) {
@@ -141,6 +143,7 @@ bool pickTopSequenceSuit() {
 
 bool pickMajorWithTouchingTop() {
     const AGlobal& g = sharedGlobal();
+    // The suit skipped is the one chosen on entry; a heart find replaces a spade find.
     const Suit current = g.chosenSuit;
     bool found = false;
     for (Suit suit : {kSpades, kHearts}) {

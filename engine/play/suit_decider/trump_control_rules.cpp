@@ -480,6 +480,8 @@ void stepN(const Control& x, Flag& decided) {
     } else if (partnerHasSingletonSideSuit() && seatHoldsMasterOf(g.chosenSuit)) {
         commitSuit(g.chosenSuit, decided);
     } else {
+        // Neither: the suit the leader's pick left chosen (C) is chosen again, whatever suit
+        // partner's singleton test left there.
         g.chosenSuit = c;
     }
     // 3. Early with four trump honours and partner's high doubleton: lead low in a suit
