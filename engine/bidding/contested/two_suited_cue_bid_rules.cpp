@@ -26,7 +26,9 @@ char theirMinor() {
     }
 }
 
-// The minor their suit leaves: diamonds over clubs, clubs over diamonds.
+// The minor their suit leaves: diamonds over clubs, clubs over diamonds. When their last bid
+// is no minor (their notrump or major after our two-suited call) the other minor is read as
+// clubs, as when they bid diamonds: the lengths the rules compare are then those of clubs.
 char otherMinor() { return theirMinor() == kClubLetter ? kDiamondLetter : kClubLetter; }
 
 // High-card points of a suit; curSuit is left on it.

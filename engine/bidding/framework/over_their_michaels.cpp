@@ -304,7 +304,10 @@ void overTheirMajorMichaelsRules(Flag& decided, Flag& pass, char& strain) {
         return;
     }
     // B3 The splinter. The singleton's top card is read in the bidder's own hand (the hand
-    // under evaluation): a bare ace or king is a stopper, not a splinter singleton.
+    // under evaluation): a bare ace or king is a stopper, not a splinter singleton. The held
+    // cards of the seat under the cursor would name the same card only when the cursor is on
+    // the bidder, and they are filled only when the play begins, so during the auction the
+    // dealt hand being valued is the one read.
     const Rank singletonTop = workRank(strainIndex(singleton), 1);
     const bool splinterShape =
         (hasVoid() && n >= 4) || (!hasVoid() && hasSingleton() && singletonTop <= kQueen && n >= 4);

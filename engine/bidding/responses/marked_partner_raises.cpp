@@ -37,7 +37,9 @@ bool theirWeakTwoClubs(const SecondCallContext& c) {
            c.theirBidStrain == kClubLetter;
 }
 
-// Rule 2.1: the splinter raise of partner's late major.
+// Rule 2.1: the splinter raise of partner's late major. The singleton's card is read in the
+// hand being valued (a bare king or ace does not splinter): the seats' held cards are filled
+// only when the play begins.
 bool splinterFits(const SecondCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const char singleton = suitWithLength(1);

@@ -39,7 +39,9 @@ bool grandSlamOnSolidSuit(SecondCallContext& ctx) {
 }
 
 // Rule 2. Partner, a passed hand holding our seat mark, bid at the two level; they have bid
-// game in a suit we hold three times and stop: double.
+// game in a suit we hold three times and stop: double. Their game is the current call made by
+// a seat of theirs; a redoubled game is not theirs to double here, so the redouble mark does
+// not count as their bid (nobody may double a redoubled contract).
 bool penaltyDoubleOfTheirGame(SecondCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const bool values = g.bidderHcp >= 14 || (g.bidderHcp >= 10 && !theirSideFlagFBit());

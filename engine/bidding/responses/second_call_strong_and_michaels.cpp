@@ -387,7 +387,9 @@ bool jacobyTwoNotrump(SecondCallContext& ctx) {
     return true;
 }
 
-// Rule 10: exactly one short suit beside four trumps (a singleton king needs 15 points).
+// Rule 10: exactly one short suit beside four trumps (a singleton king needs 15 points). The
+// singleton's card is read in the hand being valued: the seats' held cards are filled only
+// when the play begins.
 bool splinterShortness(const SecondCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     if (ctx.supportLength < 4) return false;

@@ -129,7 +129,9 @@ void overTwoLevelOvercall(ResponseContext& c) {
         setOurSideFlagB();
         return;
     }
-    // 5. A splinter hand: the splinter in the short suit, or on with the next rules.
+    // 5. A splinter hand: the splinter in the short suit, or on with the next rules. The
+    // singleton's card is read in the hand being valued: the seats' held cards are filled only
+    // when the play begins.
     const char singleton = suitWithLength(1);
     const bool lowSingleton = singleton != kNoStrain && cardOf(singleton, 1) < kKing;
     if (ourConvention("mySplinterF") && isMajorOrAbove(ours) && g.combinedPoints >= 12 &&
