@@ -22,7 +22,9 @@
 
 namespace {
 
-// A void, or a singleton of the queen or lower.
+// A void, or a singleton of the queen or lower. With two singletons only the first one (in
+// the order spades, hearts, clubs, diamonds) is read, as the other splinter gates of the
+// responses read it: a bare ace or king there leaves these raises to a void.
 bool shortness() {
     return hasVoid() || (hasSingleton() && cardOf(suitWithLength(1), 1) <= kQueen);
 }
