@@ -125,6 +125,9 @@ bool chosenSuitOneOutPartnerVoid() {
     return answer;
 }
 
+// The finder's own rule asks for the jack or better beside the ace and on top of partner's
+// three; the callers that speak of an "ace-ten doubleton" describe it loosely, and A-10 or
+// partner's ten-high three do not qualify.
 bool planAceDoubletonOppositeThree() {
     AGlobal& g = sharedGlobal();
     const bool found = pickFirstSuitDirect([](Suit s) {

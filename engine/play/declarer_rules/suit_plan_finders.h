@@ -19,5 +19,6 @@ std::int32_t findMemoSuitWithHighTop();
 bool findSuitBothHoldHighCards();
 // In curSuit the ace has gone, the seat holds Q-x, the suit is planned or noted, partner's top
 // card is the jack and the next card is safe, with partner's second card in the given suit the
-// ten or better: the suit planned for the seat.
+// ten or better (the planner's own rule; a shorter description says the jack): the suit planned
+// for the seat.
 bool planQueenAfterAceFell(std::int32_t suit);

@@ -251,7 +251,7 @@ void trumpHonourRules(const Establish& x, Flag& decided) {
         }
     }
     // 4.8 A small slam on nine trumps, the left-hand opponent out of them: the top card from
-    // the hand that led, when the ace-ten doubleton suit is planned and nothing else cashes.
+    // the hand that led, when the ace doubleton opposite three is planned and nothing else cashes.
     if (!decided && x.trumpsToEstablish && e.declarerOnPlay && e.level == '6' &&
         e.opponentsHoldTrumps && s(cur, 2) == kKing && x.declarerLong && p(cur, 1) == kQueen &&
         p(cur, 2) <= kNine && s(cur, 4) > kNine && out(t, 4) == kNoCard) {

@@ -121,6 +121,19 @@ TEST_F(DeclarerPlanFindersTest, AceDoubletonOppositeThreePlansTheSuitForTheSeat)
     setHolding(kSouth, kHearts, "AJ");
     setHolding(kNorth, kHearts, "K54");
     EXPECT_FALSE(planAceDoubletonOppositeThree());
+    // The jack or better is needed beside the ace and on top of partner's three: A-10 opposite
+    // J-x-x, or A-J opposite 10-x-x, is not planned.
+    const struct {
+        const char* seat;
+        const char* partner;
+    } tenHigh[] = {{"AT", "J54"}, {"AJ", "T54"}};
+    for (const auto& c : tenHigh) {
+        SCOPED_TRACE(std::string(c.seat) + " opposite " + c.partner);
+        SetUp();
+        setHolding(kSouth, kHearts, c.seat);
+        setHolding(kNorth, kHearts, c.partner);
+        EXPECT_FALSE(planAceDoubletonOppositeThree());
+    }
 }
 
 TEST_F(DeclarerPlanFindersTest, DummysNineDoubletonOfTrumps) {
