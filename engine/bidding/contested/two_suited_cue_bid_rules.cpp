@@ -26,9 +26,10 @@ char theirMinor() {
     }
 }
 
-// The minor their suit leaves: diamonds over clubs, clubs over diamonds. When their last bid
-// is no minor (their notrump or major after our two-suited call) the other minor is read as
-// clubs, as when they bid diamonds: the lengths the rules compare are then those of clubs.
+// The minor their suit leaves: diamonds over clubs, clubs over diamonds. The rule set runs
+// only when their last bid is clubs or diamonds (its callers ask for that), and the choice
+// between hearts and the other minor answers hearts before asking when their suit is no minor,
+// so the clubs answered over a non-minor is never read.
 char otherMinor() { return theirMinor() == kClubLetter ? kDiamondLetter : kClubLetter; }
 
 // High-card points of a suit; curSuit is left on it.
