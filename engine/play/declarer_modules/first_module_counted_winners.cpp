@@ -653,12 +653,14 @@ bool countedWinnersRules(const ModuleEntry& e, Flag& decided) {
     }
 
     // 8. From trumps, a suit to cash that the seat holds two of, planned and safe: its top.
-    //    The safety test reads the cursor suit as the earlier rules left it (the suit of the
-    //    last trick's winner at entry), not the suit to cash.
+    //    Safe is asked of the suit to cash: partner longer there, the doubleton's top goes
+    //    first and partner's length runs. The cursor still holds the last trick's suit, whose
+    //    lengths say nothing of this suit; asked there, K-x under partner's A-Q-x would go low
+    //    and block, and K-x under partner's bare ace would crash the king on it.
     if (g.chosenSuit == t && findSuitToCashOrEstablish(true)) {
         const Suit c = g.chosenSuit;
         if (seatLengthIn(c) == 2 && sidePlannedChosenSuit() && topTricksInSuit(true) &&
-            nextCardIsSafe() && playTop(c, decided)) {
+            nextCardIsSafeInSuit(c) && playTop(c, decided)) {
             return true;
         }
         // 9. Otherwise the seat's low card of that suit.

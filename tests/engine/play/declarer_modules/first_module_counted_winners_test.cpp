@@ -146,13 +146,17 @@ TEST_F(FirstModuleCountedWinnersTest, LateTheTrumpsReachPartnersMastersOrTheSuit
         // South's master trump: the suit to cash goes low from South.
         {"master trump: low in the suit to cash", "N:K.AQ2.. - A2.K43.. -", "QJT9876543",
          kSpades, 1, kHearts, 3},
-        // The planned hearts to cash, South's king doubleton under dummy's three: the king when
-        // the suit of the last trick is one where dummy is the longer hand ...
-        {"king doubleton, safe in the last trick's suit: the king", "N:K.AQ2.. - A2.K4.. -",
+        // The planned hearts to cash, South's king doubleton under dummy's A-Q-2: the king
+        // first, so that the suit does not block dummy's length, whatever suit won the last
+        // trick (hearts, or spades where dummy is the shorter hand).
+        {"king doubleton, the last trick in hearts: the king", "N:K.AQ2.. - A2.K4.. -",
          "QJT9876543", kHearts, 1, kHearts, 1, kHearts},
-        // ... but the low heart when dummy is shorter in the last trick's suit (spades).
-        {"king doubleton, unsafe in the last trick's suit: low", "N:K.AQ2.. - A2.K4.. -",
-         "QJT9876543", kSpades, 1, kHearts, 2, kHearts},
+        {"king doubleton, the last trick in spades: still the king", "N:K.AQ2.. - A2.K4.. -",
+         "QJT9876543", kSpades, 1, kHearts, 1, kHearts},
+        // Dummy's bare heart ace: the low heart goes to it (the king would fall on the ace),
+        // even when dummy is the longer hand in the suit of the last trick (diamonds).
+        {"king doubleton, dummy's bare ace: low", "N:K.A.32. - A2.K4.4. -", "QJT9876543",
+         kDiamonds, 1, kHearts, 2, kHearts},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
