@@ -265,6 +265,15 @@ bool naturalChoice(FinalRulesContext& ctx) {
     return false;
 }
 
+// The current bid is an opponent's, as these rules read it: neither ours nor partner's, and
+// not doubled. A contract that stands redoubled counts (the redouble shows no seat), so our
+// long agreed suit is still bid over their redoubled bid.
+bool currentBidIsTheirs() {
+    const AGlobal& g = sharedGlobal();
+    return g.callBidder != g.actingLetter && g.callBidder != partnerLetter() &&
+           g.callBidder != kDoubledMark;
+}
+
 // D12: back to our suit, our long agreed suit over their bid, and their game doubled or
 // passed. True when the block doubled.
 bool afterTheNaturalChoice(FinalRulesContext& ctx) {
@@ -279,7 +288,7 @@ bool afterTheNaturalChoice(FinalRulesContext& ctx) {
     }
     // 2. Six cards of our agreed suit over their bid with 16.
     if (!ctx.decided && g.combinedPoints >= 16 && ctx.highSuit != kNoStrain &&
-        currentCallByOpponent() && g.callLevel <= '5' && ctx.longSuitLetter == ctx.highSuit &&
+        currentBidIsTheirs() && g.callLevel <= '5' && ctx.longSuitLetter == ctx.highSuit &&
         ctx.lastCallStrain == ctx.highSuit && ctx.lastCallSuitLength >= 6 &&
         ctx.lastBidSeat == partnerLetter()) {
         ctx.choose(ctx.highSuit);
@@ -287,7 +296,7 @@ bool afterTheNaturalChoice(FinalRulesContext& ctx) {
     // 3. The same over a lower bid.
     if (!ctx.decided &&
         (g.callLevel <= '4' || (g.callLevel == '5' && g.callStrain < ctx.highSuit)) &&
-        currentCallByOpponent() && g.callStrain < ctx.highSuit &&
+        currentBidIsTheirs() && g.callStrain < ctx.highSuit &&
         ctx.lastCallSuitLength >= 6 && ctx.lastBidStrain != ctx.highSuit &&
         ourSeatMark() == partnerLetter()) {
         ctx.choose(ctx.highSuit);
@@ -299,7 +308,8 @@ bool afterTheNaturalChoice(FinalRulesContext& ctx) {
         ourSeatMark() == partnerLetter()) {
         ctx.choose(ctx.longSuitLetter);
     }
-    // 5. Their game doubled with 8 and their suit stopped, not vulnerable.
+    // 5. Their game doubled with 8 and their suit stopped, not vulnerable. Here the current
+    // bid must be a seat's own: a game that stands redoubled cannot be doubled again.
     if (!ctx.decided && isGameContract() && currentCallByOpponent() &&
         ctx.lastCallStrain != ctx.theirStrain && ctx.lastBidSeat == partnerLetter() &&
         theirSeatMark() != kUnset && g.bidderHcp >= 8 && !ourSideVulnerable() &&

@@ -145,3 +145,29 @@ TEST_F(FinalRulesCompetitionTest, BackToOurSuitAtGameWantsTheirBidOfOurFirstSuit
 }
 
 }  // namespace
+
+namespace {
+
+// Rules after the natural choice, rule 2: partner's 2D rebid after 1D 1S, six diamonds of our
+// own and 16 between us, East's 2H over it. A contract of theirs that stands redoubled is still
+// their bid, so the diamonds are bid over it just the same (not the closing rules' notrump).
+TEST_F(FinalRulesCompetitionTest, LongAgreedSuitOverTheirRedoubledBid) {
+    struct Row {
+        const char* why;
+        char currentCaller;
+    };
+    for (const Row& row : {Row{"East's 2H", 'E'}, Row{"their 2H redoubled", kRedoubledMark}}) {
+        SCOPED_TRACE(row.why);
+        southHolds("32.K32.AQJ832.32", 10, 16);
+        auctionSoFar({"1d", "P", "1s", "P", "2d", "2h"});
+        ourRecords("2dN", "1dN", "2dN");
+        setCall(g.nsSavedCallD, "2dN");
+        theyBid("2hE");
+        g.callBidder = row.currentCaller;
+        g.newBidLevel = '1';
+        run(kDiamondLetter, kUnset, kHeartLetter);
+        EXPECT_EQ(madeCall(), "3d");
+    }
+}
+
+}  // namespace
