@@ -478,6 +478,9 @@ void closingAdjustments(const Terms& t, RuleOutcome& out) {
             g.callAlertFlags[kAlertBlackwood] = 0;
         } else {
             g.newBidLevel = static_cast<char>(g.callLevel + 1);
+            // One level more for a minor ("diamonds or below", as the other minor tests of
+            // these rules read it) or a strain below the current call's: clubs over a club
+            // call jumps too.
             if (strain <= kDiamondLetter || strain < g.callStrain) ++g.newBidLevel;
             setOurJumpBid();
             const bool relay = (lastCallIs(t, '2', kDiamondLetter) && !t.benjamin) ||
