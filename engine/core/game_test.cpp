@@ -290,6 +290,9 @@ bool markedSuitsPatternTest() {
     return marks[3] && others >= 2;
 }
 
+// Only their last bid and their opening bid name the suits they hold. A notrump call they
+// saved after them (a low-level 1NT response) names no suit and does not change the answer:
+// the competitive rules that must not double over it ask for that record themselves.
 bool holdsBothUnbidSuits() {
     const std::int32_t lastSuit = strainIndex(theirLastBid(kCallStrain));
     const std::int32_t openingSuit = strainIndex(theirSavedCallA(kCallStrain));
