@@ -482,6 +482,9 @@ std::int32_t handSupportValue() {
     return value + bonus;
 }
 
+// The current suit is left where the caller had it: the support value moves the cursor only
+// while it counts, so a rule after this store finds the cursor where it was, not on the agreed
+// suit.
 void storeSuitQualityForSeat() {
     AGlobal& g = sharedGlobal();
     if (g.bidderSeat < kNorth || g.bidderSeat > kWest) return;
