@@ -442,9 +442,10 @@ void afterEstablishmentRules(FallbackRules& f) {
     }
     c = g.curSuit;
     // T42: a slam with the seat out of trumps, one out below partner's: low in the suit to
-    // cash.
+    // cash. The suit found may be partner's alone; with no card of it to lead the rule does
+    // not apply, and the cursor stays where it was rather than on a suit the seat is void in.
     if (g.callLevel > '5' && !seatHolds(t) && trumpsAllOut(1) && topTrumpBeatsOpponents(true) &&
-        findSuitToCashOrEstablish(false) && lowestOfChosen(f)) {
+        findSuitToCashOrEstablish(false) && seatHolds(g.chosenSuit) && lowestOfChosen(f)) {
         return;
     }
     c = g.curSuit;

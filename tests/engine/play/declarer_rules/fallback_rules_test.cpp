@@ -3,6 +3,7 @@
 // under partner's honours; dummy leaves those rules alone, and when nothing is found the suit
 // of the last trick is put back.
 #include "engine/play/declarer_rules/fallback_rules.h"
+#include "engine/play/declarer_rules/fallback_rules_state.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
 
@@ -285,4 +286,36 @@ TEST_F(FallbackRulesTest, InASmallSlamWithTheTrumpAceOutTheSolidSideSuitIsPlayed
             EXPECT_EQ(g.chosenCardIndex, c.index);
         }
     }
+}
+
+TEST_F(FallbackRulesTest, NoLeadInTheSuitToCashLeavesTheSuitBeingEstablishedCurrent) {
+    // Six spades by North, South (dummy) on play with no trump and no club; one trump out
+    // under declarer's ace-king. The suit to cash is declarer's clubs, where dummy has no card
+    // to lead (T42 does not apply), so hearts, the suit being established, stay current and
+    // dummy plays low in them (T48) rather than in a suit it is void in.
+    contract(kNorth, kSpades, '6');
+    holdHand(kSouth, "-.Q763.9872.-");
+    holdHand(kNorth, "AK.-.-.AKQJT9");
+    setHolding(kEast, kSpades, "2");
+    setPlayed(kSpades, "QJT9876543");
+    setPlayed(kClubs, "8765432");
+    g.ewTrumpsPlayed = 6;
+    g.nsTrumpsPlayed = 4;
+    g.tricksPlayed = 5;
+    g.nsTricksWon = 5;
+    g.drawTrumpsFlag = 1;
+    g.lastTrickWinner.suit = kDiamonds;
+    dealHoldings();
+    g.chosenSuit = 0;
+    g.chosenCardIndex = 0;
+    FallbackRules f(decided);
+    f.tricks = 5;
+    f.partner = kNorth;
+    f.declarer = false;
+    f.trumps = kSpades;
+    f.saved = kDiamonds;
+    fallback_rules::runLateTail(f);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 4);
 }
