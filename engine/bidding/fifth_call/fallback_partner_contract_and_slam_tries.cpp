@@ -10,6 +10,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -372,9 +373,10 @@ void recordedSuitRunFirstRules(Ctx& ctx) {
         fiveSpades(ctx);
         if (!ctx.open()) return;
     }
-    // 209. Partner asked for aces with Blackwood: the reply.
+    // 209. Partner asked for aces with Blackwood: the reply. Only a 4NT on record as his ace
+    // ask is one.
     if (ctx.savedDStrain != kNotrumpLetter && ctx.lastCallIs('4', kNotrumpLetter) &&
-        ourConvention("myBlackWoodF")) {
+        ourConvention("myBlackWoodF") && blackwoodAsker() == partnerLetter()) {
         answerAceAsk();
         ctx.ended = true;
         return;

@@ -271,9 +271,11 @@ void repliesToPartnersAsks(FifthCallEarlyContext& c) {
         makeReply(c);
         return;
     }
-    // Rule 15. Partner's Blackwood 4NT with a suit agreed.
+    // Rule 15. Partner's Blackwood 4NT with a suit agreed: only a 4NT on record as his ace ask
+    // is answered by steps.
     if (c.highSuit != kNoStrain && ourConvention("myBlackWoodF") && c.lastCallLevel == '4' &&
-        c.lastCallStrain == kNotrumpLetter && c.lastCallBidder != kDoubledMark) {
+        c.lastCallStrain == kNotrumpLetter && c.lastCallBidder != kDoubledMark &&
+        blackwoodAsker() == partnerLetter()) {
         blackwoodReply(c.strain);
         makeReply(c);
         return;

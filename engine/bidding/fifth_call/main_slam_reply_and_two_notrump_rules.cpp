@@ -137,10 +137,11 @@ void mainSlamReplyAndTwoNotrumpRules(FifthCallMainContext& ctx) {
     const char last = ctx.lastCallStrain;
     // 204 Partner's ace ask after our jump shift or two-over-one: the reply. His 4C is the
     // Gerber ask only when he is on record as an ace asker: his raise of the clubs of our jump
-    // shift asks for nothing.
+    // shift asks for nothing. Likewise his 4NT is answered only when on record as his Blackwood
+    // ask: his natural 4NT over our 2NT rebid is a raise, not an ask.
     if ((ctx.jumpShift && ctx.highSuit == kNoStrain) || ctx.twoOverOne) {
         if (ourConvention("myBlackWoodF") && ctx.lastCallLevel == '4' && last == kNotrumpLetter &&
-            !theirBidAndSavedCallANamed()) {
+            !theirBidAndSavedCallANamed() && blackwoodAsker() == partnerLetter()) {
             ctx.decided = 1;
             answerAceAsk();
             ctx.handedOver();

@@ -11,6 +11,7 @@
 #include "engine/bidding/rebid_first_rules/first_rules_groups_b.h"
 #include "engine/bidding/rebid_first_rules/first_rules_terms.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -324,7 +325,8 @@ bool aceAskAndMichaelsRules(FirstRulesContext& c) {
     AGlobal& g = sharedGlobal();
     // 1. Partner's ace ask is answered, whatever was decided before: his Blackwood 4NT (not
     //    when we made a Michaels cue bid that is being answered, and only outside our strong
-    //    two's auction or over their bid other than 4NT), or his Gerber 4C.
+    //    two's auction or over their bid other than 4NT), or his Gerber 4C. Each only when
+    //    partner is on record as that asker: his natural or competitive 4NT asks for nothing.
     const bool ourMichaelsAnswered =
         isActing(g.michaelsBidderLetter()) &&
         (c.theirSavedCaller != kUnset || isPartner(g.callBidder));
@@ -333,6 +335,7 @@ bool aceAskAndMichaelsRules(FirstRulesContext& c) {
     const bool blackwoodAsk = ourConvention("myBlackWoodF") && c.lastCallLevel == '4' &&
                               c.lastCallStrain == kNotrumpLetter &&
                               c.ourBidStrain != kNotrumpLetter && !ourMichaelsAnswered &&
+                              isPartner(blackwoodAsker()) &&
                               (quietAuction || !(c.theirLevel == '4' &&
                                                  c.theirStrain == kNotrumpLetter));
     const bool gerberAsk = ourConvention("myGerberF") && c.lastCallLevel == '4' &&

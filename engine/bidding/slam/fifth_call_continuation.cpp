@@ -7,6 +7,7 @@
 #include "engine/bidding/opening/penalty_double.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/fifth_call_continuation_context.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -386,8 +387,9 @@ bool overPartnersNotrump(Context& c) {
         c.pass();
         return false;
     }
-    // 10b. Partner's 4NT asks for aces: the answer.
-    if (c.lastLevel == '4') {
+    // 10b. Partner's 4NT asks for aces: the answer. Only a 4NT on record as his ace ask is
+    // one; his natural 4NT (a raise of our notrump) goes on to 10c.
+    if (c.lastLevel == '4' && blackwoodAsker() == partnerLetter()) {
         answerAceAsk();
         c.strain = rec().callStrain;
         return true;

@@ -794,14 +794,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North asks for aces over South's competitive 3d and bids 6d",
          "N:A.AK86.Q7653.AJ9 T853.T2.A2.KT543 K42.753.JT94.Q72 QJ976.QJ94.K8.86", kWest, false,
          false, {"P", "3d", "hint", "hint"}, "P 1d P P 1s 2h 2s 3d P 4t P 5c P 6d P P P", "6d", kNorth},
-        // East's 3d pre-empt, South's 3NT over it and West's 4NT, answered 5c (no ace): at
-        // West's fourth call the slam conversation takes the turn (R2) and the slam decision,
-        // two aces missing, signs off at the five level in East's diamonds (rules 111.3 and
-        // R10.7); North never calls in West's place. East's fourth call finds the side's
-        // conversation still open and its decision bids on to 6d.
-        {"West signs off in 5d after East's 5c answer to his 4NT over South's 3NT, East 6d",
+        // East's 3d pre-empt, South's 3NT over it and West's 4NT: West's 3NT with 20 and
+        // everything held opposite partner's minor (f), lifted over South's 3NT, a natural
+        // notrump and no ace ask. East, a weak pre-empt, passes it: no 5c step answer.
+        {"East passes West's natural 4NT over South's 3NT after his 3d pre-empt",
          "N:T762.A865.7.A763 84.Q4.KQJ8652.JT 93.JT73.T943.Q54 AKQJ5.K92.A.K982", kEast, false,
-         false, {"3t", "P", "P"}, "3d 3t 4t P 5c P 5d P 6d P P P", "6d", kEast},
+         false, {"3t", "P"}, "3d 3t 4t P P P", "4t", kWest},
         // South's 4c raises North's clubs, so the opponents have a suit agreed: West's penalty
         // double at the four level over his own opening is for a suit not yet raised, and West,
         // with 19 points and four defensive tricks but East silent, passes 4c.
@@ -1685,12 +1683,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.notrumpRange = 2, .defence = Defence::Ripstra, .strongTwos = true,
                .lebensohl = true, .gerber = true, .herbertNegatives = true}},
          {0, 120, 0, 0, 0, 0, 0}},
-        // East opens 1d, South jumps to 3c and North bids 3NT; East asks with 4NT and West
-        // shows no ace with 5c, South's suit, where West holds two clubs. East passed the answer
-        // and played in the opponents' suit; he bids his four diamonds (West holds two).
-        {"East bids 5d over West's 5c answer to his 4NT rather than leave it in South's clubs",
+        // East opens 1d, South jumps to 3c and North bids 3NT; East's 4NT is the notrump his
+        // second call commits to over North's 3NT, natural, on record as no ace ask. West, who
+        // showed no ace with 5c (South's suit) as if asked, now passes it.
+        {"West passes East's natural 4NT over North's 3NT rather than answer it with 5c",
          "N:AK93.AT84.AT7.J8 542.KQJ3.KJ84.K4 Q6..Q932.AT97632 JT87.97652.65.Q5", kEast, false,
-         true, {"hint", "hint", "hint"}, "1d 3c P 3t 4t P 5c P 5d P P P", "5d", kEast, 0,
+         true, {"hint", "hint"}, "1d 3c P 3t 4t P P P", "4t", kEast, 0,
          {Side{.notrumpRange = 2, .defence = Defence::TransferOvercalls, .lebensohl = true,
                .gerber = true},
           Side{.acol = true, .notrumpRange = 1, .defence = Defence::NoDefence,

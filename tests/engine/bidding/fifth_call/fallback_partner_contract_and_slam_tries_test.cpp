@@ -101,14 +101,27 @@ TEST_F(FallbackPartnerContractTest, PartnersOneLevelSuitRebidWithMeaning) {
 // Our hearts agreed, partner's 4NT: with Blackwood played the reply to the ace ask makes the
 // call (rule 209); without it no rule of the group fires.
 TEST_F(FallbackPartnerContractTest, BlackwoodReplyToPartnersFourNotrump) {
-    for (const Flag blackwood : {Flag{1}, Flag{0}}) {
+    struct Row {
+        const char* why;
+        Flag blackwood;
+        char asker;  // the 4NT asker on record
+        bool answered;
+    };
+    const Row rows[] = {
+        {"Blackwood played, North on record as the asker", 1, 'N', true},
+        {"Blackwood not played", 0, 'N', false},
+        {"North's 4NT not on record as an ask", 1, kNoStrain, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
         southHolds("A2.KQ432.K32.432", 12, 18);
-        g.nsBlackwood = blackwood;
+        g.nsBlackwood = row.blackwood;
+        g.auctionLetterPair[2] = row.asker;
         auctionSoFar({"1h", "P", "3h", "P", "4t", "P"});
         records("4tN", "1hN", "3hS", "4tN");
         raiseOurHighestSuitBid(kHeartLetter);
-        EXPECT_EQ(run(partnerContractGroup), blackwood == 1) << int{blackwood};
-        EXPECT_EQ(madeCall().substr(0, 1), blackwood == 1 ? "5" : "") << int{blackwood};
+        EXPECT_EQ(run(partnerContractGroup), row.answered);
+        EXPECT_EQ(madeCall().substr(0, 1), row.answered ? "5" : "");
     }
 }
 

@@ -83,6 +83,7 @@ TEST_F(EarlyContinuationsTest, RepliesToAsksAndTheSixLevelPass) {
         Flag range12to14, range15to17;
         const char* expected;
         Flag returnAtOnce;
+        char blackwoodAsker = 'N';  // the 4NT asker on record
     };
     const Row rows[] = {
         {"Gerber, one ace", "K32.AQ32.K32.Q32", "1tS", "4cN", "1tS", 'b', 0, 1, "4h", 1},
@@ -90,6 +91,8 @@ TEST_F(EarlyContinuationsTest, RepliesToAsksAndTheSixLevelPass) {
         {"14 with 15-17", "K32.AQ32.K32.Q32", "1tS", "4tN", "2cN", 'b', 0, 1, "none", 0},
         {"13 with 12-14 first", "K32.AQ32.Q32.Q32", "1tS", "4tN", "2cN", 'b', 1, 1, "6t", 1},
         {"Blackwood, two aces", "A32.AQ432.K32.32", "1hS", "4tN", "3hN", 'h', 0, 0, "5h", 1},
+        {"North's 4NT not on record as an ask: no step answer", "A32.AQ432.K32.32", "1hS", "4tN",
+         "3hN", 'h', 0, 0, "none", 0, kNoStrain},
         {"six of our suit", "A32.AQ432.K32.32", "1hS", "6hN", "3hN", 'h', 0, 0, "pass", 0},
     };
     for (const Row& row : rows) {
@@ -101,6 +104,7 @@ TEST_F(EarlyContinuationsTest, RepliesToAsksAndTheSixLevelPass) {
         g.nsT15To17 = row.range15to17;
         // North's 4C made the ask: he is on record as the Gerber asker.
         g.auctionLetterPair[1] = row.lastCall[1] == 'c' ? 'N' : kNoStrain;
+        g.auctionLetterPair[2] = row.lastCall[1] == 't' ? row.blackwoodAsker : kNoStrain;
         ourCalls("1dN", row.lastBid, row.lastCall, row.savedD, row.highSuit);
         theirCalls("");
         currentBid(row.lastCall);

@@ -139,11 +139,12 @@ TEST_F(JumpShiftChainTest, ConversationLongMajorNotrumpAndGameRules) {
         char askState;
         bool strongMark;
         std::string call;
+        char blackwoodAsker = kNoStrain;  // the 4NT asker on record
     };
     const Row rows[] = {
         {"rule 4: no suit named, partner's 4NT pending: the step answers (two aces, 5H)",
          {"A2.KQ32.A32.J432", "3tS", "4tN", "1cN", "2dS", "4tN", 'b', 20, false}, '1', false,
-         "5h"},
+         "5h", 'N'},
         {"rule 18: five spades after our strong 1NT, partner's clubs: spades",
          {"KQ432.K32.A2.Q32", "3cN", "3cN", "1dN", "1tS", "3cN", 'd', 18, false}, ' ', true,
          "3s"},
@@ -167,6 +168,7 @@ TEST_F(JumpShiftChainTest, ConversationLongMajorNotrumpAndGameRules) {
             g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
             g.nsSlamAskState = r.askState;
             g.nsBlackwood = 1;
+            g.auctionLetterPair[2] = r.blackwoodAsker;
             if (r.strongMark) setOurSideFlagB();
             g.newBidLevel = '1';
         });

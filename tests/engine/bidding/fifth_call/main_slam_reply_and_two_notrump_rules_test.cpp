@@ -11,15 +11,25 @@ namespace {
 
 using SlamReplyAndTwoNotrumpTest = FifthCallMainLaterTest;
 
-// After our two-over-one partner's 4NT is Blackwood: one ace answers 5D and the fifth call is
-// decided.
+// After our two-over-one partner's 4NT is Blackwood when he is on record as its asker: one ace
+// answers 5D and the fifth call is decided. His 4NT not on record as an ask (a natural raise)
+// gets no step answer here.
 TEST_F(SlamReplyAndTwoNotrumpTest, AceReplyAfterTwoOverOne) {
-    newRow("A32.KQ32.K32.432", 20);
-    auctionSoFar({"1s", "P", "2h", "P", "3h", "P", "4t", "P"});
-    ourRecords("4tN", "1sN", "4tN");
-    setOurTwoOverOne();
-    EXPECT_EQ(run(mainSlamReplyAndTwoNotrumpRules), "5d");
-    EXPECT_EQ(decided(), 1);
+    for (const char asker : {'N', kNoStrain}) {
+        SCOPED_TRACE(asker);
+        newRow("A32.KQ32.K32.432", 20);
+        auctionSoFar({"1s", "P", "2h", "P", "3h", "P", "4t", "P"});
+        ourRecords("4tN", "1sN", "4tN");
+        setOurTwoOverOne();
+        g.auctionLetterPair[2] = asker;
+        const std::string call = run(mainSlamReplyAndTwoNotrumpRules);
+        if (asker == 'N') {
+            EXPECT_EQ(call, "5d");
+            EXPECT_EQ(decided(), 1);
+        } else {
+            EXPECT_NE(call, "5d");
+        }
+    }
 }
 
 // Our 1s, partner's 1NT, our jump shift to 3c and his 4c: the Gerber answer (4h, one ace) when

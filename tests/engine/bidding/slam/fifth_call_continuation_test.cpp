@@ -120,8 +120,9 @@ TEST_F(FifthCallContinuationTest, GerberOverPartnersThreeNotrump) {
 }
 
 // Partner's notrump in a game-forcing auction: 3NT passed unless his jump shift meets our
-// two-suiter with a major (his suit); 4NT answered as an ace ask; below game a jump to four
-// of our major after a conventional 2NT, else notrump.
+// two-suiter with a major (his suit); 4NT answered as an ace ask when he is on record as its
+// asker, else (his natural 4NT) notrump at the cheapest level; below game a jump to four of our
+// major after a conventional 2NT, else notrump.
 TEST_F(FifthCallContinuationTest, PartnersNotrumpInAGameForcingAuction) {
     struct Case {
         std::string_view label;
@@ -132,11 +133,14 @@ TEST_F(FifthCallContinuationTest, PartnersNotrumpInAGameForcingAuction) {
         bool jumpShift;
         bool meaningA;
         std::string expected;
+        char blackwoodAsker = 'N';  // the 4NT asker on record
     };
     const Case cases[] = {
         {"3NT passed", "AK5432.KQ432.3.2", "3tN", "2dN", 'b', false, false, "P"},
         {"3NT after his jump shift", "AK5432.KQ432.3.2", "3tN", "2dN", 'b', true, false, "4d"},
         {"4NT: two aces", "A5432.A5432.32.2", "4tN", "2dN", 's', false, false, "5h"},
+        {"4NT not on record as an ask: 5NT, no 5H step", "A5432.A5432.32.2", "4tN", "2dN", 's',
+         false, false, "5t", kNoStrain},
         {"2NT: four of our major", "A5432.K5432.32.2", "2tN", "2dN", 'h', false, true, "4h"},
         {"2NT: notrump", "A5432.K5432.32.2", "2tN", "2dN", 'h', false, false, "3t"},
         // A saved call D the side never made names no strain: a pass, not an empty turn.
@@ -150,7 +154,7 @@ TEST_F(FifthCallContinuationTest, PartnersNotrumpInAGameForcingAuction) {
                    26, true);
         g.nsBlackwood = 1;
         g.nsRkc = 0;
-        g.auctionLetterPair[2] = 'N';
+        g.auctionLetterPair[2] = c.blackwoodAsker;
         g.userCallMeaningA = c.meaningA ? 1 : 0;
         if (c.jumpShift) partnerJumpShifted(kDiamondLetter);
         EXPECT_EQ(run(), c.expected);

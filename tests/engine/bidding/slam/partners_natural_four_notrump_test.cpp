@@ -1,0 +1,52 @@
+#include <string>
+#include <vector>
+
+#include "tests/support/record_fixture.h"
+#include "tests/support/selfplay_options.h"
+
+namespace {
+
+// Whole deals bid by the engine at every seat, as the self-play driver replays them: partner's
+// 4NT that no rule put on record as his ace ask (a raise of our notrump, or a notrump over their
+// call) gets no Blackwood step answer from the reply rules of the third and fifth calls.
+using PartnersNaturalFourNotrumpTest = RecordTest;
+
+TEST_F(PartnersNaturalFourNotrumpTest, GetsNoStepAnswer) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> deal;  // the driver's arguments
+        std::string auction;
+    };
+    const std::vector<Row> rows = {
+        {"204 and 10b: West's natural 4NT over East's 2NT after his club two-over-one; "
+         "East accepts with 5NT, no 5D step",
+         {"--deal", "N:T32.K9872.QT6.54 K865.QT.AK72.J73 J4.J543.J843.A82 AQ97.A6.95.KQT96",
+          "--dealer", "E", "--vul", "NS", "--below-the-line", "100,70,0:0,60,0",
+          "--engine-south"},
+         "1d P 2c P 2t P 4t P 5t P 6t P P P"},
+        {"10b: West's natural 4NT over East's 2NT after his two-over-one in hearts; East "
+         "accepts with 5NT, no 5H step",
+         {"--deal", "N:9543.KQ8.T82.J62 A8762.AT4.73.KQ8 KT.J2.J965.T7543 QJ.97653.AKQ4.A9",
+          "--dealer", "N", "--vul", "none", "--engine-south"},
+         "P 1s P 2h P 2t P 4t P 5t P 6t P P P"},
+        {"204: West's 4NT raise of East's 2NT rebid is passed, no 5D step",
+         {"--deal", "N:732.T74.974.A865 Q.J932.AKQ5.KQ74 T985.K86.J863.JT AKJ64.AQ5.T2.932",
+          "--dealer", "E", "--vul", "NS", "--below-the-line", "120,30,0:0,0,0", "--engine-south"},
+         "1d P 1s P 2t P 4t P P P"},
+        {"1 (third call): North's 4NT over West's 3NT is passed by South, no 5C step",
+         {"--deal", "N:AK43.A7.K83.AJ92 6.JT85.AQT765.T7 J97.642.J2.Q8643 QT852.KQ93.94.K5",
+          "--dealer", "E", "--vul", "none", "--engine-south"},
+         "P P 1s Db 3d P 3t 4t P P P"},
+        {"1 (third call): East's 4NT over their 2S is passed, no 5C step",
+         {"--deal", "N:A98.987.A6.KT632 K62.A2.JT7.AQJ54 QJT75.KQJ654.Q8. 43.T3.K95432.987",
+          "--dealer", "S", "--vul", "none", "--below-the-line", "40,0,0:0,0,0",
+          "--engine-south"},
+         "1h P 1t 2c 2s P P 4t P P P"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(replayedAuction(row.deal), row.auction);
+    }
+}
+
+}  // namespace
