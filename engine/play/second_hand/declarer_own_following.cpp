@@ -848,8 +848,9 @@ void sectionG(Terms& t) {
     // G6. Notrump, partner not winning, or the seat following: the R rules. The cursor goes
     // back to the suit led here, and G7 chooses there too: partner's winner and the seat's
     // holding are those of the trick's suit. Read in a suit a chooser left, a seat void in the
-    // suit led would go to the follow-suit rules, which end in the top card of the suit led, a
-    // card it does not hold.
+    // suit led but holding that suit would go to the R rules with it: rules for following suit,
+    // whose top-card rules throw its honours under partner's winning card (the ace of A-K-x by
+    // R2). Nothing changes when the chooser left the suit led current.
     g.curSuit = t.led;
     if (!t.tc || !atLed(t, partnerTopIsWinner()) || t.s(1) != kNoCard) {
         g.curSuit = t.led;
@@ -914,6 +915,9 @@ void declarerFollowingSuit(Terms& t) {
     g.curSuit = t.led;
     if (sectionFEarly(t) || sectionFMiddle(t) || sectionFLate(t) || sectionFVoid(t)) return;
     // G or H: partner's winner judged in the suit led, our second card in the current suit.
+    // Judged in a suit the chooser left, partner's card there seldom wins, and H, rules for
+    // following suit, would play our top card of that suit (the ace of A-K) under partner's
+    // winning card.
     if (t.basic() || partnerWinsTrick(t) || atCurrent(t).s(2) != kKing) {
         sectionG(t);
     } else {
