@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "engine/bidding/continuations/doubles_answer_terms.h"
 #include "engine/bidding/continuations/doubles_context.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -18,6 +19,8 @@
 #include "engine/core/stoppers.h"
 
 namespace {
+
+using doubles_answer::consultAlert;
 
 // ---- Terms.
 
@@ -46,10 +49,6 @@ bool goodLength(char strain) {
 // A void, or a singleton that is no bare king, queen or jack.
 bool voidOrPlainSingleton() {
     return hasVoid() || (hasSingleton() && !singletonHonourNotAce());
-}
-void consultAlert() {
-    const AGlobal& g = sharedGlobal();
-    raiseAlert(g.alertConsultM, kAlertConsultManual);
 }
 void raiseAndBid(DoublesContext& ctx, char level, char strain) {
     raiseOurHighestSuitBid(strain);
