@@ -227,4 +227,33 @@ TEST_F(PlayWhenVoidTest, PartnersWinningCardIsMasterBelowTheRunFromTheAce) {
     }
 }
 
+// 4H by South, North dummy with the ace-king-queen-jack-ten and two more hearts (the side's
+// seven trumps); South holds no trump, the king-queen-ten-three of spades and nine clubs the
+// side plans to run. West cashes the spade ace (East's jack falls) and leads a diamond; East's
+// jack wins over dummy's two and South, void, is fourth to play.
+constexpr std::string_view kLowLeadDeal =
+    "N:92.AKQJT32.32.T9 J54.654.AKQJ54.2 KQT3...AKQ876543 A876.987.T9876.J";
+
+TEST_F(PlayWhenVoidTest, DiscardTowardALowLeadStartsFromTheLowLeadSuit) {
+    // V6a. The spade king-queen-ten is the suit for a low lead, and it stays current for the
+    // void-or-signal choice. The discard search keeps a master level (K-Q-10 with the jack gone)
+    // only while the seat is void in the suit the choice starts from; South holds spades, so
+    // the ten is thrown. Started from the suit led (a diamond void), the spades would be kept
+    // and a club thrown.
+    ASSERT_TRUE(dealFromPbn(kLowLeadDeal));
+    startPlayForTest(kSouth, kHearts, '4');
+    ASSERT_TRUE(playTrick({"SA", "S2", "SJ", "S3"}));
+    ASSERT_TRUE(playCard("DT"));
+    ASSERT_TRUE(playCard("D2"));
+    ASSERT_TRUE(playCard("DJ"));
+    loadSeatToPlay();
+    g.planTrickTarget = 7;
+    g.solidSuitRunNsBySuit[kClubs].flag = 1;
+    Flag decided = 0;
+    playWhenVoidInSuitLed(decided);
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "ST");
+}
+
 }  // namespace
