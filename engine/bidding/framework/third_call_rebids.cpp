@@ -478,9 +478,9 @@ void closingAdjustments(const Terms& t, RuleOutcome& out) {
             g.callAlertFlags[kAlertBlackwood] = 0;
         } else {
             g.newBidLevel = static_cast<char>(g.callLevel + 1);
-            // One level more for a minor ("diamonds or below", as the other minor tests of
-            // these rules read it) or a strain below the current call's: clubs over a club
-            // call jumps too.
+            // One level more for diamonds or for a strain below the current call's, and for
+            // clubs as well ("diamonds or below"): the bid is marked as a jump, and clubs one
+            // level above the current call would always be the cheapest club bid, never a jump.
             if (strain <= kDiamondLetter || strain < g.callStrain) ++g.newBidLevel;
             setOurJumpBid();
             const bool relay = (lastCallIs(t, '2', kDiamondLetter) && !t.benjamin) ||
