@@ -404,8 +404,10 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
         }
     }
     // 7.8.16 The further first-trick plans at the Advanced level (a game on a nine- or ten-card
-    //        fit): not built; their suit finders are named, but not how they combine, which
-    //        suit is played, or when the low card of the plan suit is chosen instead.
+    //        fit): not built; their suit finders are named, but not how they combine or which
+    //        suit is played. The other branch, the seat's lowest card of the plan suit, has a
+    //        condition of its own (two high trumps between the hands, five to seven tricks
+    //        played, the plan on this seat) but stands only as the alternative to that choice.
     // 7.8.17 Partner's king-ten of trumps over the seat's nine or better, the queen out: the
     //        top trump.
     if (belowSlam() && e.tricks <= 4 && untouched(t) && g.chosenSuitMemo == 0 &&
