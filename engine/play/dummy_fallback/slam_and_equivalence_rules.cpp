@@ -335,9 +335,10 @@ bool notedSuitRules(Fallback& f) {
         return true;
     }
     // 56. A notrump slam with our long suit run, its master in dummy: win cheaply or low when
-    //     the side suits hold the winners to cash. Not built: nothing says when the winners
-    //     counted over the side suits are enough against the contract, so the test it needs
-    //     cannot be written.
+    //     the side suits hold the winners to cash. Not built: the winners-to-cash test is
+    //     given only as a count of the side's winners over the side suits, held against the
+    //     contract as true or false; what counts as a winner there (top cards only or whole
+    //     runs, in whose hand, the long suit itself or not) is not given.
     atLed(f);
     // 57. Trumps drawn, the left-hand opponent shown with the honours: win cheaply or low.
     if (g.levelAdvanced && f.trumpContract && f.accounted && f.w() <= kTen && master(f) &&
