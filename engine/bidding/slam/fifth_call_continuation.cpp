@@ -345,7 +345,8 @@ void rulesBesideTheLongSuit(Context& c) {
                                     !hasSingleton();
         if (!plainMinorHand) {
             // No level is given for rules 5, 6 and 13a: the suit is bid at the cheapest level
-            // (four of it over partner's 3NT), not at a level some earlier call left behind.
+            // (four of it over partner's 3NT in rules 5 and 6), not at a level some earlier
+            // call left behind.
             c.bid('1', c.bidStrain);
             return;
         }
