@@ -61,9 +61,12 @@ void overTheirTwoLevelBid(ResponseContext& c) {
         c.bid(other, '1');
         return;
     }
-    // 3. A major of our own (or notrump) with 16 or more opposite partner's minor.
+    // 3. A major of our own (or notrump) with 16 or more opposite partner's minor. A minor of
+    // these response rules is any strain up to diamonds, so partner's pass since our own bid
+    // (our last call 'b') counts as one: the opener whose partner passed shows his major, or
+    // bids notrump without a longest suit, over their balancing two-level bid.
     if (c.longestStrain != c.theirStrain && c.longestStrain != c.theirBidStrain &&
-        c.supportLen <= 4 && isMinorLetter(ours) && g.combinedPoints >= 16 &&
+        c.supportLen <= 4 && ours <= kDiamondLetter && g.combinedPoints >= 16 &&
         c.longestStrain >= kHeartLetter) {
         c.bid(c.longestStrain, '1');
         setOurSideFlagB();

@@ -2,6 +2,8 @@
 // deals and opens (or South's side opens later), the calls go round, and South's response is
 // the last call of the auction. Hands in PBN (spades.hearts.diamonds.clubs).
 #include "engine/bidding/responses/suit_opening_response_rules.h"
+#include "engine/bidding/responses/second_call_after_suit_bid.h"
+#include "engine/core/stoppers.h"
 
 #include <string>
 #include <string_view>
@@ -181,6 +183,37 @@ TEST_F(ResponseTest, EveryResponseIsOneLegalCall) {
             EXPECT_TRUE(callIsLegal({g.auctionHistory.begin(), g.auctionHistory.end() - 1},
                                     g.auctionHistory.back()));
         }
+    }
+}
+
+// Over their two-level bid that holds the current call, a hand of 16 or more with a major of
+// its own, or no longest suit, bids that major or notrump opposite "partner's minor", and a
+// minor of the response rules is any strain up to diamonds: partner's pass since our own
+// opening counts. Asked of the response rules alone (in the whole second call the situation
+// groups answer first), the opener of 1C with four spades and four clubs, after 1C P P 2H,
+// chooses notrump, as the responder does over North's 1C and East's 2H.
+TEST_F(ResponseTest, NoLongestSuitOverTheirTwoLevelBidOppositeAMinorOrPartnersPass) {
+    struct Case {
+        const char* name;
+        Seat dealer;
+        std::vector<std::string_view> before;
+    };
+    const std::vector<Case> cases = {
+        {"opener after partner's pass", kSouth, {"1c", "P", "P", "2h"}},
+        {"responder to partner's 1C", kNorth, {"1c", "2h"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareTurn("AKJ9.32.AQ2.KQ32", c.dealer, c.before, {}, true);
+        SecondCallContext ctx;
+        ASSERT_TRUE(setUpSecondCall(ctx));
+        suitOpeningResponseRules(stoppedSuitCount(false), ctx.decided, ctx.forcingMark,
+                                 ctx.constructiveMark, ctx.raiseMark, ctx.passWanted, ctx.callMade,
+                                 ctx.protectedCallMark, ctx.strain);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(ctx.strain, kNotrumpLetter);
+        EXPECT_EQ(g.newBidLevel, '1');
+        EXPECT_EQ(ourSideFlagB(), 1);
     }
 }
 
