@@ -49,4 +49,17 @@ TEST_F(PartnersNaturalFourNotrumpTest, GetsNoStepAnswer) {
     }
 }
 
+// East's 4NT after West's strong 2C and his jump shift to 4D places the contract (no ace, no cue
+// bid, a king): West has no answer of aces. His seventh call over East's 6D, after the 5S cue
+// bid, finds the small slam already reached and passes rather than go on to a grand slam off
+// the ace of hearts (rule 14).
+TEST_F(PartnersNaturalFourNotrumpTest, SmallSlamReachedIsNotRaisedToSeven) {
+    EXPECT_EQ(replayedAuction({"--deal",
+                               "N:T93.AKJT62.32.62 82.97.8.KQT97543 J7654.843.T5.AJ8 "
+                               "AKQ.Q5.AKQJ9764.",
+                               "--dealer", "S", "--vul", "both", "--below-the-line",
+                               "100,0,0:0,120,0", "--engine-south", "--plain"}),
+              "P 2c P 3c P 4d P 4t P 5s P 6d P P P");
+}
+
 }  // namespace
