@@ -28,11 +28,18 @@ bool acesBesideLongSuit(const MainRulesContext& ctx) {
     return aces >= 2 || (aces == 1 && ctx.longSuit != kClubs && kingFirstOrSecond(ctx.longSuit));
 }
 
+// Partner's last call names a suit or notrump. A pass on record names none: its length (-1)
+// fails every length test of these continuations, a "short" one too.
+bool lastCallHasLength(const MainRulesContext& ctx) {
+    return ctx.lastCallSuitLength >= 0;
+}
+
 // R3 c and d: no suit agreed, both of partner's suits short, our long minor and the unbid suit
 // stopped.
 bool longMinorShortInPartnersSuits(const MainRulesContext& ctx) {
-    return ctx.highSuit == kNoStrain && newStrainByPartner(ctx) && ctx.lastCallSuitLength <= 2 &&
-           ctx.lastBidSuitLength <= 2 && longSuitIsMinor(ctx) && firstUnbidSuitStopped();
+    return ctx.highSuit == kNoStrain && newStrainByPartner(ctx) && lastCallHasLength(ctx) &&
+           ctx.lastCallSuitLength <= 2 && ctx.lastBidSuitLength <= 2 && longSuitIsMinor(ctx) &&
+           firstUnbidSuitStopped();
 }
 
 // R3: our long suit after our jump shift, at the level its table gives; always decides.
@@ -129,8 +136,8 @@ char slamTryStrain(const MainRulesContext& ctx) {
             (g.curSuit == kClubs || g.curSuit == kDiamonds)) {
             return ctx.lastBidStrain;
         }
-    } else if (g.callLevel <= '3' && ctx.lastCallSuitLength <= 3 && !shortSomewhere() &&
-               ((g.bidderHcp == 17 && !acol) || (g.bidderHcp <= 16 && acol))) {
+    } else if (g.callLevel <= '3' && lastCallHasLength(ctx) && ctx.lastCallSuitLength <= 3 &&
+               !shortSomewhere() && ((g.bidderHcp == 17 && !acol) || (g.bidderHcp <= 16 && acol))) {
         // c: a flat hand without a fit, low in the auction: notrump.
         return kNotrumpLetter;
     }
@@ -158,8 +165,8 @@ bool jumpShiftContinuations(MainRulesContext& ctx) {
     if (ctx.lastBidStrain == kSpadeLetter && ctx.lastCallStrain != kSpadeLetter &&
         ctx.lastCallStrain != kNotrumpLetter && ctx.lastCallSeat == ctx.lastBidSeat &&
         ctx.theirStrain == kUnset && ctx.longLength <= 6 && lengthOf(kSpadeLetter) >= 1 &&
-        ctx.lastBidSuitLength + 1 >= ctx.lastCallSuitLength && jumpShift && !game &&
-        ourConvention("myHerbF")) {
+        lastCallHasLength(ctx) && ctx.lastBidSuitLength + 1 >= ctx.lastCallSuitLength &&
+        jumpShift && !game && ourConvention("myHerbF")) {
         ctx.raiseAndChoose(kSpadeLetter);
         return true;
     }

@@ -253,6 +253,53 @@ TEST_F(GameForcingGroupTest, SlamTryStrainAfterJumpShift) {
     }
 }
 
+// Partner's pass as our side's last call names no suit: its length (-1) fails every length
+// test. After our jump shift in clubs and their 3S passed round to us, a flat 17 makes no
+// notrump slam try (R9 c) and nothing is decided; a six-card minor short in partner's suits
+// is not turned into notrump (R3 d) but bid at the cheapest level. With partner's 3H (2S) on
+// record the flat hand tries in notrump, and the long clubs bid notrump.
+TEST_F(GameForcingGroupTest, PartnersPassFailsEveryLengthTest) {
+    struct Row {
+        const char* hand;
+        const char* lastBid;
+        const char* lastCall;
+        const char* decision;
+        char strain;
+    };
+    const Row rows[] = {
+        {"K32.AQ32.K32.AJ2", "3cS", "0bN", "", kNoStrain},
+        {"K32.AQ2.K32.AJ32", "3cS", "3hN", "1t", kNotrumpLetter},
+        {"A2.K2.AK2.QJ5432", "1hN", "0bN", "1c", kClubLetter},
+        {"A2.K2.AK2.QJ5432", "1hN", "2sN", "-t", kNotrumpLetter},
+    };
+    for (const Row& row : rows) {
+        newRow(row.hand, 20);
+        g.bidderPoints = 17;
+        g.bidderHcp = 17;
+        auctionSoFar({"1d", "P", "3c", "3s", "P", "P"});
+        ourRecords(row.lastBid, "3cS", row.lastCall);
+        theyBid("3sW");
+        weJumpShifted();
+        MainRulesContext ctx = situation();
+        EXPECT_TRUE(jumpShiftContinuations(ctx)) << row.hand << ' ' << row.lastCall;
+        EXPECT_EQ(decision(ctx), row.decision) << row.hand << ' ' << row.lastCall;
+        EXPECT_EQ(ctx.strainToBid, row.strain) << row.hand << ' ' << row.lastCall;
+    }
+    // Herbert's spade preference (R2) needs as many spades as partner's suit holds less one;
+    // partner's pass after his spades gives no such suit, and no slam try follows.
+    for (const char* lastCall : {"0bN", "4cN"}) {
+        newRow("A2.K32.AQJ32.K32", 20);
+        g.bidderPoints = 17;
+        g.nsHerbNeg = 1;
+        auctionSoFar({"1s", "P", "3d", "P", "3s", "P"});
+        ourRecords("3sN", "3dS", lastCall);
+        weJumpShifted();
+        MainRulesContext ctx = situation();
+        EXPECT_TRUE(jumpShiftContinuations(ctx)) << lastCall;
+        EXPECT_EQ(decision(ctx), lastCall[0] == '0' ? "" : "-s") << lastCall;
+    }
+}
+
 // Slam values without a two-over-one and a void in partner's hearts: 7NT with 22 high-card
 // points; with 21 nothing is decided and the rules after it are not tried.
 TEST_F(GameForcingGroupTest, NotrumpSlamWithoutAFit) {
