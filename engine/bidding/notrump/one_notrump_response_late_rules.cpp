@@ -26,8 +26,13 @@ bool completedTransfer() {
 bool weakNotrump() {
     return ourConvention("myT12_14");
 }
+// The current call is the opponents': neither partner's nor ours, and not doubled. A contract
+// that stands redoubled still counts (the redouble names no seat of ours), so the long suit
+// (40) and the next suit up (70) are bid over their redoubled call as over their bid.
 bool opponentsCall() {
-    return currentCallByOpponent();
+    const AGlobal& g = sharedGlobal();
+    return g.callBidder != partnerLetter() && g.callBidder != g.actingLetter &&
+           g.callBidder != kDoubledMark;
 }
 bool noShortness() {
     return !hasVoid() && !hasSingleton();

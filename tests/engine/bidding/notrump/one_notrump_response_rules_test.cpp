@@ -199,6 +199,37 @@ TEST_F(OneNotrumpResponseRulesTest, WeakHandOverTheirTwoNotrump) {
     }
 }
 
+// Advanced, after partner's completion of our heart transfer their 2S came in, partner having
+// marked his seat: our five hearts are bid again at the cheapest level over their call, and
+// over it redoubled too (a redoubled contract is still the opponents' call; only a doubled one
+// is not).
+TEST_F(OneNotrumpResponseRulesTest, LongSuitOverTheirCallAfterTheCompletion) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> after;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"their 2S: 3H", {"2s", "P", "P"}, "3h"},
+        {"their 2S redoubled: 3H", {"2s", "X", "XX", "P", "P"}, "3h"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        auctionTo("S:Q32.KJ432.Q32.32 - - -", kNorth, {"1t", "P", "2d", "P", "2h"},
+                  {.transfers = true, .advanced = true});
+        Seat seat = kEast;
+        for (std::string_view text : row.after) {
+            noteCall(seat, text);
+            seat = seat % 4 + 1;
+        }
+        g.auctionFlagB = 1;
+        g.sideHighestSuitNamed[1] = kHeartLetter;
+        actAs(kNorth);
+        recordOurSeatMark();
+        EXPECT_EQ(southByTheBlock(), row.call) << history() << " combined " << g.combinedPoints;
+    }
+}
+
 // Partner's completion to 2H with five-five in the majors and the values to go on: the suit
 // the pattern names, at the cheapest level.
 TEST_F(OneNotrumpResponseRulesTest, EqualMajorsAfterTheCompletion) {
