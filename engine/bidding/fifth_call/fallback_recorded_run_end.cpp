@@ -349,6 +349,9 @@ void strongBidMarkSlamMoves(Ctx& ctx) {
 // Rules 266 to 270.
 void supportDoublesAndSlamAsks(Ctx& ctx) {
     const AGlobal& g = sharedGlobal();
+    // Partner made our side's last call: its record bears his letter. A double leaves the mark
+    // 'D' there, which names no seat; these rules raise or follow partner's suit, so they read
+    // his bid and not a double.
     const bool partnersLastCall = isPartnersLetter(ctx.lastCallLetter);
     // 266. Support double: partner's three-card raise of our major, 19 to 21: our major.
     if (ctx.savedDLetter == kDoubledMark && !ctx.strongBidMark && g.callLevel < '3' &&
