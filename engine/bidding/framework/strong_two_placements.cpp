@@ -255,8 +255,11 @@ void Later::closingSteps() {
     // 6
     if (!t_.open && stepSix(newSuit)) return;
     const std::int32_t cueSuit = g_.opponentsCueBidSuit;
-    // 7
-    const bool shortInCall = isSuitLetter(g_.callStrain) && lengthOf(g_.callStrain) <= 1;
+    // 7 Partner's suit is the hand's void or singleton suit: the first void, or the first
+    // singleton (spades, hearts, clubs, diamonds), as the void suit of H.6, 8 and 9 is the first
+    // void. A second singleton is not the singleton suit.
+    const bool shortInCall = isSuitLetter(g_.callStrain) && (g_.callStrain == suitWithLength(0) ||
+                                                             g_.callStrain == suitWithLength(1));
     if (t_.noSuit && d != kNotrumpLetter && partnersCall() && g_.callLevel <= '3' && t_.held < 4 &&
         str && !t_.game && e != kNotrumpLetter && !t_.cue && shortInCall && g_.auctionFlagG &&
         suitStopper(cueSuit) && stoppedSuitCount(false) == 3 && ourLastCallSuitUnstopped()) {

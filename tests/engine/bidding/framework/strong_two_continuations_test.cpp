@@ -99,4 +99,33 @@ TEST_F(StrongTwoTest, NotrumpSequenceAnswersPartnersTransfer) {
     }
 }
 
+// Partner's 3C over our 2S after the opponents' 2H (their cue-bid suit hearts), with hearts and
+// two other suits stopped and clubs not: 3NT (step 7) needs clubs to be the hand's void or first
+// singleton. With singletons in hearts (the ace) and clubs, clubs is the second singleton: the
+// hand bids its long diamonds instead.
+TEST_F(StrongTwoTest, NotrumpOverPartnersShortSuitNeedsItsFirstSingleton) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"clubs the only singleton: 3NT", "AKQ3.A2.AKQJ32.2", "3t"},
+        {"clubs the second singleton: diamonds", "AKQ32.A.AKQJ32.2", "3d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(actWithHand(c.hand, kSouth, kSouth));
+        auction("2sS", "3cN");
+        g.auctionHistory[3] = "2h";
+        setCall(g.ewLastBid, "2hE");
+        g.auctionFlagG = 1;
+        g.opponentsCueBidSuit = kHearts;
+        g.newBidLevel = '1';  // the pending level: the cheapest
+        strongTwoContinuationRules();
+        EXPECT_EQ(g.auctionHistory.back(), c.call);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 }  // namespace
