@@ -395,7 +395,9 @@ void fifthCallCompetitiveRules(Flag& decided) {
         slamActions(f, decided);
         return;
     }
-    // 9. A balanced 19 with their suit stopped: notrump.
+    // 9. A balanced 19 with their suit stopped: notrump. "The current suit" is read as the suit
+    // of the current call; here that call is partner's (rule 7), whose strain is our side's last
+    // call, where the entry left curSuit: both readings name the same suit.
     if (g.callLevel <= '3' && hcp >= 19 && ourLastBidStrainIndex() != strainIndex(g.callStrain) &&
         savedDStrain != f.ourStrain && isBalanced() && checkTheirTransferOrBrozel(true) &&
         firstUnbidSuitStopped()) {
