@@ -153,7 +153,8 @@ bool longSuitPhaseApplies(const Hand& h) {
            (theirConvention("myTwoStrongBidF") && h.theirLevel == '2'))))) {
         return true;
     }
-    // 3.2.
+    // 3.2. "A six-card suit" (and the seven-card suit of 3.3) is read as exactly that length,
+    // as 3.1 says "six or more" where it means a longer suit too.
     if (noControls && suitWithLength(6) != kNoStrain && h.points >= 4 &&
         theirHighestSuitBid() != kNoStrain && !isPassedHand()) {
         return true;
