@@ -238,6 +238,9 @@ bool suitAndNotrumpRules(NaturalRebid& r) {
         return decide();
     }
     // F18. Their three-level bid over our lower suit, a doubleton at most: the contract stands.
+    //      "The current bid is an opponent's" is read as the natural rebid choice defines it:
+    //      a seat's own bid, so a redoubled contract does not count either, though this rule's
+    //      own gloss names only the doubled one.
     if (r.strain != r.theirStrain && currentCallByOpponent() && r.strain == r.bidStrain &&
         r.strain != r.lastCallStrain && r.strain < g.callStrain && g.callLevel >= '3' &&
         r.bidSuitLength <= 2 && g.combinedPoints <= 12 && ourSeatMark() == partnerLetter()) {
