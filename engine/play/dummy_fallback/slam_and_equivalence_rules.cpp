@@ -8,6 +8,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/dummy_fallback/fallback_terms.h"
+#include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/trick_end_predicates.h"
 #include "engine/play/planned_suit/planned_suit_predicates.h"
 #include "engine/play/support/card_accounting.h"
@@ -18,6 +19,7 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
@@ -334,11 +336,19 @@ bool notedSuitRules(Fallback& f) {
         g.planFlag = 0;
         return true;
     }
-    // 56. A notrump slam with our long suit run, its master in dummy: win cheaply or low when
-    //     the side suits hold the winners to cash. Not built: the winners-to-cash test is
-    //     given only as a count of the side's winners over the side suits, held against the
-    //     contract as true or false; what counts as a winner there (top cards only or whole
-    //     runs, in whose hand, the long suit itself or not) is not given.
+    atLed(f);
+    // 56. A notrump slam with our long suit run, its master in dummy over declarer's high card,
+    //     the slam one trick from going down and the side's sure winners enough for it: win
+    //     cheaply or low.
+    if (f.tricks > 5 && !f.trumpContract && longest == f.led && f.led == g.chosenSuitMemo &&
+        g.suitChoiceFlags[1] && (g.callLevel == '6' || g.callLevel == '7') &&
+        f.playedCount() >= 6 && f.w() >= kTen && f.d(1) != kNoCard && f.declarerWinning() &&
+        f.canBeat() && f.p(1) != kNoCard && !followSuitPlan() &&
+        (atLed(f), sidePlannedCurrentSuit()) && !kingInPartnersLastSuit(f) &&
+        (atLed(f), opponentsWouldSetWith(1, false)) && countWinnersToCash() && master(f)) {
+        winningOrLow(f);
+        return true;
+    }
     atLed(f);
     // 57. Trumps drawn, the left-hand opponent shown with the honours: win cheaply or low.
     if (g.levelAdvanced && f.trumpContract && f.accounted && f.w() <= kTen && master(f) &&

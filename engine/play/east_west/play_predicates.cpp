@@ -90,10 +90,14 @@ void countPartnerRunBelowTop(std::int32_t& counter) {
     }
 }
 
-bool sureTricksFallShort() {
+namespace {
+
+// The side's sure tricks in the side suits (every suit but trumps; all four in notrump): the
+// seat's masters, one each or a run of two to four when the side's honours all win, and
+// partner's winners with the touching cards below its top card. Only reads the record, but
+// moves curSuit: the callers put it back.
+std::int32_t sideSuitSureTricks() {
     AGlobal& g = sharedGlobal();
-    const CurSuitGuard restore;
-    g.curSuit = suitLed();
     const bool declarer = isCurrentSeatDeclarer();
     std::int32_t seatTricks = 0;
     std::int32_t partnerTricks = 0;
@@ -121,13 +125,32 @@ bool sureTricksFallShort() {
             countPartnerRunBelowTop(partnerTricks);
         }
     }
+    return seatTricks + partnerTricks;
+}
+
+}  // namespace
+
+bool sureTricksFallShort() {
+    AGlobal& g = sharedGlobal();
+    const CurSuitGuard restore;
+    g.curSuit = suitLed();
+    std::int32_t tricks = sideSuitSureTricks();
     if (g.trumpContract && inSuitRange(g.trumpSuit)) {
         g.curSuit = g.trumpSuit;
         const std::int32_t own = heldCountOfCurrentSuit();
         const std::int32_t partner = partnerSuitCount(false);
-        partnerTricks += own > partner ? own : partner;
+        tricks += own > partner ? own : partner;
     }
-    return !wouldMakeContractWith(seatTricks + partnerTricks);
+    return !wouldMakeContractWith(tricks);
+}
+
+bool countWinnersToCash() {
+    // The winners over the side suits: the suits other than trumps, as the sure-trick count
+    // reads them. The test takes no suit, so it has none of its own to leave out: in notrump
+    // every suit counts, the long suit being run among them, whose sure winners are winners to
+    // cash as much as any other. The trumps, not a side suit, are not added.
+    const CurSuitGuard restore;
+    return wouldMakeContractWith(sideSuitSureTricks());
 }
 
 bool findSuitMissingOnlyAce(bool store) {

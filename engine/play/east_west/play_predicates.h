@@ -19,6 +19,11 @@ void countPartnerRunBelowTop(std::int32_t& counter);
 // The sure tricks of the seat's side-suit masters, partner's winners and the longer trump
 // holding would not make the contract. curSuit restored.
 bool sureTricksFallShort();
+// The tricks the side has won and the sure tricks of the seat's side-suit masters and partner's
+// winners (the suits other than trumps; every suit in notrump) make the contract. Only curSuit
+// moves, and it is put back; chosenSuit, the card index and the held counts are left as they
+// were.
+bool countWinnersToCash();
 
 // A suit of five cards with dummy missing only the ace, both hands holding two or more headed
 // by the queen or better; with store, chosenSuit := the last such suit.

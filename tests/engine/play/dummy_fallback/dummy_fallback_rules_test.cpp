@@ -277,4 +277,36 @@ TEST_F(DummyFallbackRulesTest, DummyWithoutTrumpsDiscardsWhenDeclarerHoldsTrumps
     }
 }
 
+TEST_F(DummyFallbackRulesTest, NotrumpSlamKeepsDummysMasterOverDeclarersWinner) {
+    // 6NT by East, West dummy with A-8-7-6 of spades, the suit the side has chosen and planned
+    // (no note holds it for declarer). North's club ace has taken the one trick the slam can
+    // lose, and North has shown out of spades twice. East leads the jack of spades and South,
+    // with Q-5 still to come, plays low: the jack wins, and with more aces and kings than
+    // tricks left dummy plays low, keeping its ace over South's queen. Without the slam rule
+    // no rule chose a card here.
+    ASSERT_TRUE(
+        dealFromPbn("N:.T987.T987.AT987 KJT9.KQJ.KQJ.KQJ Q5432.654.654.65 A876.A32.A32.432"));
+    startPlayForTest(kEast, kNoSuit, '6');
+    ASSERT_TRUE(playTrick({"H4", "H2", "H7", "HJ"}));
+    ASSERT_TRUE(playTrick({"CK", "C5", "C2", "CA"}));
+    ASSERT_TRUE(playTrick({"CT", "CQ", "C6", "C3"}));
+    ASSERT_TRUE(playTrick({"S9", "S2", "S6", "D7"}));
+    ASSERT_TRUE(playTrick({"ST", "S3", "S7", "C7"}));
+    ASSERT_TRUE(playTrick({"DJ", "D4", "D2", "D8"}));
+    ASSERT_TRUE(playCard("SJ"));
+    ASSERT_TRUE(playCard("S4"));
+    playAsSeat(kEast);
+    recountActingHand();
+    playAsSeat(kWest);
+    g.countedLongestSuit = kSpades;
+    g.chosenSuitMemo = kSpades;
+    g.suitChoiceFlags[1] = 1;
+    (*sidePlans(kWest))[kSpades].flag = 1;
+    g.planMemoB = PlanMemo{};
+    const Flag decided = dummyFallbackCard();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kSpades);
+    EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), kEight);
+}
+
 }  // namespace

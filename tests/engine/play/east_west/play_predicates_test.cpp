@@ -99,6 +99,47 @@ TEST_F(PlayPredicatesTest, PartnersKingJackOfTrumpsWithTheQueenOut) {
     }
 }
 
+TEST_F(PlayPredicatesTest, WinnersToCashAgainstTheSlam) {
+    // Ten tricks played; West, dummy, holds the aces of spades, hearts and diamonds and East
+    // three low clubs: three winners over the side suits, held against the twelve tricks of a
+    // small slam. In spades the ace of trumps is not a side-suit winner. The cursor, the
+    // chosen suit and the held counts are left as they were.
+    const struct {
+        const char* name;
+        Suit trumps;
+        int theirTricks;
+        bool expected;
+    } cases[] = {
+        {"6NT, nine tricks won and three aces: twelve", kNoSuit, 1, true},
+        {"6NT, eight tricks won and three aces: eleven", kNoSuit, 2, false},
+        {"6S, nine tricks won: the trump ace does not count", kSpades, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kEast, c.trumps);
+        g.callLevel = '6';
+        g.tricksPlayed = 10;
+        g.nsTricksWon = c.theirTricks;
+        setHolding(kWest, kSpades, "A");
+        setHolding(kWest, kHearts, "A");
+        setHolding(kWest, kDiamonds, "A");
+        setHolding(kEast, kClubs, "432");
+        g.curSeat = kWest;
+        g.curSuit = kClubs;
+        g.chosenSuit = kHearts;
+        g.curCardIndex = 2;
+        g.actingHeldCounts[kClubs] = 3;
+        const auto counts = g.actingHeldCounts;
+        EXPECT_EQ(countWinnersToCash(), c.expected);
+        EXPECT_EQ(g.curSuit, kClubs);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.curCardIndex, 2);
+        EXPECT_EQ(g.actingHeldCounts, counts);
+        EXPECT_EQ(g.curSeat, kWest);
+    }
+}
+
 TEST_F(PlayPredicatesTest, TrumpMasterTestKeepsTheCursorsSuit) {
     // Four spades by North; North asks about the trumps while the cursor is on hearts.
     setPlayContract(kNorth, kSpades);
