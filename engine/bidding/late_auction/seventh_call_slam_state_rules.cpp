@@ -237,12 +237,15 @@ void seventhCallSlamStateRules(LateCallContext& c) {
         return lateCallBid(c, '1', newSuit ? c.savedF.strain : c.savedD.strain);
     }
     // Rule 14. After our 2C and cue bids, partner back in our rebid suit with the values: six.
-    // With the bidding already at six the small slam is reached and the seat passes: a six
-    // bid there would go up to seven, a grand slam nobody asked for aces for.
+    // Where six of that suit would no longer be sufficient (partner's own six, or their six in
+    // a higher strain) the seat passes: the bid would go up to seven, a grand slam nobody asked
+    // for aces for. Over their six in a lower suit the small slam still stands.
     if (c.cueBidMade && c.lastBid.is('2', kClubLetter) && c.savedD.strain == c.lastCall.strain &&
         g.bidderPoints >= 23 && theirSideFlagFBit() && isOurStrongTwoBid() &&
         !partnerBidMeaning()) {
-        if (g.callLevel >= '6') return lateCallPass(c);
+        if (g.callLevel > '6' || (g.callLevel == '6' && g.callStrain >= c.lastCall.strain)) {
+            return lateCallPass(c);
+        }
         return lateCallBid(c, '6', c.lastCall.strain);
     }
 }

@@ -84,4 +84,33 @@ TEST_F(SeventhCallSlamStateTest, SixCardSuitOnlyWithoutASlamConversation) {
     }
 }
 
+// Our strong 2C and a cue bid, partner back in our rebid diamonds (rule 14): six diamonds. Over
+// partner's own six, or their six hearts, six diamonds would go up to a grand slam, and the seat
+// passes; over their six-club sacrifice six diamonds still stands.
+TEST_F(SeventhCallSlamStateTest, SixInOurRebidSuitOnlyWhereSixStands) {
+    struct Case {
+        std::string_view current;
+        std::string_view partnersCall;
+        std::string expected;
+    };
+    const Case cases[] = {{"5dN", "5dN", "6d"},
+                          {"6cE", "5dN", "6d"},
+                          {"6dN", "6dN", "P"},
+                          {"6hE", "5dN", "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        reach(southHolds("AKQ.Q5.AKQJ9764."),
+              {.current = c.current, .lastCall = c.partnersCall, .lastBid = "2cS",
+               .savedA = "3cN", .savedD = "4dS", .stage = 6},
+              24);
+        handPoints = 24;
+        g.nsTwoWeakBid = 1;
+        g.ewSideMarkF = 1;  // our side opened at the two level
+        g.nsSlamAskState = ' ';
+        g.nsCueBidMade = 1;
+        EXPECT_EQ(groupCall(seventhCallSlamStateRules), c.expected);
+        EXPECT_EQ(ctx.decided, 1);
+    }
+}
+
 }  // namespace
