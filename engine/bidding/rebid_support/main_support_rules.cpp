@@ -16,6 +16,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 
 namespace {
 
@@ -103,8 +104,14 @@ bool afterWeakJumpOvercall(SupportRulesContext& c, char agreedAtMain) {
         c.bidAndRaise(slam ? '6' : '5', c.lastStrain);
         return true;
     }
-    // M10. Otherwise partner's four-level bid stands unless our side is strong.
+    // M10. Otherwise partner's four-level bid stands unless our side is strong. But partner's
+    // bid below game in the auction our strong opening forces to game (partner's 4C over their
+    // jump overcall of our strong 2C) is not passed: game is bid instead.
     if (c.lastStrain != c.theirSuit && fourLevel && jumpByOpponent && !ourSideFlagB()) {
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            c.bid(forced->level, forced->strain);
+            return true;
+        }
         c.pass();
         return true;
     }

@@ -9,6 +9,8 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
+#include "tests/support/record_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -578,4 +580,19 @@ TEST_F(ThirdCallSupportRulesTest, OvercallersSlamTryOverPartnersGame) {
             EXPECT_EQ(chosenBid(out), c.expected);
         }
     }
+}
+
+// Whole deals bid by the engine at every seat, as the self-play driver replays them.
+using ThirdCallSupportWholeDealTest = RecordTest;
+
+// M10: partner's four-level bid over their weak jump overcall stands, but not inside the game
+// force of our strong 2C. South, 24 HCP with A-K of clubs, opened 2C; over West's 3H North bid
+// a natural 4C. South does not pass below game: he bids the game in partner's clubs.
+TEST_F(ThirdCallSupportWholeDealTest, StrongTwoClubsOpenerBidsGameOverPartnersFourLevelBid) {
+    EXPECT_EQ(replayedAuction({"--deal",
+                               "N:AT63..9752.QJ543 J7542.Q4.T64.T86 KQ8.J763.AKQ3.AK "
+                               "9.AKT9852.J8.972",
+                               "--dealer", "E", "--vul", "none", "--below-the-line", "0,0,0:40,0,0",
+                               "--engine-south", "--plain"}),
+              "P 2c 3h 4c P 5c P P P");
 }
