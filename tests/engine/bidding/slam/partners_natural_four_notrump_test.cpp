@@ -62,4 +62,17 @@ TEST_F(PartnersNaturalFourNotrumpTest, SmallSlamReachedIsNotRaisedToSeven) {
               "P 2c P 3c P 4d P 4t P 5s P 6d P P P");
 }
 
+// West doubled South's 1D; East bid 1S and, after West's 2NT, 3S over North's 3H. South's pass
+// left the four level its rules had tried. West's Lebensohl rule R4 (19 HCP, balanced, hearts
+// stopped, three spades) bids notrump at the standing level, the level of East's 3S: 3NT, the
+// game, not a 4NT that asks nothing and that East would have to pass.
+TEST_F(PartnersNaturalFourNotrumpTest, NaturalNotrumpAfterTheirPassIsBidAtTheStandingLevel) {
+    EXPECT_EQ(replayedAuction({"--deal",
+                               "N:863.KJ9875.42.T4 QJT52.32.J53.965 97.A6.KQT98.QJ82 "
+                               "AK4.QT4.A76.AK73",
+                               "--dealer", "S", "--vul", "EW", "--below-the-line",
+                               "90,0,0:120,0,0", "--engine-south", "--plain"}),
+              "1d Db 1h 1s 2c 2t 3h 3s P 3t P P P");
+}
+
 }  // namespace
