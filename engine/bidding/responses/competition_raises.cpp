@@ -268,10 +268,12 @@ TailStep competitionRaises(ResponseContext& c) {
         setOurSideGameForcing(1);
         return TailStep::Epilogue;
     }
-    // 15. A passed hand's long suit over their three-level bid.
+    // 15. A passed hand's long suit over their three-level bid. At the four level only opposite
+    // a minor of the response rules, which is any strain up to diamonds: partner's last call a
+    // pass (our last call 'b') counts, and the long suit is bid over their four-level raise.
     if (passed && g.combinedPoints >= 13 && c.theirBidLevel >= '3' && ourSeatMark() == kUnset &&
         lhoIsPassedHand() && n >= 5 && workRank(c.longestIndex, 3) >= kJack &&
-        (g.callLevel == '3' || (g.callLevel == '4' && isMinorLetter(C) && g.callStrain < L))) {
+        (g.callLevel == '3' || (g.callLevel == '4' && C <= kDiamondLetter && g.callStrain < L))) {
         c.bid(L, '1');
         return TailStep::Epilogue;
     }

@@ -218,3 +218,24 @@ TEST_F(ResponseTest, NoLongestSuitOverTheirTwoLevelBidOppositeAMinorOrPartnersPa
 }
 
 }  // namespace
+
+namespace {
+
+// A passed hand's long suit over their three-level or higher bid: at the four level only
+// opposite "partner's minor", and a minor of the response rules is any strain up to diamonds,
+// so partner's last call a pass counts. South, a passed hand, passed over East's 3D after
+// North's 1H; West raised to 4D and North passed: South's five good hearts are bid at the
+// cheapest level (they passed before).
+TEST_F(ResponseTest, PassedHandLongSuitAtFourOppositeAMinorOrPartnersPass) {
+    prepareTurn("K32.KQJ54.2.Q432", kSouth, {"P", "P", "1h", "3d", "P", "4d", "P", "P"}, {}, true);
+    SecondCallContext ctx;
+    ASSERT_TRUE(setUpSecondCall(ctx));
+    suitOpeningResponseRules(stoppedSuitCount(false), ctx.decided, ctx.forcingMark, ctx.constructiveMark,
+                             ctx.raiseMark, ctx.passWanted, ctx.callMade, ctx.protectedCallMark, ctx.strain);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(ctx.strain, kHeartLetter);
+    EXPECT_EQ(g.newBidLevel, '1');
+    EXPECT_EQ(ctx.passWanted, 0);
+}
+
+}  // namespace
