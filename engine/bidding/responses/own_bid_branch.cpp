@@ -51,6 +51,11 @@ void ownBidBranch(ResponseContext& c) {
         g.newBidLevel = '4';
         return;
     }
+    // Partner's minor here is clubs or diamonds only, not the wider "any strain up to diamonds"
+    // of the response rules: with partner's last call a pass (our last call 'b') there is no
+    // minor to raise, and the inverted-raise answers would bid the other minor as a two-over-one
+    // or a forcing-style notrump opposite a pass. Rule 3 asks our bid and partner's call to be
+    // the same strain, which a pass never is.
     const bool minor = isMinorLetter(c.ourCallStrain);
     const bool noMajor = lengthOf(kSpadeLetter) < 4 && lengthOf(kHeartLetter) < 4;
     // 2. Inverted minor raises.
