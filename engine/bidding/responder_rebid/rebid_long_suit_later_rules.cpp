@@ -149,6 +149,9 @@ bool raiseAndShortnessRules(RebidRulesContext& ctx) {
         combined >= 15 && ctx.longLength <= 6 && ctx.lastCallLength >= 4 && g.callLevel == '1') {
         const std::int32_t aces = aceCount();
         const bool kingHigh = cardOf(partnerMajor, 1) == kKing || cardOf(partnerMajor, 2) == kKing;
+        // The shortness read is the hand's first void and first singleton, the void and
+        // singleton suits every other rule of this branch reads; a second singleton is not
+        // searched for a lower one.
         const char voidSuit = suitWithLength(0);
         const char singleton = suitWithLength(1);
         const bool shortBelow =
