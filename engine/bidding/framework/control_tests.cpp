@@ -49,6 +49,14 @@ bool allSuitsControlled() {
     return allClear;
 }
 
+bool aceOrVoidInEveryOpenSuit() {
+    for (const Suit suit : kControlOrder) {
+        if (firstRoundFlag(suit) == 0) continue;
+        if (workRank(suit, 1) != kAce && !isVoid(suit)) return false;
+    }
+    return true;
+}
+
 bool kingOrVoidInEverySuit() {
     // 1. Each suit holds the king or is void; 2. all four count.
     for (const Suit suit : kControlOrder) {

@@ -14,6 +14,9 @@ std::int32_t singleSuitNeedingControl();
 // Clears the flag of every suit in which the hand holds the ace or a void, then answers whether
 // no suit lacks first-round control any longer. Flags cleared here stay cleared.
 bool allSuitsControlled();
+// The hand holds the ace, or a void, in every suit still lacking first-round control: a
+// singleton there controls the second round only. Reads the flags without clearing any.
+bool aceOrVoidInEveryOpenSuit();
 // The hand holds the king of every suit, or is void in it.
 bool kingOrVoidInEverySuit();
 // Exactly three suits hold the queen under a higher honour (or are void), and the hand does

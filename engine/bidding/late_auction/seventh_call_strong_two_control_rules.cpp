@@ -252,14 +252,19 @@ void seventhCallStrongTwoControlRules(LateCallContext& c) {
                 const bool grand = P >= 29 && kingCount() >= 3 && holdsAgreedSuitQueen();
                 return lateCallBid(c, grand ? '7' : '6', hs);
             }
-            // b. Every suit controlled by the hand.
+            // b. Every suit controlled by the hand. The control test counts a singleton as
+            // a control; partner's return to our suit has shown no ace there, and a grand
+            // slam wants the ace (or a void) of every suit whose control is still unshown:
+            // with a singleton there the hand bids six.
             if (controlCheckA()) {
+                const bool grandControls = aceOrVoidInEveryOpenSuit();
                 if (c.savedA.caller == kDoubledMark) {
                     if (P < 28) return lateCallPass(c);
                     if (partnerBidMeaning()) return lateCallBid(c, '6', hs);
-                    return lateCallBid(c, P >= 29 ? '7' : '6', hs);
+                    return lateCallBid(c, P >= 29 && grandControls ? '7' : '6', hs);
                 }
-                return lateCallBid(c, P >= 24 && !partnerBidMeaning() ? '7' : '6', hs);
+                return lateCallBid(c, P >= 24 && !partnerBidMeaning() && grandControls ? '7' : '6',
+                                   hs);
             }
         }
     }

@@ -105,3 +105,42 @@ TEST_F(SeventhCallStrongTwoLongSuitTest, NotrumpWithoutASideSuitOnlyBelowFourLev
 }
 
 }  // namespace
+
+namespace {
+
+using SeventhCallStrongTwoReturnTest = LateCallTest;
+
+// After our strong 2C, our cue bid and partner's return to our diamonds at the five level, a hand
+// that controls every suit still unshown (the control test counts a singleton) bids on (20b).
+// Seven only with the ace or a void in each of those suits: with a singleton heart and the heart
+// ace nowhere shown, partner's sign-off leaves it missing, and the hand bids six.
+TEST_F(SeventhCallStrongTwoReturnTest, GrandSlamWantsFirstRoundControls) {
+    struct Case {
+        const char* what;
+        std::string_view hand;
+        std::string_view savedA;
+        int points;
+        std::string_view unshown;  // the first-round flags, spades, hearts, diamonds, clubs
+        std::string_view call;
+    };
+    const Case cases[] = {
+        {"a singleton heart", ".2.AKQJ973.AQT32", "2sN", 25, "1111", "6d"},
+        {"the heart ace", ".A32.AK974.A5432", "2sN", 25, "0111", "7d"},
+        {"redoubled, a singleton heart", ".2.AKQJ973.AQT32", "2sD", 29, "1111", "6d"},
+        {"redoubled, the heart ace", ".A32.AK974.A5432", "2sD", 29, "0111", "7d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reach(southHolds(c.hand),
+              {.current = "5dN", .lastCall = "5dN", .lastBid = "5dN", .savedA = c.savedA,
+               .highSuit = 'd', .stage = 6},
+              c.points);
+        g.nsTwoWeakBid = 1;
+        g.ewSideMarkF = 1;  // our side opened at the two level
+        g.nsCueBidMade = 1;
+        for (int i = 1; i <= 4; ++i) g.firstRoundControls[i] = c.unshown[i - 1] == '1' ? 1 : 0;
+        EXPECT_EQ(groupCall(seventhCallStrongTwoControlRules), c.call);
+    }
+}
+
+}  // namespace

@@ -75,4 +75,18 @@ TEST_F(PartnersNaturalFourNotrumpTest, NaturalNotrumpAfterTheirPassIsBidAtTheSta
               "1d Db 1h 1s 2c 2t 3h 3s P 3t P P P");
 }
 
+// North's 4NT over South's 4D jump shift after his strong 2C places the contract (no ace, no cue
+// bid, two kings), no ace ask on record: South has no answer of aces for it and cue-bids 5C. Over
+// North's 5D sign-off he bids the small slam, not a grand slam off the ace of hearts: his
+// singleton heart controls the second round only.
+TEST_F(PartnersNaturalFourNotrumpTest, SignOffIsNotRaisedToSevenOffAnAce) {
+    EXPECT_EQ(replayedAuction({"--deal",
+                               "N:KQ984.KJ93.5.764 AJ5.QT854.T2.985 .2.AKQJ973.AQT32 "
+                               "T7632.A76.864.KJ",
+                               "--dealer", "S", "--vul", "none", "--conventions",
+                               "american,15-17,landy,weak-twos,herbert:american,16-18,no-defence,"
+                               "strong-twos,gerber,herbert"}),
+              "2c P 2s P 4d P 4t P 5c P 5d P 6d P P P");
+}
+
 }  // namespace
