@@ -455,43 +455,24 @@ TEST_F(DeclarerOwnSecondHandTest, LastSideCardThrownWhenVoidInTheSuitLedLateInTh
 
 // 4S by East. North has cashed two diamonds; on the third, East is void and dummy's diamond ace
 // is winning. The void-or-signal chooser finds no card for East but leaves East's heart suit
-// (A-5-3-2, the suit for a low lead) current, and the rules after it read the hearts, where
-// East is not void. With trumps planned for ten tricks, the queen of trumps out and the jack
-// and ten in hand, G5's middle-trump ruff of a well-played suit would apply to the diamonds;
-// read in the hearts it does not, and East throws a club rather than ruff dummy's winning ace
-// with the spade ten.
-TEST_F(DeclarerOwnSecondHandTest, DummysWinningAceIsNotRuffedOnceTheChooserLeavesAnotherSuit) {
-    resetSharedGlobalForTests();
-    ASSERT_TRUE(dealFromPbn(
-        "N:AQ.K76.KQJ63.A54 KJT54.A532.74.K2 932.QJ4.T9.T9876 876.T98.A852.QJ3"));
-    startPlayForTest(kEast, kSpades, '4');
-    ASSERT_TRUE(playTrick({"D9", "D2", "DK", "D4"}));
-    ASSERT_TRUE(playTrick({"DQ", "D7", "DT", "D5"}));
-    ASSERT_TRUE(playCard("DJ"));
-    ASSERT_EQ(seatToPlay(), kEast);
-    g.levelAdvanced = 0;
-    g.levelBasic = 0;
-    g.planTrickTarget = 10;
-    g.solidSuitRunEwBySuit[kSpades].flag = 1;
-    const PlayContext ctx = runEast(kDiamonds);
-    EXPECT_EQ(ctx.decided, 1);
-    EXPECT_EQ(cursorCardName(), "C2");
-    EXPECT_TRUE(cursorCardIsLegal());
-}
-
-// The same third diamond, dummy's ace winning and East void, with East's hearts the suit the
-// void-or-signal chooser leaves current: A-K-3-2, or A-K-3 with every trump in East and West.
+// (the suit for a low lead) current: A-5-3-2, A-K-3-2, or A-K-3 with every trump in East and
+// West. With A-5-3-2 the rules after it read the hearts, where East is not void: with trumps
+// planned for ten tricks, the queen of trumps out and the jack and ten in hand, G5's
+// middle-trump ruff of a well-played suit would apply to the diamonds; read in the hearts it
+// does not, and East throws a club rather than ruff dummy's winning ace with the spade ten.
 // The rules for following suit are not read in the hearts, which were not led: with A-K-3-2
 // partner's winner is judged in the diamonds, so the king-second rules (H), whose top card
 // would be the heart ace, are not reached; with A-K-3 the cursor goes back to the diamonds
 // before G6, so the R rules, whose touching-honours rule (R2) would throw the heart ace, are
 // not reached either. East goes to the general chooser and throws a club, and the trick stays
 // North's jack until dummy plays.
-TEST_F(DeclarerOwnSecondHandTest, TopHeartIsNotThrownUnderDummysWinningAce) {
+TEST_F(DeclarerOwnSecondHandTest, NoRuffAndNoTopHeartUnderDummysWinningAce) {
     const struct {
         const char* name;
         const char* deal;
     } cases[] = {
+        {"A-5-3-2: no ruff with the spade ten",
+         "N:AQ.K76.KQJ63.A54 KJT54.A532.74.K2 932.QJ4.T9.T9876 876.T98.A852.QJ3"},
         {"A-K-3-2", "N:AQ.765.KQJ63.A54 KJT54.AK32.74.K2 932.QJ4.T9.T9876 876.T98.A852.QJ3"},
         {"A-K-3, trumps all ours",
          "N:.QJ87.KQJ63.AQJT AKQJT9.AK3.74.K2 .6542.T9.9876543 8765432.T9.A852."},

@@ -123,24 +123,31 @@ TEST_F(TrumpLeadRulesTest, TheSeatsTrumpsOverDummysTheSpadeHonoursDecide) {
     }
 }
 
-TEST_F(TrumpLeadRulesTest, OneTrumpOutPartnersLowTrumpRuffsASuitItIsVoidIn) {
-    // One trump out (East's jack), partner's single low trump, partner's club winners after
-    // its ace won the last trick, and a diamond suit partner is void in: lead the seat's lowest diamond for the ruff.
+// One trump out, partner's single trump and his clubs after his club ace won the last trick;
+// the seat holds A-K-2 of hearts (trumps), A-2 of spades and K-4-3 of diamonds, no club.
+void setUpPartnersSingleTrump(const char* eastTrump, const char* trumpsPlayed,
+                              const char* partnersClubs, const char* partnersDiamonds) {
     setHolding(kSouth, kHearts, "AK2");
     setHolding(kNorth, kHearts, "5");
-    setHolding(kEast, kHearts, "J");
-    setPlayed(kHearts, "QT987643");
-    g.trumpSafetyFlag = 1;
+    setHolding(kEast, kHearts, eastTrump);
+    setPlayed(kHearts, trumpsPlayed);
+    sharedGlobal().trumpSafetyFlag = 1;
     setHolding(kSouth, kSpades, "A2");
     setHolding(kNorth, kSpades, "43");
     setHolding(kEast, kSpades, "Q7");
     setHolding(kWest, kSpades, "J85");
     setHolding(kSouth, kClubs, "");
-    setHolding(kNorth, kClubs, "KQ65");
+    setHolding(kNorth, kClubs, partnersClubs);
     setPlayed(kClubs, "A");
-    g.lastTrickWinner = {kAce, kClubs, 0, kNorth};
+    sharedGlobal().lastTrickWinner = {kAce, kClubs, 0, kNorth};
     setHolding(kSouth, kDiamonds, "K43");
-    setHolding(kNorth, kDiamonds, "");
+    setHolding(kNorth, kDiamonds, partnersDiamonds);
+}
+
+TEST_F(TrumpLeadRulesTest, OneTrumpOutPartnersLowTrumpRuffsASuitItIsVoidIn) {
+    // East's jack the trump out, partner void in diamonds: lead the seat's lowest diamond for
+    // the ruff.
+    setUpPartnersSingleTrump("J", "QT987643", "KQ65", "");
     const Flag decided = run();
     ASSERT_EQ(decided, 1);
     EXPECT_EQ(g.chosenSuit, kDiamonds);
@@ -148,27 +155,12 @@ TEST_F(TrumpLeadRulesTest, OneTrumpOutPartnersLowTrumpRuffsASuitItIsVoidIn) {
 }
 
 TEST_F(TrumpLeadRulesTest, TheLowTrumpUnderPartnersSingleTrumpIsReadiedInTrumps) {
-    // One trump out (East's three), partner's single trump and long clubs, the club ace won
-    // the last trick; partner holds a diamond, so there is no ruff and the suit to cash (clubs)
-    // stays chosen. The seat's trumps over dummy's single trump make trumps the chosen suit
-    // again, and the rule tests them, not partner's clubs: the low trump is readied (the two,
-    // the third of the seat's three trumps), not the king over dummy's trump. Nothing is
-    // decided.
-    setHolding(kSouth, kHearts, "AK2");
-    setHolding(kNorth, kHearts, "5");
-    setHolding(kEast, kHearts, "3");
-    setPlayed(kHearts, "QJT98764");
-    g.trumpSafetyFlag = 1;
-    setHolding(kSouth, kSpades, "A2");
-    setHolding(kNorth, kSpades, "43");
-    setHolding(kEast, kSpades, "Q7");
-    setHolding(kWest, kSpades, "J85");
-    setHolding(kSouth, kClubs, "");
-    setHolding(kNorth, kClubs, "KQJT9876");
-    setPlayed(kClubs, "A");
-    g.lastTrickWinner = {kAce, kClubs, 0, kNorth};
-    setHolding(kSouth, kDiamonds, "K43");
-    setHolding(kNorth, kDiamonds, "2");
+    // East's three the trump out, partner with long clubs and a diamond, so there is no ruff
+    // and the suit to cash (clubs) stays chosen. The seat's trumps over dummy's single trump
+    // make trumps the chosen suit again, and the rule tests them, not partner's clubs: the low
+    // trump is readied (the two, the third of the seat's three trumps), not the king over
+    // dummy's trump. Nothing is decided.
+    setUpPartnersSingleTrump("3", "QJT98764", "KQJT9876", "2");
     const Flag decided = run();
     EXPECT_EQ(decided, 0);
     EXPECT_EQ(g.chosenSuit, kHearts);
