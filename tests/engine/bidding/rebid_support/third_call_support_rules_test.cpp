@@ -586,7 +586,7 @@ TEST_F(ThirdCallSupportRulesTest, OvercallersSlamTryOverPartnersGame) {
 using ThirdCallSupportWholeDealTest = RecordTest;
 
 // M10: partner's four-level bid over their weak jump overcall stands, but not inside the game
-// force of our strong 2C. South, 24 HCP with A-K of clubs, opened 2C; over West's 3H North bid
+// force of our strong 2C. South, 22 HCP with A-K of clubs, opened 2C; over West's 3H North bid
 // a natural 4C. South does not pass below game: he bids the game in partner's clubs.
 TEST_F(ThirdCallSupportWholeDealTest, StrongTwoClubsOpenerBidsGameOverPartnersFourLevelBid) {
     EXPECT_EQ(replayedAuction({"--deal",

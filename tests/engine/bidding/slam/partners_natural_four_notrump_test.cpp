@@ -63,7 +63,7 @@ TEST_F(PartnersNaturalFourNotrumpTest, SmallSlamReachedIsNotRaisedToSeven) {
 }
 
 // West doubled South's 1D; East bid 1S and, after West's 2NT, 3S over North's 3H. South's pass
-// left the four level its rules had tried. West's Lebensohl rule R4 (19 HCP, balanced, hearts
+// left the four level its rules had tried. West's Lebensohl rule R4 (20 HCP, balanced, hearts
 // stopped, three spades) bids notrump at the standing level, the level of East's 3S: 3NT, the
 // game, not a 4NT that asks nothing and that East would have to pass.
 TEST_F(PartnersNaturalFourNotrumpTest, NaturalNotrumpAfterTheirPassIsBidAtTheStandingLevel) {
