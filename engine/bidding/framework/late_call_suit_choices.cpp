@@ -21,6 +21,9 @@
 void chooseLongerOfLastTwoSuits(char& strain) {
     AGlobal& g = sharedGlobal();
     strain = kNoStrain;
+    // The suit current on entry (the callers keep our last call's suit current): the
+    // equal-length points test reads this saved suit, not the cursor that choosing our last
+    // call's suit moves; it is put back at the end.
     const Suit entrySuit = g.curSuit;
     const char savedD = ourSavedCallD(kCallStrain);
     const char lastCall = ourLastCall(kCallStrain);
@@ -35,7 +38,7 @@ void chooseLongerOfLastTwoSuits(char& strain) {
         g.curSuit = strainIndex(savedD);
         const std::int32_t savedDPoints = suitHcp();
         g.curSuit = entrySuit;
-        const std::int32_t entryPoints = suitHcp();
+        const std::int32_t entryPoints = suitHcp();  // the suit current on entry
         strain = savedDPoints >= entryPoints ? savedD : lastCall;
     }
     g.bidDecidedFlag = 1;

@@ -157,6 +157,8 @@ void negativeDoubleRules(Flag& decided) {
     // Every call of these rules is a double of their bid: with their bid doubled already, or
     // partner's bid on top, there is none to make.
     if (!doubleIsLegalNow()) return;
+    // The current suit at entry, put back on the normal ways out; choosing our last call's suit
+    // below moves the cursor there for the rules.
     const std::int32_t keptSuit = g.curSuit;
     NegativeDoubleHand h;
     h.theirStrain = theirLastBidStrain();

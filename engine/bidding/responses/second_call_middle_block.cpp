@@ -164,6 +164,8 @@ bool raiseAfterPartnersRedouble(SecondCallContext& ctx) {
 // majors), a penalty double with both minors guarded or their minor stopped, else a pass.
 void callOverTheirThreeNotrump(SecondCallContext& ctx) {
     AGlobal& g = sharedGlobal();
+    // The current suit is kept and put back on return; the cursor only visits the majors for
+    // their points.
     const Suit savedSuit = g.curSuit;
     g.curSuit = kSpades;
     const std::int32_t spadePoints = suitHcp();
