@@ -277,6 +277,8 @@ void brozelOtherwise(DefenceAdvance& a) {
             brozelBid(a, support);
             return;
         }
+        // Support found in their suit is not bid: the level it chose (three or game) is
+        // dropped, so the long suit of 5.4 goes in at the level held before, not as a jump.
         g.newBidLevel = saved;
     }
     // 5.3 A long good major after our double, against their weak notrump.
