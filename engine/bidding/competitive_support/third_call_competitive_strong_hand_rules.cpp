@@ -388,9 +388,11 @@ bool longSuitAndTwoNotrump(const StrongHand& h) {
         h.jumpInLongSuit();
         return true;
     }
-    // 23.2: game in the long suit over their two-level bid of a higher strain.
+    // 23.2: game in the long suit over their two-level bid of a higher strain. A hand with no
+    // strictly longest suit has no long suit to bid: its tie letter, notrump, would make this a
+    // 4NT past game that asks nothing and that partner passes; the later steps choose.
     if (!gf && theyBid && h.s() != c.lastStrain && h.s() != c.theirSuit && g.callLevel == '2' &&
-        h.s() < g.callStrain) {
+        h.s() < g.callStrain && isSuitLetter(c.longStrain)) {
         h.s() = c.longStrain;
         h.level(c.longStrain <= kDiamondLetter && h.tricks > 10 ? '5' : '4');
         return true;

@@ -687,4 +687,17 @@ TEST_F(ThirdCallWholeDealTest, PartnersSuitIsJudgedByItsOwnCards) {
     }
 }
 
+// Rule 37, step 23.2: game in the long suit over their two-level bid. West, 1-4-4-4 with 21 HCP,
+// has no strictly longest suit: the step has nothing to bid. Over East's cue-bid raise of his
+// diamonds it once bid its notrump "long suit" at the four level, a 4NT past game that asked
+// nothing and that East passed; the later steps now bid the agreed diamonds.
+TEST_F(ThirdCallWholeDealTest, GameInTheLongSuitNeedsALongSuit) {
+    EXPECT_EQ(replayedAuction({"--deal",
+                               "N:AK643.5.85.J8643 J87.KQJ.T642.K92 T952.T8432.973.T "
+                               "Q.A976.AKQJ.AQ75",
+                               "--dealer", "E", "--vul", "none", "--below-the-line",
+                               "0,0,0:70,0,0", "--engine-south", "--plain"}),
+              "P P 1d 1s 2s P 4d P P P");
+}
+
 }  // namespace
