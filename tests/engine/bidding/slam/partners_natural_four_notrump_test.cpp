@@ -49,44 +49,43 @@ TEST_F(PartnersNaturalFourNotrumpTest, GetsNoStepAnswer) {
     }
 }
 
-// East's 4NT after West's strong 2C and his jump shift to 4D places the contract (no ace, no cue
-// bid, a king): West has no answer of aces. His seventh call over East's 6D, after the 5S cue
-// bid, finds the small slam already reached and passes rather than go on to a grand slam off
-// the ace of hearts (rule 14).
-TEST_F(PartnersNaturalFourNotrumpTest, SmallSlamReachedIsNotRaisedToSeven) {
-    EXPECT_EQ(replayedAuction({"--deal",
-                               "N:T93.AKJT62.32.62 82.97.8.KQT97543 J7654.843.T5.AJ8 "
-                               "AKQ.Q5.AKQJ9764.",
-                               "--dealer", "S", "--vul", "both", "--below-the-line",
-                               "100,0,0:0,120,0", "--engine-south", "--plain"}),
-              "P 2c P 3c P 4d P 4t P 5s P 6d P P P");
-}
-
-// West doubled South's 1D; East bid 1S and, after West's 2NT, 3S over North's 3H. South's pass
-// left the four level its rules had tried. West's Lebensohl rule R4 (20 HCP, balanced, hearts
-// stopped, three spades) bids notrump at the standing level, the level of East's 3S: 3NT, the
-// game, not a 4NT that asks nothing and that East would have to pass.
-TEST_F(PartnersNaturalFourNotrumpTest, NaturalNotrumpAfterTheirPassIsBidAtTheStandingLevel) {
-    EXPECT_EQ(replayedAuction({"--deal",
-                               "N:863.KJ9875.42.T4 QJT52.32.J53.965 97.A6.KQT98.QJ82 "
-                               "AK4.QT4.A76.AK73",
-                               "--dealer", "S", "--vul", "EW", "--below-the-line",
-                               "90,0,0:120,0,0", "--engine-south", "--plain"}),
-              "1d Db 1h 1s 2c 2t 3h 3s P 3t P P P");
-}
-
-// North's 4NT over South's 4D jump shift after his strong 2C places the contract (no ace, no cue
-// bid, two kings), no ace ask on record: South has no answer of aces for it and cue-bids 5C. Over
-// North's 5D sign-off he bids the small slam, not a grand slam off the ace of hearts: his
-// singleton heart controls the second round only.
-TEST_F(PartnersNaturalFourNotrumpTest, SignOffIsNotRaisedToSevenOffAnAce) {
-    EXPECT_EQ(replayedAuction({"--deal",
-                               "N:KQ984.KJ93.5.764 AJ5.QT854.T2.985 .2.AKQJ973.AQT32 "
-                               "T7632.A76.864.KJ",
-                               "--dealer", "S", "--vul", "none", "--conventions",
-                               "american,15-17,landy,weak-twos,herbert:american,16-18,no-defence,"
-                               "strong-twos,gerber,herbert"}),
-              "2c P 2s P 4d P 4t P 5c P 5d P 6d P P P");
+// Later calls of the same whole deals after a 4NT that asks nothing: no grand slam off an ace,
+// and a natural notrump bid at the standing level.
+TEST_F(PartnersNaturalFourNotrumpTest, LaterCallsAfterANaturalFourNotrump) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> deal;  // the driver's arguments
+        std::string auction;
+    };
+    const std::vector<Row> rows = {
+        {"rule 14: East's 4NT after West's strong 2C and his 4D jump shift places the contract "
+         "(no ace, no cue bid, a king); over East's 6D, after the 5S cue bid, West finds the "
+         "small slam reached and passes rather than go on to seven off the ace of hearts",
+         {"--deal",
+          "N:T93.AKJT62.32.62 82.97.8.KQT97543 J7654.843.T5.AJ8 AKQ.Q5.AKQJ9764.", "--dealer",
+          "S", "--vul", "both", "--below-the-line", "100,0,0:0,120,0", "--engine-south",
+          "--plain"},
+         "P 2c P 3c P 4d P 4t P 5s P 6d P P P"},
+        {"standing level: South's pass left the four level its rules had tried; West's "
+         "Lebensohl rule R4 (20 HCP, balanced, hearts stopped, three spades) bids notrump at the "
+         "level of East's 3S: 3NT, not a 4NT that asks nothing and that East would pass",
+         {"--deal", "N:863.KJ9875.42.T4 QJT52.32.J53.965 97.A6.KQT98.QJ82 AK4.QT4.A76.AK73",
+          "--dealer", "S", "--vul", "EW", "--below-the-line", "90,0,0:120,0,0",
+          "--engine-south", "--plain"},
+         "1d Db 1h 1s 2c 2t 3h 3s P 3t P P P"},
+        {"rule 20b: North's 4NT over South's 4D jump shift places the contract; South cue-bids "
+         "5C and over North's 5D sign-off bids the small slam, not seven off the ace of hearts: "
+         "his singleton heart controls the second round only",
+         {"--deal", "N:KQ984.KJ93.5.764 AJ5.QT854.T2.985 .2.AKQJ973.AQT32 T7632.A76.864.KJ",
+          "--dealer", "S", "--vul", "none", "--conventions",
+          "american,15-17,landy,weak-twos,herbert:american,16-18,no-defence,strong-twos,gerber,"
+          "herbert"},
+         "2c P 2s P 4d P 4t P 5c P 5d P 6d P P P"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(replayedAuction(row.deal), row.auction);
+    }
 }
 
 }  // namespace
