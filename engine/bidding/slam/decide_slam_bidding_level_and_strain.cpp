@@ -257,10 +257,12 @@ bool notrumpAndTwoSuiterStrains(SlamDecisionContext& ctx) {
     return false;
 }
 
-// R5.2: six notrump with 13 points, else five of saved call A's strain or the pass.
+// R5.2: six notrump with 13 points, else five of saved call A's strain or the pass. The turn
+// ends here only when the fallback itself has passed: a small slam chosen by a level rule
+// (107 to 109, 112.1, 112.2) has already set the decided flag and ended the conversation, and
+// the bid the fallback chose over it still has to be made, through T.
 void fallbackAfterJumpShift(SlamDecisionContext& ctx) {
-    slamOrFiveLevelFallback(ctx.decided, ctx.strain);
-    if (ctx.decided && sharedGlobal().slamSequenceDone) return;
+    if (slamOrFiveLevelFallback(ctx.decided, ctx.strain)) return;
     stepT(ctx);
 }
 

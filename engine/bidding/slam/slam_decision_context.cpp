@@ -122,20 +122,21 @@ void bidSmallSlam(char x, Flag& decided, char& strain) {
     endSlamConversation(decided);
 }
 
-void slamOrFiveLevelFallback(Flag& decided, char& strain) {
+bool slamOrFiveLevelFallback(Flag& decided, char& strain) {
     AGlobal& g = sharedGlobal();
     if (g.bidderPoints >= 13) {
         g.newBidLevel = '6';
         strain = kNotrumpLetter;
-        return;
+        return false;
     }
     const char fit = ourSavedCallA(kCallStrain);
     if (ourLastCall(kCallStrain) == fit) {
         passAndEndSlam(decided);
-        return;
+        return true;
     }
     g.newBidLevel = '5';
     strain = fit;
+    return false;
 }
 
 bool notrumpShownTest() {

@@ -72,8 +72,9 @@ void passAndEndSlam(Flag& decided);
 // and the strain; makes no call.
 void bidSmallSlam(char x, Flag& decided, char& strain);
 // With 13 points or more 6NT; else, when our last call is already in saved call A's strain, the
-// pass that ends the conversation; else five of that strain. Makes no bid itself.
-void slamOrFiveLevelFallback(Flag& decided, char& strain);
+// pass that ends the conversation; else five of that strain. Makes no bid itself. True when it
+// has passed.
+bool slamOrFiveLevelFallback(Flag& decided, char& strain);
 // Notrump is shown for our side: a bidder letter of the opponents' side is noted, or their seat
 // mark stands with their last bid 2NT, or without their seat mark our saved call D is 1NT.
 bool notrumpShownTest();

@@ -306,6 +306,38 @@ TEST_F(DecideSlamBiddingTest, SixNotrumpCheapestBidAndCueBidUnderBlackwood) {
     }
 }
 
+// Rule 108 under Blackwood: partner's five-club answer to our ask, three aces in the hand and a
+// low singleton in our clubs: the small slam is chosen and the conversation ended. Partner's
+// jump shift in clubs over his one-diamond opening then sends the strain rules to the fallback
+// of our minors (R5.2): six notrump with 13 points, else five of partner's diamonds. That bid
+// is still made (through step T): only a pass by the fallback itself ends the turn, not the
+// slam already chosen.
+TEST_F(DecideSlamBiddingTest, MinorsAfterPartnersJumpShiftOverOurChosenSlam) {
+    struct Case {
+        std::string_view why;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"15 points", 15, "6t"},
+        {"12 points", 12, "5d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start("AK432.A32.A432.5", {.current = "5cN", .lastCall = "5cN", .lastBid = "5cN",
+                                   .savedA = "1dN", .highSuit = 'c', .stage = 6},
+              24, 0);
+        handPoints = c.points;
+        preamble();
+        g.nsBlackwood = 1;
+        g.auctionLetterPair[2] = 'S';
+        g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+        EXPECT_EQ(decide(), c.expected);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.slamSequenceDone, 1);
+    }
+}
+
 // Rule 112.2 under Gerber: partner's clubs after his two notrump over their values, our ask
 // with ten points: six of a good six-card suit; with shortness the strain rules bid at the
 // cheapest level; else six notrump at once.

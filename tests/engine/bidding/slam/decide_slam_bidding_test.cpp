@@ -357,7 +357,7 @@ TEST_F(DecideSlamBiddingTest, SlamOrFiveLevelFallback) {
         g.newBidLevel = '4';
         Flag flag = 0;
         char strain = 'b';
-        slamOrFiveLevelFallback(flag, strain);
+        EXPECT_EQ(slamOrFiveLevelFallback(flag, strain), c.call == "P");
         EXPECT_EQ(madeCall(), c.call);
         if (c.call == "none") {
             EXPECT_EQ(g.newBidLevel, c.level);
