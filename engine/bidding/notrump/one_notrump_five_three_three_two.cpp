@@ -315,7 +315,9 @@ NotrumpResponseResume fiveThreeThreeTwoRules(OneNotrumpResponseContext& ctx) {
     FamilyCall call;
     familyRules(ctx, call);
     if (call.ended) return call.resume == Resume::NextGroup ? Resume::PostDecision : call.resume;
-    // The family's end: a bid above their suit marks our strong bid; a strain decides.
+    // The family's end: a bid above their suit marks our strong bid; a strain decides. With no
+    // bid of theirs their strain is blank and ranks below every strain, so every bid of the
+    // family then carries the mark: the rule sets it on any strain above their record, bid or not.
     if (namesStrain(call.strain) && call.strain > ctx.theirStrain) setOurSideFlagB();
     if (call.strain != kNoStrain) ctx.choose(call.strain);
     return Resume::PostDecision;
