@@ -41,6 +41,9 @@ bool directLongSuitBid(std::int32_t longLength) {
     AGlobal& g = sharedGlobal();
     const std::int32_t tricks = longLength + playingTricksLongSuit();
     const char longStrain = strainChar(longestSuit());
+    // 4. Their bid: neither partner's nor ours, and not doubled. A contract that stands
+    // redoubled still counts as theirs: only the doubled mark is excluded, and the redouble
+    // names no seat of ours.
     const bool opponentsBid = g.callBidder != kDoubledMark && g.callBidder != partnerLetter() &&
                               g.callBidder != g.actingLetter;
     if (!rhoPassedSinceMyBid() || partnerRhoPassedSinceBid() || theirStage() < 2 ||
