@@ -44,12 +44,8 @@ void updateTrickWinner() {
 
     // 3. Walk the trick in play order: the first card sets the suit led, and each later card
     // takes the trick when it is a higher card of that suit or the first or a higher trump.
-    TheDeckRec best{};
+    TheDeckRec best = winningCardBefore(position);
     bool bestIsCursorCard = false;
-    for (int k = 1; k < position; ++k) {
-        const TheDeckRec& played = g.currentTrick[k];
-        if (beats(played, best, g.trumpSuit)) best = played;
-    }
     if (beats(card, best, g.trumpSuit)) {
         best = card;
         bestIsCursorCard = !entered;
@@ -71,6 +67,17 @@ void updateTrickWinner() {
         card.suit != suitLed) {
         markSeatVoidInSuitLed();
     }
+}
+
+TheDeckRec winningCardBefore(int position) {
+    const AGlobal& g = sharedGlobal();
+    TheDeckRec best{};
+    if (position < 1 || position > 4) return best;
+    for (int k = 1; k < position; ++k) {
+        const TheDeckRec& played = g.currentTrick[k];
+        if (beats(played, best, g.trumpSuit)) best = played;
+    }
+    return best;
 }
 
 void markSeatVoidInSuitLed() {

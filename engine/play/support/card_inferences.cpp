@@ -8,6 +8,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/opening_lead/lead_memory.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/play_memory.h"
@@ -215,7 +216,11 @@ void recordCardInferences() {
     }
     const TheDeckRec card = g.currentTrick[pos];
     const std::int32_t t = g.tricksPlayed;
-    const TheDeckRec winning = g.trickWinningCard;
+    // W, the card winning the trick as it stood before this card: read from the cards already
+    // in the trick, since a computer seat's choice has already recorded its own card as the
+    // card to play (and so as winning) by the time the card is committed. At the lead no card
+    // is winning yet.
+    const TheDeckRec winning = winningCardBefore(pos);
     const bool defender = isDefenderActing();
 
     // 1. Once the play has started, the card committed must be a real card.
@@ -362,14 +367,15 @@ void markSeatRuffedSuitLed() {
 
 void markWinnerInTrumps() {
     AGlobal& g = sharedGlobal();
-    const int block = seatIndexNSEW(g.trickWinningCard.seat);
+    // W: the card that was winning before the card under the cursor.
+    const int block = seatIndexNSEW(winningCardBefore(g.trickPosition).seat);
     if (block == 0 || !inSuitRange(g.trumpSuit)) return;
     g.trickShownOut[block][g.trumpSuit] = 1;
 }
 
 bool trickSeatAmongPlayedRanks(int k) {
     const AGlobal& g = sharedGlobal();
-    const Suit suit = g.trickWinningCard.suit;
+    const Suit suit = winningCardBefore(g.trickPosition).suit;
     if (k < 1 || k > 4 || !inSuitRange(suit)) return false;
     // The card at position k has already been entered among the played cards of the suit.
     const TheDeckRec& card = g.currentTrick[k];

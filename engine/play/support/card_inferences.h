@@ -16,11 +16,12 @@ bool cardTouchesKnownSequence();
 // Marks the seat under the cursor as having ruffed the suit led.
 void markSeatRuffedSuitLed();
 
-// Marks the seat of the winning card as known in the trump suit.
+// Marks the seat of the card that was winning before the card under the cursor as known in
+// the trump suit.
 void markWinnerInTrumps();
 
 // True when the seat field of the trick card at position k matches the rank of a played card
-// of the winning card's suit.
+// of the suit of the card that was winning before the card under the cursor.
 bool trickSeatAmongPlayedRanks(int k);
 
 // Stores the card under the cursor as a signal card of its seat in its suit (two at most).

@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/support/card_inferences.h"
+#include "engine/play/support/play_cursor.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
@@ -373,6 +374,90 @@ TEST_F(CardInferencesTest, HighRuffBelowDeclarersAceIsMarkedInTrumps) {
         EXPECT_EQ(g.nsTrumpsPlayed, c.southCard == "SA" ? 1 : 0);
     }
 }
+
+// ---- A card chosen by the computer's rules --------------------------------------------------
+
+// The rules leave their card as the card to play, which records it as the winning card before
+// the table commits it; the card is still read against the card that was winning before it.
+struct ChosenCardCase {
+    const char* name;
+    std::string_view deal;
+    Cards before;             // committed as the user's cards
+    std::string_view chosen;  // the card the rules chose
+    Seat seat;                // the seat and suit read afterwards
+    Suit suit;
+    Rank signalCard;          // the seat's first signal card in the suit; 0 none
+    Flag shownOut;            // the seat's mark in the suit
+    std::int32_t sideSuit;    // the suit noted for the seat's side
+};
+
+void PrintTo(const ChosenCardCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChosenCardTest : public CardInferencesTest,
+                       public ::testing::WithParamInterface<ChosenCardCase> {
+protected:
+    // The seat to play chooses the card as the rules do, then the table commits it.
+    void playChosenCard(std::string_view text) {
+        const TestCard card = testCard(text);
+        const Seat seat = seatToPlay();
+        playAsSeat(seat);
+        g.curSuit = card.suit;
+        g.curCardIndex = 0;
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (g.handCards[seat][card.suit][slot].rank == card.rank) g.curCardIndex = slot;
+        }
+        ASSERT_NE(g.curCardIndex, 0) << text;
+        recordCardToPlay();
+        ASSERT_TRUE(playCardAtCursor());
+    }
+};
+
+TEST_P(ChosenCardTest, ReadsTheCardAgainstTheCardWinningBeforeIt) {
+    const ChosenCardCase& c = GetParam();
+    play(c.deal, kSpades, c.before);
+    playChosenCard(c.chosen);
+    EXPECT_EQ(g.signalCardTable[c.seat][c.suit][1].rank, c.signalCard);
+    EXPECT_EQ(shownOut(c.seat, c.suit), c.shownOut);
+    EXPECT_EQ(g.sideValue[sideValueIndex(c.seat)], c.sideSuit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plays, ChosenCardTest,
+    ::testing::Values(
+        // West's three under declarer's seven is its signal card.
+        ChosenCardCase{"SecondHandLowUnderDeclarer",
+                       kDummySingleClub,
+                       {"CJ", "C2", "C3", "CA", "D7"},
+                       "D3",
+                       kWest,
+                       kDiamonds,
+                       2,
+                       0,
+                       0},
+        // East's king under dummy's ace denies the queen and notes hearts for East-West.
+        ChosenCardCase{"KingUnderDummysAce",
+                       kDummySingleClub,
+                       {"CJ", "C2", "C3", "CA", "H5", "H2", "HA"},
+                       "HK",
+                       kEast,
+                       kHearts,
+                       0,
+                       1,
+                       kHearts},
+        // South discards over East's ruff with the jack, below South's ace of trumps: East
+        // holds no higher trump.
+        ChosenCardCase{"DiscardOverAHighRuff",
+                       kEastRuffsWithJack,
+                       {"CJ", "C2", "CQ", "CA", "H5", "H2", "HA", "H4", "DK", "SJ"},
+                       "D2",
+                       kEast,
+                       kSpades,
+                       0,
+                       1,
+                       0}),
+    [](const auto& info) { return info.param.name; });
 
 // ---- A king dropped under the ace in a slam ------------------------------------------------
 
