@@ -86,10 +86,13 @@ void cueBid(RebidState& r, bool gameForcing) {
     decide(r, '1', r.theirStrain);
 }
 
-// The call made and recorded here.
+// The call made and recorded here. It is the seat's one call: a pass asked for by the
+// penalty-pass tests (steps 1 and 10) no longer stands once a later step, such as 12.3 or
+// 12.4, has made its call here.
 void makeAndRecord(RebidState& r) {
     makeCall(r.chosen);
     saveCallD();
+    r.passRequested = 0;
     r.done = 1;
 }
 
@@ -119,6 +122,9 @@ void penaltyDouble(RebidState& r) {
     recordDoubleOrRedouble();
     finishCallBookkeeping();
     saveCallD();
+    // 6.3.8 and 7.2: the double is the seat's one call, so a pass asked for by step 1 is
+    // dropped.
+    r.passRequested = 0;
     r.done = 1;
 }
 

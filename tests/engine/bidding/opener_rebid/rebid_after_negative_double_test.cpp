@@ -85,6 +85,23 @@ TEST_F(RebidAfterNegativeDoubleTest, ThirdCallStageMakesTheRebid) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// Five good spades over their one-spade overcall ask to leave partner's double in, and the
+// balanced seventeen's 2NT with their suit held is then made by the rules themselves: the seat
+// makes that one call, and no pass is recorded after it.
+TEST_F(RebidAfterNegativeDoubleTest, CallMadeHereIsTheSeatsOnlyCall) {
+    newBoard(kNorth, "N:AQJ98.AK3.K32.32 - - -");
+    calls(kNorth, {"1h", "1s"});
+    recordContractAsSideBid();
+    calls(kSouth, {"X", "P"});
+    g.auctionCharB = 'S';
+    actAs(kNorth);
+    const std::size_t before = g.auctionHistory.size();
+    bidThirdCallAfterSuitBid();
+    ASSERT_EQ(g.auctionHistory.size(), before + 1) << history();
+    EXPECT_EQ(g.auctionHistory.back(), "2t") << history();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // Our heart opening over their clubs, four diamonds and seventeen HCP without a club stopper:
 // the long-suit rules leave the cursor on spades, so the diamonds are shown with the jump.
 TEST_F(RebidAfterNegativeDoubleTest, DiamondsJumpOverTheirClubs) {
