@@ -356,6 +356,16 @@ bool lastTrumpsNeedTopCard() {
     return dummyOnlyTrumps && seatTrumpsBelowPartnerLowest();
 }
 
+bool lowOrTopTrumpAndMark(Flag& decided) {
+    if (chooseLowestOrTopInSuit() == 0) return false;
+    // The chooser leaves its top card (an ace over dummy's singleton, the top of a sequence) in
+    // the chosen slot only: the cursor goes on the card chosen, not a slot left from before.
+    sharedGlobal().curCardIndex = sharedGlobal().chosenCardIndex;
+    decided = 1;
+    markSeatRuffedSuitLed();
+    return true;
+}
+
 bool topTrumpForHonourSuit(const VoidPlay& v, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const TheDeckRec& w = winner();
@@ -395,9 +405,7 @@ bool plannedRuffRules(const VoidPlay& v, Flag& decided, bool& closing) {
         declaring && !v.trumpsPlaced && v.position == 3 && !followSuitPlan()) {
         atTrumps(v);
         if (g.trumpSafetyFlag && fewCardsOutInCurrentSuit() && v.led != v.trumps &&
-            lhoSuitMarkIn(v.led) && !lhoVoidInTrumps() && chooseLowestOrTopInSuit() != 0) {
-            decided = 1;
-            markSeatRuffedSuitLed();
+            lhoSuitMarkIn(v.led) && !lhoVoidInTrumps() && lowOrTopTrumpAndMark(decided)) {
             updateTrickWinner();
             return true;
         }
@@ -426,9 +434,7 @@ bool plannedRuffRules(const VoidPlay& v, Flag& decided, bool& closing) {
         atTrumps(v);
         if (fewCardsOutInCurrentSuit()) {
             atTrumps(v);
-            if (!planned && chooseLowestOrTopInSuit() != 0) {
-                decided = 1;
-                markSeatRuffedSuitLed();
+            if (!planned && lowOrTopTrumpAndMark(decided)) {
                 updateTrickWinner();
                 return true;
             }

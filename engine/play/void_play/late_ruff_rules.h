@@ -12,6 +12,11 @@ bool fewCardsOutInCurrentSuit();
 // dummy's (declarer's) trumps.
 bool lastTrumpsNeedTopCard();
 
+// The card chooser's trump in curSuit (the lowest, or the top card it picks: the ace over
+// dummy's singleton, the top of a sequence) put at the cursor, decided and the ruff marked;
+// false when the seat holds none.
+bool lowOrTopTrumpAndMark(Flag& decided);
+
 // R9: the top trump at four of a major with the side's honour suit to set up. True when it
 // played (the closing steps follow).
 bool topTrumpForHonourSuit(const VoidPlay& v, Flag& decided);

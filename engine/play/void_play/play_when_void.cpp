@@ -349,17 +349,6 @@ void topTrumpAndMark(Flag& decided) {
     markSeatRuffedSuitLed();
 }
 
-// The low-or-top trump of the card chooser, the ruff marked; false when none.
-bool lowOrTopTrumpAndMark(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    // The chooser leaves its top card (an ace over dummy's singleton, the top of a sequence) in
-    // the chosen slot only: the cursor goes on the card chosen, not a slot left from before.
-    sharedGlobal().curCardIndex = sharedGlobal().chosenCardIndex;
-    decided = 1;
-    markSeatRuffedSuitLed();
-    return true;
-}
-
 // R1 to R3, before the gate: ruffing over dummy in front of it, and the discard while partner's
 // card tops the played run. True when the closing steps follow at once.
 bool ruffOverDummy(const VoidPlay& v, Flag& decided) {

@@ -212,4 +212,32 @@ TEST_F(LateRuffRulesTest, DummysTopRuffTowardsThePlannedSuitNeedsASuitPlanned) {
     }
 }
 
+// 4H by East, West dummy with the nine-eight-seven-five of hearts and no diamond left; East
+// holds the ace-king-ten-six-three. After three tricks East leads the diamond jack and South
+// plays the six: partner is winning, four trumps are out and the contract is safe. R14 ruffs
+// with the card chooser's trump, the top of dummy's nine-eight-seven: the nine is the card
+// played and the trick's winner, not the five the cursor held from the chooser's first look.
+constexpr std::string_view kDummyRuffsPartnersJackDeal =
+    "N:QJ86.2.K98543.97 A.AKT63.JT72.Q84 T542.QJ4.AQ6.A63 K973.9875..KJT52";
+
+TEST_F(LateRuffRulesTest, RuffOverPartnersWinnerPlaysTheChoosersTopOfSequence) {
+    ASSERT_TRUE(dealFromPbn(kDummyRuffsPartnersJackDeal));
+    startPlayForTest(kEast, kHearts, '4');
+    ASSERT_TRUE(playTrick({"CA", "C2", "C9", "C4"}));
+    ASSERT_TRUE(playTrick({"C6", "C5", "C7", "C8"}));
+    ASSERT_TRUE(playTrick({"SA", "S2", "S3", "S6"}));
+    ASSERT_TRUE(playCard("DJ"));
+    ASSERT_TRUE(playCard("D6"));
+    loadSeatToPlay();
+    ASSERT_EQ(seatToPlay(), kWest);
+    g.levelAdvanced = 1;
+    Flag decided = 0;
+    playWhenVoidInSuitLed(decided);
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "H9");
+    EXPECT_EQ(g.trickWinningCard.seat, kWest);
+    EXPECT_EQ(g.trickWinningCard.rank, kNine);
+}
+
 }  // namespace
