@@ -66,6 +66,8 @@ void advancedTrumpLeadRules(Flag& decided) {
         return;
     }
     // 4. Eleven or twelve cards of the suit counted, partner void in it with trumps: play in it.
+    // The chooser's card (its lowest, or the top of a sequence) stands in the chosen slot; the
+    // lead's commit plays the chosen suit and slot, so the cursor needs no card here.
     if (adv && fit >= 8 && inSuitRange(c) && !ourSideHasMasterSequence() &&
         !opponentShowedOutOfCurrentSuit() && out(c, 8) == kNoCard && sidePlannedTrumpSuit() &&
         s(c, 1) != kNoCard && p(c, 1) == kNoCard) {

@@ -342,6 +342,8 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         return;
     }
     // C4. Early, partner void in the suit with trumps to ruff and no master anywhere: lead it.
+    // The chooser's card stands in the chosen slot, and the lead's commit plays the chosen
+    // suit and slot: the cursor needs no card here.
     if (c != t && inSuitRange(c) && e.tricks <= 5 && flagB && g.trumpSafetyFlag && target >= 9 &&
         !trumpControlTest() && p(c, 1) == kNoCard && p(t, 1) != kNoCard &&
         !holdsMasterInAnySuit(true) && !findKingOverPartnerQueenSuit() &&
