@@ -297,6 +297,9 @@ bool establishWithTrumps(FallbackRules& f, Suit e) {
         return true;
     }
     // m. Trumps being set up with the master, partner with a side master: play trumps.
+    // m and n play in the suit the rules before left current: after a low lead in k or l that
+    // found no card (a suit the seat is void in), that suit, where play finds no card either;
+    // r and s name E again.
     if (!g.drawTrumpsFlag && e == t && holdsMasterInSuit(t) && onlyOneSideSuitLeft(false)) {
         const Suit o = g.chosenSuit;
         if (holdsMasterInSuit(o) && seatLengthIn(o) >= 2 && !honoursAllWinChosen() &&
