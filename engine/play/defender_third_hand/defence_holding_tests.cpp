@@ -96,10 +96,13 @@ void signalAceSuitPreference(Flag& decided) {
         recordSeatSuit();
         if (preferenceSignals(trumpsInPlay(), ace, suitLed())) signalInSuitLed(decided);
     }
-    // 2. Else the low or top card of the suit led.
+    // 2. Else the low or top card of the suit led. The chooser leaves its top card (the ace
+    // over dummy's last card, the top of a sequence) in the chosen slot only: the cursor goes
+    // on the card chosen before the trick's winner is brought up to date.
     if (decided) return;
     g.curSuit = suitLed();
     if (chooseLowestOrTopInSuit() != 0) {
+        g.curCardIndex = g.chosenCardIndex;
         updateTrickWinner();
         decided = 1;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/global.h"
 #include "engine/play/defender_third_hand/defence_holding_tests.h"
+#include "tests/engine/play/defender_third_hand/after_dummy_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -89,6 +90,40 @@ TEST_F(DefenceHoldingTestsTest, SecondCardFromTop) {
         playSecondCardFromTop(decided);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.curCardIndex, c.expected);
+        EXPECT_EQ(g.trickWinningCard.seat, kEast);
+    }
+}
+
+TEST_F(DefenceHoldingTestsTest, SuitPreferenceWithoutAnAceSuitPlaysTheCardChosen) {
+    // 4S by South. West leads a heart and dummy (North) plays the six from two; East, third to
+    // play with no side suit headed by the ace, plays the card chooser's card of the suit led:
+    // the ace over dummy's last heart, or the top of a king-queen-jack sequence. The card
+    // played and the trick's winner are that card, not a slot the cursor held before.
+    const struct {
+        const char* name;
+        std::string_view deal;
+        const char* lead;
+        const char* expected;
+    } cases[] = {
+        {"ace-four-three over dummy's last heart: the ace",
+         "N:KQ32.86.KQJ2.K32 854.A43.8543.654 AJT9.KQ7.A76.AQJ 76.JT952.T9.T987", "HJ", "HA"},
+        {"king-queen-jack-four: the king",
+         "N:KQ32.86.KQJ2.K32 854.KQJ4.853.654 AJT9.A73.A76.AQJ 76.T952.T94.T987", "H2", "HK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kSpades, '4');
+        ASSERT_TRUE(playCard(c.lead));
+        ASSERT_TRUE(playCard("H6"));
+        prepareAfterDummy();
+        ASSERT_EQ(g.curSeat, kEast);
+        Flag decided = 0;
+        signalAceSuitPreference(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
         EXPECT_EQ(g.trickWinningCard.seat, kEast);
     }
 }
