@@ -713,7 +713,9 @@ bool discardUnderPartner(PlayContext& ctx, const FourthHand& f, Suit c0) {
     AGlobal& g = sharedGlobal();
     const Suit t = f.trumps;
     if (f.defender) {
-        // 1. A low card of a suit the other hand is void in, keeping the trumps for a ruff.
+        // 1. A low card of a suit the other hand is void in, keeping the trumps for a ruff. The
+        // discard is the card the chooser leaves at the cursor, its lowest: the top of a
+        // sequence it may name in the chosen slot is not thrown under partner's trick.
         const Suit v = findSuitOtherHandVoid();
         if (inSuitRange(v) && seatLengthIn(t) > 0 && seatRankIn(v, seatLengthIn(v)) <= kNine) {
             g.curSuit = v;
