@@ -97,15 +97,19 @@ void seventhCallCueBidAndJumpShiftRules(LateCallContext& c) {
         aceDoubletonSuit()) {
         return lateCallAceAsk(c);
     }
-    // Rule 7. Partner's 4NT: the Blackwood reply. A 4NT that closed our slam conversation
-    // (it is marked over and partner is not the recorded 4NT asker) is his sign-off after our
-    // answer to his ask, not an ask of its own: it is passed. Answering it would push the
-    // auction past the contract partner chose.
+    // Rule 7. Partner's 4NT: the Blackwood reply, only to a 4NT on record as his ace ask. A
+    // 4NT that closed our slam conversation (it is marked over and partner is not the recorded
+    // 4NT asker) is his sign-off after our answer to his ask, not an ask of its own: it is
+    // passed. Any other 4NT not on record as his ask is natural (his notrump again after our
+    // strong 2C, with no ace ask made) and the later rules bid over it: answered by steps it
+    // would show aces nobody asked for and send partner past the contract he chose.
     if (ourConvention("myBlackWoodF") && c.savedF.strain != kNotrumpLetter &&
         c.lastCall.is('4', kNotrumpLetter)) {
         if (g.slamSequenceDone != 0 && blackwoodAsker() != partner) return lateCallPass(c);
-        blackwoodReply(c.strain);
-        return lateCallAceReply(c);
+        if (blackwoodAsker() == partner) {
+            blackwoodReply(c.strain);
+            return lateCallAceReply(c);
+        }
     }
     // Rule 8. Partner's Gerber: the reply (the cheapest step over his five-level ask).
     if (ourConvention("myGerberF") && partnerAskedGerber() && ourSlamAskState() == kUnset) {

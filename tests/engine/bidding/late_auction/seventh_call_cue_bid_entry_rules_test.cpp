@@ -59,19 +59,23 @@ TEST_F(SeventhCallCueBidEntryTest, MinimumAfterOurJumpShift) {
     }
 }
 
-// Rule 7: partner's 4NT after our jump shift in diamonds, his 4C and our 4D answer to it, the
-// slam conversation marked over. With partner not on record as the 4NT asker his 4NT closed the
-// conversation, a sign-off, and is passed; as the recorded asker he gets the reply, 5S with
-// three aces.
+// Rule 7: partner's 4NT after our jump shift in diamonds, his 4C and our 4D answer to it. With
+// the slam conversation marked over and partner not on record as the 4NT asker his 4NT closed
+// the conversation, a sign-off, and is passed; as the recorded asker he gets the reply, 5S with
+// three aces. With the conversation still open and no asker on record his 4NT is no ask: the
+// rules of this group make no call over it.
 TEST_F(SeventhCallCueBidEntryTest, PartnersFourNotrumpAfterTheConversationClosed) {
     struct Case {
         const char* why;
         char blackwoodAsker;
         std::string expected;
+        Flag conversationOver = 1;
     };
     const Case cases[] = {
         {"no 4NT asker on record: his sign-off is passed", 'b', "P"},
         {"North the recorded 4NT asker: the reply", 'N', "5s"},
+        {"conversation open, no 4NT asker on record: no step answer", 'b', "none", 0},
+        {"conversation open, North the recorded 4NT asker: the reply", 'N', "5s", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -81,7 +85,7 @@ TEST_F(SeventhCallCueBidEntryTest, PartnersFourNotrumpAfterTheConversationClosed
                                                .savedF = "4dS", .highSuit = 'd', .stage = 6},
               22);
         g.nsBlackwood = 1;
-        g.slamSequenceDone = 1;
+        g.slamSequenceDone = c.conversationOver;
         g.auctionLetterPair[2] = c.blackwoodAsker;
         EXPECT_EQ(groupCall(seventhCallCueBidAndJumpShiftRules), c.expected);
     }

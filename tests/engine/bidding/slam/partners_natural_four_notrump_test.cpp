@@ -7,8 +7,9 @@
 namespace {
 
 // Whole deals bid by the engine at every seat, as the self-play driver replays them: partner's
-// 4NT that no rule put on record as his ace ask (a raise of our notrump, or a notrump over their
-// call) gets no Blackwood step answer from the reply rules of the third and fifth calls.
+// 4NT that no rule put on record as his ace ask (a raise of our notrump, a notrump over their
+// call, his notrump again after our strong 2C) gets no Blackwood step answer from the reply
+// rules of the third, fifth and seventh calls.
 using PartnersNaturalFourNotrumpTest = RecordTest;
 
 TEST_F(PartnersNaturalFourNotrumpTest, GetsNoStepAnswer) {
@@ -42,6 +43,13 @@ TEST_F(PartnersNaturalFourNotrumpTest, GetsNoStepAnswer) {
           "--dealer", "S", "--vul", "none", "--below-the-line", "40,0,0:0,0,0",
           "--engine-south"},
          "1h P 1t 2c 2s P P 4t P P P"},
+        {"7 (seventh call): West's 4NT, his notrump again after East's strong 2C with no ace "
+         "ask on record, is not answered by steps; East bids his clubs, not a 6S answer that "
+         "West took to 7D off the ace of hearts",
+         {"--deal", "N:AKQ42.Q43.T54.73 .7.AKQ98763.AKJT J976.AKJT6.J2.Q9 T853.9852..86542",
+          "--dealer", "E", "--vul", "NS", "--below-the-line", "120,0,0:60,0,0",
+          "--engine-south", "--plain"},
+         "2c P 2d P 3d P 3t P 4d P 4t P 5c P P P"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
