@@ -161,11 +161,9 @@ void bidFifthCall() {
     // The hand preamble: no refusal and no double pending; the working values read once.
     g.doubleMark = 0;
     stageRoutinePreamble(PreambleMarks::ClearKeepContract);
-    // The standing level is the level of the last bid in the auction: a rule that names no
-    // level bids the cheapest in its strain over it. An earlier seat's turn that tried a level
-    // and then passed must not carry it into this one (after 3S P, a natural notrump is 3NT,
-    // not the 4NT a passing seat's tried four level would make of it).
-    if (g.callLevel >= '1' && g.callLevel <= '7') g.newBidLevel = g.callLevel;
+    // The standing level is the level of the last bid in the auction (after 3S P, a natural
+    // notrump is 3NT, not the 4NT a passing seat's tried four level would make of it).
+    holdTheStandingLevel();
     ctx.callsAtStart = g.auctionHistory.size();
     loadFifthCallWorkingValues(ctx);
 

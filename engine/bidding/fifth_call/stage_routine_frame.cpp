@@ -21,6 +21,11 @@ void stageRoutinePreamble(PreambleMarks marks) {
     loadBidderSupportValue();
 }
 
+void holdTheStandingLevel() {
+    AGlobal& g = sharedGlobal();
+    if (g.callLevel >= '1' && g.callLevel <= '7') g.newBidLevel = g.callLevel;
+}
+
 bool actingSeatPassedThisTurn() {
     const AGlobal& g = sharedGlobal();
     return g.lastPasserLetter == g.actingLetter && !g.auctionHistory.empty() &&

@@ -14,6 +14,11 @@ enum class PreambleMarks {
 // points, suit quality and the partnership's support value.
 void stageRoutinePreamble(PreambleMarks marks);
 
+// The held level at the start of a turn is the level of the last bid in the auction: a rule
+// that names no level bids the cheapest in its strain over it. A level that an earlier seat's
+// turn tried and then passed instead is not carried into this one.
+void holdTheStandingLevel();
+
 // The acting seat has already passed in this turn: the last seat to pass is the acting seat
 // and the auction's last call is a pass.
 bool actingSeatPassedThisTurn();

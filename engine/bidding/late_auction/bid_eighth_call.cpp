@@ -8,6 +8,8 @@ void bidEighthCall() {
     LateCallContext c;
     // The hand preamble leaves a pending refusal as it finds it: every bid attempt settles it.
     stageRoutinePreamble(PreambleMarks::KeepAsFound);
+    // A rule that names no level bids at the level of the last bid in the auction.
+    holdTheStandingLevel();
     startLateCall(c);
     readShownAcesAndKings(c);
     // The trace names the rule set that made the call (none: the closing step passed).

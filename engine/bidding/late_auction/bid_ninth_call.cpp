@@ -511,6 +511,8 @@ void ninthCallSecondGroup(LateCallContext& c) {
 void bidNinthCall() {
     LateCallContext c;
     stageRoutinePreamble(PreambleMarks::KeepAsFound);
+    // A rule that names no level bids at the level of the last bid in the auction.
+    holdTheStandingLevel();
     startLateCall(c);
     readShownAcesAndKings(c);
 

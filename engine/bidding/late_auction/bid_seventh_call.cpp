@@ -13,6 +13,8 @@ void bidSeventhCall() {
     LateCallContext c;
     // 1. The hand preamble, with no refusal pending, and the working values.
     stageRoutinePreamble(PreambleMarks::ClearKeepContract);
+    // A rule that names no level bids at the level of the last bid in the auction.
+    holdTheStandingLevel();
     startLateCall(c);
     // The trace names the rule set that made the call (none: the closing steps passed).
     bool noted = false;

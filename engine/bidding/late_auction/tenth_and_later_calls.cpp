@@ -174,6 +174,8 @@ void eleventhCallRules(LateCallContext& c) {
 void bidTenthCall() {
     LateCallContext c;
     stageRoutinePreamble(PreambleMarks::KeepAsFound);
+    // A rule that names no level bids at the level of the last bid in the auction.
+    holdTheStandingLevel();
     startLateCall(c);
     tenthCallRules(c);
     lateCallClosing(c);
@@ -182,6 +184,8 @@ void bidTenthCall() {
 void bidEleventhOrLaterCall() {
     LateCallContext c;
     stageRoutinePreamble(PreambleMarks::KeepAsFound);
+    // A rule that names no level bids at the level of the last bid in the auction.
+    holdTheStandingLevel();
     startLateCall(c);
     eleventhCallRules(c);
     lateCallClosing(c);

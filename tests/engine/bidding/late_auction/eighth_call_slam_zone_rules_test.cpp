@@ -175,4 +175,22 @@ TEST_F(EighthCallSlamZoneTest, StrongTwoGerberAnsweredGoesToTheContinuation) {
     }
 }
 
+// Rule 16: our clubs agreed at the four level and partner's 4D over them, with our mark: clubs
+// bid on at the held level, the level of the last bid in the auction (5C over his 4D). A level
+// left over from an earlier seat's turn that tried six and then passed does not carry into
+// ours: it would make the bid on a small slam in clubs.
+TEST_F(EighthCallSlamZoneTest, BidOnAtTheLevelOfTheLastBid) {
+    for (const char leftOver : {'4', '6'}) {
+        SCOPED_TRACE(leftOver);
+        reach(southHolds("A2.K32.Q32.AKJ32"),
+              {.current = "4dN", .lastCall = "4dN", .lastBid = "4cS", .savedA = "1hN",
+               .savedD = "2cS", .savedE = "2dN", .savedF = "3cS", .highSuit = 'c'});
+        g.nsSlamAskState = ' ';
+        g.nsCueBidMade = 0;
+        g.auctionCharD = 'S';
+        g.newBidLevel = leftOver;
+        EXPECT_EQ(routineCall(bidEighthCall), "5c");
+    }
+}
+
 }  // namespace
