@@ -327,7 +327,7 @@ void discardOnPartnersWinner(const DiscardFrame& f, SuitMarks& marks, Flag& suit
         d = entry;
     } else {
         const TheDeckRec& winner = g.trickWinningCard;
-        const int trumpsSeen = seatSuitLength(g.trumpSuit) + playedCountOf(g.trumpSuit);
+        const int trumpsSeen = sideLengthInSuit(g.trumpSuit) + playedCountOf(g.trumpSuit);
         const bool trumpsSafe =
             !g.trumpContract || f.settled ||
             (winner.suit == g.trumpSuit && trumpsSeen > 11 &&

@@ -128,7 +128,7 @@ void secondTierEndingRules(bool defending, bool settled, Suit suitLed, std::int3
         if (!g.trumpContract && stage < 4 && !defending && g.trickPosition > 1 && voidInLed &&
             !partnerWinning && playedRank(g.curSuit, 1) == kNoCard && nextCardIsSafe() &&
             longestSuitLength() > 4 && lengthWithDummy() > 7 &&
-            seatSuitLength(longSuit) + 2 < lengthWithDummy() && partnerLengthIn(longSuit) > 0 &&
+            sideLengthInSuit(longSuit) + 2 < lengthWithDummy() && partnerLengthIn(longSuit) > 0 &&
             holdsMasterInSuit(longSuit) && playedCountOf(longSuit) == 4 &&
             !ourSideDealtTopHonours(longSuit, true) &&
             seatRankIn(longSuit, seatLengthIn(longSuit)) <= kNine) {

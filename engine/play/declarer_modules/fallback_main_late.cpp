@@ -369,7 +369,7 @@ bool resumeWithMasterTrump(bool w, Flag& decided) {
         return false;
     }
     const Suit c = g.chosenSuit;
-    if (partnerLengthIn(c) == 0 || seatSuitLength(c) + playedSlotCount(c) != 13 ||
+    if (partnerLengthIn(c) == 0 || sideLengthInSuit(c) + playedSlotCount(c) != 13 ||
         !resumeFromLeader(true)) {
         return false;
     }
@@ -439,7 +439,7 @@ bool lowTowardsPartnersKingQueen(Flag& decided) {
     }
     const Suit c = g.chosenSuit;
     if (isRankAccountedForIn(c, kAce) || !untouched(c) || partnerLengthIn(c) < 3 ||
-        workHandLength(c) > 2 || workHandRank(c, 1) > kNine || seatSuitLength(c) > 6) {
+        workHandLength(c) > 2 || workHandRank(c, 1) > kNine || sideLengthInSuit(c) > 6) {
         return false;
     }
     return playLowest(c, decided);

@@ -175,7 +175,8 @@ bool pickTrumpAheadOfPartnerAceKing() {
     const Suit v = g.chosenSuit;
     // 3-4. Partner's king second there, the suit shorter between the hands than partner's
     //      singleton suit by more than two.
-    if (partnerRankIn(v, 2) != kKing || seatSuitLength(v) + 2 >= seatSuitLength(p)) return false;
+    if (partnerRankIn(v, 2) != kKing || sideLengthInSuit(v) + 2 >= sideLengthInSuit(p))
+        return false;
     // 5. The void suit remembered, a trump led first.
     g.chosenSuitMemo = v;
     g.suitChoiceFlags[1] = 1;
@@ -193,7 +194,7 @@ bool findSideSuitWithKingQueenJackTen() {
             playedRank(s, 1) == kAce) {
             continue;
         }
-        const int length = seatSuitLength(s);
+        const int length = sideLengthInSuit(s);
         if (length < 5 || length > 6) continue;
         const int honours =
             tensOrBetterInTopFour(seat, s) + tensOrBetterInTopFour(partnerOf(seat), s);

@@ -434,9 +434,9 @@ void honourChainLastItems(Suit h, Suit t, Flag& decided) {
     if (g.callLevel == '6' && pickSuitPartnerIsVoidIn()) {
         const Suit v = g.chosenSuit;
         const Suit e = handPlayEvaluation(true);
-        if (v != t && fourHighCardsAccounted(v) && seatLengthIn(v) == 1 &&
-            !holdsMasterInSuit(v) && inSuitRange(e) && e != v && partnerRankIn(e, 3) == kQueen &&
-            playedRank(e, 3) == kNoCard && seatSuitLength(e) >= 8 && e != h &&
+        if (v != t && fourHighCardsAccounted(v) && seatLengthIn(v) == 1 && !holdsMasterInSuit(v) &&
+            inSuitRange(e) && e != v && partnerRankIn(e, 3) == kQueen &&
+            playedRank(e, 3) == kNoCard && sideLengthInSuit(e) >= 8 && e != h &&
             ourSideDealtTopHonours(h, true)) {
             g.chosenSuitMemo = e;
             g.planSuit = e;
@@ -479,7 +479,7 @@ void honourChainLastItems(Suit h, Suit t, Flag& decided) {
     //          the top card.
     if (h != t && seatLengthIn(h) >= 3 && seatRankIn(h, 2) == kKing && partnerLengthIn(h) <= 1 &&
         playedRank(h, 1) <= kJack && playedRank(h, 4) == kNoCard && partnerHoldsTrump() &&
-        !ourSideDealtTopHonours(h, false) && seatSuitLength(h) <= 5 && playTop(h, decided)) {
+        !ourSideDealtTopHonours(h, false) && sideLengthInSuit(h) <= 5 && playTop(h, decided)) {
         return;
     }
     //          (d) A suit to cash with the seat's master of H over partner's shortness.

@@ -353,7 +353,7 @@ void trumpPlanFailedRules(const ModuleEntry& e, Flag& decided) {
             const bool partnersQueenDoubleton = partnerLengthIn(c) == 2 &&
                                                 partnerRankIn(c, 1) == kQueen &&
                                                 workHandRank(c, 1) <= kTen;
-            if (seatSuitLength(c) == 6 && c == g.ledCardSuit &&
+            if (sideLengthInSuit(c) == 6 && c == g.ledCardSuit &&
                 (queenDoubleton || partnersQueenDoubleton) && playLowest(c, decided)) {
                 g.chosenSuitMemo = c;
                 return;
@@ -366,7 +366,7 @@ void trumpPlanFailedRules(const ModuleEntry& e, Flag& decided) {
         lacksMasterOutsideSuit(w, false) && partnerHasSingletonSideSuit()) {
         const Suit c = g.chosenSuit;
         if (untouched(c) && workHandRank(c, 1) <= kQueen && partnerRankIn(c, 1) <= kQueen &&
-            seatSuitLength(c) >= 4 && playLowest(c, decided)) {
+            sideLengthInSuit(c) >= 4 && playLowest(c, decided)) {
             return;
         }
     }
@@ -412,7 +412,7 @@ void trumpPlanFailedRules(const ModuleEntry& e, Flag& decided) {
         }
         const Suit led = g.ledCardSuit;
         g.curSuit = w;
-        if (g.trumpFitLength == 8 && seatSuitLength(led) > seatSuitLength(t) &&
+        if (g.trumpFitLength == 8 && sideLengthInSuit(led) > sideLengthInSuit(t) &&
             ourSideDealtTopHonours(led, false) && pickSideSingleton() && seatRecordedSuit() != 0 &&
             findUnplayedSideSuitWithAceKingQueen() && isCurrentSeatDeclarer() &&
             seatLengthIn(g.chosenSuit) < partnerLengthIn(g.chosenSuit)) {

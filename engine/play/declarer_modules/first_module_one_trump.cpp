@@ -107,7 +107,7 @@ bool ruffInLongTrumpHand(const ModuleEntry& e, Flag& decided) {
     }
     const Suit c = g.chosenSuit;
     if (!ourSideHoldsTopCards(true) || seatLengthIn(c) != 0 || !partnerHonoursAllWinChosen() ||
-        playedSlotCount(c) < 8 || !wouldMakeContractWith(seatLengthIn(t) + seatSuitLength(c))) {
+        playedSlotCount(c) < 8 || !wouldMakeContractWith(seatLengthIn(t) + sideLengthInSuit(c))) {
         return false;
     }
     if (e.tricks >= 4 || g.trumpFitLength < 10 || countHighTrumpsWithPartner() != 4 ||

@@ -107,7 +107,7 @@ bool trumpLeaderPlan(const ModuleEntry& e, Flag& decided) {
     if (belowSlam() && g.trumpFitLength > 9 && g.trumpSafetyFlag && onlySideSuitWithTrumps()) {
         const Suit c = g.chosenSuit;
         if (partnerLengthIn(c) == 0 && partnerLengthIn(t) >= seatLengthIn(c) &&
-            !opponentShowedOutOf(c) && seatSuitLength(c) <= 4 && playLowest(c, decided)) {
+            !opponentShowedOutOf(c) && sideLengthInSuit(c) <= 4 && playLowest(c, decided)) {
             g.playRuleFlagB = 0;
             g.chosenSuitMemo = c;
             g.suitChoiceFlags[1] = 1;
@@ -210,7 +210,7 @@ bool recordedPlanRules(const ModuleEntry& e, Flag& decided) {
         if (seatRankIn(c, 1) == kAce && partnerRankIn(c, 1) <= kQueen && ourSideHoldsTopTrumps() &&
             !g.playRuleFlagB && partnerHasSingletonSideSuit()) {
             const Suit c2 = g.chosenSuit;
-            if (partnerRankIn(c2, 1) == kAce && seatSuitLength(c2) >= 5 &&
+            if (partnerRankIn(c2, 1) == kAce && sideLengthInSuit(c2) >= 5 &&
                 ourSideDealtTopHonours(c2, true) && untouched(c2) && playLowest(c2, decided)) {
                 const std::int32_t card = g.chosenCardIndex;
                 if (pickSideSingleton()) {
@@ -666,7 +666,7 @@ bool trumpsInCursorRules(const ModuleEntry& e, Flag& decided) {
     if (advancedSlam && g.playMemoSuitC > 0 && pickSingletonUnderPartnerTenace() &&
         !opponentsWouldSetWith(1, false) && findSuitPartnerAceKingOut()) {
         const Suit c = g.chosenSuit;
-        if (partnerRankIn(c, 1) == kAce && seatSuitLength(c) >= 8) {
+        if (partnerRankIn(c, 1) == kAce && sideLengthInSuit(c) >= 8) {
             g.curSuit = c;
             const bool high = seatRankIn(c, 1) >= kTen && seatRankIn(c, 2) != kNoCard &&
                               seatRankIn(c, 2) <= kNine && nextCardIsSafeInSuit(c);
@@ -770,7 +770,7 @@ bool planContinuationRules(const ModuleEntry& e, Flag& decided) {
         !holdsMasterInTrumps() && !partnerHoldsMasterIn(t) && pickSideSuitSeatIsVoidIn() &&
         partnerLengthIn(g.chosenSuit) == 0 && partnerHasSingletonSideSuit()) {
         const Suit c = g.chosenSuit;
-        if (seatRankIn(c, 2) == kKing && seatSuitLength(c) <= 5 && !opponentShowedOutOf(c) &&
+        if (seatRankIn(c, 2) == kKing && sideLengthInSuit(c) <= 5 && !opponentShowedOutOf(c) &&
             playTop(c, decided)) {
             return true;
         }

@@ -59,7 +59,7 @@ bool trumpsDrawAndRuffPlan(bool partnerDraws) {
     const bool safe = partnerDraws ? partnerLacksCardAtCount() : nextCardIsSafe();
     if (!safe) return false;
     const int dummyTrumps = dummyTrumpCount();
-    const int theirTrumps = 13 - seatSuitLength(t) - playedSlotCount(t);
+    const int theirTrumps = 13 - sideLengthInSuit(t) - playedSlotCount(t);
     if (dummyTrumps < theirTrumps) return false;
     const Rank drawer = partnerDraws ? partnerRankIn(t, 2) : seatRankIn(t, dummyTrumps);
     const Seat s = g.curSeat;
@@ -171,7 +171,7 @@ bool partnerVoidInSideSuit() {
 
 bool pickSuitAceOppositeQueenSecond() {
     for (Suit u = kSpades; u <= kDiamonds; ++u) {
-        if (!tree_terms::isSideSuit(u) || seatSuitLength(u) != 5 || playedSlotCount(u) != 0)
+        if (!tree_terms::isSideSuit(u) || sideLengthInSuit(u) != 5 || playedSlotCount(u) != 0)
             continue;
         if (partnerRankIn(u, 2) != kQueen || seatLengthIn(u) < 3 || seatRankIn(u, 1) != kAce) {
             continue;

@@ -290,7 +290,7 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
             seatRankIn(g.chosenSuit, 1) <= kTen && partnerRankIn(g.chosenSuit, 1) <= kTen &&
             pickSuitPartnerIsVoidIn() && isSideSuit(g.chosenSuit) &&
             holdsMasterInSuit(g.chosenSuit) && seatLengthIn(g.chosenSuit) <= 2 &&
-            honoursAllWinChosen() && seatSuitLength(g.chosenSuit) < 7 &&
+            honoursAllWinChosen() && sideLengthInSuit(g.chosenSuit) < 7 &&
             playTop(g.chosenSuit, decided)) {
             return true;
         }
@@ -382,7 +382,7 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
             trumpControlTest() && findSuitPartnerShortOrLow() &&
             findUnplayedSideSuitWithAceKingQueen()) {
             const Suit c = g.chosenSuit;
-            if (seatSuitLength(c) == 5) {
+            if (sideLengthInSuit(c) == 5) {
                 g.chosenSuitMemo = c;
                 g.playRuleFlagB = 0;
                 g.suitChoiceFlags[1] = 1;
@@ -392,7 +392,7 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
         }
         if (e.tricks == 1 && isGameContract() && g.trumpFitLength == 10 &&
             countHighTrumpsWithPartner() == 3 && topTrumpsOut(t) && findSuitPartnerShortOrLow() &&
-            seatSuitLength(g.chosenSuit) == 5 && !findUnplayedSideSuitWithAceKingQueen()) {
+            sideLengthInSuit(g.chosenSuit) == 5 && !findUnplayedSideSuitWithAceKingQueen()) {
             const Suit solid = handPlayEvaluation(true);
             if (inSuitRange(solid) && ourSideDealtTopHonours(solid, false) &&
                 findSuitWithMasterForPlay(solid) == 0 &&

@@ -39,7 +39,7 @@ bool playCardAt(Suit suit, int k, Flag& decided) {
 
 int sideAndPlayed(Suit suit) {
     if (!inSuitRange(suit)) return 0;
-    return seatSuitLength(suit) + playedSlotCount(suit);
+    return sideLengthInSuit(suit) + playedSlotCount(suit);
 }
 
 Suit onlySideSuitOf(bool usePartner) {

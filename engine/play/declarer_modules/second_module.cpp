@@ -203,12 +203,12 @@ GroupEnd slamEndplayRules(const SecondEntry& e, Flag& decided, bool& atStepFive)
     // 2. Void in the cash suit with a long side suit under the king: a trump by the chooser,
     //    the cash suit remembered.
     if (seatLengthIn(x) == 0 && !e.base.trumpsAccounted && partnerRankIn(x, 3) >= kTen &&
-        playedRank(x, 4) != kNoCard && seatSuitLength(x) >= 3 && partnerRankIn(t, 3) == kQueen &&
+        playedRank(x, 4) != kNoCard && sideLengthInSuit(x) >= 3 && partnerRankIn(t, 3) == kQueen &&
         seatRankIn(t, 3) >= kEight && onlySideSuitWithTrumps()) {
         const Suit y = g.chosenSuit;
         if (!isRankAccountedForIn(y, kQueen) && seatRankIn(y, 2) == kKing &&
             partnerRankIn(y, 1) <= kEight && workHandLength(y) >= 5 && untouched(y) &&
-            seatSuitLength(y) >= 8) {
+            sideLengthInSuit(y) >= 8) {
             g.curSuit = t;
             if (chooseLowestOrTopInSuit() != 0) decided = 1;
             g.chosenSuitMemo = x;

@@ -65,7 +65,7 @@ bool findSevenCardSuitWithMiddleCards() {
             !middleHonour(seatRankIn(u, 2))) {
             continue;
         }
-        if (seatSuitLength(u) >= 7) return tree_terms::answer(u);
+        if (sideLengthInSuit(u) >= 7) return tree_terms::answer(u);
     }
     return false;
 }

@@ -78,7 +78,7 @@ bool trumpAceKingDealt(Suit t) {
 }
 // The partnership's cards of the suit plus those played.
 int ourCardsAndPlayed(Suit suit) {
-    return seatSuitLength(suit) + playedSlotCount(suit);
+    return sideLengthInSuit(suit) + playedSlotCount(suit);
 }
 
 // The state of the review of the establishment rule's card.
@@ -123,7 +123,7 @@ bool ruffForPartnerRules(const MainState& st, Flag& decided) {
     const auto partnersLengthInSaved = [&] {
         return pickSideSingleton() && chosen() == s0 && ourSideHoldsTopCards(true) &&
                partnerLengthIn(s0) >= 2 && !partnerHonoursAllWinChosen() &&
-               seatSuitLength(s0) <= 6 && !opponentShowedOutOf(s0);
+               sideLengthInSuit(s0) <= 6 && !opponentShowedOutOf(s0);
     };
     // R3. Seven trumps with partner's single trump equal to the seat's: a low trump.
     if (shortSaved && partnerLengthIn(t) <= 1 && g.trumpFitLength <= 7 && partnersLengthInSaved() &&

@@ -220,7 +220,7 @@ bool trumpControlRules(const MainState& st, Flag& decided) {
         dealt(t, 2) == kKing && ownLowestTrump(t) < partners(t, 1) && pickSideSuitSeatIsVoidIn() &&
         partnerLengthIn(chosen()) == 0 && sideSuit(c, t) && dummyHoldsMasterIn(c) &&
         nonePlayed(c) && workHandLength(c) <= 2 && dealt(c, 2) > kNine && partners(c, 2) > kEight &&
-        lacksMasterOutsideSuit(c, false) && seatSuitLength(c) == 6) {
+        lacksMasterOutsideSuit(c, false) && sideLengthInSuit(c) == 6) {
         g.playRuleFlagB = 0;
         noteChosenSuit(c);
         commitTop(c, decided);

@@ -283,7 +283,8 @@ bool honourRules(PlayContext& ctx, const FirstTrick& t) {
     if (o >= kJack && p(1) == kAce && seatHoldsExactly(2) && partnerLowest() < o &&
         s(2) < partnerLowest() && isEquivalentUp(p(1), o) && t.longestHeld > 5 &&
         findSuitWithMasterForPlay(t.suit) == 0 && inSuitRange(c) && c != t.suit &&
-        partnerRankIn(c, 1) == kAce && seatSuitLength(c) > 7 && !ourSideDealtTopHonours(c, true)) {
+        partnerRankIn(c, 1) == kAce && sideLengthInSuit(c) > 7 &&
+        !ourSideDealtTopHonours(c, true)) {
         g.chosenSuitMemo = c;
         g.suitChoiceFlags[1] = 1;
         g.curSuit = c;

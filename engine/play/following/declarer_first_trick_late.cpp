@@ -387,7 +387,7 @@ bool laterHonourRules(PlayContext& ctx, const Late& t, bool& goToSixty) {
     // 34. Notrump: honour-low third each way beside dummy's very long suit without the ace.
     if (!t.trumps && toBeat() <= kEight && seatLength() >= 3 && s(1) >= kKing && s(2) <= kEight &&
         partnerLength() >= 3 && p(1) >= kKing && p(2) == kJack && lengthWithDummy() == 6 &&
-        longSuit(t) && seatSuitLength(t.c) > 8 && workHandRank(t.c, 1) != kAce &&
+        longSuit(t) && sideLengthInSuit(t.c) > 8 && workHandRank(t.c, 1) != kAce &&
         partnerRankIn(t.c, 1) != kAce) {
         return handOver(ctx);
     }
@@ -421,7 +421,7 @@ bool laterHonourRules(PlayContext& ctx, const Late& t, bool& goToSixty) {
     // 38. Three notrump: an honour-low third opposite partner's three, dummy's long suit ready.
     if (level() == '3' && !t.trumps && toBeat() <= kNine && seatLength() >= 3 &&
         (s(1) == kQueen || s(1) == kKing) && s(2) <= kEight && partnerLength() == 3 &&
-        p(1) >= kTen && cardAfterCountIsLast() && longSuit(t) && seatSuitLength(t.c) > 7 &&
+        p(1) >= kTen && cardAfterCountIsLast() && longSuit(t) && sideLengthInSuit(t.c) > 7 &&
         seatRankIn(t.c, 3) == kQueen && findSuitWithMasterForPlay(t.c) > 0) {
         back();
         handOver(ctx);

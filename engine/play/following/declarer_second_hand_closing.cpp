@@ -390,7 +390,7 @@ bool lowestOfNotedSuit(PlayContext& ctx, const Closing& c) {
     g.curSuit = c.suit;
     if (!lacksMasterOutsideSuit(c.suit, false) || opponentShowedOutOf(c.suit)) return false;
     g.curSuit = c.suit;
-    if (trumpHeldCount() + seatSuitLength(c.trump) + playedCountInSuit(true) != 13 ||
+    if (trumpHeldCount() + sideLengthInSuit(c.trump) + playedCountInSuit(true) != 13 ||
         !countHighCards(true, true)) {
         return false;
     }

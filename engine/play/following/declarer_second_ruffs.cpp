@@ -227,7 +227,7 @@ bool ruffWithPartnerTwoSuited(PlayContext& ctx, const SecondHand& h) {
         !seatHoldsTrump(h) || !partnerLongSuitsPattern(g.chosenSuit)) {
         return false;
     }
-    const int length = seatSuitLength(g.chosenSuit);
+    const int length = sideLengthInSuit(g.chosenSuit);
     if (!opponentsWouldSetWith(length - heldCountOfChosenSuit() - 1, false)) return ruff(ctx, h);
     return false;
 }

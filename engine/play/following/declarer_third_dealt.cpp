@@ -102,7 +102,7 @@ bool declarerThirdDealtRules(PlayContext& ctx, const FollowingState& s) {
     // 2. Early notrump, queen-ten doubleton with the top honours: the ten, planning the suit.
     const Suit lastWon = g.lastTrickWinner.suit;
     if (s.tricks < 3 && d.led != g.lastTrick[1].suit && g.lastTrick[1].rank >= kTen &&
-        g.lastTrick[3].rank >= kTen && inSuitRange(lastWon) && seatSuitLength(lastWon) < 6 &&
+        g.lastTrick[3].rank >= kTen && inSuitRange(lastWon) && sideLengthInSuit(lastWon) < 6 &&
         !d.trumps && workHandLength(d.led) <= 2 && played < 3 &&
         ourSideDealtTopHonours(d.led, false) && seatRank(1) >= kQueen && partnerRank(2) >= kQueen &&
         seatRank(2) == kTen && s.ourLength == 8 && !isRankAccountedFor(kJack) &&

@@ -260,8 +260,9 @@ bool discardBesidePartnersHonour(PlayContext& ctx, const FollowingState& s) {
         const bool secondRuffed = g.currentTrick[2].suit == s.trumps;
         if (followSuitPlan() || (secondRuffed && seatRankIn(s.trumps, 1) > w.rank)) {
             const bool ledCounted = sidePlusPlayedInLed(s) == 13;
-            const bool chosenCounted = g.currentTrick[2].suit != s.led &&
-                                       seatSuitLength(g.chosenSuit) + playedCountInChosenSuit() == 12;
+            const bool chosenCounted =
+                g.currentTrick[2].suit != s.led &&
+                sideLengthInSuit(g.chosenSuit) + playedCountInChosenSuit() == 12;
             g.curSuit = s.led;
             if ((ledCounted || chosenCounted) && opponentsWouldSetWith(1, false)) return false;
         }

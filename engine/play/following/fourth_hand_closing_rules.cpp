@@ -749,7 +749,7 @@ bool cashShortTopCards(PlayContext& ctx, const FourthHand& f) {
         return false;
     }
     if (!pickSideSuitSeatIsVoidIn() || !ourSideHoldsTopCards(true)) return false;
-    if (seatSuitLength(g.chosenSuit) + playedCountInChosenSuit() != 13) return false;
+    if (sideLengthInSuit(g.chosenSuit) + playedCountInChosenSuit() != 13) return false;
     return ledIndex(ctx, f, 1);
 }
 
@@ -799,7 +799,7 @@ bool discardFromTwoSuits(PlayContext& ctx, const FourthHand& f) {
     if (!longSuitsPattern(a, b)) return false;
     const Suit m = findSuitWithMasterForPlay(l);
     if (m <= 0 || (m == a && m == b)) return false;
-    if (seatSuitLength(m) + playedSlotCount(m) <= 11) return false;
+    if (sideLengthInSuit(m) + playedSlotCount(m) <= 11) return false;
     g.curSuit = l;
     const Suit discard = (m != a || allCardsOfSuitAccounted()) ? a : b;
     // The seat's lowest card of it, counted from dummy's cards when the seat is dummy.

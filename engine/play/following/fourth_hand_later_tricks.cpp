@@ -379,7 +379,7 @@ bool masterOrMarkedCard(PlayContext& ctx, const FourthHand& f) {
     // 2. Their king over low cards, the long suit's king the only top card out.
     if (notrump(f) && f.tricks == 0 && master && !aceKing && s(f, 2) <= kQueen &&
         p(f, 1) <= kQueen && w() == kKing && findSuitWithMasterForPlay(f.led) == 0 &&
-        longestSuitLength() > 4 && seatSuitLength(longest) > 8 &&
+        longestSuitLength() > 4 && sideLengthInSuit(longest) > 8 &&
         isRankAccountedForIn(longest, kAce) && isRankAccountedForIn(longest, kQueen) &&
         isRankAccountedForIn(longest, kJack) && !isRankAccountedForIn(longest, kKing)) {
         return winOrDuck(ctx, f);
@@ -507,7 +507,7 @@ bool declarerClosing(PlayContext& ctx, const FourthHand& f) {
         }
         g.curSuit = f.led;
         if (!ruffToCome && (theirSeatMark() == kUnset || theirLastBid(1) == '1' ||
-                            theirLastBid(2) != strainChar(f.led) || seatSuitLength(f.led) < 5)) {
+                            theirLastBid(2) != strainChar(f.led) || sideLengthInSuit(f.led) < 5)) {
             return winOrDuck(ctx, f);
         }
     }

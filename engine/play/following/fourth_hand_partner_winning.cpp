@@ -350,7 +350,7 @@ bool unblockAceJackForPartner(PlayContext& ctx, const FourthHand& f) {
         return false;
     }
     if (c <= 0 || partnerLengthIn(c) < 5 || partnerRankIn(c, 3) <= kNine) return false;
-    if (seatSuitLength(c) < 7) return false;
+    if (sideLengthInSuit(c) < 7) return false;
     sharedGlobal().curSuit = l;
     if (findSuitToCashOrEstablish(false)) return false;
     return topCard(ctx, f);

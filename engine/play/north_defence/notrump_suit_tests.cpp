@@ -108,7 +108,7 @@ bool partnerAceQueenOverSeatTen() {
     const TheDeckRec& winner = g.lastTrickWinner;
     const bool tenShort = top == kTen && together < 9;
     const bool nineAfterTen = top == kNine && winner.seat == g.curSeat && winner.suit == chosen &&
-                              winner.rank == kTen && seatSuitLength(chosen) <= 7;
+                              winner.rank == kTen && sideLengthInSuit(chosen) <= 7;
     if (!tenShort && !nineAfterTen) return false;
     return partnerRankIn(chosen, 1) == kAce && partnerRankIn(chosen, 2) == kQueen;
 }

@@ -330,7 +330,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
     // C2. The same with the king of a seven-card suit to set up and two tricks to spare: trumps.
     if (c == t && flagB && trumpControlTest() && trumpsAllOut(1) && inSuitRange(est) &&
         s(est, 2) == kKing && !isRankAccountedForIn(est, kQueen) && target <= 8 &&
-        seatSuitLength(est) >= 7 && opponentsWouldSetWith(2, false)) {
+        sideLengthInSuit(est) >= 7 && opponentsWouldSetWith(2, false)) {
         g.curSuit = t;
         chooserInCurrent(decided);
         return;

@@ -494,7 +494,7 @@ Go rememberedSuitRules(const Blocks& b, Flag& decided, Flag& skipToFallback, Fla
         // b. Nine trumps with partner's trumps outlasting the opponents' and the seat's master:
         // remember trumps and let the side's card rules decide.
         if (s(t, 1) != kNoCard && g.trumpSafetyFlag && b.target >= 9 && !trumpControlTest() &&
-            13 - seatSuitLength(t) - playedCountInSuit(true) < partnerTrumpCount() &&
+            13 - sideLengthInSuit(t) - playedCountInSuit(true) < partnerTrumpCount() &&
             p(t, trumpHeldCount()) == kNoCard && holdsMasterInSuit(t) &&
             opponentsWouldSetWith(1, false)) {
             g.chosenSuitMemo = t;

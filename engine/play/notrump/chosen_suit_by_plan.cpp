@@ -106,7 +106,7 @@ void playChosenSuitByPlan(Flag& decided) {
         theirLastBid(kCallLevel) == '1' && theirLastBid(kCallStrain) != kNotrumpLetter &&
         findStatSuitMissingRank(kQueen)) {
         const Suit x = g.chosenSuit;
-        if (playedCountOf(x) <= 1 && x != w && c0 != w && seatSuitLength(x) == 8 &&
+        if (playedCountOf(x) <= 1 && x != w && c0 != w && sideLengthInSuit(x) == 8 &&
             seatCard(x, 2) == kKing && seatLengthIn(x) >= 6 && partnerLengthIn(x) >= 2 &&
             isRankAccountedForInChosen(kNine)) {
             commitPlayDecision(decided);
@@ -261,7 +261,7 @@ void playChosenSuitByPlan(Flag& decided) {
             const Suit f = findSuitWithMasterForPlay(c2);
             if (seatLengthIn(w) == 0 && partnerLengthIn(w) == 0 && playedCountOf(w) >= 10 &&
                 !lhoSuitMarkIn(w) && f > 0 && playedCountOf(f) <= 1 &&
-                ourSideDealtTopHonours(f, false) && seatSuitLength(f) >= 6) {
+                ourSideDealtTopHonours(f, false) && sideLengthInSuit(f) >= 6) {
                 g.chosenSuitMemo = f;
                 chooseDeclarerSideCard(decided);
                 return;

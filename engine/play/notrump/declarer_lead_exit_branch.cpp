@@ -112,7 +112,7 @@ void exitAndCashingRules(const DeclarerLeadTerms& t, Suit c0, Flag& decided) {
         const Suit b = mb.suit;
         if (b > 0 && mb.seat == L && b != cur && playedCount(b) < 5 && rankOf(L, b, 2) <= kNine &&
             rankOf(P, b, 1) <= kNine && lengthOf(P, b) >= 2 && workHandRank(b, 5) != kNoCard &&
-            seatSuitLength(b) == 6) {
+            sideLengthInSuit(b) == 6) {
             lowestByCount(b, decided);
         }
     }
@@ -223,7 +223,7 @@ ExitFlow honourLeadRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided) {
     if (rankOf(L, ch(), 2) == kKing && lengthOf(L, ch()) == 2 && !isRankAccountedFor(kQueen) &&
         lengthOf(P, g.curSuit) >= 5 && rankOf(P, g.curSuit, 1) >= kTen &&
         findSuitToCashOrEstablish(false) && dealtTop(g.chosenSuit) &&
-        seatSuitLength(g.chosenSuit) >= 7) {
+        sideLengthInSuit(g.chosenSuit) >= 7) {
         card_action::commitSuit(g.curSuit, decided);
         note(g.curSuit);
         return ExitFlow::ToMemoSuitRule;
@@ -231,8 +231,9 @@ ExitFlow honourLeadRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided) {
     // 3.28. The suit won is partner's to run later; the leader's A-J suit opposite partner's
     // jack: the top of the suit from rule 3.14.
     const Suit cr = g.curSuit;
-    if (W != ch() && holds(P, W) && !holds(L, W) && seatSuitLength(W) + playedSlotCount(W) == 13 &&
-        untouched(ch()) && workHandRank(ch(), 1) == kAce && workHandRank(ch(), 2) >= kJack &&
+    if (W != ch() && holds(P, W) && !holds(L, W) &&
+        sideLengthInSuit(W) + playedSlotCount(W) == 13 && untouched(ch()) &&
+        workHandRank(ch(), 1) == kAce && workHandRank(ch(), 2) >= kJack &&
         workHandLength(ch()) >= 3 && !isRankAccountedFor(kKing) && lengthOf(P, cr) >= 4 &&
         rankOf(P, cr, 1) >= kJack && !findSuitToCashOrEstablish(false) && lengthWithDummy() >= 7) {
         card_action::commitSuit(c1, decided);
@@ -315,7 +316,7 @@ ExitFlow towardsPartnerRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided)
     if (longSuitsPattern(a, b)) {
         const auto runs = [&](Suit x) {
             return x != ch && partnerHoldsMasterIn(x) &&
-                   wouldMakeContractWith(seatSuitLength(x) - handHeldCount(x));
+                   wouldMakeContractWith(sideLengthInSuit(x) - handHeldCount(x));
         };
         const bool okA = runs(a);
         if (okA || runs(b)) {
@@ -376,7 +377,7 @@ ExitFlow towardsPartnerRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided)
     }
     // 3.37. Dummy's long suit opposite partner's void, an entry outside: its top card.
     if (!t.declarer && C > 0 && lengthOf(L, C) >= 4 && !holds(P, C) && masterSuitBesides(C) > 0 &&
-        seatSuitLength(C) + playedSlotCount(C) >= 11) {
+        sideLengthInSuit(C) + playedSlotCount(C) >= 11) {
         g.chosenSuit = C;
         note(C);
         commitPlayDecision(decided);

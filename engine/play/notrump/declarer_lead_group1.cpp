@@ -91,14 +91,14 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
     // 1.5 Dummy's long suit nearly run with partner void: go on with it.
     if (!decided && levelAtMost('5') && !D && missingAce(m) && C > 0 && C != m && !holds(P, C) &&
         rankOf(L, C, 1) <= kTen && lengthOf(L, C) >= 4 && playedCount(C) == 8 &&
-        played(C, 3) >= kJack && seatSuitLength(C) + playedSlotCount(C) >= 12) {
+        played(C, 3) >= kJack && sideLengthInSuit(C) + playedSlotCount(C) >= 12) {
         card_action::commitSuit(C, decided);
     }
     // 1.6 At trick one, partner's long headed suit solid on our side: first cash the king
     // of a suit partner is void in.
     const auto partnerLongSolid = [&] {
         return C > 0 && lengthOf(P, C) >= 6 && rankOf(P, C, 1) >= kQueen && lengthOf(L, C) >= 2 &&
-               seatSuitLength(C) >= 9 && dealtTop(C);
+               sideLengthInSuit(C) >= 9 && dealtTop(C);
     };
     if (!decided && t.tricks == 1 && levelAtMost('5') && D && partnerLongSolid() &&
         pickSuitPartnerIsVoidIn() && rankOf(L, g.chosenSuit, 1) == kKing &&
@@ -160,14 +160,14 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
     }
     // 1.14 Declarer's ace opposite partner's long suit, the king the only honour out.
     if (!decided && t.tricks < 5 && levelAtMost('5') && D && C > 0 && lengthOf(P, C) >= 5 &&
-        seatSuitLength(C) >= 9 && workHandRank(C, 1) == kAce && !isRankAccountedForIn(C, kKing) &&
+        sideLengthInSuit(C) >= 9 && workHandRank(C, 1) == kAce && !isRankAccountedForIn(C, kKing) &&
         isRankAccountedForIn(C, kQueen) && isRankAccountedForIn(C, kJack)) {
         delegate(C, decided);
     }
     // 1.15 Partner's ace-jack long suit missing only the king, the opponents quiet.
     if (!decided && levelAtMost('5') && D && C > 0 && findAceOppositeTenSuit() &&
         g.chosenSuit != C && lengthOf(P, C) >= 5 && !lastOpponentBidByRho() &&
-        seatSuitLength(C) >= 8 && rankOf(P, C, 1) == kAce && rankOf(P, C, 2) >= kJack &&
+        sideLengthInSuit(C) >= 8 && rankOf(P, C, 1) == kAce && rankOf(P, C, 2) >= kJack &&
         !isRankAccountedForIn(C, kKing) && isRankAccountedForIn(C, kQueen) &&
         isRankAccountedForIn(C, kJack)) {
         delegate(C, decided);
@@ -303,7 +303,7 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
     if (!decided && t.tricks <= 4 && levelAtMost('5') && g.playMemoSuitC > 0 &&
         findPartnerKingJackSuit()) {
         const Suit c = g.chosenSuit;
-        if (untouched(c) && seatSuitLength(c) >= 8 && !lastOpponentBidByRho() &&
+        if (untouched(c) && sideLengthInSuit(c) >= 8 && !lastOpponentBidByRho() &&
             !findLongSuitWithIntermediates() && low()) {
             decided = 1;
             g.playMemoI = g.chosenSuit;
@@ -355,20 +355,20 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
     const Suit pmB = g.playMemoSuitB;
     // 1.30a Early, the planned eight-card suit with its honours seen.
     if (t.tricks <= 3 && playedCount(W) < 5 && !holdsMasterInSuit(W) && !partnerHoldsMasterIn(W) &&
-        findSuitAllHonoursAccounted() && seatSuitLength(g.chosenSuit) >= 8 &&
+        findSuitAllHonoursAccounted() && sideLengthInSuit(g.chosenSuit) >= 8 &&
         untouched(g.chosenSuit)) {
         delegate(g.chosenSuit, decided);
         return LeadFlow::Next;
     }
     // 1.30b Trick one, partner's short two-honour suit with the ace and king out.
-    if (g.playMemoSuitC > 0 && t.tricks == 1 && pmB != 0 && seatSuitLength(pmB) <= 3 &&
+    if (g.playMemoSuitC > 0 && t.tricks == 1 && pmB != 0 && sideLengthInSuit(pmB) <= 3 &&
         threeSuitsWithMasterSequence() && findSuitPartnerAceKingOut() &&
         pickShortSuitWithTwoHonours(7) && lengthOf(P, g.chosenSuit) < heldCountOfChosenSuit()) {
         delegate(g.chosenSuit, decided);
         return LeadFlow::Next;
     }
     // 1.30c Later, a three-honour suit by the side's card rules.
-    if (g.playMemoSuitC > 0 && t.tricks >= 2 && pmB != 0 && seatSuitLength(pmB) <= 3 &&
+    if (g.playMemoSuitC > 0 && t.tricks >= 2 && pmB != 0 && sideLengthInSuit(pmB) <= 3 &&
         findSuitPartnerAceKingOut() && !pickShortSuitWithTwoHonours(7) &&
         findOtherSuitWithThreeHonours()) {
         note(g.chosenSuit);

@@ -334,7 +334,7 @@ void honourLadder(const DeclarerLeadTerms& t, Flag& decided) {
             return;
         // 12.27d Dummy's long suit partner is void in, one card out, a master elsewhere.
         if (!D && C > 0 && lengthOf(L, C) >= 3 && !holds(P, C) &&
-            findSuitWithMasterForPlay(C) > 0 && seatSuitLength(C) + playedSlotCount(C) == 12) {
+            findSuitWithMasterForPlay(C) > 0 && sideLengthInSuit(C) + playedSlotCount(C) == 12) {
             card_action::playTop(C, decided);
             if (decided) return;
         }

@@ -57,7 +57,7 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
     if (trigger && levelAtMost('6')) {
         const Suit s = g.chosenSuit;
         // 5.4a At trick one, a long suit won: the side's card rules play it.
-        if (t.tricks == 1 && W != s && seatSuitLength(W) > 5) {
+        if (t.tricks == 1 && W != s && sideLengthInSuit(W) > 5) {
             delegate(W, decided);
             return;
         }

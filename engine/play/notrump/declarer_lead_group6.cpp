@@ -47,7 +47,7 @@ bool partnerLongSuitOrNotes(const DeclarerLeadTerms& t, Flag& decided) {
     if (t.tricks <= 8 && longSuitsPattern(a, b)) {
         const auto runs = [&](Suit x) {
             return partnerHoldsMasterIn(x) &&
-                   wouldMakeContractWith(seatSuitLength(x) - handHeldCount(x));
+                   wouldMakeContractWith(sideLengthInSuit(x) - handHeldCount(x));
         };
         const int lenA = lengthWithDummyOf(a);
         const int lenB = lengthWithDummyOf(b);
@@ -215,7 +215,7 @@ LeadFlow declarerLeadGroup6(const DeclarerLeadTerms& t, Flag& decided) {
     // 6.5 A slam, the leader void opposite a five-card suit, a long suit of its own with
     // the playing tricks: run the long suit.
     if (!decided && levelAtLeast('6') && findSuitByLength(1, false) &&
-        seatSuitLength(g.chosenSuit) <= 6 && !holds(L, g.curSuit) && t.longestLength >= 7 &&
+        sideLengthInSuit(g.chosenSuit) <= 6 && !holds(L, g.curSuit) && t.longestLength >= 7 &&
         playingTricksLongSuit() + t.longestLength >= 10 && lengthOf(P, ls) <= 1) {
         g.chosenSuit = ls;
         g.chosenCardIndex = 1;

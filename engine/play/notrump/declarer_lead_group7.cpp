@@ -186,7 +186,7 @@ bool markedSuitHonourRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
     // 7.5e7 Partner's higher top card, the leader's higher second: low, noted.
     if (ourSideHoldsTopCards(true) && lengthOf(L, s) >= 2 && lengthOf(P, s) >= 2 &&
         rankOf(L, s, 1) < rankOf(P, s, 1) && rankOf(L, s, 2) > rankOf(P, s, 2) &&
-        seatSuitLength(s) + playedCountInChosenSuit() >= 11 && !kingDoubletonOppositeLow() &&
+        sideLengthInSuit(s) + playedCountInChosenSuit() >= 11 && !kingDoubletonOppositeLow() &&
         planSuitFromFlags(1) && low()) {
         decided = 1;
         g.declarerPlayNoteFlag = 1;
@@ -390,7 +390,7 @@ LeadFlow declarerLeadGroup7(const DeclarerLeadTerms& t, Flag& decided) {
     if (g.chosenSuit != 0 && levelAtMost('5') && holdsNoAce() && findPartnerAceSuit() &&
         findSuitWithPromotedHonour(true)) {
         const Suit c = g.chosenSuit;
-        const int total = seatSuitLength(c) + playedCountInChosenSuit();
+        const int total = sideLengthInSuit(c) + playedCountInChosenSuit();
         if ((total > 11 || (total == 11 && !opponentShowedOutOf(c))) && !chosenSuitHoldsTenace() &&
             !opponentsSetWithOne() && chosenSuitMarkedForSide() != c) {
             commitPlayDecision(decided);

@@ -180,7 +180,7 @@ LeadFlow declarerLeadGroup10(const DeclarerLeadTerms& t, Flag& decided) {
     // rules on it, then the last rules.
     if (!decided && levelIs('3') && promotedHonourSuit() && t.declarer && C > 0 &&
         g.planSuit == C && holds(L, C) && lengthOf(P, C) >= 3 &&
-        seatSuitLength(C) + playedSlotCount(C) >= 12 && !opponentsSetWithOne()) {
+        sideLengthInSuit(C) + playedSlotCount(C) >= 12 && !opponentsSetWithOne()) {
         declarerCardFor(C, decided);
         return LeadFlow::ToGroup12;
     }

@@ -55,7 +55,7 @@ void longSuitNotYetPlayedRules(const DeclarerLeadTerms& t, Flag& decided) {
             playedCount(ps) < 8) {
             card_action::lowestOfChosen(ps, decided);
         } else if (levelAtMost('5') && findHonourSuitToDriveAce() &&
-                   g.chosenSuit != t.sideLastSuit && seatSuitLength(g.chosenSuit) >= 8 &&
+                   g.chosenSuit != t.sideLastSuit && sideLengthInSuit(g.chosenSuit) >= 8 &&
                    !isRankAccountedForInChosen(kKing) && workHandRank(g.chosenSuit, 2) >= kNine &&
                    workHandRank(g.chosenSuit, 5) != kNoCard &&
                    rankOf(P, g.chosenSuit, 2) >= kNine && masterSuitBesides(g.chosenSuit) > 0) {
@@ -122,7 +122,7 @@ void longSuitNotYetPlayedRules(const DeclarerLeadTerms& t, Flag& decided) {
         card_action::lowestOfChosen(decided))
         return;
     // h. Only the ace and king out of a seven-card suit: the side's card rules play it.
-    if (playedCount(c) < 3 && seatSuitLength(c) >= 7 && !isRankAccountedForInChosen(kAce) &&
+    if (playedCount(c) < 3 && sideLengthInSuit(c) >= 7 && !isRankAccountedForInChosen(kAce) &&
         !isRankAccountedForInChosen(kKing) && isRankAccountedForInChosen(kQueen) &&
         isRankAccountedForInChosen(kJack) && isRankAccountedForInChosen(kTen)) {
         note(c);
@@ -178,7 +178,7 @@ void memoSuitRule(const DeclarerLeadTerms& t, Flag& decided) {
         return;
     if (findSuitToCashOrEstablish(false) &&
         (wouldMakeContractWith(1) || (wouldMakeContractWith(2) && partnerHonoursAllWinChosen()) ||
-         seatSuitLength(g.chosenSuit) + playedCountInChosenSuit() > 11))
+         sideLengthInSuit(g.chosenSuit) + playedCountInChosenSuit() > 11))
         return;
     // After their three-level bid in the memo suit: cash the master that leads to partner's
     // long suit, and plan it.

@@ -280,7 +280,7 @@ LeadFlow declarerLeadGroup9(const DeclarerLeadTerms& t, Flag& decided) {
     // Rule 10: dummy's untouched six-card counted suit of a nine-card fit after their A-K lead:
     // the lowest card.
     if (!decided && !t.declarer && C > 0 && workHandLength(C) == 6 && untouched(C) &&
-        seatSuitLength(C) == 9 && dealtAceKing(g.ledCardSuit)) {
+        sideLengthInSuit(C) == 9 && dealtAceKing(g.ledCardSuit)) {
         lowestByCount(C, decided);
         g.cardChoiceMemoB = C;
     }

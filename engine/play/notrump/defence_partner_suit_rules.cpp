@@ -196,7 +196,7 @@ void partnersSuitContinued(Flag& decided, const NotrumpLeadTerms& t, Suit o) {
     const int held = leaderLength(c);
     if (partnerSuitMark(c) || c == g.defenceTarget || !pickCardIn(c, decided)) {
         if (held >= 2 && c != g.defenceTarget && findSuitWithMasterForPlay(c) != kNoSuit &&
-            seatSuitLength(c) + playedCountOf(c) > 11 && !opponentsWouldSetWith(1, false)) {
+            sideLengthInSuit(c) + playedCountOf(c) > 11 && !opponentsWouldSetWith(1, false)) {
             g.curSuit = c;
             if (leadTopOfCurrentSuit(decided)) return;
         }

@@ -87,7 +87,7 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
     // 48. The opponents led a low card into a short suit of ours beside our solid long suit.
     if (g.callLevel <= '5' && inSuitRange(led) && !chosenSuitMasterAfterEightPlayed() &&
         ledRank >= kSix && ledRank <= kNine && playedRank(led, 2) <= kNine &&
-        playedRank(led, 4) != kNoCard && seatSuitLength(led) <= 5 &&
+        playedRank(led, 4) != kNoCard && sideLengthInSuit(led) <= 5 &&
         findLongSuitWithTenAccounted() && !partnerOtherLongSuitReady()) {
         const Suit c = g.chosenSuit;
         // 48a. First trick, the leader's king over partner's small cards: the card choice
@@ -180,9 +180,9 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
     // switch the plan to a suit to cash and let the card choice lead.
     if (tricks == 2 && aceCount() == 3 && pickSuitBothThreePlus()) {
         const Suit c = g.chosenSuit;
-        if (c != g.curSuit && untouched(c) && c != led && seatSuitLength(c) >= 8 &&
+        if (c != g.curSuit && untouched(c) && c != led && sideLengthInSuit(c) >= 8 &&
             !ourSideDealtTopHonours(c, true) && w == mb.suit && mb.seat == s && mb.flag != 0 &&
-            seatSuitLength(w) <= 4 && findSuitToCashOrEstablish(true) &&
+            sideLengthInSuit(w) <= 4 && findSuitToCashOrEstablish(true) &&
             ourSideDealtTopHonours(g.chosenSuit, false)) {
             g.chosenSuitMemo = g.chosenSuit;
             chooseDeclarerSideCard(decided);

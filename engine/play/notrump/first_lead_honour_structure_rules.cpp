@@ -103,7 +103,7 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
             // A fit suit to continue with an entry: its top, noted; else the card choice leads.
             if (belowSlam && tricks < 4 && queenThirdOpposite && findFitSuitToContinue() &&
                 heldRank(p, g.chosenSuit, 4) != kNoCard &&
-                heldRank(s, g.chosenSuit, 3) != kNoCard && seatSuitLength(g.chosenSuit) >= 7 &&
+                heldRank(s, g.chosenSuit, 3) != kNoCard && sideLengthInSuit(g.chosenSuit) >= 7 &&
                 findSuitWithMasterForPlay(g.chosenSuit) > 0) {
                 const Suit fit = g.chosenSuit;
                 decideTop(fit, decided);
@@ -207,7 +207,7 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
     if (g.callLevel <= '3' && noted && chooseSuitToContinue()) {
         const Suit c = g.chosenSuit;
         if (m != c && heldRank(s, c, 2) == kKing && !accounted(c, kQueen) && accounted(c, kJack) &&
-            accounted(c, kTen) && seatSuitLength(c) >= 7) {
+            accounted(c, kTen) && sideLengthInSuit(c) >= 7) {
             decideTop(decided);
             return false;
         }
@@ -386,7 +386,7 @@ bool fallbackRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided) {
     const Suit u = g.curSuit;
     // 110. A long suit of the leader's beside three master sequences: the card for the seat.
     if (longestSuitLength() > 4 && inSuitRange(ls) && !holds(p, ls) && holds(s, ls) &&
-        inSuitRange(u) && seatSuitLength(u) + playedCountOf(u) == 12 &&
+        inSuitRange(u) && sideLengthInSuit(u) + playedCountOf(u) == 12 &&
         !opponentsWouldSetWith(1, false) && countMasterSequenceSuits(true) == 3 &&
         chooseSuitForSeat(true) != 0) {
         decided = 1;
@@ -499,8 +499,8 @@ bool fallbackRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided) {
         // counted are partner's cards of the suit: dummy's count when declarer leads, the acting
         // hand's (declarer's) count when dummy leads.
         const std::int32_t count = declarer ? dummyHeldCount(true) : heldCountOfCurrentSuit();
-        if (partnersOnlySuit() == c1 && holds(s, c1) && seatSuitLength(c1) + playedCountOf(c1) > 11 &&
-            wouldMakeContractWith(count)) {
+        if (partnersOnlySuit() == c1 && holds(s, c1) &&
+            sideLengthInSuit(c1) + playedCountOf(c1) > 11 && wouldMakeContractWith(count)) {
             decideTop(c1, decided);
             return false;
         }

@@ -180,7 +180,7 @@ bool crossToPartnersSuit(std::int32_t tricks, bool declarer, Flag& decided) {
         }
         if (findSuitToCashOrEstablish(false)) g.curSuit = g.chosenSuit;
     } else if (heldRank(p, m, 2) >= kQueen && playedRank(m, 1) >= kQueen &&
-               seatSuitLength(m) + playedCountOf(m) > 10 && heldRank(p, m, 3) != kNoCard &&
+               sideLengthInSuit(m) + playedCountOf(m) > 10 && heldRank(p, m, 3) != kNoCard &&
                !pickSuitByHonourCombination(false) && card_action::lowestOfChosen(decided)) {
         // Partner's long remembered suit with two top honours: low in the suit found.
         g.declarerPlayNoteFlag = 1;
@@ -272,7 +272,7 @@ void developLongerMissingAce(Suit x, std::int32_t tricks, Suit w, Flag& decided)
     // The working suit: the longer, the one that runs out with partner's cards, or the one
     // the left-hand opponent did not bid; else x, noted.
     g.curSuit = x;
-    const bool keepC = seatSuitLength(c) >= seatSuitLength(x) || cardAfterCountIsLast() ||
+    const bool keepC = sideLengthInSuit(c) >= sideLengthInSuit(x) || cardAfterCountIsLast() ||
                        (lastOpponentBidByLho() && theirLastBidStrainIndex() == x &&
                         theirLastBidStrainIndex() != c);
     const Suit y = keepC ? c : x;
@@ -380,7 +380,7 @@ void missingAceRules(std::int32_t tricks, bool declarer, Suit w, Flag& decided) 
     // elsewhere and one more trick does not set us.
     Suit c = g.chosenSuit;
     const bool safe = !opponentsWouldSetWith(1, false);
-    if (!declarer && g.countedLongestSuit == c && seatSuitLength(c) + playedCountOf(c) > 11 &&
+    if (!declarer && g.countedLongestSuit == c && sideLengthInSuit(c) + playedCountOf(c) > 11 &&
         heldRank(s, c, 2) != kNoCard && !holds(p, c) && partnerCanWinElsewhere(true) && safe &&
         card_action::lowestOfChosen(c, decided))
         return;
@@ -395,7 +395,7 @@ void missingAceRules(std::int32_t tricks, bool declarer, Suit w, Flag& decided) 
     if (findStatSuitMissingRank(kKing)) {
         c = g.chosenSuit;
         if (heldRank(p, c, 1) == kAce && holdingLength(s, c) <= 2 && heldRank(s, c, 1) == kQueen &&
-            untouched(c) && seatSuitLength(c) >= 8 && safe && partnerCanWinElsewhere(true)) {
+            untouched(c) && sideLengthInSuit(c) >= 8 && safe && partnerCanWinElsewhere(true)) {
             g.curSuit = c;
             card_action::noteChosenSuit(c);
             decideTop(decided);

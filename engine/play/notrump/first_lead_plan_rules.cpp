@@ -258,8 +258,8 @@ bool firstLeadPlanRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer, 
     }
     // 30. At trick one two solid suits: note the A-K-Q suit and let the card choice lead.
     if (g.callLevel < '6' && tricks == 1 && pickSuitHeadedByAceKingQueen() &&
-        isRankAccountedForInChosen(kJack) && seatSuitLength(g.chosenSuit) >= 6 &&
-        findOtherSolidPlannedSuit() && seatSuitLength(g.chosenSuit) >= 9) {
+        isRankAccountedForInChosen(kJack) && sideLengthInSuit(g.chosenSuit) >= 6 &&
+        findOtherSolidPlannedSuit() && sideLengthInSuit(g.chosenSuit) >= 9) {
         if (pickSuitHeadedByAceKingQueen()) g.chosenSuitMemo = g.chosenSuit;
         g.suitChoiceFlags[1] = 1;
         chooseDeclarerSideCard(decided);
@@ -435,7 +435,7 @@ bool firstLeadPlanRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer, 
         if (partnerHoldsMasterOf(c) && partnerHonoursAllWinChosen() &&
             findSuitWithMasterForPlay(c) == memo && findSuitWithMasterForPlay(memo) == 0 &&
             playedRank(c, 2) >= kQueen && partnerHoldsMasterOf(memo) &&
-            wouldMakeContractWith(seatSuitLength(c) + 2)) {
+            wouldMakeContractWith(sideLengthInSuit(c) + 2)) {
             chooseDeclarerSideCard(decided);
             return true;
         }

@@ -79,7 +79,7 @@ bool planAndMemoRules(const RememberedTerms& t, Flag& decided) {
     const PlanMemo& mb = g.planMemoB;
     // 149. A singleton of the remembered suit without its master beside the leader's plan suit:
     // give both up and plan the declarer's suit play.
-    if (seatSuitLength(m) == 1 && inSuitRange(ps) && holds(s, ps) && !holdsMasterInSuit(m) &&
+    if (sideLengthInSuit(m) == 1 && inSuitRange(ps) && holds(s, ps) && !holdsMasterInSuit(m) &&
         findSuitOpponentsHoldHonour()) {
         g.chosenSuitMemo = 0;
         g.planSuit = 0;
@@ -247,7 +247,8 @@ bool unblockAndSwitchRules(const RememberedTerms& t, Flag& decided) {
             findSuitWithMasterForPlay(m) == 0 && findFitSuitToContinue()) {
             const Suit c = g.chosenSuit;
             if (heldRank(p, c, 2) == kKing && heldRank(p, c, 4) != kNoCard && holds(s, c) &&
-                !ourSideDealtTopHonours(c, false) && seatSuitLength(c) >= 7 && leadLowIn(c, decided)) {
+                !ourSideDealtTopHonours(c, false) && sideLengthInSuit(c) >= 7 &&
+                leadLowIn(c, decided)) {
                 g.playRuleFlagA = 1;
                 g.chosenSuitMemo = c;
                 g.playMemoI = c;
@@ -358,17 +359,17 @@ bool topAndExitRules(const RememberedTerms& t, Flag& decided) {
         return true;
     // 172. Partner's ace over the dealt queen, the king out, eight or more: the top.
     if (g.playMemoSuitC > 0 && untouched(m) && heldRank(p, m, 1) == kAce &&
-        workHandRank(m, 1) == kQueen && !accounted(m, kKing) && seatSuitLength(m) >= 8 &&
+        workHandRank(m, 1) == kQueen && !accounted(m, kKing) && sideLengthInSuit(m) >= 8 &&
         playTop(m, decided))
         return true;
     // 173. Partner's A-10 of a short remembered suit, a void of both hands beside it: the
     // master suit with the jack accounted for, its top or low.
     if (g.playMemoSuitC == 0 && levelAtMost('3') && playedCount(m) < 5 &&
         heldRank(p, m, 1) == kAce && heldRank(p, m, 3) >= kTen && pickSideSuitSeatIsVoidIn() &&
-        !holds(p, g.chosenSuit) && seatSuitLength(m) <= 7) {
+        !holds(p, g.chosenSuit) && sideLengthInSuit(m) <= 7) {
         const Suit other = findSuitWithMasterForPlay(m);
         if (other > 0 && ourSideDealtTopHonours(other, false) &&
-            seatSuitLength(other) + playedCount(other) > 7 && accounted(other, kJack)) {
+            sideLengthInSuit(other) + playedCount(other) > 7 && accounted(other, kJack)) {
             g.chosenSuit = other;
             if (heldRank(s, other, 1) >= kQueen) {
                 if (commit(decided)) return true;
@@ -458,7 +459,7 @@ void rememberedSuitLastBranches(const RememberedTerms& t, Flag& decided) {
     }
     // 174k. The untouched long remembered suit we bid, the queen out, partner's double of their
     // contract: the top, noted for the play.
-    if (untouched(v.c) && v.c == g.chosenSuitMemo && flagged && seatSuitLength(v.c) >= 9 &&
+    if (untouched(v.c) && v.c == g.chosenSuitMemo && flagged && sideLengthInSuit(v.c) >= 9 &&
         v.s1 >= kKing && v.p1 >= kKing && heldRank(p, v.c, 2) == kJack && !accounted(v.c, kQueen) &&
         ourLastBidStrainIndex() == v.c && theirSideBidFlag() &&
         g.doubledContract[kCallLetter] == partnerLetter() && commit(decided)) {
@@ -485,7 +486,7 @@ void rememberedSuitCard(const RememberedTerms& t, Flag& decided) {
     const int sLen = lengthOf(s, c);
     const Rank p1 = heldRank(p, c, 1);
     const std::int32_t count = heldCountOfChosenSuit();
-    const bool countTest = count < seatSuitLength(c) - count;
+    const bool countTest = count < sideLengthInSuit(c) - count;
     // The master of a short suit whose honours all win with partner's: the top.
     if (master && sLen <= 2 && topCards && partnerHonoursAllWinChosen()) {
         commit(decided);
@@ -494,11 +495,11 @@ void rememberedSuitCard(const RememberedTerms& t, Flag& decided) {
     // 174a. The master without the side's top cards, nearly all the suit ours, the leader's low
     // card below partner's top: the top.
     const bool a = master && !topCards && lengthOf(p, c) <= 1 &&
-                   seatSuitLength(c) + playedCount(c) > 11 && heldRank(s, c, count) < p1;
+                   sideLengthInSuit(c) + playedCount(c) > 11 && heldRank(s, c, count) < p1;
     // 174b. The master of a short suit with the top cards, the honours not all winning: the top.
     const bool b = master && !honoursAllWinChosen() && topCards && sLen <= 2 && countTest;
     // 174c. The same with nearly all the suit ours.
-    const bool cc = master && seatSuitLength(c) + playedCountInChosenSuit() > 11 && topCards &&
+    const bool cc = master && sideLengthInSuit(c) + playedCountInChosenSuit() > 11 && topCards &&
                     sLen <= 2 && countTest;
     if (a || b || cc) {
         commit(decided);

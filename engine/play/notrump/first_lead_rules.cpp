@@ -63,7 +63,7 @@ Rank lowestOf(Seat seat, Suit suit) {
 
 // The pair's cards of W and the played ones.
 int accountedIn(Suit suit) {
-    return seatSuitLength(suit) + playedCountOf(suit);
+    return sideLengthInSuit(suit) + playedCountOf(suit);
 }
 
 // Stage 1: a long solid suit, partner's only suit, the remembered suit, the eight-card suit.
@@ -190,7 +190,7 @@ void cashSureTricks(const FirstLeadTerms& t, Flag& decided) {
         // 9b. The leader's only suit makes the contract.
         if (holdsOnlyOneSuit() && ourSideHoldsTopCards(true) &&
             heldRank(p, g.chosenSuit, 2) < heldRank(s, g.chosenSuit, 1) &&
-            seatSuitLength(g.chosenSuit) + playedCountInChosenSuit() > 11) {
+            sideLengthInSuit(g.chosenSuit) + playedCountInChosenSuit() > 11) {
             const int n = t.declarer ? heldCountOfChosenSuit() : dummyHeldCountOfChosenSuit();
             if (wouldMakeContractWith(n)) {
                 commitPlayDecision(decided);

@@ -221,7 +221,7 @@ void planContinuationRules(Suit w, bool declarer, Flag& decided) {
         return;
     // 131. Declarer's singleton of a suit that is all ours, dummy's long suit: cash it.
     const Suit u = g.curSuit;
-    if (declarer && inSuitRange(u) && seatSuitLength(u) + playedCount(u) == 13 &&
+    if (declarer && inSuitRange(u) && sideLengthInSuit(u) + playedCount(u) == 13 &&
         lengthOf(s, u) == 1 && u == g.countedLongestSuit &&
         heldRank(dummySeat(), u, 3) != kNoCard && playTop(u, decided))
         return;

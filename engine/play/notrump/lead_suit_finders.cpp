@@ -85,7 +85,7 @@ bool findLowSuitPartnerVoid() {
 
 bool findLongSuitWithTopThreeHonours() {
     return pickFirstSuit(
-        [](Suit suit) { return seatSuitLength(suit) >= 9 && dealtAceKingQueen(suit); });
+        [](Suit suit) { return sideLengthInSuit(suit) >= 9 && dealtAceKingQueen(suit); });
 }
 
 bool findKingQueenSuitAceOut() {
@@ -322,7 +322,7 @@ bool findSuitToReachPartner() {
     AGlobal& g = sharedGlobal();
     const Suit found = firstSuitWhere([](Suit suit) {
         if (partnerLengthIn(suit) == 0) return false;
-        const int known = seatSuitLength(suit) + playedCountOf(suit);
+        const int known = sideLengthInSuit(suit) + playedCountOf(suit);
         if (!(known == 13 || (partnerHoldsMasterIn(suit) && known >= 12))) return false;
         return heldCountOfCurrentSuit() >= partnerSuitCount(false) && !holdsMasterInSuit(suit) &&
                chooseLowestOrTopInSuit() != 0;
@@ -374,7 +374,7 @@ bool findPartnerJackDoubletonSuit() {
         return suit != current && partnerLengthIn(suit) == 2 && partnerRankIn(suit, 2) == kJack &&
                seatLengthIn(suit) > 0 && (currentTopPlayed == kKing || currentTopPlayed == kAce) &&
                playedRank(suit, 2) <= kQueen && playedCountOf(suit) < 8 &&
-               !opponentShowedOutOf(suit) && seatSuitLength(suit) <= 4;
+               !opponentShowedOutOf(suit) && sideLengthInSuit(suit) <= 4;
     });
 }
 
@@ -488,7 +488,7 @@ bool findQueenThirdSevenCardSuit() {
     const AGlobal& g = sharedGlobal();
     return pickFirstSuit([&g](Suit suit) {
         return !(g.trumpContract && suit == g.trumpSuit) && untouched(suit) &&
-               seatSuitLength(suit) >= 7 && seatLengthIn(suit) == 3 &&
+               sideLengthInSuit(suit) >= 7 && seatLengthIn(suit) == 3 &&
                seatRankIn(suit, 3) == kQueen;
     });
 }

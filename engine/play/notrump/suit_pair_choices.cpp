@@ -25,6 +25,7 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_plans.h"
 
@@ -278,7 +279,7 @@ void choosePartnerTwoSuiterSuit(std::int32_t fallbackSuit, bool& found) {
     const auto aceKing = [](Suit x) { return ourSideDealtTopHonours(x, true); };
     if (inSuitRange(b) && inSuitRange(c) && b != c && aceKing(b) && aceKing(c)) {
         // The cards the side holds and the ones played; the fewer out, the sooner it runs.
-        const auto known = [](Suit x) { return seatSuitLength(x) + playedCountOf(x); };
+        const auto known = [](Suit x) { return sideLengthInSuit(x) + playedCountOf(x); };
         const auto topThree = [](Suit x) { return ourSideDealtTopHonours(x, false); };
         if (topThree(b) && known(c) < known(b)) {
             choice = b;
