@@ -436,6 +436,8 @@ bool masterOverGapRules(DummyPlay& s) {
             (atLed(s), lacksMasterOutsideSuit(s.led, false)) && g.planSuit == s.led &&
             g.planSeat == s.declarer && lastOpponentBidByRho() && theirLastBid(1) > '1' &&
             theirLastBidStrainIndex() == theirs && trumpSuitToCash()) {
+            // 50. Dummy itself holds six cards of the trump suit to cash, not six between the
+            //     hands.
             const Suit u = g.chosenSuit;
             if (inSuitRange(u) && s.dIn(u, 1) >= kKing && s.pIn(u, 1) >= kKing &&
                 !isRankAccountedForIn(u, kQueen) && seatSuitLength(u) == 6) {

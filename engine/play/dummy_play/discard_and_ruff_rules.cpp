@@ -230,7 +230,7 @@ bool plannedTrumpLeadRule(DummyPlay& s) {
         atLed(s);
         return false;
     }
-    // Both hands' cards of the singleton suit beside the trumps played.
+    // 155. Dummy's own card of its singleton suit beside the trumps played (the suit led).
     atLed(s);
     const bool suitGone = seatSuitLength(ch) + playedCountInSuit(false) >= 12;
     atLed(s);

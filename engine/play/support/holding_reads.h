@@ -56,9 +56,11 @@ inline int seatLength() {
 inline int partnerLength() {
     return partnerLengthIn(sharedGlobal().curSuit);
 }
-// The cards of a suit that curSeat and its partner hold together.
+// seatSuitLength: the cards of a suit that curSeat itself holds now (seatLengthIn under the
+// name the play rules use); curSuit is not touched. A rule that counts the two hands of the
+// partnership together asks sideLengthInSuit instead.
 inline int seatSuitLength(Suit suit) {
-    return seatLengthIn(suit) + partnerLengthIn(suit);
+    return seatLengthIn(suit);
 }
 
 // The number of cards of a suit in the hand as dealt under evaluation (workHand).

@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -121,6 +122,33 @@ TEST_F(PlayQueriesTest, SideLengthAndTrumpsOut) {
     EXPECT_TRUE(trumpsAllOut(13));
     EXPECT_FALSE(trumpsAllOut(0));
     EXPECT_EQ(playedCountInSuit(true), 0);
+}
+
+TEST_F(PlayQueriesTest, SeatLengthCountsTheSeatsOwnCardsAndSideLengthBothHands) {
+    // North A-K-7-5-2 and South Q-9-3 of spades, East a singleton and West void: a seat's own
+    // length is its hand alone, whatever partner holds; the side's length adds partner's.
+    setHolding(kNorth, kSpades, {A, K, 7, 5, 2});
+    setHolding(kSouth, kSpades, {Q, 9, 3});
+    setHolding(kEast, kSpades, {J});
+    setHolding(kWest, kSpades, {});
+    struct Case {
+        Seat seat;
+        int own;
+        int side;
+    };
+    const Case cases[] = {
+        {kNorth, 5, 8},
+        {kSouth, 3, 8},
+        {kEast, 1, 1},
+        {kWest, 0, 1},
+    };
+    for (const Case& c : cases) {
+        g.curSeat = c.seat;
+        g.curSuit = kHearts;
+        EXPECT_EQ(seatSuitLength(kSpades), c.own) << seatLetter(c.seat);
+        EXPECT_EQ(sideLengthInSuit(kSpades), c.side) << seatLetter(c.seat);
+        EXPECT_EQ(g.curSuit, kHearts) << seatLetter(c.seat);
+    }
 }
 
 TEST_F(PlayQueriesTest, SuitControlFlagsAreStoredSpadesHeartsDiamondsClubs) {
