@@ -292,12 +292,14 @@ void recordCardInferences() {
         }
         // 14. A king dropped under the winning honour in a slam.
         if (kingDroppedUnderSlamWinner(winning)) markKingDroppedUnderSlamWinner();
-        // 15. Late in the play, an honour played under a winning honour of its suit.
+        // 15. Late in the play, an honour played to a trick that another seat's honour of its
+        // suit was winning.
         if (t > 4 && winning.seat != g.curSeat && winning.suit == g.curSuit &&
             winning.rank >= kJack && r >= kJack) {
             markSeatInSuitLed();
         }
-        // 16. Early in a slam (standard signals), the queen or higher under a winning honour.
+        // 16. Early in a slam (standard signals), the queen or higher played to a trick that
+        // another seat's honour of its suit was winning.
         if (t < 6 && g.callLevel > '5' && !ourConvention("myRevSignF") &&
             winning.seat != g.curSeat && winning.suit == g.curSuit && winning.rank >= kJack &&
             r >= kQueen) {

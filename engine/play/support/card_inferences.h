@@ -20,8 +20,8 @@ void markSeatRuffedSuitLed();
 // the trump suit.
 void markWinnerInTrumps();
 
-// True when the seat field of the trick card at position k matches the rank of a played card
-// of the suit of the card that was winning before the card under the cursor.
+// True when the trick card at position k is of the suit of the card that was winning before
+// the card under the cursor and its rank is among the played cards of that suit.
 bool trickSeatAmongPlayedRanks(int k);
 
 // Stores the card under the cursor as a signal card of its seat in its suit (two at most).

@@ -446,9 +446,9 @@ INSTANTIATE_TEST_SUITE_P(
                        0,
                        1,
                        kHearts},
-        // South discards over East's ruff with the jack, below South's ace of trumps: East
-        // holds no higher trump.
-        ChosenCardCase{"DiscardOverAHighRuff",
+        // South follows with the two of diamonds over East's ruff with the jack, South holding
+        // the ace of trumps: East holds no higher trump.
+        ChosenCardCase{"FollowingOverAHighRuff",
                        kEastRuffsWithJack,
                        {"CJ", "C2", "CQ", "CA", "H5", "H2", "HA", "H4", "DK", "SJ"},
                        "D2",
