@@ -240,4 +240,31 @@ TEST_F(LateRuffRulesTest, RuffOverPartnersWinnerPlaysTheChoosersTopOfSequence) {
     EXPECT_EQ(g.trickWinningCard.rank, kNine);
 }
 
+// 4H by East, West dummy with the king-queen-jack-five of hearts and no diamond; North, on
+// West's left, holds no diamond either and is marked as ruffing them. East wins the spade lead
+// and leads the diamond jack, South plays low: partner is winning at the third hand with few
+// trumps out, so R12 ruffs with the card chooser's trump, the king at the top of dummy's
+// king-queen-jack, not the five.
+constexpr std::string_view kDummyRuffsAheadOfTheRufferDeal =
+    "N:QJT865.A2..A9763 A.T9863.JT72.Q84 42.74.AKQ986543. K973.KQJ5..KJT52";
+
+TEST_F(LateRuffRulesTest, RuffAheadOfTheMarkedRufferPlaysTheChoosersTopOfSequence) {
+    ASSERT_TRUE(dealFromPbn(kDummyRuffsAheadOfTheRufferDeal));
+    startPlayForTest(kEast, kHearts, '4');
+    ASSERT_TRUE(playTrick({"S4", "S3", "S8", "SA"}));
+    ASSERT_TRUE(playCard("DJ"));
+    ASSERT_TRUE(playCard("D3"));
+    loadSeatToPlay();
+    ASSERT_EQ(seatToPlay(), kWest);
+    g.trumpSafetyFlag = 1;
+    g.trickShownOut[seatIndexNSEW(kNorth)][kDiamonds] = 1;
+    Flag decided = 0;
+    playWhenVoidInSuitLed(decided);
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "HK");
+    EXPECT_EQ(g.trickWinningCard.seat, kWest);
+    EXPECT_EQ(g.trickWinningCard.rank, kKing);
+}
+
 }  // namespace
