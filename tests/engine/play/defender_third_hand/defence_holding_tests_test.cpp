@@ -4,6 +4,7 @@
 
 #include "engine/core/global.h"
 #include "engine/play/defender_third_hand/defence_holding_tests.h"
+#include "engine/play/support/holding_reads.h"
 #include "tests/engine/play/defender_third_hand/after_dummy_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -119,6 +120,8 @@ TEST_F(DefenceHoldingTestsTest, SuitPreferenceWithoutAnAceSuitPlaysTheCardChosen
         ASSERT_TRUE(playCard("H6"));
         prepareAfterDummy();
         ASSERT_EQ(g.curSeat, kEast);
+        // The cursor on East's lowest heart, where an earlier look at the suit left it.
+        g.curCardIndex = holdingLength(kEast, kHearts);
         Flag decided = 0;
         signalAceSuitPreference(decided);
         EXPECT_EQ(decided, 1);
