@@ -66,8 +66,9 @@ void advancedTrumpLeadRules(Flag& decided) {
         return;
     }
     // 4. Eleven or twelve cards of the suit counted, partner void in it with trumps: play in it.
-    // The chooser's card (its lowest, or the top of a sequence) stands in the chosen slot; the
-    // lead's commit plays the chosen suit and slot, so the cursor needs no card here.
+    // The chooser's card stands in the chosen slot (at the lead it is the lowest: the top of a
+    // sequence is for a later hand); the lead's commit plays the chosen suit and slot, so the
+    // cursor needs no card here.
     if (adv && fit >= 8 && inSuitRange(c) && !ourSideHasMasterSequence() &&
         !opponentShowedOutOfCurrentSuit() && out(c, 8) == kNoCard && sidePlannedTrumpSuit() &&
         s(c, 1) != kNoCard && p(c, 1) == kNoCard) {
