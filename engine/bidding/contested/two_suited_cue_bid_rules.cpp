@@ -80,6 +80,11 @@ void levelByLengthAndControls(char& strain) {
 
 }  // namespace
 
+// Hearts or the other minor: the longer, and with equal lengths hearts on as many points or
+// the ace. The lengths are read without the cursor; only the points comparison moves it, and
+// it is left on the other minor, the last suit valued, whichever suit is chosen. Its length
+// is the chosen suit's length then, so a later rule that counts the current suit (the
+// part-score test of a game bid) counts the suit bid.
 char heartsOrOtherMinor() {
     if (theirMinor() == kNoStrain) return kHeartLetter;
     const char other = otherMinor();

@@ -35,24 +35,30 @@ TEST_F(TwoSuitedCueBidRulesTest, AnswerToTheCueBidOverTheirDiamonds) {
     }
 }
 
-// Over their clubs, hearts or diamonds by length, then by honours.
+// Over their clubs, hearts or diamonds by length, then by honours. Only the honours
+// comparison moves the current suit, and it leaves it on diamonds, the other minor, even when
+// hearts are chosen: as long as the hearts then, so the current suit's length is the bid
+// suit's.
 TEST_F(TwoSuitedCueBidRulesTest, HeartsOrOtherMinor) {
     struct Case {
         std::string north;
         char expected;
+        Suit cursorAfter;
     };
     const std::vector<Case> cases = {
-        {"A32.KJ32.Q32.432", 'h'},   // four hearts, three diamonds
-        {"A32.K32.QJ32.432", 'd'},   // three hearts, four diamonds
-        {"A432.Q32.KJ2.432", 'd'},   // equal: the diamonds hold more
-        {"K432.A32.KQ2.432", 'h'},   // equal: the ace of hearts
+        {"A32.KJ32.Q32.432", 'h', kSpades},    // four hearts, three diamonds
+        {"A32.K32.QJ32.432", 'd', kSpades},    // three hearts, four diamonds
+        {"A432.Q32.KJ2.432", 'd', kDiamonds},  // equal: the diamonds hold more
+        {"K432.A32.KQ2.432", 'h', kDiamonds},  // equal: the ace of hearts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.north);
         newBoard(kEast, "N:" + c.north + " - - -");
         calls(kEast, {"1c", "P", "P"});
         actAs(kNorth);
+        g.curSuit = kSpades;
         EXPECT_EQ(heartsOrOtherMinor(), c.expected);
+        EXPECT_EQ(g.curSuit, c.cursorAfter);
     }
 }
 
