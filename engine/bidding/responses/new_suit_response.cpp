@@ -187,7 +187,8 @@ void newSuitResponse(ResponseContext& c) {
     const std::int32_t theirLength = lengthOf(c.theirStrain);
     bool suitChosen = false;
 
-    // Stage 1: the longest suit, when it holds two or more points.
+    // Stage 1: the longest suit, when it holds two or more points. The cursor stays on it for
+    // the rules after the block, which read the current suit as it is left here.
     g.curSuit = c.longestIndex;
     bool stage2 = false;
     if (suitHcp() >= 2) {
@@ -288,7 +289,9 @@ void newSuitResponse(ResponseContext& c) {
         }
     }
 
-    // Stage 3: the chooser, when no long suit was chosen.
+    // Stage 3: the chooser, when no long suit was chosen. It measures the four suits through the
+    // cursor and leaves it on diamonds, so the longest suit stays current only when the chooser
+    // does not run; nothing here puts it back.
     if (suitChosen || g.actingLetter == g.auctionLetterPair[2]) return;
     if (takeoutDoubleResponse('0', c.bidStrain) == 0) return;
     chooserStage(c);
