@@ -228,7 +228,8 @@ void strongRebids(SecondCallContext& c, const StrongRebid& s) {
         }
         return;
     }
-    // 3.10 A minimum balancing rebid of a five-card suit with three playing tricks.
+    // 3.10 A minimum balancing rebid of a five-card suit with three playing tricks (five cards
+    // or more: a longer suit is no weaker a rebid).
     if (hcp <= 15 && g.callLevel == '1' && s.own && partnerPassed && rhoIsPassedHand() && theyMarked &&
         rhoPassed && c.longestSuitLength >= 5 && playingTricksLongSuit() >= 3) {
         cheapestBid(c, c.longestStrain);
@@ -269,7 +270,8 @@ void strongRebids(SecondCallContext& c, const StrongRebid& s) {
         c.choose(unbidExcept);
         return;
     }
-    // 3.16 Short in their suit with stoppers and quick tricks: the penalty double.
+    // 3.16 Short in their suit with stoppers and quick tricks: the penalty double. Their last
+    // bid in notrump names no suit to be short in, so the double needs a suit bid of theirs.
     const char theirBidSuit = c.theirBidStrain;
     if (g.callBidder != partnerLetter() && g.callBidder != kDoubledMark && g.auctionCharC == g.actingLetter &&
         s.own && g.bidderExtraPoints >= 3 && isSuitLetter(theirBidSuit) && cardOf(theirBidSuit, 3) == kNoCard &&
