@@ -426,7 +426,10 @@ void finalChecks(ResponseContext& c) {
 
 void partnerBidBranch(ResponseContext& c) {
     AGlobal& g = sharedGlobal();
-    // 1. Drury: a passed hand with a fit for partner's third- or fourth-seat major.
+    // 1. Drury: a passed hand with a fit for partner's third- or fourth-seat major. The
+    // passed hand's rules make the call when they choose one; when they find none (a nine-count
+    // with four trumps, for one), a call of no strain would record nothing, so the chooser
+    // below answers instead.
     if (g.callLevel == '1' && c.supportLen >= 3 && ourConvention("myDruryF") && c.partnerMajor &&
         (g.bidderHcp == 10 || g.bidderHcp == 11 || (g.bidderHcp == 9 && c.supportLen >= 4)) &&
         c.ourCallStrain != kNotrumpLetter && isPassedHand() && !partnerIsPassedHand() &&
