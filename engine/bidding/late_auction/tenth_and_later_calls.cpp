@@ -36,8 +36,12 @@ void tenthCallRules(LateCallContext& c) {
     const char hs = c.highSuit;
     const bool suitAgreed = isSuitLetter(hs);
 
-    // Rule 1. Partner's 4NT: the Blackwood reply.
-    if (c.lastCall.is('4', kNotrumpLetter) && ourConvention("myBlackWoodF")) {
+    // Rule 1. Partner's 4NT: the Blackwood reply, only to a 4NT on record as his ace ask. A
+    // 4NT he bid as natural (his notrump again, no ask made) goes on to the later rules:
+    // answered by steps it would show aces nobody asked for and carry the side past the
+    // contract he chose, as at the earlier calls.
+    if (c.lastCall.is('4', kNotrumpLetter) && ourConvention("myBlackWoodF") &&
+        blackwoodAsker() == partnerLetter()) {
         blackwoodReply(c.strain);
         return lateCallAceReply(c);
     }

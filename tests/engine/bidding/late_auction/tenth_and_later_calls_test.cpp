@@ -37,21 +37,26 @@ struct Case {
     char highSuit;
     bool cueBids;
     std::string expected;
+    char blackwoodAsker = 'N';  // the seat on record as the 4NT asker
 };
 
 TEST_F(TenthAndLaterCallsTest, TenthCall) {
     const Case cases[] = {
         // Partner's 4NT: the Blackwood reply (two aces).
         {"A432.A5432.32.32", "4tN", 'b', false, "5h"},
+        // Partner's 4NT not on record as his ask is natural: no step answer, and with
+        // nothing else to say the seat passes.
+        {"A432.A5432.32.32", "4tN", 'b', false, "P", kNoStrain},
         // After our cue bids, partner elsewhere: back to our suit.
         {"AK432.K32.Q32.32", "5hN", 's', true, "5s"},
         // Nothing to say: pass.
         {"AK432.K32.Q32.32", "5hN", 's', false, "P"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.hand);
+        SCOPED_TRACE(std::string(c.hand) + " asker " + c.blackwoodAsker);
         reach(southHolds(c.hand), {.current = c.lastCall, .lastCall = c.lastCall,
                                    .lastBid = c.lastCall, .highSuit = c.highSuit, .stage = 9});
+        g.auctionLetterPair[2] = c.blackwoodAsker;
         g.nsBlackwood = 1;
         g.nsRkc = 0;
         g.nsCueBidMade = c.cueBids ? 1 : 0;
