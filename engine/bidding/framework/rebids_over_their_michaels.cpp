@@ -144,12 +144,14 @@ void rebidOverTheirMichaelsRulesA(Flag& decided, Flag& pass, char& strain) {
         rebid.pass();
         return;
     }
-    // A1 A minimum: clubs.
+    // A1 A minimum: clubs, at the cheapest level. The rule names no level, and the level the
+    // call under construction still holds may be a four level that the seat before tried in
+    // the turn it passed: a minimum would jump to 4C over partner's 2S (P 1D 2D 2S P 4C).
     if ((g.bidderPoints <= 16 && n <= 3) ||
         (g.bidderPoints == 17 && t.lastLevel == '2' && isMajorLetter(o) &&
          t.ownStrain == kDiamondLetter && clubs() >= 5 && diamonds() == 4 &&
          countNinesAndTens() == 0)) {
-        rebid.bid(kClubLetter);
+        rebid.bid('1', kClubLetter);
         return;
     }
     const bool twoLevel = t.lastLevel >= '2' && t.lastLevel <= '9';

@@ -8,6 +8,7 @@
 #include "engine/core/call_recording.h"
 #include "engine/core/seat_order.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -86,6 +87,52 @@ TEST_F(RebidOverTheirMichaelsTest, MinorRaiseBlockBidsAtTheCheapestLevel) {
         makeCall(strain);
         const std::string made{g.callLevel, g.callStrain};
         EXPECT_EQ(made, c.call);
+    }
+}
+
+// A1: sixteen points and three of partner's hearts, with the level 4 still held from an
+// opponent's turn: clubs at the cheapest level, 3C over partner's 2H, not a jump to 4C.
+TEST_F(RebidOverTheirMichaelsTest, MinimumEscapesToClubsAtTheCheapestLevel) {
+    ASSERT_TRUE(actWithHand("K32.Q32.AQ32.K32"));
+    answered("1dS", "2hN");
+    points(14, 16, 16);
+    g.newBidLevel = '4';  // left by East's rules in the turn he passed
+    rebidOverTheirMichaelsRulesA(decided, pass, strain);
+    ASSERT_EQ(decided, 1);
+    makeCall(strain);
+    EXPECT_EQ(std::string({g.callLevel, g.callStrain}), "3c");
+}
+
+// A1 on whole deals bid by the engine at every seat, as the self-play driver replays them: the
+// opener's minimum over their minor Michaels and partner's major is clubs at the three level.
+// The seat before had tried a four-level bid in the turn it passed; that level is not the
+// opener's.
+TEST(RebidOverTheirMichaelsWholeDealTest, MinimumClubsAtTheThreeLevel) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> deal;  // the driver's arguments
+        std::string auction;
+    };
+    const std::vector<Row> rows = {
+        {"South's 14 HCP and three spades over West's 2D and North's 2S: 3C, not 4C",
+         {"--deal", "N:KJ.Q8543.QJ63.A3 984.2.K84.KT8652 AQT.K9.AT972.J74 76532.AJT76.5.Q9",
+          "--dealer", "E", "--vul", "none", "--engine-south", "--plain"},
+         "P 1d 2d 2s P 3c P P P"},
+        {"North's 12 HCP over East's 2D and South's 2S: 3C, not 4C",
+         {"--deal", "N:Q.Q85.QJT876.KQT KJ9532.AKT97.9.2 A76.J43.A542.J73 T84.62.K3.A98654",
+          "--dealer", "N", "--vul", "NS", "--below-the-line", "120,80,0:0,0,0",
+          "--engine-south", "--plain"},
+         "1d 2d 2s P 3c P P P"},
+        {"South's 11 HCP over West's 2C and North's 2H: 3C, and North still bids the game "
+         "in hearts",
+         {"--deal", "N:KT7.A83.AQ6.KT53 864.52.KT9754.98 J9.KT9.J2.AQ7642 AQ532.QJ764.83.J",
+          "--dealer", "E", "--vul", "EW", "--below-the-line", "0,0,0:120,0,0",
+          "--engine-south", "--plain"},
+         "P 1c 2c 2h P 3c P 3h P 4h P P P"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(replayedAuction(row.deal), row.auction);
     }
 }
 
