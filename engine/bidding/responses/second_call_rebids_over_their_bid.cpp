@@ -265,9 +265,11 @@ void strongRebids(SecondCallContext& c, const StrongRebid& s) {
         cheapestBid(c, kNotrumpLetter);
         return;
     }
-    // 3.15 Eighteen points: a new suit.
+    // 3.15 Eighteen points: a new suit, at the cheapest level. The rule names no level, and
+    // the level still held may be one the seat before tried in the turn it passed: after
+    // 1D (2H) P (P) the new suit is 3C, not a 4C past 3NT.
     if (points >= 18 && g.callLevel <= '2' && s.own && unbidExcept != kNoStrain) {
-        c.choose(unbidExcept);
+        c.choose('1', unbidExcept);
         return;
     }
     // 3.16 Short in their suit with stoppers and quick tricks: the penalty double. Their last
@@ -411,7 +413,9 @@ SecondCallResume rebidsOverTheirBid(SecondCallContext& c) {
     if (c.open() && (g.callLevel == '1' || g.callLevel == '2') && !currentCallIs('2', kNotrumpLetter) &&
         noLongMajor && theirStrainKnown && g.bidderHcp >= 15 && checkTheirTransferOrBrozel(true) && !hasVoid() &&
         !hasSingleton() && compareAuctionRecords() && stopperTest) {
-        c.choose(kNotrumpLetter);
+        // At the cheapest level, a natural notrump: a level left by the seat before, tried in
+        // the turn it passed, would make it a 4NT that asks nothing (1H P 1S 2D 2H P P 2NT).
+        c.choose('1', kNotrumpLetter);
     }
     return Resume::NextGroup;
 }

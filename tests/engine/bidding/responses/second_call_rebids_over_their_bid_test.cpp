@@ -5,6 +5,8 @@
 
 #include "engine/bidding/responses/second_call_competitive_groups.h"
 #include "tests/engine/bidding/responses/second_call_group_rows.h"
+#include "tests/support/record_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -81,6 +83,42 @@ TEST_F(CompetitiveGroupTest, LongSuitRebidChoiceWithoutTheirBidMark) {
         g.ewBidRuleMark = 0;
         rebidsOverTheirBid(c);
         EXPECT_EQ(outcome(c), r.expected) << history();
+    }
+}
+
+// Whole deals bid by the engine at every seat, as the self-play driver replays them: the rules
+// that name no level bid at the cheapest level. The seat before had tried a four-level bid in
+// the turn it passed; that level is not the bidder's.
+using RebidsOverTheirBidWholeDealTest = RecordTest;
+
+TEST_F(RebidsOverTheirBidWholeDealTest, StrainAloneIsTheCheapestBid) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> deal;  // the driver's arguments
+        std::string auction;
+    };
+    const std::vector<Row> rows = {
+        {"3.15: North's new suit with eighteen points over East's 2H is 3C, not a 4C past 3NT",
+         {"--deal", "N:K2.KQ.AJ874.KQJ9 AQJ7.JT9864.Q.83 986543.7.K6.AT62 T.A532.T9532.754",
+          "--dealer", "S", "--vul", "both", "--below-the-line", "120,0,40:0,150,60",
+          "--engine-south", "--plain"},
+         "P P 1d 2h P P 3c P 3s P P P"},
+        {"6: West's notrump rebid (15 HCP, no long major, no shortness) over North's 2H is "
+         "2NT, not a 4NT that asks nothing and that East passes",
+         {"--deal", "N:.A87532.JT6.KQ42 K86432.9.732.T98 QJ975.KJ6.54.AJ7 AT.QT4.AKQ98.653",
+          "--dealer", "N", "--vul", "EW", "--below-the-line", "70,70,0:150,0,0",
+          "--engine-south", "--plain"},
+         "1h P 1s 2d 2h P P 2t 3h P P P"},
+        {"6: East's notrump rebid (15 HCP, five clubs) over South's 2S is 2NT, which West "
+         "passes, not a 4NT that asks nothing",
+         {"--deal", "N:A98.987.A6.KT632 K62.A2.JT7.AQJ54 QJT75.KQJ654.Q8. 43.T3.K95432.987",
+          "--dealer", "S", "--vul", "none", "--below-the-line", "40,0,0:0,0,0",
+          "--engine-south"},
+         "1h P 1t 2c 2s P P 2t P P P"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(replayedAuction(row.deal), row.auction);
     }
 }
 

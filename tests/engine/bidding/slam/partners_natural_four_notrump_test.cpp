@@ -38,11 +38,6 @@ TEST_F(PartnersNaturalFourNotrumpTest, GetsNoStepAnswer) {
          {"--deal", "N:AK43.A7.K83.AJ92 6.JT85.AQT765.T7 J97.642.J2.Q8643 QT852.KQ93.94.K5",
           "--dealer", "E", "--vul", "none", "--engine-south"},
          "P P 1s Db 3d P 3t 4t P P P"},
-        {"1 (third call): East's 4NT over their 2S is passed, no 5C step",
-         {"--deal", "N:A98.987.A6.KT632 K62.A2.JT7.AQJ54 QJT75.KQJ654.Q8. 43.T3.K95432.987",
-          "--dealer", "S", "--vul", "none", "--below-the-line", "40,0,0:0,0,0",
-          "--engine-south"},
-         "1h P 1t 2c 2s P P 4t P P P"},
         {"7 (seventh call): West's 4NT, his notrump again after East's strong 2C with no ace "
          "ask on record, is not answered by steps; East bids his clubs, not a 6S answer that "
          "West took to 7D off the ace of hearts",
