@@ -63,8 +63,10 @@ void cappellettiDoubledGroup(OneNotrumpResponseContext& ctx) {
           (!isPassedHand() && g.bidderHcp > 4))) {
         return;
     }
-    // 1. A five-card suit: the transfers over partner's doubled 1NT, else the suit.
-    if (longestLength() >= 5) {
+    // 1. A five-card suit: the transfers over partner's doubled 1NT, else the suit. The suit is
+    //    the single longest one: a 5-5 hand has no longest suit (its longest length counts 0)
+    //    and is placed by rule 3 with the other ties, not sent into a notrump bid.
+    if (ctx.longestSuitLength >= 5) {
         if (theirSideBidFlag() && !g.auctionFlagB && g.callLevel == '1' &&
             transfersTakeLongSuit(ctx)) {
             return transfersOrLongestSuit(ctx);

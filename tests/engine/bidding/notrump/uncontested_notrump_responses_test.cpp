@@ -201,13 +201,15 @@ TEST_F(UncontestedNotrumpResponsesTest, NotrumpInvitations) {
 }
 
 // Partner's weak 1NT doubled by an opponent playing Cappelletti: redouble with both minors,
-// else run to the long suit.
+// else run to the long suit. Two five-card suits are a tie for longest, placed as the other
+// ties are: the minors redouble, equal good majors bid hearts.
 TEST_F(UncontestedNotrumpResponsesTest, PartnersDoubledNotrumpAgainstCappelletti) {
     struct Case {
         const char* hand;
         const char* call;
     };
-    for (const Case& c : {Case{"32.432.KJ32.Q432", "RD"}, Case{"32.432.K32.QJ432", "2c"}}) {
+    for (const Case& c : {Case{"32.432.KJ32.Q432", "RD"}, Case{"32.432.K32.QJ432", "2c"},
+                          Case{"32.2.KJ432.Q5432", "RD"}, Case{"Q5432.KJ432.32.2", "2h"}}) {
         SCOPED_TRACE(c.hand);
         auctionTo("S:" + std::string(c.hand) + " - - -", kNorth, {"1t", "x"}, {.range = 12});
         g.ewCappelletti = 1;
