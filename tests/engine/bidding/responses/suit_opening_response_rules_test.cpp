@@ -75,6 +75,25 @@ TEST_F(ResponseTest, PassedHandDruryOverPartnersThirdSeatMajor) {
     EXPECT_NE(respond(hand, kSouth, {"P", "P", "1s", "P"}, {}), "P P 1s P 2c");
 }
 
+// Both majors of five or more opposite partner's minor with 11 or 12 points, over their
+// overcall: the higher suit, spades, first; hearts only when they are the longer suit.
+TEST_F(ResponseTest, FiveCardMajorsOverPartnersMinorSpadesFirstUnlessHeartsAreLonger) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* auction;
+    };
+    const std::vector<Case> cases = {
+        {"five-five in the majors: 2S", "AQ432.KJ432.32.2", "1d 2c 2s"},
+        {"six hearts beside five spades: 2H", "AJ432.KJ5432.2.2", "1d 2c 2h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(respond(c.hand, kNorth, {"1d", "2c"}, {}), c.auction);
+        EXPECT_TRUE(g.bidderPoints == 11 || g.bidderPoints == 12) << g.bidderPoints;
+    }
+}
+
 TEST_F(ResponseTest, MinorRaisesWithAndWithoutInvertedMinors) {
     // A balanced eleven with five clubs and no major opposite 1C: the inverted raise to 2C
     // with its alert; without inverted minors, the 2NT jump.
