@@ -302,6 +302,8 @@ Route otherPositions(NotrumpRebidContext& c) {
         g.newBidLevel = '1';
         char strain = c.longestStrain;
         if (c.longestSuit == 0) {
+            // Without a longest suit or an equal two-suiter (a flat 4-4-3-2, say) the hand has
+            // no suit to run to: it stays in notrump, our side's own strain.
             const char twoSuiter = equalTwoSuiterTopSuit();
             strain = twoSuiter != '0' ? twoSuiter : kNotrumpLetter;
         }
