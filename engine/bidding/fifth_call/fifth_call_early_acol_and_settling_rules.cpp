@@ -186,7 +186,9 @@ bool advancedSlamInMajor(FifthCallEarlyContext& c) {
     }
     // 8b. Exactly 21 together: no call here.
     if (oneLevelStart && g.combinedPoints <= 21) return true;
-    // 8c. Our two-level start with nine losers: pass without help-suit tries.
+    // 8c. Our two-level start with nine losers: pass without help-suit tries. Our last bid's
+    // strain is not compared with our highest suit here: a weak two repeated or not, nine
+    // losers opposite partner's jump leave no game to look for.
     if (c.savedALevel == '2' && c.savedDStrain != c.savedAStrain &&
         c.savedAStrain == c.lastBidStrain && quiet && ourSideMadeJumpBid() && c.ltc >= 9 &&
         !ourConvention("myHelpSuitGF")) {

@@ -37,7 +37,9 @@ bool balancedEighteenOrNineteen() {
     return (g.bidderHcp == 18 || g.bidderHcp == 19) && isBalanced();
 }
 
-// The first singleton is below the queen.
+// The first singleton is below the queen. The first one (spades, hearts, clubs, diamonds) is
+// the suit the splinter names, so a low singleton behind a singleton honour does not let the
+// hand splinter in the honour.
 bool lowSingleton() {
     const char single = suitWithLength(1);
     return single != kNoStrain && cardOf(single, 1) < kQueen;

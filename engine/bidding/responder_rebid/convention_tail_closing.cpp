@@ -42,6 +42,9 @@ ConventionTailStep answerHelpSuitTryRule(ConventionContext& c) {
 }
 
 // R106. Weak help-suit try with a two-suiter: three of a weak five-card suit.
+// No three-level weak try in the suit of partner's earlier help-suit try is made between R105
+// and R106: partner's try is answered by R105, and a second try of our own in his suit would
+// only repeat it.
 ConventionTailStep weakHelpSuitTryRule(ConventionContext& c) {
     AGlobal& g = sharedGlobal();
     if (c.callChosen || g.callLevel != '2' || c.lastCallSuitLength < 4 ||
