@@ -57,7 +57,9 @@ inline int partnerLength() {
     return partnerLengthIn(sharedGlobal().curSuit);
 }
 // seatSuitLength: the cards of a suit that curSeat itself holds now (seatLengthIn under the
-// name the play rules use); curSuit is not touched. A rule that counts the two hands of the
+// name the play rules use); curSuit is not touched. The rule sets word this count apart, some
+// as both hands of the partnership together; the dummy-play rules, which state it, count
+// dummy's own cards, and that meaning holds here. A rule that counts the two hands of the
 // partnership together asks sideLengthInSuit instead.
 inline int seatSuitLength(Suit suit) {
     return seatLengthIn(suit);
