@@ -162,9 +162,10 @@ void strongRebids(SecondCallContext& c, const StrongRebid& s) {
         partnerPassed && lhoIsPassedHand() && ourSeatMark() == g.actingLetter && rhoPassed;
     const bool balancingWithTheirMark = partnerPassed && theyMarked && rhoPassed;
 
-    // 3.1 A good suit below their weak jump overcall.
+    // 3.1 A good suit below their weak jump overcall, at the cheapest level (the three level):
+    // the level still held may be one the seat before tried in the turn it passed.
     if (strong && g.callLevel == '2' && otherSeatJumpOvercalled() && c.longestStrain < g.callStrain) {
-        c.choose(c.longestStrain);
+        c.choose('1', c.longestStrain);
         return;
     }
     // 3.2 A jump shift in a five-card suit nobody named.
@@ -192,12 +193,14 @@ void strongRebids(SecondCallContext& c, const StrongRebid& s) {
         setJumpShift(kNotrumpLetter);
         return;
     }
-    // 3.6 A solid suit headed by the four top honours.
+    // 3.6 A solid suit headed by the four top honours: at the cheapest level, a jump to the
+    // three level only with six of them and sixteen high-card points. The level still held may
+    // be one the seat before tried in the turn it passed.
     const bool solid = cardOf(c.longestStrain, 1) == kAce && cardOf(c.longestStrain, 2) == kKing &&
                        cardOf(c.longestStrain, 3) == kQueen && cardOf(c.longestStrain, 4) == kJack;
     if (c.longestSuit != 0 && (g.callLevel == '1' || (g.callLevel == '2' && c.longestStrain > g.callStrain)) &&
         solid && !(isMajorLetter(unbidExcept) || (unbidExcept != kNoStrain && isMinorLetter(c.longestStrain)))) {
-        c.choose(c.longestStrain);
+        c.choose('1', c.longestStrain);
         if (g.callLevel == '1' && c.longestSuitLength >= 6 && hcp >= 16) {
             g.newBidLevel = '3';
             setOurJumpBid();
@@ -247,12 +250,13 @@ void strongRebids(SecondCallContext& c, const StrongRebid& s) {
         cheapestBid(c, kNotrumpLetter);
         return;
     }
-    // 3.13 A new suit, a jump shift with nineteen high-card points.
+    // 3.13 A new suit at the cheapest level, a jump shift with nineteen high-card points. The
+    // level still held may be one the seat before tried in the turn it passed.
     if (points >= 16 && (g.callLevel == '1' || (g.callLevel == '2' && unbid > g.callStrain)) && s.own &&
         unbid != kNoStrain && !balancingWithOurMark &&
         !(theirSideBidFlag() && isMinorLetter(c.ourBidStrain) && hcp <= 15 && isMajorLetter(unbid)) &&
         !balancingWithTheirMark) {
-        c.choose(unbid);
+        c.choose('1', unbid);
         if (hcp >= 19) {
             g.newBidLevel = levelUp(g.callLevel, unbid <= g.callStrain ? 2 : 1);
             setJumpShift(unbid);
@@ -319,11 +323,13 @@ void rebidsWithoutRedouble(SecondCallContext& c, const StrongRebid& s) {
             c.noBid();
             return;
         }
-        // 3.22 A good six-card suit over their two-level bid: rebid it, a jump over a lower suit.
+        // 3.22 A good six-card suit over their two-level bid: rebid it at the cheapest level, a
+        // jump over a lower suit. The level still held may be one the seat before tried in the
+        // turn it passed.
         if (!g.redoubleCallMark && s.shapePoints <= 18 && c.longestSuitLength >= 6 &&
             playingTricksLongSuit() + c.longestSuitLength >= 9 && s.own && g.callLevel == '2' &&
             g.callBidder != kDoubledMark && theirSideBidFlag() && partnerIsPassedHand()) {
-            c.choose(c.ourBidStrain);
+            c.choose('1', c.ourBidStrain);
             if (g.callStrain < c.ourBidStrain) {
                 g.newBidLevel = '3';
                 setOurJumpBid();

@@ -55,7 +55,7 @@ TEST_F(CompetitiveGroupTest, ValuesTestOverTheirMajorKeepsThePoints) {
     SecondCallContext c = enter();
     g.bidderPoints = 16;
     rebidsOverTheirBid(c);
-    EXPECT_EQ(outcome(c), "-h");
+    EXPECT_EQ(outcome(c), "1h");
     EXPECT_EQ(g.bidderPoints, 16);
 }
 
@@ -81,6 +81,39 @@ TEST_F(CompetitiveGroupTest, LongSuitRebidChoiceWithoutTheirBidMark) {
         g.bidderPoints = 14;
         g.combinedPoints = 17;
         g.ewBidRuleMark = 0;
+        rebidsOverTheirBid(c);
+        EXPECT_EQ(outcome(c), r.expected) << history();
+    }
+}
+
+// The rules that write only the strain bid at the cheapest level (their jumps name their own
+// level), whatever level the seat before left standing in the turn it passed.
+TEST_F(CompetitiveGroupTest, StrainAloneRulesIgnoreALevelLeftStanding) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        Seat dealer;
+        std::initializer_list<std::string_view> before;
+        std::function<void(AGlobal&)> marks;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"3.1 six good clubs under their weak jump to 2S: 3C", "x.Kxx.Axx.AKQTxx", kSouth,
+         {"1c", "2s", "P", "P"}, [](AGlobal& g) { g.weakJumpOvercallLetter() = 'W'; }, "1c"},
+        {"3.6 a solid five-card diamond suit over their 1S: 2D", "Qxx.xxx.AKQJx.Ax", kSouth,
+         {"1d", "1s", "P", "P"}, nullptr, "1d"},
+        {"3.13 sixteen points with four good hearts over their 1S: 2H", "xxx.KJTx.AKx.KJx",
+         kSouth, {"1c", "1s", "P", "P"}, [](AGlobal& g) { g.bidderPoints = 16; }, "1h"},
+        {"3.22 six good diamonds behind a passed partner over their 2H: 3D",
+         "xx.xx.AKQxxx.AQx", kNorth, {"P", "P", "1d", "2h", "P", "P"},
+         [](AGlobal& g) { g.ewBidRuleMark = 1; }, "1d"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        auctionTo({"", r.hand, r.dealer, r.before, nullptr, ""});
+        SecondCallContext c = enter();
+        if (r.marks) r.marks(g);
+        g.newBidLevel = '4';  // left standing by the seat before
         rebidsOverTheirBid(c);
         EXPECT_EQ(outcome(c), r.expected) << history();
     }
