@@ -101,13 +101,13 @@ void constructiveRules(ResponseContext& c) {
     const bool flat = isBalanced() && c.longestLen <= 4;
     const bool flatTwelve = g.bidderPoints >= 13 || (g.bidderPoints == 12 && notFour333() == 0);
 
-    // 1. A five-card major over partner's minor with 11 or 12. With both majors the higher
-    //    suit, spades, goes first unless the hearts are longer: five-five bids spades.
+    // 1. A five-card major over partner's minor with 11 or 12. With both majors, spades only
+    //    when the hearts are shorter: five-five bids hearts, keeping spades for the next turn.
     if (((spades >= 5 && c.theirStrain != kSpadeLetter) ||
          (hearts >= 5 && c.theirStrain != kHeartLetter)) &&
         g.callLevel <= '2' && isMinorLetter(ours) &&
         (g.bidderPoints == 11 || g.bidderPoints == 12)) {
-        const bool spadesFirst = (c.theirStrain != kSpadeLetter && hearts <= spades) ||
+        const bool spadesFirst = (c.theirStrain != kSpadeLetter && hearts < spades) ||
                                  hearts < 5 || c.theirStrain == kHeartLetter;
         c.bid(spadesFirst ? kSpadeLetter : kHeartLetter, '1');
         setOurSideFlagB();

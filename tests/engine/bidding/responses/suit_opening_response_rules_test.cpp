@@ -76,16 +76,17 @@ TEST_F(ResponseTest, PassedHandDruryOverPartnersThirdSeatMajor) {
 }
 
 // Both majors of five or more opposite partner's minor with 11 or 12 points, over their
-// overcall: the higher suit, spades, first; hearts only when they are the longer suit.
-TEST_F(ResponseTest, FiveCardMajorsOverPartnersMinorSpadesFirstUnlessHeartsAreLonger) {
+// overcall: spades only when the hearts are shorter; five-five and longer hearts bid hearts.
+TEST_F(ResponseTest, FiveCardMajorsOverPartnersMinorSpadesOnlyWhenHeartsAreShorter) {
     struct Case {
         const char* name;
         const char* hand;
         const char* auction;
     };
     const std::vector<Case> cases = {
-        {"five-five in the majors: 2S", "AQ432.KJ432.32.2", "1d 2c 2s"},
+        {"five-five in the majors: 2H", "AQ432.KJ432.32.2", "1d 2c 2h"},
         {"six hearts beside five spades: 2H", "AJ432.KJ5432.2.2", "1d 2c 2h"},
+        {"six spades beside five hearts: 2S", "KJ5432.AJ432.2.2", "1d 2c 2s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
