@@ -302,8 +302,9 @@ Route otherPositions(NotrumpRebidContext& c) {
         g.newBidLevel = '1';
         char strain = c.longestStrain;
         if (c.longestSuit == 0) {
-            // Without a longest suit or an equal two-suiter (a flat 4-4-3-2, say) the hand has
-            // no suit to run to: it stays in notrump, our side's own strain.
+            // Without a longest suit or an equal two-suiter (a 4-4-3-2, say) no one suit is
+            // chosen from the suits of equal length: the hand bids notrump, our side's own
+            // strain, at the cheapest level, 3NT over our doubled 2NT (not a pass of 2NT).
             const char twoSuiter = equalTwoSuiterTopSuit();
             strain = twoSuiter != '0' ? twoSuiter : kNotrumpLetter;
         }
