@@ -8,6 +8,7 @@
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -172,10 +173,13 @@ void partnersSupportAndAnswers(ThirdCallContext& ctx, bool& passed) {
         ctx.decide('1', ctx.lastCallStrain);
         return;
     }
-    // Rule 12: partner's Blackwood 4NT over our three-level suit: the ace answer.
+    // Rule 12: partner's Blackwood 4NT over our three-level suit: the ace answer, only to a 4NT
+    // on record as his ace ask. A 4NT of his not recorded as an ask is no ace ask: answered by
+    // steps it would show aces nobody asked for and carry the side past the contract he chose.
     if (!ctx.decided && g.callLevel < '5' && ctx.ourBidLevel == '3' &&
         ctx.ourBidStrain != kNotrumpLetter && ourConvention("myBlackWoodF") &&
-        ctx.lastCallLevel == '4' && ctx.lastCallStrain == kNotrumpLetter) {
+        ctx.lastCallLevel == '4' && ctx.lastCallStrain == kNotrumpLetter &&
+        blackwoodAsker() == partnerLetter()) {
         char reply = kNoStrain;
         blackwoodReply(reply);
         ctx.decide(reply);

@@ -106,3 +106,24 @@ TEST_F(TakeoutPositionsAndLongSuitsTest, LongSuitSlamNeedsShortnessInTheirSuit) 
 }
 
 }  // namespace
+
+namespace {
+
+// Rule 12: partner's 4NT over our three-level suit is answered by the Blackwood steps (one ace:
+// 5D) only while he is on record as the 4NT asker; a 4NT of his not recorded as an ask is no
+// ace ask, and the later rules pass the contract he chose.
+TEST_F(TakeoutPositionsAndLongSuitsTest, PartnersFourNotrumpOverOurThreeLevelSuit) {
+    for (const char asker : {'S', kNoStrain}) {
+        SCOPED_TRACE(std::string("asker ") + asker);
+        EXPECT_EQ(northThirdCall("32.KQJ9432.A32.2 - - -", kNorth, {"3h", "P", "4t", "P"}, 'h',
+                                 [&] {
+                                     g.nsBlackwood = 1;
+                                     g.nsRkc = 0;
+                                     g.auctionLetterPair[2] = asker;
+                                 }),
+                  asker == 'S' ? "5d" : "P")
+            << history();
+    }
+}
+
+}  // namespace
