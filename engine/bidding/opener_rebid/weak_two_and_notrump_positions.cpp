@@ -10,6 +10,7 @@
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
 #include "engine/bidding/opener_rebid/third_call_strong_two_rules.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -42,9 +43,12 @@ void notrumpRule(ThirdCallContext& ctx) {
 ThirdCallRoute againstTheirWeakTwos(ThirdCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
-    // Rule 1: partner's Blackwood 4NT over their four-level call: the ace answer.
+    // Rule 1: partner's Blackwood 4NT over their four-level call: the ace answer, only to a 4NT
+    // on record as his ace ask. A 4NT of his not recorded as an ask is no ace ask: answered by
+    // steps it would show aces nobody asked for and carry the side past the contract he chose.
     if (g.callLevel == '4' && ctx.ourBidStrain != kNotrumpLetter && ourConvention("myBlackWoodF") &&
-        ctx.lastCallLevel == '4' && ctx.lastCallStrain == kNotrumpLetter) {
+        ctx.lastCallLevel == '4' && ctx.lastCallStrain == kNotrumpLetter &&
+        blackwoodAsker() == partner) {
         char reply = kNoStrain;
         blackwoodReply(reply);
         ctx.decide(reply);

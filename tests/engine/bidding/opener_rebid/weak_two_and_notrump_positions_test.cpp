@@ -73,3 +73,28 @@ TEST_F(WeakTwoAndNotrumpPositionsTest, StrongTwoOpenerRebidsByTheStrongTwoRules)
 }
 
 }  // namespace
+
+namespace {
+
+// Rule 1: partner's 4NT over their four-level call is answered by the Blackwood steps (one
+// ace: 5D) only while he is on record as the 4NT asker; a 4NT of his not recorded as an ask is
+// no ace ask, and the call goes on to the later rules (here the diamonds, bid as a suit at the
+// cheapest level, not as a step).
+TEST_F(WeakTwoAndNotrumpPositionsTest, PartnersFourNotrumpOverTheirFourLevelCall) {
+    for (const char asker : {'S', kNoStrain}) {
+        SCOPED_TRACE(std::string("asker ") + asker);
+        EXPECT_EQ(northBlock(weakTwoAndNotrumpPositions, "32.KQJ943.A32.32 - - -", kNorth,
+                             {"1h", "4s", "4t", "P"}, 'h',
+                             [&] {
+                                 g.nsBlackwood = 1;
+                                 g.nsRkc = 0;
+                                 g.nsTwoWeakBid = 1;
+                                 g.ewSideMarkF = 1;  // their weak twos
+                                 g.auctionLetterPair[2] = asker;
+                             }),
+                  asker == 'S' ? "=5d" : "=1d")
+            << history();
+    }
+}
+
+}  // namespace
