@@ -9,6 +9,7 @@
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/slam_decisions_after_answers.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -163,9 +164,12 @@ bool handOvers(SupportContext& c) {
         c.returnAtOnce = 1;
         return true;
     }
-    // 5. Partner's 4NT in a game-forcing auction: the Blackwood reply.
+    // 5. Partner's 4NT in a game-forcing auction: the Blackwood reply, only to a 4NT on record
+    //    as his ace ask. A 4NT he bid as natural goes on to the later rules: answered by steps
+    //    it would show aces nobody asked for and carry the side past the contract he chose.
     if (!ourTwoLevelOpening() && c.forcing && ourConvention("myBlackWoodF") &&
-        c.lastCallLevel == '4' && c.lastCallStrain == kNotrumpLetter) {
+        c.lastCallLevel == '4' && c.lastCallStrain == kNotrumpLetter &&
+        blackwoodAsker() == partnerLetter()) {
         blackwoodReply(c.strain);
         c.decided = 1;
         return true;

@@ -77,6 +77,12 @@ TEST_F(SecondRoundSupportRulesTest, ChoosesTheCall) {
         setOurSideGameForcing(1);
         g.nsBlackwood = 1;
         g.nsRkc = 0;
+        g.auctionLetterPair[2] = 'N';  // partner on record as the 4NT asker
+    };
+    const auto naturalFourNotrump = [](AGlobal& g) {
+        setOurSideGameForcing(1);
+        g.nsBlackwood = 1;
+        g.nsRkc = 0;
     };
     const auto invertedMinorJump = [](AGlobal& g) {
         g.nsZelInvMinorR = 1;
@@ -87,6 +93,10 @@ TEST_F(SecondRoundSupportRulesTest, ChoosesTheCall) {
         // 5. Partner's 4NT in a game-forcing auction: the Blackwood reply with one ace.
         {"partner's Blackwood: one ace", "Axxxx.Kxx.Kxx.Qx", {"1s", "P", "4t", "P"},
          gameForcingBlackwood, -1, 3, 0, "5d"},
+        // ... his 4NT with no asker on record is natural: no step answer, the call left to the
+        // later rules.
+        {"partner's 4NT, no asker on record", "Axxxx.Kxx.Kxx.Qx", {"1s", "P", "4t", "P"},
+         naturalFourNotrump, -1, 3, 0, "open"},
         // 7. Our 1D raised by a jump under inverted minors, 19 points and three suits stopped:
         // the minor with a long suit and 22 combined, else 3NT.
         {"inverted minors, five diamonds, 22 combined: the minor", "AKx.Kxx.AQxxx.Kx",
