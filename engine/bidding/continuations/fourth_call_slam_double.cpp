@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -116,12 +117,14 @@ bool ourStrainOverPartnersMinorGame(const FourthCallSlam& c) {
     return true;
 }
 
-// Steps 2 and 3: partner's 4NT Blackwood or 4C Gerber ask is answered.
+// Steps 2 and 3: partner's 4NT Blackwood or 4C Gerber ask is answered. Step 2 answers a 4NT
+// only while partner himself is on record as the 4NT asker: an opponent's ace ask on record
+// makes no 4NT of partner's an ask of ours.
 bool aceAskReply(const FourthCallSlam& c) {
     const AGlobal& g = sharedGlobal();
     char strain = kNoStrain;
     if (ourConvention("myBlackWoodF") && c.lastCall[kCallLevel] == '4' &&
-        c.lastCall[kCallStrain] == kNotrumpLetter && g.auctionLetterPair[2] != kNoStrain) {
+        c.lastCall[kCallStrain] == kNotrumpLetter && blackwoodAsker() == partnerLetter()) {
         blackwoodReply(strain);
     } else if (ourConvention("myGerberF") && c.lastCall[kCallLevel] == '4' &&
                c.lastCall[kCallStrain] == kClubLetter && g.auctionLetterPair[1] != kNoStrain) {

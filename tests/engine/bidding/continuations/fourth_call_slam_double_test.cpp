@@ -123,6 +123,8 @@ TEST_F(FourthCallSlamDoubleTest, AceAskReplies) {
     blackwood.aceAsker = 'S';
     Marks noAsker = blackwood;
     noAsker.aceAsker = kNoStrain;
+    Marks opponentAsker = blackwood;
+    opponentAsker.aceAsker = 'E';
     Marks gerber;
     gerber.gerber = 1;
     gerber.aceAsker = 'S';
@@ -131,6 +133,8 @@ TEST_F(FourthCallSlamDoubleTest, AceAskReplies) {
          {"1s", "P", "2h", "P", "3s", "P", "4t", "P"}, blackwood, "5h", "5hN"},
         {"Step 2: no asker noted: no reply; step 13 passes partner's game", kTwoAces,
          {"1s", "P", "2h", "P", "3s", "P", "4t", "P"}, noAsker, "P", ""},
+        {"Step 2: an opponent on record as the asker: partner's 4NT is no ask of ours", kTwoAces,
+         {"1s", "P", "2h", "P", "3s", "P", "4t", "P"}, opponentAsker, "P", ""},
         {"Step 3: partner's 4C Gerber, two aces: 4S", kTwoAces,
          {"1s", "P", "2h", "P", "2s", "P", "4c", "P"}, gerber, "4s", "4sN"},
     });
