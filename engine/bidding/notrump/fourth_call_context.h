@@ -61,6 +61,8 @@ struct NotrumpFourthCallContext {
 
     // ---- Endings -------------------------------------------------------------------------
     void bid(char level, char callStrain);
+    // A rule that names only a strain bids it at the cheapest legal level, never at a level an
+    // earlier call happened to leave in newBidLevel; the strain it names stays.
     void bid(char callStrain) { bid('1', callStrain); }
     // The call at the level a callee has left in newBidLevel.
     void bidAtLevelSet(char callStrain);
