@@ -45,7 +45,8 @@ void newSuitLevel(ThirdCallContext& ctx, char u) {
         g.newBidLevel = levelAboveCall(u < g.callStrain ? 2 : 1);
         return;
     }
-    // 2b: a reverse with 17 points, at the level left.
+    // 2b: a reverse with 17 points, at the level left. Over partner's one-level call only a suit
+    //     ranking below his is a reverse; a suit above it is still bid at the one level.
     if ((g.callLevel == '2' || (g.callLevel == '1' && u < g.callStrain)) &&
         ctx.ourBidLevel == '1' && ctx.ourBidStrain < u && g.bidderPoints >= 17) {
         markReverse();

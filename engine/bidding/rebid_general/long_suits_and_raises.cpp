@@ -166,7 +166,9 @@ void longSuitRules(GeneralRulesContext& c) {
     AGlobal& g = sharedGlobal();
     const std::int32_t losers = losingTrickCount();
     // Rule 1: a six-card suit at the two level with playing strength: rebid it, over any
-    // earlier decision.
+    // earlier decision. The other four-card suit is read as its service defines it: only a
+    // two-suiter's suit is set aside, so a one-suited hand names its own long suit, not
+    // notrump, and the rule then fires only over their bid of that suit.
     if (c.longLength == 6 && g.callLevel == '2' &&
         ((losers <= 10 && g.bidderPoints >= 13) || (losers <= 8 && g.bidderPoints >= 12)) &&
         otherFourCardSuitOfTwoSuiter() == c.theirStrain) {

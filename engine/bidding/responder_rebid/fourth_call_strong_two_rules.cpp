@@ -48,7 +48,9 @@ bool noAceAskNoted() {
 }
 
 // S1: the continuation of our strong auction. Ended when the block made the call; otherwise
-// (a pass wanted, or nothing decided) the driver goes on.
+// (a pass wanted, or nothing decided) the driver goes on. A call made is seen in the auction
+// record (the block's chosen flag is also set by a pass wanted); the post-call bookkeeping
+// then runs, so our saved call E keeps that call, and no second call is made.
 FourthCallRoute strongTwoContinuation(FourthCallContext& ctx) {
     const std::size_t callsBefore = sharedGlobal().auctionHistory.size();
     fourthCallSuitRules(ctx.callChosen, ctx.strain);
