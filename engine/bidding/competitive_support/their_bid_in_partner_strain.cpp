@@ -36,6 +36,10 @@ void longSuitOverTheirBid(SupportContext& c) {
         if (c.theirBidStrain < kHeartLetter && g.callLevel < '4') setJumpShift(c.chosenStrain);
         return;
     }
+    // 6.2 is tried whenever the game jump above does not apply, also when its suit-and-points
+    // test held: read as a separate step only once that test failed, 6.2 (which needs the same
+    // test) could never be reached. So 15 points after their two-level bid, with our seat the
+    // competitor, may still reach game (or the three-level jump) here.
     if (belowOurMajor && isBidder(ourSeatMark()) && g.combinedPoints >= 15) {
         if (!stopsTheirSuit() && lengthOf(c.theirBidStrain) >= 3) {
             g.newBidLevel = '3';

@@ -40,6 +40,9 @@ void markSeatUnlessTheirs() {
 }
 
 // The cue bid in their suit, the cheapest, forcing.
+// The cue bid and the suit bids of 4.1, 6.3 and 6.7 name a strain but no level: they are made
+// at the cheapest legal level in that strain (level '1' here), not at whatever level a rule
+// of an earlier call happened to leave behind.
 void cueBid(FirstCallState& s) {
     AGlobal& g = sharedGlobal();
     s.bid('1', s.theirStrain);

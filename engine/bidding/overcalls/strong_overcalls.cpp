@@ -158,7 +158,9 @@ OvercallStep strongOvercallsOverSuit(OvercallState& s) {
         s.longSuitLetter != s.theirSavedStrain) {
         return fiveOrSixCardOvercall(s);
     }
-    // 7. A long suit headed by the queen or better at game level, with a fit of values.
+    // 7. A long suit headed by the queen or better at game level, with a fit of values. The rule
+    // names no level: the suit is bid at the cheapest legal level, never at a level an earlier
+    // call's rules left behind.
     if (isGameContract() && s.longLength >= 7 && s.longCard(3) == kQueen &&
         g.combinedPoints >= 21) {
         return bidAndExit(s, '1', s.longSuitLetter);
