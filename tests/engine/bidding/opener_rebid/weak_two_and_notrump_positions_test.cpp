@@ -76,14 +76,14 @@ TEST_F(WeakTwoAndNotrumpPositionsTest, StrongTwoOpenerRebidsByTheStrongTwoRules)
 
 namespace {
 
-// Rule 1: partner's 4NT over their four-level call is answered by the Blackwood steps (one
-// ace: 5D) only while he is on record as the 4NT asker; a 4NT of his not recorded as an ask is
-// no ace ask, and the call goes on to the later rules (here the diamonds, bid as a suit at the
-// cheapest level, not as a step).
+// Rule 1: partner's 4NT over their four-level call is answered by the Blackwood steps (no
+// ace: 5C) only while he is on record as the 4NT asker; a 4NT of his not recorded as an ask is
+// no ace ask, and the call goes on to the later rules (here W.7 shows the diamond stopper at the
+// cheapest level, 5D, where the step would have shown aces nobody asked for).
 TEST_F(WeakTwoAndNotrumpPositionsTest, PartnersFourNotrumpOverTheirFourLevelCall) {
     for (const char asker : {'S', kNoStrain}) {
         SCOPED_TRACE(std::string("asker ") + asker);
-        EXPECT_EQ(northBlock(weakTwoAndNotrumpPositions, "32.KQJ943.A32.32 - - -", kNorth,
+        EXPECT_EQ(northBlock(weakTwoAndNotrumpPositions, "32.KQJ943.KQ2.32 - - -", kNorth,
                              {"1h", "4s", "4t", "P"}, 'h',
                              [&] {
                                  g.nsBlackwood = 1;
@@ -92,7 +92,7 @@ TEST_F(WeakTwoAndNotrumpPositionsTest, PartnersFourNotrumpOverTheirFourLevelCall
                                  g.ewSideMarkF = 1;  // their weak twos
                                  g.auctionLetterPair[2] = asker;
                              }),
-                  asker == 'S' ? "=5d" : "=1d")
+                  asker == 'S' ? "=5c" : "=1d")
             << history();
     }
 }
