@@ -194,8 +194,9 @@ void strongRebids(SecondCallContext& c, const StrongRebid& s) {
         return;
     }
     // 3.6 A solid suit headed by the four top honours: at the cheapest level, a jump to the
-    // three level only with six of them and sixteen high-card points. The level still held may
-    // be one the seat before tried in the turn it passed.
+    // three level only over their one-level bid, with six cards in the suit and sixteen
+    // high-card points. The level still held may be one the seat before tried in the turn it
+    // passed.
     const bool solid = cardOf(c.longestStrain, 1) == kAce && cardOf(c.longestStrain, 2) == kKing &&
                        cardOf(c.longestStrain, 3) == kQueen && cardOf(c.longestStrain, 4) == kJack;
     if (c.longestSuit != 0 && (g.callLevel == '1' || (g.callLevel == '2' && c.longestStrain > g.callStrain)) &&
