@@ -332,9 +332,12 @@ void unblockAgainstThreeNotrump(Flag& decided, const NotrumpLeadTerms& t, Suit c
         g.defencePlanFlag = 1;
         return;
     }
-    // The second trick, dummy out of c: the leader's minor lead again, c marked.
+    // 13.4.3 The second trick, dummy out of c: the leader's minor lead again, c marked. Only
+    // while the leader still holds that minor: an opening lead from a singleton (the ace led
+    // against their gambling 3NT) leaves no card of it, and the rule would answer a card the
+    // leader cannot play; without it the lowest card of c stays the lead.
     if (t.tricks == 1 && dummyLengthOf(c) == 0 && isMinorSuit(o) && dummyCard(o, 1) <= kTen &&
-        leaderMadeOpeningLead()) {
+        leaderMadeOpeningLead() && leaderHolds(o)) {
         g.leadMemo = o;
         g.defenceTarget = c;
         g.chosenSuit = o;

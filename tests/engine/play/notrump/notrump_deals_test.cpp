@@ -5,7 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/decision_trace.h"
 #include "engine/core/seat_order.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/whole_deal.h"
 
 namespace {
@@ -205,6 +207,28 @@ TEST_F(NotrumpDealsTest, DummysLeadAfterItsSpadesAreGoneIsACardItHolds) {
     ASSERT_EQ(d.tricks[4].leader, kSouth);
     EXPECT_NE(d.tricks[4].lead()[0], 'S');
     EXPECT_EQ(d.answersReplaced, 0);
+}
+
+// South's gambling 3NT: West leads his singleton diamond ace and wins it. At the second trick
+// dummy is out of clubs, West's low club stays his lead: his diamond lead again is no card he
+// holds.
+//   N: S AKJ854  H AKT8    D 942    C -
+//   W: S 76      H J97632  D A      C QT95
+constexpr const char* kSingletonAceLed =
+    "N:AKJ854.AKT8.942. T92.Q.KQT85.KJ62 Q3.54.J763.A8743 76.J97632.A.QT95";
+
+TEST_F(NotrumpDealsTest, WestsSecondLeadAfterHisSingletonAceIsACardHeHolds) {
+    ASSERT_EQ(startDeal(kSingletonAceLed, kNoSuit, '3', kSouth, "AD"), "");
+    // South's 3NT is the declaring side's last bid, as the auction 3NT all pass leaves it.
+    setCall(g.nsLastBid, "3tS");
+    g.nsLastBidStrain = 't';
+    const int replacedBefore = decision_trace::trace.answersReplaced;
+    std::string cards;
+    for (int card = 0; card < 5; ++card) cards += playEngineCard() + " ";
+    EXPECT_EQ(cards.substr(0, 3), "DA ");
+    // West won the ace and leads his lowest club.
+    EXPECT_EQ(cards.substr(12), "C5 ");
+    EXPECT_EQ(decision_trace::trace.answersReplaced - replacedBefore, 0) << cards;
 }
 
 // West cashes the heart ace from A-K-J-x and East, with Q-T-9-7 behind dummy's 8-3, plays the
