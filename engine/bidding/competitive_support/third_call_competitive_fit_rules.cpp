@@ -236,6 +236,8 @@ FitRoute shortFitOrMinimum(CompetitiveThirdCall& c) {
         setJumpShift(kNotrumpLetter);
         return FitRoute::Leave;
     }
+    // Neither the splinter nor the notrump jump: the rule's closing step sets the decided flag
+    // on the strain chosen so far, as for every step that does not end the rule itself.
     return FitRoute::Decide;
 }
 

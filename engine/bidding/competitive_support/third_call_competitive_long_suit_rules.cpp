@@ -132,7 +132,8 @@ LongSuitStep levelAfterInterference(CompetitiveThirdCall& c) {
         return LongSuitStep::BackToSuit;
     }
     // 5.2: a jump in the long suit without a fit for partner; after partner's redouble with
-    // the modern answers, pass.
+    // the modern answers, pass. The pass is read inside the step's 16 to 19 combined, so its own
+    // "more than 14" adds nothing and 15 combined never reaches it (the step is skipped).
     if (g.callLevel == '1' && c.lastSuitLength <= 2 && combined >= 16 && combined <= 19 &&
         c.bidStrain <= kDiamondLetter && contested) {
         if (g.redoublerLetter == c.partner && ourConvention("myModernTkOutResponseF") &&

@@ -29,6 +29,8 @@ bool minorSuitIndex(std::int32_t suit) { return suit == kClubs || suit == kDiamo
 bool majorSuitIndex(std::int32_t suit) { return suit == kSpades || suit == kHearts; }
 
 // Rule 27: two notrump by the notrump range with a balanced hand and both shown suits stopped.
+// The rule asks for no strictly longest suit of five or more, so a 5-3-3-2 hand, balanced as
+// it is, does not jump here: the rule's own length test holds over its balanced-hand reading.
 bool twoNotrumpJump(CompetitiveThirdCall& c) {
     if (!c.noSuitOfOurs() || !c.noFiveCardSuit || c.twinSuit != '0' || c.lastSuitLength > 3 ||
         c.suitsToStop != 2 || c.stoppersHeld != 2 || sharedGlobal().callLevel != '1' ||

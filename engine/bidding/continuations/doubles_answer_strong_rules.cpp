@@ -566,6 +566,8 @@ void strongWithoutTheirFirstStrain(DoublesContext& ctx) {
         } else if (g.callLevel == '3') {
             doublesBidAt(ctx, '4', s);
         } else {
+            // Above the three level the rule names no level: the level held, which the call
+            // lifts to the cheapest legal bid of the suit.
             doublesBidAt(ctx, g.newBidLevel, s);
         }
         return;
@@ -584,6 +586,7 @@ void strongWithoutTheirFirstStrain(DoublesContext& ctx) {
         isMinorLetter(ctx.theirBid.strain) && hasLong && isMinorLetter(s) && ctx.longLength >= 6 &&
         longSuitTricks(ctx) >= 10 && isSuitLetter(ours)) {
         if (g.callLevel == '4' && ours > g.callStrain) setJumpShift(ours);
+        // Without the seventh card and the tricks the rule names no level: the cheapest bid.
         doublesBidAt(ctx, ctx.longLength >= 7 && longSuitTricks(ctx) > 10 ? '5' : '1', ours);
         return;
     }

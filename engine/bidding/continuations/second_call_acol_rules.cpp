@@ -79,6 +79,8 @@ void secondCallBidNoted(SecondCallContext& c, char strain) {
     secondCallBid(c, strain);
 }
 
+// MS3, MS5: the double goes through the finish with no strain of a bid (the cell cleared), so
+// the finish closes only the double's bookkeeping and no bid follows it.
 bool secondCallDouble(SecondCallContext& c) {
     if (!doubleIsLegalNow()) return false;
     recordDoubleOrRedouble();

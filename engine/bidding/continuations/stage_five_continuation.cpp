@@ -186,6 +186,8 @@ void otherStrainThanSavedCallD(const Continuation& c) {
         level = '4';
     } else if (c.lastCallLevel >= '4' && c.lastCallStrain <= kDiamondLetter &&
                c.lastCallLength <= 2 && combined() <= 21) {
+        // The pass leaves the current suit on saved call D's: only the bid restores it, and
+        // nothing after this last call of the turn reads it.
         stageRoutinePass();
         return;
     } else if (c.gameForcing) {

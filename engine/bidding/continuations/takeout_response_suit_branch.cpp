@@ -290,7 +290,8 @@ void checkAnswer(TakeoutResponseContext& c) {
         c.strain = kNotrumpLetter;
         return;
     }
-    // P4. The answer stands.
+    // P4. The answer stands. At the two level it is withdrawn only over the opponents' bid:
+    // over partner's own two-level bid it stands, as this check reads, and P5 is not tried.
     const bool twoLevelOverThem = g.callLevel == '2' && !takeoutIsPartner(g.callBidder) &&
                                   answer > g.callStrain && g.callStrain <= 'r';
     if (!(answer > c.bidStrain) || (!(answer > g.callStrain) && g.callStrain < kSpadeLetter) ||
