@@ -68,3 +68,19 @@ inline std::string replayedAuction(const std::vector<std::string>& arguments) {
     }
     return "no auction: " + report.str();
 }
+
+// A board of a table of replayed auctions: its name in a failure, the driver's arguments and
+// the auction the engine bids on it.
+struct ReplayedAuctionRow {
+    const char* name;
+    std::vector<std::string> deal;  // the driver's arguments
+    std::string auction;
+};
+
+// Every board of the table bid as its row says, each named in a failure.
+inline void expectReplayedAuctions(const std::vector<ReplayedAuctionRow>& rows) {
+    for (const ReplayedAuctionRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(replayedAuction(row.deal), row.auction);
+    }
+}

@@ -295,12 +295,7 @@ TEST_F(SeatMarkCompetitiveRulesTest, PassOverTheirBidInOurRebidSuitNeedsTheirBid
 using SeatMarkWholeDealTest = RecordTest;
 
 TEST_F(SeatMarkWholeDealTest, PartnersNaturalFourNotrumpIsNoAsk) {
-    struct Row {
-        const char* name;
-        std::vector<std::string> deal;  // the driver's arguments
-        std::string auction;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<ReplayedAuctionRow> rows = {
         {"South's strong 2C, 3NT over their 3D, North's 4NT raise: no 5S (rule 8's 4S lifted), "
          "South passes",
          {"--deal", "N:43.J543.6.KQJT75 98.76.AQ98742.42 AQJT.AKQ2.K3.A86 K7652.T98.JT5.93",
@@ -312,10 +307,7 @@ TEST_F(SeatMarkWholeDealTest, PartnersNaturalFourNotrumpIsNoAsk) {
           "--dealer", "S", "--vul", "none", "--engine-south"},
          "P 2s 2t P 3s P 3t P 4t P P P"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(replayedAuction(row.deal), row.auction);
-    }
+    expectReplayedAuctions(rows);
 }
 
 }  // namespace

@@ -108,12 +108,7 @@ TEST_F(RebidOverTheirMichaelsTest, MinimumEscapesToClubsAtTheCheapestLevel) {
 // The seat before had tried a four-level bid in the turn it passed; that level is not the
 // opener's.
 TEST(RebidOverTheirMichaelsWholeDealTest, MinimumClubsAtTheThreeLevel) {
-    struct Row {
-        const char* name;
-        std::vector<std::string> deal;  // the driver's arguments
-        std::string auction;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<ReplayedAuctionRow> rows = {
         {"South's 14 HCP and three spades over West's 2D and North's 2S: 3C, not 4C",
          {"--deal", "N:KJ.Q8543.QJ63.A3 984.2.K84.KT8652 AQT.K9.AT972.J74 76532.AJT76.5.Q9",
           "--dealer", "E", "--vul", "none", "--engine-south", "--plain"},
@@ -130,10 +125,7 @@ TEST(RebidOverTheirMichaelsWholeDealTest, MinimumClubsAtTheThreeLevel) {
           "--engine-south", "--plain"},
          "P 1c 2c 2h P 3c P 3h P 4h P P P"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(replayedAuction(row.deal), row.auction);
-    }
+    expectReplayedAuctions(rows);
 }
 
 TEST_F(RebidOverTheirMichaelsTest,

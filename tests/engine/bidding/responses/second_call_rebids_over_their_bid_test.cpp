@@ -125,12 +125,7 @@ TEST_F(CompetitiveGroupTest, StrainAloneRulesIgnoreALevelLeftStanding) {
 using RebidsOverTheirBidWholeDealTest = RecordTest;
 
 TEST_F(RebidsOverTheirBidWholeDealTest, StrainAloneIsTheCheapestBid) {
-    struct Row {
-        const char* name;
-        std::vector<std::string> deal;  // the driver's arguments
-        std::string auction;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<ReplayedAuctionRow> rows = {
         {"3.15: North's new suit with eighteen points over East's 2H is 3C, not a 4C past 3NT",
          {"--deal", "N:K2.KQ.AJ874.KQJ9 AQJ7.JT9864.Q.83 986543.7.K6.AT62 T.A532.T9532.754",
           "--dealer", "S", "--vul", "both", "--below-the-line", "120,0,40:0,150,60",
@@ -149,10 +144,7 @@ TEST_F(RebidsOverTheirBidWholeDealTest, StrainAloneIsTheCheapestBid) {
           "--engine-south"},
          "1h P 1t 2c 2s P P 2t P P P"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(replayedAuction(row.deal), row.auction);
-    }
+    expectReplayedAuctions(rows);
 }
 
 }  // namespace

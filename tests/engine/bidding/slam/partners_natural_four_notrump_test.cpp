@@ -13,12 +13,7 @@ namespace {
 using PartnersNaturalFourNotrumpTest = RecordTest;
 
 TEST_F(PartnersNaturalFourNotrumpTest, GetsNoStepAnswer) {
-    struct Row {
-        const char* name;
-        std::vector<std::string> deal;  // the driver's arguments
-        std::string auction;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<ReplayedAuctionRow> rows = {
         {"204 and 10b: West's natural 4NT over East's 2NT after his club two-over-one; "
          "East accepts with 5NT, no 5D step",
          {"--deal", "N:T32.K9872.QT6.54 K865.QT.AK72.J73 J4.J543.J843.A82 AQ97.A6.95.KQT96",
@@ -46,21 +41,13 @@ TEST_F(PartnersNaturalFourNotrumpTest, GetsNoStepAnswer) {
           "--engine-south", "--plain"},
          "2c P 2d P 3d P 3t P 4d P 4t P 5c P P P"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(replayedAuction(row.deal), row.auction);
-    }
+    expectReplayedAuctions(rows);
 }
 
 // Later calls of the same whole deals after a 4NT that asks nothing: no grand slam off an ace,
 // and a natural notrump bid at the standing level.
 TEST_F(PartnersNaturalFourNotrumpTest, LaterCallsAfterANaturalFourNotrump) {
-    struct Row {
-        const char* name;
-        std::vector<std::string> deal;  // the driver's arguments
-        std::string auction;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<ReplayedAuctionRow> rows = {
         {"rule 14: East's 4NT after West's strong 2C and his 4D jump shift places the contract "
          "(no ace, no cue bid, a king); over East's 6D, after the 5S cue bid, West finds the "
          "small slam reached and passes rather than go on to seven off the ace of hearts",
@@ -85,10 +72,7 @@ TEST_F(PartnersNaturalFourNotrumpTest, LaterCallsAfterANaturalFourNotrump) {
           "herbert"},
          "2c P 2s P 4d P 4t P 5c P 5d P 6d P P P"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(replayedAuction(row.deal), row.auction);
-    }
+    expectReplayedAuctions(rows);
 }
 
 }  // namespace
