@@ -13,7 +13,20 @@
 
 namespace {
 
-class LateRuffRulesTest : public RecordTest {};
+class LateRuffRulesTest : public RecordTest {
+protected:
+    // Dummy (West), void in the suit led, ruffs under the void rules: the card played and the
+    // trick's winner are the trump named.
+    void expectDummyRuffsWith(const char* card, Rank rank) {
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), card);
+        EXPECT_EQ(g.trickWinningCard.seat, kWest);
+        EXPECT_EQ(g.trickWinningCard.rank, rank);
+    }
+};
 
 // 6H by East, West dummy with the king-queen-jack-ten-nine-eight of hearts. North wins the
 // spade lead and leads the club queen; East, void in clubs, holds the ace-five-four of hearts:
@@ -231,13 +244,7 @@ TEST_F(LateRuffRulesTest, RuffOverPartnersWinnerPlaysTheChoosersTopOfSequence) {
     loadSeatToPlay();
     ASSERT_EQ(seatToPlay(), kWest);
     g.levelAdvanced = 1;
-    Flag decided = 0;
-    playWhenVoidInSuitLed(decided);
-    EXPECT_EQ(decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), "H9");
-    EXPECT_EQ(g.trickWinningCard.seat, kWest);
-    EXPECT_EQ(g.trickWinningCard.rank, kNine);
+    expectDummyRuffsWith("H9", kNine);
 }
 
 // 4H by East, West dummy with the king-queen-jack-five of hearts and no diamond; North, on
@@ -258,13 +265,7 @@ TEST_F(LateRuffRulesTest, RuffAheadOfTheMarkedRufferPlaysTheChoosersTopOfSequenc
     ASSERT_EQ(seatToPlay(), kWest);
     g.trumpSafetyFlag = 1;
     g.trickShownOut[seatIndexNSEW(kNorth)][kDiamonds] = 1;
-    Flag decided = 0;
-    playWhenVoidInSuitLed(decided);
-    EXPECT_EQ(decided, 1);
-    ASSERT_TRUE(cursorCardIsLegal());
-    EXPECT_EQ(cursorCardName(), "HK");
-    EXPECT_EQ(g.trickWinningCard.seat, kWest);
-    EXPECT_EQ(g.trickWinningCard.rank, kKing);
+    expectDummyRuffsWith("HK", kKing);
 }
 
 }  // namespace
