@@ -309,11 +309,14 @@ bool afterTheNaturalChoice(FinalRulesContext& ctx) {
         ctx.choose(ctx.longSuitLetter);
     }
     // 5. Their game doubled with 8 and their suit stopped, not vulnerable. Here the current
-    // bid must be a seat's own: a game that stands redoubled cannot be doubled again.
+    // bid must be a seat's own: a game that stands redoubled cannot be doubled again. Nor can
+    // a game partner doubled and they redoubled when the shared rules, giving up, set the
+    // current call back to the contract's bidder: the double must be a call the seat can
+    // make, else the rule does not apply.
     if (!ctx.decided && isGameContract() && currentCallByOpponent() &&
         ctx.lastCallStrain != ctx.theirStrain && ctx.lastBidSeat == partnerLetter() &&
         theirSeatMark() != kUnset && g.bidderHcp >= 8 && !ourSideVulnerable() &&
-        checkTheirTransferOrBrozel(true)) {
+        checkTheirTransferOrBrozel(true) && doubleIsLegalNow()) {
         finalRulesDouble();
         return true;
     }

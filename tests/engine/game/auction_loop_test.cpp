@@ -404,6 +404,14 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         int chicagoDeal = 0;
     };
     const std::vector<Case> cases = {
+        // West opens 1c and East jump-shifts to 2s; South's 3t is doubled by West and
+        // redoubled by North. East's fourth-call rules give up and set the current call back
+        // to South's 3t, so the double of their game read it as undoubled: East doubled a
+        // redoubled contract, a call no player can make, and the auction was abandoned.
+        // East passes; 3NT redoubled stands.
+        {"East passes South's 3t that West doubled and North redoubled rather than double it",
+         "N:KQ.KQT4.Q842.732 A98632.876.KJ5.K 5.953.AT973.QT64 JT74.AJ2.6.AJ985", kEast, false,
+         false, {"P", "3t", "P"}, "P P 1c P 2s 3t Db RD P P P", "3txx", kSouth},
         // West's fourth call after South's Michaels 2h and South's double of East's 5h: the
         // rules over their Michaels cue bid redouble, and the redouble is West's call (a bid
         // made after it once went down as North's call, and the auction lost its order).
