@@ -13,6 +13,7 @@
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/decide_slam_bidding.h"
 #include "engine/bidding/slam/slam_conversation.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -130,19 +131,22 @@ bool passAfterPartnersDouble(const SixthCallContext& c) {
 }
 
 // Partner's 4NT asks for aces (the ace replies of 7.11 answer it): Blackwood is on, partner
-// asked, and our last call was no notrump (which would make the 4NT quantitative).
+// is on record as the 4NT asker (his Gerber ask on record makes no 4NT an ace ask), and our
+// last call was no notrump (which would make the 4NT quantitative).
 bool partnersBlackwoodAsk(const SixthCallContext& c) {
     return ourConvention("myBlackWoodF") && c.lastCall.is('4', kNotrumpLetter) &&
-           c.callE.strain != kNotrumpLetter && partnerIsAceAsker();
+           c.callE.strain != kNotrumpLetter && blackwoodAsker() == partnerLetter();
 }
 
 // Rule 7.9: partner's double with our side's bid flag; the routine ends after this rule.
 void afterPartnersDoubleWithOurBid(SixthCallContext& c) {
     const AGlobal& g = sharedGlobal();
-    // 7.9.1. Partner's 4NT in our suit: the ace reply. So too his 4NT on record as his
-    // Blackwood ask with no suit of ours named (his long suit after our answer to his double):
-    // the stage-5 continuation reads it as a game reached and would pass it.
-    if (c.lastCall.is('4', kNotrumpLetter) &&
+    // 7.9.1. Partner's 4NT in our suit: the ace reply, only to a 4NT on record as his ace ask
+    // (a natural 4NT answered by steps would show aces nobody asked for and carry the side past
+    // the contract he chose). So too his 4NT on record as his Blackwood ask with no suit of
+    // ours named (his long suit after our answer to his double): the stage-5 continuation
+    // reads it as a game reached and would pass it.
+    if (c.lastCall.is('4', kNotrumpLetter) && blackwoodAsker() == partnerLetter() &&
         (c.highSuit != kNoStrain || partnersBlackwoodAsk(c))) {
         blackwoodReply(c.strain);
         return sixthCallAceReply(c);

@@ -113,6 +113,8 @@ TEST_F(BidSixthCallContinuationTest, PartnersFourNotrump) {
         int points;
         int ownPoints;
         std::string expected;
+        char blackwoodAsker = 'N';     // the seat on record as the 4NT asker
+        char gerberAsker = kNoStrain;  // the seat on record as the 4C asker
     };
     const Case cases[] = {
         {"2.32.AKQ5432.432", "2tS", 16, -1, "6d"},    // seven diamonds
@@ -121,9 +123,12 @@ TEST_F(BidSixthCallContinuationTest, PartnersFourNotrump) {
         {"32.32.KQJ532.K32", "2tS", 15, 19, "5d"},    // six diamonds, no ace: our suit
         {"32.32.KQJ532.K32", "2tS", 15, 18, "none"},  // six diamonds, 18 points
         {"A432.K32.A32.432", "3hS", 20, -1, "5h"},    // two aces
+        // 7.11: partner on record only as our Gerber asker: his 4NT is no Blackwood ask.
+        {"A432.K32.A32.432", "3hS", 20, -1, "none", kNoStrain, 'N'},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.hand) + " " + std::string(c.savedE));
+        SCOPED_TRACE(std::string(c.hand) + " " + std::string(c.savedE) + " asker " +
+                     c.blackwoodAsker);
         reach(southHolds(c.hand),
               {.current = "4tN",
                .lastCall = "4tN",
@@ -136,7 +141,8 @@ TEST_F(BidSixthCallContinuationTest, PartnersFourNotrump) {
         flags({});
         g.nsBlackwood = 1;
         g.nsRkc = 0;
-        g.auctionLetterPair[2] = 'N';
+        g.auctionLetterPair[1] = c.gerberAsker;
+        g.auctionLetterPair[2] = c.blackwoodAsker;
         handPoints = c.ownPoints;
         EXPECT_EQ(groups({sixthCallSlamAnswerRules}), c.expected);
     }
@@ -272,6 +278,33 @@ TEST_F(BidSixthCallContinuationTest, LaterCallAfterPartnersDouble) {
         g.nsBidRuleMark = 1;
         EXPECT_EQ(routine(), c.expected);
         EXPECT_EQ(decided, c.decided);
+    }
+}
+
+// 7.9.1: after partner's double with our side's bid flag, his 4NT in our diamonds gets the
+// Blackwood step (two aces: 5H) only while he is on record as the 4NT asker; a 4NT of his not
+// recorded as an ask is no ace ask and gets no step answer.
+TEST_F(BidSixthCallContinuationTest, FourNotrumpAfterPartnersDoubleNeedsHisAskOnRecord) {
+    struct Case {
+        char blackwoodAsker;
+        std::string expected;
+    };
+    const Case cases[] = {{'N', "5h"}, {kNoStrain, "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("asker ") + c.blackwoodAsker);
+        reach(southHolds("A32.A2.KQ432.432"), {.current = "4tN",
+                                               .lastCall = "4tN",
+                                               .lastBid = "4tN",
+                                               .savedA = "1dS",
+                                               .highSuit = 'd',
+                                               .stage = 6});
+        flags({.gameForcing = true});
+        g.auctionFlagD = 1;
+        g.nsBidRuleMark = 1;
+        g.nsBlackwood = 1;
+        g.nsRkc = 0;
+        g.auctionLetterPair[2] = c.blackwoodAsker;
+        EXPECT_EQ(routine(), c.expected);
     }
 }
 
