@@ -6,6 +6,7 @@
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -438,9 +439,11 @@ void sixthCallStrainChoice(char& strain) {
     }
     // Rule 16. The eighth call: the ace ask.
     if (c.stage == 7 && eighthCallAceAsk(c)) return;
-    // Rule 17. Partner's 4NT late in a slam auction: the ace reply.
+    // Rule 17. Partner's 4NT late in a slam auction: the ace reply, only to a 4NT on record as
+    // his ace ask (a natural 4NT answered by steps would show aces nobody asked for and carry
+    // the side past the contract he chose).
     if (c.lastCallLevel == '4' && c.lastCallStrain == kNotrumpLetter && c.stage > 7 &&
-        isSuitLetter(c.highSuit)) {
+        isSuitLetter(c.highSuit) && blackwoodAsker() == partnerLetter()) {
         blackwoodReply(c.strain);
         return;
     }

@@ -24,6 +24,7 @@ struct Row {
     char strain;
     char level;
     bool keep = false;
+    char blackwoodAsker = kNoStrain;  // the seat on record as the 4NT asker
 };
 
 class SixthCallStrainChoiceTest : public LateCallTest {
@@ -32,6 +33,7 @@ protected:
         SCOPED_TRACE(r.why);
         reach(southHolds(r.hand), r.auction, r.points);
         preamble();
+        g.auctionLetterPair[2] = r.blackwoodAsker;
         g.newBidLevel = '0';
         char strain = kNoStrain;
         sixthCallStrainChoice(strain);
@@ -235,17 +237,20 @@ TEST_F(SixthCallStrainChoiceTest, BackToOurFirstSuitOnlyWhenItNamesOne) {
     }
 }
 
-// Partner's 4NT late in a slam auction with a suit agreed: the ace reply.
+// Rule 17: partner's 4NT late in a slam auction with a suit agreed: the ace reply, only while
+// he is on record as the 4NT asker; a 4NT of his not recorded as an ask gets no step answer.
 TEST_F(SixthCallStrainChoiceTest, LateAceAskIsAnswered) {
-    g.nsBlackwood = 1;
-    g.nsRkc = 0;
-    g.nsSlamAskState = ' ';
-    check({"two aces",
-           "A432.A5432.32.32",
-           {"4tN", "4tN", "4tN", "1hS", "", "", "", 'h', 9},
-           20,
-           'h',
-           '5'});
+    const LateAuction late = {"4tN", "4tN", "4tN", "1hS", "", "", "", 'h', 9};
+    const Row rows[] = {
+        {"two aces", "A432.A5432.32.32", late, 20, 'h', '5', false, 'N'},
+        {"two aces, no asker on record", "A432.A5432.32.32", late, 20, kNoStrain, '0'},
+    };
+    for (const Row& r : rows) {
+        g.nsBlackwood = 1;
+        g.nsRkc = 0;
+        g.nsSlamAskState = ' ';
+        check(r);
+    }
 }
 
 }  // namespace
