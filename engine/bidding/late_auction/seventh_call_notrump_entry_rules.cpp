@@ -8,6 +8,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/decide_slam_bidding.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -170,8 +171,11 @@ void seventhCallNotrumpAndStaymanRules(LateCallContext& c) {
             lengthOfSuit(partnersSuit) >= 3) {
             return raiseAndBid(c, '1', c.lastCall.strain);
         }
-        // Rule 12. Partner's 4NT with our major agreed: the Blackwood reply.
-        if (isMajorLetter(hs) && !partnerAskedGerber() && c.lastCall.is('4', kNotrumpLetter)) {
+        // Rule 12. Partner's 4NT with our major agreed: the Blackwood reply, only to a 4NT on
+        // record as his ace ask (a natural 4NT answered by steps would show aces nobody asked
+        // for and carry the side past the contract he chose).
+        if (isMajorLetter(hs) && !partnerAskedGerber() && c.lastCall.is('4', kNotrumpLetter) &&
+            blackwoodAsker() == partnerLetter()) {
             blackwoodReply(c.strain);
             return lateCallAceReply(c);
         }

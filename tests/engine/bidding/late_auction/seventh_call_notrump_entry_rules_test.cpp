@@ -55,6 +55,32 @@ TEST_F(SeventhCallNotrumpEntryTest, StaymanQuantitativeAtTheExactCount) {
     }
 }
 
+// Rule 12: after Stayman with our hearts agreed, partner's 4NT gets the Blackwood step (two
+// aces: 5H) only while he is on record as the 4NT asker; a 4NT of his not recorded as an ask
+// gets no step answer.
+TEST_F(SeventhCallNotrumpEntryTest, StaymanFourNotrumpNeedsHisAskOnRecord) {
+    struct Case {
+        char blackwoodAsker;
+        std::string expected;
+    };
+    const Case cases[] = {{'N', "5h"}, {kNoStrain, "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("asker ") + c.blackwoodAsker);
+        reach(southHolds("A32.KQ32.A432.32"), {.current = "4tN",
+                                               .lastCall = "4tN",
+                                               .lastBid = "2hS",
+                                               .savedD = "2cN",
+                                               .highSuit = 'h',
+                                               .stage = 6});
+        g.nsBlackwood = 1;
+        g.nsRkc = 0;
+        g.nsAskedStayman = 1;
+        g.nsSlamAskState = ' ';
+        g.auctionLetterPair[2] = c.blackwoodAsker;
+        EXPECT_EQ(groupCall(seventhCallNotrumpAndStaymanRules), c.expected);
+    }
+}
+
 // Partner answered our ace ask over their call, below six: the slam decision has the turn and
 // the later entry rules are not tried, whether it calls or not. Without that answer (or at the
 // six level) the Stayman auction's strong hand passes.
