@@ -16,6 +16,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/slam_conversation.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -380,9 +381,12 @@ void chainMiddleRules(FifthCallContext& ctx) {
         }
         return;
     }
-    // Rule 15. Partner's Blackwood: the answer; a long strong suit: our suit; a balanced
-    // minimum after Stayman-like hearts: notrump.
-    if (ourConvention("myBlackWoodF") && isNotrumpAt(ctx.ourCall, '4')) {
+    // Rule 15. Partner's Blackwood: the answer, only to a 4NT on record as his ace ask (a
+    // natural 4NT answered by steps would show aces nobody asked for and carry the side past
+    // the contract he chose); a long strong suit: our suit; a balanced minimum after
+    // Stayman-like hearts: notrump.
+    if (ourConvention("myBlackWoodF") && isNotrumpAt(ctx.ourCall, '4') &&
+        blackwoodAsker() == partnerLetter()) {
         blackwoodReply(ctx.strain);
         ctx.decided = 1;
         // An answer by double or pass is made at once and is the seat's call: the closing

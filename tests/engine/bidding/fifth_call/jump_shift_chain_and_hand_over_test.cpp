@@ -66,9 +66,10 @@ TEST_F(JumpShiftChainTest, UndecidedChainEndsAtTheSlamGroupEnd) {
 
 namespace {
 
-// Partner's Blackwood 4NT overcalled with 5C, at the Advanced level: with no ace the answer is
-// a double of their bid. The double is the seat's one call: recorded once, counted once in our
-// side's calls, and the slam-group end adds nothing to it.
+// Rule 15: partner's Blackwood 4NT overcalled with 5C, at the Advanced level: with no ace the
+// answer is a double of their bid. The double is the seat's one call: recorded once, counted
+// once in our side's calls, and the slam-group end adds nothing to it. A 4NT of his not on
+// record as his ace ask gets no answer at all.
 TEST_F(JumpShiftChainTest, BlackwoodOverTheirBidIsAnsweredOnce) {
     const FifthCallSituation noAce{"KQJ9876.Q2.K2.32", "2sS", "4tN", "1cN", "2sS", "5cE", 'b',
                                    14, false};
@@ -77,6 +78,7 @@ TEST_F(JumpShiftChainTest, BlackwoodOverTheirBidIsAnsweredOnce) {
         g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
         g.levelAdvanced = 1;
         g.nsBlackwood = 1;
+        g.auctionLetterPair[2] = 'N';
         g.nsCallStage = 4;
         stageBefore = g.nsCallStage;
         g.newBidLevel = '5';
@@ -84,6 +86,15 @@ TEST_F(JumpShiftChainTest, BlackwoodOverTheirBidIsAnsweredOnce) {
     EXPECT_EQ(call, "Db");
     EXPECT_EQ(g.nsCallStage, stageBefore + 1);
     EXPECT_TRUE(ctx.ended());
+
+    const std::string unasked = run(jumpShiftChainAndHandOver, noAce, [&] {
+        g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+        g.levelAdvanced = 1;
+        g.nsBlackwood = 1;
+        g.auctionLetterPair[2] = kNoStrain;
+        g.newBidLevel = '5';
+    });
+    EXPECT_EQ(unasked, "P");
 }
 
 }  // namespace
