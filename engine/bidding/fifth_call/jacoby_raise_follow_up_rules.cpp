@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
@@ -174,9 +175,11 @@ void sharedEnding(JacobyValues& v) {
     const AGlobal& g = sharedGlobal();
     const char s = v.lastCallStrain;
     const char c = v.lastCallLevel;
-    // C1. Partner's Blackwood 4NT: the reply.
+    // C1. Partner's Blackwood 4NT: the reply, only to a 4NT on record as his ace ask (a
+    // natural 4NT answered by steps would show aces nobody asked for and carry the side past
+    // the contract he chose).
     if (s == kNotrumpLetter && c == '4' && ourConvention("myBlackWoodF") &&
-        ourSavedCallD(kCallStrain) != kNotrumpLetter) {
+        ourSavedCallD(kCallStrain) != kNotrumpLetter && blackwoodAsker() == partnerLetter()) {
         blackwoodReply(v.strain);
         v.decided = 1;
         return;

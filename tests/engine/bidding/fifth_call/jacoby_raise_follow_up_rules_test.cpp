@@ -75,6 +75,7 @@ TEST_F(JacobyRaiseFollowUpTest, CueBidsAsksRepliesAndSignOffs) {
         const char* lastCall;
         const char* savedD;
         const char* expected;
+        char blackwoodAsker = 'N';  // the seat on record as the 4NT asker
     };
     const Row rows[] = {
         {"king fills the doubleton", "A32.AK432.432.K2", 18, 1, "4dN", "3cS", "6h"},
@@ -83,6 +84,8 @@ TEST_F(JacobyRaiseFollowUpTest, CueBidsAsksRepliesAndSignOffs) {
         {"ace ask", "A32.AK432.K32.K2", 20, 0, "3hN", "3hS", "4t"},
         {"Gerber reply, one ace", "K32.AQ432.K32.32", 14, 0, "4cN", "3dS", "4h"},
         {"Blackwood reply, two aces", "A32.AQ432.K32.32", 14, 0, "4tN", "3cS", "5h"},
+        // C1: partner's 4NT not on record as his ace ask gets no step answer.
+        {"4NT, no asker on record", "A32.AQ432.K32.32", 14, 0, "4tN", "3cS", "none", kNoStrain},
         {"our major again at three", "K32.KQ432.K32.32", 12, 0, "3hN", "3cS", "1h"},
         {"partner's game", "K32.KQ432.K32.32", 12, 0, "4hN", "3cS", "pass"},
         {"partner's notrump", "K32.KQ432.K32.32", 12, 0, "3tN", "3cS", "none"},
@@ -93,6 +96,7 @@ TEST_F(JacobyRaiseFollowUpTest, CueBidsAsksRepliesAndSignOffs) {
         g.nsCueBidMade = row.cueBidMade;
         g.nsBlackwood = 1;
         g.nsGerber = 1;
+        g.auctionLetterPair[2] = row.blackwoodAsker;
         EXPECT_EQ(choose(), row.expected);
     }
 }
