@@ -13,6 +13,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_endings.h"
 #include "engine/bidding/responder_rebid/fourth_call_group_terms.h"
 #include "engine/bidding/responder_rebid/fourth_call_tests.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -72,11 +73,13 @@ FourthCallRoute afterOurStrongTwo(FourthCallContext& ctx) {
         return FourthCallRoute::NextGroup;
     }
     // c. Partner's ace ask (4NT Blackwood or 4C Gerber) not over their four-level major or
-    // notrump is answered by the ace replies.
+    // notrump is answered by the ace replies; his 4NT only when on record as his ace ask (a
+    // natural 4NT answered by steps would show aces nobody asked for).
     if (ctx.ourCallA.strain != kNotrumpLetter) {
-        const bool asked = (ourConvention("myBlackWoodF") &&
-                            isCall(ctx.ourCall, '4', kNotrumpLetter)) ||
-                           (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter));
+        const bool asked =
+            (ourConvention("myBlackWoodF") && isCall(ctx.ourCall, '4', kNotrumpLetter) &&
+             blackwoodAsker() == partnerLetter()) ||
+            (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter));
         const bool theirFourLevelHigh =
             ctx.theirBid.level == '4' && ctx.theirBid.strain >= kHeartLetter;
         if (asked && !theirFourLevelHigh) {

@@ -144,6 +144,28 @@ TEST_F(FourthCallEarlyGroupsTest, PartnersSixNotrumpAfterOurStrongTwo) {
     }
 }
 
+// c: after our strong 2C, partner's 4NT gets the Blackwood step (two aces: 5H) only while he
+// is on record as the 4NT asker; a 4NT of his not recorded as an ask gets no step answer.
+TEST_F(FourthCallEarlyGroupsTest, PartnersFourNotrumpAfterOurStrongTwo) {
+    for (const char asker : {'N', kNoStrain}) {
+        SCOPED_TRACE(std::string("asker ") + asker);
+        reach(south("AKQ2.A32.KQ2.K32"), kSouth, {"2c", "P", "2d", "P", "2s", "P", "4t", "P"}, [&] {
+            setCall(sharedGlobal().nsSavedCallA, "2dN");
+            sharedGlobal().ewSideMarkF = 1;
+            g.nsBlackwood = 1;
+            g.nsGerber = 0;
+            g.nsRkc = 0;
+            g.auctionLetterPair[2] = asker;
+        });
+        runGroup(strongTwoAndAceReplyGroup);
+        if (asker == 'N') {
+            EXPECT_EQ(madeCall(), "5h");
+        } else {
+            EXPECT_NE(madeCall(), "5h");  // no step answer; the later rules choose the call
+        }
+    }
+}
+
 // Where no support double is played, our long suit over partner's cue bid of their suit is
 // made at once; the driver's bookkeeping then marks the side strong for a new suit, but not
 // for our own first suit again.
