@@ -10,6 +10,7 @@
 #include "engine/bidding/responder_rebid/convention_tail_terms.h"
 #include "engine/bidding/responder_rebid/fourth_call_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -157,10 +158,13 @@ ConventionTailStep afterOurMichaelsRule(ConventionContext& c) {
         !isPartnerLetter(g.michaelsBidderLetter())) {
         return ConventionTailStep::next();
     }
-    // Partner's ace ask is answered by the Blackwood steps: his 4NT under Blackwood, and his
-    // 4C under Gerber alike (in this auction the answer to either ask is made at the five level).
+    // Partner's ace ask is answered by the Blackwood steps: his 4NT under Blackwood, only a 4NT
+    // on record as his ace ask (a natural 4NT answered by steps would show aces nobody asked
+    // for), and his 4C under Gerber alike (in this auction the answer to either ask is made at
+    // the five level).
     const bool blackwoodAsk = ourConvention("myBlackWoodF") && c.lastCallLevel == '4' &&
-                              c.lastCallStrain == kNotrumpLetter;
+                              c.lastCallStrain == kNotrumpLetter &&
+                              blackwoodAsker() == partnerLetter();
     const bool gerberAsk =
         ourConvention("myGerberF") && c.lastCallStrain == kClubLetter && c.lastCallLevel == '4';
     if (blackwoodAsk || gerberAsk) {

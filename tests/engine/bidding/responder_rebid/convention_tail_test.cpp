@@ -526,16 +526,21 @@ TEST_F(ConventionTailRulesTest, AfterTheirMichaelsCueBidOfPartnersMajor) {
 }
 
 // R93: after partner's Michaels cue bid his four-level ace ask is answered by the Blackwood
-// steps, his 4C under Gerber as his 4NT under Blackwood: two aces bid five hearts.
+// steps, his 4C under Gerber as his 4NT under Blackwood: two aces bid five hearts. His 4NT not
+// on record as his ace ask gets no step answer.
 TEST_F(ConventionTailRulesTest, AceAskAfterPartnersMichaelsCueBid) {
     struct Row {
         const char* why;
         const char* ask;
         Flag blackwood, gerber;
+        char blackwoodAsker;  // the seat on record as the 4NT asker
+        const char* expected;
+        Flag decided;
     };
     const Row rows[] = {
-        {"4NT under Blackwood", "4tN", 1, 0},
-        {"4C under Gerber", "4cN", 0, 1},
+        {"4NT under Blackwood", "4tN", 1, 0, 'N', "5h", 1},
+        {"4C under Gerber", "4cN", 0, 1, kNoStrain, "5h", 1},
+        {"4NT, no asker on record", "4tN", 1, 0, kNoStrain, "pass", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -548,11 +553,12 @@ TEST_F(ConventionTailRulesTest, AceAskAfterPartnersMichaelsCueBid) {
         g.nsBlackwood = row.blackwood;
         g.nsGerber = row.gerber;
         g.nsRkc = 0;
+        g.auctionLetterPair[2] = row.blackwoodAsker;
         currentBid(row.ask);
         ConventionContext c = quietContext();
         loadConventionWorkingValues(c);
-        EXPECT_EQ(run(c, 93), "5h");
-        EXPECT_EQ(decided_, 1);
+        EXPECT_EQ(run(c, 93), row.expected);
+        EXPECT_EQ(decided_, row.decided);
     }
 }
 
