@@ -119,9 +119,12 @@ ConventionTailStep afterTheirMichaelsRule(ConventionContext& c) {
         (twoHigher && c.lastBidStrain == kDiamondLetter)) {
         overTheirMinorMichaelsRules(c.callChosen, c.passWanted, c.strain);
     } else {
-        // Partner's Blackwood 4NT is answered first.
+        // Partner's Blackwood 4NT is answered first: only a 4NT on record as his ace ask (his
+        // 4NT naming notrump as a place to play, their suit stopped, shows no interest in our
+        // aces).
         if (!c.callChosen && ourConvention("myBlackWoodF") && c.lastCallLevel == '4' &&
-            c.lastCallStrain == kNotrumpLetter && c.lastCallSeat != kDoubledMark) {
+            c.lastCallStrain == kNotrumpLetter && c.lastCallSeat != kDoubledMark &&
+            blackwoodAsker() == partnerLetter()) {
             replyToPartnersAceAsk(c.callChosen);
             if (c.callChosen) {
                 c.decided = 1;

@@ -10,6 +10,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responder_rebid/natural_rebid.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -316,9 +317,10 @@ void afterOurThreeNotrump(EarlyRules& r) {
         r.choose(r.lastCallStrain);
         return;
     }
-    // R22 Partner's Blackwood 4NT: the ace answer.
+    // R22 Partner's Blackwood 4NT: the ace answer, only to a 4NT on record as his ace ask (a
+    // natural 4NT answered by steps would show aces nobody asked for).
     if (ourConvention("myBlackWoodF") && r.lastCallLevel == '4' &&
-        r.lastCallStrain == kNotrumpLetter) {
+        r.lastCallStrain == kNotrumpLetter && blackwoodAsker() == partnerLetter()) {
         char reply = kNoStrain;
         blackwoodReply(reply);
         r.choose(reply);

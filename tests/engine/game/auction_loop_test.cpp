@@ -2451,13 +2451,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:K53.AJ.K984.AKQ4 T74.T983.652.T96 AJ.2.AQJ3.J87532 Q9862.KQ7654.T7.", kSouth, false,
          true, {"1c", "5h", "P"}, "1c 2c 4t P 5h P 6c P P P", "6c", kSouth, 120},
         // East opens 1h, South shows spades and a minor with 2h (Michaels), West cue-bids 2s
-        // and North jumps to 4s. East asks with 4NT and West shows one ace with 5d, a suit
-        // neither of them named. East's rule over their Michaels cue bid passed the answer,
-        // leaving the side in diamonds with a singleton opposite; he signs off in his hearts,
-        // 5h, which West holds four times, and West, the contract placed, passes it.
-        {"East signs off in 5h over West's 5d answer to his 4NT after South's Michaels 2h",
+        // and North jumps to 4s. East, the ace of spades, bids notrump with their suit stopped:
+        // a natural 4NT, no ace ask on record. West's rules over their Michaels cue bid read
+        // it as Blackwood and showed one ace with 5d, a suit neither of them named, and East
+        // had to sign off in 5h; West, not asked for aces, now leaves partner in 4NT.
+        {"West passes East's natural 4NT over North's 4s after South's Michaels 2h",
          "N:KQ532.K4.T32.K87 A.AQ9753.8.Q6432 JT764.8.AJ754.J9 98.JT62.KQ96.AT5", kEast, false,
-         true, {"hint", "hint", "hint"}, "1h 2h 2s 4s 4t P 5d P 5h P P P", "5h", kEast, 150},
+         true, {"hint", "hint"}, "1h 2h 2s 4s 4t P P P", "4t", kEast, 150},
         // North opens 1s and East's 2s shows hearts and a minor. South, six spades and the bare
         // ace of hearts, splintered 4h over the cue bid: the singleton's rank was read from
         // the hands in play, empty during the auction, so the ace passed for a low card. A bare

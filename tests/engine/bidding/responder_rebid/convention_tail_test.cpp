@@ -525,6 +525,39 @@ TEST_F(ConventionTailRulesTest, AfterTheirMichaelsCueBidOfPartnersMajor) {
     }
 }
 
+// R92: after their Michaels cue bid of partner's spades, partner's 4NT on record as his ace ask
+// gets the Blackwood step (two aces: 5H); his natural 4NT, no asker on record, is left to the
+// rules over their cue bid and gets no step answer.
+TEST_F(ConventionTailRulesTest, PartnersFourNotrumpOverTheirMichaelsAnsweredOnlyAsAnAsk) {
+    struct Row {
+        const char* why;
+        char asker;  // the seat on record as our side's 4NT asker
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"his ace ask", 'N', "5h"},
+        {"his natural 4NT", kNoStrain, "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds("A32.K32.A432.432", 24);
+        ourCalls("1sN", "1sN", "4tN", 's');
+        theirCalls("2sE", "2sE");
+        g.ewMichaelsCueBid = 1;
+        g.levelAdvanced = 1;
+        g.nsBlackwood = 1;
+        g.nsRkc = 0;
+        g.michaelsBidderLetter() = 'E';
+        g.auctionLetterPair[2] = row.asker;
+        g.logicErrorFlag = 0;
+        currentBid("4tN");
+        ConventionContext c = quietContext();
+        loadConventionWorkingValues(c);
+        EXPECT_EQ(run(c, 92), row.expected);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 // R93: after partner's Michaels cue bid his four-level ace ask is answered by the Blackwood
 // steps, his 4C under Gerber as his 4NT under Blackwood: two aces bid five hearts. His 4NT not
 // on record as his ace ask gets no step answer.

@@ -107,6 +107,34 @@ TEST_F(FourthCallEarlyRulesTest, ControlBidInOurMajorAfterOurThreeNotrump) {
     }
 }
 
+// Partner's 4NT after his own 3NT, no ace in our hand and two of his hearts: the Blackwood
+// answer (5C, no ace) while he is on record as the 4NT asker; his natural 4NT, no asker on
+// record, gets no answer and the block passes.
+TEST_F(FourthCallEarlyRulesTest, PartnersFourNotrumpAfterHisThreeNotrumpIsAnsweredOnlyAsAnAsk) {
+    struct Row {
+        const char* why;
+        char asker;  // the seat on record as our side's 4NT asker
+        char strain;
+        Flag keep;
+    };
+    for (const Row& row : {Row{"his ace ask", 'N', kClubLetter, 0},
+                           Row{"his natural 4NT", kNoStrain, kNoStrain, 1}}) {
+        SCOPED_TRACE(row.why);
+        southHolds("KQJ3.Q3.KQJ4.KQ2", 25);
+        auctionSoFar({"1h", "P", "2d", "P", "3t", "P", "4d", "P", "4t", "P"});
+        ourRecords("1hN", "3tN", "4tN");
+        g.nsBlackwood = 1;
+        g.levelAdvanced = 0;
+        g.auctionLetterPair[2] = row.asker;
+        g.newBidLevel = '1';
+        g.keepContractMark = 0;
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, row.strain);
+        EXPECT_EQ(g.keepContractMark, row.keep);
+    }
+}
+
 // The opponents' last bid in our suit keeps the block out of the 3NT continuation.
 TEST_F(FourthCallEarlyRulesTest, TheirBidInOurSuitLeavesTheCallOpen) {
     southHolds("AK32.Q3.KQ4.AJ32", 19);
