@@ -14,6 +14,7 @@
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/bidding/slam/slam_conversation.h"
 #include "engine/bidding/slam/slam_hand_tests.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -305,9 +306,12 @@ void ninthCallSecondGroup(LateCallContext& c) {
         c.cueBidMade) {
         return lateCallPass(c);
     }
-    // Rule 19. Our jump shift and partner's four-level ace ask: the answer.
+    // Rule 19. Our jump shift and partner's four-level ace ask: the answer; his 4NT only when
+    // on record as his ace ask (a natural 4NT answered by steps would show aces nobody asked
+    // for).
     if (suitAgreed && madeJumpShift() && c.lastCall.level == '4' &&
-        ((c.lastCall.strain == kNotrumpLetter && ourConvention("myBlackWoodF")) ||
+        ((c.lastCall.strain == kNotrumpLetter && ourConvention("myBlackWoodF") &&
+          blackwoodAsker() == partner) ||
          (c.lastCall.strain == kClubLetter && ourConvention("myGerberF")))) {
         answerAceAsk();
         c.decided = 1;

@@ -3,6 +3,7 @@
 
 #include "engine/bidding/late_auction/bid_ninth_call.h"
 #include "engine/bidding/slam/slam_ask_state.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/late_auction/late_call_fixture.h"
 
 namespace {
@@ -37,6 +38,35 @@ TEST_F(NinthCallTest, QueenAskOfEitherSideWithoutKeyCardsPasses) {
         g.ewSlamAskState = c.theirState;
         g.auctionLetterPair[2] = 'N';
         EXPECT_EQ(routineCall(bidNinthCall), c.expected);
+    }
+}
+
+// Our jump shift in hearts, the hearts agreed, cue bids made, and partner's 4NT: the Blackwood
+// answer (one ace: 5D) while he is on record as the 4NT asker; his 4NT with no asker on
+// record gets no step answer from the jump-shift rule either.
+TEST_F(NinthCallTest, PartnersFourNotrumpAfterOurJumpShiftAnsweredOnlyAsAnAsk) {
+    struct Case {
+        const char* why;
+        char asker;  // the seat on record as our side's 4NT asker
+        bool answered;
+    };
+    const Case cases[] = {
+        {"his ace ask", 'N', true},
+        {"no asker on record", kNoStrain, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reach(southHolds("A432.K5432.32.32"), {.current = "4tN", .lastCall = "4tN",
+                                                .lastBid = "4tN", .highSuit = 'h', .stage = 8});
+        g.nsRkc = 0;
+        g.nsBlackwood = 1;
+        g.nsCueBidMade = 1;
+        g.nsSlamAskState = ' ';
+        g.ewSlamAskState = ' ';
+        setJumpShift(kHeartLetter);
+        g.auctionLetterPair[2] = c.asker;
+        const std::string call = routineCall(bidNinthCall);
+        EXPECT_EQ(call == "5d", c.answered) << call;
     }
 }
 
