@@ -480,7 +480,8 @@ ConventionRoute simpleRaises(ConventionContext& c) {
 
 // R22, R23. Partner's 4NT after our major and the support sequence, with the opponents bidding
 // on (R22) or the ask marked as partner's (R23): the ace answer, kept as our saved call E
-// whether or not it made a call.
+// whether or not it made a call. R22 too answers only a 4NT on record as partner's ace ask: a
+// natural 4NT answered by steps would show aces nobody asked for.
 ConventionRoute answerFourNotrumpAfterSupport(ConventionContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool sequence = ourConvention("mySupportDbF") && isMajorLetter(c.savedAStrain) &&
@@ -488,9 +489,9 @@ ConventionRoute answerFourNotrumpAfterSupport(ConventionContext& c) {
                           c.lastCallLevel == '4' && c.lastCallStrain == kNotrumpLetter &&
                           lhoIsPassedHand();
     if (!sequence) return ConventionRoute::next();
-    const bool opponentsBidOn = theirSideBidFlag() && isMajorLetter(c.lastBidStrain);
-    const bool markedAsk = isPartner(g.auctionLetterPair[2]);
-    if (!opponentsBidOn && !markedAsk) return ConventionRoute::next();
+    // R22 with the opponents bidding on over our major, R23 without: either way only a 4NT on
+    // record as partner's ace ask is answered.
+    if (!isPartner(g.auctionLetterPair[2])) return ConventionRoute::next();
     replyToPartnersAceAsk(c.callChosen);
     saveCallE();
     c.decided = 1;

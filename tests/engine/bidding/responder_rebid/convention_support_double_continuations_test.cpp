@@ -62,6 +62,33 @@ TEST_F(SupportDoubleContinuationsTest, SituationNeedsPartnersSupportCall) {
     }
 }
 
+// R22, R23. Partner's 4NT after our hearts and his support double, West a passed hand: the
+// Blackwood answer (two aces: 5H) while partner is on record as the 4NT asker, the opponents
+// bidding on or not; with no asker on record, though they bid on, no answer.
+TEST_F(SupportDoubleContinuationsTest, PartnersFourNotrumpAnsweredOnlyAsAnAsk) {
+    struct Row {
+        const char* why;
+        Flag theyBidOn;
+        char asker;  // the seat on record as our side's 4NT asker
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"his ask, they bid on", 1, 'N', "5h"},
+        {"his ask, they are silent", 0, 'N', "5h"},
+        {"no ask on record, they bid on", 1, kNoStrain, "next"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        supportAuction("A87.KQ87.A873.75", 20,
+                       {"4tN", "4sW", "2dW", "4tN", 'h', "4hS"});
+        ourCalls("1hS", "4hS", "4tN", 'h');
+        g.seatFlagA[3] = 1;  // West a passed hand
+        g.ewBidRuleMark = row.theyBidOn;
+        g.auctionLetterPair[2] = row.asker;
+        EXPECT_EQ(runGroup(supportDoubleContinuations), row.expected);
+    }
+}
+
 // R24. Partner raised our hearts below game: a passed partner with 12 or fewer stops (the tail
 // still runs), slam values with two aces ask, 12 bid on, a balanced hand stopping their suit
 // bids notrump, anything else passes.
