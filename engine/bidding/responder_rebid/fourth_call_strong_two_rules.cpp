@@ -159,9 +159,9 @@ FourthCallRoute gameForcingContinuation(FourthCallContext& ctx) {
     }
     // Notrump with their suit stopped. The suit read is their side's last-bid record, which
     // can still hold their opening after a later bid in another suit (1c … 2h). Over
-    // partner's four-level call the notrump is 4NT, which partner reads as an ace ask: there
-    // the suit they bid last must be stopped too, or three small cards in their raised hearts
-    // bid it.
+    // partner's four-level call the notrump is 4NT, a natural game (no ace ask is on record
+    // for it, and partner does not answer it with his aces): there the suit they bid last
+    // must be stopped too, or three small cards in their raised hearts bid it.
     if (checkTheirTransferOrBrozel(true) &&
         (g.callLevel < '4' || checkTheirTransferOrBrozel(false))) {
         return bidNowMarked(ctx, kNotrumpLetter);
