@@ -605,14 +605,17 @@ void jumpShiftAnswersAndRebids(FifthCallContext& ctx) {
     }
     // Rule 31. Partner's Blackwood or Gerber ask after our jump: the answer. His 4C is the
     // Gerber ask only when he is on record as an ace asker: his raise of the clubs of our jump
-    // shift asks for nothing, and an ace answer to it would leave our side with no suit.
+    // shift asks for nothing, and an ace answer to it would leave our side with no suit. His
+    // 4NT is the Blackwood ask only when he himself is the asker on record: with our own 4C
+    // noted there (the user's Gerber ask under Blackwood) his 4NT is the three-ace answer to
+    // it, and another step answer would show aces nobody asked for.
     const bool ourJumpShiftAuction =
         (ctx.savedD.strain != kNotrumpLetter && ctx.jumpShift && !named) || ourSideMadeJumpBid();
     const bool blackwoodAsked =
         (ourJumpShiftAuction ||
          (ctx.ourBid.strain == kNotrumpLetter && partnerMadeJumpShift() && named)) &&
         ourConvention("myBlackWoodF") && isNotrumpAt(ctx.ourCall, '4') &&
-        g.auctionLetterPair[2] != kNoStrain;
+        blackwoodAsker() == partnerLetter();
     const bool gerberAsked = ourJumpShiftAuction && ourConvention("myGerberF") &&
                              ctx.savedA.strain != kClubLetter && ctx.ourCall.level == '4' &&
                              ctx.ourCall.strain == kClubLetter && partnerIsAceAsker();

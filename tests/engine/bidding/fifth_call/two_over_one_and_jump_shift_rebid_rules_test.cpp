@@ -196,3 +196,38 @@ TEST_F(TwoOverOneRebidRulesTest, PartnersFourClubsIsAnsweredOnlyAsHisRecordedAsk
 }
 
 }  // namespace
+
+namespace {
+
+// Rule 31: our jump shift to 3c after our 1s, and partner's 4NT: the Blackwood answer (5d, one
+// ace) only while partner himself is on record as the 4NT asker. With our own 4c noted there
+// (the user's Gerber ask under Blackwood) his 4NT is his three-ace answer to it, and with no
+// asker on record it asks nothing: neither gets a step answer, and the rule makes no call.
+TEST_F(TwoOverOneRebidRulesTest, PartnersFourNotrumpIsAnsweredOnlyAsHisRecordedAsk) {
+    struct Row {
+        const char* why;
+        char blackwoodAsker;  // the seat on record as the 4NT asker, 'b' none
+        const char* call;     // "none": the group leaves the call to the later rules
+    };
+    const Row rows[] = {
+        {"North on record as the 4NT asker", 'N', "5d"},
+        {"our own 4c noted as the asker's: North's 4NT answered it", 'S', "none"},
+        {"no asker on record", 'b', "none"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::string call = run(
+            twoOverOneAndJumpShiftRebidRules,
+            {"AQJT8.KQ2.Q4.K93", "3cS", "4tN", "1sS", "3cS", "4tN", 'b', 25, false}, [&] {
+                g.seatFlagG[seatIndexNEWS(kSouth)] = 1;  // South made a jump shift
+                g.nsBlackwood = 1;
+                g.nsGerber = 1;
+                g.nsRkc = 0;
+                g.auctionLetterPair[2] = r.blackwoodAsker;
+                g.newBidLevel = '5';
+            });
+        EXPECT_EQ(call, r.call);
+    }
+}
+
+}  // namespace
