@@ -164,12 +164,14 @@ ConventionTailStep afterOurMichaelsRule(ConventionContext& c) {
     // Partner's ace ask is answered by the Blackwood steps: his 4NT under Blackwood, only a 4NT
     // on record as his ace ask (a natural 4NT answered by steps would show aces nobody asked
     // for), and his 4C under Gerber alike (in this auction the answer to either ask is made at
-    // the five level).
+    // the five level). R93: his 4C only when on record as his ace ask (his Gerber ask, or the
+    // user's 4C noted as the Blackwood asker's while Blackwood is played): a natural 4C (his
+    // minor of the two-suiter, a cue bid) answered by steps would show aces nobody asked for.
     const bool blackwoodAsk = ourConvention("myBlackWoodF") && c.lastCallLevel == '4' &&
                               c.lastCallStrain == kNotrumpLetter &&
                               blackwoodAsker() == partnerLetter();
-    const bool gerberAsk =
-        ourConvention("myGerberF") && c.lastCallStrain == kClubLetter && c.lastCallLevel == '4';
+    const bool gerberAsk = ourConvention("myGerberF") && c.lastCallStrain == kClubLetter &&
+                           c.lastCallLevel == '4' && partnerIsAceAsker();
     if (blackwoodAsk || gerberAsk) {
         blackwoodReply(c.strain);
         c.callChosen = 1;

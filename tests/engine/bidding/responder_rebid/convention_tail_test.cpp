@@ -559,21 +559,26 @@ TEST_F(ConventionTailRulesTest, PartnersFourNotrumpOverTheirMichaelsAnsweredOnly
 }
 
 // R93: after partner's Michaels cue bid his four-level ace ask is answered by the Blackwood
-// steps, his 4C under Gerber as his 4NT under Blackwood: two aces bid five hearts. His 4NT not
-// on record as his ace ask gets no step answer.
+// steps, his 4C under Gerber as his 4NT under Blackwood: two aces bid five hearts. His 4C is an
+// ask when he is on record as the Gerber asker, or as the Blackwood asker (the user's 4C while
+// Blackwood is played). His 4NT or 4C not on record as his ace ask (his 4C naming the minor of
+// his two-suiter) gets no step answer.
 TEST_F(ConventionTailRulesTest, AceAskAfterPartnersMichaelsCueBid) {
     struct Row {
         const char* why;
         const char* ask;
         Flag blackwood, gerber;
+        char gerberAsker;     // the seat on record as the Gerber asker
         char blackwoodAsker;  // the seat on record as the 4NT asker
         const char* expected;
         Flag decided;
     };
     const Row rows[] = {
-        {"4NT under Blackwood", "4tN", 1, 0, 'N', "5h", 1},
-        {"4C under Gerber", "4cN", 0, 1, kNoStrain, "5h", 1},
-        {"4NT, no asker on record", "4tN", 1, 0, kNoStrain, "pass", 0},
+        {"4NT under Blackwood", "4tN", 1, 0, kNoStrain, 'N', "5h", 1},
+        {"4C under Gerber", "4cN", 0, 1, 'N', kNoStrain, "5h", 1},
+        {"4C noted as the Blackwood asker's", "4cN", 1, 1, kNoStrain, 'N', "5h", 1},
+        {"4NT, no asker on record", "4tN", 1, 0, kNoStrain, kNoStrain, "pass", 0},
+        {"4C, no asker on record", "4cN", 0, 1, kNoStrain, kNoStrain, "pass", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -586,6 +591,7 @@ TEST_F(ConventionTailRulesTest, AceAskAfterPartnersMichaelsCueBid) {
         g.nsBlackwood = row.blackwood;
         g.nsGerber = row.gerber;
         g.nsRkc = 0;
+        g.auctionLetterPair[1] = row.gerberAsker;
         g.auctionLetterPair[2] = row.blackwoodAsker;
         currentBid(row.ask);
         ConventionContext c = quietContext();
