@@ -74,12 +74,16 @@ FourthCallRoute afterOurStrongTwo(FourthCallContext& ctx) {
     }
     // c. Partner's ace ask (4NT Blackwood or 4C Gerber) not over their four-level major or
     // notrump is answered by the ace replies; his 4NT only when on record as his ace ask (a
-    // natural 4NT answered by steps would show aces nobody asked for).
+    // natural 4NT answered by steps would show aces nobody asked for), his 4C only when on
+    // record as his ace ask (his Gerber ask, or the user's 4C noted as the Blackwood asker's
+    // while Blackwood is played): a natural 4C (a raise or rebid of clubs, a cue bid) answered
+    // by steps would show aces nobody asked for.
     if (ctx.ourCallA.strain != kNotrumpLetter) {
         const bool asked =
             (ourConvention("myBlackWoodF") && isCall(ctx.ourCall, '4', kNotrumpLetter) &&
              blackwoodAsker() == partnerLetter()) ||
-            (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter));
+            (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter) &&
+             partnerIsAceAsker());
         const bool theirFourLevelHigh =
             ctx.theirBid.level == '4' && ctx.theirBid.strain >= kHeartLetter;
         if (asked && !theirFourLevelHigh) {
@@ -351,13 +355,16 @@ FourthCallRoute strongTwoAndAceReplyGroup(FourthCallContext& ctx) {
     }
 
     // A1. Partner's ace ask (Blackwood 4NT, or Gerber 4C over our non-club bid) is answered
-    // by the ace replies (replyToPartnersAceAsk); the five-level rule is then skipped.
+    // by the ace replies (replyToPartnersAceAsk); the five-level rule is then skipped. Each ask
+    // reads its own asker on record: his 4NT the Blackwood asker; his 4C the Gerber asker (or
+    // the Blackwood asker, where the user's 4C is noted while Blackwood is played), so that
+    // his Gerber ask is answered and a natural 4C of his (a cue bid, a rebid of clubs) is not:
+    // answered by steps it would show aces nobody asked for.
     const bool partnerAskedForAces =
-        g.auctionLetterPair[2] == partner &&
-        ((ourConvention("myBlackWoodF") && ctx.ourCall.bidder != 'D' &&
-          isCall(ctx.ourCall, '4', kNotrumpLetter)) ||
-         (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter) &&
-          ctx.ourBid.strain != kClubLetter));
+        (ourConvention("myBlackWoodF") && ctx.ourCall.bidder != 'D' &&
+         isCall(ctx.ourCall, '4', kNotrumpLetter) && blackwoodAsker() == partner) ||
+        (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter) &&
+         ctx.ourBid.strain != kClubLetter && partnerIsAceAsker());
     if (partnerAskedForAces) {
         replyToPartnersAceAsk(ctx.callChosen);
         if (ctx.callChosen) return FourthCallRoute::Ended;

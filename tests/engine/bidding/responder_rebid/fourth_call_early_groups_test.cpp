@@ -166,6 +166,40 @@ TEST_F(FourthCallEarlyGroupsTest, PartnersFourNotrumpAfterOurStrongTwo) {
     }
 }
 
+// c: after our strong 2C and partner's 3C, his 4C gets the Gerber step (one ace: 4H) only while
+// he is on record as the ace asker: as the Gerber asker, or as the Blackwood asker where the
+// user's 4C is noted while Blackwood is played. With no asker on record his 4C is the rebid of
+// his clubs and gets no step answer: the later rules raise them to five.
+TEST_F(FourthCallEarlyGroupsTest, PartnersFourClubsAfterOurStrongTwo) {
+    struct Row {
+        const char* why;
+        Flag blackwood;
+        char gerberAsker, blackwoodAsker;  // the seats on record as the askers, 'b' none
+        const char* call;
+    };
+    const Row rows[] = {
+        {"his Gerber ask", 0, 'N', kNoStrain, "4h"},
+        {"his 4C noted as the Blackwood asker's", 1, kNoStrain, 'N', "4h"},
+        {"his clubs again, no asker on record: raised", 0, kNoStrain, kNoStrain, "5c"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        reach("T9.J54.A543.AJ43 - AKQ2.KQ2.KQ2.KQ2 -", kSouth,
+              {"2c", "P", "3c", "P", "3s", "P", "4c", "P"}, [&] {
+                  setCall(sharedGlobal().nsSavedCallA, "3cN");
+                  sharedGlobal().ewSideMarkF = 1;
+                  g.nsBlackwood = row.blackwood;
+                  g.nsGerber = 1;
+                  g.nsRkc = 0;
+                  g.auctionLetterPair[1] = row.gerberAsker;
+                  g.auctionLetterPair[2] = row.blackwoodAsker;
+              });
+        ASSERT_EQ(history(), "2c P 3c P 3s P 4c P");
+        runGroup(strongTwoAndAceReplyGroup);
+        EXPECT_EQ(madeCall(), row.call);
+    }
+}
+
 // Where no support double is played, our long suit over partner's cue bid of their suit is
 // made at once; the driver's bookkeeping then marks the side strong for a new suit, but not
 // for our own first suit again.
@@ -416,6 +450,37 @@ TEST_F(FourthCallEarlyGroupsTest, RunningConversationAnswersPartnersAsk) {
     });
     EXPECT_EQ(runGroup(earlyFourthCallGroup), FourthCallRoute::Ended);
     EXPECT_EQ(madeCall(), "P");
+}
+
+// A1: our spades agreed and partner's 4C. His Gerber ask on record gets the step (no ace: 4D),
+// as does his 4C noted as the Blackwood asker's (the user's 4C while Blackwood is played); with
+// no asker on record his 4C is a cue bid and gets no step answer.
+TEST_F(FourthCallEarlyGroupsTest, PartnersFourClubsWithOurSpadesAgreed) {
+    struct Row {
+        const char* why;
+        Flag blackwood;
+        char gerberAsker, blackwoodAsker;  // the seats on record as the askers, 'b' none
+        const char* call;
+    };
+    const Row rows[] = {
+        {"his Gerber ask", 0, 'N', kNoStrain, "4d"},
+        {"his 4C noted as the Blackwood asker's", 1, kNoStrain, 'N', "4d"},
+        {"his cue bid, no asker on record", 0, kNoStrain, kNoStrain, "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        reach(south("KQ852.KQ3.KJ2.32"), kNorth, {"1s", "P", "3s", "P", "4c", "P"}, [&] {
+            raiseOurHighestSuitBid('s');
+            g.nsBlackwood = row.blackwood;
+            g.nsGerber = 1;
+            g.nsRkc = 0;
+            g.auctionLetterPair[1] = row.gerberAsker;
+            g.auctionLetterPair[2] = row.blackwoodAsker;
+        });
+        ASSERT_EQ(history(), "1s P 3s P 4c P");
+        runGroup(strongTwoAndAceReplyGroup);
+        EXPECT_EQ(madeCall(), row.call);
+    }
 }
 
 // A2 (Advanced): partner's 5C with our spades agreed, five of them, two aces and the values
