@@ -308,11 +308,14 @@ void ninthCallSecondGroup(LateCallContext& c) {
     }
     // Rule 19. Our jump shift and partner's four-level ace ask: the answer; his 4NT only when
     // on record as his ace ask (a natural 4NT answered by steps would show aces nobody asked
-    // for).
+    // for), his 4C only when on record as his ace ask (his Gerber ask, or the user's 4C noted
+    // as the Blackwood asker's while Blackwood is played): a natural 4C (a raise or rebid of
+    // clubs, a cue bid) answered by steps would show aces nobody asked for.
     if (suitAgreed && madeJumpShift() && c.lastCall.level == '4' &&
         ((c.lastCall.strain == kNotrumpLetter && ourConvention("myBlackWoodF") &&
           blackwoodAsker() == partner) ||
-         (c.lastCall.strain == kClubLetter && ourConvention("myGerberF")))) {
+         (c.lastCall.strain == kClubLetter && ourConvention("myGerberF") &&
+          partnerIsAceAsker()))) {
         answerAceAsk();
         c.decided = 1;
         return;

@@ -70,6 +70,39 @@ TEST_F(NinthCallTest, PartnersFourNotrumpAfterOurJumpShiftAnsweredOnlyAsAnAsk) {
     }
 }
 
+// 19: our jump shift in hearts, the hearts agreed, cue bids made, and partner's 4C: the Gerber
+// answer (no ace: 4D) while he is on record as the ace asker, as the Gerber asker or as the
+// Blackwood asker where the user's 4C is noted while Blackwood is played; his 4C with no asker
+// on record is a cue bid and gets no step answer: the later rules bid our hearts.
+TEST_F(NinthCallTest, PartnersFourClubsAfterOurJumpShiftAnsweredOnlyAsAnAsk) {
+    struct Case {
+        const char* why;
+        bool blackwood;
+        char gerberAsker, blackwoodAsker;  // the seats on record as the askers, 'b' none
+        const char* call;
+    };
+    const Case cases[] = {
+        {"his Gerber ask", false, 'N', kNoStrain, "4d"},
+        {"his 4C noted as the Blackwood asker's", true, kNoStrain, 'N', "4d"},
+        {"his cue bid, no asker on record: our hearts", false, kNoStrain, kNoStrain, "4h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reach(southHolds("K432.KQ432.32.32"), {.current = "4cN", .lastCall = "4cN",
+                                                .lastBid = "4cN", .highSuit = 'h', .stage = 8});
+        g.nsRkc = 0;
+        g.nsBlackwood = c.blackwood ? 1 : 0;
+        g.nsGerber = 1;
+        g.nsCueBidMade = 1;
+        g.nsSlamAskState = ' ';
+        g.ewSlamAskState = ' ';
+        setJumpShift(kHeartLetter);
+        g.auctionLetterPair[1] = c.gerberAsker;
+        g.auctionLetterPair[2] = c.blackwoodAsker;
+        EXPECT_EQ(routineCall(bidNinthCall), c.call);
+    }
+}
+
 // After our strong two, with every king located, the grand slam comes only from a queen;
 // without one the call is the cheapest bid in the strain chosen.
 TEST_F(NinthCallTest, StrongTwoWithEveryKingLocated) {
