@@ -14,6 +14,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/slam_conversation.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -446,9 +447,12 @@ void belowGameRules(FifthCallSecondaryContext& ctx) {
         ctx.bidCheapest(ctx.recordedStrain);
         return;
     }
-    // Rule 123. Partner's Gerber 4C: the ace reply.
+    // Rule 123. Partner's Gerber 4C: the ace reply; his 4C only when on record as his ace ask
+    // (his Gerber ask, or the user's 4C noted as the Blackwood asker's while Blackwood is
+    // played): a natural 4C (a raise or rebid of clubs, a cue bid) answered by steps would show
+    // aces nobody asked for.
     if (ourConvention("myGerberF") && ctx.lastCallLevel == '4' &&
-        ctx.lastCallStrain == kClubLetter) {
+        ctx.lastCallStrain == kClubLetter && partnerIsAceAsker()) {
         ctx.decided = 1;
         answerAceAsk();
         ctx.ended = true;

@@ -11,6 +11,15 @@ using SecondarySlamAndGameDecisionTest = FifthCallSecondaryLateTest;
 
 void advanced(AGlobal& g) { g.levelAdvanced = 1; }
 void gerber(AGlobal& g) { g.nsGerber = 1; }
+void gerberAsk(AGlobal& g) {
+    g.nsGerber = 1;
+    g.auctionLetterPair[1] = 'N';
+}
+// The user's 4C while Blackwood is played is noted as the Blackwood asker's.
+void gerberNotedAsBlackwoodAsk(AGlobal& g) {
+    g.nsGerber = 1;
+    g.auctionLetterPair[2] = 'N';
+}
 void gameForcing(AGlobal&) { setOurSideGameForcing(1); }
 void strongMark(AGlobal&) { setOurSideFlagB(); }
 
@@ -41,9 +50,16 @@ TEST_F(SecondarySlamAndGameDecisionTest, SlamAndGameDecisions) {
         // ... otherwise no double of partner's own bid: the bidder passes.
         {"AQ432.432.A2.432", 0, 17, clubsAtFour, "2sS", "1hN", "4cN", "", 's', "", nullptr, "",
          true},
-        // 123 Partner's Gerber 4C: the reply (one ace, 4H).
-        {"Q32.K432.A32.432", 0, 10, clubsAtFour, "4cN", "1sS", "4cN", "", 's', "", gerber, "4h",
-         false},
+        // 123 Partner's Gerber 4C: the reply (one ace, 4H), his ask on record as the Gerber
+        // asker's or as the Blackwood asker's ...
+        {"Q32.K432.A32.432", 0, 10, clubsAtFour, "4cN", "1sS", "4cN", "", 's', "", gerberAsk,
+         "4h", false},
+        {"Q32.K432.A32.432", 0, 10, clubsAtFour, "4cN", "1sS", "4cN", "", 's', "",
+         gerberNotedAsBlackwoodAsk, "4h", false},
+        // ... while his 4C with no asker on record is his clubs, not an ask: no step answer,
+        // the weak hand passes.
+        {"Q32.K432.A32.432", 0, 10, clubsAtFour, "4cN", "1sS", "4cN", "", 's', "", gerber, "",
+         true},
         // 129 Game forcing, partner's 2C below game: game in spades.
         {"KQ432.K32.32.432", 0, 14, clubsAtTwo, "2cN", "1sS", "2cN", "", 's', "", gameForcing,
          "4s", false},
