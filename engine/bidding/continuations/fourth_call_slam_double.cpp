@@ -119,15 +119,16 @@ bool ourStrainOverPartnersMinorGame(const FourthCallSlam& c) {
 
 // Steps 2 and 3: partner's 4NT Blackwood or 4C Gerber ask is answered. Step 2 answers a 4NT
 // only while partner himself is on record as the 4NT asker: an opponent's ace ask on record
-// makes no 4NT of partner's an ask of ours.
+// makes no 4NT of partner's an ask of ours. Step 3 answers his 4C only when on record as his
+// Gerber ask: a natural 4C (a raise or rebid of clubs, a cue bid) answered by steps would show
+// aces nobody asked for, and an opponent's Gerber ask on record makes none of his an ask.
 bool aceAskReply(const FourthCallSlam& c) {
-    const AGlobal& g = sharedGlobal();
     char strain = kNoStrain;
     if (ourConvention("myBlackWoodF") && c.lastCall[kCallLevel] == '4' &&
         c.lastCall[kCallStrain] == kNotrumpLetter && blackwoodAsker() == partnerLetter()) {
         blackwoodReply(strain);
     } else if (ourConvention("myGerberF") && c.lastCall[kCallLevel] == '4' &&
-               c.lastCall[kCallStrain] == kClubLetter && g.auctionLetterPair[1] != kNoStrain) {
+               c.lastCall[kCallStrain] == kClubLetter && partnerIsGerberAsker()) {
         gerberReply(strain);
     } else {
         return false;

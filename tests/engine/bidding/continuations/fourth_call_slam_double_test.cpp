@@ -115,8 +115,8 @@ protected:
 
 constexpr const char* kTwoAces = "AKJ32.A32.32.432 T987.T98.Q7.QJ87 Q4.KQJ4.KJ84.K65 65.765.AT965.AT9";
 
-// Partner's ace ask is answered while its asker is noted; with no asker noted the ask is not
-// answered here and partner's game stands.
+// Partner's ace ask is answered while he is noted as its asker; with no asker noted, or an
+// opponent noted, his 4NT or 4C is not answered here: his game stands, his 4C is passed.
 TEST_F(FourthCallSlamDoubleTest, AceAskReplies) {
     Marks blackwood;
     blackwood.blackwood = 1;
@@ -128,6 +128,10 @@ TEST_F(FourthCallSlamDoubleTest, AceAskReplies) {
     Marks gerber;
     gerber.gerber = 1;
     gerber.aceAsker = 'S';
+    Marks gerberNoAsker = gerber;
+    gerberNoAsker.aceAsker = kNoStrain;
+    Marks gerberOpponentAsker = gerber;
+    gerberOpponentAsker.aceAsker = 'E';
     check({
         {"Step 2: partner's 4NT, two aces: 5H", kTwoAces,
          {"1s", "P", "2h", "P", "3s", "P", "4t", "P"}, blackwood, "5h", "5hN"},
@@ -137,6 +141,10 @@ TEST_F(FourthCallSlamDoubleTest, AceAskReplies) {
          {"1s", "P", "2h", "P", "3s", "P", "4t", "P"}, opponentAsker, "P", ""},
         {"Step 3: partner's 4C Gerber, two aces: 4S", kTwoAces,
          {"1s", "P", "2h", "P", "2s", "P", "4c", "P"}, gerber, "4s", "4sN"},
+        {"Step 3: no asker noted: partner's 4C is his clubs, no reply; the later steps pass",
+         kTwoAces, {"1s", "P", "2h", "P", "2s", "P", "4c", "P"}, gerberNoAsker, "P", ""},
+        {"Step 3: an opponent on record as the Gerber asker: partner's 4C is no ask of ours",
+         kTwoAces, {"1s", "P", "2h", "P", "2s", "P", "4c", "P"}, gerberOpponentAsker, "P", ""},
     });
 }
 
