@@ -355,16 +355,17 @@ FourthCallRoute strongTwoAndAceReplyGroup(FourthCallContext& ctx) {
     }
 
     // A1. Partner's ace ask (Blackwood 4NT, or Gerber 4C over our non-club bid) is answered
-    // by the ace replies (replyToPartnersAceAsk); the five-level rule is then skipped. Each ask
-    // reads its own asker on record: his 4NT the Blackwood asker; his 4C the Gerber asker (or
-    // the Blackwood asker, where the user's 4C is noted while Blackwood is played), so that
-    // his Gerber ask is answered and a natural 4C of his (a cue bid, a rebid of clubs) is not:
-    // answered by steps it would show aces nobody asked for.
+    // by the ace replies (replyToPartnersAceAsk); the five-level rule is then skipped. Either
+    // ask only while partner is on record as the Blackwood asker: his 4C so noted is the
+    // user's Gerber ask while Blackwood is played. His 4C on record as the Gerber asker's is
+    // answered before this group, by the convention rules (R1); a 4C of his with no asker on
+    // record (a cue bid, a rebid of clubs) is no ask.
     const bool partnerAskedForAces =
-        (ourConvention("myBlackWoodF") && ctx.ourCall.bidder != 'D' &&
-         isCall(ctx.ourCall, '4', kNotrumpLetter) && blackwoodAsker() == partner) ||
-        (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter) &&
-         ctx.ourBid.strain != kClubLetter && partnerIsAceAsker());
+        blackwoodAsker() == partner &&
+        ((ourConvention("myBlackWoodF") && ctx.ourCall.bidder != 'D' &&
+          isCall(ctx.ourCall, '4', kNotrumpLetter)) ||
+         (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter) &&
+          ctx.ourBid.strain != kClubLetter));
     if (partnerAskedForAces) {
         replyToPartnersAceAsk(ctx.callChosen);
         if (ctx.callChosen) return FourthCallRoute::Ended;

@@ -452,34 +452,42 @@ TEST_F(FourthCallEarlyGroupsTest, RunningConversationAnswersPartnersAsk) {
     EXPECT_EQ(madeCall(), "P");
 }
 
-// A1: our spades agreed and partner's 4C. His Gerber ask on record gets the step (no ace: 4D),
-// as does his 4C noted as the Blackwood asker's (the user's 4C while Blackwood is played); with
-// no asker on record his 4C is a cue bid and gets no step answer.
+// A1: our spades agreed and partner's 4C. His 4C noted as the Blackwood asker's (the user's 4C
+// while Blackwood is played) gets the step here (no ace: 4D); his Gerber ask on record is
+// answered before this group, by the convention rules, and the driver's call is the same step;
+// with no asker on record his 4C is a cue bid and gets no step answer here.
 TEST_F(FourthCallEarlyGroupsTest, PartnersFourClubsWithOurSpadesAgreed) {
     struct Row {
         const char* why;
         Flag blackwood;
         char gerberAsker, blackwoodAsker;  // the seats on record as the askers, 'b' none
-        const char* call;
+        const char* groupCall;
+        const char* driverCall;  // nullptr: the driver's call is not checked
     };
     const Row rows[] = {
-        {"his Gerber ask", 0, 'N', kNoStrain, "4d"},
-        {"his 4C noted as the Blackwood asker's", 1, kNoStrain, 'N', "4d"},
-        {"his cue bid, no asker on record", 0, kNoStrain, kNoStrain, "none"},
+        {"his Gerber ask", 0, 'N', kNoStrain, "none", "4d"},
+        {"his 4C noted as the Blackwood asker's", 1, kNoStrain, 'N', "4d", "4d"},
+        {"his cue bid, no asker on record", 0, kNoStrain, kNoStrain, "none", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        reach(south("KQ852.KQ3.KJ2.32"), kNorth, {"1s", "P", "3s", "P", "4c", "P"}, [&] {
-            raiseOurHighestSuitBid('s');
-            g.nsBlackwood = row.blackwood;
-            g.nsGerber = 1;
-            g.nsRkc = 0;
-            g.auctionLetterPair[1] = row.gerberAsker;
-            g.auctionLetterPair[2] = row.blackwoodAsker;
-        });
-        ASSERT_EQ(history(), "1s P 3s P 4c P");
+        const auto atPartnersFourClubs = [&] {
+            reach(south("KQ852.KQ3.KJ2.32"), kNorth, {"1s", "P", "3s", "P", "4c", "P"}, [&] {
+                raiseOurHighestSuitBid('s');
+                g.nsBlackwood = row.blackwood;
+                g.nsGerber = 1;
+                g.nsRkc = 0;
+                g.auctionLetterPair[1] = row.gerberAsker;
+                g.auctionLetterPair[2] = row.blackwoodAsker;
+            });
+            ASSERT_EQ(history(), "1s P 3s P 4c P");
+        };
+        atPartnersFourClubs();
         runGroup(strongTwoAndAceReplyGroup);
-        EXPECT_EQ(madeCall(), row.call);
+        EXPECT_EQ(madeCall(), row.groupCall);
+        if (row.driverCall == nullptr) continue;
+        atPartnersFourClubs();
+        EXPECT_EQ(driverCall(), row.driverCall);
     }
 }
 
