@@ -161,8 +161,12 @@ bool beforeCueBid(JacobyValues& v) {
         v.askForAces();
         return true;
     }
-    // B3. Partner's Gerber 4C: the reply.
-    if (s == kClubLetter && v.lastCallLevel == '4' && ourConvention("myGerberF")) {
+    // B3. Partner's Gerber 4C: the reply; his 4C only when on record as his ace ask (his Gerber
+    // ask, or the user's 4C noted as the Blackwood asker's while Blackwood is played): after
+    // the Jacoby raise his 4C is naturally a cue bid, and a natural 4C answered by steps would
+    // show aces nobody asked for.
+    if (s == kClubLetter && v.lastCallLevel == '4' && ourConvention("myGerberF") &&
+        partnerIsAceAsker()) {
         gerberReply(v.strain);
         v.decided = 1;
         return true;

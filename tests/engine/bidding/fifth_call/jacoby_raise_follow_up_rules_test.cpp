@@ -64,8 +64,8 @@ TEST_F(JacobyRaiseFollowUpTest, DoubletonForKingAsk) {
 
 // With a cue bid made and partner's king filling our doubleton we bid six of our major; a
 // doubleton headed lower signs off. Without one: slam values ask for aces, partner's Gerber
-// and Blackwood asks are answered, his return to our major at three is repeated, his game is
-// passed and his notrump left to the caller.
+// and Blackwood asks on record are answered, his return to our major at three is repeated, his
+// game is passed and his notrump left to the caller.
 TEST_F(JacobyRaiseFollowUpTest, CueBidsAsksRepliesAndSignOffs) {
     struct Row {
         const char* label;
@@ -75,14 +75,21 @@ TEST_F(JacobyRaiseFollowUpTest, CueBidsAsksRepliesAndSignOffs) {
         const char* lastCall;
         const char* savedD;
         const char* expected;
-        char blackwoodAsker = 'N';  // the seat on record as the 4NT asker
+        char blackwoodAsker = 'N';     // the seat on record as the 4NT asker
+        char gerberAsker = kNoStrain;  // the seat on record as the 4C asker
     };
     const Row rows[] = {
         {"king fills the doubleton", "A32.AK432.432.K2", 18, 1, "4dN", "3cS", "6h"},
         {"queen-high doubleton", "A32.AK432.432.Q2", 18, 1, "4dN", "3cS", "1h"},
         {"cue bid with an ace", "A32.AK432.K32.K2", 16, 0, "3hN", "3cS", "1s"},
         {"ace ask", "A32.AK432.K32.K2", 20, 0, "3hN", "3hS", "4t"},
+        // B3: partner's 4C on record as his ace ask, as the Gerber asker's or as the user's 4C
+        // noted as the Blackwood asker's, gets the step answer; with no asker on record it is
+        // his cue bid, not an ask: no step answer, a pass.
         {"Gerber reply, one ace", "K32.AQ432.K32.32", 14, 0, "4cN", "3dS", "4h"},
+        {"Gerber reply, his Gerber ask on record", "K32.AQ432.K32.32", 14, 0, "4cN", "3dS", "4h",
+         kNoStrain, 'N'},
+        {"4C, no asker on record", "K32.AQ432.K32.32", 14, 0, "4cN", "3dS", "pass", kNoStrain},
         {"Blackwood reply, two aces", "A32.AQ432.K32.32", 14, 0, "4tN", "3cS", "5h"},
         // C1: partner's 4NT not on record as his ace ask gets no step answer.
         {"4NT, no asker on record", "A32.AQ432.K32.32", 14, 0, "4tN", "3cS", "none", kNoStrain},
@@ -96,6 +103,7 @@ TEST_F(JacobyRaiseFollowUpTest, CueBidsAsksRepliesAndSignOffs) {
         g.nsCueBidMade = row.cueBidMade;
         g.nsBlackwood = 1;
         g.nsGerber = 1;
+        g.auctionLetterPair[1] = row.gerberAsker;
         g.auctionLetterPair[2] = row.blackwoodAsker;
         EXPECT_EQ(choose(), row.expected);
     }
