@@ -174,9 +174,13 @@ bool handOvers(SupportContext& c) {
         c.decided = 1;
         return true;
     }
-    // 6. Partner's 4C over our notrump, no suit named: the Gerber reply, made here.
+    // 6. Partner's 4C over our notrump, no suit named: the Gerber reply, made here; his 4C
+    //    only when on record as his ace ask (his Gerber ask, or the user's 4C noted as the
+    //    Blackwood asker's while Blackwood is played): a natural 4C (a raise or rebid of clubs,
+    //    a cue bid) answered by steps would show aces nobody asked for.
     if (c.forcing && c.lastBidStrain == kNotrumpLetter && c.topSuit == kNoStrain &&
-        ourConvention("myGerberF") && c.lastCallLevel == '4' && c.lastCallStrain == kClubLetter) {
+        ourConvention("myGerberF") && c.lastCallLevel == '4' && c.lastCallStrain == kClubLetter &&
+        partnerIsAceAsker()) {
         gerberReply(c.strain);
         makeCall(c.strain);
         saveCallD();

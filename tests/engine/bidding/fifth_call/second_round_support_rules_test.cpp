@@ -145,18 +145,36 @@ TEST_F(SecondRoundSupportRulesTest, ChoosesTheCall) {
     }
 }
 
-// Rule 6: partner's Gerber over our 1NT in a game-forcing auction: the reply is made here and
-// the caller returns at once.
+// Rule 6: partner's Gerber over our 1NT in a game-forcing auction, on record as his ace ask
+// (as the Gerber asker's, or as the user's 4C noted as the Blackwood asker's): the reply is
+// made here and the caller returns at once. His 4C with no asker on record is no ask: no step
+// answer, the call left to the later rules.
 TEST_F(SecondRoundSupportRulesTest, GerberReplyIsMadeHere) {
-    const std::string made = run({"", "Axx.Kxx.KQx.Qxxx", {"1t", "P", "4c", "P"},
-                                  [](AGlobal& g) {
-                                      setOurSideGameForcing(1);
-                                      g.nsGerber = 1;
-                                      g.nsRkc = 0;
-                                  },
-                                  -1, 3, 0, ""});
-    EXPECT_EQ(made, "made 4h") << history();
-    EXPECT_EQ(history(), "1t P 4c P 4h");
+    struct Case {
+        const char* why;
+        char gerberAsker, blackwoodAsker;  // the seats on record as the askers, 'b' none
+        const char* expected;
+        const char* history;
+    };
+    const Case cases[] = {
+        {"his Gerber ask", 'N', kNoStrain, "made 4h", "1t P 4c P 4h"},
+        {"his 4C noted as the Blackwood asker's", kNoStrain, 'N', "made 4h", "1t P 4c P 4h"},
+        {"his 4C, no asker on record", kNoStrain, kNoStrain, "open", "1t P 4c P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string made = run({"", "Axx.Kxx.KQx.Qxxx", {"1t", "P", "4c", "P"},
+                                      [&c](AGlobal& g) {
+                                          setOurSideGameForcing(1);
+                                          g.nsGerber = 1;
+                                          g.nsRkc = 0;
+                                          g.auctionLetterPair[1] = c.gerberAsker;
+                                          g.auctionLetterPair[2] = c.blackwoodAsker;
+                                      },
+                                      -1, 3, 0, ""});
+        EXPECT_EQ(made, c.expected) << history();
+        EXPECT_EQ(history(), c.history);
+    }
 }
 
 // The raises make the suit ours; the jump to five clubs marks the jump, and 3NT over partner's
