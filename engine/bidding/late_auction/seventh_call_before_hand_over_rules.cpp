@@ -10,6 +10,7 @@
 #include "engine/bidding/notrump/later_call_services.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/ace_askers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -157,9 +158,12 @@ void seventhCallBeforeHandOverRules(LateCallContext& c) {
         (c.savedE.strain == kNotrumpLetter || c.longLen >= 7) && c.savedE.strain != his) {
         return lateCallBid(c, '1', c.lastBid.strain);
     }
-    // Rule 9. Gerber over our notrump below the four level: the reply.
+    // Rule 9. Gerber over our notrump below the four level: the reply; his 4C only when on
+    // record as his ace ask (his Gerber ask, or the user's 4C noted as the Blackwood asker's
+    // while Blackwood is played, as over their suit between): a natural 4C (a raise or rebid
+    // of clubs, a cue bid) answered by steps would show aces nobody asked for.
     if (ourConvention("myGerberF") && c.savedF.strain == kNotrumpLetter && c.savedF.level < '4' &&
-        c.lastCall.is('4', kClubLetter)) {
+        c.lastCall.is('4', kClubLetter) && partnerIsAceAsker()) {
         gerberReply(c.strain);
         return lateCallAceReply(c);
     }

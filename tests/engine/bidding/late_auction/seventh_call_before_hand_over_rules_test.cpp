@@ -33,6 +33,36 @@ TEST_F(SeventhCallBeforeHandOverTest, QuantitativeFourNotrumpOverOurNotrump) {
     }
 }
 
+// 9: our 1NT and partner's 4C with Gerber played: the Gerber answer (one ace: 4H) while he is
+// on record as the ace asker, as the Gerber asker or as the Blackwood asker where the user's
+// 4C is noted while Blackwood is played; his 4C with no asker on record is no ask and gets no
+// step answer.
+TEST_F(SeventhCallBeforeHandOverTest, PartnersFourClubsOverOurNotrumpAnsweredOnlyAsAnAsk) {
+    struct Case {
+        const char* why;
+        bool blackwood;
+        char gerberAsker, blackwoodAsker;  // the seats on record as the askers, 'b' none
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"his Gerber ask", false, 'N', kNoStrain, "4h"},
+        {"his 4C noted as the Blackwood asker's", true, kNoStrain, 'N', "4h"},
+        {"his 4C, no asker on record", false, kNoStrain, kNoStrain, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reach(southHolds("KQ32.K32.Q32.A32"), {.current = "4cN", .lastCall = "4cN",
+                                               .lastBid = "1tS", .savedF = "1tS", .stage = 6},
+              26);
+        g.nsGerber = 1;
+        g.nsBlackwood = c.blackwood ? 1 : 0;
+        g.nsRkc = 0;
+        g.auctionLetterPair[1] = c.gerberAsker;
+        g.auctionLetterPair[2] = c.blackwoodAsker;
+        EXPECT_EQ(groupCall(seventhCallBeforeHandOverRules), c.expected);
+    }
+}
+
 // Partner's diamonds carrying their later meaning, not forced: notrump with a strong hand and
 // every other suit named (the diamond mark itself is not needed), else pass.
 TEST_F(SeventhCallBeforeHandOverTest, NotrumpWithEveryOtherSuitNamed) {
