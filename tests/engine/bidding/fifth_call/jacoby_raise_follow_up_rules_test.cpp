@@ -85,11 +85,16 @@ TEST_F(JacobyRaiseFollowUpTest, CueBidsAsksRepliesAndSignOffs) {
         {"ace ask", "A32.AK432.K32.K2", 20, 0, "3hN", "3hS", "4t"},
         // B3: partner's 4C on record as his ace ask, as the Gerber asker's or as the user's 4C
         // noted as the Blackwood asker's, gets the step answer; with no asker on record it is
-        // his cue bid, not an ask: no step answer, a pass.
+        // his cue bid, not an ask: no step answer, and (C4) not passed below our game in the
+        // Jacoby force: our hearts at the cheapest level.
         {"Gerber reply, one ace", "K32.AQ432.K32.32", 14, 0, "4cN", "3dS", "4h"},
         {"Gerber reply, his Gerber ask on record", "K32.AQ432.K32.32", 14, 0, "4cN", "3dS", "4h",
          kNoStrain, 'N'},
-        {"4C, no asker on record", "K32.AQ432.K32.32", 14, 0, "4cN", "3dS", "pass", kNoStrain},
+        {"4C, no asker on record", "K32.AQ432.K32.32", 14, 0, "4cN", "3dS", "1h", kNoStrain},
+        // C4: his new suit below our game, no rule chose: our major, not a pass.
+        {"his 4D below our game", "K32.KQ432.K32.32", 12, 0, "4dN", "3cS", "1h"},
+        {"his 3S below our game", "K32.KQ432.K32.32", 12, 0, "3sN", "3cS", "1h"},
+        {"his 4S above our game", "K32.KQ432.K32.32", 12, 0, "4sN", "3cS", "pass"},
         {"Blackwood reply, two aces", "A32.AQ432.K32.32", 14, 0, "4tN", "3cS", "5h"},
         // C1: partner's 4NT not on record as his ace ask gets no step answer.
         {"4NT, no asker on record", "A32.AQ432.K32.32", 14, 0, "4tN", "3cS", "none", kNoStrain},
