@@ -171,6 +171,21 @@ void fourthCallFinalRules(Flag decided, char gameForcing, char theirStrain, char
         makeCall(forced->strain);
         return;
     }
+    // Likewise a pass kept over partner's undoubled suit below game in our agreed major, our
+    // side in a game force (the Jacoby raise, their interference after it too): passed,
+    // partner's new suit (a cue bid, his second suit) would be the contract, a part-score in a
+    // suit never agreed. Four of our major instead.
+    const bool belowOurGame =
+        g.callBidder == partnerLetter() && isSuitLetter(g.callStrain) &&
+        g.callStrain != ctx.highSuit &&
+        (g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < ctx.highSuit));
+    if (g.keepContractMark && ctx.gameForcing && isMajorLetter(ctx.highSuit) && belowOurGame) {
+        AGlobal& w = sharedGlobal();
+        w.keepContractMark = 0;
+        w.newBidLevel = '4';
+        makeCall(ctx.highSuit);
+        return;
+    }
     // Stop test: over their two-level opening the call is left to others unless a pass is
     // chosen; a chosen pass is made.
     if (theirSideFlagFBit()) {

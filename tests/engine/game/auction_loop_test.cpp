@@ -404,6 +404,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         int chicagoDeal = 0;
     };
     const std::vector<Case> cases = {
+        // South opens 1h and North's 2NT is the Jacoby raise, game forcing; East overcalls 3s
+        // and South shows his clubs with 4c (South's calls the hint's). North, nothing chosen by
+        // his rules, passed: the side played 4c with nine hearts between the hands. North bids
+        // game in the hearts.
+        {"North bids 4h over South's 4c after his Jacoby 2NT and East's 3s rather than pass",
+         "N:K2.A743.986.AJ43 AJT964.65.A532.5 8.KQ982.KQ.KQT72 Q753.JT.JT74.986", kSouth, true,
+         false, {"hint", "hint", "hint"}, "1h P 2t 3s 4c P 4h P P P", "4h", kSouth},
         // West opens 1c and East jump-shifts to 2s; South's 3t is doubled by West and
         // redoubled by North. East's fourth-call rules give up and set the current call back
         // to South's 3t, so the double of their game read it as undoubled: East doubled a
