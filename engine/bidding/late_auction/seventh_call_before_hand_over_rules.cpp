@@ -160,8 +160,8 @@ void seventhCallBeforeHandOverRules(LateCallContext& c) {
     }
     // Rule 9. Gerber over our notrump below the four level: the reply; his 4C only when on
     // record as his ace ask (his Gerber ask, or the user's 4C noted as the Blackwood asker's
-    // while Blackwood is played, as over their suit between): a natural 4C (a raise or rebid
-    // of clubs, a cue bid) answered by steps would show aces nobody asked for.
+    // while Blackwood is played): a natural 4C (a raise or rebid of clubs, a cue bid) answered
+    // by steps would show aces nobody asked for.
     if (ourConvention("myGerberF") && c.savedF.strain == kNotrumpLetter && c.savedF.level < '4' &&
         c.lastCall.is('4', kClubLetter) && partnerIsAceAsker()) {
         gerberReply(c.strain);
