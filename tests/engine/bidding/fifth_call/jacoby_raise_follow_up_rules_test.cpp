@@ -65,7 +65,8 @@ TEST_F(JacobyRaiseFollowUpTest, DoubletonForKingAsk) {
 // With a cue bid made and partner's king filling our doubleton we bid six of our major; a
 // doubleton headed lower signs off. Without one: slam values ask for aces, partner's Gerber
 // and Blackwood asks on record are answered, his return to our major at three is repeated, his
-// game is passed and his notrump left to the caller.
+// new suit below our game is taken back to our major, his game (or a suit above it) is passed
+// and his notrump left to the caller.
 TEST_F(JacobyRaiseFollowUpTest, CueBidsAsksRepliesAndSignOffs) {
     struct Row {
         const char* label;
