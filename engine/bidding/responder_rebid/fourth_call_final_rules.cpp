@@ -172,9 +172,10 @@ void fourthCallFinalRules(Flag decided, char gameForcing, char theirStrain, char
         return;
     }
     // Likewise a pass kept over partner's undoubled suit below game in our agreed major, our
-    // side in a game force (the Jacoby raise, their interference after it too): passed,
-    // partner's new suit (a cue bid, his second suit) would be the contract, a part-score in a
-    // suit never agreed. Four of our major instead.
+    // side in a game force (the Jacoby raise, their interference after it too; his 4h after
+    // our raise or splinter of his spades): passed, partner's new suit (a cue bid, his second
+    // suit) would be the contract, a part-score in a suit never agreed, or his 4h cue bid
+    // under our spades left as a game in hearts. Four of our major instead.
     const bool belowOurGame =
         g.callBidder == partnerLetter() && isSuitLetter(g.callStrain) &&
         g.callStrain != ctx.highSuit &&
