@@ -41,55 +41,35 @@ TEST_F(NinthCallTest, QueenAskOfEitherSideWithoutKeyCardsPasses) {
     }
 }
 
-// Our jump shift in hearts, the hearts agreed, cue bids made, and partner's 4NT: the Blackwood
-// answer (one ace: 5D) while he is on record as the 4NT asker; his 4NT with no asker on
-// record gets no step answer from the jump-shift rule either.
-TEST_F(NinthCallTest, PartnersFourNotrumpAfterOurJumpShiftAnsweredOnlyAsAnAsk) {
+// 19: our jump shift in hearts, the hearts agreed, cue bids made, and partner's four-level ask
+// answered only while he is on record as the asker. His 4NT: the Blackwood answer (one ace:
+// 5D) with the 4NT asker on record; without, the later rules bid our hearts. His 4C: the
+// Gerber answer (no ace: 4D) while he is on record as the Gerber asker, or as the Blackwood
+// asker where the user's 4C is noted while Blackwood is played; with no asker on record his 4C
+// is a cue bid: the later rules bid our hearts.
+TEST_F(NinthCallTest, PartnersFourLevelAskAfterOurJumpShiftAnsweredOnlyAsAnAsk) {
     struct Case {
         const char* why;
-        char asker;  // the seat on record as our side's 4NT asker
-        bool answered;
-    };
-    const Case cases[] = {
-        {"his ace ask", 'N', true},
-        {"no asker on record", kNoStrain, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        reach(southHolds("A432.K5432.32.32"), {.current = "4tN", .lastCall = "4tN",
-                                                .lastBid = "4tN", .highSuit = 'h', .stage = 8});
-        g.nsRkc = 0;
-        g.nsBlackwood = 1;
-        g.nsCueBidMade = 1;
-        g.nsSlamAskState = ' ';
-        g.ewSlamAskState = ' ';
-        setJumpShift(kHeartLetter);
-        g.auctionLetterPair[2] = c.asker;
-        const std::string call = routineCall(bidNinthCall);
-        EXPECT_EQ(call == "5d", c.answered) << call;
-    }
-}
-
-// 19: our jump shift in hearts, the hearts agreed, cue bids made, and partner's 4C: the Gerber
-// answer (no ace: 4D) while he is on record as the ace asker, as the Gerber asker or as the
-// Blackwood asker where the user's 4C is noted while Blackwood is played; his 4C with no asker
-// on record is a cue bid and gets no step answer: the later rules bid our hearts.
-TEST_F(NinthCallTest, PartnersFourClubsAfterOurJumpShiftAnsweredOnlyAsAnAsk) {
-    struct Case {
-        const char* why;
+        const char* hand;
+        const char* ask;
         bool blackwood;
         char gerberAsker, blackwoodAsker;  // the seats on record as the askers, 'b' none
         const char* call;
     };
     const Case cases[] = {
-        {"his Gerber ask", false, 'N', kNoStrain, "4d"},
-        {"his 4C noted as the Blackwood asker's", true, kNoStrain, 'N', "4d"},
-        {"his cue bid, no asker on record: our hearts", false, kNoStrain, kNoStrain, "4h"},
+        {"4NT, his ace ask", "A432.K5432.32.32", "4tN", true, kNoStrain, 'N', "5d"},
+        {"4NT, no asker on record: our hearts", "A432.K5432.32.32", "4tN", true, kNoStrain,
+         kNoStrain, "5h"},
+        {"4C, his Gerber ask", "K432.KQ432.32.32", "4cN", false, 'N', kNoStrain, "4d"},
+        {"4C noted as the Blackwood asker's", "K432.KQ432.32.32", "4cN", true, kNoStrain, 'N',
+         "4d"},
+        {"4C, his cue bid, no asker on record: our hearts", "K432.KQ432.32.32", "4cN", false,
+         kNoStrain, kNoStrain, "4h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        reach(southHolds("K432.KQ432.32.32"), {.current = "4cN", .lastCall = "4cN",
-                                                .lastBid = "4cN", .highSuit = 'h', .stage = 8});
+        reach(southHolds(c.hand), {.current = c.ask, .lastCall = c.ask, .lastBid = c.ask,
+                                   .highSuit = 'h', .stage = 8});
         g.nsRkc = 0;
         g.nsBlackwood = c.blackwood ? 1 : 0;
         g.nsGerber = 1;
