@@ -25,6 +25,13 @@ constexpr bool isSetLetter(char letter) {
 constexpr bool isDoubledMark(char letter) {
     return letter == kDoubledMark || letter == kRedoubledMark;
 }
+// A bid at `level` in `strain`, another suit than our `major`, that stops short of game in
+// the major: any suit at the three level or lower, a lower-ranking suit at the four level.
+// False when `major` is no major.
+constexpr bool suitBidBelowGameInMajor(char level, char strain, char major) {
+    return isMajorLetter(major) && isSuitLetter(strain) && strain != major &&
+           (level < '4' || (level == '4' && strain < major));
+}
 
 // The suit ranking next above a suit, round from spades to clubs; 'b' for notrump or no suit.
 constexpr char nextSuitUp(char suit) {

@@ -212,9 +212,7 @@ void sharedEnding(JacobyValues& v) {
     // in our major: the Jacoby raise forced to game, and partner's new suit under it (his
     // clubs, a cue bid, a 4C that asked for nothing) passed would leave the side in a part-score
     // in a suit it never agreed. Our major at the cheapest level instead.
-    const bool belowOurGame = isMajorLetter(v.highSuit) && s != v.highSuit && isSuitLetter(s) &&
-                              (c < '4' || (c == '4' && s < v.highSuit));
-    if (belowOurGame) {
+    if (suitBidBelowGameInMajor(c, s, v.highSuit)) {
         v.decideAt('1', v.highSuit);
         return;
     }

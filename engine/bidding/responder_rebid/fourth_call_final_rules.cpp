@@ -176,11 +176,8 @@ void fourthCallFinalRules(Flag decided, char gameForcing, char theirStrain, char
     // our raise or splinter of his spades): passed, partner's new suit (a cue bid, his second
     // suit) would be the contract, a part-score in a suit never agreed, or his 4h cue bid
     // under our spades left as a game in hearts. Four of our major instead.
-    const bool belowOurGame =
-        g.callBidder == partnerLetter() && isSuitLetter(g.callStrain) &&
-        g.callStrain != ctx.highSuit &&
-        (g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < ctx.highSuit));
-    if (g.keepContractMark && ctx.gameForcing && isMajorLetter(ctx.highSuit) && belowOurGame) {
+    if (g.keepContractMark && ctx.gameForcing && g.callBidder == partnerLetter() &&
+        suitBidBelowGameInMajor(g.callLevel, g.callStrain, ctx.highSuit)) {
         AGlobal& w = sharedGlobal();
         w.keepContractMark = 0;
         w.newBidLevel = '4';
