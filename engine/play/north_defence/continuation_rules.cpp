@@ -201,8 +201,8 @@ bool plannedSuitRules(const ContinuationTerms& c, Suit p, Flag& decided) {
         return false;
     }
     // 19. Trumps drawn with partner's echo, partner's low lead placed: the trial rules.
-    if (playedCount(trumps) == 8 && !holdsTrumpCard(g.curSeat) && partnerKept(trumps, 2) != 0 &&
-        partnerKept(trumps, 2) < partnerKept(trumps, 1) && partnerLedOpening() && led != p &&
+    if (playedCount(trumps) == 8 && !holdsTrumpCard(g.curSeat) &&
+        partnerHighLowWithSecondCard(trumps) && partnerLedOpening() && led != p &&
         g.ledCardRank <= 4 && playedCount(led) < 5 &&
         handHeldCount(led) + dummyHeldCountOfSuit(led) == 6 && dealt(led, 1) >= kTen &&
         dummy(led, 1) >= kTen && dummyLength(led) >= 3 && highestPlayed(led) >= kTen &&

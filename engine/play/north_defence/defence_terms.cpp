@@ -61,8 +61,11 @@ Rank partnerKept(Suit suit, int slot) {
 }
 
 bool partnerHighLow(Suit suit) {
-    const Rank second = partnerKept(suit, 2);
-    return second != kNoCard && second < partnerKept(suit, 1);
+    return partnerKept(suit, 2) < partnerKept(suit, 1);
+}
+
+bool partnerHighLowWithSecondCard(Suit suit) {
+    return partnerKept(suit, 2) != kNoCard && partnerHighLow(suit);
 }
 
 bool partnerEncourages(Rank rank, bool reversed) {

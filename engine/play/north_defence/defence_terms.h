@@ -64,9 +64,12 @@ void recordPlan(Suit suit);
 bool playedByOurSide(Suit suit, int slot);
 // Partner's kept card of a suit (slot 1 or 2; rank 0 for none).
 Rank partnerKept(Suit suit, int slot);
-// Partner played high-low in the suit: its second kept card is below the first and not empty
-// (for the rules that say "not empty"; elsewhere an empty second slot counts as below).
+// Partner played high-low in the suit: its second kept card is below the first, an empty
+// second slot counting as below (a lone card kept reads as the top of a high-low).
 bool partnerHighLow(Suit suit);
+// Partner played high-low with both cards kept: the second card present and below the first
+// (the rules that ask for a second card).
+bool partnerHighLowWithSecondCard(Suit suit);
 // The rank of the seat's dealt card reads as encouraging for the signal convention: six to the
 // jack with normal signals, the four or lower (an empty slot too) with reversed ones.
 bool partnerEncourages(Rank rank, bool reversed);

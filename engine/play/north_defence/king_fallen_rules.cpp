@@ -24,11 +24,6 @@ using namespace defence;
 
 namespace {
 
-// Partner's second kept card of the suit is present and below the first.
-bool partnerEchoed(Suit suit) {
-    return partnerHighLow(suit);
-}
-
 // The opening-lead suit led to both of the first two tricks.
 bool sameSuitTwice() {
     const AGlobal& g = sharedGlobal();
@@ -130,7 +125,7 @@ void kingFallenBlock(const DefenceTerms& t, Flag& decided) {
     const bool twiceLed = trumps != wonIn && t.completed == 2 && sameSuitTwice();
     // 2. Partner's suit or partner's echo, the seat void elsewhere: the trial rules.
     if (!g.levelBasic && twiceLed && g.trickPosition == 1 &&
-        (cs == p || (dealtLength(cs) >= 5 && partnerEchoed(cs))) && holdsTrump &&
+        (cs == p || (dealtLength(cs) >= 5 && partnerHighLowWithSecondCard(cs))) && holdsTrump &&
         pickSideSuitSeatIsVoidIn() && dummyLength(g.chosenSuit) > 0 && untouched(g.chosenSuit) &&
         !partnerTrumpMark()) {
         playTryCard(decided);
@@ -138,9 +133,9 @@ void kingFallenBlock(const DefenceTerms& t, Flag& decided) {
     }
     // 3. Against notrump bidders: cash the master of the suit won.
     if (theirStrain == kNotrumpLetter && twiceLed &&
-        (cs == p || (ownLength(cs) + dummyLength(cs) <= 4 && partnerEchoed(cs))) && holdsTrump &&
-        dummyLength(g.chosenSuit) > 0 && holdsMasterCard() && !opponentShowedOutOfCurrentSuit() &&
-        resumeFromLeader(true)) {
+        (cs == p || (ownLength(cs) + dummyLength(cs) <= 4 && partnerHighLowWithSecondCard(cs))) &&
+        holdsTrump && dummyLength(g.chosenSuit) > 0 && holdsMasterCard() &&
+        !opponentShowedOutOfCurrentSuit() && resumeFromLeader(true)) {
         decided = 1;
         return;
     }
@@ -161,8 +156,8 @@ void kingFallenBlock(const DefenceTerms& t, Flag& decided) {
     const Suit m = g.countedLongestSuit;
     if (g.levelAdvanced && theirStrain != kNotrumpLetter && t.theirLast[kCallLevel] == '1' &&
         own(trumps, 1) == kAce && dealtLength(trumps) <= 2 && !isGameContract() &&
-        t.completed == 2 && seatLedOpening() && g.ledCardRank == kAce && partnerEchoed(cs) &&
-        inSuitRange(m) && m != cs && m != trumps) {
+        t.completed == 2 && seatLedOpening() && g.ledCardRank == kAce &&
+        partnerHighLowWithSecondCard(cs) && inSuitRange(m) && m != cs && m != trumps) {
         const Suit lowSuit = findDummyLongLowSuit();
         if ((lowSuit != kNoSuit && lowSuit != cs) || pickSuitOutsideTrumpsAndLongest()) {
             if (pickSuitOutsideTrumpsAndLongest() && chooseLowestCardOfChosenSuit()) {

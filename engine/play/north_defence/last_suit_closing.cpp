@@ -107,10 +107,10 @@ void lastSuitClosingRules(DefenceTerms& t, Flag& decided, bool f) {
     // 17. Partner's count leaves declarer none: cash the master of an untouched suit first.
     const Suit m17 = findSuitWithMasterForPlay(cs);
     if (untouched(trumps) && p == kNoSuit && cs != trumps && !currentSuitAceOverDummyHonour() &&
-        playedCount(cs) == 8 && dl > 0 && partnerKept(cs, 2) < partnerKept(cs, 1) &&
-        !partnerTrumpMark() && wouldSetContractWith(2) && m17 >= 1 && dummyLength(m17) > 0 &&
-        dummyLength(trumps) <= 3 && untouched(m17) && own(trumps, 1) >= kJack &&
-        dealt(trumps, 2) <= 7 && dealtLength(trumps) <= 3) {
+        playedCount(cs) == 8 && dl > 0 && partnerHighLow(cs) && !partnerTrumpMark() &&
+        wouldSetContractWith(2) && m17 >= 1 && dummyLength(m17) > 0 && dummyLength(trumps) <= 3 &&
+        untouched(m17) && own(trumps, 1) >= kJack && dealt(trumps, 2) <= 7 &&
+        dealtLength(trumps) <= 3) {
         commitSuit(m17, decided);
         return;
     }
@@ -126,7 +126,7 @@ void lastSuitClosingRules(DefenceTerms& t, Flag& decided, bool f) {
     }
     // 19. Partner's high-low in the seat's long suit, its trumps good: on with the suit.
     if (levelAtMost('5') && t.completed == 2 && dealtLength(cs) >= 5 && playedCount(cs) >= 8 &&
-        partnerHighLow(cs) && dl > 0 && dealt(trumps, 1) >= kQueen &&
+        partnerHighLowWithSecondCard(cs) && dl > 0 && dealt(trumps, 1) >= kQueen &&
         dummy(trumps, 1) < dealt(trumps, 2) && dealt(trumps, 2) >= kNine &&
         dealtLength(trumps) <= 3 && g.bidderHcp >= 12 && playInCurrent(cs, decided)) {
         return;

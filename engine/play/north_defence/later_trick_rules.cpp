@@ -123,8 +123,8 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
     if (g.levelAdvanced && t.singletonLeadSuit == led && led != kNoSuit &&
         holdsTrumpCard(g.curSeat) && early && t.partnerSuit == kNoSuit) {
         const Rank first = partnerKept(led, 1);
-        const bool signal = t.reversed ? partnerSignalFiveOrLower(first)
-                                       : partnerKept(led, 2) < first && first >= kSeven;
+        const bool signal =
+            t.reversed ? partnerSignalFiveOrLower(first) : partnerHighLow(led) && first >= kSeven;
         if (signal && seatLedOpening() && !partnerEncouragedOpeningSuit()) {
             const bool cashNow = holdsMasterInSuit(led) && playedCount(led) < 5 &&
                                  dummyLength(led) > 0 && !opponentShowedOutOf(led) &&

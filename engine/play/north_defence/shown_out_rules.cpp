@@ -49,7 +49,8 @@ bool noAceSuitToCash(Flag decided) {
     return !found;
 }
 
-// Rules 4 to 22; true when one fired (the closing rule follows).
+// Rules 4 to 22; true when one fired (the closing rule follows). Partner's high-low in the
+// opening-lead suit counts here only with both cards kept: a lone high card is no echo yet.
 bool opponentShowedOutRules(DefenceTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
@@ -62,14 +63,15 @@ bool opponentShowedOutRules(DefenceTerms& t, Flag& decided) {
     // 4. Partner's high-low under its honour lead, the seat void in trumps: a third round for
     // a trump promotion.
     if (t.completed == 2 && dealtLength(trumps) == 0 && level < 6 && dummy(trumps, 1) <= kNine &&
-        partnerLedOpening() && g.ledCardRank >= kQueen && ws == led && partnerHighLow(led) &&
-        partnerThird && noOtherMasterSuit(decided) && leadLow(ws, decided)) {
+        partnerLedOpening() && g.ledCardRank >= kQueen && ws == led &&
+        partnerHighLowWithSecondCard(led) && partnerThird && noOtherMasterSuit(decided) &&
+        leadLow(ws, decided)) {
         return true;
     }
     // 5. Partner's high-low under the seat's honour lead, a master elsewhere: the third round.
     if (t.completed == 2 && level < 4 && seatLedOpening() &&
-        (g.ledCardRank == kKing || g.ledCardRank == kAce) && ws == led && partnerHighLow(led) &&
-        partnerThird && pickSuitWithMaster(true)) {
+        (g.ledCardRank == kKing || g.ledCardRank == kAce) && ws == led &&
+        partnerHighLowWithSecondCard(led) && partnerThird && pickSuitWithMaster(true)) {
         if (playedRank(ws, 3) == kQueen && own(ws, 1) == kJack) {
             commitSuit(ws, decided);
         } else {
@@ -206,9 +208,9 @@ bool opponentShowedOutRules(DefenceTerms& t, Flag& decided) {
     g.defenceTarget = led;
     t.targetSuit = led;
     if (level < 6 && t.completed == 3 && dealtLength(trumps) <= 2 && dealt(trumps, 1) <= kJack &&
-        partnerLedOpening() && g.ledCardRank <= kNine && ws == led && partnerHighLow(led) &&
-        third.suit != led && partnerThird && dealtLength(led) <= 5 && dummy(trumps, 1) <= kJack &&
-        noOtherMasterSuit(decided)) {
+        partnerLedOpening() && g.ledCardRank <= kNine && ws == led &&
+        partnerHighLowWithSecondCard(led) && third.suit != led && partnerThird &&
+        dealtLength(led) <= 5 && dummy(trumps, 1) <= kJack && noOtherMasterSuit(decided)) {
         leadLow(ws, decided);
     }
     return true;

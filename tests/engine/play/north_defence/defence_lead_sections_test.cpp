@@ -671,3 +671,46 @@ TEST_F(DefenceLeadSectionsTest, AnUnbidSuitNorthIsVoidInBecomesTheSuitToAvoid) {
     EXPECT_EQ(g.curSuit, kHearts);
     EXPECT_EQ(terms.targetSuit, kHearts);
 }
+
+namespace {
+
+TEST_F(DefenceLeadSectionsTest, AHighLowUnderTheAceKingAsksForTheThirdRoundOnlyWithTwoCardsKept) {
+    // Rule 5. West plays three spades; North cashes the heart ace and king, dummy showing out
+    // on the king, and North holds the club ace besides. When partner followed eight then two,
+    // a high-low with both cards kept, North leads its low heart for the ruff. When partner
+    // played the eight and then discarded, there is no second heart to read: the rule does not
+    // lead the third round, and nothing is decided.
+    struct Row {
+        const char* what;
+        const char* deal;
+        DefenceLeadTest::Trick first, second;
+        bool lowHeart;
+    };
+    const Row rows[] = {
+        {"eight then two: the low heart",
+         "N:32.AK73.9876.A32 Q54.4.AKQJ.KQJ54 876.J982.T543.76 AKJT9.QT65.2.T98",
+         {"HA", "H4", "H8", "H5"},
+         {"HK", "C4", "H2", "H6"},
+         true},
+        {"eight then a discard: nothing",
+         "N:32.AK73.9876.A32 Q54.4.AKQJ.KQJ54 876.8.T5432.9876 AKJT9.QJT9652..T",
+         {"HA", "H4", "H8", "H2"},
+         {"HK", "C4", "D2", "H5"},
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(playFromDeal(row.deal, kWest, {row.first, row.second}));
+        ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+        g.callLevel = '3';
+        g.trickShownOut[seatIndexNSEW(kEast)][kHearts] = 1;
+        shownOutRules(terms, decided);
+        EXPECT_EQ(decided != 0, row.lowHeart);
+        if (row.lowHeart) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 2);  // the three
+        }
+    }
+}
+
+}  // namespace

@@ -76,4 +76,37 @@ TEST_F(LaterTrickRulesTest, PartnersVoidInTheSingletonSuitIsTheFiveOrLowerWithRe
     }
 }
 
+TEST_F(LaterTrickRulesTest, PartnersLoneHighCardInTheSingletonSuitReadsAsAHighLow) {
+    // West leads the nine of clubs from 9-3 against South's four spades and holds the trick;
+    // East follows with its only club. West cashes the heart ace and is on lead with its
+    // singleton club. With normal signals East's lone eight, no second club kept, reads as the
+    // top of a high-low: the main block hands the choice on to the later groups with nothing
+    // decided. East's lone two is no signal from the seven up, and the block goes on.
+    struct Row {
+        const char* what;
+        const char* deal;
+        DefenceLeadTest::Trick first;
+        bool handedOn;
+    };
+    const Row rows[] = {
+        {"the eight alone: handed on",
+         "N:KQ7.K63.A2.KQJ72 432.QT98.QT643.8 AJT98.52.K.AT654 65.AJ74.J9875.93",
+         {"C9", "C2", "C8", "C4"},
+         true},
+        {"the two alone: not handed on",
+         "N:KQ7.K63.A2.KQJ87 432.QT98.QT643.2 AJT98.52.K.AT654 65.AJ74.J9875.93",
+         {"C9", "C7", "C2", "C4"},
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(playFromDeal(row.deal, kSouth, {row.first, {"HA", "H3", "H8", "H2"}}));
+        ASSERT_EQ(g.lastTrickWinner.seat, kWest);
+        g.levelAdvanced = 1;
+        terms.singletonLeadSuit = kClubs;
+        const bool ended = laterTrickLeadRules(terms, decided);
+        EXPECT_EQ(ended && decided == 0, row.handedOn);
+    }
+}
+
 }  // namespace
