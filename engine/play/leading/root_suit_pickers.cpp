@@ -169,7 +169,9 @@ bool pickSuitMissingOnlyAce() {
         if (!located(suit, kKing) || !located(suit, kQueen) || !located(suit, kJack)) {
             continue;
         }
-        if (dealtLength(suit) > 5 || !pickSuitSecondCardLow()) continue;
+        // The second suit is sought with this suit under the cursor, so that it is this suit,
+        // not the one the caller left in curSuit, that the search passes over.
+        if (dealtLength(suit) > 5 || !inSuit(suit, pickSuitSecondCardLow)) continue;
         g.playMemoSuitA = g.chosenSuit;
         g.chosenSuit = suit;
         card_action::noteChosenSuit(suit);

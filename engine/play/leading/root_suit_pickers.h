@@ -41,8 +41,8 @@ bool secondCardBeatsOpponents(bool usePartner, std::int32_t suit);
 // A side suit partner still holds after it ran to one card out, the seat void: true when a
 // suit partner is void in can still be led (pickSuitPartnerIsVoidIn leaves it in chosenSuit).
 bool pickPartnerVoidSuitAfterRun();
-// A short side suit of the seat missing only the ace, with a suit of low second cards to lead
-// (playMemoSuitA): chosenSuit and the named suit, the named-suit flag set.
+// A short side suit of the seat missing only the ace, with another suit of low second cards to
+// lead (playMemoSuitA): chosenSuit and the named suit, the named-suit flag set.
 bool pickSuitMissingOnlyAce();
 // A long side suit both hands head with the queen or higher, the ace out, the dealt hand
 // holding two or fewer, partner's second card the ten or higher, the seat's second low.

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/core/seat_order.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -180,6 +181,43 @@ TEST_F(AfterMainGroupsTest, EarlyWithoutAMasterTheSeatLeadsLowTowardsPartnersKin
         if (row.decided) {
             EXPECT_EQ(g.chosenSuit, kDiamonds);
             EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
+TEST_F(AfterMainGroupsTest, AtTheSecondTrickTheShortSuitMissingOnlyItsAceIsLedFromTheTop) {
+    // Rule M4. The left-hand opponent is marked in trumps with two trump honours out, so the
+    // trump rules proper start at once with clubs, the suit of the first trick, under the
+    // cursor. South's K-Q-x of diamonds opposite dummy's jack misses only the ace, and the
+    // club ace third is a suit beside it with a low second card: South leads the diamond king.
+    // Without the club ace there is no such suit and the rule leaves the lead alone.
+    struct Row {
+        const char* what;
+        std::string_view southClubs;
+        bool diamondKing;
+    };
+    const Row rows[] = {
+        {"the club ace: the diamond king", "A54", true},
+        {"no club master: no diamond", "543", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("KQ2", "J5");
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, "762");
+        setHolding(kNorth, kHearts, "J652");
+        dealHoldings();
+        combinedLengths(8, 7, 6, 5);
+        g.planSideSuit = kNoSuit;
+        g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        d.lastTrickSuit = kClubs;
+        runAfterMainGroups(d);
+        const bool diamondKing =
+            d.decided != 0 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1;
+        EXPECT_EQ(diamondKing, row.diamondKing);
+        if (row.diamondKing) {
+            EXPECT_EQ(g.playMemoSuitA, kClubs);
         }
     }
 }
