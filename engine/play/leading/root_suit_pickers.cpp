@@ -113,6 +113,8 @@ bool pickSevenCardSuitMissingJack() {
         if (!isSideSuit(suit) || highestPlayed(suit) != kNoCard) continue;
         if (!ourSideDealtTopHonours(suit, true) || ourSideDealtTopHonours(suit, false)) continue;
         if (located(suit, kJack) || !located(suit, kTen) || !located(suit, kNine)) continue;
+        // Seven cards between the seat and partner (the side's count, not the seat's own): with
+        // no card of the suit played, the seven-card fit the side was dealt.
         if (sideLengthInSuit(suit) == 7) return answer(suit);
     }
     return false;
