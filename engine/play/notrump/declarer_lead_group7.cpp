@@ -229,11 +229,10 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
     const Seat P = t.partner;
     const Suit E = g.establishSuit;
     const Suit C = g.countedLongestSuit;
-    const Suit cur = g.curSuit;
     g.chosenSuit = s;
     // 7.5f1 Partner's ten or better, no plan flag on the suit: low.
     if (rankOf(P, s, 1) >= kTen && workHandRank(s, 3) != kQueen && !kingDoubletonOppositeLow() &&
-        !(E == cur && levelAtLeast('6') && t.tricks <= 4 && holds(L, E) && dealtTop(E)) &&
+        !(E == g.curSuit && levelAtLeast('6') && t.tricks <= 4 && holds(L, E) && dealtTop(E)) &&
         !planSuitFromFlags(1) && low()) {
         decided = 1;
         return;
@@ -247,7 +246,7 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         return;
     }
     // 7.5f3 Two cards out, the left-hand opponent marked in the suit won: low.
-    if (p1 > 0 && p1 <= kNine && cur == s && rankOf(P, s, 2) < rankOf(L, s, 2) &&
+    if (p1 > 0 && p1 <= kNine && g.curSuit == s && rankOf(P, s, 2) < rankOf(L, s, 2) &&
         rankOf(L, s, 2) <= kNine && !opponentsSetWithOne() && holdsMasterCard() &&
         lhoMarkInWinnerSuit() && sideLengthInCurrentSuit() + playedCountInSuit(false) == 11 &&
         findSuitToCashOrEstablish(false) && low()) {
