@@ -1,5 +1,6 @@
 #include "engine/play/void_play/late_ruff_rules.h"
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/honours.h"
@@ -38,6 +39,7 @@
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
+#include "engine/play/support/trump_play_choice.h"
 #include "engine/play/support/void_suit_pickers.h"
 #include "engine/play/void_play/east_west_card_tests.h"
 
@@ -56,6 +58,12 @@ Rank own(const VoidPlay& v, int slot) {
 Rank partners(const VoidPlay& v, int slot) {
     return partnerRankIn(v.trumps, slot);
 }
+// The seat's lowest trump is its card at its own count of trumps, and the second-lowest the card
+// above it; the low ruff (R28) and the cards one above it (c, h, m) are put there too. The count
+// the rules name for these cards is the acting hand's, which holds declarer's count while dummy
+// plays: read that way, dummy's "lowest trump" would be its card at declarer's length, a middle
+// trump or an empty slot, and the comparisons with partner's trumps (R19, R28 c, h, k, m, o)
+// would test a card dummy does not play. The seat's own count is read for dummy as for declarer.
 int trumpCount(const VoidPlay& v) {
     return seatLengthIn(v.trumps);
 }
@@ -175,14 +183,46 @@ bool topTrumpForLastTrumps(const VoidPlay& v) {
     return clearNorthPlanForPartner();
 }
 
-// The card the adjustments c to p set: 0 when none fires, -1 when d withdraws the ruff.
-int adjustedSlot(const VoidPlay& v, int currentSlot) {
+// R28b: once the trump-play choice has answered a suit, the card goes to the seat's lowest card
+// of it, counted in dummy's cards when the seat is dummy and in the acting hand's otherwise;
+// when the seat holds no card there the ruff stays in trumps. The choice answers a side suit to
+// cash or to reach partner in (one the seat holds), or trumps when our trumps sit below
+// partner's, where the lowest card is the low ruff already at the cursor.
+void pickRuffSuitAfterTrumpPlay(const VoidPlay& v) {
+    AGlobal& g = sharedGlobal();
+    const Suit suit = g.chosenSuit;
+    const std::int32_t lowest = inSuitRange(suit) ? handHeldCount(suit) : 0;
+    if (lowest < 1 || lowest > 13 || heldRank(g.curSeat, suit, lowest) == kNoCard) {
+        atTrumps(v);
+        return;
+    }
+    g.curSuit = suit;
+    g.curCardIndex = lowest;
+}
+
+// n. Second hand with the king-queen on top of the suit at the cursor (the trumps, or the suit
+// the trump-play choice moved the card to), five top trumps and its nine accounted for: its top
+// card.
+bool topCardSecondHand(const VoidPlay& v, Suit suit) {
+    AGlobal& g = sharedGlobal();
+    g.curSuit = suit;
+    return v.position == 2 && suit != v.led && !v.defender && seatRankIn(suit, 2) > kJack &&
+           seatRankIn(suit, 3) <= kTen && highTrumps() == 5 && nextCardIsSafe() &&
+           sideTrumps() > 8 && lacksMasterOutsideSuit(suit, false) && isRankAccountedFor(8);
+}
+
+// The card the adjustments c to p set in the suit at the cursor (cur): 0 when none fires, -1
+// when d withdraws the ruff.
+int adjustedSlot(const VoidPlay& v, Suit cur, int currentSlot) {
     AGlobal& g = sharedGlobal();
     const TheDeckRec& w = winner();
     const bool declaring = !v.defender;
     const char level = g.callLevel;
     const Suit t = v.trumps;
     const int count = trumpCount(v);
+    // The card moved out of trumps (b): every adjustment but n asks for the trumps at the cursor,
+    // and d for a trick ruffed already, over which b leaves the card where it is.
+    if (cur != t) return topCardSecondHand(v, cur) ? 1 : 0;
     atTrumps(v);
     // c. Our trumps below partner's and a suit to cash: ruff with the second-lowest, planning
     // to ruff again.
@@ -301,11 +341,7 @@ int adjustedSlot(const VoidPlay& v, int currentSlot) {
     }
     atTrumps(v);
     // n. Second hand with king-queen trumps and five top trumps: ruff high.
-    if (v.position == 2 && g.curSuit != v.led && declaring && own(v, 2) > kJack &&
-        own(v, 3) <= kTen && highTrumps() == 5 && nextCardIsSafe() && sideTrumps() > 8 &&
-        lacksMasterOutsideSuit(t, false) && isRankAccountedFor(8)) {
-        return 1;
-    }
+    if (topCardSecondHand(v, t)) return 1;
     atTrumps(v);
     // o. Fourth hand, partner with three trumps over ours and a side suit of nines and better.
     if (v.position == 4 && declaring && playedRank(t, 1) == kNoCard && !v.trumpsPlaced &&
@@ -526,11 +562,26 @@ bool topTrumpForLaterSuit(const VoidPlay& v, Flag& decided) {
 bool adjustLowRuff(const VoidPlay& v, Flag& decided) {
     AGlobal& g = sharedGlobal();
     // a. The last trumps need our top trump, or partner's ruff is noted: the top trump.
-    if (topTrumpForLastTrumps(v)) g.curCardIndex = 1;
-    atTrumps(v);
+    if (topTrumpForLastTrumps(v)) {
+        g.curCardIndex = 1;
+        atTrumps(v);
+    } else {
+        // b. At the advanced level, short of a slam, over a side-suit winner and with no trump
+        // plan on record: the trump-play choice may take the card to the suit it answers.
+        // What it notes on the way (the trump plan's flags, the noted suit) is read by the
+        // adjustments below.
+        atTrumps(v);
+        if (g.levelAdvanced && !g.playRuleFlagC && winner().suit != v.trumps &&
+            g.callLevel <= '5' && chooseTrumpPlay()) {
+            pickRuffSuitAfterTrumpPlay(v);
+        } else {
+            atTrumps(v);
+        }
+    }
+    const Suit cur = g.curSuit;
     const int lowSlot = g.curCardIndex;
-    const int slot = adjustedSlot(v, lowSlot);
-    g.curSuit = v.trumps;
+    const int slot = adjustedSlot(v, cur, lowSlot);
+    g.curSuit = cur;
     if (slot < 0) {
         // d. The trick is ruffed higher already: no ruff after all.
         g.curCardIndex = lowSlot;

@@ -30,6 +30,7 @@ bool plannedRuffRules(const VoidPlay& v, Flag& decided, bool& closing);
 // it played (the closing steps follow).
 bool topTrumpForLaterSuit(const VoidPlay& v, Flag& decided);
 
-// R28's adjustments to the low ruff already at the cursor (curSuit the trump suit). False when
-// the ruff is withdrawn (the trick is ruffed higher): the decided flag is then clear.
+// R28's adjustments to the low ruff already at the cursor (curSuit the trump suit); the
+// trump-play choice may move the card to the seat's lowest card of another suit. False when the
+// ruff is withdrawn (the trick is ruffed higher): the decided flag is then clear.
 bool adjustLowRuff(const VoidPlay& v, Flag& decided);

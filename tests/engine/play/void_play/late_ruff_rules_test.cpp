@@ -268,4 +268,112 @@ TEST_F(LateRuffRulesTest, RuffAheadOfTheMarkedRufferPlaysTheChoosersTopOfSequenc
     expectDummyRuffsWith("HK", kKing);
 }
 
+// 4S by East, West dummy with the four-three-two of spades, the ace-eight-two of hearts and
+// seven clubs; East holds the ace-king-queen-jack-five of spades, the seven-six-five of hearts
+// and five diamonds, no club. North wins the first trick with the spade nine and leads the
+// club king: East, second to play, is void. The trump-play choice finds clubs, East's void
+// where dummy is long, and hearts to cash with dummy's ace.
+constexpr std::string_view kRuffOrCashDeal =
+    "N:T9.KQJ.QJT9.AKQJ AKQJ5.765.AK432. 876.T943.8765.T2 432.A82..9876543";
+
+TEST_F(LateRuffRulesTest, TheTrumpPlayChoiceTakesTheLowRuffToTheSuitItAnswers) {
+    const struct {
+        const char* name;
+        Flag advanced;
+        Flag trumpPlanNoted;
+        const char* expected;
+    } cases[] = {
+        // At the advanced level the choice is asked: the lowest heart goes, not the low ruff.
+        {"advanced: the lowest card of the suit to cash", 1, 0, "H5"},
+        // Below it, or with a trump plan on record already, the choice is not asked.
+        {"intermediate: the low ruff", 0, 0, "SJ"},
+        {"a trump plan on record: the low ruff", 1, 1, "SJ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kRuffOrCashDeal));
+        startPlayForTest(kEast, kSpades, '4');
+        ASSERT_TRUE(playTrick({"S6", "S2", "S9", "S5"}));
+        ASSERT_TRUE(playCard("CK"));
+        loadSeatToPlay();
+        ASSERT_EQ(seatToPlay(), kEast);
+        g.levelAdvanced = c.advanced;
+        g.levelIntermediate = c.advanced ? 0 : 1;
+        g.playRuleFlagC = c.trumpPlanNoted;
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// 4S by East, West dummy with the jack-ten-nine-six-two of spades, the bare heart ace and four
+// diamonds; East holds the ace-queen-four-three of spades and nine clubs, no red card. North
+// holds the spade king. North wins the diamond lead with the jack and leads the diamond ace:
+// East, second to play, is void. With the side's trump plan on record, East's queen as good as
+// dummy's ten and the king out, the ruff goes with the second-lowest trump, the four.
+constexpr std::string_view kSecondLowestRuffDeal =
+    "N:K8.KQJT98.AKQJT. AQ43...AKQJT7654 75.765432.9876.2 JT962.A.5432.983";
+
+TEST_F(LateRuffRulesTest, TheTrumpPlanNotedByTheTrumpPlayChoiceKeepsTheLowRuff) {
+    const struct {
+        const char* name;
+        Flag advanced;
+        const char* expected;
+    } cases[] = {
+        // At the advanced level the trump-play choice is asked first: dummy's bare heart ace in
+        // East's void makes it note the trump plan, and with the plan on record the ruff stays
+        // the lowest trump.
+        {"advanced: the plan noted, the low ruff", 1, "S3"},
+        // Below it the choice is not asked: the second-lowest trump.
+        {"intermediate: the second-lowest trump", 0, "S4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kSecondLowestRuffDeal));
+        startPlayForTest(kEast, kSpades, '4');
+        ASSERT_TRUE(playTrick({"D6", "D2", "DJ", "C4"}));
+        ASSERT_TRUE(playCard("DA"));
+        loadSeatToPlay();
+        ASSERT_EQ(seatToPlay(), kEast);
+        g.levelAdvanced = c.advanced;
+        g.levelIntermediate = c.advanced ? 0 : 1;
+        g.planTrickTarget = 9;
+        g.solidSuitRunEwBySuit[kSpades].flag = 1;
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.playRuleFlagC, c.advanced);
+    }
+}
+
+// 4S by East, West dummy with the ace-king-queen-jack-five of spades, the seven-six-five of
+// hearts and five diamonds, no club; East holds the four-three-two of spades, the ace-eight-
+// four-two of hearts and six clubs. South wins the first trick with the spade nine and leads the
+// club jack: dummy, second to play, is void, and the trump-play choice finds hearts to cash with
+// declarer's ace. Dummy throws the lowest of its own three hearts, not a card at declarer's
+// count of four.
+constexpr std::string_view kDummyRuffOrCashDeal =
+    "N:876.KQJ.QJT9.AKQ 432.A842..987654 T9.T93.8765.JT32 AKQJ5.765.AK432.";
+
+TEST_F(LateRuffRulesTest, DummyTakenToTheSuitToCashPlaysItsOwnLowestCardThere) {
+    ASSERT_TRUE(dealFromPbn(kDummyRuffOrCashDeal));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"S9", "S5", "S6", "S2"}));
+    ASSERT_TRUE(playCard("CJ"));
+    loadSeatToPlay();
+    ASSERT_EQ(seatToPlay(), kWest);
+    g.levelAdvanced = 1;
+    Flag decided = 0;
+    playWhenVoidInSuitLed(decided);
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "H5");
+}
+
 }  // namespace
