@@ -288,7 +288,9 @@ bool defenderAceRules(PlayContext& ctx, const FourthHand& f) {
 }
 
 // F16. The declaring side's jack from four or more under the ace, king and queen out: the
-// second card.
+// second card. The rule sits among the defenders' rules but names the declaring side as the
+// only one it serves; that is the narrower statement, and it is kept: a defender here goes on to
+// the defenders' ducks and wins below.
 bool jackFromLengthUnderAce(PlayContext& ctx, const FourthHand& f) {
     const Suit l = f.led;
     if (f.defender || f.tricks >= 6 || playedCountOf(l) >= 4 || f.partnerWinning()) return false;
@@ -749,6 +751,9 @@ bool cashShortTopCards(PlayContext& ctx, const FourthHand& f) {
         return false;
     }
     if (!pickSideSuitSeatIsVoidIn() || !ourSideHoldsTopCards(true)) return false;
+    // The void suit runs: every card of it not yet played is in our two hands. The count is
+    // the partnership's, the seat and partner together, as these rules count a seat's length;
+    // the seat alone is void there, so its own count would ask for the whole suit played.
     if (sideLengthInSuit(g.chosenSuit) + playedCountInChosenSuit() != 13) return false;
     return ledIndex(ctx, f, 1);
 }
@@ -799,6 +804,8 @@ bool discardFromTwoSuits(PlayContext& ctx, const FourthHand& f) {
     if (!longSuitsPattern(a, b)) return false;
     const Suit m = findSuitWithMasterForPlay(l);
     if (m <= 0 || (m == a && m == b)) return false;
+    // At most one card of the master suit is out: the count is the partnership's, the seat and
+    // partner together, as these rules count a seat's length.
     if (sideLengthInSuit(m) + playedSlotCount(m) <= 11) return false;
     g.curSuit = l;
     const Suit discard = (m != a || allCardsOfSuitAccounted()) ? a : b;

@@ -135,7 +135,8 @@ bool throwLosingSingleton(const VoidPlay& v, Flag& decided) {
     return true;
 }
 
-// V4. Declaring side with six trumps dealt: ruff high over partner's low trumps.
+// V4. Declaring side with six trumps dealt: ruff high over partner's low trumps. Our lowest
+// trump is the card at our own count of trumps, for dummy as for declarer.
 bool ruffHighWithLongTrumps(const VoidPlay& v, Flag& decided) {
     AGlobal& g = sharedGlobal();
     if (v.defender || v.position <= 2 || partnerWins(v) || winner().suit == v.trumps ||
@@ -200,7 +201,9 @@ void discardWhilePartnerWins(const VoidPlay& v, Flag& decided) {
     // 5. A card is chosen.
     if (decided) return;
     // 6. Only trumps left, spaced over the opponents': the second trump. The count of trumps
-    // is the seat's own, not its partner's with it.
+    // is the seat's own, not its partner's with it. The card is played from the trumps: the
+    // seat holds nothing else, and the suit the discard pickers above last chose may be one it
+    // no longer holds, where a second card would be no card at all.
     const Rank top = seatTrump(v, 1);
     const Rank second = seatTrump(v, 2);
     const Rank partnerTop = partnerRankIn(v.trumps, 1);
@@ -417,7 +420,8 @@ bool ruffingRules(const VoidPlay& v, Flag& decided, bool& closing) {
         return true;
     }
     g.curSuit = v.trumps;
-    // R7. Third hand over an opponent, our left-hand opponent out of trumps.
+    // R7. Third hand over an opponent, our left-hand opponent out of trumps. Our lowest trump is
+    // the card at our own count of trumps.
     const Rank ourLowest = seatTrump(v, seatLengthIn(v.trumps));
     if (!v.trumpsPlaced && v.position == 3 && !partnerWins(v) && lhoVoidInTrumps() &&
         (v.trumps == v.led || (w.suit == v.trumps && ourLowest > w.rank)) &&
