@@ -365,7 +365,9 @@ bool ruffOverDummy(const VoidPlay& v, Flag& decided) {
         const int slot = g.curCardIndex;
         const bool belowRuff = w.suit == g.curSuit && seatRank(slot) < w.rank;
         if (belowRuff) {
-            // Declarer has ruffed higher: discard, else the general chooser.
+            // Declarer has ruffed higher: discard, else the general chooser. The rule's closing
+            // steps follow the discard; when there is none its general-chooser branch, which
+            // asks the same of the trick, settles the card here.
             if (!takeVoidChoice(decided)) chooseCardToPlayInSuit(decided);
             return true;
         }
