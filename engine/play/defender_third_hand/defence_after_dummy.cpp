@@ -306,18 +306,16 @@ bool firstTrickHonours(const DefenderThirdState& d, Flag& decided) {
     return longAceUnderPartner(d, decided);
 }
 
-// The step after every decision: at the second trick of a trump contract, turn the target to
-// our signalled suit while we hold the master of the suit led.
+// The step after every decision: at the second trick of a trump contract, when partner has
+// left the opening suit dummy still holds, turn the target to our signalled suit while we hold
+// the master of the suit our card comes from. That suit is the one at the cursor: the suit led
+// when we follow, the suit of our discard or trumps when we are void.
 void closingStep(const DefenderThirdState& d) {
     AGlobal& g = sharedGlobal();
     if (d.tricks != 1 || !trumpContract() || !partnerLetterIs(g.leaderLetter)) return;
     if (g.ledCardSuit == d.led || !dummyHolds(g.ledCardSuit)) return;
     const Suit recorded = seatRecordedSuit();
-    const Suit saved = g.curSuit;
-    g.curSuit = d.led;
-    const bool master = holdsMasterCard();
-    g.curSuit = saved;
-    if (recorded == kNoSuit || !master) return;
+    if (recorded == kNoSuit || !holdsMasterCard()) return;
     const char theirs = theirHighestSuitBid();
     if (theirs != kUnset && theirs != 'b' && dummyHoldsMasterIn(g.ledCardSuit)) return;
     g.defenceTarget = recorded;
