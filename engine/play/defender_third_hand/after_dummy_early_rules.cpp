@@ -369,9 +369,10 @@ bool groupE(const DefenderThirdState& d, Flag& decided) {
             discardShowingAceSuit(decided);
             return true;
         }
-        // E15. Late, our single trump below the queen with dummy out of the suit: ruff.
+        // E15. From the eighth trick (seven completed), our single trump below the queen with
+        // dummy out of the suit: ruff.
         if (!partnerWinning() && voidLed && !d.trumpsCounted && playedCountOf(d.trumps) < 8 &&
-            !rankPlayed(d.trumps, kAce) && d.tricks > 7 && seatLengthIn(d.trumps) == 1 &&
+            !rankPlayed(d.trumps, kAce) && d.tricks >= 7 && seatLengthIn(d.trumps) == 1 &&
             seatRankIn(d.trumps, 1) < kQueen && dummyShownOutOfSuitLed()) {
             ruffWhenVoid(decided);
             return true;

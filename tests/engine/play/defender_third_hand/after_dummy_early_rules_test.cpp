@@ -1,7 +1,9 @@
 // The defender third to play after partner's lead and dummy's card at the first trick: the
 // ace when dummy's tricks already reach the contract, the middle lead read by the cards
 // outstanding, the attack on dummy's weak suit, the long holdings handed to the suit-led
-// chooser. South declares, North is dummy, West leads and East plays third.
+// chooser; and late in the play, the single trump that over-ruffs dummy. South declares, North
+// is dummy, West leads and East plays third.
+#include <array>
 #include <string_view>
 
 #include "engine/core/global.h"
@@ -171,6 +173,45 @@ TEST_F(AfterDummyEarlyTest, PartnersTargetSuitAgainShowsTheSwitchWithTheLowestCa
     ASSERT_TRUE(cursorCardIsLegal());
     EXPECT_EQ(cursorCardName(), "D4");
     EXPECT_EQ(g.signalSuit, kClubs);
+}
+
+// 4H by South. West runs four spades and three diamonds, South discarding clubs and dummy
+// diamonds, then leads the club ace; dummy, out of clubs, ruffs with the heart five. East, void
+// in clubs with the single heart nine and the trump ace still out, over-ruffs once seven tricks
+// are complete (the eighth trick); at the seventh trick the rule waits and the cascade leaves
+// the card to the caller.
+TEST_F(AfterDummyEarlyTest, SingleTrumpOverruffsDummyFromTheEighthTrick) {
+    constexpr std::array<std::array<std::string_view, 4>, 7> kTricks = {{
+        {"SA", "S3", "S2", "C2"},
+        {"SK", "S4", "S5", "C3"},
+        {"SQ", "D2", "S6", "C4"},
+        {"SJ", "D3", "S7", "C5"},
+        {"DA", "D4", "D7", "C6"},
+        {"DK", "D5", "D8", "C7"},
+        {"DQ", "D6", "D9", "C8"},
+    }};
+    const struct {
+        int completed;  // tricks completed before the club lead
+        Flag decided;
+        const char* expected;  // the card when the rules decide
+    } cases[] = {
+        {6, 0, nullptr},
+        {7, 1, "H9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.completed);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:43.765432.65432. T987652.9.JT987. .AKQJT8..8765432 AKQJ..AKQ.AKQJT9"));
+        startPlayForTest(kSouth, kHearts, '4');
+        for (int t = 0; t < c.completed; ++t) ASSERT_TRUE(playTrick(kTricks[t]));
+        ASSERT_TRUE(playCard("CA"));
+        ASSERT_TRUE(playCard("H5"));
+        ASSERT_EQ(afterDummyCard(), c.decided);
+        if (c.decided == 0) continue;
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
 }
 
 }  // namespace
