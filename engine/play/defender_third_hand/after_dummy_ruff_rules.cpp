@@ -389,7 +389,8 @@ bool partnersLowCardTrickOne(const DefenderThirdState& d, Flag& decided) {
         winOrLow(d, decided);
         return true;
     }
-    // H3.7 Notrump, a low lead, our king over dummy's A-Q doubleton: the second card.
+    // H3.7 Notrump, a low lead, our king over dummy's A-Q doubleton: the second card. With the
+    // king bare there is no second card: the king itself is played, not an empty slot.
     if (!trump && ledRank() <= kSixRank && d1 == kAce && d2 == kQueen && dummyLength(s) == 2 &&
         o1 == kKing) {
         playIndex(heldSlot(2), decided);

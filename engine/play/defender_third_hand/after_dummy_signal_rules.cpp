@@ -419,6 +419,10 @@ bool partnersHonourInTrumps(const DefenderThirdState& d, Flag& decided) {
             if (planned && inSuitRange(x) && playedCountOf(x) < 4 && x != t) chosen = true;
         }
         if (!chosen && dummyRankIn(s, 1) == kKing && dummyLength(s) <= 2 && seatRank(1) == kAce) {
+            // Each finder counts only when it answers a side suit: an unblock found in trumps
+            // unblocks nothing, so it fails alone and the side suit against dummy's low cards
+            // is still tried, rather than the trump answer failing the pair and sending us to
+            // the lowest card.
             bool found = false;
             if (findSuitToUnblock()) {
                 const Suit x = g.chosenSuit;
