@@ -194,12 +194,14 @@ void longSuitInCompetition(const Terms& t, RuleOutcome& out) {
         out.choose(t.longLetter);
         return;
     }
-    // T.21e (1) Values for defence: double. A contract partner has doubled already is not
-    // doubled again (the double the rule wants is not there to make): the rule does not apply.
+    // T.21e (1) Values for defence: double. Over our side's bid that an opponent has doubled
+    // (partner's, or our own after partner's pass) the call recorded is the redouble, and it
+    // is made; over a contract partner has doubled there is no double or redouble to make,
+    // and the rule does not apply.
     const bool midRange = (isMajorLetter(t.longLetter) && g.bidderHcp >= 20 && g.bidderHcp <= 24) ||
                           (isMinorLetter(t.longLetter) && g.bidderHcp <= 27);
     if (notFour333() != 0 && midRange && (t.theirs == kUnset || cardOf(t.theirs, 2) != kNoCard) &&
-        callIsLegal(g.auctionHistory, "Db")) {
+        doubleIsLegalNow()) {
         if (t.lastStrain == kNoStrain) recordDouble();
         recordDoubleOrRedouble();
         out.decided() = 1;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/bidding/framework/doubles.h"
+#include "engine/core/auction_passes.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 
@@ -245,6 +247,36 @@ TEST_F(ThirdCallRebidTest, DoubledClubGameWithShortnessInTheirSuitGoesToSlam) {
         thirdCallRebidRules(decided, strain);
         EXPECT_EQ(decided == 1 && strain == 'c' && g.newBidLevel == '6', c.slam);
     }
+}
+
+// T.21e (1) East's 3H preempt, South's 4C, two passes and East's double: partner passed and
+// no answer of his is on record, so the rebid is the strong one over their call. South doubles
+// for defence, and over their double of our own bid that call is the redouble.
+TEST_F(ThirdCallRebidTest, DefenceDoubleOverTheirDoubleOfOurBidIsTheRedouble) {
+    ASSERT_TRUE(actWithHand("A2.K2.Q32.KQJ983"));
+    setCall(g.nsLastBid, "4cS");
+    setCall(g.nsLastCall, "0b");
+    setCall(g.ewLastBid, "3hE");
+    g.ewLastBidStrain = 'h';
+    setCurrentCall("4cS");
+    g.auctionHistory = {"3h", "4c", "P", "P"};
+    // East's preempt noted for his side, and his double recorded as a rule records it.
+    actAs(kEast);
+    recordOurSeatMark();
+    recordDouble();
+    recordDoubleOrRedouble();
+    actAs(kSouth);
+    g.newBidLevel = '1';
+    g.levelIntermediate = 1;
+    g.bidderPoints = 16;
+    g.combinedPoints = 20;
+    Flag decided = 0;
+    char strain = 'b';
+    thirdCallRebidRules(decided, strain);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.auctionHistory.back(), "RD");
+    EXPECT_EQ(g.doubleFactor, 4);
+    EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
 }  // namespace
