@@ -56,8 +56,10 @@ bool realShortness() {
     return hasVoid() || (hasSingleton() && !singletonHonourNotAce());
 }
 
+// The double the rules make is one the auction allows: of their bid, or, over their double
+// of our side's bid, the redouble the record makes of it. Over partner's double there is none.
 bool doubleAllowed() {
-    return callIsLegal(sharedGlobal().auctionHistory, "Db");
+    return doubleIsLegalNow();
 }
 
 void ask(SlamTry& s) {

@@ -64,6 +64,22 @@ TEST_F(SlamTryRulesTest, TheirFourNotrumpOverOurSuitIsDoubledAtOnce) {
     EXPECT_EQ(g.auctionHistory.back(), "Db");
 }
 
+// 30. East doubles partner's 4S: with the ace at the head of our spades the acting seat
+// doubles, and over their double of our game that call is the redouble, made at once (not a
+// sign-off in five spades).
+TEST_F(SlamTryRulesTest, TheirDoubleOfOurGameIsRedoubledWithTheAceOfOurSuit) {
+    southWith("A32.K32.Q432.432", kNorth, {"1s", "P", "3s", "P", "4s", "X"});
+    g.nsSavedCallA = {' ', '1', kSpadeLetter, 'N'};
+    const std::size_t calls = g.auctionHistory.size();
+    slamTryAfterKingRule(decided, noBid, strain);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(noBid, 0);
+    ASSERT_EQ(g.auctionHistory.size(), calls + 1) << history();
+    EXPECT_EQ(g.auctionHistory.back(), "RD");
+    EXPECT_EQ(g.doubleFactor, 4);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // Above the four level the ask is unsafe and the cue bid is tried; with no control outside
 // our spades to show, the cue falls back on our spades rather than leaving no strain at all.
 TEST_F(SlamTryRulesTest, CueWithoutAControlFallsBackOnOurSuit) {
