@@ -244,10 +244,13 @@ void acolCascade(AcolState& a) {
         bid(a, callSuitPoints > bidSuitPoints && !minorForMajor ? a.callStrain : a.bidStrain);
         return;
     }
-    // 18. Our redouble doubled back over partner's major: notrump when their two-level contract
-    // is ours to beat in the other major, else pass.
+    // 18. Our redouble, and the contract over partner's major or notrump stands doubled:
+    // notrump when their two-level contract is ours to beat in the other major, else pass.
+    // Partner's notrump counts with the majors here (no length in it is asked): after his
+    // double of their escape the suit of our last call is theirs, and the rebid of it below
+    // would be a bid of their suit over his double.
     if (weRedoubled && g.callBidder == kDoubledMark && partnersUnmarkedBid(a) &&
-        majorLetter(a.bidStrain) && a.bidStrain != kNotrumpLetter && g.callLevel > '1') {
+        majorLetter(a.bidStrain) && g.callLevel > '1') {
         if (g.callLevel == '2' && otherMajorFitsLevel()) {
             bid(a, kNotrumpLetter);
         } else {

@@ -25,6 +25,11 @@ protected:
             if (seat == kNorth && text != "P") recordOurLastBid();
             seat = seat % 4 + 1;
         }
+        return northsAnswer(combined);
+    }
+
+    // North's restart call on the auction as it stands, answered as northRestart answers.
+    std::string northsAnswer(std::int32_t combined = -1) {
         actAs(kNorth);
         loadBidderHighCardPoints();
         if (combined >= 0) g.combinedPoints = combined;
@@ -85,6 +90,32 @@ TEST_F(FirstCallAcolRulesTest, PartnersRedoubleLeftInWithoutExtras) {
         EXPECT_EQ(g.redoublerLetter, 'S');
         EXPECT_EQ(ourLastCall(kCallStrain), kUnset);
         EXPECT_EQ(ourSavedCallD(kCallStrain), kUnset);
+    }
+}
+
+// 18. Partner's opening doubled, our redouble, their escape to 2C and partner's double of it:
+// partner's double is left in, or with a heart suit good enough to play at the two level we
+// bid notrump. Partner's notrump opening counts among the majors here as his hearts do: the
+// clubs we hold are theirs, never a suit of ours to bid over his double.
+TEST_F(FirstCallAcolRulesTest, PartnersDoubleOfTheirEscapeAfterOurRedouble) {
+    struct Case {
+        std::string north;
+        std::string partnersBid;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"K32.K32.Q432.A32", "1t", "keep"},
+        {"32.AKQJ9.432.K32", "1t", "t"},
+        {"32.K32.KQ32.A432", "1s", "keep"},
+        {"32.AKQJ9.432.K32", "1s", "t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.north + " over " + c.partnersBid);
+        newBoard(kSouth, "N:" + c.north + " - - -");
+        calls(kSouth, {c.partnersBid, "X", "XX", "2c", "X", "P"});
+        ASSERT_EQ(g.redoublerLetter, 'N') << history();
+        ASSERT_EQ(g.callBidder, kDoubledMark) << history();
+        EXPECT_EQ(northsAnswer(), c.expected) << history();
     }
 }
 
