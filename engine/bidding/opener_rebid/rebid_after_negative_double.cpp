@@ -86,13 +86,14 @@ void cueBid(RebidState& r, bool gameForcing) {
     decide(r, '1', r.theirStrain);
 }
 
-// The call made and recorded here. It is the seat's one call: a pass asked for by the
-// penalty-pass tests (steps 1 and 10) no longer stands once a later step, such as 12.3 or
-// 12.4, has made its call here.
+// The call made and recorded here. A pass asked for by the penalty-pass tests (steps 1 and
+// 10) stays asked for while the later steps run: partner's double is left in, and the call a
+// later step chooses (the notrump of 12.3 or 12.4) is passed over, not made. The pass is the
+// seat's one call.
 void makeAndRecord(RebidState& r) {
+    if (r.passRequested) return;
     makeCall(r.chosen);
     saveCallD();
-    r.passRequested = 0;
     r.done = 1;
 }
 
@@ -111,9 +112,12 @@ void chooseLevel(RebidState& r) {
     }
 }
 
-// A penalty double of their bid, made and recorded here; a pass when no double is legal.
+// A penalty double of their bid, made and recorded here; a pass when no double is legal. A
+// pass asked for by step 1 and still standing (7.2 lifts it first, 6.3.8 does not) leaves
+// partner's double in: the double of 6.3.8 is passed over, not made.
 void penaltyDouble(RebidState& r) {
     AGlobal& g = sharedGlobal();
+    if (r.passRequested) return;
     if (!opponentsBidStands() || !callIsLegal(g.auctionHistory, "Db")) {
         requestPass(r);
         return;
@@ -122,9 +126,6 @@ void penaltyDouble(RebidState& r) {
     recordDoubleOrRedouble();
     finishCallBookkeeping();
     saveCallD();
-    // 6.3.8 and 7.2: the double is the seat's one call, so a pass asked for by step 1 is
-    // dropped.
-    r.passRequested = 0;
     r.done = 1;
 }
 
@@ -549,6 +550,8 @@ void mainBranch(RebidState& r) {
                               checkTheirJacobyTransfer(false)) ||
                              r.theirSavedStrain == kUnset)) {
             // The jump in notrump: 2NT over their one-level bid, 3NT over their two-level bid.
+            // The jump is read as one level above their bid, as the notrump rebid (step 9)
+            // jumps to 2NT over a one-level bid with the same strength.
             if (g.callLevel <= '2') {
                 setJumpShift(kNotrumpLetter);
                 g.newBidLevel = static_cast<char>(g.callLevel + 1);
@@ -651,7 +654,8 @@ void majorBranch(RebidState& r) {
         makeAndRecord(r);
         return;
     }
-    // 12.4 Their major doubled at the one level with their suit held: notrump.
+    // 12.4 Their major doubled at the one level with their suit held: notrump. The step names
+    // no level; the cheapest, 1NT, is the one taken.
     if (r.theirStrain >= kHeartLetter && r.ourBidStrain >= kHeartLetter &&
         r.chosen == kNoStrain && r.longSuitLetter != r.theirStrain && g.callLevel == '1' &&
         g.bidderHcp < 16 && !hasVoid() && g.callBidder == kDoubledMark &&

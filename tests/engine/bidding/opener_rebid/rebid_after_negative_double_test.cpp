@@ -85,10 +85,10 @@ TEST_F(RebidAfterNegativeDoubleTest, ThirdCallStageMakesTheRebid) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
-// Five good spades over their one-spade overcall ask to leave partner's double in, and the
-// balanced seventeen's 2NT with their suit held is then made by the rules themselves: the seat
-// makes that one call, and no pass is recorded after it.
-TEST_F(RebidAfterNegativeDoubleTest, CallMadeHereIsTheSeatsOnlyCall) {
+// Five good spades over their one-spade overcall ask to leave partner's double in. The
+// balanced seventeen's 2NT with their suit held, which the rules would make themselves, is
+// passed over: the seat makes one call, the pass, and partner's double stands.
+TEST_F(RebidAfterNegativeDoubleTest, PenaltyPassIsTheSeatsOnlyCall) {
     newBoard(kNorth, "N:AQJ98.AK3.K32.32 - - -");
     calls(kNorth, {"1h", "1s"});
     recordContractAsSideBid();
@@ -98,7 +98,7 @@ TEST_F(RebidAfterNegativeDoubleTest, CallMadeHereIsTheSeatsOnlyCall) {
     const std::size_t before = g.auctionHistory.size();
     bidThirdCallAfterSuitBid();
     ASSERT_EQ(g.auctionHistory.size(), before + 1) << history();
-    EXPECT_EQ(g.auctionHistory.back(), "2t") << history();
+    EXPECT_EQ(g.auctionHistory.back(), "P") << history();
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
