@@ -24,10 +24,10 @@ namespace {
 using StageRoutine = char (*)();
 
 struct StageRoutines {
-    StageRoutine northSouth = nullptr;
-    StageRoutine eastWest = nullptr;
-    const char* northSouthName = "no routine for the stage: pass";
-    const char* eastWestName = "no routine for the stage: pass";
+    StageRoutine northSouth;
+    StageRoutine eastWest;
+    const char* northSouthName;
+    const char* eastWestName;
 };
 
 // The bidding routine of each stage, for North-South and for East-West:
@@ -38,8 +38,7 @@ struct StageRoutines {
 //   4 bidFifthCall, 5 bidSixthCall (with a scratch decided flag), 6 bidSeventhCall,
 //   7 bidEighthCall, 8 bidNinthCall, 9 bidTenthCall
 //   10 every later stage: bidEleventhOrLaterCall
-// A stage joins the table when its rule set is built; until then it holds no routine and the
-// seat passes there.
+// Every stage of either side has its routine.
 constexpr std::size_t kLastStageSlot = 10;
 // Stage 0 of either side: the first call, with the stopper count as its scratch value.
 char firstCall() {
@@ -102,40 +101,37 @@ std::size_t stageSlot(std::int32_t stage) {
 // Routines that ended without recording a call since the count was last taken.
 std::int32_t unmadeCalls = 0;
 
-// Hands the call to the stage's routine. Without a routine for the stage the seat passes, and
-// a routine that ends without recording a call (a call with no strain reports a logic error
-// as well) leaves the seat passing too: the auction loop always finds the acting seat's call
-// recorded.
+// Hands the call to the stage's routine. A routine that ends without recording a call (a call
+// with no strain reports a logic error as well) leaves the seat passing: the auction loop
+// always finds the acting seat's call recorded.
 char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side,
               const char* StageRoutines::*name) {
     // 2. The routine of the stage.
     const StageRoutines& routines = kStageRoutines[stageSlot(stage)];
     decision_trace::note(routines.*name);
     const StageRoutine routine = routines.*side;
-    if (routine != nullptr) {
-        AGlobal& g = sharedGlobal();
-        const std::size_t callsBefore = g.auctionHistory.size();
-        // Over partner's answer to our 4NT ask the record is kept as the routine finds it:
-        // whichever stage it is, a pass that would leave the side in a suit it never named is
-        // taken back for our suit.
-        std::optional<AGlobal> beforeRoutine;
-        if (answerToOurFourNotrumpAsk()) beforeRoutine = g;
-        // 3. The routine makes the call.
-        const char result = routine();
-        // A routine makes one call a turn: a second one (a bid after a pass already made)
-        // would be taken for the next seat's call.
-        if (g.auctionHistory.size() > callsBefore + 1) g.logicErrorFlag = 1;
-        const bool passedOrNoCall =
-            g.auctionHistory.size() == callsBefore ||
-            (g.auctionHistory.size() == callsBefore + 1 && g.auctionHistory.back() == "P");
-        if (beforeRoutine && passedOrNoCall && bidOurSuitInsteadOfPass(*beforeRoutine)) {
-            return kUnset;
-        }
-        // 4. Its result.
-        if (g.auctionHistory.size() != callsBefore) return result;
-        ++unmadeCalls;
-        decision_trace::note("no call made by the routine: pass");
+    AGlobal& g = sharedGlobal();
+    const std::size_t callsBefore = g.auctionHistory.size();
+    // Over partner's answer to our 4NT ask the record is kept as the routine finds it:
+    // whichever stage it is, a pass that would leave the side in a suit it never named is
+    // taken back for our suit.
+    std::optional<AGlobal> beforeRoutine;
+    if (answerToOurFourNotrumpAsk()) beforeRoutine = g;
+    // 3. The routine makes the call.
+    const char result = routine();
+    // A routine makes one call a turn: a second one (a bid after a pass already made)
+    // would be taken for the next seat's call.
+    if (g.auctionHistory.size() > callsBefore + 1) g.logicErrorFlag = 1;
+    const bool passedOrNoCall =
+        g.auctionHistory.size() == callsBefore ||
+        (g.auctionHistory.size() == callsBefore + 1 && g.auctionHistory.back() == "P");
+    if (beforeRoutine && passedOrNoCall && bidOurSuitInsteadOfPass(*beforeRoutine)) {
+        return kUnset;
     }
+    // 4. Its result.
+    if (g.auctionHistory.size() != callsBefore) return result;
+    ++unmadeCalls;
+    decision_trace::note("no call made by the routine: pass");
     recordPass();
     countPassForLho();
     return kUnset;

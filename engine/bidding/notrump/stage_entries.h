@@ -11,11 +11,11 @@ char selectSecondCallEastWest();
 // Stage 2: after a notrump start with a transfer pending, the direct bid of a long suit over the
 // opponents' competition, or the notrump bidder's continuation of the transfer sequence; any
 // other third call after a notrump start goes to bidThirdCallAfterNotrumpBid. After a suit
-// start the third call is a pass here.
+// start the third call goes to bidThirdCallAfterSuitBid.
 char bidThirdCallNorthSouth();
 char bidThirdCallEastWest();
 
-// Stage 3: after a notrump start, the fourth call of the notrump auction; the fourth call after
-// a suit start is a pass here until its rules are built.
+// Stage 3: after a notrump start, the fourth call of the notrump auction
+// (bidFourthCallAfterNotrumpBid); after a suit start, bidFourthCallAfterSuitBid.
 char selectFourthCallNorthSouth();
 char selectFourthCallEastWest();

@@ -137,6 +137,10 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
 
 // A9 to A11: with a long side suit chosen, the suit decider, the trump plan or the end-play
 // trump test. The head rules end here whether or not one of them decides.
+// Reaching A11 is what ends the head rules: the three rules are one closing step for a hand
+// with a long side suit, so the treble rules A12 to A14 are left to a hand without one. Inside
+// A11 each rule, like every rule after the head rules, is tried only while nothing is decided,
+// so a trump plan that finds no card hands on to the next rule instead of ending the step.
 void longSuitPlanRules(const MainState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;

@@ -42,6 +42,10 @@ bool third_hand::suitSwitch(Flag& decided) {
     return true;
 }
 
+// The try and the follow, with one step between them that departs from following with the
+// card left at the cursor: the try names its card only in chosenCardIndex, so following from
+// the cursor as it stands would play a card no rule chose. The seat plays the try's card of the
+// suit led, or follows low when the try's card lies elsewhere.
 void third_hand::showSuitAndFollow(Flag& decided) {
     AGlobal& g = sharedGlobal();
     playTryCard(decided);

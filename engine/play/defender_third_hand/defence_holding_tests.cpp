@@ -75,6 +75,8 @@ Suit trumpsInPlay() {
 
 void playSecondCardFromTop(Flag& decided) {
     AGlobal& g = sharedGlobal();
+    // With a single card left there is no second card, and the seat must still play one:
+    // its only card.
     g.curCardIndex = seatLength() >= 2 ? 2 : 1;
     updateTrickWinner();
     decided = 1;

@@ -49,6 +49,10 @@ bool dummyKingGuardedAfterTenLead() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (!isSideSuit(suit) || isOurLastBidStrain(suit)) continue;
         if (dummyRankIn(suit, 1) != kKing) continue;
+        // The king must be guarded, as the test's name says: dummy holds a second card, the
+        // jack or lower. A bare king falls under the ace however the suit is led, so there is
+        // nothing to gain by ruffing partner's winner to take the lead towards it; only a
+        // guarded king is worth the trump.
         const Rank second = dummyRankIn(suit, 2);
         if (second == kNoCard || second > kJack) continue;
         const Rank top = seatRankIn(suit, 1);

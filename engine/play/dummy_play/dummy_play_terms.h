@@ -42,6 +42,10 @@ struct DummyPlay {
     Rank dealtIn(Suit suit, int k) const { return workHandRank(suit, k); }
     Rank x(int k) const { return playedRank(led, k); }
     Rank xIn(Suit suit, int k) const { return playedRank(suit, k); }
+    // Dummy's own count of the suit, read from its own holding and not from the acting counts:
+    // while dummy plays, the held counts the record keeps are declarer's, and the index of
+    // dummy's lowest card (or its second-lowest, the entry kept) taken from declarer's count
+    // would name a higher card of dummy's, or a card dummy does not hold.
     int dummyCount(Suit suit) const { return holdingLength(dummy, suit); }
     int declarerCount(Suit suit) const { return holdingLength(declarer, suit); }
     Rank w() const { return sharedGlobal().trickWinningCard.rank; }
