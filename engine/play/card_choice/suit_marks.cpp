@@ -291,42 +291,6 @@ bool findSuitToLeadTowardsPartner() {
     return false;
 }
 
-bool findCashingSuitFromPattern() {
-    AGlobal& g = sharedGlobal();
-    std::int32_t a = 0;
-    std::int32_t b = 0;
-    if (!longSuitsPattern(a, b)) return false;
-    CurSuitGuard keep;
-    const std::int32_t pairs[2][2] = {{a, b}, {b, a}};
-    for (const auto& pair : pairs) {
-        const Suit x = pair[0];
-        const Suit y = pair[1];
-        g.curSuit = x;
-        if (!holdsMasterCard() || ourSideHonoursAllWin() || seatLength() < 2 ||
-            partnerLength() == 0) {
-            continue;
-        }
-        g.curSuit = y;
-        if (sideLengthInCurrentSuit() + playedCountOf(y) != 12 || seatLength() < 2 ||
-            partnerLength() == 0) {
-            continue;
-        }
-        // The tricks, counted when a test comes to them: the seat's cards of the suit first,
-        // then partner's trumps, whose count recounts the acting hand. A test that fails first
-        // counts nothing, so a dummy playing with declarer's counts keeps them.
-        const auto tricks = [] {
-            const std::int32_t held = heldCountOfCurrentSuit();
-            return held + partnerTrumpCount();
-        };
-        if ((holdsMasterCard() && wouldMakeContractWith(tricks())) ||
-            (!ourSideHasMasterSequence() && wouldMakeContractWith(tricks() + 1))) {
-            g.chosenSuit = x;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool partnerDoubletonNoCash(std::int32_t suit) {
     AGlobal& g = sharedGlobal();
     if (suit != g.chosenSuit || partnerLengthIn(suit) != 2) return false;

@@ -47,10 +47,6 @@ bool findSuitToEstablishWithPartner();
 // suit current at entry.
 bool findSuitToLeadTowardsPartner();
 
-// In a two-suit ending, the pair suit whose master cashing, with the other suit's cards,
-// brings the contract home: chosenSuit := it.
-bool findCashingSuitFromPattern();
-
 // The suit is chosenSuit and partner holds exactly two of it with the side's top cards, and no
 // other suit can be cashed or set up first.
 bool partnerDoubletonNoCash(std::int32_t suit);

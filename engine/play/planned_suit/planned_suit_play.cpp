@@ -183,7 +183,7 @@ void stageOne(const PlanState& st, Flag& decided) {
         own(current(), 2) == kNoCard && ourSideHasMasterSequence() && !st.trumpsLocated &&
         st.moreTrumps && sidePlannedTrumpSuit() && g.trumpSafetyFlag &&
         countHighTrumpsWithPartner() > 3 && findFitSuitToContinue() &&
-        partners(chosen(), 2) == kKing && !twoSuitCashMakesContract() && trumpSuitToCash() &&
+        partners(chosen(), 2) == kKing && !findCashingSuitFromPattern() && trumpSuitToCash() &&
         lowestOfChosen(decided)) {
         return;
     }

@@ -3,19 +3,16 @@
 #include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
-#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
-#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_queries.h"
-#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -210,37 +207,6 @@ bool pickSuitBothHonoursNoMaster() {
                !ourSideHasMasterSequence() && lengthWithDummy() > 5 && isRankAccountedFor(kTen) &&
                cardAfterCountIsLast();
     });
-}
-
-bool twoSuitCashMakesContract() {
-    AGlobal& g = sharedGlobal();
-    std::int32_t a = 0;
-    std::int32_t b = 0;
-    if (!longSuitsPattern(a, b)) return false;
-    const Suit saved = g.curSuit;
-    const Suit pairs[2][2] = {{a, b}, {b, a}};
-    for (const auto& pair : pairs) {
-        const Suit master = pair[0];
-        const Suit other = pair[1];
-        g.curSuit = master;
-        if (!holdsMasterCard() || ourSideHonoursAllWin() || seatLengthIn(master) == 0 ||
-            partnerLengthIn(master) == 0) {
-            continue;
-        }
-        if (lengthWithDummyOf(other) + playedSlotCount(other) != 12 || seatLengthIn(other) == 0 ||
-            partnerLengthIn(other) == 0) {
-            continue;
-        }
-        const int tricks = seatLengthIn(other) + partnerTrumpCount();
-        g.curSuit = master;
-        if (wouldMakeContractWith(tricks) ||
-            (!ourSideHasMasterSequence() && wouldMakeContractWith(tricks + 1))) {
-            g.curCardIndex = 2;
-            return true;
-        }
-    }
-    g.curSuit = saved;
-    return false;
 }
 
 bool findCashableSuitExcept(std::int32_t excluded) {

@@ -41,11 +41,6 @@ bool lastWinnerOffTrumpOrAboveTop();
 // A side suit other than chosenSuit, both hands headed by the jack or better without a master,
 // six or more between the hands, the ten located and the seat's last card the suit's last.
 bool pickSuitBothHonoursNoMaster();
-// The seat's two suits: in one it holds a master the honour count misses, both hands holding
-// it; the other is all but run (twelve seen) in both hands, and its tricks with partner's trumps
-// make the contract (one trick more will do without a master sequence). curSuit := the master
-// suit and curCardIndex := 2 when true; curSuit kept otherwise.
-bool twoSuitCashMakesContract();
 // A suit other than trumps and the excluded one that the seat holds, with our top cards and the
 // next card safe to lead.
 bool findCashableSuitExcept(std::int32_t excluded);

@@ -315,7 +315,7 @@ bool slamAndFirstTrickRules(const PlanState& st, Flag& decided) {
         (cardHeldOrPlayed(false, 1, kEight) || cardHeldOrPlayed(true, 1, kEight)) &&
         isRankAccountedForIn(t, kNine) && partners(t, 5) != kNoCard && own(t, 4) != kNoCard &&
         findSuitWithMasterForPlay(t) > 0 && countSuitsWithControl() <= 1 && pickSuitShortLow() &&
-        findFitSuitToContinue() && !twoSuitCashMakesContract() && trumpSuitToCash() &&
+        findFitSuitToContinue() && !findCashingSuitFromPattern() && trumpSuitToCash() &&
         findCashableSuitExcept(0)) {
         noteChosenSuit(chosen());
         g.playRuleFlagB = 0;

@@ -16,6 +16,7 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
+#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/void_suit_choice.h"
 
@@ -149,6 +150,51 @@ bool findSecondSuitToCash() {
         }
     }
     return findSuitToCashOrEstablish(true);
+}
+
+bool findCashingSuitFromPattern() {
+    AGlobal& g = sharedGlobal();
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (!longSuitsPattern(a, b)) return false;
+    // curSuit comes back when a suit is found as well as when none is: the search answers in
+    // chosenSuit alone, and the play rules that ask it (the card chooser's cash-out, the
+    // planned-suit rules, which fall through to their next rule on an answer) go on with the
+    // current suit they had.
+    CurSuitGuard keep;
+    const std::int32_t pairs[2][2] = {{a, b}, {b, a}};
+    for (const auto& pair : pairs) {
+        const Suit x = pair[0];
+        const Suit y = pair[1];
+        // The master of x, which the honour count does not already make good, with two cards
+        // or more of it and partner holding it.
+        g.curSuit = x;
+        if (!holdsMasterCard() || ourSideHonoursAllWin() || seatLength() < 2 ||
+            partnerLength() == 0) {
+            continue;
+        }
+        // y all but run: the cards both hands hold now and the cards played make twelve, the
+        // seat with two or more and partner holding it.
+        g.curSuit = y;
+        if (sideLengthInCurrentSuit() + playedCountInSuit(false) != 12 || seatLength() < 2 ||
+            partnerLength() == 0) {
+            continue;
+        }
+        // The tricks, counted when a test comes to them: the seat's cards of y first, then
+        // partner's trumps, whose count recounts the acting hand. A test that fails first
+        // counts nothing, so a dummy playing with declarer's counts keeps them. Both tests look
+        // at y: with its master the count stands; without a master sequence one trick more.
+        const auto tricks = [] {
+            const std::int32_t held = heldCountOfCurrentSuit();
+            return held + partnerTrumpCount();
+        };
+        if ((holdsMasterCard() && wouldMakeContractWith(tricks())) ||
+            (!ourSideHasMasterSequence() && wouldMakeContractWith(tricks() + 1))) {
+            g.chosenSuit = x;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool canEstablishSuit() {

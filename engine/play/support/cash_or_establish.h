@@ -10,6 +10,10 @@ bool findSuitToCashOrEstablish(bool excludeChosen);
 bool trumpSuitToCash();
 // A second suit to cash beside the first one found.
 bool findSecondSuitToCash();
+// In a two-suit ending (curSeat holds two suits), the pair suit whose master the seat can cash
+// while the other suit, one card short of run, brings the contract home with partner's trumps:
+// chosenSuit := it.
+bool findCashingSuitFromPattern();
 // curSuit can be established for curSeat's side.
 bool canEstablishSuit();
 // In the suit the side plans (or dummy's only suit), curSeat holds the master and dummy still

@@ -157,3 +157,27 @@ TEST_F(PlannedSuitPlayTest, ClosingRuleCashesTheLastWinnersSuitAndPlansTheMemoSu
     EXPECT_EQ(decided, 0);
     EXPECT_EQ(g.planSuit, kClubs);
 }
+
+TEST_F(PlannedSuitPlayTest, SmallSlamBareTrumpKingLeadsLowTowardsPartnersAceKing) {
+    // Six spades, trick nine, seven tricks in: the seat's bare king of trumps (the ace gone, one
+    // trump out) beside 5-4-3-2 of hearts, partner's Q-J-10 of trumps and the ace-king of
+    // hearts. With one trump the seat holds no master suit of two cards to cash beside hearts,
+    // so the two suits are no cash-out: low towards partner's ace-king.
+    g.callLevel = '6';
+    g.trumpSafetyFlag = 1;
+    g.tricksPlayed = 8;
+    g.nsTricksWon = 7;
+    setHolding(kSouth, kSpades, "K");
+    setHolding(kNorth, kSpades, "QJT");
+    setPlayed(kSpades, "A9876543");
+    setHolding(kSouth, kHearts, "5432");
+    setHolding(kNorth, kHearts, "AK");
+    setPlayed(kHearts, "QJ76");
+    combinedLengths(8, 8, 0, 0);
+    dealHoldings();
+    Flag decided = 0;
+    playDeclarerSuitFromPlan(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 4);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "tests/engine/play/support/support_position.h"
 #include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
 
@@ -128,6 +129,86 @@ TEST_F(CashOrEstablishTest, DefendersKingAgainstTheAce) {
     EXPECT_TRUE(canEstablishSuit());
     setHolding(kNorth, kSpades, "AJ");  // dummy's ace
     EXPECT_FALSE(canEstablishSuit());
+}
+
+using CashingSuitFromPatternTest = SupportPositionTest;
+
+// 3NT by South, down to spades and hearts, partner North with the two of spades. The search
+// wants two cards or more of the master's suit, counts the other suit by the cards both hands
+// hold now and the cards played, and asks for the master (else a master sequence) in that other
+// suit: with its master the seat's cards of it must make the contract, without a sequence one
+// trick more will do.
+TEST_F(CashingSuitFromPatternTest, TheMasterSuitToCashBesideASuitOneCardShortOfRun) {
+    const struct {
+        const char* name;
+        std::string_view southSpades;
+        std::string_view southHearts;
+        std::string_view northHearts;
+        std::string_view playedHearts;
+        int heartsDealtBetweenUs;
+        int tricksWon;
+        Suit found;
+    } cases[] = {
+        {"A-x of spades, K-Q of hearts over the jack, the ten out", "A5", "KQ", "J",
+         "A98765432", 5, 7, kSpades},
+        {"the bare ace of spades", "A", "KQ", "J", "A98765432", 5, 7, kNoSuit},
+        {"the hearts short of run as held now, though twelve as dealt", "A5", "KQ", "J", "A9876",
+         7, 7, kNoSuit},
+        {"the heart master, one trick short", "A5", "KQ", "J", "A98765432", 5, 6, kNoSuit},
+        {"no heart master nor sequence, the king out: one trick more makes it", "A5", "QJ", "T",
+         "A98765432", 5, 6, kSpades},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, c.southSpades);
+        setHolding(kNorth, kSpades, "2");
+        setHolding(kSouth, kHearts, c.southHearts);
+        setHolding(kNorth, kHearts, c.northHearts);
+        setPlayed(kHearts, c.playedHearts);
+        combinedLengths(3, c.heartsDealtBetweenUs, 0, 0);
+        countHands();
+        g.nsTricksWon = c.tricksWon;
+        g.curSuit = kClubs;
+        g.chosenSuit = kDiamonds;
+        EXPECT_EQ(findCashingSuitFromPattern(), c.found != kNoSuit);
+        EXPECT_EQ(g.chosenSuit, c.found != kNoSuit ? c.found : kDiamonds);
+        EXPECT_EQ(g.curSuit, kClubs);
+    }
+}
+
+// 3NT by South, dummy North on play with declarer's counts (as the play driver leaves them for
+// dummy's first rules). Dummy holds the master of hearts and its spades; the spades are all
+// ours but one. Partner's trumps are counted only when the spade master is dummy's: with
+// South's ace over dummy's Q-J-10-9 nothing is counted, and declarer's counts stay for the
+// rules after; with dummy's own ace they are counted, which recounts dummy's hand.
+TEST_F(CashingSuitFromPatternTest, PartnersTrumpsAreCountedOnlyWhenTheSpadeTestComesToThem) {
+    const struct {
+        const char* name;
+        std::string_view northSpades;
+        std::string_view southSpades;
+        Seat countsOf;
+        int spadesCounted;
+    } cases[] = {
+        {"declarer's spade ace: nothing counted", "QJT9", "A8765432", kSouth, 8},
+        {"dummy's spade ace: dummy's hand recounted", "AJT9", "KQ876543", kNorth, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kNorth, kHearts, "A32");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kSouth, kHearts, "54");
+        setHolding(kSouth, kSpades, c.southSpades);
+        countHands();  // declarer's counts
+        g.curSeat = kNorth;
+        g.actingLetter = 'N';
+        g.curSuit = kHearts;
+        EXPECT_FALSE(findCashingSuitFromPattern());
+        EXPECT_EQ(g.bidderSeat, c.countsOf);
+        EXPECT_EQ(g.actingHeldCounts[kSpades], c.spadesCounted);
+        EXPECT_EQ(g.curSuit, kHearts);
+    }
 }
 
 }  // namespace
