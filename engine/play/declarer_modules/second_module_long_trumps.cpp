@@ -22,6 +22,7 @@
 #include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/duck_unblock.h"

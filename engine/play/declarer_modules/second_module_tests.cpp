@@ -97,16 +97,6 @@ bool findPartnerAceShortSuitKingOut() {
     return false;
 }
 
-bool findSuitWithTopCardsToCash(Suit excluded) {
-    for (Suit u = kSpades; u <= kDiamonds; ++u) {
-        if (!tree_terms::isSideSuit(u) || u == excluded || seatLengthIn(u) == 0) continue;
-        if (tree_terms::inSuit(u, [] { return ourSideHoldsTopCards(false) && nextCardIsSafe(); })) {
-            return tree_terms::answer(u);
-        }
-    }
-    return false;
-}
-
 bool findJackTenOppositeSingletonHonour() {
     for (Suit u = kSpades; u <= kDiamonds; ++u) {
         if (!tree_terms::isSideSuit(u) || !untouched(u) || workHandLength(u) != 3) continue;

@@ -20,9 +20,6 @@ bool findShortSuitMissingAce();
 // Partner's ace in a short suit of five or fewer dealt between the hands, the jack or better
 // second in a hand, the king out, and partner without another side master.
 bool findPartnerAceShortSuitKingOut();
-// A side suit other than the one excluded that the seat holds, ours from the top and safe to
-// lead.
-bool findSuitWithTopCardsToCash(Suit excluded);
 // The seat's dealt J-10-x, untouched, opposite partner's singleton honour, with another suit
 // to run.
 bool findJackTenOppositeSingletonHonour();

@@ -422,7 +422,7 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
     if (st.declarer && !flagE() && st.tricks <= 2 && masterRun && own(c(), 1) >= kJack &&
         partners(c(), 3) >= kJack && g.trumpFitLength == 8 && played(t, 1) == kNoCard &&
         pickSuitPartnerIsVoidIn() && longest > 0 && longest != t && own(longest, 1) == kNoCard &&
-        partners(longest, 3) == kQueen && !findCashableSuitExcept(0) &&
+        partners(longest, 3) == kQueen && !findSuitWithTopCardsToCash(kNoSuit) &&
         card_action::resumeTop(decided))
         return StageEnd::OnToStageFour;
     // R31. The tops split with our top cards: low from the seat's singleton honour towards
@@ -439,7 +439,7 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
         partners(t, 1) == kNoCard || partners(t, heldCountOfCurrentSuit()) <= kTen;
     if (!flagE() && own(c(), 1) != kNoCard && masterRun && ourSideHasMasterSequence() &&
         g.trumpSafetyFlag && partnerTrumpsLow && splitTops(c()) &&
-        findSuitWithMasterForPlay(t) > 0 && !findCashableSuitExcept(0)) {
+        findSuitWithMasterForPlay(t) > 0 && !findSuitWithTopCardsToCash(kNoSuit)) {
         const bool singleton = pickSideSingleton() && chosen() != t && !holdsMasterInSuit(chosen());
         const Suit play = singleton ? kNoSuit : choosePlaySuit(false);
         if (singleton || (inSuitRange(play) && !holdsMasterInSuit(play))) {

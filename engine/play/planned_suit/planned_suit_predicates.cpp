@@ -209,13 +209,6 @@ bool pickSuitBothHonoursNoMaster() {
     });
 }
 
-bool findCashableSuitExcept(std::int32_t excluded) {
-    return pickFirstSuit([excluded](Suit s) {
-        return isSideSuit(s) && s != excluded && seatLengthIn(s) > 0 &&
-               ourSideHoldsTopCards(false) && nextCardIsSafe();
-    });
-}
-
 bool pickSuitPartnerSingletonHonour() {
     return pickFirstSuit([](Suit s) {
         return isSideSuit(s) && lengthWithDummy() > 7 && own(s, 1) >= kQueen &&

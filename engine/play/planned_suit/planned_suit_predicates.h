@@ -41,9 +41,6 @@ bool lastWinnerOffTrumpOrAboveTop();
 // A side suit other than chosenSuit, both hands headed by the jack or better without a master,
 // six or more between the hands, the ten located and the seat's last card the suit's last.
 bool pickSuitBothHonoursNoMaster();
-// A suit other than trumps and the excluded one that the seat holds, with our top cards and the
-// next card safe to lead.
-bool findCashableSuitExcept(std::int32_t excluded);
 // A side suit of eight or more between the hands, hardly played: the seat's queen or better
 // opposite partner's singleton honour, the side dealt three top honours, nobody shown out.
 bool pickSuitPartnerSingletonHonour();

@@ -316,7 +316,7 @@ bool slamAndFirstTrickRules(const PlanState& st, Flag& decided) {
         isRankAccountedForIn(t, kNine) && partners(t, 5) != kNoCard && own(t, 4) != kNoCard &&
         findSuitWithMasterForPlay(t) > 0 && countSuitsWithControl() <= 1 && pickSuitShortLow() &&
         findFitSuitToContinue() && !findCashingSuitFromPattern() && trumpSuitToCash() &&
-        findCashableSuitExcept(0)) {
+        findSuitWithTopCardsToCash(kNoSuit)) {
         noteChosenSuit(chosen());
         g.playRuleFlagB = 0;
         chooseDeclarerSideCard(decided);
@@ -418,8 +418,9 @@ void closingTopCardRules(const PlanState& st, Flag& decided) {
         safe() && played(t, 4) == kNoCard && rhoVoidInTrumps() && pickSuitPartnerIsVoidIn() &&
         chosen() == g.planSideSuit && chosen() == longest && !holdsMasterInSuit(chosen()) &&
         chosen() != t && findSuitWithMasterForPlay(chosen()) == t && trumpSuitToCash() &&
-        findCashableSuitExcept(0) && countSuitsWithControl() == 1 && own(chosen(), 2) == kQueen &&
-        own(chosen(), 3) != kNoCard && own(chosen(), 4) == kNoCard && lowestOfChosen(decided)) {
+        findSuitWithTopCardsToCash(kNoSuit) && countSuitsWithControl() == 1 &&
+        own(chosen(), 2) == kQueen && own(chosen(), 3) != kNoCard && own(chosen(), 4) == kNoCard &&
+        lowestOfChosen(decided)) {
         g.playRuleFlagB = 1;
         g.chosenSuitMemo = t;
         g.plannedSuitB = t;

@@ -17,6 +17,7 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/void_suit_choice.h"
 
@@ -150,6 +151,13 @@ bool findSecondSuitToCash() {
         }
     }
     return findSuitToCashOrEstablish(true);
+}
+
+bool findSuitWithTopCardsToCash(Suit excluded) {
+    return pickFirstSuit([excluded](Suit suit) {
+        return isSideSuit(suit) && suit != excluded && seatLengthIn(suit) > 0 &&
+               ourSideHoldsTopCards(false) && nextCardIsSafe();
+    });
 }
 
 bool findCashingSuitFromPattern() {

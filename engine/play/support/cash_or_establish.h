@@ -3,6 +3,8 @@
 // hearts, clubs, diamonds; the suit found goes to chosenSuit; curSuit is kept.
 #pragma once
 
+#include "engine/core/types.h"
+
 // The first suit in which curSeat and its partner can cash winners now (partner must hold the
 // suit); with excludeChosen, the suit in chosenSuit on entry is not considered.
 bool findSuitToCashOrEstablish(bool excludeChosen);
@@ -10,6 +12,9 @@ bool findSuitToCashOrEstablish(bool excludeChosen);
 bool trumpSuitToCash();
 // A second suit to cash beside the first one found.
 bool findSecondSuitToCash();
+// The first side suit other than the excluded one that curSeat holds, in which the side holds
+// the top cards and the next card is safe to lead.
+bool findSuitWithTopCardsToCash(Suit excluded);
 // In a two-suit ending (curSeat holds two suits), the pair suit whose master the seat can cash
 // while the other suit, one card short of run, brings the contract home with partner's trumps:
 // chosenSuit := it.

@@ -119,6 +119,36 @@ TEST_F(CashOrEstablishTest, SuitsToEstablish) {
     }
 }
 
+TEST_F(CashOrEstablishTest, SideSuitsWithTheTopCardsToCash) {
+    // The seat's A-K of spades and of clubs under partner's Q-x-x (partner longer, so the next
+    // card is safe to lead), partner's A-K-Q of hearts with the seat void, and the seat's A-K
+    // of diamonds over partner's singleton queen (the third round is not safe).
+    hold(kSpades, "AK", "Q43");
+    hold(kHearts, "", "AKQ");
+    hold(kClubs, "AK", "Q43");
+    hold(kDiamonds, "AK", "Q");
+    struct Case {
+        const char* name;
+        Suit trumps;
+        Suit excluded;
+        Suit found;
+    } const cases[] = {
+        {"the first such suit", kNoSuit, kNoSuit, kSpades},
+        {"trumps passed over", kSpades, kNoSuit, kClubs},
+        {"the excluded suit passed over, and the suit the seat is void in", kNoSuit, kSpades,
+         kClubs},
+        {"the diamonds not safe: no suit", kClubs, kSpades, kNoSuit},
+    };
+    for (const Case& c : cases) {
+        setTrumps(c.trumps);
+        g.chosenSuit = kHearts;
+        g.curSuit = kHearts;
+        EXPECT_EQ(findSuitWithTopCardsToCash(c.excluded), c.found != kNoSuit) << c.name;
+        EXPECT_EQ(g.chosenSuit, c.found != kNoSuit ? c.found : kHearts) << c.name;
+        EXPECT_EQ(g.curSuit, kHearts) << c.name;
+    }
+}
+
 TEST_F(CashOrEstablishTest, DefendersKingAgainstTheAce) {
     // West defends against South's 3NT (dummy North): West's king with the ace unseen.
     g.curSeat = kWest;
