@@ -263,7 +263,7 @@ void earlyEstablishRules(Flag& decided) {
             return;
         }
         // Rule 2: an honour suit to cash, or the suit to establish from the top.
-        if (pickHonourSuitToCash()) {
+        if (findGuardedTopHonourSuit()) {
             playTop(g.chosenSuit, decided);
         } else if (chooseSuitToEstablish() && resumeFromLeader(true)) {
             decided = 1;
@@ -298,23 +298,6 @@ void earlyEstablishRules(Flag& decided) {
     }
     // Rule 6: a suit headed by the king or ace: its top card.
     if (findSuitHeadedByKingOrAce()) playTop(g.chosenSuit, decided);
-}
-
-bool pickHonourSuitToCash() {
-    const AGlobal& g = sharedGlobal();
-    const Seat seat = g.curSeat;
-    const Suit cur = g.curSuit;
-    if (inSuitRange(cur) && isSideSuit(cur) && holdingLength(seat, cur) >= 2 &&
-        seatCard(cur, 1) >= kKing) {
-        return answer(cur);
-    }
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (isSideSuit(suit) && suit != g.establishSuit && holdingLength(seat, suit) >= 2 &&
-            seatCard(suit, 1) == kAce) {
-            return answer(suit);
-        }
-    }
-    return false;
 }
 
 bool pickLastCardSuitPartnerTrumps() {

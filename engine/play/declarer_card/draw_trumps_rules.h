@@ -15,9 +15,6 @@ void leadTrumpOrTopRules(Flag& decided);
 void earlyEstablishRules(Flag& decided);
 
 // Neighbours of these rules (pickers answer chosenSuit; curSuit kept).
-// The current side suit headed by the king or ace with two or more cards, else the first other
-// side suit (not establishSuit) headed by the ace with two or more.
-bool pickHonourSuitToCash();
 // A side suit the seat holds with twelve of its cards played while partner holds trumps.
 bool pickLastCardSuitPartnerTrumps();
 // Exactly two cards above the ten among the top four trumps of the seat and of partner.

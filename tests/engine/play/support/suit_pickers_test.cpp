@@ -132,6 +132,39 @@ TEST_F(SuitPickersTest, HonourPickers) {
     EXPECT_EQ(findSuitWithTopCardOpposite(), kDiamonds);
 }
 
+TEST_F(SuitPickersTest, GuardedTopHonourToCash) {
+    // The seat's K-4 of spades, bare ace of hearts, A-3-2 of clubs and A-5 of diamonds.
+    setHolding(kSouth, kSpades, "K4");
+    setHolding(kSouth, kHearts, "A");
+    setHolding(kSouth, kClubs, "A32");
+    setHolding(kSouth, kDiamonds, "A5");
+    struct Case {
+        const char* name;
+        Suit trumps;
+        Suit current;
+        Suit establish;
+        Suit found;
+    } const cases[] = {
+        {"the current suit's guarded king", kNoSuit, kSpades, kNoSuit, kSpades},
+        {"the current suit trumps: the first guarded ace, the bare one passed over", kSpades,
+         kSpades, kNoSuit, kClubs},
+        {"a bare current ace: the king elsewhere does not count", kNoSuit, kHearts, kNoSuit,
+         kClubs},
+        {"the suit to establish passed over", kNoSuit, kHearts, kClubs, kDiamonds},
+        {"no guarded ace outside trumps and the suit to establish", kDiamonds, kHearts, kClubs,
+         kNoSuit},
+    };
+    for (const Case& c : cases) {
+        setTrumps(c.trumps);
+        g.curSuit = c.current;
+        g.establishSuit = c.establish;
+        g.chosenSuit = 0;
+        EXPECT_EQ(findGuardedTopHonourSuit(), c.found != kNoSuit) << c.name;
+        EXPECT_EQ(g.chosenSuit, c.found) << c.name;
+        EXPECT_EQ(g.curSuit, c.current) << c.name;
+    }
+}
+
 TEST_F(SuitPickersTest, TrumpLengthForTheTarget) {
     setTrumps(kHearts);
     g.planTrickTarget = 8;
