@@ -83,7 +83,10 @@ int advancedSlamCovers(DummyPlay& s) {
     return 0;
 }
 
-// 58. Dummy's last suit: the second card to keep partner's suit set up.
+// 58. Dummy's last suit: the second card to keep partner's suit set up. Declarer's only suit
+// must be the suit the play means to set up, and both must name a suit: with declarer still
+// holding two suits (no only suit) and no suit to set up (a tie of lengths), the two "none"
+// answers are not one suit, there is no suit to keep set up, and dummy does not duck.
 bool lastSuitRule(DummyPlay& s) {
     AGlobal& g = sharedGlobal();
     atLed(s);

@@ -75,3 +75,44 @@ TEST_F(DummyCoverBlockTest, DriverCountsDeclarersHeartsBesideDummys) {
 }
 
 }  // namespace
+
+// 4H by East, ten tricks played and nine won: East leads his last spade and South puts in the
+// queen, the ace still out. West's dummy holds only K-J-2 of spades and one more trick makes
+// the contract. Dummy keeps the king back with the jack (rule 58) only when declarer is left
+// with one suit and it is the suit the play means to set up. Declarer left with two suits and
+// no suit to set up has no only suit and there is none to set up: "none" is not a suit that
+// matches, and dummy covers with the king. Declarer's last two cards are the A-Q of trumps,
+// or the trump ace and a diamond (North keeps a diamond, so the diamond is no suit to cash).
+TEST_F(DummyCoverBlockTest, DummysLastSuitDucksOnlyForDeclarersSuitToSetUp) {
+    constexpr const char* kDeclarerHearts =
+        "N:A7.874.J853.KT53 T5.AQJT9.KQ4.964 Q94.K652.AT96.72 KJ8632.3.72.AQJ8";
+    constexpr const char* kDeclarerHeartAndDiamond =
+        "N:A7.874.J853.KT53 T5.AJT9.KQ94.964 Q94.KQ652.AT6.72 KJ8632.3.72.AQJ8";
+    const std::vector<DummyPlayFixture::Trick> tenTricks = {
+        {"DA", "D2", "D3", "D4"}, {"C2", "CA", "C3", "C4"}, {"CQ", "C5", "C6", "C7"},
+        {"CJ", "CT", "C9", "S9"}, {"H3", "H4", "HJ", "H5"}, {"HT", "H6", "S3", "H8"},
+        {"H9", "H2", "C8", "H7"}, {"DQ", "D6", "D7", "DJ"}, {"ST", "S4", "S6", "S7"},
+        {"DK", "DT", "S8", "D5"}};
+    const struct {
+        const char* name;
+        const char* deal;
+        Suit toSetUp;
+        const char* card;
+    } cases[] = {
+        {"declarer's hearts, hearts to set up", kDeclarerHearts, kHearts, "SJ"},
+        {"declarer's hearts, no suit to set up", kDeclarerHearts, kNoSuit, "SK"},
+        {"declarer's hearts, diamonds to set up", kDeclarerHearts, kDiamonds, "SK"},
+        // Neither names a suit: declarer has no only suit and the play none to set up.
+        {"declarer's heart and diamond, no suit to set up", kDeclarerHeartAndDiamond, kNoSuit,
+         "SK"},
+        {"declarer's heart and diamond, hearts to set up", kDeclarerHeartAndDiamond, kHearts, "SK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dummyToPlay(c.deal, kHearts, '4', tenTricks, {"S5", "SQ"}));
+        g.establishSuit = c.toSetUp;
+        runDummyPlay();
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(cursorCardName(), c.card);
+    }
+}
