@@ -110,7 +110,9 @@ bool remainingCoverTests(DummyPlay& s) {
     const Suit f = findSuitWithMasterForPlay(c);
     const int declarerHeld = s.declarerCount(c);
     atLed(s);
-    // 79.1 One side suit left for partner, dummy short of its master: top.
+    // 79.1 One side suit left for partner, dummy short of its master: top. The suit dummy
+    // must hold is the one the side-suit test leaves chosen, partner's last side suit, the suit
+    // whose top cards the step then asks about; not the suit chosen before the step.
     if (s.trumpsPlaced() && onlyOneSideSuitLeft(true)) {
         const Suit chosen = g.chosenSuit;
         if (s.dummyCount(chosen) > 0 && !holdsMasterInSuit(chosen) && !topCards(s, true) &&
@@ -139,7 +141,9 @@ bool remainingCoverTests(DummyPlay& s) {
         return true;
     }
     atLed(s);
-    // 79.5 One side suit left with the side's top cards there: dummy's master.
+    // 79.5 One side suit left with the side's top cards there: dummy's master. As in 79.1,
+    // dummy must hold partner's last side suit, the suit the side-suit test leaves chosen and
+    // the top-cards test reads.
     if (s.trumpsPlaced() && onlyOneSideSuitLeft(true)) {
         const Suit chosen = g.chosenSuit;
         if (s.dummyCount(chosen) > 0 && topCards(s, true) && f == 0 && master(s) && top(s)) {
