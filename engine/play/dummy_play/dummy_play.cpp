@@ -271,9 +271,11 @@ bool masterWithTrumpsPlaced(DummyPlay& s) {
         return true;
     }
     const bool opponentWins = !s.declarerWinning() && s.ws() != s.trumps;
-    // 9.2 J-8 over a low card with the queen played: the eight.
+    // 9.2 J-8 over a low card with the queen played, the ten or the nine still out: the
+    // eight, keeping the jack as the master. With both placed the eight is as sure as the
+    // jack and the master is played.
     if (opponentWins && s.d(1) == kJack && s.d(2) == kEight && s.w() <= kSeven &&
-        !(acc(s, kNine) || acc(s, kTen)) && s.x(3) == kQueen &&
+        !(acc(s, kNine) && acc(s, kTen)) && s.x(3) == kQueen &&
         findSuitWithMasterForPlay(s.led) == 0 && (atLed(s), lhoSuitMark()) && recordCard(s, 2)) {
         return true;
     }

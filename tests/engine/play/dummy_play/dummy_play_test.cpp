@@ -1,11 +1,14 @@
 // Dummy's card when East declares and West's dummy plays third: single tricks worked out from
 // the rules.
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
 #include "engine/play/dummy_play/dummy_holding_tests.h"
 #include "engine/play/dummy_play/dummy_play.h"
 #include "engine/play/east_west/card_setters.h"
@@ -117,6 +120,70 @@ TEST_F(DummyPlayTest, AceJackNineFinessesTheNineOverTheSecondHandsEight) {
     EXPECT_EQ(cursorCardName(), "S9");
     EXPECT_EQ(g.planMemoB.seat, kWest);
     EXPECT_EQ(g.planMemoB.suit, kSpades);
+}
+
+TEST_F(DummyPlayTest, JackEightWithTheTopHeartsGoneWinsWithTheEightWhileTheTenOrNineIsOut) {
+    // 1S by East with the trumps drawn; dummy West holds J-8 of hearts and no other master.
+    // East has taken the club ace, two trumps and the heart ace and king (South's queen
+    // falling), and now leads his last heart, the three; South wins it with the seven, North
+    // being marked in hearts. While the ten or the nine is still out, dummy wins with the
+    // eight and keeps the jack as the master.
+    constexpr std::string_view kTenPlayed =
+        "N:54.942.A765.T987 AKQJT9876.AK3..A 32.QT7.K432.K652 .J865.QJT98.QJ43";
+    constexpr std::string_view kNinePlayed =
+        "N:54.T42.A765.T987 AKQJT9876.AK3..A 32.Q97.K432.K652 .J865.QJT98.QJ43";
+    // With the ten and the nine both played the eight is no safer than the jack, and dummy
+    // takes the trick with its master. Dummy's J-8 would now be two sure tricks and cash for
+    // the contract at once, so here dummy holds J-8-2 with East-West a trick further off
+    // (East draws trumps at once and has not cashed his club ace).
+    constexpr std::string_view kBothPlayed =
+        "N:54.94.A765.T9872 AKQJT9876.AK3..A 32.QT7.K432.K653 .J8652.QJT98.QJ4";
+    const struct {
+        const char* name;
+        std::string_view deal;
+        std::vector<Trick> tricks;
+        std::string_view expected;
+    } cases[] = {
+        {"the ten played, the nine out: the eight",
+         kTenPlayed,
+         {{"C2", "C3", "C7", "CA"},
+          {"SA", "S2", "D8", "S4"},
+          {"SK", "S3", "D9", "S5"},
+          {"HA", "HT", "H5", "H2"},
+          {"HK", "HQ", "H6", "H4"}},
+         "H8"},
+        {"the nine played, the ten out: the eight",
+         kNinePlayed,
+         {{"C2", "C3", "C7", "CA"},
+          {"SA", "S2", "D8", "S4"},
+          {"SK", "S3", "D9", "S5"},
+          {"HA", "H9", "H5", "H2"},
+          {"HK", "HQ", "H6", "H4"}},
+         "H8"},
+        {"the ten and the nine played: the jack",
+         kBothPlayed,
+         {{"S2", "D8", "S4", "SA"},
+          {"SK", "S3", "D9", "S5"},
+          {"HA", "HT", "H5", "H9"},
+          {"HK", "HQ", "H6", "H4"}},
+         "HJ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(DummyPlayFixture::dummyToPlay(c.deal, kSpades, '1', c.tricks, {"H3", "H7"}));
+        g.trickShownOut[seatIndexNSEW(kNorth)][kHearts] = 1;
+        // The card comes from the master rule with the trumps placed, not from an earlier
+        // cash for the contract: East-West need two more tricks or more for 1S.
+        decision_trace::trace.on = true;
+        decision_trace::trace.notes.clear();
+        runDummyPlay();
+        decision_trace::trace.on = false;
+        ASSERT_FALSE(decision_trace::trace.notes.empty());
+        EXPECT_EQ(std::string(decision_trace::trace.notes.front()),
+                  "dummy: masterWithTrumpsPlaced");
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
 }
 
 TEST_F(DummyPlayTest, DeclarerShortBelowTenNeedsDummysSuitToReachTheContract) {
