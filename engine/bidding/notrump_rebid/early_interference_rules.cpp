@@ -215,9 +215,15 @@ Route maximumOverPartnersThreeLevelSuit(NotrumpRebidContext& c) {
         g.newBidLevel = '5';
         setOurJumpBid();
     }
-    // b. A balanced hand leaves partner's minor.
+    // b. A balanced hand leaves partner's minor. After our completed transfer partner's minor
+    //    is a new suit, forcing: rather than pass it the weak notrump bids the game the rules
+    //    bid wherever they would leave partner's new suit there.
     if ((isMinorLetter(c.lastCallStrain) || c.lastCallStrain == kNoStrain) && g.callLevel <= '3' &&
         isBalanced() && c.longestLength < 5) {
+        if (forcingNewSuitAfterTransfer(c)) {
+            gameAfterForcingNewSuit(c);
+            return Route::ToChecks;
+        }
         c.passAtOnce();
         return Route::Ended;
     }
@@ -334,6 +340,12 @@ NtRebidRoute earlyInterferenceRules(NotrumpRebidContext& c) {
         if (lengthOf(kHeartLetter) <= 2 && lengthOf(kSpadeLetter) > 3 && g.combinedPoints > 15) {
             c.raiseAndDecide('4', kSpadeLetter);
             setOurJumpBid();
+            return Route::ToChecks;
+        }
+        // Short of that, 2S is still partner's new suit after the completed transfer, forcing:
+        // the weak notrump bids the game the strong ranges bid over it, never passes it.
+        if (forcingNewSuitAfterTransfer(c)) {
+            gameAfterForcingNewSuit(c);
             return Route::ToChecks;
         }
         c.noBid();

@@ -207,38 +207,6 @@ Route lastGroups(NotrumpRebidContext& c) {
     return fiveCardSuitRules(c);
 }
 
-// Partner's new suit below game after our completed transfer shows game values and is
-// forcing: a position the rules end without a call is no pass. At the four level it is a new
-// suit below the transferred major, a slam try after our acceptance.
-bool forcingNewSuitAfterTransfer(const NotrumpRebidContext& c) {
-    const AGlobal& g = sharedGlobal();
-    const char last = c.lastCallStrain;
-    const char target = c.transferTarget();
-    const bool belowOurMajorGame =
-        g.callLevel == '4' && isMajorLetter(target) && last < target;
-    return g.auctionFlagB && !c.callDecided && !g.keepContractMark && c.partnersBid() &&
-           isSuitLetter(last) && last != target && (g.callLevel <= '3' || belowOurMajorGame) &&
-           !isGameContract();
-}
-
-// Game opposite partner's forcing new suit: four of partner's major with four cards of it,
-// else four of the transferred major with three cards, else 3NT. Over a four-level new suit
-// 3NT is gone: the sign-off is four of the transferred major, partner's five-card suit,
-// whatever our length in it.
-Route gameAfterForcingNewSuit(NotrumpRebidContext& c) {
-    const char last = c.lastCallStrain;
-    const char target = c.transferTarget();
-    const bool fourLevel = sharedGlobal().callLevel == '4';
-    if (isMajorLetter(last) && c.callSuitLength >= 4) {
-        c.raiseAndDecide('4', last);
-    } else if (isMajorLetter(target) && (lengthOf(target) >= 3 || fourLevel)) {
-        c.raiseAndDecide('4', target);
-    } else {
-        c.decide('3', kNotrumpLetter);
-    }
-    return Route::MakeCall;
-}
-
 // A rule that ends the routine without a call, facing partner's forcing new suit after the
 // completed transfer, gives way to the game; any other outcome stands.
 Route gameOverForcingNewSuitOr(Route route, NotrumpRebidContext& c) {
@@ -323,6 +291,38 @@ Route otherPositions(NotrumpRebidContext& c) {
 }
 
 }  // namespace
+
+// Partner's new suit below game after our completed transfer shows game values and is
+// forcing: a position the rules end without a call is no pass. At the four level it is a new
+// suit below the transferred major, a slam try after our acceptance.
+bool forcingNewSuitAfterTransfer(const NotrumpRebidContext& c) {
+    const AGlobal& g = sharedGlobal();
+    const char last = c.lastCallStrain;
+    const char target = c.transferTarget();
+    const bool belowOurMajorGame =
+        g.callLevel == '4' && isMajorLetter(target) && last < target;
+    return g.auctionFlagB && !c.callDecided && !g.keepContractMark && c.partnersBid() &&
+           isSuitLetter(last) && last != target && (g.callLevel <= '3' || belowOurMajorGame) &&
+           !isGameContract();
+}
+
+// Game opposite partner's forcing new suit: four of partner's major with four cards of it,
+// else four of the transferred major with three cards, else 3NT. Over a four-level new suit
+// 3NT is gone: the sign-off is four of the transferred major, partner's five-card suit,
+// whatever our length in it.
+NtRebidRoute gameAfterForcingNewSuit(NotrumpRebidContext& c) {
+    const char last = c.lastCallStrain;
+    const char target = c.transferTarget();
+    const bool fourLevel = sharedGlobal().callLevel == '4';
+    if (isMajorLetter(last) && c.callSuitLength >= 4) {
+        c.raiseAndDecide('4', last);
+    } else if (isMajorLetter(target) && (lengthOf(target) >= 3 || fourLevel)) {
+        c.raiseAndDecide('4', target);
+    } else {
+        c.decide('3', kNotrumpLetter);
+    }
+    return NtRebidRoute::MakeCall;
+}
 
 NtRebidRoute competitiveContinuations(NotrumpRebidContext& c) {
     Route route = Route::NextRule;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/engine/bidding/notrump_rebid/notrump_rebid_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -238,6 +239,53 @@ TEST_F(NotrumpRebidRulesTest, PartnersTwoNotrumpAfterOurHeartTransfer) {
         g.auctionFlagB = 1;
         EXPECT_EQ(southRebids(), c.call) << c.hand;
     }
+}
+
+// Partner's new suit after our 1NT and his completed heart transfer (2S, or a three-level
+// minor) is forcing: it is answered with a game, four spades with four of them, four hearts
+// with three, else 3NT. Over 2S the weak notrump's own spade raise (two hearts at most, four
+// spades and the values) comes first; short of it the weak notrump bids the game the strong
+// ranges bid, where it used to pass 2S. At the top of the weak range a balanced hand no longer
+// passes partner's 3C either.
+TEST_F(NotrumpRebidRulesTest, PartnersNewSuitAfterOurHeartTransferIsAnsweredWithGame) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        NotrumpRebidTest::Range range;
+        const char* partners;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"2S, 12-14, four spades and two hearts: the spade raise", "AQ32.K2.QJ32.Q32",
+         Range::Weak, "2s", "4s"},
+        {"2S, 12-14, four spades and three hearts", "AQ32.K32.QJ2.Q32", Range::Weak, "2s", "4s"},
+        {"2S, 12-14, three hearts", "A32.K32.QJ32.Q32", Range::Weak, "2s", "4h"},
+        {"2S, 12-14, two of each major", "A3.K2.QJ32.QJ432", Range::Weak, "2s", "3t"},
+        {"2S, 15-17, three hearts", "AQ2.K32.KJ32.Q32", Range::Strong, "2s", "4h"},
+        {"2S, 15-17, two of each major", "A3.K2.KQJ2.QJ432", Range::Strong, "2s", "3t"},
+        {"3C, 12-14, 14 balanced with three hearts", "A32.K32.Q32.KQ32", Range::Weak, "3c", "4h"},
+        {"3C, 12-14, 14 balanced with two hearts", "A32.K2.Q432.KQ32", Range::Weak, "3c", "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auctionSoFar(c.hand, {"1t", "P", "2d", "P", "2h", "P", c.partners, "P"}, c.range);
+        setCall(g.nsSavedCallA, "2dN");
+        setCall(g.nsSavedCallD, "2hS");
+        g.auctionFlagB = 1;
+        EXPECT_EQ(southRebids(), c.call);
+    }
+}
+
+// The same on a whole deal bid by the engine at every seat, as the self-play driver replays it:
+// East's 12-14 1NT, West's 2D transfer completed, then West's 2S beside his five hearts. East,
+// with three hearts and three spades, bids the heart game rather than pass 2S.
+TEST(NotrumpRebidWholeDealTest, WeakNotrumpBidsGameOverTwoSpadesAfterTheHeartTransfer) {
+    EXPECT_EQ(replayedAuction({"--deal",
+                               "N:T63.A82.KT5.AJ93 AQ7.KJ4.Q873.Q65 952.Q6.J964.T872 "
+                               "KJ84.T9753.A2.K4",
+                               "--dealer", "E", "--vul", "none", "--conventions",
+                               "american,15-17:american,12-14", "--engine-south", "--plain"}),
+              "1t P 2d P 2h P 2s P 4h P P P");
 }
 
 // Partner's 3C over their Cappelletti clubs, with a minimum: 3NT with all four suits stopped,
