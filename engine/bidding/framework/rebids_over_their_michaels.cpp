@@ -220,12 +220,14 @@ void rebidOverTheirMichaelsRulesA(Flag& decided, Flag& pass, char& strain) {
         return;
     }
     // A10, A11 A new suit from partner or our own call: a long suit when the left-hand
-    // opponent has passed, else no decision.
+    // opponent has passed, else no decision. A10 names no level: as in A1, the long suit goes
+    // in at the cheapest level, not at a level the seat before tried in the turn it passed
+    // (over their 2D Michaels a four level would make our diamonds a jump to 4D).
     if (o != t.ownStrain || t.lastBy == g.actingLetter) {
         if (n <= 3 && g.callLevel <= '2' && g.callBidder != partnerLetter() &&
             g.callBidder != g.actingLetter && g.callBidder != kDoubledMark && longLength >= 6 &&
             tricks >= 9 && lhoIsPassedHand()) {
-            rebid.bid(longLetter);
+            rebid.bid('1', longLetter);
         }
         return;
     }

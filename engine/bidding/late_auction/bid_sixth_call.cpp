@@ -15,6 +15,11 @@ void bidSixthCall(Flag& decided) {
     decided = 0;
     stageRoutinePreamble(PreambleMarks::ClearKeepContract);
     startSixthCall(c);
+    // At the sixth call itself a rule that names no level bids at the level of the last bid in
+    // the auction, as at the fifth and seventh calls: a level another seat's turn left (a slam
+    // level an opponent tried in the turn he passed) is not carried into this one. The later
+    // calls that fall back on these rules have held it at the start of their own turn.
+    if (c.stage == 5) holdTheStandingLevel();
     // The trace names the rule group that made the call (none: the closing steps passed).
     bool noted = false;
     const auto traceGroup = [&c, &noted](const char* group) {

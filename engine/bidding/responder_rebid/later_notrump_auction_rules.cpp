@@ -283,14 +283,17 @@ void twoLevelSupportRules(LaterNotrumpContext& ctx) {
         ctx.bid('2', suit);
         return;
     }
-    // N18. Four-card support, invitational combined values, no seat mark: the suit at the level
-    // newBidLevel holds.
+    // N18. Four-card support, invitational combined values, no seat mark: the suit at the
+    // cheapest level. The rule names no level, and the level the call under construction still
+    // holds may be one another seat's turn left (a four level an opponent tried in the turn he
+    // passed would make the invitation a game bid), so it is the cheapest, as at the fifth and
+    // later calls.
     if (g.callLevel == '2' && ctx.lastCallLength == 4 &&
         ((rangeT12() && combined >= 10 && combined <= 11) ||
          (rangeT15() && combined >= 7 && combined <= 8) ||
          (rangeT16() && combined >= 6 && combined <= 7)) &&
         noSeatMark()) {
-        ctx.bid(suit);
+        ctx.bid('1', suit);
         return;
     }
     // N19. Minimal four-card support, no seat mark: stop.

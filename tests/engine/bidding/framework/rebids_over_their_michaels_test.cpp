@@ -103,6 +103,23 @@ TEST_F(RebidOverTheirMichaelsTest, MinimumEscapesToClubsAtTheCheapestLevel) {
     EXPECT_EQ(std::string({g.callLevel, g.callStrain}), "3c");
 }
 
+// A10: our 1D, the 2D Michaels of West, a passed hand, and two passes; seven good diamonds bid
+// again at the cheapest level, 3D over their 2D, with the level 4 that East's rules tried in the
+// turn he passed still held: not a jump to 4D (as A1 bids its clubs).
+TEST_F(RebidOverTheirMichaelsTest, LongSuitAfterTheirPassAtTheCheapestLevel) {
+    ASSERT_TRUE(actWithHand("2.32.AKQJ432.K32"));
+    answered("1dS", "0bN");
+    setCall(g.ewLastBid, "2dW");
+    setCurrentCall("2dW");
+    g.seatFlagA[static_cast<std::size_t>(seatIndexNSWE(kWest))] = 1;
+    points(13, 18, 18);
+    g.newBidLevel = '4';  // left by East's rules in the turn he passed
+    rebidOverTheirMichaelsRulesA(decided, pass, strain);
+    ASSERT_EQ(decided, 1);
+    makeCall(strain);
+    EXPECT_EQ(std::string({g.callLevel, g.callStrain}), "3d");
+}
+
 // A1 on whole deals bid by the engine at every seat, as the self-play driver replays them: the
 // opener's minimum over their minor Michaels and partner's major is clubs at the three level.
 // The seat before had tried a four-level bid in the turn it passed; that level is not the

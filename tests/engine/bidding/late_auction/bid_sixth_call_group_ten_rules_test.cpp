@@ -320,6 +320,24 @@ TEST_F(GroupTenRows, PreferencesAndLongSuitsAfterPartnersRebid) {
     for (const Row& r : rows) run(r);
 }
 
+// The long suits of 29.18 and 29.19 bid at the level newBidLevel holds, and the sixth call
+// holds there the level of the last bid in the auction, as the fifth and seventh calls do: a
+// six level another seat's turn left (an opponent's tried slam bid in the turn he passed) no
+// longer makes our seven solid spades a slam bid over partner's 1D.
+TEST_F(BidSixthCallGroupTenTest, LongSuitAtTheStandingLevelWhateverAnotherSeatLeft) {
+    const LateAuction ourTwoSuits = {.current = "2hS",
+                                     .lastCall = "1dN",
+                                     .lastBid = "2hS",
+                                     .savedA = "1cS",
+                                     .savedD = "1dN",
+                                     .savedE = "1cS",
+                                     .stage = 5};
+    reach(southHolds("AKQJT98.A32.2.32"), ourTwoSuits);
+    g.nsBlackwood = 1;
+    g.newBidLevel = '6';  // left by another seat's turn
+    EXPECT_EQ(routine(), "2s");
+}
+
 // The asks and passes around partner's notrump: the ask after our jump with 16 points over
 // his 1NT; over his 3NT after our jump, the ask with a long solid major and two aces, our
 // major with less, the pass with no long suit and a singleton in his suit; at the seventh call

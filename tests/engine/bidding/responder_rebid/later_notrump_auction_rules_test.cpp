@@ -64,6 +64,18 @@ TEST_F(LaterNotrumpAuctionRulesTest, SupportForPartnersTwoLevelMajor) {
     }
 }
 
+// N18: four hearts and invitational values opposite the weak notrump raise partner's 2H
+// answer at the cheapest level, 3H, whatever level another seat's turn left in the call under
+// construction (a game or slam level would make the invitation a game or slam bid).
+TEST_F(LaterNotrumpAuctionRulesTest, FourCardInvitationAtTheCheapestLevel) {
+    for (const char leftover : {'4', '6'}) {
+        SCOPED_TRACE(leftover);
+        after("K32.KJ32.K32.432", "1tN", "2hN", T12, 1);
+        g.newBidLevel = leftover;  // left by another seat's turn
+        EXPECT_EQ(run(), "3h");
+    }
+}
+
 // N36: the weak hand signs off. Over partner's 2D, five spades and four hearts bid the longer
 // major; with game already reached the block records the pass itself (and asks for none).
 TEST_F(LaterNotrumpAuctionRulesTest, WeakHandSignsOff) {
