@@ -51,7 +51,10 @@ bool answerToOurFourNotrumpAsk() {
 
 char suitOverAnswerInUnnamedSuit(std::int32_t sideAces) {
     const AGlobal& g = sharedGlobal();
-    if (!fiveLevelSuitOverOurFourNotrump()) return kNoStrain;
+    // Only an answer to our 4NT ask is taken out: over a 4NT the rules did not record as an ask
+    // (for two suits, or asking partner to choose his minor) partner's five-level bid is his
+    // choice of strain, and it stands.
+    if (!answerToOurFourNotrumpAsk()) return kNoStrain;
     // Our side's calls are two, four, six ... back.
     const std::vector<CallString>& calls = g.auctionHistory;
     const std::size_t count = calls.size();

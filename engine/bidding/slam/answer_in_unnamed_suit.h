@@ -20,10 +20,10 @@ bool answerToOurFourNotrumpAsk();
 // no holding. A slam counts on the aces partner showed (`sideAces`) only when our side's
 // slam-ask state says an ace ask has been answered; partner's bid read from the calls alone may
 // not have been an answer, and the count may be one left from an earlier auction. 'b' when the
-// auction is not this one, partner's answer is in a suit our side named, or no suit qualifies.
-// The auction is read from the calls alone, the asker's record not asked: the fourth and fifth
-// calls' own steps take out an answer partner gave to a 4NT of ours that no rule recorded as an
-// ask (1d 3c P 3NT 4NT P 5c P: 5d, not a pass in their clubs).
+// auction is not this one (the 4NT not on record as our ask: `answerToOurFourNotrumpAsk`, the
+// same test the stage dispatch makes), partner's answer is in a suit our side named, or no suit
+// qualifies. Over a 4NT that asked partner to choose (his minor after his Michaels cue bid) his
+// five-level bid is his choice and stands at the fourth and fifth calls as at every other.
 char suitOverAnswerInUnnamedSuit(std::int32_t sideAces);
 
 // The same, with the bid's bookkeeping done when there is a suit: the refusal to bid on is

@@ -157,10 +157,11 @@ TEST_F(FourthCallAfterSuitBidTest, PartnersBlackwoodIsAnswered) {
 }
 
 // Partner's five-level bid over our 4NT, in a suit our side never named, with the rules over
-// a Michaels cue bid wanting a pass. The first suit held three times is bid in our place,
-// never a suit the opponents bid before us (our cue bid in it names no holding), and a slam
-// below the answer only when the slam-ask state records partner's bid as the answer to an ace
-// ask: the aces counted otherwise may be a count left from an earlier auction.
+// a Michaels cue bid wanting a pass: taken out only over our 4NT on record as an ace ask. The
+// first suit held three times is bid in our place, never a suit the opponents bid before us
+// (our cue bid in it names no holding), and a slam below the answer only when the slam-ask
+// state records partner's bid as the answer to an ace ask: the aces counted otherwise may be a
+// count left from an earlier auction.
 TEST_F(FourthCallAfterSuitBidTest, BidOverAnswerInUnnamedSuitSkipsTheirSuitAndStaleAces) {
     struct Row {
         const char* name;
@@ -168,6 +169,7 @@ TEST_F(FourthCallAfterSuitBidTest, BidOverAnswerInUnnamedSuitSkipsTheirSuitAndSt
         Seat dealer;
         std::vector<std::string> auction;
         char michaelsBidder;  // the seat letter of the Michaels cue bid
+        char asker;           // the seat on record as asking with 4NT ('b' none)
         char askState;        // our side's slam-ask state when the turn comes
         std::int32_t acesShown;
         const char* call;
@@ -185,6 +187,9 @@ TEST_F(FourthCallAfterSuitBidTest, BidOverAnswerInUnnamedSuitSkipsTheirSuitAndSt
     const char* ourClubs =
         "K53.AJ.K984.AKQ4 T74.T983.652.T96 AJ.2.AQJ3.J87532 Q9862.KQ7654.T7.";
     const std::vector<std::string> overOurClubs = {"1c", "2c", "4t", "P"};
+    // East opens 1h, South cue-bids 2h (Michaels, spades and a minor) and West raises to 3h.
+    const char* ourMinorAsked =
+        "98..KJ9876.QJ765 AJ.AKQJT4.AT2.32 KT632.8.Q5.AKT84 Q754.976532.43.9";
     const auto then = [](std::vector<std::string> calls, const char* answer) {
         calls.push_back(answer);
         calls.push_back("P");
@@ -194,21 +199,27 @@ TEST_F(FourthCallAfterSuitBidTest, BidOverAnswerInUnnamedSuitSkipsTheirSuitAndSt
         // North's 5h shows two aces: South has every ace but one, yet West's diamonds are no
         // suit of ours; no 6d.
         {"no slam in their suit", theirDiamonds, kWest, then(overTheirDiamonds, "5h"), 'N',
-         '0', 2, "P"},
+         'S', '0', 2, "P"},
         // North's 5s was no answer (the state never recorded one); a count of three aces left
         // from an earlier auction does not make 6d.
         {"no slam on a count left from before", theirDiamonds, kWest,
-         then(overTheirDiamonds, "5s"), 'N', ' ', 3, "P"},
+         then(overTheirDiamonds, "5s"), 'N', 'S', ' ', 3, "P"},
         // North's 5s was no answer and South holds three of no suit of ours: a count of three
         // aces left from an earlier auction does not make 6c in his own clubs either.
         {"no slam in his own suit on a count left from before", theirDiamondsOwnClubs, kWest,
-         then(overTheirDiamonds, "5s"), 'N', ' ', 3, "P"},
+         then(overTheirDiamonds, "5s"), 'N', 'S', ' ', 3, "P"},
         // South's 5h shows two aces and the state records the answer: 6c, our clubs.
-        {"slam in our suit over an answer", ourClubs, kSouth, then(overOurClubs, "5h"), 'W', '0',
-         2, "6c"},
+        {"slam in our suit over an answer", ourClubs, kSouth, then(overOurClubs, "5h"), 'W', 'N',
+         '0', 2, "6c"},
         // The same calls with no answer recorded: the count of two is not South's.
         {"no slam in our suit over no answer", ourClubs, kSouth, then(overOurClubs, "5h"), 'W',
-         ' ', 2, "P"},
+         'N', ' ', 2, "P"},
+        // East opens 1h and South's 2h (Michaels) shows spades and a minor; over West's 3h
+        // North, six diamonds and five clubs, asks for South's minor with 4NT, on record as no
+        // ace ask, and South shows his clubs. 5c is his choice, no answer: North leaves it
+        // rather than take it out into his own diamonds (5d in an eight-card fit, clubs ten).
+        {"partner's minor over our 4NT for his minor", ourMinorAsked, kWest,
+         {"P", "P", "1h", "2h", "3h", "4t", "P", "5c", "P"}, 'S', 'b', ' ', 0, "P"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -218,6 +229,7 @@ TEST_F(FourthCallAfterSuitBidTest, BidOverAnswerInUnnamedSuitSkipsTheirSuitAndSt
             g.nsMichaelsCueB = 1;
             g.ewMichaelsCueBid = 1;
             g.michaelsBidderLetter() = row.michaelsBidder;
+            g.auctionLetterPair[2] = row.asker;
             g.nsSlamAskState = row.askState;
             g.acesShownA = row.acesShown;
         });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/engine/bidding/responses/response_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -77,6 +78,49 @@ TEST_F(AnswerInUnnamedSuitTest, AFourNotrumpThatAskedNothingIsLeftAlone) {
                   "K2.AT832.AQ3.K72", kSouth,
                   {"1h", "P", "P", "2t", "P", "3t", "X", "P", "4t", "P", "5c", "P"}, false, "P"};
     EXPECT_EQ(southCalls(row), row.call);
+}
+
+// The fourth and fifth calls' own steps take out the answer by the same record as the stage
+// dispatch: our suit over partner's answer to our 4NT on record as our ask, none over the same
+// calls when the 4NT is not (partner's five-level bid is then his own choice).
+TEST_F(AnswerInUnnamedSuitTest, TheSuitIsChosenOnlyOverARecordedAsk) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        Seat dealer;
+        std::vector<std::string_view> before;
+        char recorded;  // the suit over a recorded ask
+    };
+    const std::vector<Case> cases = {
+        {"fifth call: our hearts over 5C after partner's double of their 3NT",
+         "K2.AT832.AQ3.K72", kSouth, {"1h", "P", "P", "2t", "P", "3t", "X", "P", "4t", "P", "5c", "P"},
+         'h'},
+        {"seventh call: our diamonds over 5C in their clubs", "AKJ84.5.AKQ72.K3", kEast,
+         {"P", "1d", "2c", "X", "3c", "3s", "4c", "X", "P", "4t", "P", "5c", "P"}, 'd'},
+    };
+    for (const Case& c : cases) {
+        for (const bool askRecorded : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (askRecorded ? ", ask recorded" : ", no ask"));
+            prepareTurn(c.hand, c.dealer, c.before, {}, true);
+            g.nsBlackwood = 1;
+            if (askRecorded) g.auctionLetterPair[2] = 'S';
+            EXPECT_EQ(suitOverAnswerInUnnamedSuit(0), askRecorded ? c.recorded : 'b');
+        }
+    }
+}
+
+// On a whole deal bid by the engine at every seat, as the self-play driver replays it: East's
+// 1h, South's 2h Michaels (spades and a minor), West's 3h, and North's 4NT, on record as no ace
+// ask, for South's minor. South's 5c is his choice and North, five clubs with his six
+// diamonds, leaves it, where the fourth call took it out into 5d.
+TEST(AnswerInUnnamedSuitWholeDealTest, PartnersMinorOverOurFourNotrumpForHisMinorStands) {
+    const std::string auction = replayedAuction(
+        {"--deal", "N:98..KJ9876.QJ765 AJ.AKQJT4.AT2.32 KT632.8.Q5.AKT84 Q754.976532.43.9",
+         "--dealer", "W", "--vul", "NS", "--below-the-line", "100,0,0:0,0,0", "--conventions",
+         "american,12-14,no-defence,weak-twos,lebensohl:acol,12-14,landy,strong-twos,lebensohl,"
+         "gerber,herbert",
+         "--engine-south", "--plain"});
+    EXPECT_EQ(auction, "P P 1h 2h 3h 4t P 5c P P P");
 }
 
 // A stage routine that met a call it could not make and left no call: the pass is taken back
