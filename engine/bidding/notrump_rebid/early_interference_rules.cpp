@@ -357,8 +357,14 @@ NtRebidRoute earlyInterferenceRules(NotrumpRebidContext& c) {
         clearOurSideFlagC();
         return c.callDecided ? Route::ToChecks : Route::ToRuleR;
     }
-    // 10. The weak notrump leaves partner's sign-off.
+    // 10. The weak notrump leaves partner's sign-off. Partner's four-level minor after our
+    //     completed major transfer is no sign-off but a new suit below the major, a slam try,
+    //     forcing: the weak notrump bids the game there, as the strong ranges do.
     if (weakNotrumpLeavesPartnersCall(c)) {
+        if (forcingNewSuitAfterTransfer(c)) {
+            gameAfterForcingNewSuit(c);
+            return Route::ToChecks;
+        }
         c.noBid();
         return Route::ToRuleR;
     }

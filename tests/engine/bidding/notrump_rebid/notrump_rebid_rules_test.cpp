@@ -241,12 +241,13 @@ TEST_F(NotrumpRebidRulesTest, PartnersTwoNotrumpAfterOurHeartTransfer) {
     }
 }
 
-// Partner's new suit after our 1NT and his completed heart transfer (2S, or a three-level
-// minor) is forcing: it is answered with a game, four spades with four of them, four hearts
-// with three, else 3NT. Over 2S the weak notrump's own spade raise (two hearts at most, four
-// spades and the values) comes first; short of it the weak notrump bids the game the strong
-// ranges bid, where it used to pass 2S. At the top of the weak range a balanced hand no longer
-// passes partner's 3C either.
+// Partner's new suit after our 1NT and his completed heart transfer (2S, a three-level minor,
+// or a four-level minor below the hearts, a slam try) is forcing: it is answered with a game,
+// four spades with four of them, four hearts with three (over the four level with any), else
+// 3NT. Over 2S the weak notrump's own spade raise (two hearts at most, four spades and the
+// values) comes first; short of it the weak notrump bids the game the strong ranges bid, where
+// it used to pass 2S. At the top of the weak range a balanced hand no longer passes partner's
+// 3C either, and the weak notrump no longer leaves his 4C or 4D as a sign-off.
 TEST_F(NotrumpRebidRulesTest, PartnersNewSuitAfterOurHeartTransferIsAnsweredWithGame) {
     struct Case {
         const char* name;
@@ -265,6 +266,9 @@ TEST_F(NotrumpRebidRulesTest, PartnersNewSuitAfterOurHeartTransferIsAnsweredWith
         {"2S, 15-17, two of each major", "A3.K2.KQJ2.QJ432", Range::Strong, "2s", "3t"},
         {"3C, 12-14, 14 balanced with three hearts", "A32.K32.Q32.KQ32", Range::Weak, "3c", "4h"},
         {"3C, 12-14, 14 balanced with two hearts", "A32.K2.Q432.KQ32", Range::Weak, "3c", "3t"},
+        {"4C, 12-14, two hearts", "AQ3.K2.QJ32.Q432", Range::Weak, "4c", "4h"},
+        {"4D, 12-14, two hearts", "AQ3.K2.QJ32.Q432", Range::Weak, "4d", "4h"},
+        {"4C, 15-17, two hearts", "AQ3.K2.KQJ2.Q432", Range::Strong, "4c", "4h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
