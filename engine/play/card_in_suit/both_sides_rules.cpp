@@ -47,6 +47,8 @@ bool notedSuitOpponentWins(Terms& t) {
     const Suit trumps = g.trumpSuit;
     if (cashMasterOrFollowLow(t.decided)) return true;
     g.curSuit = t.led;
+    // Whichever card the plan plays now, the note is spent, as when partner is winning: a note
+    // left standing would bring every later trick of the suit back into this plan.
     g.playMemoI = 0;
     // The ten under a played top honour: take the trick and plan the suit for the seat.
     if (s(2) == kTen && s(1) >= kKing && played(1) >= kKing && played(2) <= kNine &&

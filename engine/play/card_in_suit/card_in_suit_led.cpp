@@ -148,6 +148,7 @@ bool presetRules(Terms& t) {
     if (partnerWins(t) && !t.accounted && isTrumpSuitLed(t) && g.playMemoSuitC <= 1 &&
         s(1) == kAce && !acc(kKing) && isEquivalentUp(kQueen, w())) {
         if (g.callLevel > '5' || g.planTrickTarget < 9 || !lastOpponentBidByRho()) {
+            // Preset low: the seat's own lowest card, counted as playLow counts it.
             preset(seatLength());
             return true;
         }

@@ -210,7 +210,9 @@ bool beatDummyRule(const DefenderThirdState& d, Flag& decided) {
         recordSlot(1, decided);
         return true;
     }
-    // 79.2 Partner's count says declarer's singleton honour falls: win or low.
+    // 79.2 Partner's count says declarer's singleton honour falls: win or low. Partner's first
+    // signal card sits in the first slot of the signal table. An empty slot is no signal:
+    // partner has shown nothing in the suit, so it counts neither as a low card nor a middle one.
     const Rank partnerSignal = g.signalCardTable[partner()][cur][1].rank;
     const bool countShown = ourConvention("myRevSignF")
                                 ? partnerSignal != kNoCard && partnerSignal <= kFiveRank
