@@ -248,8 +248,9 @@ bool honourRules(TrumpPlan& t) {
         return t.decide();
     }
     // Rule 23: one trump out, their bid on our left and an ace-ten to lead through: the top.
-    if (!opponentsWouldSetWith(1, false) && theirBidByLho() && findAceTenSuitOverPartnerHonour() &&
-        bothTops() && trumpsAllOut(1) && topTrumpBeatsOpponents(false) && topTrump()) {
+    if (!opponentsWouldSetWith(1, false) && lastOpponentBidByLho() &&
+        findAceTenSuitOverPartnerHonour() && bothTops() && trumpsAllOut(1) &&
+        topTrumpBeatsOpponents(false) && topTrump()) {
         g.playRuleFlagA = 1;
         return t.decide();
     }
@@ -259,7 +260,7 @@ bool honourRules(TrumpPlan& t) {
         return t.decide();
     }
     // Rule 25: partner's ace, the king or queen out: the seat's top.
-    if (!acc && (t.o(3) == kNoCard || theirBidByLho()) && t.s(3) == kNine &&
+    if (!acc && (t.o(3) == kNoCard || lastOpponentBidByLho()) && t.s(3) == kNine &&
         (!isRankAccountedFor(kKing) || !isRankAccountedFor(kQueen)) && t.p(1) == kAce &&
         t.p(2) != kNoCard && topTrump()) {
         return t.decide();
@@ -280,7 +281,8 @@ bool honourRules(TrumpPlan& t) {
     }
     // Rule 28: eight trumps without the top three, the seat's honour below partner's: the top.
     if (d && !acc && t.fit == 8 && !overDummy() && !t.aceKingQueen && t.o(1) <= kTen &&
-        t.s(1) >= kJack && t.p(1) >= kJack && t.s(1) < t.p(1) && !theirBidByLho() && topTrump()) {
+        t.s(1) >= kJack && t.p(1) >= kJack && t.s(1) < t.p(1) && !lastOpponentBidByLho() &&
+        topTrump()) {
         return t.decide();
     }
     // Rule 29: declarer below dummy's top trump: low.

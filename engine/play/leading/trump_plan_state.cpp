@@ -1,19 +1,11 @@
 #include "engine/play/leading/trump_plan_state.h"
 
-#include "engine/core/auction_records.h"
-#include "engine/core/seat_order.h"
-#include "engine/core/seats.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_winners.h"
 
 namespace trump_plan {
-
-bool theirBidByLho() {
-    const Seat acting = sharedGlobal().bidderSeat;
-    return inSeatRange(acting) && theirLastBid(3) == seatLetter(lhoOf(acting));
-}
 
 bool topTrump() {
     return resumeFromLeader(true);

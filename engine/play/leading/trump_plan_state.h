@@ -35,9 +35,6 @@ struct TrumpPlan {
 
 namespace trump_plan {
 
-// The opponents' last bid came from the acting seat's left-hand opponent.
-bool theirBidByLho();
-
 // The card actions: each writes its answer and says whether it found a card; the rule sets the
 // decided flag.
 bool topTrump();                           // the seat's top card of curSuit

@@ -193,4 +193,43 @@ TEST_F(TrumpPlanRuleTest, UnblockingQueenWaitsOnlyForARuffOverPartnersHonour) {
     }
 }
 
+TEST_F(TrumpPlanRuleTest, EightTrumpsBelowPartnersHonourLeadTheTopUnlessTheLeftBid) {
+    // Four spades by South with Q-4-3-2 of trumps opposite dummy's K-7-6-5, the ace, jack and
+    // ten out: South leads the queen towards the king, unless the opponents' last bid came
+    // from West, on South's left. A double that stood for West's side's first bid, its strain
+    // blank and their bid-rule mark clear, is no last bid of theirs; with the mark set it is.
+    struct Row {
+        const char* what;
+        const char* theirLastBid;
+        Flag theirBidRuleMark;
+        int index;  // South's trump: 1 the queen, 4 the two
+    };
+    const Row rows[] = {
+        {"West bid hearts last: the low trump", "1hW", 0, 4},
+        {"East bid hearts last: the queen", "1hE", 0, 1},
+        {"West's first-call double, their mark clear: the queen", "  W", 0, 1},
+        {"West's conventional call, their mark set: the low trump", "  W", 1, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHandPbn(kSouth, "Q432..8765.A8765");
+        setHandPbn(kNorth, "K765.J54.432.432");
+        setHolding(kWest, kSpades, "AJT");
+        setHolding(kEast, kSpades, "98");
+        setWorkHolding(kSpades, "Q432");
+        dealHoldings();
+        setCall(g.ewLastBid, row.theirLastBid);
+        g.ewBidRuleMark = row.theirBidRuleMark;
+        g.trumpFitLength = 8;
+        g.savedLeadSeat = kSouth;
+        Flag decided = 0;
+        planTrumpPlay(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
 }  // namespace
