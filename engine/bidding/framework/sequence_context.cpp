@@ -101,8 +101,10 @@ bool partnerNewStrainAfterRepeat() {
     const char d = ourSavedCallD(kCallStrain);
     const char e = ourSavedCallE(kCallStrain);
     const char last = ourLastBidCopy()[kCallStrain];
-    return d == ourSavedCallF(kCallStrain) && a != d && d != e && last != a && last != d &&
-           last != e;
+    // Saved calls D and F repeat a strain only when they name one: two blank calls repeat
+    // nothing.
+    return namesStrain(d) && d == ourSavedCallF(kCallStrain) && a != d && d != e && last != a &&
+           last != d && last != e;
 }
 
 

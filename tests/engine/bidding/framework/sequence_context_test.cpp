@@ -146,6 +146,7 @@ TEST_F(SequenceContextTest, PartnerNewStrainAfterRepeat) {
         {"1cN", "1hS", "1sN", "2hS", "2cN", false},  // the last bid repeats A
         {"1cN", "1hS", "1hN", "2hS", "2dN", false},  // D equals E
         {"1hN", "1hS", "1sN", "2hS", "2dN", false},  // A equals D
+        {"1cN", "   ", "1sN", "   ", "2dN", false},  // D and F both blank: nothing repeated
     };
     for (const auto& c : cases) {
         setCall(g.nsSavedCallA, c.savedA);
