@@ -348,6 +348,9 @@ bool hasRaiseValues() {
     // 1. Over a one-level suit below spades, a light competitive raise.
     if (!overNotrump && strain <= 'h' && level == '1' && value > 10) return true;
     // 2. Two-level values, or one level over spades or notrump; 12 will do with a flat hand.
+    // The flat-hand allowance is read inside the level limits: 12 points and a 4-3-3-3 or
+    // 4-4-3-2 hand compete only at the levels this rule names, not at any level, since rules
+    // 3 to 5 ask for more higher up.
     if (((belowSpades && level < '3') || (spadesOrNotrump && level == '1')) &&
         (value > 12 || (value == 12 && flatHand))) {
         return true;
@@ -371,7 +374,8 @@ bool suggestOwnSuitRebid(char& strain) {
     strain = letter;
     const std::int32_t strength = longSuitStrength(true);
     const bool vulnerable = ourSideVulnerable();
-    // The suit is bid at the one level at the cheapest.
+    // The suit is bid at the one level at the cheapest: with no current call there is no
+    // level to bid at or above, so the suit is judged as a one-level bid.
     const std::int32_t level = levelToBidOver(suit) < 1 ? 1 : levelToBidOver(suit);
     switch (level) {
         case 1:
@@ -443,6 +447,9 @@ bool hasLowSingletonInTheirSuit(bool aceToo) {
 }
 
 bool hasThreeCardOtherMajor() {
+    // Their last bid is read as the last suit they named: after 1H and then 1NT by them the
+    // hand's three spades still count against their hearts, as for the other tests of their
+    // last-bid strain.
     const char theirStrain = theirLastBidStrain();
     const char theirFirst = theirSavedCallA(kCallStrain);
     if (theirStrain == 'h') return workLength(kSpades) >= 3 && theirFirst != 's';

@@ -249,6 +249,9 @@ void interpretUserAceReply() {
         resetOurSlamAskState();
         return;
     }
+    // With Blackwood off the ask was Gerber, so every reply goes to the strain reading and its
+    // Gerber steps store the count; the six-level and five-notrump readings below are
+    // Blackwood's alone.
     if (!ourConvention("myBlackWoodF")) return aceCountFromReplyStrain();
     if (g.userCallLevel == '6') return setAcesAndEndAsk(1);
     if (g.userCallLevel == '5' && g.userCallStrain == kNotrumpLetter) return setAcesAndEndAsk(2);

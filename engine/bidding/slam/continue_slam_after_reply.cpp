@@ -104,10 +104,12 @@ void allKingsFinalChoice(SlamReplyContinuation& c, bool groupG, bool fromSecondS
         second = true;
     }
     // 7.2 Notrump; only six without a queen or with 16 points or fewer. The step has no
-    // condition of its own, so it is taken only where the rule goes to it: from 7.1 with no
-    // suit agreed, or at the start after partner's jump shift (5.6). Taken as the first step
-    // that applies it would end every hand here, and 7.3 to 7.12 (our agreed suit in 7.6, the
-    // hand with no suit agreed from 7.7) would never be reached.
+    // condition of its own, so it is taken only where the rule goes to it: at the start, for
+    // the hand with no suit agreed after partner's jump shift (5.6). 7.1 would hand the hand
+    // with no suit agreed on to it too, but 7.1 itself needs an agreed suit, so that way in is
+    // never taken. Taken as the first step that applies it would end every hand here, and 7.3
+    // to 7.12 (our agreed suit in 7.6, the hand with no suit agreed from 7.7) would never be
+    // reached.
     if (second) {
         c.X = kNotrumpLetter;
         if (g.bidderHcp <= 16 || !holdsAnyQueen()) setLevel('6');
