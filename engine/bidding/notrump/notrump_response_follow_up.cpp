@@ -12,6 +12,7 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/rule_terms.h"
+#include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
@@ -103,6 +104,22 @@ void afterOneNotrump(FollowUp& f) {
     }
 }
 
+// Our major facing partner's undoubled suit bid short of game in it, 'b' when his bid is not
+// one: the major agreed on record, or, with none, the major he completed our transfer to (the
+// rules' own completion notes no suit agreed, the user's completion read by its meaning does).
+char ourMajorUnderPartnersSuit() {
+    const AGlobal& g = sharedGlobal();
+    char major = ourHighestSuitBid();
+    if (!isMajorLetter(major) && g.auctionFlagB && ourSavedCallD(kCallLetter) == partnerLetter()) {
+        major = ourSavedCallD(kCallStrain);
+    }
+    if (g.callBidder != partnerLetter() ||
+        !suitBidBelowGameInMajor(g.callLevel, g.callStrain, major)) {
+        return kNoStrain;
+    }
+    return major;
+}
+
 }  // namespace
 
 void followUpNotrumpResponse() {
@@ -148,6 +165,15 @@ void followUpNotrumpResponse() {
     const bool named = namesStrain(f.strain);
     if ((f.decided && named) || g.doubleMark) {
         makeCall(f.strain);
+        return;
+    }
+    // No rule chose a call. Partner's new suit below game in our major (his cue bid with the
+    // major agreed, or a suit after our game-going new suit) is forcing: passed, it would be
+    // the contract, a suit never agreed, short of the game the side is bound for. Our major
+    // at the cheapest level instead.
+    if (const char major = ourMajorUnderPartnersSuit(); major != kNoStrain) {
+        g.newBidLevel = '1';
+        makeCall(major);
         return;
     }
     recordPass();

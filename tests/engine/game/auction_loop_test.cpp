@@ -2512,6 +2512,20 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
           Side{.acol = true, .notrumpRange = 2, .defence = Defence::NoDefence, .strongTwos = true,
                .lebensohl = true, .benjaminTwos = true}},
          {}, {}, 1},
+        // South opens 2NT and North transfers to spades; South completes with 3s (the hint's)
+        // and North, game values with a five-card club suit, bids 4c. South's 4d (the hint's
+        // again) is a cue bid agreeing spades; typed by the user after the hint's completion
+        // it leaves no suit agreed on record. North's follow-up rules chose nothing and he
+        // passed: the side played 4d with four diamonds between the hands. North bids game
+        // in his spades.
+        {"North bids 4s over South's 4d cue bid after the transfer to spades and his 4c",
+         "N:Q8763.64.6.AQT63 KJT4.Q532.KJ9.J9 A952.KJ9.A53.852 .AT87.QT8742.K74", kEast, false,
+         true, {"2t", "hint", "hint", "P"}, "P 2t P 3h P 3s P 4c P 4d P 4s P P P", "4s", kSouth,
+         0, {}, {0, 0, 90, 0, 180, 20, 0}},
+        {"North bids 4s over the user's 4d after the transfer to spades and his 4c",
+         "N:Q8763.64.6.AQT63 KJT4.Q532.KJ9.J9 A952.KJ9.A53.852 .AT87.QT8742.K74", kEast, false,
+         true, {"2t", "hint", "4d", "P"}, "P 2t P 3h P 3s P 4c P 4d P 4s P P P", "4s", kSouth,
+         0, {}, {0, 0, 90, 0, 180, 20, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
