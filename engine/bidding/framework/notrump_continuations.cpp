@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/doubles.h"
@@ -16,6 +17,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 #include "engine/core/work_hand_cards.h"
 
@@ -24,6 +26,19 @@ namespace {
 void pass() {
     recordPass();
     countPassForLho();
+}
+
+// The pass of a later call, save over partner's undoubled bid in a suit the opponents named
+// first: his cue bid of their suit, forcing and no place to play. Passed, the side would play
+// in their suit; the seat goes back to our agreed suit, or with none to notrump, the strain
+// of our auction, at the cheapest level.
+void passUnlessPartnersCueBid() {
+    AGlobal& g = sharedGlobal();
+    if (g.callBidder != partnerLetter() || !opponentsBidSuitFirst(g.callStrain)) return pass();
+    const char agreed = ourHighestSuitBid();
+    const bool ourSuit = isSuitLetter(agreed) && !opponentsBidSuitFirst(agreed);
+    g.newBidLevel = '1';
+    makeCall(ourSuit ? agreed : kNotrumpLetter);
 }
 
 bool stop(Suit suit) {
@@ -279,7 +294,7 @@ void laterNotrumpAuctionCall() {
     }
     // 3. After our cue bid: the next control, or back to the agreed suit.
     if (sideCueBidMade()) {
-        if (ours == agreed) return pass();
+        if (ours == agreed) return passUnlessPartnersCueBid();
         g.newBidLevel = '1';
         char next = chooseBidSuit(0, true);
         if (next == '0' || g.callLevel > '5' || (g.callLevel == '5' && next < g.callStrain)) {
@@ -287,13 +302,13 @@ void laterNotrumpAuctionCall() {
         }
         // With no suit agreed there is no suit to return to: the contract stands, rather than
         // the seat being left without a call.
-        if (next == kNoStrain) return pass();
+        if (next == kNoStrain) return passUnlessPartnersCueBid();
         return makeCall(next);
     }
     // 4. 7NT over our 6NT with a maximum.
-    if (g.notrumpResponseCode != 1 && g.notrumpResponseCode != 2) return pass();
+    if (g.notrumpResponseCode != 1 && g.notrumpResponseCode != 2) return passUnlessPartnersCueBid();
     if (g.notrumpResponseCode == 1) {
-        if (stayman && g.callLevel > '5') return pass();
+        if (stayman && g.callLevel > '5') return passUnlessPartnersCueBid();
         const std::int32_t hcp = g.bidderHcp;
         const bool maximum = (hcp >= 14 && ourConvention("myT12_14")) ||
                              (hcp >= 17 && ourConvention("myT15_17")) ||
@@ -309,5 +324,5 @@ void laterNotrumpAuctionCall() {
         g.newBidLevel = '4';
         return makeCall(kSpadeLetter);
     }
-    pass();
+    passUnlessPartnersCueBid();
 }

@@ -2526,6 +2526,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:Q8763.64.6.AQT63 KJT4.Q532.KJ9.J9 A952.KJ9.A53.852 .AT87.QT8742.K74", kEast, false,
          true, {"2t", "hint", "4d", "P"}, "P 2t P 3h P 3s P 4c P 4d P 4s P P P", "4s", kSouth,
          0, {}, {0, 0, 90, 0, 180, 20, 0}},
+        // North opens 1NT and East pre-empts 3d; South cue-bids 4d, North denies a five-card
+        // major with 4NT, and South bids East's diamonds again, 5d. North's later notrump call
+        // passed it: the side played in East's suit. North goes back to notrump.
+        {"North bids 5NT over South's 5d, his second bid of East's diamonds, rather than pass",
+         "N:A97.KJ6.K7.AJ872 KJ8.3.QJ85432.Q5 T.AQT952.A96.KT4 Q65432.874.T.963", kNorth, true,
+         false, {"4d", "5d", "P"}, "1t 3d 4d P 4t P 5d P 5t P P P", "5t", kNorth, 0, {},
+         {0, 100, 50, 0, 60, 0, 0}},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
