@@ -348,7 +348,7 @@ bool hasRaiseValues() {
     // 1. Over a one-level suit below spades, a light competitive raise.
     if (!overNotrump && strain <= 'h' && level == '1' && value > 10) return true;
     // 2. Two-level values, or one level over spades or notrump; 12 will do with a flat hand.
-    // The flat-hand allowance is read inside the level limits: 12 points and a 4-3-3-3 or
+    // The flat-hand allowance is read inside the level limits: a value of 12 and a 4-3-3-3 or
     // 4-4-3-2 hand compete only at the levels this rule names, not at any level, since rules
     // 3 to 5 ask for more higher up.
     if (((belowSpades && level < '3') || (spadesOrNotrump && level == '1')) &&
