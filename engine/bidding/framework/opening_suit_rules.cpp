@@ -49,7 +49,11 @@ char fourFourFourOneSuit() {
     }
 }
 
-// A singleton other than the king, queen or jack (a small card or the ace).
+// A low singleton: a singleton other than the king, queen or jack (a small card or the ace).
+// Only the first singleton is judged (spades, hearts, clubs, diamonds), as the shared
+// singleton-honour test judges it: with a singleton king, queen or jack first and a small
+// singleton later the hand has none. Read so because the strong-two and two-level rule sets
+// use these words for that test and name no other.
 bool lowSingleton() {
     return hasSingleton() && !singletonHonourNotAce();
 }
@@ -95,12 +99,13 @@ void chooseOpeningSuit(Flag& decided, char& strain) {
     char chosen = kNoStrain;
 
     if (longSuit == kNoSuit) {
-        // 1.1. Equal long suits: the higher, but clubs with five of them beside spades and
-        // fewer than 15 points.
+        // 1.1. Equal long suits: the higher, but clubs with exactly five of them beside five
+        // spades and fewer than 15 points. Six-six in the black suits opens its spades: the
+        // list writes "or more" where it means more (2.2), so five clubs is five.
         const char top = equalTwoSuiterTopSuit();
         if (top != '0') {
             chosen =
-                top == kSpadeLetter && lengthOfSuit(kClubs) >= 5 && hcp < 15 ? kClubLetter : top;
+                top == kSpadeLetter && lengthOfSuit(kClubs) == 5 && hcp < 15 ? kClubLetter : top;
         } else if (notFour432() == 0) {
             // 1.2. 4-4-3-2.
             chosen = fourFourThreeTwoSuit();
@@ -111,12 +116,15 @@ void chooseOpeningSuit(Flag& decided, char& strain) {
     } else {
         const char longLetter = strainChar(longSuit);
         // 2.1. A minimum with five spades: spades beside weak long hearts, clubs beside five clubs.
+        // Five clubs counts exactly, as in 1.1: beside five spades and a strictly longer suit it
+        // cannot occur, so a minimum five-six or five-seven in the black suits is left to 3.2
+        // (and at 11 points to the openings outside this choice).
         if (hcp >= 11 && hcp <= 13 && lengthOfSuit(kSpades) == 5) {
             if (lengthOfSuit(kHearts) == 6 && workRank(kHearts, 1) < kJack &&
                 workRank(kSpades, 2) >= kJack) {
                 chosen = kSpadeLetter;
             }
-            if (lengthOfSuit(kClubs) >= 5) chosen = kClubLetter;
+            if (lengthOfSuit(kClubs) == 5) chosen = kClubLetter;
         }
         // 2.2. Five hearts beside a longer minor: hearts, unless strong enough to reverse.
         if (chosen == kNoStrain && isMinorLetter(longLetter) && lengthOfSuit(kHearts) >= 5 &&
@@ -282,6 +290,8 @@ void strongTwoResponderRebid(Flag& decided) {
             (level == '3' && support > 2 && shortness)) {
             return raise();
         }
+        // The longest suit is the strictly longest: a 5-5 hand (no strictly longest suit, so a
+        // length of 0) names neither suit here, as the rule gives no order between equal suits.
         if (support <= 1 && values && longestSuitLength() >= 5) {
             return makeCall(strainChar(longestSuit()));
         }
@@ -314,6 +324,7 @@ void strongTwoResponderRebid(Flag& decided) {
     // force (the current bid is no longer his): then the weak hand passes as before, rather
     // than bid game in notrump or raise over their suit with nothing. So does their double of
     // partner's suit: partner has another turn, and the weak hand's pass is sound.
+    // A singleton king, queen or jack is the first singleton's, as for the low singleton.
     const bool weak = hasVoid() || tricks < 2 || singletonHonourNotAce();
     const bool partnersSuitStands =
         g.callLevel == level && g.callStrain == partners && g.callBidder == partnerLetter();

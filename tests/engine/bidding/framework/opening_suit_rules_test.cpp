@@ -22,6 +22,8 @@ TEST_F(OpeningSuitTest, OneLevelOpeningSuit) {
         {"4-4-4-1 with a singleton diamond: clubs", "AK32.KQ32.2.Q432", 'c'},
         {"strong hand: the longest suit", "AKQ32.K32.K32.32", 's'},
         {"five-five spades and clubs, a minimum: clubs", "AQ432.2.32.KJ432", 'c'},
+        // Only five clubs exactly beside the spades turn a minimum black two-suiter into clubs.
+        {"six-six spades and clubs, a minimum: spades", "KQ5432..7.AJ5432", 's'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -33,6 +35,22 @@ TEST_F(OpeningSuitTest, OneLevelOpeningSuit) {
         EXPECT_EQ(g.newBidLevel, '1');
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(strain, c.suit);
+    }
+}
+
+// An 11-point hand with five spades beside six or seven clubs: the minimum's club clause
+// wants exactly five clubs, and 3.2 wants 12 points, so nothing here chooses its suit.
+TEST_F(OpeningSuitTest, MinimumFiveSpadesBesideLongerClubsIsLeftToTheLaterRules) {
+    for (const char* hand : {"AQJ43..72.KJ5432", "AQJ43..2.KJ65432"}) {
+        SCOPED_TRACE(hand);
+        ASSERT_TRUE(actWithHand(hand));
+        ASSERT_EQ(g.bidderHcp, 11);
+        g.callBidder = kUnset;
+        Flag decided = 0;
+        char strain = 'b';
+        chooseOpeningSuit(decided, strain);
+        EXPECT_EQ(decided, 0);
+        EXPECT_EQ(strain, 'b');
     }
 }
 

@@ -117,6 +117,12 @@ TEST_F(FirstCallTest, OpeningsByHandSeatVulnerabilityAndSystem) {
          System::AcolBenjamin, "2c"},
         {"Benjamin two stoppers open the suit", "AKQJ85.A4.Q3.852", kFirstSeat, false,
          System::AcolBenjamin, "1s"},
+        // ACOL, a minimum six-six in the black suits opens one spade (not clubs, kept for
+        // five-five); an 11-count with five spades and six clubs still opens its clubs.
+        {"ACOL six-six black minimum", "KQ5432..7.AJ5432", kFirstSeat, false, System::Acol,
+         "1s"},
+        {"ACOL five-six black 11-count", "AQJ43..72.KJ5432", kFirstSeat, false, System::Acol,
+         "1c"},
         // Fourth seat after three passes, the rule of fifteen (below the Advanced level, where
         // the rule of twenty-two may also qualify a hand): 12 HCP with four spades opens (the
         // 4-3-3-3 opens the better minor), 12 HCP with two spades passes the deal out.
