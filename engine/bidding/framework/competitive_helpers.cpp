@@ -183,7 +183,10 @@ void jumpInOwnLongSuit(Flag& decided, char& strain) {
     const std::int32_t length = lengthOf(suit);
 
     if (suit < ours && (!theyBid || suit < theirs)) {
-        // 1. Below partner's suit: two levels up.
+        // 1. Below partner's suit: two levels up. Their strain is their last bid's own, the
+        // record their allowance above reads, so their notrump counts as notrump. The separate
+        // last-bid strain keeps suits only (their earlier suit, blank after notrump alone, or
+        // blank once a refused bid has cleared it); it is not read here.
         raiseTwoLevels();
     } else if (isMajorLetter(suit) && suit != ours && allowed && length >= 7 &&
                length + playingTricksLongSuit() >= 10 && aceCount() == 0 && !hasVoid()) {

@@ -60,6 +60,9 @@ char chooseFourCardSuit(bool useTheirBid, Flag& decided) {
         candidates = "cdhs";
     }
     // 3. A suit of exactly four, unless the other two candidates are four-card suits as well.
+    // After notrump the list holds four suits: each candidate looks at the first two others in
+    // the list, so clubs, diamonds and hearts look at the other two of the three, as spades
+    // looks at clubs and diamonds.
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const char suit = candidates[i];
         if (suit == skip || lengthOf(suit) != 4) continue;
