@@ -254,15 +254,19 @@ bool trumpContractRules(DummyPlay& s) {
     }
     atLed(s);
     // 157. A ten-card trump fit after the right-hand opponent's bid, dummy void in a side suit:
-    // discard low in declarer's short suit.
-    if (s.advanced() && dummyVoid(s) && s.dIn(s.trumps, 1) != kNoCard && s.level <= 5 &&
+    // dummy's lowest card in declarer's short suit. That suit may be the suit led itself, and
+    // dummy then plays its lowest card of it; another suit is played only when dummy is void
+    // in the suit led, since while dummy holds the suit led a card of another suit would be a
+    // revoke.
+    if (s.advanced() && s.dIn(s.trumps, 1) != kNoCard && s.level <= 5 &&
         s.led != s.trumps && g.planTrickTarget >= 10 && !sidePlannedTrumpSuit() &&
         s.pIn(s.trumps, 1) > s.dIn(s.trumps, trumpHeldCount()) && s.accounted &&
         masterElsewhere(s, s.led) != kNoSuit && theirSideBidFlag() && lastOpponentBidByRho() &&
         s.trumps == g.countedLongestSuit && s.dealtIn(s.trumps, 5) != kNoCard &&
         (atLed(s), pickSideSuitSeatIsVoidIn()) && g.chosenSuit == g.chosenSuitMemo &&
         ((atLed(s), ourSideHoldsTopCards(true)) || s.pIn(g.chosenSuit, 1) == kNoCard) && plan &&
-        (atLed(s), findSuitPartnerShortOrLow()) && lowestOf(s, g.chosenSuit)) {
+        (atLed(s), findSuitPartnerShortOrLow()) &&
+        (dummyVoid(s) || g.chosenSuit == s.led) && lowestOf(s, g.chosenSuit)) {
         return true;
     }
     atLed(s);
@@ -364,6 +368,8 @@ bool declarerWinningDiscardRules(DummyPlay& s) {
         }
         atLed(s);
         // 168. Late, one trump out and dummy's top trumps as good as declarer's: a top trump.
+        // Only while dummy is void in the side suit led: holding it, a trump would be a revoke.
+        // Only while dummy is void in the side suit led: holding it, a trump would be a revoke.
         if (s.tricks >= 7 && !s.canBeat() && !lowBelowRun(s) && !s.accounted && !lhoMarked(s) &&
             s.x(6) != kNoCard && (atLed(s), trumpsAllOut(1)) &&
             (atLed(s), topTrumpBeatsOpponents(false)) &&

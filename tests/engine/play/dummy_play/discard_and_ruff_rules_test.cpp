@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/play/dummy_play/dummy_play_terms.h"
 #include "tests/engine/play/dummy_play/dummy_play_fixture.h"
 #include "tests/engine/play/following/following_position.h"
 
@@ -114,6 +116,40 @@ TEST_F(DummyDiscardAndRuffTest, DummyFollowsUnderDeclarersKingLateWithOneTrumpOu
                             {"HK", "H7"}));
     runDummyPlay();
     EXPECT_EQ(cursorCardName(), "H2");
+}
+
+TEST_F(DummyDiscardAndRuffTest, TenTrumpFitPlaysLowInDeclarersShortSuitWhenItIsTheSuitLed) {
+    // 4H by East, the trumps drawn with eleven between the hands, dummy's six its longest suit;
+    // South made the opponents' last bid, and dummy and declarer are both void in clubs, the
+    // noted suit. Declarer leads the spade queen from Q-9-5 and South wins with the ace; dummy
+    // holds J-8-6-4-3. Declarer's short suit with low cards is the suit led itself, so the
+    // discard and ruff rules play dummy's lowest spade.
+    ASSERT_TRUE(dummyToPlay("N:.3.8762.AKQJT982 Q95.AT985.KQJT9. AKT72.6.43.76543 J8643.KQJ742.A5.",
+                            kHearts, '4', {{"H6", "H2", "H3", "H8"}}, {"SQ", "SA"}));
+    g.levelAdvanced = 1;
+    g.chosenSuitMemo = kClubs;
+    g.countedLongestSuit = kHearts;
+    g.planTrickTarget = 11;
+    g.nsBidRuleMark = 1;
+    g.nsLastBid[kCallLevel] = '2';
+    g.nsLastBid[kCallStrain] = 's';
+    g.nsLastBid[kCallLetter] = 'S';
+    g.curSuit = kSpades;
+    refreshEastWestCardChoice(true);
+    // The rule set alone, from the state the dummy play takes at entry.
+    dummy_play::DummyPlay s{decided, handOver};
+    s.dummy = kWest;
+    s.declarer = kEast;
+    s.led = kSpades;
+    s.trumps = kHearts;
+    s.trumpContract = true;
+    s.tricks = 1;
+    s.level = 4;
+    s.accounted = trumpsAccountedFor();
+    ASSERT_TRUE(s.accounted);
+    ASSERT_TRUE(dummy_play::discardAndRuffRules(s));
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(cursorCardName(), "S3");
 }
 
 }  // namespace
