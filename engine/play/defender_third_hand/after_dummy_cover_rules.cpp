@@ -378,7 +378,10 @@ bool groupKFirst(const DefenderThirdState& d, Flag& decided) {
         }
         return true;
     }
-    // K15. The eleventh trick, dummy down to one suit: keep our guard over it.
+    // K15. The eleventh trick, dummy down to one suit: keep our guard over it. The search
+    // names its suit only by leaving it in chosenSuit, so it is asked to store the suit; when
+    // the rest of the rule fails that suit stays there, and the rules after this one that read
+    // chosenSuit set it first.
     if (d.tricks == 10 && voidLed && notrumpOrCounted(d) && findSuitWithMaster(false, true)) {
         const Suit x = g.chosenSuit;
         g.curSuit = s;
@@ -656,6 +659,9 @@ bool defenderAfterDummyCoverRules(const DefenderThirdState& d, Flag& decided) {
         return true;
     }
     // K39. Our signalled suit: the top card when we hold its master, planning the suit.
+    // The plan value marks the top card chosen on this pass (step 3), so it is cleared first:
+    // a top card chosen on an earlier trick neither commits the refreshed card of step 1 nor
+    // plans the suit beside the low card of step 2.
     g.curSuit = d.led;
     g.defenderPlanValue = 0;
     if (!canBeat() || !holdsMasterCard()) {

@@ -209,7 +209,9 @@ bool advancedHonourRules(DummyPlay& s) {
         s.x(1) != kQueen && s.x(2) != kNoCard && bothHeld > 7 && record(s, 4)) {
         return true;
     }
-    // 84. Dummy's K-J under its top card: duck with the lowest card.
+    // 84. Dummy's K-J under its top card: duck with the lowest card. The rule sets only the
+    // decided flag and, unlike the rules that play a card, leaves the trick's winning card as
+    // recorded: the duck is meant to go under it.
     const bool testMade = s.trumpContract ? (s.led == s.trumps || s.accounted)
                                           : !longSuitRunsEarly(s, s.dealt(6));
     if (quiet && testMade && s.d(2) == kKing && s.d(3) == kJack && s.p(1) != kQueen &&
@@ -439,7 +441,7 @@ bool finesseRules(DummyPlay& s) {
         return true;
     }
     atLed(s);
-    // 91. Trumps led in a short fit against a bidder on the right: the usual choice.
+    // 91. Trumps led in a short fit against a bidder on the right: win cheaply, or play low.
     if (s.advanced() && s.trumpContract && s.led == s.trumps && s.x(4) == kNoCard &&
         g.trumpSafetyFlag && g.planTrickTarget <= 8 && sidePlannedTrumpSuit() &&
         s.d(3) <= kEight && s.p(2) <= kEight && theirSideBidFlag() &&

@@ -318,6 +318,9 @@ bool mastersElsewhereRules(DummyPlay& s) {
         return followSuitChooser(s);
     }
     // 216. Notrump, dummy's A-J of the noted suit with the plan in its long suit: the top card.
+    // The rule names dummy's ace as the winning card; the ace is the card played, so the
+    // trick's record and the card dummy plays agree (the jack would leave the record naming a
+    // card dummy kept).
     const Suit memoI = g.playMemoI;
     if (s.x(7) == kNoCard && s.p(2) < s.d(3) && s.d(1) == kAce && s.d(2) == kJack && nt &&
         inSuitRange(memoI) && s.led != memoI && s.led == g.chosenSuitMemo &&
