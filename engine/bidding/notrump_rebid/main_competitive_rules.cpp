@@ -294,7 +294,8 @@ Route otherPositions(NotrumpRebidContext& c) {
 
 // Partner's new suit below game after our completed transfer shows game values and is
 // forcing: a position the rules end without a call is no pass. At the four level it is a new
-// suit below the transferred major, a slam try after our acceptance.
+// suit below the transferred major, a slam try after our acceptance. A passed partner has
+// shown he holds no game values: his new suit is not forcing, and the rules' own pass stands.
 bool forcingNewSuitAfterTransfer(const NotrumpRebidContext& c) {
     const AGlobal& g = sharedGlobal();
     const char last = c.lastCallStrain;
@@ -302,7 +303,7 @@ bool forcingNewSuitAfterTransfer(const NotrumpRebidContext& c) {
     const bool belowOurMajorGame =
         g.callLevel == '4' && isMajorLetter(target) && last < target;
     return g.auctionFlagB && !c.callDecided && !g.keepContractMark && c.partnersBid() &&
-           isSuitLetter(last) && last != target && (g.callLevel <= '3' || belowOurMajorGame) &&
+           !partnerIsPassedHand() && isSuitLetter(last) && last != target && (g.callLevel <= '3' || belowOurMajorGame) &&
            !isGameContract();
 }
 

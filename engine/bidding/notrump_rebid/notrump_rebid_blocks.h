@@ -30,8 +30,8 @@ NtRebidRoute notrumpSlamsAndDefences(NotrumpRebidContext& c);
 NtRebidRoute fiveCardSuitRules(NotrumpRebidContext& c);
 
 // Partner's new suit below game after our completed transfer (a four-level one below the
-// transferred major), with no call chosen yet: it shows game values and is forcing, so a rule
-// that would end without a call bids game instead.
+// transferred major), with no call chosen yet and partner no passed hand: it shows game values
+// and is forcing, so a rule that would end without a call bids game instead.
 bool forcingNewSuitAfterTransfer(const NotrumpRebidContext& c);
 // The game facing that forcing new suit: four of partner's major with four cards of it, else
 // four of the transferred major with three cards of it (with any length over a four-level new

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/seat_order.h"
 #include "tests/engine/bidding/notrump_rebid/notrump_rebid_fixture.h"
 #include "tests/support/selfplay_options.h"
 
@@ -247,7 +248,9 @@ TEST_F(NotrumpRebidRulesTest, PartnersTwoNotrumpAfterOurHeartTransfer) {
 // 3NT. Over 2S the weak notrump's own spade raise (two hearts at most, four spades and the
 // values) comes first; short of it the weak notrump bids the game the strong ranges bid, where
 // it used to pass 2S. At the top of the weak range a balanced hand no longer passes partner's
-// 3C either, and the weak notrump no longer leaves his 4C or 4D as a sign-off.
+// 3C either, and the weak notrump no longer leaves his 4C or 4D as a sign-off. A passed
+// partner's new suit shows no game values and is not forcing: the hand that would pass it
+// passes it, under every range.
 TEST_F(NotrumpRebidRulesTest, PartnersNewSuitAfterOurHeartTransferIsAnsweredWithGame) {
     struct Case {
         const char* name;
@@ -255,6 +258,7 @@ TEST_F(NotrumpRebidRulesTest, PartnersNewSuitAfterOurHeartTransferIsAnsweredWith
         NotrumpRebidTest::Range range;
         const char* partners;
         const char* call;
+        bool partnerPassed = false;
     };
     const std::vector<Case> cases = {
         {"2S, 12-14, four spades and two hearts: the spade raise", "AQ32.K2.QJ32.Q32",
@@ -269,6 +273,14 @@ TEST_F(NotrumpRebidRulesTest, PartnersNewSuitAfterOurHeartTransferIsAnsweredWith
         {"4C, 12-14, two hearts", "AQ3.K2.QJ32.Q432", Range::Weak, "4c", "4h"},
         {"4D, 12-14, two hearts", "AQ3.K2.QJ32.Q432", Range::Weak, "4d", "4h"},
         {"4C, 15-17, two hearts", "AQ3.K2.KQJ2.Q432", Range::Strong, "4c", "4h"},
+        {"2S, 12-14, three hearts, a passed partner", "A32.K32.QJ32.Q32", Range::Weak, "2s", "P",
+         true},
+        {"2S, 15-17, three hearts, a passed partner", "AQ2.K32.KJ32.Q32", Range::Strong, "2s",
+         "P", true},
+        {"3C, 12-14, 14 balanced with three hearts, a passed partner", "A32.K32.Q32.KQ32",
+         Range::Weak, "3c", "P", true},
+        {"4C, 12-14, two hearts, a passed partner", "AQ3.K2.QJ32.Q432", Range::Weak, "4c", "P",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,6 +288,7 @@ TEST_F(NotrumpRebidRulesTest, PartnersNewSuitAfterOurHeartTransferIsAnsweredWith
         setCall(g.nsSavedCallA, "2dN");
         setCall(g.nsSavedCallD, "2hS");
         g.auctionFlagB = 1;
+        g.seatFlagA[static_cast<std::size_t>(seatIndexNSWE(kNorth))] = c.partnerPassed ? 1 : 0;
         EXPECT_EQ(southRebids(), c.call);
     }
 }
