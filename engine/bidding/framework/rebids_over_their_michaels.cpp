@@ -379,11 +379,13 @@ void rebidOverTheirMichaelsRulesB(Flag& decided, Flag& pass, char& strain) {
         rebid.pass();
         return;
     }
-    // B16 The limit raise through their other major: our major.
+    // B16 The limit raise through their other major: our major, the game with the values.
+    // Short of them the rule names no level: as in A1, our major goes in at the cheapest
+    // level, not at a level the seat before tried in the turn it passed (a minimum would
+    // accept partner's invitation with 4S, or bid 6S, over his 3H).
     if (isMajorLetter(ourHighestSuitBid()) && t.lastLevel == '3' && ourConvention("myLmtRF") &&
         isMajorLetter(t.ownStrain) && o == t.otherMajor && ourSideFlagB()) {
-        if (g.combinedPoints >= 15) g.newBidLevel = '4';
-        rebid.bid(t.ownStrain);
+        rebid.bid(g.combinedPoints >= 15 ? '4' : '1', t.ownStrain);
         return;
     }
     // B17 Values, no suit named, or a very long suit: no decision.

@@ -7,6 +7,7 @@
 
 #include "engine/core/call_recording.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 #include "tests/support/selfplay_options.h"
 
@@ -118,6 +119,43 @@ TEST_F(RebidOverTheirMichaelsTest, LongSuitAfterTheirPassAtTheCheapestLevel) {
     ASSERT_EQ(decided, 1);
     makeCall(strain);
     EXPECT_EQ(std::string({g.callLevel, g.callStrain}), "3d");
+}
+
+// B16: our 1S, West's 2S Michaels (hearts and a minor), North's 3H limit raise through their
+// other major, East passing. Short of the game values South goes back to spades at the cheapest
+// level, 3S, whatever level East's rules tried in the turn he passed: not 4S (the invitation
+// accepted on a minimum) nor 6S. With the values South bids the game.
+TEST_F(RebidOverTheirMichaelsTest, LimitRaiseThroughTheirMajorGoesBackToOurSpadesAtTheCheapestLevel) {
+    struct Case {
+        const char* name;
+        char leftover;
+        std::int32_t combined;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"a minimum, East's rules left the four level", '4', 13, "3s"},
+        {"a minimum, East's rules left the six level", '6', 13, "3s"},
+        {"game values", '6', 15, "4s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();  // each row a fresh deal: the call made by the last row is gone
+        ASSERT_TRUE(actWithHand("AQ432.K32.Q32.32"));
+        answered("1sS", "3hN");
+        setCall(g.ewLastBid, "2sW");
+        g.ewLastBidStrain = 's';
+        g.sideHighestSuitNamed[1] = 's';
+        g.nsLmtR = 1;
+        setOurSideFlagB();
+        points(11, 12, c.combined);
+        g.newBidLevel = c.leftover;  // left by East's rules in the turn he passed
+        decided = 0;
+        strain = 'b';
+        rebidOverTheirMichaelsRulesB(decided, pass, strain);
+        ASSERT_EQ(decided, 1);
+        makeCall(strain);
+        EXPECT_EQ(std::string({g.callLevel, g.callStrain}), c.call);
+    }
 }
 
 // A1 on whole deals bid by the engine at every seat, as the self-play driver replays them: the
