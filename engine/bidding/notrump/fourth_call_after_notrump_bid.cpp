@@ -1,5 +1,6 @@
 #include "engine/bidding/notrump/fourth_call_after_notrump_bid.h"
 
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump/fourth_call_context.h"
@@ -223,6 +224,13 @@ void commonEnd(NotrumpFourthCallContext& c) {
 void bidFourthCallAfterNotrumpBid() {
     NotrumpFourthCallContext c;
     loadFourthCallFacts(c);
+    // A rule that names no level bids at the level of the last bid in the auction, the
+    // cheapest in its strain, as at the fifth and later calls: a level another seat's turn
+    // left (a slam level an opponent tried in the turn he passed) is not carried into this
+    // one. The later notrump-auction rules reached from here name none for the long suit
+    // over 4D or for the raise over their doubled Brozel bid, nor does our minor bid again
+    // over partner's 3NT.
+    holdTheStandingLevel();
 
     // Groups 1 and 2: partner's rescue after our redouble, left alone with the weak notrump.
     if (passPartnersRescue(c)) return;

@@ -1,5 +1,5 @@
 // The frame of the fourth call after a notrump start: the weak notrump's pass of partner's
-// rescue, and the saved call E after the call.
+// rescue, the saved call E after the call, and the standing level a rule that names none bids.
 #include <string>
 #include <vector>
 
@@ -28,6 +28,49 @@ TEST_F(FourthCallFrameTest, WeakNotrumpLeavesPartnersRescueAfterOurRedouble) {
         bidFourthCallAfterNotrumpBid();
         EXPECT_EQ(madeCall(), c.call);
         EXPECT_EQ(g.nsSavedCallE[kCallStrain], std::string(c.call) == "P" ? 'h' : 't');
+    }
+}
+
+// The later notrump-auction rules name no level for the long suit over 4D (N45) or for the
+// raise of partner's three-level major over their doubled Brozel bid (N56): the suit goes in
+// at the cheapest level over the standing bid, whatever level another seat's turn left in the
+// call under construction (a slam level an opponent tried in the turn he passed). Rows: the
+// Stayman continuations and the continuations over their Cappelletti after our Stayman, the
+// two places the fourth call hands the hand to those rules.
+TEST_F(FourthCallFrameTest, LaterNotrumpRulesBidAtTheStandingLevelWhateverAnotherSeatLeft) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* answer;  // partner's call over our Stayman, the current bid
+        const char* theirs;  // their last bid
+        Flag brozel, cappelletti;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"Stayman, partner's 3S over their doubled Brozel 2D, three spades (N56)",
+         "Q32.A32.KJ32.A32", "3sN", "2dD", 1, 0, "4s"},
+        {"their Cappelletti 2C, partner's 4D, seven solid spades (N45)", "AKQJT98.A2.32.A2",
+         "4dN", "2cE", 0, 1, "4s"},
+    };
+    for (const Case& c : cases) {
+        for (const char leftover : {'5', '6'}) {
+            SCOPED_TRACE(std::string(c.name) + ", left " + leftover);
+            southHolds(c.hand);
+            partnerAnswered("1tN", "2cS", c.answer);
+            theyBid(c.theirs);
+            // Partner opened the 1NT; our saved call D is his, so that the Stayman rules
+            // still apply over their bid.
+            g.sideSeatLetterMark[1] = 'N';
+            setCall(g.nsSavedCallD, c.answer);
+            g.nsAskedStayman = 1;
+            g.nsT15To17 = 1;
+            g.notrumpResponseCode = 1;
+            g.ewBrozel = c.brozel;
+            g.ewCappelletti = c.cappelletti;
+            g.newBidLevel = leftover;  // left by another seat's turn
+            bidFourthCallAfterNotrumpBid();
+            EXPECT_EQ(madeCall(), c.call);
+        }
     }
 }
 
