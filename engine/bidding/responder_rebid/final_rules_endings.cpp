@@ -9,6 +9,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/valuation.h"
 
 void finalRulesCall(const FinalRulesContext& ctx) {
@@ -34,6 +35,16 @@ void finalRulesApply(const FinalRulesContext& ctx) {
 }
 
 void finalRulesPass() {
+    // Partner's bid below game in the auction our strong opening forces to game (his rebid
+    // after the strong 2C and our positive answer) is no contract to stand, whichever final
+    // rule chose the pass (the weak hand's pass at the three level too): game is bid instead.
+    if (const auto forced = gameTheStrongOpeningForces()) {
+        AGlobal& g = sharedGlobal();
+        g.keepContractMark = 0;
+        g.newBidLevel = forced->level;
+        makeCall(forced->strain);
+        return;
+    }
     recordPass();
     countPassForLho();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/responder_rebid/final_rules_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -91,6 +92,21 @@ TEST_F(FinalRulesClosingTest, AceAskInOurMinorWithAGameForce) {
         run(row.minor, kUnset, kUnset, 1);
         EXPECT_EQ(madeCall(), row.call) << row.hand;
     }
+}
+
+// Whole deals bid by the engine at every seat, as the self-play driver replays them: partner's
+// rebid below game after his strong 2C and our positive answer is not passed by the closing
+// rules' weak hand at the three level; the game the strong opening forces is bid instead.
+TEST(FinalRulesClosingWholeDealTest, PartnersRebidBelowGameAfterHisStrongTwoClubsIsNotPassed) {
+    expectReplayedAuctions({
+        {"East's 2C, West's 2H with nine HCP and five hearts, East's 3C: 4H, not a pass",
+         {"--deal", "N:A875.J5.875.8632 .AK6.AQ2.AKQT954 JT6432.872.K94.7 KQ9.QT943.JT63.J",
+          "--dealer", "N", "--vul", "NS", "--below-the-line", "0,0,120:0,0,0", "--chicago-deal",
+          "3", "--conventions",
+          "american,16-18,ripstra,strong-twos,lebensohl:american,15-17,becker,strong-twos,gerber",
+          "--engine-south", "--plain"},
+         "P 2c P 2h P 3c P 4h P P P"},
+    });
 }
 
 }  // namespace
