@@ -27,7 +27,10 @@ bool longSuitIsMinor(const FirstCallState& s) {
     return s.longSuit == kClubs || s.longSuit == kDiamonds;
 }
 
-// A void, or a singleton that is not a bare king, queen or jack.
+// A void, or a singleton that is not a bare king, queen or jack. Only the first singleton is
+// judged (spades, hearts, clubs, diamonds), as the shared singleton-honour test judges it: a
+// bare king, queen or jack first and a small singleton later count as no useful shortness,
+// the same reading the strong-two responses give these words.
 bool usefulShortness() {
     return hasVoid() || (hasSingleton() && !singletonHonourNotAce());
 }
