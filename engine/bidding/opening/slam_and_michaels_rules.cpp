@@ -133,7 +133,7 @@ void longSuitOverTheirNotrumpAuction(FirstCallState& s) {
 
 // Group 5: over their 3NT after their weak two, the competitive rules of their pre-empt; then
 // the two-suited continuation once a seat has been noted and the bidding is above the two
-// level. Its no-bid mark becomes a pass at once.
+// level.
 void overTheir3NT(FirstCallState& s) {
     AGlobal& g = sharedGlobal();
     if (s.decided) return;
@@ -147,7 +147,10 @@ void overTheir3NT(FirstCallState& s) {
     if (g.auctionLetters[3] != kUnset &&
         (s.theirSavedLevel > '2' || g.contractCall[kCallLevel] > '2') && !sideCueBidMade()) {
         twoSuitedOvercallRule(s.decided, s.bidStrain);
-        if (g.keepContractMark) {
+        // At their third call the rule keeps their contract even over a bid it chose: that
+        // bid is not made, the seat passes at once. When it chose no call, the kept contract
+        // goes through the closing block, which passes over it and notes the side's records.
+        if (g.keepContractMark && theirStage() == 3 && namesStrain(s.bidStrain)) {
             g.keepContractMark = 0;
             s.passNow = true;
         }

@@ -243,4 +243,38 @@ TEST_F(SlamAndMichaelsTest, TwoSuitedContinuationDoublesForTheLeadOrPasses) {
     }
 }
 
+// When the two-suited overcall rule finds no call for a strong hand, its kept contract goes
+// through the closing block: the seat passes, the kept-contract mark stays for the later calls
+// and, while their bid rule stands, our side's last-bid strain is cleared and the bidder's
+// side is marked as the one whose bid was refused.
+TEST_F(SlamAndMichaelsTest, TwoSuitedContinuationWithNoCallPassesThroughTheClosingBlock) {
+    struct Row {
+        std::string why;
+        Flag theirBidRule;
+        Flag sideFlag;
+        char lastStrain;
+    };
+    const std::vector<Row> rows = {
+        {"their bid rule stands: the refused-bid pass", 1, 1, ' '},
+        {"no bid rule of theirs: the plain pass", 0, 0, kSpadeLetter},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kEast, "S:AKQ2.32.AK32.Q32 - - -");
+        calls(kEast, {"1h", "P", "3h", "P", "P"});
+        g.ewSavedCallA = {' ', '1', kHeartLetter, 'E'};
+        g.auctionLetters[3] = 'E';
+        g.ewBidRuleMark = r.theirBidRule;
+        g.nsLastBidStrain = kSpadeLetter;
+        actAs(kSouth);
+        std::int32_t stopped = 0;
+        bidFirstCall(stopped);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.auctionHistory.back(), "P") << history();
+        EXPECT_EQ(g.keepContractMark, 1);
+        EXPECT_EQ(g.bidderSideFlagNs, r.sideFlag);
+        EXPECT_EQ(g.nsLastBidStrain, r.lastStrain);
+    }
+}
+
 }  // namespace
