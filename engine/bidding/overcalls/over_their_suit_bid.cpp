@@ -141,6 +141,8 @@ void overTheirTwoSuits(FirstCallState& s, const Terms& t) {
     // or double rules, and a double with the unbid suits.
     if (!hasTwoSideSuitControls() && s.longLength >= 6 && t.points > 3) {
         chooseOvercall(0, s.bidStrain, s.decided, s.shapeFlag);
+        // Its overcall is a bid of these rules, and every one of them notes our seat.
+        if (s.decided && namesStrain(s.bidStrain)) recordOurSeatMark();
     }
     if (!s.decided && t.points == 16 && g.callLevel < '3' && !checkTheirTransferOrBrozel(true) &&
         t.spades >= 5 && cardOf(kSpadeLetter, 1) >= kQueen && cardOf(kSpadeLetter, 2) >= kTen) {

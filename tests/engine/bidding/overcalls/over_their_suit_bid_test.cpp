@@ -6,6 +6,7 @@
 #include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/overcalls/over_their_suit_bid.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -103,6 +104,43 @@ TEST_F(OverTheirTwoSuitsTest, VoidInAnUnbidSuitNeverDoubles) {
         EXPECT_EQ(s.decided, 0);
         EXPECT_EQ(history(), "1d P 1h");
     }
+}
+
+// Over two suits of theirs (1D P 1H), North with nineteen points, seven solid spades and no
+// ace or king outside them: the long-suit overcall rules choose the spade overcall, and it
+// notes North as our side's bidding seat, as every bid over their suits does.
+TEST_F(OverTheirTwoSuitsTest, TheLongSuitOvercallNotesOurSeat) {
+    resetSharedGlobalForTests();
+    g.levelAdvanced = 1;
+    g.nsTwoWeakBid = 1;
+    g.ewWeakTwoBids = 1;
+    newBoard(kEast, "N:AKQJ1095.QJ2.QJ.2 - - -");
+    calls(kEast, {"1d", "P", "1h"});
+    actAs(kNorth);
+    loadBidderHighCardPoints();
+    loadBidderHandPoints();
+    g.sideHighestSuitNamed[kEastWest] = 'h';
+    g.ewLastBid = {' ', '1', kHeartLetter, 'W'};
+    g.ewSavedCallA = {' ', '1', kDiamondLetter, 'E'};
+    std::int32_t stopped = 0;
+    FirstCallState s{stopped};
+    s.longLength = 7;
+    s.longSuit = kSpades;
+    s.longSuitLetter = kSpadeLetter;
+    s.losers = 12;
+    s.theirStrain = 'h';
+    s.theirStrainIndex = kHearts;
+    s.theirBidLevel = '1';
+    s.theirBidStrain = 'h';
+    s.theirBidder = 'W';
+    s.theirSavedLevel = '1';
+    s.theirSavedStrain = 'd';
+    s.theirSavedBidder = 'E';
+    firstCallOverTheirSuit(s);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    EXPECT_EQ(s.decided, 1);
+    EXPECT_EQ(s.bidStrain, kSpadeLetter);
+    EXPECT_EQ(ourSeatMark(), 'N');
 }
 
 }  // namespace
