@@ -99,6 +99,8 @@ void answerPartnersDouble(FirstCallState& s) {
         // 12.1 Partner doubled our saved bid's answer: the cue bid of their suit, forcing to game.
         if (g.actingLetter == g.auctionCharC && g.auctionCharsA[kCallLetter] == partnerLetter() &&
             isSuitLetter(s.theirStrain)) {
+            // Only a suit of theirs is cued: while they have not bid there is nothing to cue,
+            // and over their notrump the jump in the answer's suit is bid instead.
             raiseAlert(g.alertConsultM, kAlertConsultManual);
             s.bidStrain = s.theirStrain;
             setOurSideFlagB();
@@ -130,7 +132,8 @@ void gamblingThreeNotrump(FirstCallState& s) {
     }
 }
 
-// The lead-directing double that notes their suit as the cue-bid suit.
+// The lead-directing double that notes their suit as the cue-bid suit. Only their undoubled
+// call is doubled; over partner's call or a doubled one the later rules decide.
 void leadDoubleNotingTheirSuit(FirstCallState& s) {
     AGlobal& g = sharedGlobal();
     if (!currentCallByOpponent()) return;
@@ -139,7 +142,9 @@ void leadDoubleNotingTheirSuit(FirstCallState& s) {
     g.opponentsCueBidFlag = 0;
 }
 
-// The opponents have started a slam conversation ('0' or blank while nothing was asked).
+// The opponents have started a slam conversation. Their ask state is '0' when nothing was
+// asked and blank when unset: "not blank" is read as "an ask was made", since '0' would
+// otherwise count as a slam try in every auction.
 bool theirSlamAsked() {
     const char state = theirSlamAskState();
     return state != kUnset && state != '0';
@@ -176,6 +181,9 @@ void firstCallHighContractDoubles(FirstCallState& s) {
     const bool slamSeat = g.auctionLetters[3] == kUnset && g.levelAdvanced && g.callLevel > '5' &&
                           isLevelChar(g.callLevel) && g.callStrain != kNotrumpLetter && hasVoid() &&
                           isRhoOfInferredDeclarer();
+    // The lead-directing doubles below double only their undoubled call (currentCallByOpponent):
+    // over partner's call or a doubled one there is nothing of theirs to double, and the later
+    // rules decide.
     // 15.1 Their slam in a suit, a void and an ace or their cue bid: lead-directing double.
     if (slamSeat && currentCallByOpponent() && theirSuit && theirLength >= 1 && theirLength <= 4 &&
         (detectOpponentsSuitCueBid() || aceCount() > 0 ||
@@ -193,6 +201,7 @@ void firstCallHighContractDoubles(FirstCallState& s) {
     const Rank theirTop = theirSuit ? cardOf(s.theirStrain, 1) : 0;
     const bool longTheirSuit = theirLength >= 5 && theirSuit && cardOf(s.theirStrain, 3) >= kTen;
     // 15.3 Their slam try or cue bid, and five of their suit to the ace: lead-directing double.
+    // A slam try is an ask actually made (theirSlamAsked), as in 15.5.
     if (g.levelAdvanced && (theirSlamAsked() || theirCueBidMade()) &&
         g.callStrain != kNotrumpLetter && longTheirSuit && theirTop == kAce &&
         currentCallByOpponent()) {
@@ -222,8 +231,11 @@ void firstCallHighContractDoubles(FirstCallState& s) {
         if (s.decided) return;
     }
     // 15.6 Their 3NT after their suit bids, five of a suit their dummy named to the nine, and the
-    // aces to get in outside it: lead-directing double of that suit. Once the suit is noted the
-    // entry is checked again against it; a lone ace inside the suit withdraws the double.
+    // aces to get in outside it: lead-directing double of that suit. A lone ace is tested
+    // against the suit to be led before the double is made: tested against the suit noted
+    // last, which this double has not noted yet, a lone ace inside the suit would record half
+    // a double and withdraw it with nothing decided. Once the suit is noted the entry is
+    // checked again against it.
     const std::int32_t aces = aceCount();
     if (g.levelAdvanced && currentCallIs('3', kNotrumpLetter) && currentCallByOpponent() &&
         s.theirBidStrain != kNotrumpLetter && isRhoOfInferredDeclarer()) {

@@ -99,6 +99,7 @@ void overTheirJacoby2NT(FirstCallState& s) {
     }
     const char strainD = theirSavedCallD(kCallStrain);
     const bool majorLong = s.longSuit == kSpades || s.longSuit == kHearts;
+    // Only their undoubled call is doubled: never partner's call nor a call already doubled.
     if (currentCallByOpponent() && theirSavedCallD(kCallLevel) == '3' &&
         theirSavedCallE(kCallLetter) == kUnset && !isGameContract() &&
         strainD != s.theirBidStrain && strainD != kNotrumpLetter && strainD != s.longSuitLetter &&

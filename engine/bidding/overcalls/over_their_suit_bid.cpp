@@ -299,7 +299,10 @@ void shapedHands(FirstCallState& s, const Terms& t) {
         }
         return;
     }
-    // 20.2. A five-card suit doubles with shortness in their suit.
+    // 20.2. A five-card suit doubles with shortness in their suit. The double with four of a
+    // major and a singleton of theirs is read over any suit of theirs, since it speaks of
+    // their suit and not of clubs; its honour rule is that the singleton is no lone king,
+    // queen or jack, without the strength that lets the club double keep such a singleton.
     if (s.longLength == 5) {
         const bool spadesAndDiamondsOverClubs =
             s.theirBidStrain == kClubLetter && t.spades == 4 && t.diamonds == 5 && t.clubs == 1 &&
