@@ -116,15 +116,15 @@ void chooseOpeningSuit(Flag& decided, char& strain) {
     } else {
         const char longLetter = strainChar(longSuit);
         // 2.1. A minimum with five spades: spades beside weak long hearts, clubs beside five clubs.
-        // Five clubs counts exactly, as in 1.1: beside five spades and a strictly longer suit it
-        // cannot occur, so a minimum five-six or five-seven in the black suits is left to 3.2
-        // (and at 11 points to the openings outside this choice).
+        // Here five clubs is read as five or more: beside five spades and a strictly longer suit
+        // exactly five cannot occur, so the clause speaks of the minimum five-six or five-seven
+        // in the black suits, which opens its longer clubs.
         if (hcp >= 11 && hcp <= 13 && lengthOfSuit(kSpades) == 5) {
             if (lengthOfSuit(kHearts) == 6 && workRank(kHearts, 1) < kJack &&
                 workRank(kSpades, 2) >= kJack) {
                 chosen = kSpadeLetter;
             }
-            if (lengthOfSuit(kClubs) == 5) chosen = kClubLetter;
+            if (lengthOfSuit(kClubs) >= 5) chosen = kClubLetter;
         }
         // 2.2. Five hearts beside a longer minor: hearts, unless strong enough to reverse.
         if (chosen == kNoStrain && isMinorLetter(longLetter) && lengthOfSuit(kHearts) >= 5 &&

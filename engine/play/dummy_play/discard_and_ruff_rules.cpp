@@ -369,7 +369,6 @@ bool declarerWinningDiscardRules(DummyPlay& s) {
         atLed(s);
         // 168. Late, one trump out and dummy's top trumps as good as declarer's: a top trump.
         // Only while dummy is void in the side suit led: holding it, a trump would be a revoke.
-        // Only while dummy is void in the side suit led: holding it, a trump would be a revoke.
         if (s.tricks >= 7 && !s.canBeat() && !lowBelowRun(s) && !s.accounted && !lhoMarked(s) &&
             s.x(6) != kNoCard && (atLed(s), trumpsAllOut(1)) &&
             (atLed(s), topTrumpBeatsOpponents(false)) &&

@@ -39,8 +39,8 @@ TEST_F(OpeningSuitTest, OneLevelOpeningSuit) {
 }
 
 // An 11-point hand with five spades beside six or seven clubs: the minimum's club clause
-// wants exactly five clubs, and 3.2 wants 12 points, so nothing here chooses its suit.
-TEST_F(OpeningSuitTest, MinimumFiveSpadesBesideLongerClubsIsLeftToTheLaterRules) {
+// opens the longer clubs.
+TEST_F(OpeningSuitTest, MinimumFiveSpadesBesideLongerClubsOpensClubs) {
     for (const char* hand : {"AQJ43..72.KJ5432", "AQJ43..2.KJ65432"}) {
         SCOPED_TRACE(hand);
         ASSERT_TRUE(actWithHand(hand));
@@ -49,8 +49,8 @@ TEST_F(OpeningSuitTest, MinimumFiveSpadesBesideLongerClubsIsLeftToTheLaterRules)
         Flag decided = 0;
         char strain = 'b';
         chooseOpeningSuit(decided, strain);
-        EXPECT_EQ(decided, 0);
-        EXPECT_EQ(strain, 'b');
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(strain, 'c');
     }
 }
 
