@@ -1,12 +1,15 @@
 #include "engine/bidding/framework/notrump_continuations.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
+#include "engine/bidding/notrump_defence/defence_over_partners_notrump.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -28,17 +31,46 @@ void pass() {
     countPassForLho();
 }
 
+// Their first bid of the suit was natural: not their two-level defence to our 1NT (Landy's 2C,
+// Astro's or Ripstra's minors, Becker's or Cappelletti's 2D, a transfer overcall), which shows
+// another suit and leaves partner's later bid of it a natural one.
+bool theyNamedSuitNaturally(char suit) {
+    const auto& history = sharedGlobal().auctionHistory;
+    const std::size_t calls = history.size();
+    for (std::size_t back = calls; back >= 1; --back) {
+        if (suitBidAt(back) != suit) continue;
+        if (history[calls - back][0] != '2') return true;
+        // The bid before theirs, passes skipped: our 1NT makes theirs a defence to it.
+        for (std::size_t before = back + 1; before <= calls; ++before) {
+            const std::string& call = history[calls - before];
+            if (call == "P") continue;
+            const bool overOurNotrump = call == "1t" && before % 2 == 0;
+            return !overOurNotrump || defenceShownSuit(suit) == suit;
+        }
+        return true;
+    }
+    return true;
+}
+
 // The pass of a later call, save over partner's undoubled bid in a suit the opponents named
-// first: his cue bid of their suit, forcing and no place to play. Passed, the side would play
-// in their suit; the seat goes back to our agreed suit, or with none to notrump, the strain
-// of our auction, at the cheapest level.
+// first and naturally: his cue bid of their suit, forcing and no place to play. Passed, the side
+// would play in their suit; the seat goes back to our agreed suit, or with none to notrump, the
+// strain of our auction, at the cheapest level. Not into a grand slam: where that call would be
+// at the seven level the seat passes.
 void passUnlessPartnersCueBid() {
     AGlobal& g = sharedGlobal();
-    if (g.callBidder != partnerLetter() || !opponentsBidSuitFirst(g.callStrain)) return pass();
+    if (g.callBidder != partnerLetter() || !opponentsBidSuitFirst(g.callStrain) ||
+        !theyNamedSuitNaturally(g.callStrain)) {
+        return pass();
+    }
     const char agreed = ourHighestSuitBid();
     const bool ourSuit = isSuitLetter(agreed) && !opponentsBidSuitFirst(agreed);
+    const char strain = ourSuit ? agreed : kNotrumpLetter;
+    // Strains rank by their letters: clubs, diamonds, hearts, spades, notrump.
+    const char level = strain > g.callStrain ? g.callLevel : static_cast<char>(g.callLevel + 1);
+    if (level > '6') return pass();
     g.newBidLevel = '1';
-    makeCall(ourSuit ? agreed : kNotrumpLetter);
+    makeCall(strain);
 }
 
 bool stop(Suit suit) {

@@ -37,7 +37,8 @@ struct ResponderView {
     Rank longCard(std::int32_t k) const { return workRank(longest, k); }
 };
 
-// The suit their defence shows by the strain of their last bid.
+}  // namespace
+
 char defenceShownSuit(char theirStrain) {
     const bool minor = isMinorLetter(theirStrain);
     if (theirConvention("myAstroF") && minor) {
@@ -56,6 +57,8 @@ char defenceShownSuit(char theirStrain) {
     if (theirConvention("myTransf_overF")) return strainChar(oppStrainCode());
     return theirStrain;
 }
+
+namespace {
 
 // The threshold of partner's range in force, only when a range switch is on: at least a with
 // the 12-14 notrump, b with 15-17, c with 16-18.

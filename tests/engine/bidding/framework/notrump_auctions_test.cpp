@@ -187,6 +187,46 @@ TEST_F(NotrumpAuctionTest, GrandSlamOverOurSixNotrumpWithAMaximum) {
     }
 }
 
+// South opened 1NT; North's later bid of a suit the opponents named first is his cue bid of
+// their suit, not to be passed, unless their bid there was an artificial defence to the 1NT
+// (partner's bid is then natural) or the way out would be a grand slam.
+TEST_F(NotrumpAuctionTest, PartnersBidInTheirSuitAfterOurNotrump) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> auction;  // dealer South, the current call North's last bid
+        const char* current;
+        bool theyPlayLandy;
+        char agreed;  // our highest suit bid, 'b' none
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"his second bid of their pre-empted diamonds: notrump",
+         {"1t", "3d", "4d", "P", "4t", "P", "5d", "P"}, "5dN", false, 'b', "5t"},
+        {"his clubs over their natural 2c: notrump",
+         {"1t", "2c", "3c", "P", "3t", "P", "5c", "P"}, "5cN", false, 'b', "5t"},
+        {"his clubs over their Landy 2c, natural: pass",
+         {"1t", "2c", "3c", "P", "3t", "P", "5c", "P"}, "5cN", true, 'b', "P"},
+        {"his six-level cue bid with no suit agreed: 6NT",
+         {"1t", "3d", "4d", "P", "4t", "P", "6d", "P"}, "6dN", false, 'b', "6t"},
+        {"his six-level cue bid over our clubs: no grand slam, pass",
+         {"1t", "3d", "4c", "P", "4t", "P", "6d", "P"}, "6dN", false, 'c', "P"},
+        {"his seven-level bid of their suit: pass",
+         {"1t", "3d", "4d", "P", "4t", "P", "7d", "P"}, "7dN", false, 'b', "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(actWithHand("AK32.Q32.K32.Q32", kSouth, kSouth));
+        g.ewLandy = c.theyPlayLandy;
+        g.sideHighestSuitNamed[1] = c.agreed;
+        g.notrumpResponseCode = 1;
+        setCall(g.nsLastCall, "4tS");
+        setCurrentCall(c.current);
+        g.auctionHistory = c.auction;
+        laterNotrumpAuctionCall();
+        EXPECT_EQ(g.auctionHistory.back(), c.call);
+    }
+}
+
 TEST_F(NotrumpAuctionTest, MajorOverTheirInterference) {
     struct Case {
         bool advanced;
