@@ -466,13 +466,14 @@ bool holdingRules(Fallback& f) {
         return false;
     }
     atLed(f);
-    // 38. The opponents ruff a suit whose cards are all equal in both hands: dummy's top card.
+    // 38. The opponents ruff a suit whose cards are all equal in both hands and declarer holds
+    // the master of no side suit: dummy's top card.
     const Rank ledRank = g.currentTrick[1].rank;
     if (f.d(2) != kNoCard && !holdsKingInPartnersLastSuit() &&
         isEquivalentUp(f.d(1), ledRank) && isEquivalentUp(f.p(1), f.d(1)) &&
         isEquivalentUp(f.d(1), f.d(2)) && g.trickWinningCard.suit == f.trumps && !f.ledIsTrumps() &&
         sideCount(f) >= 12 && f.dLowest() < f.p(3) && (atLed(f), nextCardIsSafe()) &&
-        !lacksMasterOutsideSuit(f.led, false)) {
+        lacksMasterOutsideSuit(f.led, false)) {
         f.decided = 1;
         g.curSuit = f.led;
         g.curCardIndex = 1;

@@ -62,6 +62,10 @@ inline void play(Fallback& f, int k) {
     updateTrickWinner();
     f.decided = 1;
 }
+// Dummy's lowest card of the suit led: the index is dummy's own count of the suit, read from its
+// holding and not from the acting counts. While dummy plays, the held counts the record keeps may
+// be declarer's (in notrump nothing recounts them for dummy), and declarer's count would name a
+// higher card of dummy's, or a card dummy does not hold.
 inline void playLowest(Fallback& f) {
     play(f, holdingLength(f.dummy, f.led));
 }

@@ -309,4 +309,38 @@ TEST_F(DummyFallbackRulesTest, NotrumpSlamKeepsDummysMasterOverDeclarersWinner) 
     EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), kEight);
 }
 
+TEST_F(DummyFallbackRulesTest, RuffedSolidSuitDummyPlaysItsTopCardOnlyWithoutAnEntry) {
+    // 4S by West, East dummy with the ten-nine-eight-two of hearts under West's nine hearts to
+    // the ace-king-queen-jack; North and South hold no hearts. West ruffs the diamond lead and
+    // leads the heart jack, and North ruffs. Every heart the side holds is as good as any other,
+    // so with no master in a side suit for West dummy's ten goes; when West holds the club ace
+    // the rule leaves the card to the later rules.
+    const struct {
+        const char* name;
+        std::string_view deal;
+        Rank expected;  // dummy's heart
+    } cases[] = {
+        {"West holds no side master: dummy's ten",
+         "N:AKQJ..AKQJT.KQJT 654.T982.543.765 T987..98762.A984 32.AKQJ76543..32", kTen},
+        {"West holds the club ace: the later rules' low heart",
+         "N:AKQJ..AKQJT.KQJT 654.T982.543.765 T987..98762.9843 32.AKQJ76543..A2", kTwo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kWest, kSpades, '4');  // North leads, East is dummy
+        ASSERT_TRUE(playTrick({"DA", "D3", "D2", "S2"}));
+        ASSERT_TRUE(playCard("HJ"));
+        ASSERT_TRUE(playCard("SJ"));
+        playAsSeat(kWest);
+        recountActingHand();
+        playAsSeat(kEast);
+        const Flag decided = dummyFallbackCard();
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, kHearts);
+        EXPECT_EQ(heldRank(kEast, kHearts, g.curCardIndex), c.expected);
+    }
+}
+
 }  // namespace
