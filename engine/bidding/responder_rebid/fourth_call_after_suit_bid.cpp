@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
@@ -304,6 +305,12 @@ void runFourthCallSteps() {
 void bidFourthCallAfterSuitBid() {
     const AGlobal& g = sharedGlobal();
     const std::size_t callsAtEntry = g.auctionHistory.size();
+    // A rule that names no level bids at the level of the last bid in the auction, the
+    // cheapest in its strain, as at the fourth call after a notrump start and at the fifth and
+    // later calls: a level another seat's turn left (a game level an opponent tried in the
+    // turn he passed) is not carried into this one, where it would turn a sign-off into a
+    // jump to game or slam.
+    holdTheStandingLevel();
     runFourthCallSteps();
     // When nothing decides, the call is a pass: a turn whose rules recorded no call (the main
     // rules leave the seat without one when nothing is decided and no slam ask is running)

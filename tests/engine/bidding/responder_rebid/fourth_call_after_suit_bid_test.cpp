@@ -300,4 +300,27 @@ TEST_F(FourthCallAfterSuitBidTest, ExactlyOneCallOverManyDeals) {
     }
 }
 
+// A rule that names no level bids the cheapest level in its strain, whatever level another
+// seat's turn left in the call under construction (a game level an opponent tried in the turn
+// he passed): partner's 1NT rebid after 1H 1S, and South's weak six-card spade suit signs off
+// in 2S, never in five or six.
+TEST_F(FourthCallAfterSuitBidTest, NoLevelNamedBidsTheCheapestWhateverAnotherSeatLeft) {
+    struct Row {
+        const char* south;
+        char leftover;  // the level another seat's turn left
+        const char* call;
+    };
+    const Row rows[] = {
+        {"KJ9875.43.Q32.32", '5', "2s"},
+        {"KJ9875.43.Q32.32", '6', "2s"},
+        {"KJ9875.4.Q432.32", '5', "2s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.south) + ", left " + row.leftover);
+        reach(std::string("- - ") + row.south + " -", kNorth, {"1h", "P", "1s", "P", "1t", "P"});
+        g.newBidLevel = row.leftover;
+        EXPECT_EQ(driverCall(), row.call);
+    }
+}
+
 }  // namespace
