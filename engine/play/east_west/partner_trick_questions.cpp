@@ -152,22 +152,6 @@ Rank dummyRank(int slot) {
 
 }  // namespace
 
-bool winnerBelowPlayedAceRun() {
-    AGlobal& g = sharedGlobal();
-    const Rank w = g.trickWinningCard.rank;
-    g.curSuit = g.trickWinningCard.suit;
-    int at = 13;
-    for (int slot = 1; slot <= 13; ++slot) {
-        if (w != kNoCard && playedAt(slot) == w + 1) {
-            at = slot;
-            break;
-        }
-    }
-    g.curCardIndex = at;
-    if (w == kNoCard || playedAt(1) != kAce || playedAt(at) != w + 1) return false;
-    return playedHeadRun(g.curSuit) >= at;
-}
-
 bool winnerTopsPlayedRun() {
     const AGlobal& g = sharedGlobal();
     const TheDeckRec& w = g.trickWinningCard;

@@ -26,10 +26,6 @@ bool findCheapWinnerBelowTop();
 // while dummy holds two or fewer headed by the jack or lower: the defence's plan for the seat.
 bool planSuitWithShortHonour();
 
-// curSuit := the winning suit, curCardIndex := where the card just above the winning card
-// stands among the played cards of it (13 when absent); true when the winning card sits just
-// below an unbroken run of played cards from the ace.
-bool winnerBelowPlayedAceRun();
 // The winning card is the ace, or ends a run of played cards of its suit from the top.
 bool winnerTopsPlayedRun();
 // The bottom of the touching run that heads partner's holding of curSuit; partner's singleton;

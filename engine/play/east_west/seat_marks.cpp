@@ -33,8 +33,10 @@ bool declarerShownOutOfSuitLed() {
 bool clearNorthPlanForPartner() {
     const AGlobal& g = sharedGlobal();
     const NorthPlanRecord& plan = g.northPlanRecord;
-    if (plan.seat != partnerSeat() || plan.suit == g.trumpSuit || plan.count != 1 ||
-        plan.firstMark != 'b') {
+    // The plan is kept when it names the trump suit; only a plan that names a suit can name
+    // trumps, so a plan with no suit (0) does not match notrump's "no trump suit" (also 0).
+    const bool namesTrumps = inSuitRange(plan.suit) && plan.suit == g.trumpSuit;
+    if (plan.seat != partnerSeat() || namesTrumps || plan.count != 1 || plan.firstMark != 'b') {
         return false;
     }
     resetNorthPlanRecord();

@@ -194,6 +194,11 @@ bool pickDummySuitForSwitch() {
         }
         if (d != kNoSuit) found = pickSuitWithoutMasterBoth(d, kNoSuit, seatB);
         // Dummy's short suits (not the winning suit it still holds) as the two to leave out.
+        // Dummy's first suit is nearly always d by now, so every short suit in turn, the first
+        // one included, is tried as the second suit to leave out beside d, until a switch is
+        // found: "the next one" is read as each short suit that follows in the walk, not only
+        // the one after the first, so no short suit of dummy's is passed over untried. Only
+        // when dummy holds nothing at all does the first short suit become d instead.
         if (!found) {
             for (Suit suit = kSpades; suit <= kDiamonds && !found; ++suit) {
                 if (seatLengthIn(suit) > 1) continue;

@@ -663,11 +663,25 @@ bool winningCardTopsPlayedRun() {
 }
 
 bool partnerWinningCardIsMaster() {
-    const AGlobal& g = sharedGlobal();
+    AGlobal& g = sharedGlobal();
     const TheDeckRec& w = g.trickWinningCard;
     if (w.seat != partnerSeat() || w.rank == kNoCard) return false;
-    // A king is master once the ace is played, as any card below an unbroken run from the ace.
-    return w.rank == kAce || (g.curSuit != kNoSuit && winnerBelowPlayedAceRun());
+    // Partner's ace is master; the cursor stays on the suit the caller set.
+    if (w.rank == kAce) return true;
+    if (g.curSuit == kNoSuit) return false;
+    // The cursor moves to the winning suit and stays there, as this question says it leaves it,
+    // though the played-cards master test on its own puts the cursor back. Read so, when
+    // partner's card is master the closing steps choose the discard starting from that suit, the
+    // one this seat is void in, and not from trumps, so partner's master is not ruffed there.
+    g.curSuit = w.suit;
+    // A queen or lower is master once every higher card of its suit has gone; curCardIndex
+    // marks where the card just above it stands among the played cards (13 when absent).
+    if (winnerMasterByPlayedCards()) return true;
+    // Departs from the played-cards master test, which answers false for any winning king:
+    // partner's king with the ace gone is the master too, and ruffing it would trump a trick
+    // the side has already won. Only the king is kept here; the test's answer stands for every
+    // other card.
+    return w.rank == kKing && highCardPlayedInSuit(kAce);
 }
 
 std::int32_t playWhenVoidInSuitLed(Flag& decided) {

@@ -12,7 +12,10 @@
 // of the suit led. The result carries nothing the callers use.
 std::int32_t playWhenVoidInSuitLed(Flag& decided);
 
-// Partner wins the trick with the ace or with the master by the played run.
+// Partner wins the trick with the ace, with the king once the ace has gone, or with a lower
+// card once every higher card of its suit has gone. Unless the card is the ace, and when
+// curSuit names a suit, curSuit := the winning suit and curCardIndex := where the card just
+// above the winner stands among the played cards (13 when absent).
 bool partnerWinningCardIsMaster();
 
 // curSeat's lowest card of curSuit above dummy's top card: curCardIndex and chosenCardIndex

@@ -160,6 +160,33 @@ TEST_F(TrickAndHoldingQuestionsTest, SeatsAroundTheTableAndTheirMarks) {
     EXPECT_TRUE(declarerShownOutOfSuitLed());
 }
 
+// Partner's one-card plan note is cleared unless it names the trump suit. A note that names no
+// suit is not "the trump suit" of a notrump contract, though both are kept as 0.
+TEST_F(TrickAndHoldingQuestionsTest, PartnersPlanNoteClearedUnlessInTrumps) {
+    const struct {
+        const char* what;
+        Suit trumps;
+        Seat planSeat;
+        Suit planSuit;
+        int count;
+        bool cleared;
+    } cases[] = {
+        {"partner's note in a side suit", kHearts, kNorth, kSpades, 1, true},
+        {"partner's note in trumps", kHearts, kNorth, kHearts, 1, false},
+        {"an opponent's note", kHearts, kEast, kSpades, 1, false},
+        {"partner's note of a second card", kHearts, kNorth, kSpades, 2, false},
+        {"partner's note in notrump", kNoSuit, kNorth, kClubs, 1, true},
+        {"partner's note naming no suit in notrump", kNoSuit, kNorth, kNoSuit, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        contract(kWest, c.trumps, '3');
+        g.northPlanRecord = {c.planSuit, c.planSeat, 'b', c.count, 'b'};
+        EXPECT_EQ(clearNorthPlanForPartner(), c.cleared);
+        EXPECT_EQ(g.northPlanRecord.seat, c.cleared ? kNoSeat : c.planSeat);
+    }
+}
+
 TEST_F(TrickAndHoldingQuestionsTest, TopTrumpsAndTheContractMade) {
     struct Case {
         const char* what;
@@ -260,32 +287,6 @@ TEST_F(TrickAndHoldingQuestionsTest, CoversAndPlayedRuns) {
     EXPECT_TRUE(secondCardAboveDummysSecond());
     setHolding(kEast, kHearts, "AT");
     EXPECT_FALSE(secondCardAboveDummysSecond());
-}
-
-// The winning card just below a run of played cards from the ace (its own card among them, as
-// the trick records it): a king after the ace is master here, where the follow-suit chooser's
-// master test answers false for any king. The winning ace itself is left to the caller.
-// curSuit moves to the winning suit; curCardIndex marks the card one above the winner.
-TEST_F(TrickAndHoldingQuestionsTest, WinnerBelowARunFromTheAce) {
-    const struct {
-        const char* played;
-        Rank winner;
-        bool below;
-        int slotAbove;
-    } cases[] = {
-        {"AK", kKing, true, 1},  {"AKQ", kQueen, true, 2}, {"AQ", kQueen, false, 13},
-        {"KQ", kQueen, false, 1}, {"A", kAce, false, 13},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.played);
-        contract(kWest, kNoSuit, '3');
-        setPlayed(kClubs, c.played);
-        winning(kNorth, kClubs, c.winner);
-        g.curSuit = kHearts;
-        EXPECT_EQ(winnerBelowPlayedAceRun(), c.below);
-        EXPECT_EQ(g.curSuit, kClubs);
-        EXPECT_EQ(g.curCardIndex, c.slotAbove);
-    }
 }
 
 TEST_F(TrickAndHoldingQuestionsTest, ShortHonourInDummysLongestSuit) {

@@ -200,6 +200,11 @@ TEST_F(PlayWhenVoidTest, DeclarerRuffsTheNotedSuitHigh) {
     }
 }
 
+// The gate before ruffing, in 4H with hearts current: partner's ace is master and leaves the
+// cursor alone; partner's king once the ace has gone is master too, where the played-cards
+// master test answers false for any king (ruffing it would trump the side's own trick); a queen
+// or lower is master only under every higher card. Past the ace the cursor moves to the winning
+// suit, curCardIndex marking the card just above the winner among the played cards.
 TEST_F(PlayWhenVoidTest, PartnersWinningCardIsMasterBelowTheRunFromTheAce) {
     const struct {
         const char* name;
@@ -207,23 +212,33 @@ TEST_F(PlayWhenVoidTest, PartnersWinningCardIsMasterBelowTheRunFromTheAce) {
         Rank rank;
         std::string_view played;  // the clubs played so far, the winning card among them
         bool master;
+        Suit curSuit;  // where the gate leaves the cursor
+        int slotAbove;  // curCardIndex, when the cursor moved
     } cases[] = {
-        {"partner's ace", kNorth, kAce, "A", true},
-        {"partner's king once the ace is gone", kNorth, kKing, "AK", true},
-        {"partner's king with the ace still out", kNorth, kKing, "K", false},
-        {"partner's queen under the played ace and king", kNorth, kQueen, "AKQ", true},
-        {"partner's queen with the king still out", kNorth, kQueen, "AQ", false},
-        {"an opponent's ace", kEast, kAce, "A", false},
+        {"partner's ace", kNorth, kAce, "A", true, kHearts, 0},
+        {"partner's king once the ace is gone", kNorth, kKing, "AK", true, kClubs, 1},
+        {"partner's king with the ace still out", kNorth, kKing, "K", false, kClubs, 13},
+        {"partner's queen under the played ace and king", kNorth, kQueen, "AKQ", true, kClubs, 2},
+        {"partner's queen with the king still out", kNorth, kQueen, "AQ", false, kClubs, 13},
+        {"partner's queen with the ace still out", kNorth, kQueen, "KQ", false, kClubs, 1},
+        {"partner's jack under the played ace, king and queen", kNorth, kJack, "AKQJ", true, kClubs,
+         3},
+        {"partner's jack with the queen still out", kNorth, kJack, "AKJ", false, kClubs, 13},
+        {"an opponent's ace", kEast, kAce, "A", false, kHearts, 0},
+        {"an opponent's king once the ace is gone", kEast, kKing, "AK", false, kHearts, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSharedGlobalForTests();
-        setPlayContract(kWest, kNoSuit);
+        setPlayContract(kWest, kHearts);
         playAsSeat(kSouth);
-        g.curSuit = kClubs;
+        g.curSuit = kHearts;
+        g.curCardIndex = 0;
         setPlayed(kClubs, c.played);
         g.trickWinningCard = {c.rank, kClubs, 0, c.winner};
         EXPECT_EQ(partnerWinningCardIsMaster(), c.master);
+        EXPECT_EQ(g.curSuit, c.curSuit);
+        EXPECT_EQ(g.curCardIndex, c.slotAbove);
     }
 }
 
