@@ -34,17 +34,21 @@ void finalRulesApply(const FinalRulesContext& ctx) {
     }
 }
 
+bool finalRulesForcedGame() {
+    const auto forced = gameTheStrongOpeningForces();
+    if (!forced) return false;
+    AGlobal& g = sharedGlobal();
+    g.keepContractMark = 0;
+    g.newBidLevel = forced->level;
+    makeCall(forced->strain);
+    return true;
+}
+
 void finalRulesPass() {
     // Partner's bid below game in the auction our strong opening forces to game (his rebid
     // after the strong 2C and our positive answer) is no contract to stand, whichever final
     // rule chose the pass (the weak hand's pass at the three level too): game is bid instead.
-    if (const auto forced = gameTheStrongOpeningForces()) {
-        AGlobal& g = sharedGlobal();
-        g.keepContractMark = 0;
-        g.newBidLevel = forced->level;
-        makeCall(forced->strain);
-        return;
-    }
+    if (finalRulesForcedGame()) return;
     recordPass();
     countPassForLho();
 }

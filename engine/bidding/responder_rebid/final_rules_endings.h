@@ -10,6 +10,10 @@ void finalRulesCall(const FinalRulesContext& ctx);
 // The chosen strain applied, then a pass recorded when the bid was refused, or the call's
 // bookkeeping.
 void finalRulesApply(const FinalRulesContext& ctx);
+// Partner's bid below game while our strong opening forces to game: the game the opening
+// forces is bid over it, any pass kept cleared. False, and no call, otherwise.
+bool finalRulesForcedGame();
+// A pass, or the forced game over partner's bid below game in our strong opening's force.
 void finalRulesPass();
 // A pass; when our pass is already the last call of the auction it is taken back first, and a
 // jump bid marked for the call is cleared afterwards.

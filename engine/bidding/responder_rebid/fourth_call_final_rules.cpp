@@ -15,7 +15,6 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
-#include "engine/core/strong_opening.h"
 #include "engine/core/suit_finders.h"
 
 namespace {
@@ -164,13 +163,7 @@ void fourthCallFinalRules(Flag decided, char gameForcing, char theirStrain, char
     // (opener's rebid after the strong 2C) is no call: game is bid instead. This comes before
     // the stop test, whose flag our own strong 2C may have set in the other side's record.
     const AGlobal& g = sharedGlobal();
-    if (const auto forced = g.keepContractMark ? gameTheStrongOpeningForces() : std::nullopt) {
-        AGlobal& w = sharedGlobal();
-        w.keepContractMark = 0;
-        w.newBidLevel = forced->level;
-        makeCall(forced->strain);
-        return;
-    }
+    if (g.keepContractMark && finalRulesForcedGame()) return;
     // Likewise a pass kept over partner's undoubled suit below game in our agreed major, our
     // side in a game force (the Jacoby raise, their interference after it too; his 4h after
     // our raise or splinter of his spades): passed, partner's new suit (a cue bid, his second
@@ -185,9 +178,15 @@ void fourthCallFinalRules(Flag decided, char gameForcing, char theirStrain, char
         return;
     }
     // Stop test: over their two-level opening the call is left to others unless a pass is
-    // chosen; a chosen pass is made.
+    // chosen; a chosen pass is made. The same flag notes our own strong 2C when strong twos are
+    // played: partner's rebid below game there is not left to be passed, the game the 2C
+    // forces is bid.
     if (theirSideFlagFBit()) {
-        if (g.keepContractMark) finalRulesPass();
+        if (g.keepContractMark) {
+            finalRulesPass();
+        } else {
+            finalRulesForcedGame();
+        }
         return;
     }
     if (g.keepContractMark) {

@@ -94,6 +94,33 @@ TEST_F(FinalRulesClosingTest, AceAskInOurMinorWithAGameForce) {
     }
 }
 
+// Partner's strong 2C with strong twos played (the 2C noted as our two-bid in the other side's
+// record, no strong-opening mark), our positive 2H and his rebid below game, no pass kept: the
+// stop test for their two-level opening reads the same note, but leaves no call for the driver
+// to turn into a pass; the game the 2C forces is bid (four of his spades with three of them,
+// else four of our five hearts).
+TEST_F(FinalRulesClosingTest, StrongTwosTwoClubsRebidBelowGameIsNotLeftToAPass) {
+    struct Row {
+        const char* rebid;
+        char highSuit;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"3c", kHeartLetter, "4h"},
+        {"2s", kSpadeLetter, "4s"},
+        {"2t", kHeartLetter, "4h"},  // no limited 2NT after a positive answer
+    };
+    for (const Row& row : rows) {
+        southHolds("KQ9.QT943.JT63.J", 9, 30);
+        g.nsTwoWeakBid = 0;
+        g.ewSideMarkF = 1;
+        uncontested("2c", "2h", row.rebid);
+        g.newBidLevel = '1';
+        run(row.highSuit);
+        EXPECT_EQ(madeCall(), row.call) << row.rebid;
+    }
+}
+
 // Whole deals bid by the engine at every seat, as the self-play driver replays them: partner's
 // rebid below game after his strong 2C and our positive answer is not passed by the closing
 // rules' weak hand at the three level; the game the strong opening forces is bid instead.
