@@ -28,17 +28,6 @@ bool opponentRuffingTrick() {
            w.seat != partnerSeat();
 }
 
-namespace {
-
-bool rankPlayed(Suit suit, Rank rank) {
-    for (int slot = 1; slot <= 13 && playedRank(suit, slot) != kNoCard; ++slot) {
-        if (playedRank(suit, slot) == rank) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool tenaceOverTrickWinner() {
     AGlobal& g = sharedGlobal();
     const Suit led = suitLed();
@@ -190,25 +179,6 @@ bool seatTopIsMasterIn(std::int32_t suit) {
     int slot = 1;
     while (slot < 13 && playedRank(suit, slot + 1) == playedRank(suit, slot) - 1) ++slot;
     return top == playedRank(suit, slot) - 1;
-}
-
-bool topCardOverSplitGap() {
-    AGlobal& g = sharedGlobal();
-    const Suit led = suitLed();
-    g.curSuit = led;
-    if (!inSuitRange(led) || (g.trumpContract && !trumpsAccountedFor())) return false;
-    g.curSuit = led;
-    const Rank top = seatRank(1);
-    if (!holdsMasterCard() || seatRank(2) == kNoCard || top != seatRank(2) + 3) return false;
-    g.curSuit = led;
-    if (opponentsWouldSetWith(1, false)) return false;
-    g.curSuit = led;
-    const Rank upper = top - 1;
-    const Rank lower = top - 2;
-    const bool result = (rankPlayed(led, upper) && !isRankAccountedFor(lower)) ||
-                        (rankPlayed(led, lower) && !isRankAccountedFor(upper));
-    g.curSuit = led;
-    return result;
 }
 
 bool aceJackOppositeQueenIsSafe() {

@@ -59,11 +59,6 @@ bool slamTrumpQueenOutDoubletons();
 // the seat is void there.
 bool seatTopIsMasterIn(std::int32_t suit);
 
-// curSuit := the suit led (left so). Notrump or trumps placed, the seat's master three above
-// its second card, one more loser not setting us, and of the two cards between one played and
-// the other out.
-bool topCardOverSplitGap();
-
 // The seat's ace-jack on top of curSuit opposite partner's queen, a suit to cash or establish
 // elsewhere, and one more loser not setting us.
 bool aceJackOppositeQueenIsSafe();

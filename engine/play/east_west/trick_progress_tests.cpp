@@ -92,6 +92,11 @@ bool masterTenaceWithGapPlayed() {
     return masterOverHalfPlayedGap();
 }
 
+bool masterTenaceWithGapPlayedSafe() {
+    if (!inSuitRange(moveToSuitLed())) return false;
+    return !opponentsWouldSetWith(1, false) && masterOverHalfPlayedGap();
+}
+
 bool suitLedSafeFromRuff() {
     const AGlobal& g = sharedGlobal();
     return !g.trumpContract || trumpsAccountedFor() || playedCountOf(suitLed()) < 4;

@@ -17,8 +17,11 @@ bool opponentWinningHighInPlannedSuit();
 // curSuit := the suit led. King-jack under the top card, the queen out, the contract not at risk.
 bool holdsKingJackBelowTop();
 // curSuit := the suit led. The master over a gap of two ranks, one of them played and the
-// other still out; trumps drawn or notrump. The Safe form also wants the contract not at risk.
+// other still out; trumps drawn or notrump. Only a ten or higher counts as played, so a
+// played nine or lower leaves the gap open. The Safe form also wants one more loser not to
+// set us.
 bool masterTenaceWithGapPlayed();
+bool masterTenaceWithGapPlayedSafe();
 // Notrump, trumps drawn, or fewer than four cards of the suit led played.
 bool suitLedSafeFromRuff();
 // Partner's ten wins under the seat's and dummy's honours: fewer than eight cards played.

@@ -11,7 +11,7 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/declarer_predicates.h"
 #include "engine/play/east_west/start_values.h"
-#include "engine/play/east_west/third_hand_terms.h"
+#include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/following/declarer_third_groups.h"
 #include "engine/play/following/hand_over.h"
 #include "engine/play/support/card_accounting.h"
@@ -159,7 +159,7 @@ bool declarerThirdUnblockRules(PlayContext& ctx, const FollowingState& s) {
     if (l.canBeat && g.levelAdvanced && s.tricks < 4 && !wouldMakeContractWith(1) && !l.trumps &&
         playedCountOf(l.led) < 8 && l.dummyWinning && partnerLength() > 0 &&
         g.planMemoB.suit == l.led && g.planMemoB.seat == s.partner && !g.planMemoB.flag &&
-        g.planSuit == 0 && planTrickMargin() >= 2 && topCardOverSplitGap()) {
+        g.planSuit == 0 && planTrickMargin() >= 2 && masterTenaceWithGapPlayedSafe()) {
         reset();
         return winOrLow(ctx);
     }
@@ -176,7 +176,7 @@ bool declarerThirdUnblockRules(PlayContext& ctx, const FollowingState& s) {
             goesOn = false;
         }
         reset();
-        if (goesOn && topCardOverSplitGap()) {
+        if (goesOn && masterTenaceWithGapPlayedSafe()) {
             reset();
             return second(ctx);
         }

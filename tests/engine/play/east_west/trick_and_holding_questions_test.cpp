@@ -121,6 +121,35 @@ TEST_F(TrickAndHoldingQuestionsTest, PartnersTopCardControlsAndTheQueenUnderTheP
     EXPECT_FALSE(queenWinsUnderPlayedKing());
 }
 
+// The seat's master three above its second card of the suit led, one of the two cards between
+// played and the other out; only a ten or higher counts as played. Nothing at risk, so the safe
+// form answers the same.
+TEST_F(TrickAndHoldingQuestionsTest, MasterOverAGapWithOneCardPlayed) {
+    struct Case {
+        const char* what;
+        const char* south;
+        const char* played;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"ace-jack, the king played and the queen out", "AJ3", "K", true},
+        {"ace-jack, king and queen both out", "AJ3", "", false},
+        {"the master jack over the eight, the ten played, the nine out", "J82", "AKQT", true},
+        {"the master jack over the eight, the nine played, the ten out", "J82", "AKQ9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        contract(kWest, kNoSuit, '3');
+        setHolding(kSouth, kHearts, c.south);
+        setPlayed(kHearts, c.played);
+        winning(kWest, kHearts, kFive);
+        g.curSuit = kClubs;
+        EXPECT_EQ(masterTenaceWithGapPlayed(), c.expected);
+        EXPECT_EQ(g.curSuit, kHearts);
+        EXPECT_EQ(masterTenaceWithGapPlayedSafe(), c.expected);
+    }
+}
+
 TEST_F(TrickAndHoldingQuestionsTest, WinnerTwoBelowTheSeatsTopCard) {
     contract(kWest, kNoSuit, '3');
     setHolding(kSouth, kHearts, "A32");

@@ -672,6 +672,47 @@ TEST_F(DeclarerThirdHandTest, LateGroupRulesOnWholeDeals) {
     }
 }
 
+// The split-gap rule of the unblock group: 3NT by West, dummy East. North led the spade ace
+// and East's king, South's queen and one of West's spades fell; dummy won North's heart and
+// leads the spade three, South the five. West, on 1 trick to 1, holds the master jack over the
+// eight with one card between played and the other out. Only a ten or higher counts as played:
+// the gap is split when the ten has gone with the nine out, and the rule plays the eight; with
+// the nine gone and the ten out the rule leaves the card to the later choice.
+TEST_F(DeclarerThirdHandTest, SplitGapRuleCountsOnlyTheTenAndHigherAsPlayed) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        std::string_view westsFirstSpade;
+        bool decided;
+    } rows[] = {
+        {"the ten gone, the nine out: the eight",
+         "N:A964.KQ2.QJ9.T98 K73.AJ5.AK8.AKQ2 Q5.T9873.T765.J7 JT82.64.432.6543", "ST", true},
+        {"the nine gone, the ten out: no card from the rule",
+         "N:AT64.KQ2.QJ9.T98 K73.AJ5.AK8.AKQ2 Q5.T9873.T765.J7 J982.64.432.6543", "S9", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Position p{row.deal,
+                         kWest,
+                         kNoSuit,
+                         '3',
+                         {{"SA", "SK", "SQ", row.westsFirstSpade}, {"H2", "HA", "H3", "H4"}},
+                         "S3",
+                         "S5"};
+        ASSERT_NO_FATAL_FAILURE(reach(p));
+        g.levelAdvanced = 1;
+        g.ewCardChosenFlag = 1;
+        const FollowingState s = entryState(p, 7);
+        g.curSuit = s.led;
+        PlayContext ctx;
+        EXPECT_EQ(declarerThirdUnblockRules(ctx, s), row.decided);
+        EXPECT_EQ(ctx.decided, row.decided ? 1 : 0);
+        if (row.decided) {
+            EXPECT_EQ(cursorCardName(), "S8");
+        }
+    }
+}
+
 // A group answers a card the seat holds, or leaves the choice: never a slot the seat has
 // emptied. Each row calls one group with fewer cards of the suit led in the seat's hand than
 // its rule's card asks for: a single card, so no second card to play, or (the last row) two
