@@ -1,5 +1,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_main_rules.h"
 
+#include <cstddef>
+
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/responder_rebid/fourth_call_early_rules.h"
 #include "engine/bidding/responder_rebid/fourth_call_final_rules.h"
@@ -58,9 +60,14 @@ void fourthCallMainRules(Flag callChosen, char chosenStrain) {
     if (!ctx.decided) {
         // The early rules: partner's splinter, our negative answer to a strong opening, a
         // recorded continuation or cue bid, the continuation after our 3NT.
+        const std::size_t callsBefore = g.auctionHistory.size();
         fourthCallEarlyRules(ctx.decided, ctx.passWanted, ctx.strainToBid);
         // Our own double pending: nothing more to choose here.
         if (g.doubleStateMark && hasDoubled()) return;
+        // The slam try's double made over their double of partner's bid is recorded as our
+        // redouble, which leaves no double pending: it is the turn's call all the same, read
+        // from the auction as the fifth call's slam try reads it, and no later rule calls again.
+        if (g.auctionHistory.size() != callsBefore) return;
         if (ctx.passWanted) decidePass(ctx.decided);
         // Partner's jump shift: the first rules (with the minor-and-notrump branch), then the
         // later rules, which end with the call decided, or made at once (a penalty double).

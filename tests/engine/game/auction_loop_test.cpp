@@ -2533,6 +2533,20 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:A97.KJ6.K7.AJ872 KJ8.3.QJ85432.Q5 T.AQT952.A96.KT4 Q65432.874.T.963", kNorth, true,
          false, {"4d", "5d", "P"}, "1t 3d 4d P 4t P 5d P 5t P P P", "5t", kNorth, 0, {},
          {0, 100, 50, 0, 60, 0, 0}},
+        // The first board of a Chicago set: West opens 1c, South doubles East's 1d and West
+        // redoubles; North's 2c, South's 4d, doubled by West. North, partner's 4d doubled and
+        // no ace, takes the slam-try rules' double over their double, made as the redouble; a
+        // redouble leaves no double pending, so the main rules went on and passed as well: two
+        // calls in North's turn, the pass taken for East's, and the auction was abandoned.
+        // North's redouble is his one call, and East bids 5d.
+        {"North's redouble of West's double of South's 4d is his one call, and East bids 5d",
+         "N:K973.QT943.732.4 86.86.J9864.AT72 QT54.KJ7.AT.KJ63 AJ2.A52.KQ5.Q985", kNorth, false,
+         false, {"P", "X", "4d", "P"}, "P P P 1c P 1d Db RD 2c P 4d Db RD 5d P P P", "5d", kEast,
+         0,
+         {Side{.defence = Defence::NoDefence, .lebensohl = true, .herbertNegatives = true},
+          Side{.notrumpRange = 0, .defence = Defence::Landy, .strongTwos = true, .gerber = true,
+               .herbertNegatives = true}},
+         {}, {}, 1},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
