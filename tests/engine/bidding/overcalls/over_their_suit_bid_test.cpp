@@ -64,6 +64,18 @@ namespace {
 // record.
 class OverTheirTwoSuitsTest : public AuctionTest {};
 
+// The first call's view of their 1D P 1H: East's diamonds saved, West's hearts their last bid.
+void theirOneDiamondThenOneHeart(FirstCallState& s) {
+    s.theirStrain = 'h';
+    s.theirStrainIndex = kHearts;
+    s.theirBidLevel = '1';
+    s.theirBidStrain = 'h';
+    s.theirBidder = 'W';
+    s.theirSavedLevel = '1';
+    s.theirSavedStrain = 'd';
+    s.theirSavedBidder = 'E';
+}
+
 TEST_F(OverTheirTwoSuitsTest, VoidInAnUnbidSuitNeverDoubles) {
     struct Case {
         std::string why;
@@ -91,14 +103,7 @@ TEST_F(OverTheirTwoSuitsTest, VoidInAnUnbidSuitNeverDoubles) {
         FirstCallState s{stopped};
         s.longLength = 0;
         s.losers = 12;
-        s.theirStrain = 'h';
-        s.theirStrainIndex = kHearts;
-        s.theirBidLevel = '1';
-        s.theirBidStrain = 'h';
-        s.theirBidder = 'W';
-        s.theirSavedLevel = '1';
-        s.theirSavedStrain = 'd';
-        s.theirSavedBidder = 'E';
+        theirOneDiamondThenOneHeart(s);
         firstCallOverTheirSuit(s);
         EXPECT_EQ(g.logicErrorFlag, 0);
         EXPECT_EQ(s.decided, 0);
@@ -128,14 +133,7 @@ TEST_F(OverTheirTwoSuitsTest, TheLongSuitOvercallNotesOurSeat) {
     s.longSuit = kSpades;
     s.longSuitLetter = kSpadeLetter;
     s.losers = 12;
-    s.theirStrain = 'h';
-    s.theirStrainIndex = kHearts;
-    s.theirBidLevel = '1';
-    s.theirBidStrain = 'h';
-    s.theirBidder = 'W';
-    s.theirSavedLevel = '1';
-    s.theirSavedStrain = 'd';
-    s.theirSavedBidder = 'E';
+    theirOneDiamondThenOneHeart(s);
     firstCallOverTheirSuit(s);
     EXPECT_EQ(g.logicErrorFlag, 0);
     EXPECT_EQ(s.decided, 1);
