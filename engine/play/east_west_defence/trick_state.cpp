@@ -42,6 +42,8 @@ bool winningCardIsMaster() {
     if (card.rank > kAce || !inSeatRange(card.seat)) return false;
     const Seat partner = partnerOf(card.seat);
     // The walk stops at the first rank that is not placed; the answer is whether the ace was.
+    // A card missing between the ace and the winner leaves the answer true: the per-card
+    // inference reads it as it stands, and higherCardOutstandingThanWinner asks for every rank.
     return isRankAccountedForWinner(kAce, partner);
 }
 

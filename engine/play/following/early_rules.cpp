@@ -188,7 +188,11 @@ bool winAgainstOverOurBid(PlayContext& ctx, const FollowingState& s) {
     return true;
 }
 
-// Rule 7: void in the suit led, the seat starts the suit the side planned to cash.
+// Rule 7: void in the suit led, the seat starts the suit the side planned to cash. All of it,
+// 7c as well as 7a and 7b, is for a seat void in the suit led: each discards from the planned
+// suit, which a seat that can follow may not do. 7a leaves the play-rule note set, as the
+// singleton discard of rule 8 does; only the rules that cash on the note (the nine-card suit,
+// 7b and 7c) spend it.
 bool cashPlannedSuitWhenVoid(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
     if (!voidInLed(s)) return false;

@@ -7,6 +7,8 @@
 #include "engine/play/following/following_state.h"
 
 // The defender's card in the trump suit led when it holds short low trumps: its lowest trump.
+// Its trumps, the ten or lower, cannot win the trick, and any trump it kept back as a signal
+// card is one of them: it follows with the lowest and keeps its higher spot cards.
 void defenderTrumpFollowPlay(PlayContext& ctx);
 
 // The defender's rule for following to a trump lead with short low trumps (trump contracts).

@@ -88,6 +88,8 @@ FollowingState prepare(Flag& decided) {
     // Step 3: the suit the declaring side means to establish.
     if (!s.defender) g.establishSuit = longestSuitWithDummy();
     // Step 4: our length in the suit led, from the acting hand's and dummy's dealt lengths.
+    // The combined lengths are worked out afresh for the seat now acting: a defender's length
+    // is its own with dummy's, not the figure left by the last hand whose lengths were added.
     decided = 0;
     s.led = suitLed();
     g.curSuit = s.led;
