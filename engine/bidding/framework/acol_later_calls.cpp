@@ -334,9 +334,11 @@ bool invitationalHand(const Auction& a) {
         pass();
         return true;
     }
-    // 8. Partner's major with a four-card major of ours: notrump with their suit held. The
-    //    notrump is natural (no ace ask is recorded): over partner's game in a major it would be
-    //    4NT, which partner takes for an ace ask he cannot answer, so the game stands instead.
+    // 8. Partner's major with a four-card major of ours: notrump with their suit held, made as
+    //    the first rule over their suit makes it (the cheapest notrump, decided); only its
+    //    stopper test is asked here, not its balance or level. The notrump is natural (no ace
+    //    ask is recorded): over partner's game in a major it would be 4NT, which partner takes
+    //    for an ace ask he cannot answer, so the game stands instead.
     if (major(lc) && ourLow && majorFour && a.points > 10 &&
         (notFour333() == 0 || a.points >= 12)) {
         if (checkTheirTransferOrBrozel(false)) {
@@ -668,7 +670,9 @@ bool weakHand(const Auction& a) {
         bid(lc, '1', true, true);
         return true;
     }
-    // 5. Our minor again over partner's minor.
+    // 5. Our minor again over partner's minor. At the three and four levels the strain test
+    //    goes with either of the other two: partner's minor other than (at four: the same as)
+    //    ours, and three cards of it or twelve combined points.
     if (a.ourBidLength >= a.lastCallLength && isMinorLetter(a.ourBid) && isMinorLetter(lc) &&
         a.lastLevel == '3' && besideTheirOpening) {
         const bool enough = a.lastCallLength > 2 || a.combined >= 12;

@@ -300,7 +300,8 @@ void chooseOvercall(std::int32_t mode, char& strain, Flag& decided, Flag& preemp
 
     // Steps 1 and 2. The opening checks.
     if (mode == 0 && openingChecksStop(o)) return;
-    // No single longest suit to bid.
+    // No single longest suit to bid: two equally long suits leave no suit for a long-suit call,
+    // whichever the mode (a tie read as no strain to bid, not as notrump).
     if (o.longSuit == kNoSuit) return;
     // Step 3. The suit is the current call's strain already.
     if (o.letter == g.callStrain) return;

@@ -119,14 +119,16 @@ std::int32_t takeoutDoubleResponse(char exclude, char& strain) {
     if (!decided && d != 0 && d > c && d > h && d > s) choice = kDiamondLetter;
     if (h != 0 && h > s && h > c && h > d) choice = kHeartLetter;
     if (!decided && s != 0 && s >= h && s >= c && s >= d) choice = kSpadeLetter;
-    // Two equal longest suits no rule above settles: the higher-ranking one.
+    // Hearts, clubs and diamonds equally long (spades shorter or not to be bid) is the one tie
+    // no rule above settles; the choice is read as the highest-ranking of them, hearts.
     if (choice == '0') {
         const std::int32_t longest = std::max(std::max(s, h), std::max(c, d));
         choice = h == longest ? kHeartLetter : d == longest ? kDiamondLetter : kClubLetter;
     }
 
     // Step 9. A four-card major before a five-card minor, unless a weak hand can show the suit
-    // cheaply over partner's.
+    // cheaply over partner's. The five-card minor is one the hand may bid: a minor of theirs or
+    // the excluded one counts as no length, since the major is preferred to a minor it could bid.
     const std::int32_t stage = ourStage();
     const bool cheapWeakAnswer = g.bidderPoints < 10 && stage == 1 && partners < choice;
     const bool strongOpening = inSeatRange(g.bidderSeat) && ourStrongOpeningMark() != 0;
