@@ -30,6 +30,13 @@ char openingLeaderLetter() {
     return lead.rank != kNoCard ? seatLetter(lead.seat) : '0';
 }
 
+// The declaring side's combined trumps, declarer's and dummy's as dealt. The play-start
+// estimate, which writes the other plan values, runs only when North or West declares; with
+// East (or South, on a hint) declaring it would leave this count at nought, and every rule
+// that asks for "fewer than eight (nine) trumps between the hands" would take a side holding
+// nine or ten for a short fit. So the count is taken from the hands for whichever seat
+// declares, the same number the estimate records; the margin and the weak short suit, which
+// are the estimate's judgement and not a count of cards, stay unset for East.
 std::int32_t partnershipTrumpCount() {
     const AGlobal& g = sharedGlobal();
     if (!g.trumpContract || !inSuitRange(g.trumpSuit)) return 0;
