@@ -184,6 +184,9 @@ bool missingHonourByCombinedLength() {
     if (combined == 11) {
         return seatRank(2) == kJack && !isRankAccountedFor(kQueen) && isRankAccountedFor(kKing);
     }
+    // Seven to nine cards between the hands never call for the ace over dummy here: the tests
+    // one could make there (the jack out with the top honours placed, or king-jack second and
+    // third) would leave the answer as it is, so the shorter fits answer no at once.
     return false;
 }
 
