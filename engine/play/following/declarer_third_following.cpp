@@ -131,7 +131,9 @@ int masterTenaceIndex(const Following& f, const FollowingState& s) {
         return lowest;
     }
     reset();
-    // Ace-queen third beside partner's long suit: finesse, or play for the drop.
+    // Ace-queen third beside partner's long suit: finesse, or play for the drop. The third card
+    // of dummy's long suit is read in declarer's hand as dealt, the holding the entry to that
+    // suit depends on.
     std::int32_t partnerSuit = kNoSuit;
     if (s.trumpsAccounted && partnerLongSuitsPattern(partnerSuit) && onlyOneSideSuitLeft(false) &&
         g.chosenSuit == partnerSuit && partnerRank(1) >= kEight && playedCountOf(led) < 3 &&
@@ -190,7 +192,9 @@ int masterTenaceIndex(const Following& f, const FollowingState& s) {
         return lowest;
     }
     reset();
-    // Notrump ace-queen-jack with dummy's two long suits held: the top card.
+    // Notrump ace-queen-jack with dummy's two long suits held: the top card. Dummy must hold
+    // both of the seat's two suits (dummy holds its own two by definition), so the top card is
+    // cashed only when dummy can follow to the seat's suits.
     if (f.canBeat && !trumpContract() && seatRank(1) == kAce && seatRank(2) == kQueen &&
         seatRank(3) == kJack && findSuitWithMasterForPlay(led) == 0 && !f.dummyWinning &&
         longSuitsPattern(first, second)) {

@@ -426,7 +426,9 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
         return takeChosen(ctx);
     }
     reset();
-    // 17. Dummy's high trump winning: discard from a suit before a dead one.
+    // 17. Dummy winning while holding a trump of the ten or better: discard from a suit before
+    // a dead one. Dummy's winner is its card of the suit led, so the ten or better is read as
+    // dummy's top trump, the trump control that keeps the discard safe.
     if (trumpContract() && !s.trumpsAccounted && m.dummyWinning && dummyTrump(1) >= kTen &&
         voidInLed && !opponentsWouldSetWith(1, false) && followSuitPlan() && !trumpControlTest() &&
         trumpsAllOut(2) && pickPartnerVoidSuitBeforeDeadSuit()) {
@@ -452,7 +454,9 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
         if (!keepTrumps && chooseCardWhenVoidOrSignal()) return takeChosen(ctx);
     }
     reset();
-    // 20. Only trumps left: the second trump when it and the top trump draw the rest.
+    // 20. Only trumps left: the second trump when it and the top trump draw the rest. The
+    // master asked for is the master trump: the seat holds nothing else, and the rule draws
+    // trumps with it.
     if (trumpContract() && !m.trumpsLed && !s.trumpsAccounted && holdsOnlyTrumps(false) &&
         holdsMasterInSuit(m.t) && !secondTrumpBeatsOpponents() && seatLengthIn(m.t) >= 2 &&
         opponentShowedOutOf(m.t)) {
@@ -610,7 +614,9 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
         return true;
     }
     reset();
-    // 36. Trumps followed, dummy winning, a side suit to set up: play low in trumps.
+    // 36. Trumps followed, dummy winning, a side suit to set up: play low in trumps. The side
+    // suit's low card is only looked out for later; the seat still holds trumps and must follow
+    // to dummy's trump lead.
     if (m.trumpsLed && g.currentTrick[2].suit == m.t && m.dummyWinning && !followSuitPlan() &&
         m.master) {
         const bool dummysPlan =

@@ -207,7 +207,9 @@ bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s) {
         return handOverInSuitLed(ctx);
     }
     reset();
-    // 8. Cover with the king-jack in a slam with doubletons beside.
+    // 8. Cover with the king-jack in a slam with doubletons beside. Its cover tests are the
+    // ones the later king-jack rules share, the queen not second among the played cards
+    // included, so the three rules cover or unblock on one reading of the played honours.
     if (!ledSuitNearlyCounted() && coverTests(r, s) && slamTrumpQueenOutDoubletons()) {
         reset();
         return handOverInSuitLed(ctx);
