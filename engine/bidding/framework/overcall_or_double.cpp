@@ -380,14 +380,19 @@ void overcallOrDoubleRules(Flag& decided, char& strain) {
         wantDouble = false;
         toEnd = true;
     }
-    // Step 12. Honour tricks and shortness in their suit: double.
+    // Step 12. Honour tricks and shortness in their suit: double. Only the double ends the
+    // rules here: with a good five-card minor the hand is not doubled, and the later steps
+    // still look at it (the cue bid, the take-out shape with three cards in their suit).
     if (!toEnd && !decided && h.extra > 3 && h.hcp > 14 && h.callSuit > 0 &&
         lengthOfSuit(h.callSuit) < 3 && !goodFiveCardMinor()) {
         doubleIt(decided, wantDouble);
         toEnd = true;
     }
     if (!toEnd && !decided) {
-        // Step 13. A strong unusual notrump over their spades.
+        // Step 13. A strong unusual notrump over their spades. It shows hearts and the minor
+        // they have not bid, so it needs their last bid in a minor: hearts and clubs over
+        // their diamonds, hearts and diamonds over their clubs; over spades alone it is not
+        // made.
         if (g.levelAdvanced && (h.points > 21 || h.losers < 7) && g.callLevel < '3' &&
             h.theirFirst == kSpadeLetter && h.length >= 5 && h.h >= 5 &&
             ((h.theirBid == kDiamondLetter && h.c >= 5) ||
