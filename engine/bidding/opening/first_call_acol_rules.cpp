@@ -25,7 +25,11 @@ struct AcolState {
     Flag& decided;
     Flag& done;
     char& strain;
-    std::int32_t callLength = -1;  // L: our length in the strain of our side's last call
+    // L: our length in the strain of our side's last call. A notrump call holds no cards, so
+    // L is 0 there (as the length reader answers, with the cursor on no suit); -1 is kept for a
+    // last call that names no strain at all, a pass or a blank record. So when partner's
+    // notrump is both our side's last call and its last bid, the two lengths are equal (0).
+    std::int32_t callLength = -1;
     char bidStrain = kNoStrain;    // SB: the strain of our side's last bid
     char bidder = kUnset;          // BB: its bidder
     char savedStrainD = kUnset;    // D: the strain of our saved call D
