@@ -284,7 +284,9 @@ std::int32_t countTopHonoursOfRank(Rank rank) {
 }
 
 bool markedSuitsPatternTest() {
-    // suitBidInAuction is kept spades, hearts, diamonds, clubs.
+    // suitBidInAuction is kept spades, hearts, diamonds, clubs. The test is read by the suits
+    // the marks stand for, not by their places: diamonds bid, and two of spades, hearts and
+    // clubs bid as well (diamonds is the third mark, clubs the fourth).
     const auto& marks = sharedGlobal().suitBidInAuction;
     const int others = (marks[1] ? 1 : 0) + (marks[2] ? 1 : 0) + (marks[4] ? 1 : 0);
     return marks[3] && others >= 2;

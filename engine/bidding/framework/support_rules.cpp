@@ -92,7 +92,9 @@ char noSupportResponse(const Support& s, bool acol) {
         g.newBidLevel = '1';
         return longLetter;
     }
-    // Our long suit is partner's: pre-empt the raise.
+    // Our long suit is partner's: pre-empt the raise. Partner's clubs under Acol would go to
+    // game at four, a vulnerable side jumps only to three; with both (Acol clubs, vulnerable)
+    // vulnerability rules: the weak hand stops at three rather than risk four vulnerable.
     if (ourSideVulnerable() || (s.partners == kClubLetter && !acol)) {
         g.newBidLevel = '3';
         setOurJumpBid();
