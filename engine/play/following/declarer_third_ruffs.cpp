@@ -32,7 +32,10 @@
 
 namespace {
 
-// The lowest card of the chosen suit, when the seat holds it.
+// The lowest card of the chosen suit, when the seat holds it. The one side suit the rules find
+// beside the trumps may be partner's (partner left with trumps and a single side suit) and the
+// seat may have none of it: there is then no low card of it to throw, and the rule gives way to
+// the next one rather than name a card the seat does not hold.
 bool discardLowestOfChosen(PlayContext& ctx) {
     AGlobal& g = sharedGlobal();
     if (!chooseLowestCardOfChosenSuit()) return false;
