@@ -209,19 +209,16 @@ void chooseMinorByQuality(char& strain, Flag& decided) {
         g.curSuit = suit;
         return len(suit) >= cards && currentSuitHasFiveTop();
     };
-    if (!decided) {
-        if (minorQualifies(kDiamonds, 5)) {
-            choose(kDiamondLetter, strain, decided);
-        } else if (minorQualifies(kClubs, 5)) {
-            choose(kClubLetter, strain, decided);
-        } else if (g.bidderHcp > 18 && len(kClubs) == 4 && len(kDiamonds) == 4) {
-            choose(kClubLetter, strain, decided);
-        } else if (minorQualifies(kDiamonds, 4)) {
-            choose(kDiamondLetter, strain, decided);
-        } else if (minorQualifies(kClubs, 4)) {
-            choose(kClubLetter, strain, decided);
-        }
+    // 27. The minor by its quality: five diamonds, five clubs, a strong 4-4 in clubs, four
+    // diamonds, four clubs. Each is tried while nothing is decided, so a holding in the suit the
+    // opponents have just bid gives way to the next one (five clubs beside their diamonds).
+    if (!decided && minorQualifies(kDiamonds, 5)) choose(kDiamondLetter, strain, decided);
+    if (!decided && minorQualifies(kClubs, 5)) choose(kClubLetter, strain, decided);
+    if (!decided && g.bidderHcp > 18 && len(kClubs) == 4 && len(kDiamonds) == 4) {
+        choose(kClubLetter, strain, decided);
     }
+    if (!decided && minorQualifies(kDiamonds, 4)) choose(kDiamondLetter, strain, decided);
+    if (!decided && minorQualifies(kClubs, 4)) choose(kClubLetter, strain, decided);
     auto fourCardMajor = [&g]() {
         g.curSuit = kSpades;
         if (currentSuitHasFour()) return true;

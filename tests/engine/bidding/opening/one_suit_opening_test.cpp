@@ -90,4 +90,37 @@ TEST_F(OneSuitOpeningTest, MinorChoiceWithThreeThree) {
     }
 }
 
+// The minor by its quality tries each holding while nothing is decided: a holding in the suit
+// the opponents have just bid is refused and the next one is chosen.
+TEST_F(OneSuitOpeningTest, MinorByQualityGoesOnPastTheirSuit) {
+    struct Case {
+        std::string why;
+        std::string hand;
+        std::string theirBid;
+        char expected;
+    };
+    const std::vector<Case> cases = {
+        {"5-5 in the minors over their diamonds", "5.32.KQ543.AJ432", "1dE", 'c'},
+        {"five diamonds, four clubs over their diamonds", "5.432.KQ543.AJ43", "1dE", 'c'},
+        {"five clubs, weak four diamonds over their clubs", "5.432.T943.AKQ54", "1cE", 'd'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        resetSharedGlobalForTests();
+        g.levelAdvanced = 1;
+        ASSERT_TRUE(actWithHand(c.hand));
+        g.combinedPoints = 10;
+        setCall(g.ewLastBid, c.theirBid);
+        g.ewLastBidStrain = c.theirBid[1];
+        setCall(g.contractCall, c.theirBid);
+        setCurrentCall(c.theirBid);
+        char strain = 'b';
+        Flag decided = 0;
+        oneSuitOpeningChoice(strain, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(strain, c.expected);
+        EXPECT_EQ(g.newBidLevel, '1');
+    }
+}
+
 }  // namespace
