@@ -58,6 +58,9 @@ void weakTwosAndWeakNotrump(FirstCallState& s) {
     // 1. The weak two; over an opponent's higher suit it does not stand.
     if (weakTwoHand(s)) {
         weakTwoOpeningRule(s.decided, s.bidStrain);
+        // A level is never 'b', so the first test always holds and the strains alone withdraw
+        // the weak two. Read as "they have bid" it would change nothing: with no bid of theirs
+        // their strain is ' ' or 'b', below every suit, and the weak two stands.
         if (s.theirBidLevel != kNoStrain && s.bidStrain != kNoStrain &&
             s.bidStrain <= s.theirBidStrain) {
             s.decided = 0;
