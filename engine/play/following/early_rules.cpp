@@ -17,7 +17,6 @@
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/following/declaring_side_void_rules.h"
-#include "engine/play/following/master_entry.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/notrump/winner_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -31,6 +30,7 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
+#include "engine/play/void_play/east_west_card_tests.h"
 
 namespace {
 
@@ -104,8 +104,9 @@ bool cashNineCardSuit(PlayContext& ctx, const FollowingState& s) {
 
 // Rule 4: partner's last card of the suit led is winning with the queen or higher. The seat
 // holds the master and two or more other cards of a nine-card fit, the jack and one other card
-// are out, and it keeps an entry in another suit: it follows as playWinningOrLow chooses, low
-// under partner's winner, so the suit runs later from its hand.
+// are out, and it has a suit to go on with (a master elsewhere that cannot be ruffed while
+// trumps are out, or the suit led held only by the side): it follows as playWinningOrLow
+// chooses, low under partner's winner, so the suit runs later from its hand.
 bool overtakePartnersHighCard(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
     if (g.trickWinningCard.seat != s.partner || heldRank(s.partner, s.led, 1) != kNoCard) {
@@ -116,7 +117,7 @@ bool overtakePartnersHighCard(PlayContext& ctx, const FollowingState& s) {
     g.curSuit = s.led;
     if (!holdsMasterCard() || !rhoSuitMark() || s.ourLength != 9) return false;
     if (isRankAccountedFor(kJack) || sidePlusPlayedInLed(s) != 11) return false;
-    if (!findSuitWithMasterEntry(s.led, s.trumps) || opponentsWouldSetWith(1, false)) {
+    if (!pickSuitWithMasterToContinue() || opponentsWouldSetWith(1, false)) {
         return false;
     }
     g.curSuit = s.led;

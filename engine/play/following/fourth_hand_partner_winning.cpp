@@ -32,7 +32,6 @@
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/fourth_hand_terms.h"
 #include "engine/play/following/fourth_hand_tests.h"
-#include "engine/play/following/master_entry.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_play/early_rule_finders.h"
@@ -189,8 +188,9 @@ bool planFinesseWhileDrawingTrumps(PlayContext& ctx, const FourthHand& f) {
     return true;
 }
 
-// E9. A defender late in the suit under partner's winner, holding touching masters and an
-// entry elsewhere: the card marked in advance.
+// E9. A defender late in the suit under partner's winner, holding touching masters and a suit
+// to go on with (a master elsewhere, or the rest of the suit led in its own hand), noted as
+// the defence's plan: the card marked in advance.
 bool defenderMastersWithEntry(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();
     const Suit l = f.led;
@@ -203,7 +203,7 @@ bool defenderMastersWithEntry(PlayContext& ctx, const FourthHand& f) {
     const bool touching = second != kNoCard && top == second + 1;
     const bool twoApart = second != kNoCard && top == second + 2 && top == winner().rank + 1;
     if (!touching && !twoApart) return false;
-    if (!findSuitWithMasterEntry(f.led, f.trumps)) return false;
+    if (!pickSuitWithMasterToContinue()) return false;
     return preChosen(ctx, f);
 }
 

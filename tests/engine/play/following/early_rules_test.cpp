@@ -1,6 +1,7 @@
 // The driver's early rules: a defender with three low trumps follows low to a trump lead, and
 // notes a guarded honour in dummy's long suit; declarer void in the suit led discards from a
-// ten-card fit; declarer keeps his master under dummy's last card of the suit.
+// ten-card fit; declarer keeps his master under dummy's last card of the suit when he has a
+// suit to go on with.
 #include <string_view>
 
 #include "engine/core/global.h"
@@ -140,34 +141,45 @@ TEST_F(EarlyRulesTest, DeclarerVoidDiscardsFromTenCardFitMissingTheQueen) {
 }
 
 TEST_F(EarlyRulesTest, DeclarerKeepsHisMasterUnderDummysLastCardOfTheSuit) {
-    // 3NT by West. North leads the heart two to dummy's bare king and South's ten; West holds
+    // West declares. North leads the heart two to dummy's bare king and South's ten; West holds
     // A-9-8-7-6-5-4-3, nine hearts between the hands, the queen and jack out, and the spade
-    // ace for an entry. With South marked in hearts, West follows low under dummy's king and
-    // notes spades, where he holds the master, as the suit to come back by; unmarked, the rule
-    // does not apply and nothing is noted.
+    // ace. With South marked in hearts and spades a suit to come back by, West follows low under
+    // dummy's king and notes spades as the suit to go on with; unmarked, the rule does not apply
+    // and nothing is noted. In 4D with eight trumps out, the spade ace is such a suit only while
+    // no opponent has shown out of spades (North is void in them): once North has, it may be
+    // ruffed, West has no other master, and nothing is noted.
+    constexpr const char* kNorthHoldsSpades =
+        "N:JT9.Q2.JT98.QJT9 KQ54.K.AKQ3.AK43 876.JT.7652.8762 A32.A9876543.4.5";
+    constexpr const char* kNorthVoidInSpades =
+        "N:.Q2.JT9876.QJT98 KQ54.K.AKQ3.AK43 JT9876.JT.52.762 A32.A9876543.4.5";
     const struct {
         const char* name;
+        const char* deal;
+        Suit trumps;
         bool southMarked;
+        bool northShownOutOfSpades;
         Suit noted;
     } cases[] = {
-        {"South marked in hearts", true, kSpades},
-        {"South unmarked", false, kNoSuit},
+        {"3NT, South marked in hearts", kNorthHoldsSpades, kNoSuit, true, false, kSpades},
+        {"3NT, South unmarked", kNorthHoldsSpades, kNoSuit, false, false, kNoSuit},
+        {"4D, nobody shown out of spades", kNorthVoidInSpades, kDiamonds, true, false, kSpades},
+        {"4D, North shown out of spades", kNorthVoidInSpades, kDiamonds, true, true, kNoSuit},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(
-            "N:JT9.Q2.JT98.QJT9 KQ54.K.AKQ3.AK43 876.JT.7652.8762 A32.A9876543.4.5"));
-        startPlayForTest(kWest, kNoSuit, '3');
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kWest, c.trumps, c.trumps == kNoSuit ? '3' : '4');
         ASSERT_TRUE(playCard("H2"));
         ASSERT_TRUE(playCard("HK"));
         ASSERT_TRUE(playCard("HT"));
         loadSeatToPlay();
         computeCombinedSuitLengths();
         g.trickShownOut[seatIndexNSEW(kSouth)][kHearts] = c.southMarked ? 1 : 0;
+        g.trickShownOut[seatIndexNSEW(kNorth)][kSpades] = c.northShownOutOfSpades ? 1 : 0;
         g.defencePlanSuit = kNoSuit;
         FollowingState s;
-        s.trumps = kNoSuit;
+        s.trumps = c.trumps;
         s.led = kHearts;
         s.partner = kEast;
         s.ourLength = 9;

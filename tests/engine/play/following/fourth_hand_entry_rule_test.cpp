@@ -1,6 +1,10 @@
 // Fourth-hand play: a defender late in a suit, under partner's winner, holding the touching
-// masters of the suit and a master elsewhere notes that suit as the defence's entry and plays
-// the card marked in advance.
+// masters of the suit and a suit to go on with notes that suit as the defence's plan and plays
+// the card marked in advance. The suit to go on with is the suit led itself when the rest of it
+// is in the defender's hand, else a suit where it holds the master.
+#include <array>
+#include <string_view>
+
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/play/east_west/card_setters.h"
@@ -15,21 +19,33 @@ namespace {
 
 class FourthHandEntryRuleTest : public RecordTest {};
 
-// 3NT by South. West cashes the spade queen and jack, then South wins a club and leads its
-// last spade; West's ten wins over dummy's nine and East, with A-K left and eleven spades
-// played, is fourth. With the heart ace East notes hearts as the entry and the rule set ends
-// with the card marked in advance (none is marked here, so the driver finishes the card); with
-// no master outside spades nothing is noted and a later rule chooses the card.
-TEST_F(FourthHandEntryRuleTest, DefenderWithTouchingMastersNotesItsEntry) {
+// 3NT by South. West cashes the spade queen and jack, then South wins a club and leads a
+// spade; West's ten wins and East, with A-K left, is fourth. With the eleven other spades
+// played, spades are East's to run, with or without the heart ace, and are noted. With two
+// spades still with South (North showed out on the second), the heart ace is the suit to go on
+// with; without it nothing is noted and a later rule chooses the card. When the rule applies
+// the rule set ends with the card marked in advance (none is marked here, so the driver
+// finishes the card).
+TEST_F(FourthHandEntryRuleTest, DefenderWithTouchingMastersNotesItsSuitToGoOnWith) {
     const struct {
         const char* name;
         const char* deal;
-        bool noted;
+        std::array<std::string_view, 4> secondTrick;
+        const char* northOnTheLast;
+        Suit noted;
     } cases[] = {
-        {"the heart ace outside: hearts noted",
-         "N:987.5432.5432.54 AK43.A76.976.976 652.KQJ.AKQJ.AKQ QJT.T98.T8.JT832", true},
-        {"no master outside spades: nothing noted",
-         "N:987.5432.5432.54 AK43.J76.976.976 652.AKQ.AKQJ.AKQ QJT.T98.T8.JT832", false},
+        {"the rest of spades with East, the heart ace outside: spades noted",
+         "N:987.5432.5432.54 AK43.A76.976.976 652.KQJ.AKQJ.AKQ QJT.T98.T8.JT832",
+         {"SJ", "S8", "S4", "S5"}, "S9", kSpades},
+        {"the rest of spades with East, no master outside: spades noted",
+         "N:987.5432.5432.54 AK43.J76.976.976 652.AKQ.AKQJ.AKQ QJT.T98.T8.JT832",
+         {"SJ", "S8", "S4", "S5"}, "S9", kSpades},
+        {"two spades with South, the heart ace outside: hearts noted",
+         "N:7.5432.5432.KQ54 AK43.A76.976.976 98652.KQJ.AKQJ.A QJT.T98.T8.JT832",
+         {"SJ", "H2", "S4", "S5"}, "H3", kHearts},
+        {"two spades with South, no master outside: nothing noted",
+         "N:7.5432.5432.KQ54 AK43.J76.976.976 98652.AKQ.AKQJ.A QJT.T98.T8.JT832",
+         {"SJ", "H2", "S4", "S5"}, "H3", kNoSuit},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -37,24 +53,22 @@ TEST_F(FourthHandEntryRuleTest, DefenderWithTouchingMastersNotesItsEntry) {
         ASSERT_TRUE(dealFromPbn(c.deal));
         startPlayForTest(kSouth, kNoSuit, '3');
         ASSERT_TRUE(playTrick({"SQ", "S7", "S3", "S2"}));
-        ASSERT_TRUE(playTrick({"SJ", "S8", "S4", "S5"}));
+        ASSERT_TRUE(playTrick(c.secondTrick));
         ASSERT_TRUE(playTrick({"C2", "C4", "C6", "CA"}));
-        for (const auto card : {"S6", "ST", "S9"}) ASSERT_TRUE(playCard(card));
+        for (const auto card : {"S6", "ST", c.northOnTheLast}) ASSERT_TRUE(playCard(card));
         ASSERT_EQ(seatToPlay(), kEast);
         g.defencePlanSuit = 0;
         g.defencePlanSeat = 0;
         loadSeatToPlay();
         PlayContext ctx;
         eastWestFourthHandPlay(ctx);
-        EXPECT_EQ(ctx.decided, c.noted ? 0 : 1);
-        if (!c.noted) {
-            EXPECT_TRUE(cursorCardIsLegal());
-        }
-        if (c.noted) {
-            EXPECT_EQ(g.defencePlanSuit, kHearts);
+        EXPECT_EQ(g.defencePlanSuit, c.noted);
+        if (c.noted != kNoSuit) {
+            EXPECT_EQ(ctx.decided, 0);
             EXPECT_EQ(g.defencePlanSeat, kEast);
         } else {
-            EXPECT_EQ(g.defencePlanSuit, 0);
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_TRUE(cursorCardIsLegal());
         }
     }
 }
