@@ -43,6 +43,7 @@
 #include "engine/play/support/start_of_play_notes.h"
 #include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/void_play/east_west_card_tests.h"
 
 using namespace fourth_hand_terms;
 
@@ -86,28 +87,6 @@ bool lowestCardOf(PlayContext& ctx, Suit suit) {
     g.curSuit = suit;
     g.curCardIndex = heldCountOfCurrentSuit();
     ctx.decided = 1;
-    return true;
-}
-
-// The seat's cards of curSuit run down from the top in sequence, the played cards filling the
-// gaps of one or two cards.
-bool seatCardsRunWithPlayed() {
-    const Suit suit = sharedGlobal().curSuit;
-    const auto played = [suit](Rank rank) {
-        for (int slot = 1; slot <= 13; ++slot) {
-            if (playedRank(suit, slot) == rank) return true;
-        }
-        return false;
-    };
-    for (int slot = 2; slot <= 13 && seatRankIn(suit, slot) != kNoCard; ++slot) {
-        const Rank above = seatRankIn(suit, slot - 1);
-        const Rank below = seatRankIn(suit, slot);
-        const int gap = above - below;
-        if (gap < 1 || gap > 3) return false;
-        for (Rank r = below + 1; r < above; ++r) {
-            if (!played(r)) return false;
-        }
-    }
     return true;
 }
 
@@ -418,14 +397,15 @@ bool declaringSideTrumpContract(PlayContext& ctx, const FourthHand& f) {
 }
 
 // F28. The declaring side: the card marked in advance over a winner it beats; declarer's
-// top card when its cards run with the played ones under the ace.
+// top card under the opponents' ace when his two or more cards play as one sequence, the
+// cards between them (the ten or higher) already played.
 bool declaringSideLastFollow(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();
     if (f.defender) return false;
     if (opponentWinsBelowSeatInLed(f)) return preChosen(ctx, f);
     g.curSuit = f.led;
     if (f.trumpContract() && f.dummy != g.curSeat && !f.partnerWinning() && winner().rank == kAce &&
-        seatCardsRunWithPlayed()) {
+        holdingIsOneSequence()) {
         return ledIndex(ctx, f, 1);
     }
     return false;

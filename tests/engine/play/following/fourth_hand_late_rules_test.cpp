@@ -324,4 +324,40 @@ TEST_F(FourthHandLateRulesTest, DeclarerUnblocksTheAceForDummysSixCardSuit) {
     EXPECT_EQ(cursorCardName(), "SA");
 }
 
+// 3S by East. South leads the club ace, dummy plays low and North the jack; East, fourth under
+// the ace, plays his top card when his clubs play as one sequence, the cards between them (the
+// ten or higher) already played: J-9-8 with North's ten. With 6-4-3 and dummy's five they do
+// not (only the ten and higher fill a gap), and East plays low.
+TEST_F(FourthHandLateRulesTest, DeclarerUnderTheAcePlaysTheTopOfASequence) {
+    const struct {
+        Position position;
+        const char* expected;
+    } cases[] = {
+        {{"J-9-8 with the ten played: the jack",
+          "N:A7.J2.A72.KT7643 KQJT42.5.K93.J98 9863.Q8764.JT5.A 5.AKT93.Q864.Q52",
+          kEast,
+          kSpades,
+          '3',
+          {},
+          {"CA", "C2", "CT"}},
+         "CJ"},
+        {{"6-4-3 with the five played: the three",
+          "N:A7.J2.A72.KJT972 KQJT42.5.K93.643 9863.Q8764.JT5.A 5.AKT93.Q864.Q85",
+          kEast,
+          kSpades,
+          '3',
+          {},
+          {"CA", "C5", "CJ"}},
+         "C3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position.name);
+        const PlayContext ctx = playFourthHand(c.position, false, false);
+        ASSERT_EQ(g.curSeat, kEast);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
 }  // namespace
