@@ -75,9 +75,10 @@ struct Hand {
 };
 
 // The take-out shape of steps 10 and 15: their last bid low, in a suit, with the unbid major(s).
+// Over their minor the majors are exactly four cards each.
 bool takeoutShape(const Hand& h, std::int32_t maxInTheirSuit) {
     const AGlobal& g = sharedGlobal();
-    return (otherMajorFourCards() || (isMinorLetter(h.theirBid) && h.h >= 4 && h.s >= 4)) &&
+    return (otherMajorFourCards() || (isMinorLetter(h.theirBid) && h.h == 4 && h.s == 4)) &&
            h.theirLevel < '3' && h.theirFirst != kNotrumpLetter && h.theirBid != kNotrumpLetter &&
            h.theirStrain != kUnset && !g.auctionFlagB && lengthOfSuit(h.callSuit) < maxInTheirSuit;
 }
@@ -190,24 +191,25 @@ void jumpOvercallPhase(const Hand& h, Flag& decided, char& strain) {
     }
 }
 
-// Phase 5: a two-suited hand of 12 to 15 points names its better suit.
+// Phase 5: a two-suited hand of 12 to 15 points names its better suit. Each step asks for
+// exactly five cards in the suits it names: a six-six hand is left to the later steps.
 void twoSuiterPhase(const Hand& h, Flag& decided, char& strain) {
     const auto eitherOf = [](char x, char a, char b) { return x == a || x == b; };
     const bool theyBidRed = eitherOf(h.theirBid, kDiamondLetter, kHeartLetter) &&
                             eitherOf(h.theirFirst, kDiamondLetter, kHeartLetter);
     const bool theyBidClubsSpades = eitherOf(h.theirBid, kClubLetter, kSpadeLetter) &&
                                     eitherOf(h.theirFirst, kClubLetter, kSpadeLetter);
-    if (h.s >= 5 && workRank(kSpades, 1) >= kQueen && h.h < 4) {
+    if (h.s == 5 && workRank(kSpades, 1) >= kQueen && h.h < 4) {
         chooseStrain(kSpadeLetter, decided, strain);
     } else if (!ourConvention("myMichaelsCueBF") && h.hcp < 12 && h.s == h.h) {
         chooseStrain(kSpadeLetter, decided, strain);
-    } else if (h.h >= 5 && workRank(kHearts, 1) >= kQueen && h.s < 4) {
+    } else if (h.h == 5 && workRank(kHearts, 1) >= kQueen && h.s < 4) {
         chooseStrain(kHeartLetter, decided, strain);
-    } else if (h.s >= 5 && h.c >= 5 && workRank(kSpades, 1) >= kJack &&
+    } else if (h.s == 5 && h.c == 5 && workRank(kSpades, 1) >= kJack &&
                workRank(kClubs, 1) >= kJack && theyBidRed) {
         chooseStrain(kHeartLetter, decided, strain);
         setOurSideFlagB();
-    } else if (h.h >= 5 && h.d >= 5 && workRank(kHearts, 1) >= kJack &&
+    } else if (h.h == 5 && h.d == 5 && workRank(kHearts, 1) >= kJack &&
                workRank(kDiamonds, 1) >= kJack && theyBidClubsSpades) {
         chooseStrain(kSpadeLetter, decided, strain);
         setOurSideFlagB();
@@ -263,10 +265,11 @@ void theirStrainPhase(const Hand& h, std::int32_t tricks, Flag& decided, bool& w
         longSuitOvercall(tricks, decided, strain);
     }
     if (decided) return;
-    // 7.4. The unusual notrump with both minors.
+    // 7.4. The unusual notrump with exactly five of each minor; a six-card minor is left to the
+    // long-suit overcall or the double.
     if (g.callStrain != kNotrumpLetter && h.combined >= 18 && h.theirBid != kNotrumpLetter &&
         g.callLevel < '3' && h.theirFirst > 'g' && h.theirBid > 'g' && h.theirFirst != h.theirBid &&
-        h.d >= 5 && h.c >= 5 && workRank(kDiamonds, 2) >= kJack && workRank(kClubs, 2) >= kJack) {
+        h.d == 5 && h.c == 5 && workRank(kDiamonds, 2) >= kJack && workRank(kClubs, 2) >= kJack) {
         chooseBid('2', kNotrumpLetter, decided, strain);
         unusualNotrumpAlert();
         return;
@@ -284,13 +287,13 @@ void theirStrainPhase(const Hand& h, std::int32_t tricks, Flag& decided, bool& w
     }
 }
 
-// Step 14: the cue bid of their suit.
+// Step 14: the cue bid of their suit. The majors' own candidate is exactly five of each.
 void cueBidTheirSuit(const Hand& h, Flag& decided, char& strain) {
     const AGlobal& g = sharedGlobal();
     if (!isStrainChar(h.theirFirst)) return;
     const bool michaels = ourConvention("myMichaelsCueBF");
     const bool candidate = (michaels && michaelsTwoHigherRule()) ||
-                           (h.theirBid < 'e' && h.theirFirst < 'e' && h.s >= 5 && h.h >= 5) ||
+                           (h.theirBid < 'e' && h.theirFirst < 'e' && h.s == 5 && h.h == 5) ||
                            (h.length >= 5 && isMinorLetter(h.theirStrain) && !g.levelAdvanced) ||
                            (h.length >= 5 && !michaels);
     if (!candidate) return;
@@ -360,12 +363,13 @@ void overcallOrDoubleRules(Flag& decided, char& strain) {
         (h.losers > 6 || h.points < 22)) {
         longSuitOvercall(tricks, decided, strain);
     }
-    // Step 9. The other major over their two-level major.
+    // Step 9. Exactly five cards of the other major over their two-level major (a longer one
+    // has had its long-suit steps).
     if (!decided && g.callLevel == '2' && isStrainChar(h.theirFirst) && h.points > 14 &&
         otherMajorFourCards()) {
-        if (h.theirBid == kSpadeLetter && h.h >= 5) {
+        if (h.theirBid == kSpadeLetter && h.h == 5) {
             chooseBid('1', kHeartLetter, decided, strain);
-        } else if (h.theirBid == kHeartLetter && h.s >= 5) {
+        } else if (h.theirBid == kHeartLetter && h.s == 5) {
             chooseBid('1', kSpadeLetter, decided, strain);
         }
     }
@@ -392,7 +396,9 @@ void overcallOrDoubleRules(Flag& decided, char& strain) {
         // Step 13. A strong unusual notrump over their spades. It shows hearts and the minor
         // they have not bid, so it needs their last bid in a minor: hearts and clubs over
         // their diamonds, hearts and diamonds over their clubs; over spades alone it is not
-        // made.
+        // made. Here five hearts and five of the minor mean five or more: the rule also asks
+        // for a strictly longest suit of five or more, which exactly five of each would never
+        // leave.
         if (g.levelAdvanced && (h.points > 21 || h.losers < 7) && g.callLevel < '3' &&
             h.theirFirst == kSpadeLetter && h.length >= 5 && h.h >= 5 &&
             ((h.theirBid == kDiamondLetter && h.c >= 5) ||

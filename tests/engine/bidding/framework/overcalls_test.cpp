@@ -5,6 +5,8 @@
 
 #include "engine/bidding/framework/long_suit_overcall.h"
 #include "engine/bidding/framework/overcall_or_double.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/valuation.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 
@@ -194,6 +196,92 @@ TEST_F(OvercallTest, WeakJumpOvercallWithSevenPointsOnlyWhenNotVulnerable) {
         // Not vulnerable the jump to 2H; vulnerable the simple 1H overcall.
         EXPECT_EQ(g.newBidLevel, vulnerable ? '1' : '2');
         EXPECT_EQ(g.weakJumpOvercallLetter() == 'S', !vulnerable);
+    }
+}
+
+// The rules name a suit's length in words ("five spades", "four hearts and four spades") for
+// exactly that many cards; a longer holding is left to the other steps. East opened, and South's
+// hand holds the named length, or one card more in a named suit.
+TEST_F(OvercallTest, SuitLengthsNamedByTheRulesAreExact) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* opening;
+        bool michaels;
+        Flag decided;
+        char strain;  // 'X' for a double recorded here
+    };
+    const std::vector<Case> cases = {
+        // The two-suiters of 12 to 15 points.
+        {"five spades and five clubs over 1D: 1S", "AJ843.2.54.AQJ76", "1dE", false, 1, 's'},
+        {"six-six in spades and clubs: no two-suiter", "AJ8432..5.AQJ764", "1dE", false, 0, 'b'},
+        {"five hearts and five clubs over 1D: 1H", "2.AJ843.54.AQJ76", "1dE", false, 1, 'h'},
+        {"six-six in hearts and clubs: no two-suiter", "5.AJ8432..AQJ764", "1dE", false, 0, 'b'},
+        {"six-six in hearts and clubs over 1S: the take-out double", "5.AJ8432..AQJ764", "1sE",
+         false, 1, 'X'},
+        {"five-five with the spade jack over 1D: 1H", "J9876.2.32.AKQJ7", "1dE", false, 1, 'h'},
+        {"six-six with the spade jack: nothing", "J98765..3.AKQ876", "1dE", false, 0, 'b'},
+        {"five-five with the heart jack over 1C: 1S", "3.J9876.AKQJ7.32", "1cE", false, 1, 's'},
+        {"six-six with the heart jack: nothing", "3.J98765.AKQ876.", "1cE", false, 0, 'b'},
+        // Five hearts over their two-level spades.
+        {"five hearts over 2S: hearts", "A94.KQ654.Q72.K3", "2sE", false, 1, 'h'},
+        {"six hearts over 2S: no 'five hearts'", "A94.KJ6542.Q7.K3", "2sE", false, 0, 'b'},
+        // The take-out shape over their minor.
+        {"four-four majors over 1C: double", "KQT8.Q765.KQ32.A", "1cE", false, 1, 'X'},
+        {"five-five majors over 1C: no take-out shape", "KQT82.J7653.KQ.A", "1cE", false, 0, 'b'},
+        {"five hearts, four spades, three clubs over 1C: no take-out shape", "KQJ3.AKQ54.8.AJ4",
+         "1cE", false, 0, 'b'},
+        // The strong cue bid of their minor with both majors, without Michaels.
+        {"six-six majors over 1C: no cue bid", "AKJ987.AQT987.2.", "1cE", false, 0, 'b'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BiddingTest::SetUp();
+        ASSERT_TRUE(actWithHand(c.hand));
+        g.nsMichaelsCueB = c.michaels;
+        eastOpened(c.opening, true);
+        Flag decided = 0;
+        char strain = 'x';
+        overcallOrDoubleRules(decided, strain);
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(strain, c.strain == 'X' ? 'b' : c.strain);
+        EXPECT_EQ(g.auctionHistory.back(), c.strain == 'X' ? "Db" : std::string(c.opening, 2));
+    }
+}
+
+// The unusual 2NT over their 1S and 2H (West opened, East bid hearts) shows five of each minor;
+// six diamonds and five clubs are left to the first call's other rules.
+TEST_F(OvercallTest, UnusualNotrumpShowsFiveOfEachMinor) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        bool notrump;
+    };
+    const std::vector<Case> cases = {
+        {"five-five minors: 2NT", "J2.A.KJ976.KQJT3", true},
+        {"six diamonds and five clubs: no 2NT", "J.A.KJ9764.KQJT3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BiddingTest::SetUp();
+        ASSERT_TRUE(actWithHand(c.hand, kSouth, kWest));
+        storeSuitQualityForSeat();  // the partnership estimate, as the stage selectors load it
+        loadBidderSupportValue();
+        ASSERT_GE(g.combinedPoints, 18);
+        g.ewLastBidStrain = 'h';
+        setCall(g.ewLastBid, "2hE");
+        setCall(g.ewSavedCallA, "1sW");
+        setCurrentCall("2hE");
+        g.auctionHistory = {"1s", "P", "2h"};
+        Flag decided = 0;
+        char strain = 'x';
+        overcallOrDoubleRules(decided, strain);
+        EXPECT_EQ(decided, c.notrump ? 1 : 0);
+        EXPECT_EQ(strain, c.notrump ? 't' : 'b');
+        if (c.notrump) {
+            EXPECT_EQ(g.newBidLevel, '2');
+        }
+        EXPECT_EQ(g.auctionHistory.size(), 3u);
     }
 }
 
