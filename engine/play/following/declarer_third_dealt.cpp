@@ -100,6 +100,8 @@ bool declarerThirdDealtRules(PlayContext& ctx, const FollowingState& s) {
     }
     reset();
     // 2. Early notrump, queen-ten doubleton with the top honours: the ten, planning the suit.
+    // The suit that won the last trick is short between the seat and dummy: the two hands'
+    // cards of it counted together, as the rule words it, not the seat's own cards alone.
     const Suit lastWon = g.lastTrickWinner.suit;
     if (s.tricks < 3 && d.led != g.lastTrick[1].suit && g.lastTrick[1].rank >= kTen &&
         g.lastTrick[3].rank >= kTen && inSuitRange(lastWon) && sideLengthInSuit(lastWon) < 6 &&

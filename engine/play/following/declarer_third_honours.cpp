@@ -199,7 +199,9 @@ bool declarerThirdHonourRules(PlayContext& ctx, const FollowingState& s) {
         return winOrLow(ctx);
     }
     reset();
-    // 12. Run to dummy's only suit when one more loser sets us: the general choice.
+    // 12. Run to dummy's only suit when one more loser sets us: the general choice. The suit
+    // that must be the one the side establishes is dummy's only suit, the suit every test of
+    // the rule names; the suit where the seat holds a master outside it only has to exist.
     if (h.noTrumpsOut && opponentsWouldSetWith(1, false) && h.canBeat && h.w != kAce &&
         !allCardsOfSuitAccounted() && master && g.currentTrick[2].suit == h.led) {
         const std::int32_t only = partnersOnlySuit();
