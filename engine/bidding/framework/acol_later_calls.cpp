@@ -336,9 +336,12 @@ bool invitationalHand(const Auction& a) {
     }
     // 8. Partner's major with a four-card major of ours: notrump with their suit held, made as
     //    the first rule over their suit makes it (the cheapest notrump, decided); only its
-    //    stopper test is asked here, not its balance or level. The notrump is natural (no ace
-    //    ask is recorded): over partner's game in a major it would be 4NT, which partner takes
-    //    for an ace ask he cannot answer, so the game stands instead.
+    //    stopper test is asked here, not its balance or level. That first rule is the one that
+    //    asks this same stopper test and answers it with notrump; the first rule of this
+    //    branch asks no stopper, and read as it the test would only choose between two raises
+    //    of partner's major, which the otherwise-call here already is. The notrump is natural
+    //    (no ace ask is recorded): over partner's game in a major it would be 4NT, which
+    //    partner takes for an ace ask he cannot answer, so the game stands instead.
     if (major(lc) && ourLow && majorFour && a.points > 10 &&
         (notFour333() == 0 || a.points >= 12)) {
         if (checkTheirTransferOrBrozel(false)) {
@@ -599,7 +602,10 @@ bool weakHandAfterSavedCall(const Auction& a) {
         bid(a.ourBid, '1', true, true);
         return true;
     }
-    // 8.19. A passed hand with a fit and a void in their suit (they must have bid a suit).
+    // 8.19. A passed hand with a fit and a void in their suit. When the opponents have bid no
+    //      suit (only notrump) and the hand has no void, there is no void in their suit to show:
+    //      their "no suit" and the hand's "no void" are two absences, not one suit, and do not
+    //      match.
     if (a.lastCallLength > 4 && a.combined >= 14 && isPassedHand() &&
         (level < '3' || (level == '3' && g.callStrain < lc)) &&
         isSuitLetter(theirHighestSuitBid()) && theirHighestSuitBid() == suitWithLength(0)) {

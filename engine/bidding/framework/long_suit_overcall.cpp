@@ -231,8 +231,10 @@ void settleDecidedCall(const Overcall& o, Flag& decided, Flag& preempt) {
         return;
     }
     // 6.3. 3H over their 1S opening: an intermediate or weak jump overcall by agreement.
-    if (g.newBidLevel == '3' && o.letter == kHeartLetter && o.theirSuit == kSpades &&
-        theirLastBid(kCallLevel) == '1' && !hasBidder(theirSavedCallA(kCallLetter))) {
+    const bool agreedJump = g.newBidLevel == '3' && o.letter == kHeartLetter &&
+                            o.theirSuit == kSpades && theirLastBid(kCallLevel) == '1' &&
+                            !hasBidder(theirSavedCallA(kCallLetter));
+    if (agreedJump) {
         const bool intermediate = ourConvention("myint_OvercallF") && o.hcp >= 11 && o.hcp <= 15;
         const bool weak =
             ourConvention("myweak_OvercallF") && o.hcp >= 6 && o.hcp <= 10 && g.callLevel == '3';
@@ -250,10 +252,10 @@ void settleDecidedCall(const Overcall& o, Flag& decided, Flag& preempt) {
         } else if (g.alertIntermJpOvercall) {
             g.callAlertFlags[kAlertIntermediateJumpOvercall] = 1;
         }
-        return;
     }
-    // 6.4. A single raise of the level: a weak jump over two, or a pre-empt facing a passed hand.
-    if (g.newBidLevel <= g.callLevel + 1) {
+    // 6.4. Otherwise, a single raise of the level: a weak jump over two, or a pre-empt facing a
+    //      passed hand.
+    if (!agreedJump && g.newBidLevel <= g.callLevel + 1) {
         if (g.newBidLevel == '3' && g.callLevel == '2' && g.callStrain < o.letter) {
             weakJumpMarks(o.letter);
         } else if (o.strength >= 7 && o.length >= 7 && g.callLevel == '1' &&
@@ -265,8 +267,9 @@ void settleDecidedCall(const Overcall& o, Flag& decided, Flag& preempt) {
         }
         return;
     }
-    // 6.5. Two levels or more above the current call is a pre-empt.
-    preemptMarks(preempt);
+    // 6.5. Two levels or more above the current call is a pre-empt, the agreed 3H jump over
+    //      their 1S included: it carries the pre-emptive marks beside its own alert.
+    if (g.newBidLevel >= g.callLevel + 2) preemptMarks(preempt);
 }
 
 }  // namespace
@@ -301,7 +304,10 @@ void chooseOvercall(std::int32_t mode, char& strain, Flag& decided, Flag& preemp
     // Steps 1 and 2. The opening checks.
     if (mode == 0 && openingChecksStop(o)) return;
     // No single longest suit to bid: two equally long suits leave no suit for a long-suit call,
-    // whichever the mode (a tie read as no strain to bid, not as notrump).
+    // whichever the mode. The tie's 0 means "no suit", not notrump's index: read as notrump it
+    // would call notrump with no long suit counted (length and tricks 0) on the strength of the
+    // honours alone, at the three level with the pre-emptive marks, a strong two-suiter
+    // shown as a pre-empt.
     if (o.longSuit == kNoSuit) return;
     // Step 3. The suit is the current call's strain already.
     if (o.letter == g.callStrain) return;

@@ -26,6 +26,8 @@ protected:
 
 // ---- The long-suit overcall ----------------------------------------------------------------
 
+// 3H over their 1S is a jump only by agreement; made, it stands two levels above their 1S and
+// carries the pre-emptive marks beside its own alert.
 TEST_F(OvercallTest, JumpToThreeHeartsOverOneSpadeNeedsAnAgreedJumpOvercall) {
     struct Case {
         const char* name;
@@ -44,6 +46,7 @@ TEST_F(OvercallTest, JumpToThreeHeartsOverOneSpadeNeedsAnAgreedJumpOvercall) {
         g.nsIntOvercall = c.intermediate;
         g.nsWeakOvercall = c.weak;
         g.alertIntermJpOvercall = 1;
+        g.alertPreempt = 1;
         eastOpened("1sE");
         char strain = 'b';
         Flag decided = 0;
@@ -52,8 +55,10 @@ TEST_F(OvercallTest, JumpToThreeHeartsOverOneSpadeNeedsAnAgreedJumpOvercall) {
         EXPECT_EQ(strain, 'h');
         EXPECT_EQ(g.newBidLevel, c.level);
         EXPECT_EQ(decided, c.decided);
-        EXPECT_EQ(preempt, 0);
         EXPECT_EQ(g.callAlertFlags[kAlertIntermediateJumpOvercall], c.intermediate ? 1 : 0);
+        EXPECT_EQ(preempt, c.decided);
+        EXPECT_EQ(g.overcallMark, c.decided ? 'S' : ' ');
+        EXPECT_EQ(g.callAlertFlags[kAlertPreemptiveBid], c.decided);
     }
 }
 
@@ -86,7 +91,7 @@ TEST_F(OvercallTest, ThreeLevelCallWithNobodyBiddingIsAPreempt) {
 
 // The level of a long-suit call by the current call: the strong minor goes to five only while
 // five of it is still a bid, partner's notrump (no minor) leaves a long major no three-level
-// jump, and two equal long suits make no long-suit call at all.
+// jump, and two equal long suits make no long-suit call at all, however strong the hand.
 TEST_F(OvercallTest, LongSuitLevelByTheCurrentCall) {
     struct Case {
         const char* name;
@@ -104,6 +109,8 @@ TEST_F(OvercallTest, LongSuitLevelByTheCurrentCall) {
          '3'},
         {"seven hearts over partner's 1NT: game", "32.AKQ5432.32.32", "1cE", "1tN", "1tN", 1, '4'},
         {"two equal long suits: no long-suit call", "AKQ32.AKQ32.32.2", "1cE", "", "1cE", 0, ' '},
+        {"two equal long suits and every ace: no notrump pre-empt", "AKQ32.AKQ32.A2.A", "1cE", "",
+         "1cE", 0, ' '},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
