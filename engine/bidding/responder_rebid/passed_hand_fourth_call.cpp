@@ -1,5 +1,6 @@
 #include "engine/bidding/responder_rebid/passed_hand_fourth_call.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/bidding/competitive_support/support_context.h"
@@ -270,9 +271,14 @@ bool passedHandRules(PassedHandValues& v) {
         (cp >= 15 || ourSideMadeJumpBid())) {
         return majorGameOrAceAsk(v);
     }
-    // P10. After partner's splinter: the slam try rules.
+    // P10. After partner's splinter: the slam try rules. A double they choose (or, over the
+    //      opponents' double of partner's bid, the redouble it becomes) is recorded there at
+    //      once: that is the turn's call, read from the auction, and the block reports it made
+    //      so that the driver calls no second time.
     if (isPartner(g.auctionLetters[3]) && ourSlamAskState() == kUnset && !sideCueBidMade()) {
+        const std::size_t callsBefore = g.auctionHistory.size();
         slamTryAfterKingRule(v.decided, v.pass, v.strain);
+        if (g.auctionHistory.size() != callsBefore) v.made = 1;
         return true;
     }
     // P11. Game in partner's major or notrump over our minor, the fourth suit unbid.

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/bidding/responder_rebid/fourth_call_raise_tree.h"
+#include "engine/bidding/responder_rebid/passed_hand_fourth_call.h"
+#include "engine/core/auction_passes.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/responder_rebid/fourth_call_driver_fixture.h"
 
@@ -320,6 +323,42 @@ TEST_F(FourthCallAfterSuitBidTest, NoLevelNamedBidsTheCheapestWhateverAnotherSea
         reach(std::string("- - ") + row.south + " -", kNorth, {"1h", "P", "1s", "P", "1t", "P"});
         g.newBidLevel = row.leftover;
         EXPECT_EQ(driverCall(), row.call);
+    }
+}
+
+// Partner's splinter with everybody else a passed hand: East, South and West pass, North opens
+// 1S, South raises, North splinters in diamonds and East doubles it. South holds the ace of
+// diamonds and not the ace-king of spades, so the slam try redoubles at once. That is the
+// turn's one call, counted once in our side's stage: the passed-hand rules report it made,
+// which the hand-off to them reads, and the raise tree's run of them calls no second time.
+TEST_F(FourthCallAfterSuitBidTest, SlamTryRedoubleFacingASplinterIsTheTurnsOnlyCall) {
+    for (const bool raiseTree : {false, true}) {
+        SCOPED_TRACE(raiseTree ? "the raise tree's run" : "the passed-hand rules alone");
+        reach("AKJ65.AQJ4.5.KQJ - Q432.K32.A32.432 -", kEast,
+              {"P", "P", "P", "1s", "P", "2s", "P", "4d", "X"}, [this] {
+                  g.auctionCharC = 'N';
+                  g.auctionLetters[3] = 'N';
+                  g.auctionLetters[4] = kDiamondLetter;
+                  setCall(g.nsLastBid, "4dN");
+                  g.sideHighestSuitNamed[kNorthSouth] = kSpadeLetter;
+                  for (const Seat seat : {kEast, kWest, kSouth}) {
+                      actAs(seat);
+                      markPassedHand();
+                  }
+                  actAs(kSouth);
+              });
+        const std::int32_t stageBefore = ourStage();
+        if (raiseTree) {
+            runGroup(fourthCallRaiseTree);
+        } else {
+            loadFourthCallWorkingValues(ctx);
+            passedHandFourthCallRules(ctx.callChosen, ctx.passWanted, ctx.passedHandMade,
+                                      ctx.strain);
+            EXPECT_EQ(ctx.passedHandMade, 1);
+            EXPECT_EQ(ctx.passWanted, 0);
+        }
+        EXPECT_EQ(madeCall(), "RD");
+        EXPECT_EQ(ourStage(), stageBefore + 1);
     }
 }
 
