@@ -336,10 +336,11 @@ bool invitationalHand(const Auction& a) {
     }
     // 8. Partner's major with a four-card major of ours: notrump with their suit held, made as
     //    the first rule over their suit makes it (the cheapest notrump, decided); only its
-    //    stopper test is asked here, not its balance or level. That first rule is the one that
-    //    asks this same stopper test and answers it with notrump; the first rule of this
-    //    branch asks no stopper, and read as it the test would only choose between two raises
-    //    of partner's major, which the otherwise-call here already is. The notrump is natural
+    //    stopper test is asked here, not its balance or level. That rule is the one first
+    //    rule that asks this same stopper test, and it answers it with notrump. The first rule
+    //    of this branch (a raise of partner's suit) asks no stopper: read as it, their suit
+    //    held would only pick between two raises of partner's major, a stopper deciding a
+    //    jump to game, while the raise is already this rule's call. The notrump is natural
     //    (no ace ask is recorded): over partner's game in a major it would be 4NT, which
     //    partner takes for an ace ask he cannot answer, so the game stands instead.
     if (major(lc) && ourLow && majorFour && a.points > 10 &&
