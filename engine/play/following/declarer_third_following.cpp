@@ -273,8 +273,12 @@ bool declarerThirdFollowingRules(PlayContext& ctx, const FollowingState& s) {
         if (ourSideHoldsTopCards(false)) return winOrLow(ctx);
     }
     reset();
-    // 2. The same holding under any winner but dummy: the general choice in the suit.
-    if (!f.dummyWinning && !f.canBeat && pairedWithDummy) return handOverInSuitLed(ctx);
+    // 2. The same holding under any winner but dummy: the general choice in the suit. A trick
+    // ruffed leaves it without a card, and the rules below go on.
+    if (!f.dummyWinning && !f.canBeat && pairedWithDummy && handOverInSuitLedOrGoOn(ctx)) {
+        return true;
+    }
+    reset();
     // 3. Unblock a bare ace under an opponent's ruff of dummy's long suit.
     if (trumpContract() && !isTrumpSuit(f.led) && g.trickWinningCard.suit == s.trumps &&
         !f.dummyWinning && !f.canBeat && f.led == g.countedLongestSuit &&
@@ -300,8 +304,8 @@ bool declarerThirdFollowingRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // 6. Every card of the suit placed: the general choice in the suit.
     if (!isTrumpSuit(f.led) && f.noTrumpsOut && f.canBeat && dummyDoneSeatHoldsTwo() &&
-        suitLedAllAccounted()) {
-        return handOverInSuitLed(ctx);
+        suitLedAllAccounted() && handOverInSuitLedOrGoOn(ctx)) {
+        return true;
     }
     reset();
     // 7. Dummy winning below a top card that touches a played card: low.

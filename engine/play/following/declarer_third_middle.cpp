@@ -297,7 +297,8 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
         g.currentTrick[2].suit != m.t && winning() < trump(1) &&
         ((compareCardWithDummy() && trumpsAllOut(3)) || (ourSideHonoursAllWin() && trumpsAllOut(2)))) {
         reset();
-        return handOverInSuitLed(ctx);
+        // A low trump only marked by the choice leaves the rules below to choose.
+        if (handOverInSuitLedOrGoOn(ctx)) return true;
     }
     reset();
     // 2. Below a slam: the top of equal cards under dummy's winner with singletons to ruff.
@@ -313,7 +314,7 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
     if (m.noTrumpsOut && m.dummyWinning && m.canBeat && seatLength() >= 2 && m.master &&
         allCardsOfSuitAccounted() && lacksMasterOutsideSuit(m.led, false)) {
         reset();
-        return handOverInSuitLed(ctx);
+        if (handOverInSuitLedOrGoOn(ctx)) return true;
     }
     reset();
     // 4. Dummy winning: low over a touching card, under dummy's queen, or by the plan.
@@ -560,7 +561,7 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s) {
             return second(ctx);
         }
         reset();
-        if (!opponentsWouldSetWith(1, false)) return handOverInSuitLed(ctx);
+        if (!opponentsWouldSetWith(1, false) && handOverInSuitLedOrGoOn(ctx)) return true;
     }
     reset();
     // 31. Trumps led late against a bid on the left, eight trumps: low.

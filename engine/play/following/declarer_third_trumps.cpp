@@ -85,7 +85,8 @@ bool secondTrumpAgainstHighTrump(const Trumps& r) {
            lacksMasterOutsideSuit(r.t, false) && pickSideSuitSeatIsVoidIn();
 }
 
-// 5. King-jack of trumps below a slam; always decides once its opening tests pass.
+// 5. King-jack of trumps below a slam; decides once its opening tests pass, unless the general
+// choice it leaves early trump draws to chooses no card.
 bool kingJackTrumps(PlayContext& ctx, const Trumps& r, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
     if (g.levelBasic || g.callLevel >= '6' || !r.trumpsLed || s.ourLength != 8 ||
@@ -97,7 +98,7 @@ bool kingJackTrumps(PlayContext& ctx, const Trumps& r, const FollowingState& s) 
     const bool dummyOutOfTrumps = partnerLengthIn(r.t) == 0;
     // Trumps being drawn early with dummy out of them: the general choice.
     if (playedCountOf(r.t) < 4 && dummyOutOfTrumps && g.drawTrumpsFlag && s.tricks < 5) {
-        return handOverInSuitLed(ctx);
+        return handOverInSuitLedOrGoOn(ctx);
     }
     // An opponent winning: the lowest trump that beats it.
     if (!r.dummyWinning && pickLowestTrumpBeatingWinner()) {
@@ -177,7 +178,8 @@ bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s) {
         reset();
         if ((trumpCount() == 12 && !dummysPlan) || (trumpCount() == 11 && ourSideHonoursAllWin())) {
             reset();
-            return handOverInSuitLed(ctx);
+            // A low trump only marked by the choice leaves the rules below to choose.
+            if (handOverInSuitLedOrGoOn(ctx)) return true;
         }
     }
     reset();
@@ -204,7 +206,7 @@ bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s) {
             return true;
         }
         reset();
-        return handOverInSuitLed(ctx);
+        if (handOverInSuitLedOrGoOn(ctx)) return true;
     }
     reset();
     // 8. Cover with the king-jack in a slam with doubletons beside. Its cover tests are the
@@ -212,7 +214,7 @@ bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s) {
     // included, so the three rules cover or unblock on one reading of the played honours.
     if (!ledSuitNearlyCounted() && coverTests(r, s) && slamTrumpQueenOutDoubletons()) {
         reset();
-        return handOverInSuitLed(ctx);
+        if (handOverInSuitLedOrGoOn(ctx)) return true;
     }
     reset();
     // 9. Notrump: unblock for a long suit of partner's.
@@ -224,14 +226,14 @@ bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s) {
         if (x != r.led && playedCountOf(x) <= 1 && lengthWithDummyOfChosen() >= 7 &&
             g.playPhaseChar != rhoSeatLetter()) {
             reset();
-            handOverInSuitLed(ctx);
+            const bool chosen = handOverInSuitLedOrGoOn(ctx);
             // The plan goes to the suit the choice of card leaves chosen: that choice may find a
             // suit of its own (a suit to cash) in place of the unblock suit.
             const Suit planned = g.chosenSuit;
             g.planSuit = planned;
             g.planSeat = g.curSeat;
             if (seatRankIn(planned, 1) < kJack) g.planFlag = 1;
-            return true;
+            if (chosen) return true;
         }
     }
     reset();
@@ -241,7 +243,7 @@ bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s) {
         opponentsHoldHighTrump() && !trumpControlTest() && firstSideSuitBothHoldNoMaster(false) &&
         !ledSuitNearlyCounted() && !opponentShowedOutOf(r.t) && coverTests(r, s)) {
         reset();
-        return handOverInSuitLed(ctx);
+        if (handOverInSuitLedOrGoOn(ctx)) return true;
     }
     reset();
     // 11. The second card from the king-jack holding.

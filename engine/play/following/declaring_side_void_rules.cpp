@@ -246,7 +246,8 @@ bool winPlannedSuitWithMaster(PlayContext& ctx, const FollowingState& s) {
     g.curSuit = s.led;
     if (!holdsMasterCard() || seatRankIn(s.led, 1) <= w.rank) return false;
     g.curSuit = s.led;
-    return handOverInSuitLed(ctx);
+    // No card chosen (a trick ruffed, a low card only marked): the rules go on.
+    return handOverInSuitLedOrGoOn(ctx);
 }
 
 // 8. Only one side suit left: discard from the suit beside partner's honour, unless the

@@ -6,3 +6,8 @@ bool handOverInSuitLed(PlayContext& ctx) {
     chooseCardInSuitLed(ctx.decided);
     return true;
 }
+
+bool handOverInSuitLedOrGoOn(PlayContext& ctx) {
+    chooseCardInSuitLed(ctx.decided);
+    return ctx.decided != 0;
+}
