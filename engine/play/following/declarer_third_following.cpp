@@ -133,13 +133,16 @@ int masterTenaceIndex(const Following& f, const FollowingState& s) {
     reset();
     // Ace-queen third beside partner's long suit: finesse, or play for the drop. The third card
     // of dummy's long suit is read in declarer's hand as dealt, the holding the entry to that
-    // suit depends on.
+    // suit depends on. The suit compared is the last side suit the seat holds, which the
+    // one-side-suit test leaves chosen whatever it answers: a seat out of trumps, or with two
+    // side suits left, still finds dummy's suit there when it is the last one it holds.
     std::int32_t partnerSuit = kNoSuit;
-    if (s.trumpsAccounted && partnerLongSuitsPattern(partnerSuit) && onlyOneSideSuitLeft(false) &&
-        g.chosenSuit == partnerSuit && partnerRank(1) >= kEight && playedCountOf(led) < 3 &&
-        workHandRank(led, 2) == kQueen && workHandRank(led, 4) == kNoCard &&
-        workHandRank(led, 1) == kAce && workHandRank(partnerSuit, 3) >= kEight &&
-        lengthWithDummyOfChosen() == 6) {
+    const bool partnerPattern = s.trumpsAccounted && partnerLongSuitsPattern(partnerSuit);
+    if (partnerPattern) onlyOneSideSuitLeft(false);
+    if (partnerPattern && g.chosenSuit == partnerSuit && partnerRank(1) >= kEight &&
+        playedCountOf(led) < 3 && workHandRank(led, 2) == kQueen &&
+        workHandRank(led, 4) == kNoCard && workHandRank(led, 1) == kAce &&
+        workHandRank(partnerSuit, 3) >= kEight && lengthWithDummyOfChosen() == 6) {
         reset();
         if (!isRankAccountedFor(kKing) && !isRankAccountedFor(kJack) &&
             !isRankAccountedFor(kTen)) {

@@ -1,5 +1,6 @@
 // Declarer (East) playing third to dummy's (West's) lead, through the following group alone: a
-// general choice in the suit that leaves the card open lets the later rules choose.
+// general choice in the suit that leaves the card open lets the later rules choose, and the
+// ace-queen-third rule beside dummy's long suit reads the last side suit the seat holds.
 #include <array>
 #include <string>
 #include <string_view>
@@ -62,6 +63,24 @@ TEST_F(DeclarerThirdFollowingTest, BareAceUnblocksUnderTheRuffAfterTheOpenGenera
     declarerThirdFollowingRules(ctx, entry(kSpades, 1, 7, false));
     EXPECT_EQ(ctx.decided, 1);
     EXPECT_EQ(cursorCardName(), "HA");
+}
+
+// 3D by East, who holds only spades and hearts, the trumps drawn. Dummy, with trumps and
+// hearts left, leads the four from 9-7-4 and North plays the five. East, dealt the ace-queen-
+// eight, finds the suit dummy keeps beside its trumps to be the last side suit of its own
+// hand: with the king, the jack and the ten all out, East ducks with the eight.
+TEST_F(DeclarerThirdFollowingTest, AceQueenThirdDucksBesideDummysTwoSuits) {
+    ASSERT_NO_FATAL_FAILURE(reach("N:KQ.KJ5.QJ.AKQJT9 AT98765432.AQ8.. J.T632.K.8765432 "
+                                  ".974.AT98765432.",
+                                  kDiamonds, '3',
+                                  {{"DK", "DA", "DJ", "S2"}, {"D3", "DQ", "S3", "C2"},
+                                   {"CA", "S4", "C3", "D4"}},
+                                  "H4", "H5"));
+    g.ewCardChosenFlag = 1;
+    PlayContext ctx;
+    declarerThirdFollowingRules(ctx, entry(kDiamonds, 3, 6, true));
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "H8");
 }
 
 }  // namespace
