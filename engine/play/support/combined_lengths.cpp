@@ -85,8 +85,8 @@ std::int32_t lengthWithDummyOf(std::int32_t suit) {
 }
 
 std::int32_t lengthWithDummyOfChosen() {
-    const AGlobal& g = sharedGlobal();
-    return g.ourSuitLengths[lengthEntry(g.chosenSuit)];
+    // No suit chosen (or a value outside the suits) has no length: it is not read as diamonds.
+    return lengthWithDummyOf(sharedGlobal().chosenSuit);
 }
 
 std::int32_t dummyOriginalTrumpLength() {

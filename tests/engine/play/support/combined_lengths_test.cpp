@@ -67,3 +67,23 @@ TEST_F(CombinedLengthsTest, BeforeDummyIsKnownTheHandJoinsTheNotedDummyLengths) 
     EXPECT_EQ(lengthWithDummyOf(kSpades), 6);
     EXPECT_EQ(lengthWithDummyOf(kHearts), 10);
 }
+
+TEST_F(CombinedLengthsTest, ChosenSuitReadsItsOwnLengthAndNoSuitHasNone) {
+    // Seven spades, six hearts, eight clubs and five diamonds between the hands. A chosen suit
+    // reads its own entry; no suit chosen (0), or a value past the four suits, has no length
+    // rather than the diamonds'.
+    g.workHandSeat = kSouth;
+    g.workSuitLengths = {0, 4, 2, 5, 2};
+    g.dummyOriginalLengths = {0, 3, 4, 3, 3};
+    computeCombinedSuitLengths();
+    struct Case {
+        std::int32_t chosen;
+        std::int32_t length;
+    };
+    const Case cases[] = {{kSpades, 7}, {kHearts, 6}, {kClubs, 8}, {kDiamonds, 5}, {0, 0}, {5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        g.chosenSuit = c.chosen;
+        EXPECT_EQ(lengthWithDummyOfChosen(), c.length);
+    }
+}
