@@ -205,13 +205,15 @@ bool topCardWhenItWins(PlayContext& ctx, const FollowingState& s) {
     return playTop(ctx);
 }
 
-// 8. Trumps drawn, the side holding ten or more, and a low-lead plan for the seat: ruff. A seat
-// with no trump left has nothing to ruff with, so the rule leaves the card to the later rules
-// rather than name a trump it does not hold.
+// 8. Trumps drawn, the side holding ten or more, and a plan for the seat whose second mark is the
+// low lead: ruff. The plan's first mark does not count here: a low lead from the top-and-nine
+// doubleton marks only the first, and a high lead noted over a low-lead plan keeps the second.
+// A seat with no trump left has nothing to ruff with, so the rule leaves the card to the later
+// rules rather than name a trump it does not hold.
 bool plannedRuff(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
     if (!trumpContract() || !s.trumpsAccounted || g.northPlanRecord.seat != g.curSeat ||
-        g.northPlanRecord.firstMark != 'L' || !voidInLed(s) || seatLengthIn(s.trumps) == 0 ||
+        g.northPlanRecord.secondMark != 'L' || !voidInLed(s) || seatLengthIn(s.trumps) == 0 ||
         partnershipTrumpCount() < 10 || followSuitPlan()) {
         return false;
     }
