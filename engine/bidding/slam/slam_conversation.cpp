@@ -27,6 +27,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -320,8 +321,17 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
             } else {
                 laterCallContinuation(stepStrain);
                 if (g.keepContractMark && !callRecordedSince(callsBefore)) {
-                    recordPass();
-                    countPassForLho();
+                    // Partner's bid below game in the auction our strong opening forces to
+                    // game is no contract to keep, whichever rule asked to keep it: the force
+                    // stands, and the game it names is bid instead of the pass.
+                    if (const auto forced = gameTheStrongOpeningForces()) {
+                        g.keepContractMark = 0;
+                        g.newBidLevel = forced->level;
+                        makeCall(forced->strain);
+                    } else {
+                        recordPass();
+                        countPassForLho();
+                    }
                 }
             }
         }

@@ -7,6 +7,7 @@
 
 #include "engine/bidding/slam/slam_ask_answers.h"
 #include "tests/engine/bidding/slam/slam_conversation_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -587,6 +588,38 @@ TEST_F(SlamConversationTest, EastWestSignOffInOurSuit) {
         EXPECT_EQ(g.slamSequenceDone, 1);
         EXPECT_EQ(g.ewSlamAskState, ' ');
     }
+}
+
+// Whole deals bid by the engine at every seat, as the self-play driver replays them: the later
+// calls' continuation asks to keep partner's rebid below game after our side's strong 2C (its
+// side rules find no game of their own), and the conversation step no longer turns that into
+// a pass: the auction the strong opening forces reaches game.
+TEST(SlamConversationWholeDealTest, PartnersRebidBelowGameInTheStrongTwoClubsForceIsNotKept) {
+    expectReplayedAuctions({
+        {"South's 2C, North's 2S and 3H over his 3C, South's 4C: game in clubs, not a pass",
+         {"--deal", "N:QJ862.K852.KQ65. 7.AQ9743.9832.J4 AK4.T.T.AKQT7652 T953.J6.AJ74.983",
+          "--dealer", "S", "--vul", "both", "--below-the-line", "0,130,0:100,0,0",
+          "--conventions",
+          "american,12-14,brozel,strong-twos,lebensohl,gerber,herbert:american,16-18,natural,"
+          "weak-twos,lebensohl,gerber",
+          "--engine-south", "--plain"},
+         "2c P 2s P 3c P 3h P 4c P 5c P P P"},
+        {"Acol: South's 2C, North's negative 2D and 3H over his 3C, South's 4C: not a pass",
+         {"--deal", "N:J2.QJ542.T742.QJ A863.9873.85.T32 K.AK.KQJ93.AK864 QT9754.T6.A6.975",
+          "--dealer", "S", "--vul", "none", "--chicago-deal", "1", "--conventions",
+          "acol,16-18,cappelletti,strong-twos,lebensohl,herbert:american,12-14,dont,weak-twos,"
+          "herbert",
+          "--engine-south", "--plain"},
+         "2c P 2d P 3c P 3h P 4c P 4h P 4t P 5c P 5h P P P"},
+        {"West's 2C, East's negative 2D and 3S over his 3C, West's 4C: 4S, not a pass",
+         {"--deal", "N:983.AT8752.876.6 KQ742.Q96.T53.T2 AJ65.43.92.98753 T.KJ.AKQJ4.AKQJ4",
+          "--dealer", "E", "--vul", "both", "--below-the-line", "0,0,0:0,0,160",
+          "--chicago-deal", "4", "--conventions",
+          "american,15-17,natural,weak-twos:american,16-18,dont,strong-twos,lebensohl,gerber,"
+          "herbert",
+          "--engine-south", "--plain"},
+         "P P 2c P 2d P 3c P 3s P 4c P 4s P P P"},
+    });
 }
 
 }  // namespace
