@@ -1,5 +1,7 @@
 #include "engine/bidding/competitive_support/competitive_support_rules.h"
 
+#include <cstddef>
+
 #include "engine/bidding/competitive_support/support_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -7,6 +9,7 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 
 // The values every rule reads, in the order the rules expect them read.
 void readSupportEntryValues(SupportContext& c) {
@@ -98,6 +101,7 @@ void supportFinalStep(SupportContext& c) {
     // opponents never named): pass.
     const bool namesBid = namesStrain(c.chosenStrain);
     if (!g.doubleMark && (!c.decided || g.keepContractMark || !namesBid)) {
+        if (bidTheForcedGameInsteadOfPass()) return;
         recordPass();
         countPassForLho();
         return;
@@ -105,10 +109,25 @@ void supportFinalStep(SupportContext& c) {
     // 21 and 22. The chosen bid at the level in newBidLevel; a refused bid is a pass.
     applyCallChar(c.chosenStrain);
     if (g.keepContractMark) {
+        if (bidTheForcedGameInsteadOfPass()) return;
         recordPass();
         countPassForLho();
         return;
     }
     finishCallBookkeeping();
     saveContract();
+}
+
+bool bidTheForcedGameInsteadOfPass() {
+    AGlobal& g = sharedGlobal();
+    const auto forced = gameTheStrongOpeningForces();
+    if (!forced) return false;
+    const std::size_t before = g.auctionHistory.size();
+    g.keepContractMark = 0;
+    g.newBidLevel = forced->level;
+    applyCallChar(forced->strain);
+    if (g.keepContractMark || g.auctionHistory.size() == before) return false;
+    finishCallBookkeeping();
+    saveContract();
+    return true;
 }

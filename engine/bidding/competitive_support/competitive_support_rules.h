@@ -13,3 +13,9 @@
 // pending double left to the caller when nothing is decided).
 void competitiveSupportRules(std::int32_t stopperScope, std::int32_t stoppedCount,
                              Flag& extraFlag, Flag& decided, char& chosenStrain);
+
+// Over partner's undoubled bid below game in the auction our strong opening forces to game, the
+// pass the third call's competitive rules chose gives way to the game the force names: bids it
+// and keeps the contract, true when it was recorded. False, with nothing recorded, when the
+// force does not hold (or the auction refuses the bid): the seat passes as its rule says.
+bool bidTheForcedGameInsteadOfPass();

@@ -34,6 +34,11 @@ void CompetitiveThirdCall::cueBidOrGame() {
 }
 
 void CompetitiveThirdCall::passNow() {
+    if (bidTheForcedGameInsteadOfPass()) {
+        saveCallD();
+        finished = 1;
+        return;
+    }
     recordPass();
     countPassForLho();
     finished = 1;
@@ -117,7 +122,7 @@ void thirdCallCompetitiveRules(std::int32_t shown, std::int32_t stoppedSum, Flag
     // The routine makes the acting seat's call. A double the support rules left pending that
     // the auction does not allow (their bid doubled already, or partner's bid on top) was never
     // recorded: the seat passes.
-    if (sharedGlobal().auctionHistory.size() == before) {
+    if (sharedGlobal().auctionHistory.size() == before && !bidTheForcedGameInsteadOfPass()) {
         recordPass();
         countPassForLho();
     }

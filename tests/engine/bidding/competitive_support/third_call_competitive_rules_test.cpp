@@ -700,4 +700,24 @@ TEST_F(ThirdCallWholeDealTest, GameInTheLongSuitNeedsALongSuit) {
               "P P 1d 1s 2s P 4d P P P");
 }
 
+// The opener's third call over their overcall of his strong 2C and partner's positive bid below
+// game: whichever pass the competitive rules choose (the support rules' pass, or no rule
+// deciding), the auction the strong opening forces to game is not left there; the game the
+// force names is bid instead.
+TEST_F(ThirdCallWholeDealTest, PartnersBidBelowGameInTheStrongTwoClubsForceIsNotPassed) {
+    expectReplayedAuctions({
+        {"West's 2C, North's 2H, East's 3D: West, hearts held, bids 3NT, not a pass",
+         {"--deal", "N:T43.KT8754.KJ97. 965.6.AQT43.Q863 J872.3.852.T9742 AKQ.AQJ92.6.AKJ5",
+          "--dealer", "E", "--vul", "EW", "--below-the-line", "0,0,60:0,0,0", "--chicago-deal",
+          "3", "--engine-south", "--plain"},
+         "P P 2c 2h 3d P 3t P P P"},
+        {"West's 2C with strong twos, North's 3H, East's 4C: West's six clubs, 5C, not a pass",
+         {"--deal", "N:QJ.QJT8542.A6.Q7 AK43.976.J2.T643 T987652.A.T875.9 .K3.KQ943.AKJ852",
+          "--dealer", "E", "--vul", "EW", "--chicago-deal", "3", "--conventions",
+          "american,16-18,natural,strong-twos,gerber:american,16-18,dont,strong-twos,gerber",
+          "--engine-south", "--plain"},
+         "P P 2c 3h 4c P 5c P P P"},
+    });
+}
+
 }  // namespace
