@@ -16,6 +16,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/valuation.h"
 
 LateCallRecord readLateCallRecord(char (*part)(std::int32_t)) {
@@ -101,4 +102,13 @@ void seventhCallPassStep(Flag& decided) {
     stageRoutinePass();
 }
 
-void lateCallPass(LateCallContext& ctx) { seventhCallPassStep(ctx.decided); }
+void lateCallPass(LateCallContext& ctx) {
+    // Partner's bid below game in the auction our strong opening forces to game is not passed,
+    // whichever late rule asks for the pass (after our strong two, or short of the points for
+    // a slam): the force stands, and the game it names is bid instead.
+    if (const auto forced = gameTheStrongOpeningForces()) {
+        sharedGlobal().keepContractMark = 0;
+        return lateCallBid(ctx, forced->level, forced->strain);
+    }
+    seventhCallPassStep(ctx.decided);
+}
