@@ -1,10 +1,12 @@
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
 
+#include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/suit_finders.h"
 
@@ -39,4 +41,17 @@ void readFifthCallMainValues(FifthCallMainContext& ctx) {
     ctx.cueBidMade = sideCueBidMade();
     // The rules read the length of our last call's strain through curSuit.
     sharedGlobal().curSuit = strainIndex(ctx.lastCallStrain);
+}
+
+void FifthCallMainContext::pass() {
+    // Partner's bid below game in the auction our strong opening forces to game is not passed,
+    // whichever main rule asks for the pass (a minimum over his raise of our minor among them):
+    // the force stands.
+    if (const auto forced = gameTheStrongOpeningForces()) {
+        sharedGlobal().keepContractMark = 0;
+        bid(forced->level, forced->strain, true);
+        return;
+    }
+    fifthCallPassStep();
+    ended = 1;
 }

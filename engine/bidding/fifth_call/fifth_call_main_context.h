@@ -64,11 +64,10 @@ struct FifthCallMainContext {
         raiseOurHighestSuitBid(strainToBid);
         bidAtHeldLevel(strainToBid, decides);
     }
-    // A pass that keeps the contract as it stands; the decided flag is left alone.
-    void pass() {
-        fifthCallPassStep();
-        ended = 1;
-    }
+    // A pass that keeps the contract as it stands; the decided flag is left alone. Over
+    // partner's bid below game in the auction our strong opening forces to game, the game the
+    // force names instead, a decided bid.
+    void pass();
     // The 4NT ask (Blackwood or Gerber as the side plays); an ask that does not decide the
     // fifth call reports to a flag of its own.
     void askForAces(bool decides) {

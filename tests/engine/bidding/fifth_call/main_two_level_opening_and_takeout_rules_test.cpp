@@ -4,6 +4,7 @@
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
 #include "engine/core/global.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_main_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -287,6 +288,21 @@ TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, TwoOverOneSequences) {
          true},
     };
     runRows(*this, rows);
+}
+
+// A whole deal bid by the engine at every seat, as the self-play driver replays it: rule 72's
+// pass of partner's raise of our minor below game, with a minimum, does not stand in the
+// auction our strong 2C forces to game; the game the force names is bid.
+TEST(FifthCallMainWholeDealTest, PartnersRaiseBelowGameInTheStrongTwoClubsForceIsNotPassed) {
+    expectReplayedAuctions({
+        {"West's 2C, East's double of North's 2H, West's 3C over 2S, East's 4C: 5C, not a pass",
+         {"--deal", "N:AQ97.AKQ765.2.32 T86.JT832.J4.J85 J543.94.KT986.A4 K2..AQ753.KQT976",
+          "--dealer", "S", "--vul", "both", "--below-the-line", "0,0,0:0,0,160",
+          "--chicago-deal", "4", "--conventions",
+          "american,16-18,dont,strong-twos,herbert:american,16-18,becker,strong-twos,gerber",
+          "--engine-south", "--plain"},
+         "P 2c 2h Db P P 2s P P 3c P 4c P 5c P P P"},
+    });
 }
 
 }  // namespace
