@@ -183,6 +183,8 @@ void eastWestFourthHandPlay(PlayContext& ctx) {
     if (decision_trace::noteIfEnded(ruffsAndOverruffs(ctx, f), "group A: ruffsAndOverruffs")) {
         return;
     }
+    // Every group reads the suit led as the current suit, whatever a test that failed before
+    // it (the void choice among them) left there.
     g.curSuit = f.led;
     // Group B: void in the suit led while partner is not winning.
     if (decision_trace::noteIfEnded(fourthHandVoidRules(ctx, f), "group B: fourthHandVoidRules")) {

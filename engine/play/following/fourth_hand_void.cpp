@@ -450,6 +450,8 @@ bool fourthHandVoidRules(PlayContext& ctx, const FourthHand& f) {
     if (seatLengthIn(f.led) != 0 || f.partnerWinning()) return false;
     const Seat savedSeat = f.defender ? g.defencePlanSeat : g.planSeat;
     const Suit savedSuit = f.defender ? g.defencePlanSuit : g.planSuit;
+    // The suit led stays the current suit of every rule: each starts from it, whatever a
+    // failed test of the rule before left there.
     g.curSuit = f.led;
 
     // B1. A trick to spare and a finesse to plan: ruff with the second-lowest trump.
