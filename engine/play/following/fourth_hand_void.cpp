@@ -40,7 +40,8 @@ Rank dummyRank(const FourthHand& f, Suit suit, int slot) {
     return heldRank(f.dummy, suit, slot);
 }
 
-// The seat and partner together in a suit.
+// The seat and partner together in a suit: nine or more of dummy's long suit in B4 counts both
+// hands, as the rule says in words.
 int bothHandsLength(Suit suit) {
     return seatLengthIn(suit) + partnerLengthIn(suit);
 }
@@ -64,7 +65,9 @@ bool openingLeadHonourHead(const FourthHand& f) {
            current() != f.trumps && current() == openingLeadSuit() && openingLeadRank() > kQueen;
 }
 
-// The card the picker of the ace-and-low suit chose.
+// The card the picker of the ace-and-low suit chose. B2's choice of the lowest card leaves
+// its slot only in chosenCardIndex; the table plays the card at the cursor, so the slot is
+// copied there: the rule means the lowest card of that suit.
 bool playPartnerHonourSuit(PlayContext& ctx) {
     const AGlobal& g = sharedGlobal();
     return fourthHandIndexOf(ctx, g.chosenSuit, g.chosenCardIndex);
@@ -154,6 +157,8 @@ bool discardFromFitSuit(PlayContext& ctx, const FourthHand& f) {
     if (!pickSideSuitSeatIsVoidIn() || partnerRankIn(g.chosenSuit, 1) != kNoCard) return false;
     if (!findFitSuitToContinue()) return false;
     const Suit fit = g.chosenSuit;
+    // The seat's own lowest card of the suit, for dummy too (dummy may still carry declarer's
+    // counts, whose slot would name another card of dummy's).
     if (seatLengthIn(fit) == 0 || seatRankIn(fit, seatLengthIn(fit)) > kEight) return false;
     if (findSuitToCashOrEstablish(true)) return false;
     return fourthHandLowestOf(ctx, fit);

@@ -33,7 +33,10 @@ struct Ruff {
     Suit led = kNoSuit;
     Suit trumps = kNoSuit;
     Seat partner = kNoSeat;
-    int low = 0;        // slot of the seat's lowest trump
+    // Slot of the seat's lowest trump, counted from the seat's own cards: dummy on play still
+    // carries declarer's counts, and the slot at declarer's count would name a middle trump or
+    // an empty slot of dummy's, not its lowest.
+    int low = 0;
     char level = '0';   // contract level
     bool out = false;   // trumps still out
     int playedLed = 0;  // cards of the suit led played
