@@ -169,6 +169,12 @@ bool honoursEarly(PlayContext& ctx, const FourthHand& f) {
     }
     // C13. Declarer at the third trick, the opening lead's suit again: plan partner's jack
     // finesse and play the marked card.
+    // The rule also sets the opening lead's suit, as its number 1 to 4, against the rank
+    // number of the third card of the trick, and goes on only when they differ. The numbers are
+    // compared as they stand, the operands the rule names: only a third card from the two to
+    // the five whose rank number matches the suit's number (the three of hearts on a heart
+    // lead, say) stops the rule. Set against the third card's suit instead, the test would
+    // stop the rule whenever the third hand follows, a change to the rule rather than a reading.
     const Suit lead = openingLeadSuit();
     if (markedSafe && !f.defender && f.tricks == 2 && eightPlayed && w() != kKing &&
         openingLeaderLetter() == lhoSeatLetter() && lead == g.curSuit &&

@@ -376,7 +376,9 @@ bool masterOrMarkedCard(PlayContext& ctx, const FourthHand& f) {
     const Suit longest = f.longest;
     const bool master = holdsMasterCard();
     const bool aceKing = ourSideDealtTopHonours(f.led, true);
-    // 2. Their king over low cards, the long suit's king the only top card out.
+    // 2. Their king over low cards, the long suit's king the only top card out. The length of
+    // the long suit is the partnership's, the seat and partner together, as these rules count
+    // a seat's length: nine or more cards between the two hands.
     if (notrump(f) && f.tricks == 0 && master && !aceKing && s(f, 2) <= kQueen &&
         p(f, 1) <= kQueen && w() == kKing && findSuitWithMasterForPlay(f.led) == 0 &&
         longestSuitLength() > 4 && sideLengthInSuit(longest) > 8 &&
@@ -506,6 +508,9 @@ bool declarerClosing(PlayContext& ctx, const FourthHand& f) {
                          partnerLengthIn(c) >= 4;
         }
         g.curSuit = f.led;
+        // The length of the suit led is the partnership's, the seat and partner together, as
+        // these rules count a seat's length: the seat alone holds three, so its own count
+        // would always be below five.
         if (!ruffToCome && (theirSeatMark() == kUnset || theirLastBid(1) == '1' ||
                             theirLastBid(2) != strainChar(f.led) || sideLengthInSuit(f.led) < 5)) {
             return winOrDuck(ctx, f);

@@ -350,6 +350,8 @@ bool unblockAceJackForPartner(PlayContext& ctx, const FourthHand& f) {
         return false;
     }
     if (c <= 0 || partnerLengthIn(c) < 5 || partnerRankIn(c, 3) <= kNine) return false;
+    // Seven or more of partner's long suit between the two hands: the length is the
+    // partnership's, the seat and partner together, as these rules count a seat's length.
     if (sideLengthInSuit(c) < 7) return false;
     sharedGlobal().curSuit = l;
     if (findSuitToCashOrEstablish(false)) return false;
