@@ -74,6 +74,8 @@ OvercallStep fiveOrSixCardOvercall(OvercallState& s) {
     AGlobal& g = sharedGlobal();
     s.decided = 1;
     s.bidStrain = s.longSuitLetter;
+    // The overcall names no level of its own: it goes in at the cheapest legal level (the jump
+    // below raises it), never at a level that an earlier seat's rules wrote without bidding.
     g.newBidLevel = '1';
     // The jump, unless both partner and right-hand opponent passed and the auction came round.
     if (g.callLevel == '1' && s.ourBidder() != g.actingLetter && g.bidderHcp >= 9 &&
