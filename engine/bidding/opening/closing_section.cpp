@@ -49,6 +49,9 @@ void restartHandling(FirstCallState& s) {
     if (!g.auctionFlagA) return;
     ourLastBid(s.ourBid);
     const char strain = s.ourBid[kCallStrain];
+    // The strain test lets notrump through with the majors, but the support is counted in the
+    // suit of our last bid, and notrump names no suit: the seat holds no cards of it (as the
+    // length reader answers 0 for notrump), so after our notrump nothing is raised here.
     if (!s.decided && strain > 'g' && strain <= kNotrumpLetter && lengthInOurLastBidSuit() >= 3 &&
         !ourConvention("myACOLF")) {
         s.decided = 1;
