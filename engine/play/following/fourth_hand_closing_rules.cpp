@@ -760,7 +760,10 @@ bool winAndPlanDuck(PlayContext& ctx, const FourthHand& f) {
 
 // F44. A card marked in advance in a trump contract: the top card over a high winner the seat
 // beats. Answers true when the rule ended the rule set; skipLongSuits is set when the void
-// seat's long-suit discard is to be passed over.
+// seat's long-suit discard is to be passed over. That pass-over is read as the rule's own
+// closing step, asked in every trump contract whether or not a card was marked in advance:
+// it names its own condition (trumps still out, or the seat holding trumps), and a void seat
+// that may still ruff has no long suit to give up by discarding.
 bool topOverHighWinner(PlayContext& ctx, const FourthHand& f, bool& skipLongSuits) {
     const Suit l = f.led;
     const Suit t = f.trumps;

@@ -126,6 +126,9 @@ bool aceJackOverKingTest() {
     return g.trickWinningCard.rank == kKing;
 }
 
+// Spades answer on the fit alone; hearts, diamonds and clubs each need the fit and the
+// honours. A fit suit whose honours fail is passed over and the next suit is tried, as each
+// suit carries its own test; spades answer when no suit passes.
 std::int32_t strongSideFitSuit() {
     AGlobal& g = sharedGlobal();
     const CurSuitGuard restore;
