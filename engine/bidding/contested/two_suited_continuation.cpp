@@ -80,7 +80,8 @@ bool minorHeldForDouble() {
 }
 
 // A minor controlled for slam: at most two cards headed by the king, or three with the king
-// second (ace-king); a third card under a lone top honour is a loser the ask cannot cover.
+// second (ace-king); a third card under a lone top honour is a loser the ask cannot cover. A
+// void is read as controlled: no card of the suit can be lost.
 bool minorControlled(char strain) {
     const std::int32_t length = lengthOf(strain);
     return (length <= 2 && (length == 0 || cardOf(strain, 1) >= kKing)) ||
@@ -188,6 +189,8 @@ bool newSuitCueBids(const Continuation& c) {
     // Spades: the club cue bid with a fit for our hearts, else the diamond cue bid.
     if ((spades >= 5 || (spades == 4 && cardOf(kSpadeLetter, 1) >= kQueen)) &&
         g.bidderHcp >= 11) {
+        // ACOL here is our own system (the spade game above reads the opponents' switch, by
+        // name): three trumps are enough for the club cue bid only outside ACOL.
         if (c.ourBidStrain == kHeartLetter &&
             (c.support >= 4 || (c.support == 3 && !ourConvention("myACOLF")))) {
             setOurSideFlagB();
@@ -325,7 +328,8 @@ void afterMajor(const Continuation& c) {
         doubleHere();
         return;
     }
-    // 4.9. A raise with three good trumps, or game with five and shortness.
+    // 4.9. A raise with three good trumps, or game with five and shortness. ACOL is our own
+    // system here, as in the spade cue bids.
     if (c.support == 3 && g.combinedPoints >= 9 && g.combinedPoints <= 11 &&
         workRank(g.curSuit, 1) >= kJack && !ourConvention("myACOLF")) {
         decidedRaise(c, '1');
@@ -369,5 +373,7 @@ void michaelsTwoHigherContinuation() {
         afterMajor(c);
         return;
     }
+    // Our side's last call names no strain (a pass on record): neither branch speaks, and the
+    // seat passes rather than leave its turn without a call.
     passAndKeepContract();
 }

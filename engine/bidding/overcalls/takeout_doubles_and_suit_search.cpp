@@ -52,7 +52,8 @@ bool goodOtherMajor() {
 }
 
 // The double search: a take-out or penalty double when some suit outside theirs holds five cards
-// with top honours.
+// with top honours. One double is the seat's call: the search ends at the first suit that earns
+// it, and never goes on to double again (which would turn into a redouble of its own double).
 void doubleSearch(OvercallState& s) {
     AGlobal& g = sharedGlobal();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
@@ -312,7 +313,9 @@ void overcallsOverSuit(OvercallState& s) {
         takeoutOrPenaltyDouble(s);
         return;
     }
-    // 8. After our own redouble, rebid our major or notrump with three cards.
+    // 8. After our own redouble, rebid our major or notrump with three cards. The three cards are
+    // counted in the suit we bid; notrump names no suit and holds no cards, so only a major
+    // is rebid here (a notrump of ours is left to the later rules).
     const char ourStrain = s.ourBidStrain();
     if (g.auctionFlagA && g.redoublerLetter == g.actingLetter && theirSideBidFlag() &&
         (ourStrain == kHeartLetter || ourStrain == kSpadeLetter || ourStrain == kNotrumpLetter) &&
