@@ -19,9 +19,11 @@ void bidAtLevelOrRaise(char strain) {
 
 void doubleTakeoutOrPenalty(Flag& decided) {
     AGlobal& g = sharedGlobal();
-    // Only their undoubled bid can be doubled: over a bid already doubled or redoubled the laws
-    // allow no such double, nothing is decided and the rules go on.
-    if (!callIsLegal(g.auctionHistory, "Db")) return;
+    // The call the double record makes must be one the laws allow: their undoubled bid is
+    // doubled, and their double of our side's bid is redoubled (the record turns the double
+    // into the redouble). Over partner's own double, or a redoubled contract, there is none:
+    // nothing is decided and the rules go on.
+    if (!doubleIsLegalNow()) return;
     decided = 1;
     const bool belowGameInSuit = g.callLevel < '4' && g.callStrain != kNotrumpLetter;
     const bool fourOfAMinor = g.callLevel == '4' && isMinorLetter(g.callStrain);

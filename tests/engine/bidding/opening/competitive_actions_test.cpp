@@ -10,8 +10,9 @@ namespace {
 using CompetitiveActionsTest = AuctionTest;
 
 // The double of their bid: for take-out below game in a suit, for penalty over a major game.
-// Their bid already doubled and redoubled allows no double: nothing is recorded, nothing
-// decided, and no logic error is raised (East doubled South's 2h, South redoubled).
+// Their double of partner's bid is redoubled, as the double record makes it. Their bid already
+// doubled by partner, or doubled and redoubled, allows no call of the kind: nothing is
+// recorded, nothing decided, and no logic error is raised.
 TEST_F(CompetitiveActionsTest, TheDoubleOfTheirBidOnlyWhereTheLawsAllowIt) {
     struct Case {
         const char* name;
@@ -28,6 +29,8 @@ TEST_F(CompetitiveActionsTest, TheDoubleOfTheirBidOnlyWhereTheLawsAllowIt) {
          "P P 1d 2h P P Db RD P P",
          0,
          0},
+        {"their double of partner's 1h: redoubled", {"1h", "X"}, "1h Db RD", 1, 1},
+        {"their 2h doubled by partner", {"P", "P", "1d", "2h", "X", "P"}, "P P 1d 2h Db P", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
