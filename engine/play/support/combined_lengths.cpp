@@ -85,8 +85,11 @@ std::int32_t lengthWithDummyOf(std::int32_t suit) {
 }
 
 std::int32_t lengthWithDummyOfChosen() {
-    // No suit chosen (or a value outside the suits) has no length: it is not read as diamonds.
-    return lengthWithDummyOf(sharedGlobal().chosenSuit);
+    // Read as the current suit's combined length is read: a value other than spades, hearts or
+    // clubs, no suit chosen included, takes the last entry, the diamonds' (the table is never
+    // indexed outside its four suits). The rules that ask it have chosen a suit first.
+    const AGlobal& g = sharedGlobal();
+    return g.ourSuitLengths[lengthEntry(g.chosenSuit)];
 }
 
 std::int32_t dummyOriginalTrumpLength() {

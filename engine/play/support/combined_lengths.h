@@ -14,7 +14,7 @@ void computeCombinedSuitLengths();
 std::int32_t lengthWithDummy();
 // The combined length of the given suit; 0 for a suit outside 1..4.
 std::int32_t lengthWithDummyOf(std::int32_t suit);
-// The combined length of chosenSuit; 0 when it holds no suit 1..4.
+// The combined length of chosenSuit, read as lengthWithDummy reads curSuit.
 std::int32_t lengthWithDummyOfChosen();
 // Dummy's length in trumps at the start of play (read as lengthWithDummy reads a suit).
 std::int32_t dummyOriginalTrumpLength();

@@ -68,10 +68,10 @@ TEST_F(CombinedLengthsTest, BeforeDummyIsKnownTheHandJoinsTheNotedDummyLengths) 
     EXPECT_EQ(lengthWithDummyOf(kHearts), 10);
 }
 
-TEST_F(CombinedLengthsTest, ChosenSuitReadsItsOwnLengthAndNoSuitHasNone) {
+TEST_F(CombinedLengthsTest, ChosenSuitReadsItsOwnEntryAndAnyOtherValueTheDiamonds) {
     // Seven spades, six hearts, eight clubs and five diamonds between the hands. A chosen suit
-    // reads its own entry; no suit chosen (0), or a value past the four suits, has no length
-    // rather than the diamonds'.
+    // reads its own entry; no suit chosen (0), or a value past the four suits, reads the last
+    // entry, the diamonds', as the current suit's combined length does.
     g.workHandSeat = kSouth;
     g.workSuitLengths = {0, 4, 2, 5, 2};
     g.dummyOriginalLengths = {0, 3, 4, 3, 3};
@@ -80,7 +80,7 @@ TEST_F(CombinedLengthsTest, ChosenSuitReadsItsOwnLengthAndNoSuitHasNone) {
         std::int32_t chosen;
         std::int32_t length;
     };
-    const Case cases[] = {{kSpades, 7}, {kHearts, 6}, {kClubs, 8}, {kDiamonds, 5}, {0, 0}, {5, 0}};
+    const Case cases[] = {{kSpades, 7}, {kHearts, 6}, {kClubs, 8}, {kDiamonds, 5}, {0, 5}, {5, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
         g.chosenSuit = c.chosen;
