@@ -34,57 +34,62 @@ bool declarerThirdHandAfterDummyLead(PlayContext& ctx, const FollowingState& s) 
     watch.after("declarerThirdTrumpRules");
     if (ctx.decided) return true;
     g.curSuit = s.led;
+    // From here on a rule that fires ends the declarer's rules, whatever its ending: a hand-over
+    // to the choice within the suit led that chooses no card (the seat void, the trick ruffed,
+    // or only a low card marked), or a discard that finds no card, leaves the card to the
+    // closing steps, which choose it; the later groups are not tried. Only a group in which no
+    // rule fires hands on to the next group.
     // Slams, tenaces, and following under dummy's winner.
-    declarerThirdSlamTenaceRules(ctx, s);
+    bool ended = declarerThirdSlamTenaceRules(ctx, s);
     watch.after("declarerThirdSlamTenaceRules");
-    if (ctx.decided) return true;
+    if (ended || ctx.decided) return true;
     g.curSuit = s.led;
     // Dummy winning high at the Advanced level while the seat can beat it.
     const TheDeckRec& w = g.trickWinningCard;
     if (g.ewCardChosenFlag && g.levelAdvanced && w.seat == s.partner && w.rank >= kTen) {
-        const bool ended = declarerThirdDummyHighRules(ctx, s) && ctx.decided != 0;
+        const bool highEnded = declarerThirdDummyHighRules(ctx, s) && ctx.decided != 0;
         watch.after("declarerThirdDummyHighRules");
-        return ended;
+        return highEnded;
     }
     // Ace-queen finesses and the tenace rule.
-    declarerThirdAceQueenRules(ctx, s);
+    ended = declarerThirdAceQueenRules(ctx, s);
     watch.after("declarerThirdAceQueenRules");
-    if (ctx.decided) return true;
+    if (ended || ctx.decided) return true;
     g.curSuit = s.led;
     // Unblocking in nearly exhausted suits and intermediate cards.
-    declarerThirdUnblockRules(ctx, s);
+    ended = declarerThirdUnblockRules(ctx, s);
     watch.after("declarerThirdUnblockRules");
-    if (ctx.decided) return true;
+    if (ended || ctx.decided) return true;
     g.curSuit = s.led;
     // Long ace and king holdings, noted suits, and the master block.
-    declarerThirdMasterRules(ctx, s);
+    ended = declarerThirdMasterRules(ctx, s);
     watch.after("declarerThirdMasterRules");
-    if (ctx.decided) return true;
+    if (ended || ctx.decided) return true;
     g.curSuit = s.led;
     // Honour combinations and the end of a suit.
-    declarerThirdHonourRules(ctx, s);
+    ended = declarerThirdHonourRules(ctx, s);
     watch.after("declarerThirdHonourRules");
-    if (ctx.decided) return true;
+    if (ended || ctx.decided) return true;
     g.curSuit = s.led;
     // Over-ruffs, the first tricks, and holdings as dealt.
-    declarerThirdDealtRules(ctx, s);
+    ended = declarerThirdDealtRules(ctx, s);
     watch.after("declarerThirdDealtRules");
-    if (ctx.decided) return true;
+    if (ended || ctx.decided) return true;
     g.curSuit = s.led;
     // Notrump's first tricks and discards from a mastered suit.
-    declarerThirdNotrumpEarlyRules(ctx, s);
+    ended = declarerThirdNotrumpEarlyRules(ctx, s);
     watch.after("declarerThirdNotrumpEarlyRules");
-    if (ctx.decided) return true;
+    if (ended || ctx.decided) return true;
     g.curSuit = s.led;
     // Slams with trumps drawn and the last tricks.
-    declarerThirdLateRules(ctx, s);
+    ended = declarerThirdLateRules(ctx, s);
     watch.after("declarerThirdLateRules");
-    if (ctx.decided) return true;
+    if (ended || ctx.decided) return true;
     g.curSuit = s.led;
     // The last rules, ending in the general choice in the suit led.
-    declarerThirdLastRules(ctx, s);
+    ended = declarerThirdLastRules(ctx, s);
     watch.after("declarerThirdLastRules");
-    if (ctx.decided) return true;
+    if (ended || ctx.decided) return true;
     g.curSuit = s.led;
     return false;
 }

@@ -202,8 +202,9 @@ bool declarerThirdLateRules(PlayContext& ctx, const FollowingState& s) {
             g.plannedSuitB = l.t;
             g.playRuleFlagC = 1;
             g.playMemoG = g.curSeat;
-            return true;
         }
+        // With no card found, the closing steps choose.
+        return true;
     }
     reset();
     // 12. Notrump, dummy's single high card in the marked suit: the second card, so only for
