@@ -55,11 +55,13 @@ bool overLowOrBeatable(const Honours& h) {
     return h.w < kNine || (!h.dummyWinning && h.w < seatRank(2));
 }
 
-// 21. The second hand shows out with eleven cards placed: unblock, keep or cash.
+// 21. The second hand shows out with eleven cards placed, dummy winning: unblock, keep or
+// cash. A second hand that ruffed with the last trump out holds the trick: not this rule.
 bool secondHandShowsOut(PlayContext& ctx, const Honours& h) {
     AGlobal& g = sharedGlobal();
     auto reset = [&] { g.curSuit = h.led; };
-    if ((h.trumpsOut && !h.trumpsLed) || sideCount() != 11 || g.currentTrick[2].suit == h.led) {
+    if (!h.dummyWinning || (h.trumpsOut && !h.trumpsLed) || sideCount() != 11 ||
+        g.currentTrick[2].suit == h.led) {
         return false;
     }
     const Rank lho2 = heldRank(lhoOf(g.curSeat), h.led, 2);

@@ -244,7 +244,8 @@ bool winPlannedSuitWithMaster(PlayContext& ctx, const FollowingState& s) {
     }
     if (!secondHand(s) && partnerWinning(s) && followSuitPlan()) return false;
     g.curSuit = s.led;
-    if (!holdsMasterCard() || seatRankIn(s.led, 1) <= w.rank) return false;
+    // The top card beats the winner only in its own suit: never a trump that ruffed the trick.
+    if (!holdsMasterCard() || w.suit != s.led || seatRankIn(s.led, 1) <= w.rank) return false;
     g.curSuit = s.led;
     // No card chosen (a trick ruffed, a low card only marked): the rules go on.
     return handOverInSuitLedOrGoOn(ctx);

@@ -9,6 +9,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/play/east_west/play_context.h"
 #include "engine/play/following/declarer_third_groups.h"
+#include "engine/play/following/declaring_side_void_rules.h"
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/following/following_state.h"
 #include "engine/play/support/dummy_hand_count.h"
@@ -950,6 +951,53 @@ TEST_F(DeclarerThirdHandTest, UnblockRulePlansTheSuitTheClubChoiceLeavesChosen) 
     EXPECT_EQ(g.planSuit, kSpades);
     EXPECT_EQ(g.planSeat, kEast);
     EXPECT_EQ(g.planFlag, 0);
+}
+
+// 4S by East, dummy West, the opponents down to North's bare spade two. South leads a diamond,
+// dummy ruffs with the ten and East under-ruffs; dummy leads the heart four and North ruffs with
+// his last trump, so every trump is placed. Hearts: East 9-8-7, dummy A-K-Q-J-10-6-5, South 3-2:
+// eleven with the played four, and the second hand has shown out. The rule for the second hand
+// showing out is the one for dummy winning; with North's ruff holding the trick it does not
+// apply, and East's second heart is not played under the ruff.
+TEST_F(DeclarerThirdHandTest, SecondHandShowsOutRuleWaitsForDummysWinner) {
+    const Position p{"N:2..AKQJT.JT98765 9876543.987..AKQ .32.98765432.432 AKQJT.AKQJT654..",
+                     kEast,
+                     kSpades,
+                     '4',
+                     {{"D2", "ST", "DT", "S3"}},
+                     "H4",
+                     "S2"};
+    ASSERT_NO_FATAL_FAILURE(reach(p));
+    ASSERT_EQ(g.trickWinningCard.seat, kNorth);
+    const FollowingState s = entryState(p, 11, true);
+    g.curSuit = s.led;
+    PlayContext ctx;
+    declarerThirdHonourRules(ctx, s);
+    EXPECT_EQ(ctx.decided, 0) << cursorCardName();
+}
+
+// 4S by East, dummy West, the side's plan in hearts. Dummy wins the club lead and leads the
+// heart six; North, void, ruffs with the four. East's bare ace of hearts is the master of the
+// suit but does not beat a trump: the planned-suit rule does not fire, and the trick goes on
+// to the rules for the trick position (East's only heart is then forced).
+TEST_F(DeclarerThirdHandTest, PlannedSuitMasterDoesNotBeatARuff) {
+    const Position p{"N:54..QJT98.QJT987 AKQJT.A.5432.432 32.9875432.76.65 9876.KQJT6.AK.AK",
+                     kEast,
+                     kSpades,
+                     '4',
+                     {{"C6", "CA", "C7", "C2"}},
+                     "H6",
+                     "S4"};
+    ASSERT_NO_FATAL_FAILURE(reach(p));
+    ASSERT_EQ(g.trickWinningCard.seat, kNorth);
+    g.playFlagE = 1;
+    g.chosenSuitMemo = kHearts;
+    g.planSuit = kHearts;
+    const FollowingState s = entryState(p, 6);
+    g.curSuit = s.led;
+    PlayContext ctx;
+    EXPECT_FALSE(declaringSideVoidRules(ctx, s));
+    EXPECT_EQ(ctx.decided, 0) << cursorCardName();
 }
 
 }  // namespace
