@@ -1000,4 +1000,24 @@ TEST_F(DeclarerThirdHandTest, PlannedSuitMasterDoesNotBeatARuff) {
     EXPECT_EQ(ctx.decided, 0) << cursorCardName();
 }
 
+// 3H by East, dummy West, at the Advanced level. West ruffs the club king lead with the six
+// and leads the heart seven; North follows low. East holds A-Q-J-10-8-5-3 of hearts, South the
+// bare king. A rule that hands the card to the choice within the suit led, which only marks
+// the low card, ends the declarer's rules: the closing steps play low under dummy's seven; the
+// later groups, which would play the queen, are not tried.
+TEST_F(DeclarerThirdHandTest, UndecidedHandOverLeavesTheCardToTheClosingSteps) {
+    const Position p{"N:9642.42.T986.T63 8.AQJT853.2.A974 A75.K.753.KQJ852 KQJT3.976.AKQJ4.",
+                     kEast,
+                     kHearts,
+                     '3',
+                     {{"CK", "H6", "C3", "C4"}},
+                     "H7",
+                     "H2"};
+    ASSERT_NO_FATAL_FAILURE(reach(p));
+    g.levelAdvanced = 1;
+    playEastWestCard();
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "H3");
+}
+
 }  // namespace
