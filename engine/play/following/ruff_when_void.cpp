@@ -200,6 +200,11 @@ void ruffWhenVoid(Flag& decided) {
         // single trump has no second one: it ruffs with that trump.
         g.curSuit = r.trumps;
         const TheDeckRec lowest{lowTrump(r), r.trumps, 0, g.curSeat};
+        // The suit led counted as the partnership's length, the seat's cards and partner's
+        // together, with the cards played: at twelve or more the opponents hold at most one
+        // card of it between them, so an opponent is likely void too and could over-ruff a low
+        // trump. Counting the seat alone would mean nothing here: a void seat would reach
+        // twelve only once twelve cards of the suit were played.
         g.curSuit = r.led;
         const int ledAround = sideLengthInCurrentSuit() + playedSlotCount(r.led);
         g.curSuit = r.trumps;
