@@ -44,7 +44,11 @@ inline bool fourthHandLowestOf(PlayContext& ctx, Suit suit) {
     return true;
 }
 
-// Exit "index k of suit X": ends the rule set; decided when the seat holds that card.
+// Exit "index k of suit X": ends the rule set with the seat's k-th card of X. The exit is
+// meant to decide always, but it decides only when the seat holds that card: a slot past the
+// seat's last card of X is no card at all, and playing it would name a card the seat does not
+// hold. The rule set then ends undecided and the driver completes the card, as it does when a
+// rule's lowest card of a suit finds none.
 inline bool fourthHandIndexOf(PlayContext& ctx, Suit suit, int index) {
     AGlobal& g = sharedGlobal();
     g.curSuit = suit;
