@@ -93,6 +93,10 @@ bool ruffBelowKingForFinesse(PlayContext& ctx, const FourthHand& f) {
         return false;
     }
     const Suit t = f.trumps;
+    // The acting hand's count of trumps, as the rule reads it. For dummy it is mostly dummy's
+    // own, since counting the trumps in sight counts the acting hand afresh; where declarer's
+    // counts still stand (seen late in the play) they have been no longer than dummy's, so the
+    // slot names a trump dummy holds.
     const std::int32_t held = trumpHeldCount();
     if (seatLengthIn(t) < 2 || held < 2 || seatRankIn(t, held) >= partnerRankIn(t, 1) ||
         partnerLengthIn(t) < 3 || seatRankIn(t, 2) != kKing || seatRankIn(t, 4) == kNoCard) {
@@ -231,6 +235,8 @@ bool weakHandsDiscardShortFit(PlayContext& ctx, const FourthHand& f) {
     }
     const Suit fit = g.chosenSuit;
     if (workHandRank(fit, 4) != kNoCard || workHandRank(fit, 1) == kNoCard) return false;
+    // The acting hand's held count of the suit, read against the seat's cards as dealt, as the
+    // rule reads it; for dummy that count is mostly dummy's own (see B1).
     if (workHandRank(fit, heldCountOfChosenSuit()) > kSix) return false;
     return fourthHandLowestOf(ctx, fit);
 }
@@ -251,7 +257,10 @@ bool discardFromLongMasterSuit(PlayContext& ctx, const FourthHand& f) {
     if (!pickSuitBothHoldMaster()) return false;
     const Suit c = g.chosenSuit;
     if (seatRankIn(c, 5) == kNoCard || partnerRankIn(c, 3) != kNoCard) return false;
-    if (partnerRankIn(f.trumps, partnerLengthIn(f.trumps)) > kNine) return false;
+    // Partner's lowest trump, at the count of partner's trumps; counting them makes the seat
+    // the acting hand again with its own held counts, which the tail reads when nothing is
+    // decided.
+    if (partnerRankIn(f.trumps, partnerTrumpCount()) > kNine) return false;
     return fourthHandLowestOf(ctx, c);
 }
 

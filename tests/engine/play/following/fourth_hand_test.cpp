@@ -9,6 +9,7 @@
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/support/combined_lengths.h"
 #include "tests/engine/play/following/following_position.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -383,6 +384,55 @@ TEST_F(FourthHandTest, RuffLowButOneToKeepTheEntryForTheFinesse) {
     // The heart finesse is planned through dummy.
     EXPECT_EQ(g.planSuit, kHearts);
     EXPECT_EQ(g.planSeat, kWest);
+}
+
+// Four spades by East after South's club bid at the three level, the jack of trumps out:
+// South leads the club king and North overtakes with the ace. East, void, holds A-J-9-8-7 of
+// hearts, the master, opposite dummy's doubleton. With dummy's lowest trump the five, East
+// throws the seven of hearts and keeps its five trumps; with dummy's K-Q-10 no discard is
+// chosen here, and East stays the acting hand with its own cards counted for the plain ruff
+// or discard that follows.
+TEST_F(FourthHandTest, DeclarerAgainstAHighBidDiscardsFromItsLongMasterSuit) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        bool discards;
+    } cases[] = {
+        {"dummy's lowest trump the five: the seven of hearts",
+         "N:J98.KQT.AT9.A987 AK432.AJ987.432. 76.432.876.KQJT2 QT5.65.KQJ5.6543", true},
+        {"dummy's K-Q-10 of trumps: no discard chosen",
+         "N:J98.KQT.AT9.A987 A5432.AJ987.432. 76.432.876.KQJT2 KQT.65.KQJ5.6543", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, kSpades, '4');
+        setCall(g.nsLastBid, "3cS");
+        g.sideSeatLetterMark[1] = 'S';
+        ASSERT_TRUE(playCard("CK"));
+        ASSERT_TRUE(playCard("C3"));
+        ASSERT_TRUE(playCard("CA"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kEast);
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.bidderHcp = 12;
+        g.trumpSafetyFlag = 1;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        if (c.discards) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "H7");
+        } else {
+            EXPECT_EQ(ctx.decided, 0);
+            EXPECT_EQ(g.bidderSeat, kEast);
+            EXPECT_EQ(g.actingHeldCounts[kSpades], 5);
+            EXPECT_EQ(g.actingHeldCounts[kHearts], 5);
+            EXPECT_EQ(g.actingHeldCounts[kDiamonds], 3);
+            EXPECT_EQ(g.actingHeldCounts[kClubs], 0);
+        }
+    }
 }
 
 }  // namespace
