@@ -60,6 +60,8 @@ Search majorSearch(const NegativeDoubleHand& h, Flag& decided) {
     const std::int32_t points = g.bidderPoints;
     const std::int32_t hcp = g.bidderHcp;
     for (const Suit major : std::array<Suit, 2>{kSpades, kHearts}) {
+        // Each major is tried only with four or more cards of it: the double shows that major,
+        // so three spades are not searched because four hearts are held, nor the reverse.
         if (len(major) <= 3 || major == h.theirSuit || major == h.partnerSuit) continue;
         g.curSuit = major;
         // A strong hand or a long major bids its suit instead.
@@ -77,7 +79,9 @@ Search majorSearch(const NegativeDoubleHand& h, Flag& decided) {
             negativeDouble(decided);
             return Search::Doubled;
         }
-        // Over their transfer, a flat invitational hand waits.
+        // A flat hand of nine to eleven with their short suit held twice over (the strict
+        // stopper test of their last suit, no separate convention of theirs read) and no high
+        // card in the other major waits rather than doubles.
         if (h.partnerMinor() && checkTheirJacobyTransfer(false) && len(h.theirSuit) < 5 &&
             workRank(major == kSpades ? kHearts : kSpades, 1) <= kNine && g.callLevel <= '2' &&
             (notFive332() == 0 || notFour432() == 0 || notFour333() == 0) && points >= 9 &&
@@ -410,7 +414,8 @@ void fifthCallCompetitiveRules(Flag& decided) {
         makeChoice(kNotrumpLetter, decided);
         return;
     }
-    // 10. A fit with 19: raise, to five of a good minor.
+    // 10. A fit with 19: raise, to five of a good minor. The raise goes at the level the record
+    // holds: after partner's bid that is partner's level in his own strain, so the cheapest raise.
     if (f.support >= 4 && g.callLevel <= '3' && combined >= 19 && f.ourStrain != kNotrumpLetter) {
         raiseOurHighestSuitBid(f.ourStrain);
         if (isMinorOrNone(f.ourStrain) && cardOf(f.ourStrain, 3) == kQueen && f.support >= 5 &&
