@@ -254,6 +254,7 @@ bool noteTopCardsForLeadSuit() {
     const Suit cur = g.curSuit;
     const bool leadSuitTops = cur == openingLeadSuit() && seatRankIn(cur, 1) == kAce &&
                               seatRankIn(cur, 2) <= kTen && partnerRankIn(cur, 2) <= kTen;
+    // Three planned suits or more: a slam with every suit planned has the tenace case too.
     const bool slamTenace = planned >= 3 && g.callLevel >= '6' && aceQueenTenaceHeld();
     if (!leadSuitTops && !slamTenace) return false;
     g.playFlagsE[1] = 1;

@@ -88,12 +88,12 @@ bool chooseNotrumpIndex(const FirstTrick& t) {
     AGlobal& g = sharedGlobal();
     const Suit c = t.longest;
     const bool fourOrMore = seatLength() >= 4;
-    // With four cards, the fourth when it beats a middle card led.
+    // 5. With four cards, the fourth when it beats a middle card led.
     if (fourOrMore && seatRank(2) >= kJack && toBeat() > kSeven && toBeat() < seatRank(4)) {
         g.curCardIndex = 4;
         return true;
     }
-    // Three cards at most, partner's ace: a low card, keeping the long suit's entries.
+    // 6. Three cards at most, partner's ace: a low card, keeping the long suit's entries.
     if (!fourOrMore && partnerRank(1) == kAce && seatRank(2) >= kJack && cardAfterCountIsLast() &&
         t.longestHeld > 4 && c != t.suit && inSuitRange(c) &&
         (workHandRank(c, 1) == kJack || workHandRank(c, 1) == kQueen) &&
@@ -108,7 +108,7 @@ bool chooseNotrumpIndex(const FirstTrick& t) {
     }
     g.curSuit = t.suit;
     if (inSuitRange(c) && ourSideDealtTopHonours(c, false)) {
-        // Partner's king doubleton in the long suit: duck, planning to run it.
+        // 7. Partner's king doubleton in the long suit: duck, planning to run it.
         if (partnerRankIn(c, 2) == kKing && partnerRankIn(c, 3) == kNoCard &&
             c == g.establishSuit && findSuitWithMasterForPlay(c) == 0 &&
             partnerLoaded(t, 1) >= kQueen && partnerLoaded(t, 2) != kNoCard &&
@@ -116,10 +116,12 @@ bool chooseNotrumpIndex(const FirstTrick& t) {
             g.playRuleFlagG() = 1;
             g.chosenSuitMemo = c;
             g.suitChoiceFlags[1] = 1;
-            g.curCardIndex = handHeldCount(g.curSuit);  // dummy's own lowest card
+            // Dummy's own lowest card: the acting hand's counts are declarer's here, and the
+            // card at declarer's count may be one dummy does not hold.
+            g.curCardIndex = handHeldCount(g.curSuit);
             return true;
         }
-        // The queen third in the long suit: duck while partner's honour covers.
+        // 8. The queen third in the long suit: duck while partner's honour covers.
         if (seatRankIn(c, 2) == kQueen && seatRankIn(c, 3) != kNoCard &&
             partnerLengthIn(c) <= 3 && c == g.establishSuit && findSuitWithMasterForPlay(c) == 0 &&
             partnerLoaded(t, 1) >= kQueen && partnerLoaded(t, 2) <= kJack &&
@@ -128,7 +130,7 @@ bool chooseNotrumpIndex(const FirstTrick& t) {
             g.curCardIndex = handHeldCount(g.curSuit);  // dummy's own lowest card
             return true;
         }
-        // Jack-ten short opposite partner's king: duck and plan the suit for partner.
+        // 9. Jack-ten short opposite partner's king: duck and plan the suit for partner.
         if (partnerRankIn(c, 2) == kKing && partnerRankIn(c, 3) == kNoCard &&
             c == g.establishSuit && findSuitWithMasterForPlay(c) == 0 && seatLength() <= 3 &&
             seatRank(1) == kJack && seatRank(2) == kTen && partnerRank(2) == kKing &&
@@ -142,7 +144,7 @@ bool chooseNotrumpIndex(const FirstTrick& t) {
             return true;
         }
     }
-    // Three notrump: the top card in the suit the left-hand opponent bid.
+    // 10. Three notrump: the top card in the suit the left-hand opponent bid.
     if (g.callLevel == '3' && inSuitRange(c) && c != t.suit && lengthWithDummy() == 6 &&
         partnerLoaded(t, 3) != kNoCard && partnerLoaded(t, 4) == kNoCard &&
         partnerLoaded(t, 1) >= kQueen && partnerRank(1) >= kQueen && g.establishSuit == c &&
@@ -164,14 +166,14 @@ bool chooseNotrumpIndex(const FirstTrick& t) {
 bool notrumpOpening(PlayContext& ctx, const FirstTrick& t) {
     AGlobal& g = sharedGlobal();
     const Suit c = t.longest;
-    // The ace beside dummy's own long suit when partner holds an ace elsewhere: hand over.
+    // 3. The ace beside dummy's own long suit when partner holds an ace elsewhere: hand over.
     if (seatRank(1) == kAce && lastOpponentBidByLho() && inSuitRange(c) && seatLengthIn(c) >= 6 &&
         ourSideDealtTopHonours(c, true) && partnerLengthIn(c) >= 3 && findDummyAceSuit(c, false)) {
         g.curSuit = t.suit;
         return handOverInSuitLed(ctx);
     }
     g.curSuit = t.suit;
-    // The card the higher cards outstanding ask for, refined by the long-suit rules.
+    // 4. The card the higher cards outstanding ask for, refined by the long-suit rules.
     if (playByHigherCardsOutstanding()) {
         ctx.decided = 1;
         g.ewPlayPair[1] = t.suit;
@@ -185,7 +187,7 @@ bool notrumpOpening(PlayContext& ctx, const FirstTrick& t) {
     return false;
 }
 
-// The trump opening: a doubleton whose second card beats the card led.
+// 11. The trump opening: a doubleton whose second card beats the card led.
 void trumpOpening(PlayContext& ctx, const FirstTrick& t) {
     AGlobal& g = sharedGlobal();
     if (t.suit == t.trumps || !seatHoldsExactly(2) || seatRank(2) <= toBeat() ||
@@ -212,27 +214,27 @@ bool honourRules(PlayContext& ctx, const FirstTrick& t) {
     auto p = [](int slot) { return partnerRank(slot); };
     auto third = [](Rank r) { return r != kNoCard; };
 
-    // The suit they bid, the nine led: the king-ten over partner's queen.
+    // 14. The suit they bid, the nine led: the king-ten over partner's queen.
     if (ledSuitBid && w == kNine && s(1) == kKing && s(2) == kTen && third(s(3)) &&
         p(1) == kQueen && low(p(2)) && third(p(3))) {
         return handOverInSuitLed(ctx);
     }
-    // The suit they bid, the jack led: the ace over partner's king-ten.
+    // 15. The suit they bid, the jack led: the ace over partner's king-ten.
     if (ledSuitBid && w == kJack && s(1) == kAce && low(s(2)) && third(s(3)) && p(1) == kKing &&
         p(2) == kTen && third(p(3))) {
         return handOverInSuitLed(ctx);
     }
-    // The suit they bid, the nine led: the jack under partner's ace-king.
+    // 16. The suit they bid, the nine led: the jack under partner's ace-king.
     if (ledSuitBid && w == kNine && s(1) == kJack && low(s(2)) && p(1) == kAce && p(2) == kKing &&
         third(p(3))) {
         return handOverInSuitLed(ctx);
     }
-    // The suit they bid, the ten or jack led: the queen doubleton over partner's king-nine.
+    // 17. The suit they bid, the ten or jack led: the queen doubleton over partner's king-nine.
     if (ledSuitBid && (w == kTen || w == kJack) && seatHoldsExactly(2) && s(1) == kQueen &&
         low(s(2)) && p(1) == kKing && p(2) == kNine && third(p(3))) {
         return handOverInSuitLed(ctx);
     }
-    // The jack led to the queen: split with partner's ace.
+    // 18. The jack led to the queen: split with partner's ace.
     if (w == kJack && s(1) == kQueen) {
         const bool doubleton =
             seatHoldsExactly(2) && low(s(2)) && p(1) == kAce && p(2) == kNine && p(3) == kEight;
@@ -240,29 +242,29 @@ bool honourRules(PlayContext& ctx, const FirstTrick& t) {
                                third(p(3));
         if (doubleton || queenNine) return handOverInSuitLed(ctx);
     }
-    // The jack or queen led to the king: partner's ten-nine behind.
+    // 19. The jack or queen led to the king: partner's ten-nine behind.
     if ((w == kJack || w == kQueen) && s(1) == kKing && low(s(2)) && p(1) == kTen &&
         p(2) == kNine && third(p(3))) {
         return handOverInSuitLed(ctx);
     }
-    // The queen led to king-ten third opposite partner's ace: cover.
+    // 20. The queen led to king-ten third opposite partner's ace: cover.
     if (w == kQueen && s(1) == kKing && third(s(3)) && s(2) == kTen && p(1) == kAce &&
         low(p(2))) {
         return winOrLow(ctx);
     }
-    // The king led to the ace doubleton over partner's jack-ten.
+    // 21. The king led to the ace doubleton over partner's jack-ten.
     if (w == kKing && seatHoldsExactly(2) && s(1) == kAce && low(s(2)) && p(1) == kJack &&
         p(2) == kTen && third(p(3))) {
         return handOverInSuitLed(ctx);
     }
-    // Notrump, a low card led: partner's ace will drop the singleton king elsewhere.
+    // 22. Notrump, a low card led: partner's ace will drop the singleton king elsewhere.
     if (!trumpContract() && w <= kNine && s(1) == kAce && third(s(3)) && p(2) == kJack &&
         third(p(3))) {
         const bool found = pickSingletonKingUnderPartnerAce();
         g.curSuit = t.suit;
         if (found) return handOverInSuitLed(ctx);
     }
-    // A low card led to the ace opposite partner's queen third: win or low.
+    // 23. A low card led to the ace opposite partner's queen third: win or low.
     bool skipToTopCardRules = false;
     if (w <= kNine && s(1) == kAce) {
         if (s(2) > kNine || p(1) != kQueen || !third(p(3))) {
@@ -271,14 +273,15 @@ bool honourRules(PlayContext& ctx, const FirstTrick& t) {
             return winOrLow(ctx);
         }
     }
-    // A low card led to a queen or king doubleton opposite the other honour and the ten.
+    // 24. A low card led to a queen or king doubleton opposite the other honour and the ten.
     if (!skipToTopCardRules && w <= kNine && seatHoldsExactly(2) &&
         (s(1) == kQueen || s(1) == kKing) && (p(1) == kQueen || p(1) == kKing) && p(2) == kTen &&
         third(p(4))) {
         return handOverInSuitLed(ctx);
     }
+    // 25. The seat's top card.
     const Rank o = s(1);
-    // An honour doubleton equal to partner's ace: unblock, planning dummy's long suit.
+    // 26. An honour doubleton equal to partner's ace: unblock, planning dummy's long suit.
     const Suit c = t.longest;
     if (o >= kJack && p(1) == kAce && seatHoldsExactly(2) && partnerLowest() < o &&
         s(2) < partnerLowest() && isEquivalentUp(p(1), o) && t.longestHeld > 5 &&
@@ -297,32 +300,36 @@ bool honourRules(PlayContext& ctx, const FirstTrick& t) {
         return winOrLow(ctx);
     }
     g.curSuit = t.suit;
-    // A small card led to the queen doubleton over partner's short ace, the bidder on the left.
+    // 27. A small card led to the queen doubleton over partner's short ace, the bidder on the
+    //     left.
     if (w <= kSix && seatHoldsExactly(2) && s(1) == kQueen && low(s(2)) && p(1) == kAce &&
         p(3) == kNoCard && lastOpponentBidByLho()) {
         return winOrLow(ctx);
     }
-    // A low card led to the queen doubleton over partner's ace.
+    // 28. A low card led to the queen doubleton over partner's ace. With the ten or higher to beat
+    // the rule hands on to the later honour rules only for this holding (the queen doubleton
+    // over partner's ace with a second card): the sentence on the higher card to beat is read
+    // as part of the rule, so other holdings still meet the two rules below it.
     if (seatHoldsExactly(2) && s(1) == kQueen && low(s(2)) && p(1) == kAce && third(p(2))) {
         if (w <= kNine && !(p(2) == kTen && third(p(3)))) return handOverInSuitLed(ctx);
         if (w >= kTen) return false;
     }
-    // Notrump: the queen doubleton over partner's ace with the nine third.
+    // 29. Notrump: the queen doubleton over partner's ace with the nine third.
     if (!trumpContract() && seatHoldsExactly(2) && s(1) == kQueen && low(s(2)) && p(1) == kAce &&
         p(2) <= kTen && p(3) == kNine) {
         return handOverAndNote(ctx);
     }
-    // An honour touching partner's top card in the suit they bid on the right: win or low.
+    // 30. An honour touching partner's top card in the suit they bid on the right: win or low.
     if ((s(1) == kJack || s(1) == kQueen) && third(s(2)) && (p(1) == o + 1 || p(1) == o - 1) &&
         p(2) <= kTen && lengthWithDummy() >= 6 && t.suit == bidSuit && !lastOpponentBidByLho()) {
         return winOrLow(ctx);
     }
-    // Notrump, a low card led to the king doubleton opposite partner's jack-ten.
+    // 31. Notrump, a low card led to the king doubleton opposite partner's jack-ten.
     if (w <= kNine && !trumpContract() && seatHoldsExactly(2) && s(1) == kKing && low(s(2)) &&
         p(1) == kJack && p(2) == kTen && lengthWithDummy() == 5) {
         return handOverInSuitLed(ctx);
     }
-    // A low card led to a short honour opposite partner's honour and the nine or better.
+    // 32. A low card led to a short honour opposite partner's honour and the nine or better.
     if (w <= kNine && (s(1) == kJack || s(1) == kQueen || s(1) == kKing) && seatLength() <= 2 &&
         p(1) >= kJack && p(1) != kAce && !(s(1) == kKing && p(1) == kQueen) && p(2) >= kNine &&
         third(p(3))) {
@@ -391,9 +398,10 @@ bool pickSingletonKingUnderPartnerAce() {
 void eastWestDeclarerSecondHandFirstTrick(PlayContext& ctx) {
     AGlobal& g = sharedGlobal();
     FirstTrick t;
-    // Entry: partner's and the next hand's dealt cards in play, and the terms.
+    // 1. Entry: partner's and the next hand's dealt cards in play.
     t.suit = g.curSuit;
     reloadFirstTrickHands();
+    // 2. The terms.
     t.trumps = g.trumpSuit;
     t.partner = partnerSeat();
     t.longest = g.countedLongestSuit;
@@ -409,7 +417,7 @@ void eastWestDeclarerSecondHandFirstTrick(PlayContext& ctx) {
     }
     if (ctx.decided) return;
     g.curSuit = t.suit;
-    // Notrump, four cards over partner's three: the third card beneath a master elsewhere.
+    // 12. Notrump, four cards over partner's three: the third card beneath a master elsewhere.
     if (!ctx.decided && !g.levelBasic && !trumpContract() && seatHoldsExactly(4) &&
         seatRank(3) > toBeat() && seatRank(2) >= kTen && partnerRank(3) != kNoCard &&
         partnerRank(2) >= kTen && findSuitWithMasterForPlay(t.suit) > 0 &&
@@ -422,7 +430,7 @@ void eastWestDeclarerSecondHandFirstTrick(PlayContext& ctx) {
     if (ctx.decided) return;
     g.curSuit = t.suit;
 
-    // Gate of the honour rules: Advanced only, and not with a long trump fit and a side suit
+    // 13. Gate of the honour rules: Advanced only, and not with a long trump fit and a side suit
     // to plan under the ace. Without a card the closing trump rule has the last word.
     if (!g.levelAdvanced) {
         eastWestFirstTrickClosingTrumpRule(ctx);

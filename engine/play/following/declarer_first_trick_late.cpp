@@ -168,6 +168,8 @@ bool twoSuitsWithoutMasterBesideLongSuit(const Late& t) {
 
 // Two other side suits held by the seat where both hands hold length under an outstanding
 // ace, or three each under the outstanding king with the ace gone (that suit in chosenSuit).
+// Only a suit that counts is stored: a suit whose ace is gone but which fails the length or
+// king test is not the suit the rules would go on to play.
 bool twoSuitsHeldWithAceCounted(const Late& t) {
     AGlobal& g = sharedGlobal();
     const CurSuitGuard keep;
@@ -214,7 +216,8 @@ bool longSuitHeadedByAceHonour(const Late& t) {
 }
 
 // The first side suit headed by the seat's king that partner is void in, with no follow plan
-// for it or for partner's singleton suit: planned for the seat.
+// for it or for partner's singleton suit: planned for the seat. When partner's singleton suit
+// has a follow plan the search goes on to the next king suit rather than giving up.
 bool planKingSuitAgainstPartnerVoid() {
     AGlobal& g = sharedGlobal();
     const CurSuitGuard keep;

@@ -33,6 +33,8 @@ bool twoLevelShowsSuit(char b, Suit u) {
     if (theirConvention("myD_O_N_TF")) {
         if (major(u) && (b == kHeartLetter || b == kSpadeLetter)) return true;
     }
+    // Landy is asked whenever the D.O.N.T. reading does not show the suit, D.O.N.T. on or off:
+    // a pair playing Landy alone shows both majors by 2C, whatever suit is then led.
     if (theirConvention("myLandyF") && ((b == kSpadeLetter && u == kSpades) || b == kClubLetter ||
                                         (b == kHeartLetter && u == kHearts))) {
         return true;
