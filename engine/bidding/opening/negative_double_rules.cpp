@@ -50,6 +50,9 @@ struct NegativeDoubleHand {
 enum class Search { NoDecision, Doubled, Continue };
 
 void negativeDouble(Flag& decided) {
+    // Every double of these rules is a double of their bid: with their bid doubled already, or
+    // partner's bid on top, there is none to make and the rule decides nothing.
+    if (!doubleIsLegalNow()) return;
     std::int32_t count = 0;
     negativeDoubleCall(count, decided);
 }
@@ -153,17 +156,9 @@ void lastNegativeDoubles(const NegativeDoubleHand& h, bool overMinorStep, Flag& 
     }
 }
 
-}  // namespace
-
-void negativeDoubleRules(Flag& decided) {
+// The rules themselves; the caller puts the cursor back when they choose no call.
+void negativeDoubleSteps(Flag& decided, std::int32_t keptSuit) {
     AGlobal& g = sharedGlobal();
-    decided = 0;
-    // Every call of these rules is a double of their bid: with their bid doubled already, or
-    // partner's bid on top, there is none to make.
-    if (!doubleIsLegalNow()) return;
-    // The current suit at entry, put back on the normal ways out; choosing our last call's suit
-    // below moves the cursor there for the rules.
-    const std::int32_t keptSuit = g.curSuit;
     NegativeDoubleHand h;
     h.theirStrain = theirLastBidStrain();
     h.theirSuit = strainIndex(h.theirStrain);
@@ -246,6 +241,18 @@ void negativeDoubleRules(Flag& decided) {
     }
     // 5. and 6.
     lastNegativeDoubles(h, toRule5 || !toRule6, decided);
+}
+
+}  // namespace
+
+void negativeDoubleRules(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    decided = 0;
+    // The current suit at entry, put back whenever no call is chosen (a double the laws do not
+    // allow included); choosing our last call's suit moves the cursor there for the rules. The
+    // penalty pass with their suit held is no double: it stands over partner's bid on top too.
+    const std::int32_t keptSuit = g.curSuit;
+    negativeDoubleSteps(decided, keptSuit);
     if (!decided) g.curSuit = keptSuit;
 }
 
@@ -403,8 +410,12 @@ void fifthCallCompetitiveRules(Flag& decided) {
     }
     // 9. A balanced 19 with their suit stopped: notrump. "The current suit" is read as the suit
     // of the current call; here that call is partner's (rule 7), whose strain is our side's last
-    // call, where the entry left curSuit: both readings name the same suit.
-    if (g.callLevel <= '3' && hcp >= 19 && ourLastBidStrainIndex() != strainIndex(g.callStrain) &&
+    // call, where the entry left curSuit: both readings name the same suit. Over partner's
+    // notrump neither names a suit, and two "no suit"s are not one suit: the rule goes on.
+    const std::int32_t ourBidSuit = ourLastBidStrainIndex();
+    const std::int32_t currentSuit = strainIndex(g.callStrain);
+    const bool ourSuitNotCurrent = ourBidSuit <= 0 || currentSuit <= 0 || ourBidSuit != currentSuit;
+    if (g.callLevel <= '3' && hcp >= 19 && ourSuitNotCurrent &&
         savedDStrain != f.ourStrain && isBalanced() && checkTheirTransferOrBrozel(true) &&
         firstUnbidSuitStopped()) {
         if (g.callLevel == '2') {

@@ -41,4 +41,40 @@ TEST_F(NegativeDoubleRulesTest, NegativeDoubleByShapeAndStrength) {
     }
 }
 
+
+// Partner's overcall on top (their opening, partner's 2C, RHO's pass): the penalty pass with
+// their hearts held and partner's clubs short still decides, though no double is legal.
+TEST_F(NegativeDoubleRulesTest, PenaltyPassStandsOverPartnersBidOnTop) {
+    newBoard(kWest, "S:2.AQT98.KQJ987.2 - - -");
+    calls(kWest, {"1h", "2c", "P"});
+    actAs(kSouth);
+    g.keepContractMark = 0;
+    Flag decided = 0;
+    negativeDoubleRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.keepContractMark, 1);
+}
+
+// The fifth call over partner's 3NT, with our saved contract in the suit of their last bid:
+// a balanced 19 with both unbid suits held bids notrump on. Partner's notrump names no suit, so
+// it is not the suit of the current call.
+TEST_F(NegativeDoubleRulesTest, FifthCallBidsNotrumpOnOverPartnersNotrump) {
+    newBoard(kSouth, "S:AKQ2.AK32.K32.32 - - -");
+    calls(kSouth, {"1h", "2h", "3t"});
+    recordOurLastBid();
+    call(kEast, "P");
+    actAs(kSouth);
+    g.nsSavedCallA[kCallLevel] = '1';
+    g.nsSavedCallA[kCallStrain] = 'h';
+    g.nsSavedCallA[kCallLetter] = 'S';
+    g.keepContractMark = 0;
+    g.bidderHcp = 19;  // the hand's honours as the rule counts them
+    Flag decided = 0;
+    fifthCallCompetitiveRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.keepContractMark, 0) << history();
+    EXPECT_EQ(g.callStrain, 't') << history();
+    EXPECT_EQ(g.callLevel, '4') << history();
+}
+
 }  // namespace
