@@ -86,17 +86,16 @@ bool overTheirOneNotrump(OvercallState& s) {
         g.auctionCharC = g.actingLetter;
         return true;
     }
-    // A3. A jump in a solid long suit: to three, or to two when vulnerable. The jump is only
-    // the hand's first choice: a balanced hand behind partner's bid on a restart still prefers
-    // notrump (A4), and a hand with both majors in the protective seat over their weak notrump
-    // still doubles for take-out (A5), which finds a fit in either major where the jump names
-    // one suit and, by the three level, leaves no room to look for another.
+    // A3. A jump in a solid long suit: to three, or to two when vulnerable. The jump is the
+    // call: the notrump on a restart (A4) and the protective take-out double (A5) come only
+    // to a hand without such a suit.
     if (s.longSuit != 0 &&
         (s.longCard(3) == kQueen || (s.longCard(4) == kTen && s.longLength >= 7))) {
         g.bidDecidedFlag = 1;
         s.decided = 1;
         g.newBidLevel = ourSideVulnerable() ? '2' : '3';
         s.bidStrain = s.longSuitLetter;
+        return true;
     }
     // A4. Notrump after partner's bid on a restart, balanced and their suits covered.
     if (isBalanced() && s.longLength <= 4 && g.auctionFlagA && s.ourBidder() == partnerLetter() &&
@@ -124,7 +123,7 @@ bool overTheirOneNotrump(OvercallState& s) {
         s.decided = 1;
         return true;
     }
-    return s.decided != 0;
+    return false;
 }
 
 // Over their notrump at the two level. True when a rule decided; false leads to group D.

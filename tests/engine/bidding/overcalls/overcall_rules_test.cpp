@@ -95,19 +95,28 @@ TEST_F(OvercallRulesTest, OverTheirNotrumpAndAboveTheFiveLevel) {
 }
 
 // Over their weak notrump passed round to South, a solid five-card spade suit beside three
-// hearts to the king: the take-out double replaces the jump in spades, both on the overcall
-// rules' own decision and as South's whole first call.
-TEST_F(OvercallRulesTest, ProtectiveDoubleOfTheirWeakNotrumpReplacesTheJump) {
+// hearts to the king jumps in spades, both on the overcall rules' own decision and as South's
+// whole first call; the protective take-out double is for a hand with both majors and no
+// solid suit.
+TEST_F(OvercallRulesTest, SolidSuitJumpOverTheirWeakNotrumpComesBeforeTheProtectiveDouble) {
     const auto weakNotrumpOpponents = [this] {
         resetSharedGlobalForTests();
         useConventions();
         g.ewNtRange15to17 = 0;
         g.ewNtRange12to14 = 1;
     };
-    weakNotrumpOpponents();
-    EXPECT_EQ(southOvercalls({"the overcall rules", "AKQ54.K32.32.432", kWest, {"1t", "P", "P"},
-                              false, ""}),
-              "Db");
+    const std::vector<OvercallCase> cases = {
+        {"AKQ54 jumps to three", "AKQ54.K32.32.432", kWest, {"1t", "P", "P"}, false, "3s"},
+        {"AKQ54 vulnerable jumps to two", "AKQ54.K32.32.432", kWest, {"1t", "P", "P"}, true,
+         "2s"},
+        // KJ954 is no solid suit: with the king of hearts the hand doubles for take-out.
+        {"KJ954 doubles", "KJ954.K32.32.AQ2", kWest, {"1t", "P", "P"}, false, "Db"},
+    };
+    for (const OvercallCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        weakNotrumpOpponents();
+        EXPECT_EQ(southOvercalls(c), c.expected);
+    }
 
     weakNotrumpOpponents();
     newBoard(kWest, "S:AKQ54.K32.32.432 - - -");
@@ -117,7 +126,7 @@ TEST_F(OvercallRulesTest, ProtectiveDoubleOfTheirWeakNotrumpReplacesTheJump) {
     }
     actAs(kSouth);
     chooseCallNorthSouth();
-    EXPECT_EQ(history(), "1t P P Db");
+    EXPECT_EQ(history(), "1t P P 3s");
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
