@@ -1,6 +1,7 @@
 // The rule groups of declarer playing third to a trick that dummy led, in the order the
 // driver runs them. Each tries its rules in order with curSuit the suit led and answers true
-// when the group ended (with or without a card); the driver stops once a card is decided.
+// when the group ended (with or without a card); the driver stops once a card is decided,
+// and from the slam and tenace group on also once a group ended without one.
 #pragma once
 
 #include "engine/play/east_west/play_context.h"

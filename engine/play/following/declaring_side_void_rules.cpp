@@ -247,7 +247,7 @@ bool winPlannedSuitWithMaster(PlayContext& ctx, const FollowingState& s) {
     // The top card beats the winner only in its own suit: never a trump that ruffed the trick.
     if (!holdsMasterCard() || w.suit != s.led || seatRankIn(s.led, 1) <= w.rank) return false;
     g.curSuit = s.led;
-    // No card chosen (a trick ruffed, a low card only marked): the rules go on.
+    // No card chosen (a low card only marked): the rules go on.
     return handOverInSuitLedOrGoOn(ctx);
 }
 
