@@ -8,6 +8,16 @@
 
 namespace {
 
+// The one-suit choice decides a one-level opening in the strain named.
+void expectOpensOneOf(char expected) {
+    char strain = 'b';
+    Flag decided = 0;
+    oneSuitOpeningChoice(strain, decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(strain, expected);
+    EXPECT_EQ(sharedGlobal().newBidLevel, '1');
+}
+
 using OneSuitOpeningTest = BiddingTest;
 
 struct SuitCase {
@@ -41,12 +51,7 @@ TEST_F(OneSuitOpeningTest, SuitChoiceAndTieBreaks) {
         g.nsAcol = c.acol ? 1 : 0;
         ASSERT_TRUE(actWithHand(c.hand));
         g.combinedPoints = 10;
-        char strain = 'b';
-        Flag decided = 0;
-        oneSuitOpeningChoice(strain, decided);
-        EXPECT_EQ(decided, 1);
-        EXPECT_EQ(strain, c.expected);
-        EXPECT_EQ(g.newBidLevel, '1');
+        expectOpensOneOf(c.expected);
     }
 }
 
@@ -114,12 +119,7 @@ TEST_F(OneSuitOpeningTest, MinorByQualityGoesOnPastTheirSuit) {
         g.ewLastBidStrain = c.theirBid[1];
         setCall(g.contractCall, c.theirBid);
         setCurrentCall(c.theirBid);
-        char strain = 'b';
-        Flag decided = 0;
-        oneSuitOpeningChoice(strain, decided);
-        EXPECT_EQ(decided, 1);
-        EXPECT_EQ(strain, c.expected);
-        EXPECT_EQ(g.newBidLevel, '1');
+        expectOpensOneOf(c.expected);
     }
 }
 

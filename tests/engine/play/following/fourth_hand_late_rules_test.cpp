@@ -46,6 +46,16 @@ PlayContext playFourthHand(const Position& p, bool advanced, bool reversedSignal
     return ctx;
 }
 
+// East, fourth to the trick, decides the card named (the rules' own card, a legal one).
+void expectEastDecides(const Position& p, std::string_view card) {
+    SCOPED_TRACE(p.name);
+    const PlayContext ctx = playFourthHand(p, false, false);
+    ASSERT_EQ(sharedGlobal().curSeat, kEast);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), card);
+}
+
 // 4S by South. North's ace of clubs wins the first trick; on the second club East's king wins
 // and West, with two low clubs, signals for its ace-king-queen suit: the high club asks for
 // hearts (above clubs), the low spade for diamonds (below spades) when spades are led in a
@@ -138,14 +148,7 @@ TEST_F(FourthHandLateRulesTest, DeclarerUnblocksUnderDummysLength) {
           {"S3", "ST", "S6"}},
          "S2"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.position.name);
-        const PlayContext ctx = playFourthHand(c.position, false, false);
-        ASSERT_EQ(g.curSeat, kEast);
-        EXPECT_EQ(ctx.decided, 1);
-        EXPECT_TRUE(cursorCardIsLegal());
-        EXPECT_EQ(cursorCardName(), c.expected);
-    }
+    for (const auto& c : cases) expectEastDecides(c.position, c.expected);
 }
 
 // 4S by South. North's heart ace wins the first trick; on North's club lead East's ace wins
@@ -350,14 +353,7 @@ TEST_F(FourthHandLateRulesTest, DeclarerUnderTheAcePlaysTheTopOfASequence) {
           {"CA", "C5", "CJ"}},
          "C3"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.position.name);
-        const PlayContext ctx = playFourthHand(c.position, false, false);
-        ASSERT_EQ(g.curSeat, kEast);
-        EXPECT_EQ(ctx.decided, 1);
-        EXPECT_TRUE(cursorCardIsLegal());
-        EXPECT_EQ(cursorCardName(), c.expected);
-    }
+    for (const auto& c : cases) expectEastDecides(c.position, c.expected);
 }
 
 }  // namespace
