@@ -19,6 +19,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strong_opening.h"
 #include "engine/core/valuation.h"
 
 void loadThirdCallWorkingValues(ThirdCallContext& ctx) {
@@ -234,6 +235,16 @@ void chooseThirdCall() {
     thirdCallFirstRules(ctx.kind, ctx.stoppedCount, ctx.decided, ctx.callMade, ctx.passWanted,
                         ctx.strain);
     if (ctx.passWanted) {
+        // Partner's bid below game in the auction our strong 2C forces to game is not passed,
+        // whichever first rule asks for the pass (the rules over their Michaels cue bid of our
+        // 2C among them): the game the force names is bid instead.
+        if (const auto forced = gameTheStrongOpeningForces()) {
+            ctx.passWanted = 0;
+            sharedGlobal().keepContractMark = 0;
+            ctx.decide(forced->level, forced->strain);
+            commonEnding(ctx);
+            return;
+        }
         passAtOnce();
         return;
     }

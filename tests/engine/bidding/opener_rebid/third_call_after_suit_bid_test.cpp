@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "tests/engine/bidding/opener_rebid/third_call_fixture.h"
+#include "tests/support/record_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -50,6 +52,26 @@ TEST_F(ThirdCallDriverTest, CommonEndingKeepsTheCall) {
         << history();
     EXPECT_EQ(savedCallD(), "2sN");
     EXPECT_EQ(g.keepContractMark, 0);
+}
+
+// Whole deals bid by the engine at every seat, as the self-play driver replays them.
+using ThirdCallAfterSuitBidWholeDealTest = RecordTest;
+
+// The strong 2C opener's third call after their Michaels cue bid of his 2C and partner's
+// natural raise of the clubs below game: the first rules over their Michaels ask for a pass,
+// but the auction the strong opening forces to game is not left there; the game the force names
+// is bid instead (five of partner's clubs with three of them; the clubs are ours, the cue bid
+// showed the majors).
+TEST_F(ThirdCallAfterSuitBidWholeDealTest,
+       PartnersBidBelowGameInTheStrongTwoClubsForceIsNotPassed) {
+    expectReplayedAuctions({
+        {"strong twos: 2C, South's 3C for the majors, West's 4C: East bids 5C, not a pass",
+         {"--deal", "N:K82.T7.JT984.853 AJ53.AKJ.AK2.AJ6 QT764.Q98642.7.2 9.53.Q653.KQT974",
+          "--dealer", "W", "--vul", "none", "--conventions",
+          "acol,16-18,astro,strong-twos,gerber:acol,16-18,becker,strong-twos,lebensohl,herbert",
+          "--engine-south", "--plain"},
+         "P P 2c 3c 4c P 5c P 6c P P P"},
+    });
 }
 
 }  // namespace
