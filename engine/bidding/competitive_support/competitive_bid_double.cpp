@@ -88,5 +88,8 @@ void doubleTheirCompetitiveBid(Flag& decided) {
     g.callLevel = level;
     g.callStrain = strain;
     g.callBidder = bidder;
+    // The double is recorded after the current call is put back: it doubles their contract,
+    // not our other major, whose strain the trump tests borrowed (a record of a double of our
+    // own major would be copied on as our last call).
     if (doubles) doubleHere(decided);
 }

@@ -133,7 +133,9 @@ void considerPenaltyDouble(std::int32_t& kind, Flag& decided) {
     const char partnerStrain = partnerLastCallStrain();
 
     // A slam: double with the trump ace and king (a grand slam with the ace), or with a void
-    // beside trumps in their other suit.
+    // beside trumps in their other suit. "Otherwise" is read as the hand without the trump ace:
+    // holding it, the double rests on the ace-king (the ace alone against a grand slam), and the
+    // void tests are for the hands that do not hold it.
     if (g.callLevel >= '6' && g.callLevel <= '7') {
         if (isSuitLetter(g.callStrain) && !decided && cardOf(g.callStrain, 1) == kAce) {
             if (cardOf(g.callStrain, 2) == kKing || g.callLevel == '7')
