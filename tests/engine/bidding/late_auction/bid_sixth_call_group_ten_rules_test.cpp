@@ -5,6 +5,15 @@
 
 namespace {
 
+// Our two suits, clubs then hearts, over partner's 1D: our 2H is the current call.
+const LateAuction kOurTwoSuits = {.current = "2hS",
+                                  .lastCall = "1dN",
+                                  .lastBid = "2hS",
+                                  .savedA = "1cS",
+                                  .savedD = "1dN",
+                                  .savedE = "1cS",
+                                  .stage = 5};
+
 using BidSixthCallGroupTenTest = BidSixthCallTest;
 
 std::string southHolds(std::string_view hand) {
@@ -237,14 +246,7 @@ TEST_F(GroupTenRows, PreferencesAndLongSuitsAfterPartnersRebid) {
                                           .savedD = "1dN",
                                           .savedE = "1hS",
                                           .stage = 5};
-    const LateAuction ourTwoSuits = {.current = "2hS",
-                                     .lastCall = "1dN",
-                                     .lastBid = "2hS",
-                                     .savedA = "1cS",
-                                     .savedD = "1dN",
-                                     .savedE = "1cS",
-                                     .stage = 5};
-    LateAuction ourHeartsAgain = ourTwoSuits;
+    LateAuction ourHeartsAgain = kOurTwoSuits;
     ourHeartsAgain.savedA = ourHeartsAgain.savedE = "1hS";
     const SixthCallFlags jumpShift = {.ourJumpShift = true};
     const Row rows[] = {
@@ -286,7 +288,7 @@ TEST_F(GroupTenRows, PreferencesAndLongSuitsAfterPartnersRebid) {
          "3h"},
         {"29.20.1: five hearts to two diamonds, 13 combined: four hearts",
          "KQ32.AQ432.32.32",
-         ourTwoSuits,
+         kOurTwoSuits,
          13,
          -1,
          {},
@@ -294,7 +296,7 @@ TEST_F(GroupTenRows, PreferencesAndLongSuitsAfterPartnersRebid) {
          "4h"},
         {"29.20.2: 12 combined: hearts at the cheapest level",
          "KQ32.AQ432.32.32",
-         ourTwoSuits,
+         kOurTwoSuits,
          12,
          -1,
          {},
@@ -302,7 +304,7 @@ TEST_F(GroupTenRows, PreferencesAndLongSuitsAfterPartnersRebid) {
          "3h"},
         {"29.20.1: two diamonds to one heart, 16 combined: five diamonds",
          "KQ32.2.32.AK5432",
-         ourTwoSuits,
+         kOurTwoSuits,
          16,
          -1,
          {},
@@ -310,7 +312,7 @@ TEST_F(GroupTenRows, PreferencesAndLongSuitsAfterPartnersRebid) {
          "5d"},
         {"29.20.2: seven solid spades, one heart: spades",
          "AKQJ432.2.32.432",
-         ourTwoSuits,
+         kOurTwoSuits,
          12,
          -1,
          {},
@@ -325,14 +327,7 @@ TEST_F(GroupTenRows, PreferencesAndLongSuitsAfterPartnersRebid) {
 // six level another seat's turn left (an opponent's tried slam bid in the turn he passed) no
 // longer makes our seven solid spades a slam bid over partner's 1D.
 TEST_F(BidSixthCallGroupTenTest, LongSuitAtTheStandingLevelWhateverAnotherSeatLeft) {
-    const LateAuction ourTwoSuits = {.current = "2hS",
-                                     .lastCall = "1dN",
-                                     .lastBid = "2hS",
-                                     .savedA = "1cS",
-                                     .savedD = "1dN",
-                                     .savedE = "1cS",
-                                     .stage = 5};
-    reach(southHolds("AKQJT98.A32.2.32"), ourTwoSuits);
+    reach(southHolds("AKQJT98.A32.2.32"), kOurTwoSuits);
     g.nsBlackwood = 1;
     g.newBidLevel = '6';  // left by another seat's turn
     EXPECT_EQ(routine(), "2s");
